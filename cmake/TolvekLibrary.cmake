@@ -38,9 +38,6 @@ function(tolvek_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
-  target_compile_definitions(${name} PRIVATE
-    TOLVEK_TEST_DATA="${CMAKE_SOURCE_DIR}/tests/data"
-    TOLVEK_BUILD_DIR="${CMAKE_BINARY_DIR}")
   # Parameterised tests are named by index: printed values may hold addresses
   # that differ between discovery and run.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES

@@ -47,7 +47,7 @@ inline TDriveResult Drive(const fs::path& dir, const std::vector<std::string>& a
 {
     testsupport::TempDir capture;
     ::chmod(capture.Path().c_str(), 0777);
-    std::string command = ShellQuoted(TOLVEK_DRIVE) + " --dir " + ShellQuoted(dir.string());
+    std::string command = ShellQuoted(testsupport::DriveProgram().string()) + " --dir " + ShellQuoted(dir.string());
     for (const std::string& a : args) command += " " + ShellQuoted(a);
     command += " >" + ShellQuoted(capture.File("out")) + " 2>" + ShellQuoted(capture.File("err"));
     const int raw = std::system(command.c_str());

@@ -194,12 +194,13 @@ e2e::TDriveResult DriveUnderFileSizeLimit(const fs::path& dir, const std::vector
         ::getrlimit(RLIMIT_FSIZE, &fileSize);
         fileSize.rlim_cur = static_cast<rlim_t>(limit);
         ::setrlimit(RLIMIT_FSIZE, &fileSize);
-        std::vector<std::string> args = {TOLVEK_DRIVE, "--dir", dir.string()};
+        const std::string drive = testsupport::DriveProgram().string();
+        std::vector<std::string> args = {drive, "--dir", dir.string()};
         args.insert(args.end(), steps.begin(), steps.end());
         std::vector<char*> argv;
         for (std::string& a : args) argv.push_back(a.data());
         argv.push_back(nullptr);
-        ::execv(TOLVEK_DRIVE, argv.data());
+        ::execv(drive.c_str(), argv.data());
         ::_exit(127);
     }
     ::close(fds[1]);

@@ -60,5 +60,7 @@ void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
 
 std::filesystem::path TestDataDir() { return TOLVEK_TEST_DATA; }
 std::filesystem::path BuildDir() { return TOLVEK_BUILD_DIR; }
+std::filesystem::path DriveProgram() { return BuildDir() / "tolvek-drive"; }
+std::filesystem::path WorkbenchProgram() { return BuildDir() / "tolvek"; }
 
 }  // namespace testsupport

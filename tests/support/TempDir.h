@@ -42,5 +42,8 @@ void WriteFileBytes(const std::filesystem::path& path, const std::string& bytes)
 std::filesystem::path TestDataDir();
 // The build folder, where tests leave screenshots for people to look at.
 std::filesystem::path BuildDir();
+// The headless driver and the workbench program of this build.
+std::filesystem::path DriveProgram();
+std::filesystem::path WorkbenchProgram();
 
 }  // namespace testsupport
