@@ -8,6 +8,7 @@
 #include "platform/backend/SdlBackend.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Forms.h"
+#include "tests/support/SdlScreenshots.h"
 
 namespace {
 
@@ -46,9 +47,10 @@ TEST(ClipboardTest, RegisteredFormatsKeepTheirNumberAndTextReplacesEverything)
 
 TEST(ClipboardTest, TextGoesToTheDesktopClipboardAndComesBackFromIt)
 {
-    // The real window backend on SDL's dummy driver: SDL's own clipboard store stands in
-    // for the desktop's when no display is up; the hint is reset afterwards so that the
-    // real window backend's tests get their driver.
+    // The real window backend refuses to start without a display, as the workbench does.
+    if (!testsupport::HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    // SDL's dummy driver: SDL's own clipboard store stands in for the desktop's; the hint
+    // is reset afterwards so that the real window backend's tests get their driver.
     SDL_SetHint(SDL_HINT_VIDEODRIVER, "dummy");
     TApplication application;
     application.SetBackend(std::make_unique<TSdlBackend>());
