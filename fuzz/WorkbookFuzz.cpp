@@ -14,7 +14,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string file = fuzz::TempFolder().Write("book.xlsx", data, size);
     try {
         const office::TWorkbook book = office::TWorkbook::Open(file);
-        for (int i = 0; i < book.Count(); ++i) (void)book.Sheet(i).UsedRangeAddress();
+        for (int i = 0; i < book.Count(); ++i) (void)book.ReadSheet(i).UsedRangeAddress();
     } catch (const rtl::Exception&) {
         // A bad file is refused with its error; nothing else may happen.
     }

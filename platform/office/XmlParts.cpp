@@ -4,6 +4,7 @@
 #include <libxml/parser.h>
 
 #include <cstring>
+#include <memory>
 
 #include "platform/office/OfficeErrors.h"
 
@@ -11,13 +12,16 @@ namespace office {
 
 TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, const std::string& fileName)
 {
-    xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), partName.c_str(), nullptr,
-                                XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc || !xmlDocGetRootElement(doc)) {
-        if (doc) xmlFreeDoc(doc);
-        throw EOfficeFileError("Incorrect part " + partName + " in " + fileName);
-    }
-    return TXmlDoc(doc);
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    if (!ctxt) throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
+    xmlDoc* doc = xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), partName.c_str(), nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (doc && xmlDocGetRootElement(doc)) return TXmlDoc(doc);
+    if (doc) xmlFreeDoc(doc);
+    // A part the parser ran out of memory on is no bad part: say what happened.
+    if (ctxt->lastError.code == XML_ERR_NO_MEMORY)
+        throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
+    throw EOfficeFileError("Incorrect part " + partName + " in " + fileName);
 }
 
 std::vector<xmlNode*> Children(xmlNode* parent, const char* localName)
