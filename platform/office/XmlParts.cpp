@@ -12,15 +12,19 @@ namespace office {
 
 TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, const std::string& fileName)
 {
+    xmlResetLastError();
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
     if (!ctxt) throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
     xmlDoc* doc = xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), partName.c_str(), nullptr,
                                     XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (doc && xmlDocGetRootElement(doc)) return TXmlDoc(doc);
+    // The parser may run out of memory part way and still hand back the document read so
+    // far: that is no whole part, and no bad one either: say what happened.
+    const xmlError* last = xmlGetLastError();
+    const bool outOfMemory = ctxt->errNo == XML_ERR_NO_MEMORY || ctxt->lastError.code == XML_ERR_NO_MEMORY ||
+                             (last && last->code == XML_ERR_NO_MEMORY);
+    if (doc && xmlDocGetRootElement(doc) && !outOfMemory) return TXmlDoc(doc);
     if (doc) xmlFreeDoc(doc);
-    // A part the parser ran out of memory on is no bad part: say what happened.
-    if (ctxt->lastError.code == XML_ERR_NO_MEMORY)
-        throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
+    if (outOfMemory) throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
     throw EOfficeFileError("Incorrect part " + partName + " in " + fileName);
 }
 
