@@ -53,6 +53,14 @@ std::string AlignToWidth(std::string text, ui::TAlignment align, int width)
     return text;
 }
 
+// The system's reason at the end of a stream's error ('Cannot create file "name". reason'),
+// so that the grid's own message keeps it.
+std::string SystemReason(const std::string& message)
+{
+    const std::size_t at = message.rfind("\". ");
+    return at == std::string::npos ? message : message.substr(at + 3);
+}
+
 }  // namespace
 
 // ----- fixed-width files
@@ -62,8 +70,8 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& FieldLis
     std::unique_ptr<rtl::TFileStream> file;
     try {
         file = std::make_unique<rtl::TFileStream>(FileName, rtl::fmCreate);
-    } catch (const rtl::EStreamError&) {
-        throw VIdoZovuVozir("Cannot Create file " + rtl::DisplayPath(FileName));
+    } catch (const rtl::EStreamError& e) {
+        throw VIdoZovuVozir("Cannot Create file " + rtl::DisplayPath(FileName) + ": " + SystemReason(e.Message()));
     }
     const int firstCol = SaveStartCol();
     const int lastCol = SaveEndCol() + (FSaveHiddenCells ? NumHiddenColumns() : 0);

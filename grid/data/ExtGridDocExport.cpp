@@ -1,17 +1,29 @@
 // Word-processor export of the grid: its cells as a table in a new or an existing document.
+#include <filesystem>
+
 #include "grid/core/ExtGrid.h"
 #include "grid/data/ExtGridOfficeCursor.h"
 #include "platform/office/Document.h"
+#include "platform/rtl/Paths.h"
 
 namespace grid {
 
-void TExtStringGrid::SaveToDOC(const std::string& Filename, bool) { WriteDoc(Filename, nullptr, false); }
+// Without CreateNewDocument the table goes into the document already there: the file's own
+// document takes the grid's text and table at its start and keeps everything else; when the
+// file does not exist yet, a new document is made as with CreateNewDocument.
+void TExtStringGrid::SaveToDOC(const std::string& Filename, bool CreateNewDocument)
+{
+    const bool intoExisting = !CreateNewDocument && std::filesystem::is_regular_file(rtl::MapPath(Filename));
+    WriteDoc(Filename, nullptr, intoExisting);
+}
 
 void TExtStringGrid::AppendToDoc(const std::string& Filename, const std::string& Bookmark)
 {
     WriteDoc(Filename, &Bookmark, true);
 }
 
+// Append: the document is opened from the file. With a bookmark (AppendToDoc) the table goes
+// after the bookmark or at the end; without one (SaveToDOC) at the start.
 void TExtStringGrid::WriteDoc(const std::string& Filename, const std::string* Bookmark, bool Append)
 {
     THourGlassScope hourglass;
@@ -32,7 +44,7 @@ void TExtStringGrid::WriteDoc(const std::string& Filename, const std::string* Bo
         }
     }
     ExportNotification(esExportDone, -1);
-    if (!Append) doc.AddTableAtStart(rows);
+    if (!Bookmark) doc.AddTableAtStart(rows);
     else if (Bookmark && !Bookmark->empty() && doc.BookmarkExists(*Bookmark)) doc.AddTableAtBookmark(*Bookmark, rows);
     else doc.AddTableAtEnd(rows);
     doc.SaveAs(Filename);

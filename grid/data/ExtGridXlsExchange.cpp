@@ -6,6 +6,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/data/ExtGridOfficeCursor.h"
 #include "platform/office/A1Notation.h"
+#include "platform/office/OfficeErrors.h"
 #include "platform/office/Workbook.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
@@ -57,6 +58,32 @@ TUsedRange ParseUsedRange(const std::string& address, int rowsCount, int colsCou
     return r;
 }
 
+// The grid holds every cell of the used range: a sheet whose few cells lie far apart (A1 and
+// XFD1048576) would ask for billions of them. Such a sheet is refused before the grid changes.
+constexpr long long MaxLoadedCells = 1LL << 24;
+
+void CheckLoadableArea(const std::string& fileName, const office::TWorksheet& sheet, int width, int height)
+{
+    const long long cells = static_cast<long long>(width) * height;
+    if (cells <= MaxLoadedCells) return;
+    throw office::EOfficeFileError("Incorrect Excel file " + fileName + ": the used range " +
+                                   sheet.UsedRangeAddress() + " of sheet " + sheet.Name + " holds " +
+                                   std::to_string(cells) + " cells, more than the grid loads (" +
+                                   std::to_string(MaxLoadedCells) + ")");
+}
+
+// The cells by row and then by column, a cell named twice in the order the sheet names it.
+std::vector<const office::TSheetCell*> CellsInRowOrder(const office::TWorksheet& sheet)
+{
+    std::vector<const office::TSheetCell*> cells;
+    cells.reserve(sheet.Cells.size());
+    for (const office::TSheetCell& c : sheet.Cells) cells.push_back(&c);
+    std::stable_sort(cells.begin(), cells.end(), [](const office::TSheetCell* a, const office::TSheetCell* b) {
+        return a->Row != b->Row ? a->Row < b->Row : a->Col < b->Col;
+    });
+    return cells;
+}
+
 }  // namespace
 
 std::unique_ptr<rtl::TStringList> TExtStringGrid::GetXLSSheets(const std::string& FileName)
@@ -64,7 +91,7 @@ std::unique_ptr<rtl::TStringList> TExtStringGrid::GetXLSSheets(const std::string
     THourGlassScope hourglass;
     const office::TWorkbook book = office::TWorkbook::Open(FileName);
     auto names = std::make_unique<rtl::TStringList>();
-    for (int i = 0; i < book.Count(); ++i) names->Add(book.Sheet(i).Name);
+    for (int i = 0; i < book.Count(); ++i) names->Add(book.SheetName(i));
     return names;
 }
 
@@ -78,24 +105,28 @@ void TExtStringGrid::LoadFromXLSSheet(const std::string& Filename, const std::st
 void TExtStringGrid::LoadXLSSheet(const std::string& Filename, const std::string* SheetName)
 {
     THourGlassScope hourglass;
-    // The whole workbook is read and the sheet found before the grid changes: a bad file or a
-    // missing sheet leaves the grid as it was.
+    // The sheet is found and read whole, and its size checked, before the grid changes: a bad
+    // file, a missing sheet or a sheet too large for the grid leaves the grid as it was.
     const office::TWorkbook book = office::TWorkbook::Open(Filename);
-    const office::TWorksheet* sheet = nullptr;
+    int index = -1;
     if (SheetName) {
-        for (int i = 0; i < book.Count() && !sheet; ++i)
-            if (book.Sheet(i).Name == *SheetName) sheet = &book.Sheet(i);
-        if (!sheet) throw VIdoZovuVozir("Excel worksheet " + *SheetName + " not found");
+        for (int i = 0; i < book.Count() && index < 0; ++i)
+            if (book.SheetName(i) == *SheetName) index = i;
+        if (index < 0) throw VIdoZovuVozir("Excel worksheet " + *SheetName + " not found");
     } else {
         if (book.Count() == 0) throw VIdoZovuVozir("Incorrect Excel file " + Filename + ": it holds no sheet");
-        sheet = &book.Sheet(book.ActiveSheet());
+        index = book.ActiveSheet();
     }
+    const office::TWorksheet sheet = book.ReadSheet(index);
     int rows = 0, cols = 0;
-    for (const office::TSheetCell& c : sheet->Cells) {
+    for (const office::TSheetCell& c : sheet.Cells) {
         rows = std::max(rows, c.Row);
         cols = std::max(cols, c.Col);
     }
-    const TUsedRange used = ParseUsedRange(sheet->UsedRangeAddress(), std::max(rows, 1), std::max(cols, 1));
+    const TUsedRange used = ParseUsedRange(sheet.UsedRangeAddress(), std::max(rows, 1), std::max(cols, 1));
+    const int width = used.LastCol - used.FirstCol + 1, height = used.LastRow - used.FirstRow + 1;
+    CheckLoadableArea(Filename, sheet, width, height);
+    const std::vector<const office::TSheetCell*> cells = CellsInRowOrder(sheet);
 
     BeginUpdate();
     struct TWayOut {
@@ -110,17 +141,17 @@ void TExtStringGrid::LoadXLSSheet(const std::string& Filename, const std::string
     const int colOffset = FSaveFixedCells || FSaveFixedCols ? 0 : FixedCols();
     const int rowOffset = FSaveFixedCells || FSaveFixedRows ? 0 : FixedRows();
     const int oldFixedCols = FixedCols(), oldFixedRows = FixedRows();
-    const int width = used.LastCol - used.FirstCol + 1, height = used.LastRow - used.FirstRow + 1;
     SetColCount(width + colOffset);
     SetRowCount(height + rowOffset);
     if (oldFixedCols < ColCount()) SetFixedCols(oldFixedCols);
     if (oldFixedRows < RowCount()) SetFixedRows(oldFixedRows);
-    std::vector<std::string> texts(static_cast<std::size_t>(width) * height);
-    for (const office::TSheetCell& c : sheet->Cells)
-        texts[static_cast<std::size_t>(c.Row - used.FirstRow) * width + (c.Col - used.FirstCol)] = c.Text;
+    std::size_t next = 0;
     for (int i = 0; i < height; ++i)
         for (int j = 0; j < width; ++j) {
-            std::string value = std::move(texts[static_cast<std::size_t>(i) * width + j]);
+            std::string value;
+            // A cell the sheet names twice takes its last value.
+            while (next < cells.size() && cells[next]->Row - used.FirstRow == i && cells[next]->Col - used.FirstCol == j)
+                value = cells[next++]->Text;
             LoadCell(j + colOffset, i + rowOffset, value);
         }
 }

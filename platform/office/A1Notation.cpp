@@ -5,8 +5,7 @@
 
 namespace office {
 
-// Letters are a base-26 number whose digits run from A = 1 to Z = 26 (no zero digit), read
-// and written for any number of letters.
+// Letters are a base-26 number whose digits run from A = 1 to Z = 26 (no zero digit).
 std::string ColumnLetters(int column)
 {
     std::string letters;
@@ -21,14 +20,14 @@ std::string ColumnLetters(int column)
 
 int ColumnNumber(const std::string& letters)
 {
-    if (letters.empty() || letters.size() > 6) return 0;
+    if (letters.empty() || letters.size() > 3) return 0;
     int n = 0;
     for (char ch : letters) {
         const char up = (ch >= 'a' && ch <= 'z') ? static_cast<char>(ch - 32) : ch;
         if (up < 'A' || up > 'Z') return 0;
         n = n * 26 + (up - 'A' + 1);
     }
-    return n;
+    return n <= MaxSheetColumns ? n : 0;
 }
 
 }  // namespace office

@@ -14,17 +14,19 @@ namespace {
 
 const char* const WordNs = "http://schemas.openxmlformats.org/wordprocessingml/2006/main";
 
+// A text as runs of one paragraph: each line break (CR LF, as the grid keeps them, or a lone
+// LF or CR) becomes one break.
 std::string Runs(const std::string& text)
 {
     std::string xml;
     std::size_t start = 0;
     while (true) {
-        const std::size_t lf = text.find('\n', start);
-        const std::string line = text.substr(start, lf == std::string::npos ? std::string::npos : lf - start);
-        if (start > 0) xml += "<w:br/>";
+        const std::size_t brk = text.find_first_of("\r\n", start);
+        const std::string line = text.substr(start, brk == std::string::npos ? std::string::npos : brk - start);
         xml += "<w:t xml:space=\"preserve\">" + XmlEscape(line) + "</w:t>";
-        if (lf == std::string::npos) break;
-        start = lf + 1;
+        if (brk == std::string::npos) break;
+        xml += "<w:br/>";
+        start = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
     }
     return "<w:r>" + xml + "</w:r>";
 }
@@ -126,13 +128,16 @@ TWordDocument TWordDocument::Create()
 
 TWordDocument TWordDocument::Open(const std::string& fileName)
 {
-    TWordDocument d;
-    d.FImpl->Parts = ReadZipFile(fileName);
-    auto part = d.FImpl->Parts.find("word/document.xml");
-    if (part == d.FImpl->Parts.end()) throw EOfficeFileError("Incorrect document " + fileName + ": no document part");
-    d.FImpl->Doc = ParseXmlPart(part->second, part->first, fileName);
-    if (!d.FImpl->Body()) throw EOfficeFileError("Incorrect document " + fileName + ": no body");
-    return d;
+    return ReadingOfficeFile(fileName, [&] {
+        TWordDocument d;
+        TZipReader zip(fileName);
+        // The body is read and checked first; the other parts are kept to be written back.
+        if (!zip.Has("word/document.xml")) throw EOfficeFileError("Incorrect document " + fileName + ": no document part");
+        d.FImpl->Doc = ParseXmlPart(zip.Read("word/document.xml"), "word/document.xml", fileName);
+        if (!d.FImpl->Body()) throw EOfficeFileError("Incorrect document " + fileName + ": no body");
+        d.FImpl->Parts = zip.ReadAll();
+        return d;
+    });
 }
 
 void TWordDocument::TypeParagraphAtStart(const std::string& text)

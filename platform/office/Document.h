@@ -10,7 +10,7 @@ namespace office {
 enum TParagraphAlignment { paLeft = 0, paCenter = 1, paRight = 2 };
 
 struct TTableCell {
-    std::string Text;  // line feeds start new lines within the cell
+    std::string Text;  // CR LF (or a lone LF or CR) starts a new line within the cell
     TParagraphAlignment Alignment = paLeft;
 };
 

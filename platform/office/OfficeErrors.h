@@ -1,6 +1,10 @@
 // The error raised when an office file cannot be read: it names the file and what is wrong.
 #pragma once
 
+#include <new>
+#include <stdexcept>
+#include <string>
+
 #include "platform/rtl/Exceptions.h"
 
 namespace office {
@@ -9,5 +13,19 @@ class EOfficeFileError : public rtl::Exception {
 public:
     using rtl::Exception::Exception;
 };
+
+// Runs a read of the file: running out of memory on the way is reported as the office error
+// naming the file, never as a bare library exception.
+template <class TRead>
+auto ReadingOfficeFile(const std::string& fileName, TRead&& read) -> decltype(read())
+{
+    try {
+        return read();
+    } catch (const std::bad_alloc&) {
+        throw EOfficeFileError("Not enough memory to read " + fileName);
+    } catch (const std::length_error&) {
+        throw EOfficeFileError("Not enough memory to read " + fileName);
+    }
+}
 
 }  // namespace office

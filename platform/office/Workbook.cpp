@@ -65,7 +65,7 @@ bool ParseCellRef(const std::string& ref, int& col, int& row)
     if (col == 0 || i == ref.size()) return false;
     char* end = nullptr;
     const long r = std::strtol(ref.c_str() + i, &end, 10);
-    if (*end != '\0' || r <= 0 || r > 1048576) return false;
+    if (*end != '\0' || r <= 0 || r > MaxSheetRows) return false;
     row = static_cast<int>(r);
     return true;
 }
@@ -85,14 +85,37 @@ std::string InlineText(xmlNode* is)
     return text;
 }
 
-std::vector<std::string> ReadSharedStrings(const TZipEntries& parts, const std::string& fileName)
+std::vector<std::string> ReadSharedStrings(TZipReader& zip, const std::string& part)
 {
     std::vector<std::string> strings;
-    auto it = parts.find("xl/sharedStrings.xml");
-    if (it == parts.end()) return strings;
-    TXmlDoc doc = ParseXmlPart(it->second, it->first, fileName);
+    if (part.empty() || !zip.Has(part)) return strings;
+    TXmlDoc doc = ParseXmlPart(zip.Read(part), part, zip.FileName());
     for (xmlNode* si : Children(xmlDocGetRootElement(doc.get()), "si")) strings.push_back(InlineText(si));
     return strings;
+}
+
+std::string SharedString(const std::string& index, const std::string& ref, const std::vector<std::string>& shared,
+                         const std::string& fileName)
+{
+    char* end = nullptr;
+    const long i = std::strtol(index.c_str(), &end, 10);
+    if (*end != '\0' || i < 0 || i >= static_cast<long>(shared.size()))
+        throw EOfficeFileError("Incorrect Excel file " + fileName + ": shared string \"" + index + "\" of cell " + ref);
+    return shared[static_cast<std::size_t>(i)];
+}
+
+// A number in a date style is a date: it reads as the program writes dates.
+std::string NumberText(const std::string& number, xmlNode* c, const std::string& ref, const TNumberLook& look,
+                       const std::string& fileName)
+{
+    char* end = nullptr;
+    const double d = std::strtod(number.c_str(), &end);
+    if (*end != '\0')
+        throw EOfficeFileError("Incorrect Excel file " + fileName + ": number \"" + number + "\" in cell " + ref);
+    const std::string style = Attribute(c, "s");
+    const int styleIndex = style.empty() ? -1 : std::atoi(style.c_str());
+    if (look.Formats.IsDate(styleIndex)) return SheetDateText(d, look.Formats.IsTimeOnly(styleIndex), look.Date1904);
+    return rtl::FloatToStr(d);
 }
 
 void ReadSheetCells(const std::string& bytes, const std::string& part, const std::string& fileName,
@@ -110,52 +133,98 @@ void ReadSheetCells(const std::string& bytes, const std::string& part, const std
             xmlNode* v = FirstChild(c, "v");
             if (type == "inlineStr") {
                 cell.Text = InlineText(FirstChild(c, "is"));
-            } else if (!v) {
-                continue;  // an empty (formatted) cell
-            } else if (type == "s") {
-                const std::string index = TextOf(v);
-                char* end = nullptr;
-                const long i = std::strtol(index.c_str(), &end, 10);
-                if (*end != '\0' || i < 0 || i >= static_cast<long>(shared.size()))
-                    throw EOfficeFileError("Incorrect Excel file " + fileName + ": shared string \"" + index +
-                                           "\" of cell " + ref);
-                cell.Text = shared[static_cast<std::size_t>(i)];
-            } else if (type == "b") {
-                cell.Text = TextOf(v) == "1" ? "True" : "False";
-            } else if (type == "e") {
-                continue;  // error values are not taken
+            } else if (!v || type == "e") {
+                // A cell without a value (a formatted one) or with an error value, which is not
+                // taken: an empty cell that still counts in the used range.
             } else if (type == "str") {
                 cell.Text = TextOf(v);
+            } else if (const std::string value = TextOf(v); value.empty()) {
+                // A formula whose value was never calculated (<v></v>): an empty cell.
+            } else if (type == "s") {
+                cell.Text = SharedString(value, ref, shared, fileName);
+            } else if (type == "b") {
+                cell.Text = value == "1" || value == "true" ? "1" : "0";
             } else {
-                const std::string number = TextOf(v);
-                char* end = nullptr;
-                const double d = std::strtod(number.c_str(), &end);
-                if (number.empty() || *end != '\0')
-                    throw EOfficeFileError("Incorrect Excel file " + fileName + ": number \"" + number +
-                                           "\" in cell " + ref);
-                // A number in a date style is a date: it reads as the program writes dates.
-                const std::string style = Attribute(c, "s");
-                const int styleIndex = style.empty() ? -1 : std::atoi(style.c_str());
-                if (look.Formats.IsDate(styleIndex))
-                    cell.Text = SheetDateText(d, look.Formats.IsTimeOnly(styleIndex), look.Date1904);
-                else
-                    cell.Text = rtl::FloatToStr(d);
+                cell.Text = NumberText(value, c, ref, look, fileName);
             }
             sheet.Cells.push_back(std::move(cell));
         }
     }
 }
 
+struct TRelationship {
+    std::string Type;
+    std::string Target;
+};
+
+std::map<std::string, TRelationship> ParseRelationships(const std::string& bytes, const std::string& part,
+                                                        const std::string& fileName)
+{
+    std::map<std::string, TRelationship> rels;
+    TXmlDoc doc = ParseXmlPart(bytes, part, fileName);
+    for (xmlNode* r : Children(xmlDocGetRootElement(doc.get()), "Relationship"))
+        rels[Attribute(r, "Id")] = {Attribute(r, "Type"), Attribute(r, "Target")};
+    return rels;
+}
+
+const char* const WorkbookRelsPart = "xl/_rels/workbook.xml.rels";
+
 std::map<std::string, std::string> ReadRelationships(const TZipEntries& parts, const std::string& fileName)
 {
-    std::map<std::string, std::string> targets;
-    auto it = parts.find("xl/_rels/workbook.xml.rels");
+    auto it = parts.find(WorkbookRelsPart);
     if (it == parts.end()) throw EOfficeFileError("Incorrect Excel file " + fileName + ": no workbook relationships");
-    TXmlDoc doc = ParseXmlPart(it->second, it->first, fileName);
-    for (xmlNode* r : Children(xmlDocGetRootElement(doc.get()), "Relationship"))
-        targets[Attribute(r, "Id")] = Attribute(r, "Target");
+    std::map<std::string, std::string> targets;
+    for (const auto& [id, rel] : ParseRelationships(it->second, it->first, fileName)) targets[id] = rel.Target;
     return targets;
 }
+
+// The part of the workbook's relationship of that type (its type URI ends so), or the usual
+// name when the workbook names none.
+std::string PartOfType(const std::map<std::string, TRelationship>& rels, const std::string& typeEnd,
+                       const std::string& usual)
+{
+    for (const auto& [id, rel] : rels)
+        if (rel.Type.size() >= typeEnd.size() && rel.Type.compare(rel.Type.size() - typeEnd.size(), typeEnd.size(), typeEnd) == 0)
+            return PartPath(rel.Target);
+    return usual;
+}
+
+// The sheets of an .xlsx: the archive stays open and a sheet's part is read when the sheet is
+// asked for; the shared strings and styles are read with the first sheet.
+class TXlsxSheets : public TWorkbook::TSheetSource {
+public:
+    TXlsxSheets(TZipReader zip, std::vector<std::string> parts, std::string sharedPart, std::string stylesPart,
+                bool date1904)
+        : FZip(std::move(zip)), FParts(std::move(parts)), FSharedPart(std::move(sharedPart)),
+          FStylesPart(std::move(stylesPart))
+    {
+        FLook.Date1904 = date1904;
+    }
+
+    TWorksheet ReadSheet(int index) override
+    {
+        const std::string& fileName = FZip.FileName();
+        if (!FCommonRead) {
+            FShared = ReadSharedStrings(FZip, FSharedPart);
+            if (!FStylesPart.empty() && FZip.Has(FStylesPart))
+                FLook.Formats = TCellFormats::Read(FZip.Read(FStylesPart), FStylesPart, fileName);
+            FCommonRead = true;
+        }
+        const std::string& part = FParts[static_cast<std::size_t>(index)];
+        if (!FZip.Has(part)) throw EOfficeFileError("Incorrect Excel file " + fileName + ": missing " + part);
+        TWorksheet sheet;
+        ReadSheetCells(FZip.Read(part), part, fileName, FShared, FLook, sheet);
+        return sheet;
+    }
+
+private:
+    TZipReader FZip;
+    std::vector<std::string> FParts;
+    std::string FSharedPart, FStylesPart;
+    bool FCommonRead = false;
+    std::vector<std::string> FShared;
+    TNumberLook FLook;
+};
 
 bool IsZipFile(const std::string& fileName)
 {
@@ -167,52 +236,57 @@ bool IsZipFile(const std::string& fileName)
 
 }  // namespace
 
-TWorkbook TWorkbook::FromSheets(std::vector<TWorksheet> sheets, int active)
+TWorkbook TWorkbook::FromSource(std::vector<std::string> names, int active, std::shared_ptr<TSheetSource> source,
+                                const std::string& fileName)
 {
     TWorkbook book;
-    book.FSheets = std::move(sheets);
+    book.FNames = std::move(names);
     book.FActive = active >= 0 && active < book.Count() ? active : 0;
+    book.FSource = std::move(source);
+    book.FFileName = fileName;
     return book;
+}
+
+TWorksheet TWorkbook::ReadSheet(int index) const
+{
+    TWorksheet sheet = ReadingOfficeFile(FFileName, [&] { return FSource->ReadSheet(index); });
+    sheet.Name = FNames[static_cast<std::size_t>(index)];
+    return sheet;
 }
 
 TWorkbook ReadXlsx(const std::string& fileName)
 {
-    const TZipEntries parts = ReadZipFile(fileName);
-    auto wb = parts.find("xl/workbook.xml");
-    if (wb == parts.end()) throw EOfficeFileError("Incorrect Excel file " + fileName + ": no workbook part");
-    TXmlDoc doc = ParseXmlPart(wb->second, wb->first, fileName);
+    TZipReader zip(fileName);
+    if (!zip.Has("xl/workbook.xml")) throw EOfficeFileError("Incorrect Excel file " + fileName + ": no workbook part");
+    TXmlDoc doc = ParseXmlPart(zip.Read("xl/workbook.xml"), "xl/workbook.xml", fileName);
     xmlNode* root = xmlDocGetRootElement(doc.get());
-    const auto targets = ReadRelationships(parts, fileName);
-    const std::vector<std::string> shared = ReadSharedStrings(parts, fileName);
-    TNumberLook look;
-    if (auto styles = parts.find("xl/styles.xml"); styles != parts.end())
-        look.Formats = TCellFormats::Read(styles->second, styles->first, fileName);
-    const std::string date1904 = Attribute(FirstChild(root, "workbookPr"), "date1904");
-    look.Date1904 = date1904 == "1" || date1904 == "true";
-    std::vector<TWorksheet> sheets;
+    if (!zip.Has(WorkbookRelsPart))
+        throw EOfficeFileError("Incorrect Excel file " + fileName + ": no workbook relationships");
+    const auto rels = ParseRelationships(zip.Read(WorkbookRelsPart), WorkbookRelsPart, fileName);
+    std::vector<std::string> names, parts;
     for (xmlNode* s : Children(FirstChild(root, "sheets"), "sheet")) {
-        TWorksheet sheet;
-        sheet.Name = Attribute(s, "name");
-        auto target = targets.find(Attribute(s, "id"));
-        if (target == targets.end())
-            throw EOfficeFileError("Incorrect Excel file " + fileName + ": sheet \"" + sheet.Name + "\" has no part");
-        const std::string part = PartPath(target->second);
-        auto bytes = parts.find(part);
-        if (bytes == parts.end()) throw EOfficeFileError("Incorrect Excel file " + fileName + ": missing " + part);
-        ReadSheetCells(bytes->second, part, fileName, shared, look, sheet);
-        sheets.push_back(std::move(sheet));
+        names.push_back(Attribute(s, "name"));
+        auto rel = rels.find(Attribute(s, "id"));
+        if (rel == rels.end())
+            throw EOfficeFileError("Incorrect Excel file " + fileName + ": sheet \"" + names.back() + "\" has no part");
+        parts.push_back(PartPath(rel->second.Target));
     }
+    const std::string date1904 = Attribute(FirstChild(root, "workbookPr"), "date1904");
     int active = 0;
     if (xmlNode* view = FirstChild(FirstChild(root, "bookViews"), "workbookView"))
         active = std::atoi(Attribute(view, "activeTab").c_str());
-    return TWorkbook::FromSheets(std::move(sheets), active);
+    auto sheets = std::make_shared<TXlsxSheets>(std::move(zip), std::move(parts),
+                                                PartOfType(rels, "/sharedStrings", "xl/sharedStrings.xml"),
+                                                PartOfType(rels, "/styles", "xl/styles.xml"),
+                                                date1904 == "1" || date1904 == "true");
+    return TWorkbook::FromSource(std::move(names), active, std::move(sheets), fileName);
 }
 
 TWorkbook TWorkbook::Open(const std::string& fileName)
 {
     if (!std::filesystem::exists(rtl::MapPath(fileName)))
         throw EOfficeFileError("Cannot open " + fileName + ": file not found");
-    return IsZipFile(fileName) ? ReadXlsx(fileName) : ReadXls(fileName);
+    return ReadingOfficeFile(fileName, [&] { return IsZipFile(fileName) ? ReadXlsx(fileName) : ReadXls(fileName); });
 }
 
 namespace {
@@ -250,8 +324,14 @@ std::string SheetXml(const std::vector<std::vector<std::string>>& rows, const TD
         xml += "<row r=\"" + rowNr + "\">";
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const std::string& text = rows[r][c];
-            if (text.empty()) continue;
             const std::string ref = ColumnLetters(static_cast<int>(c) + 1) + rowNr;
+            if (text.empty()) {
+                // The first and the last cell are written even when empty, so that the sheet's
+                // used range is the grid's whole area and a load puts every cell back in place.
+                if ((r == 0 && c == 0) || (r + 1 == rows.size() && c + 1 == rows[r].size()))
+                    xml += "<c r=\"" + ref + "\"/>";
+                continue;
+            }
             double serial = 0;
             TSheetDateKind kind = sdkNone;
             if (IsPlainNumber(text)) {
@@ -348,9 +428,9 @@ void SaveNewWorkbook(const std::string& fileName, const std::string& sheetName,
 void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetName,
                          const std::vector<std::vector<std::string>>& rows)
 {
-    TZipEntries parts = ReadZipFile(fileName);
+    TZipEntries parts = ReadingOfficeFile(fileName, [&] { return TZipReader(fileName).ReadAll(); });
     auto wbPart = parts.find("xl/workbook.xml");
-    auto relPart = parts.find("xl/_rels/workbook.xml.rels");
+    auto relPart = parts.find(WorkbookRelsPart);
     auto typesPart = parts.find("[Content_Types].xml");
     if (wbPart == parts.end() || relPart == parts.end() || typesPart == parts.end())
         throw EOfficeFileError("Incorrect Excel file " + fileName + ": no workbook part");

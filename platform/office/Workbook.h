@@ -1,6 +1,7 @@
 // Spreadsheet workbooks: .xlsx read and written (zip parts of XML), .xls read.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -14,29 +15,46 @@ struct TSheetCell {
 
 struct TWorksheet {
     std::string Name;
-    std::vector<TSheetCell> Cells;  // the cells that hold a value, row by row
+    // The cells the sheet holds, row by row; a cell without a value (a formatted one, an
+    // error value, a formula never calculated) has an empty text and counts in the used range.
+    std::vector<TSheetCell> Cells;
     // The used range in absolute A1 notation ("$B$2:$E$40", "$C$3" for one cell, "" when
     // the sheet holds nothing).
     std::string UsedRangeAddress() const;
 };
 
-// A workbook read whole. Values come as text: strings (shared or inline) as they stand,
-// numbers through FloatToStr, booleans as "True" or "False"; error values are left out.
-// Opening raises EOfficeFileError naming the file and what is wrong.
+// A workbook opened for reading: its sheet list is read at once, a sheet's cells only when
+// that sheet is asked for, so listing the sheets or loading one sheet reads no other sheet.
+// Values come as text: strings (shared or inline) as they stand, numbers through FloatToStr,
+// booleans as "1" or "0" (the .xls reader gives them as those numbers, so both formats
+// read them alike); error values and formulas without a cached value read as empty cells.
+// Opening and reading raise EOfficeFileError naming the file and what is wrong, running out
+// of memory included.
 class TWorkbook {
 public:
+    // Where the cells of a sheet come from: each format reads them its own way.
+    class TSheetSource {
+    public:
+        virtual ~TSheetSource() = default;
+        virtual TWorksheet ReadSheet(int index) = 0;
+    };
+
     static TWorkbook Open(const std::string& fileName);
 
-    int Count() const { return static_cast<int>(FSheets.size()); }
-    const TWorksheet& Sheet(int index) const { return FSheets[index]; }
+    int Count() const { return static_cast<int>(FNames.size()); }
+    const std::string& SheetName(int index) const { return FNames[index]; }
     int ActiveSheet() const { return FActive; }
+    TWorksheet ReadSheet(int index) const;
 
     // A workbook of these sheets (the readers of each format make theirs with it).
-    static TWorkbook FromSheets(std::vector<TWorksheet> sheets, int active);
+    static TWorkbook FromSource(std::vector<std::string> names, int active, std::shared_ptr<TSheetSource> source,
+                                const std::string& fileName);
 
 private:
-    std::vector<TWorksheet> FSheets;
+    std::vector<std::string> FNames;
     int FActive = 0;
+    std::shared_ptr<TSheetSource> FSource;
+    std::string FFileName;
 };
 
 // Writes rows of texts as a sheet (row 1, column A first). A text that is a plain decimal

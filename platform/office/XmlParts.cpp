@@ -4,20 +4,40 @@
 #include <libxml/parser.h>
 
 #include <cstring>
+#include <memory>
 
 #include "platform/office/OfficeErrors.h"
 
 namespace office {
 
+namespace {
+
+// Notes on the parser context whether any error of the parse was running out of memory: later
+// errors of the same parse overwrite the context's last error, so it is caught as it comes.
+void NoteOutOfMemory(void* userData, xmlErrorPtr error)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    if (ctxt && error && error->code == XML_ERR_NO_MEMORY) *static_cast<bool*>(ctxt->_private) = true;
+}
+
+}  // namespace
+
 TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, const std::string& fileName)
 {
-    xmlDoc* doc = xmlReadMemory(bytes.data(), static_cast<int>(bytes.size()), partName.c_str(), nullptr,
-                                XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (!doc || !xmlDocGetRootElement(doc)) {
-        if (doc) xmlFreeDoc(doc);
-        throw EOfficeFileError("Incorrect part " + partName + " in " + fileName);
-    }
-    return TXmlDoc(doc);
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    if (!ctxt) throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
+    bool outOfMemory = false;
+    ctxt->_private = &outOfMemory;
+    ctxt->sax->serror = NoteOutOfMemory;
+    xmlDoc* doc = xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), partName.c_str(), nullptr,
+                                    XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    // The parser may run out of memory part way and still hand back the document read so
+    // far: that is no whole part, and no bad one either: say what happened.
+    outOfMemory = outOfMemory || ctxt->errNo == XML_ERR_NO_MEMORY;
+    if (doc && xmlDocGetRootElement(doc) && !outOfMemory) return TXmlDoc(doc);
+    if (doc) xmlFreeDoc(doc);
+    if (outOfMemory) throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
+    throw EOfficeFileError("Incorrect part " + partName + " in " + fileName);
 }
 
 std::vector<xmlNode*> Children(xmlNode* parent, const char* localName)

@@ -1,9 +1,11 @@
-// Zip archives read whole into memory and written from memory, as office files store their parts.
+// Zip archives as office files store their parts: read part by part on demand, written from memory.
 #include "platform/office/ZipArchive.h"
 
 #include <zip.h>
 
+#include <algorithm>
 #include <memory>
+#include <new>
 
 #include "platform/office/OfficeErrors.h"
 #include "platform/rtl/Paths.h"
@@ -12,55 +14,93 @@ namespace office {
 
 namespace {
 
-// The largest part read: a spreadsheet part beyond it is not one this program wrote or can hold.
-constexpr zip_uint64_t MaxPartBytes = zip_uint64_t{1} << 30;
-
-// A part read in chunks: the size its header declares is checked, never trusted for an
-// allocation, so a forged header cannot make the reader ask for gigabytes.
-std::string ReadPart(zip_t* archive, zip_int64_t index, const zip_stat_t& st, const std::string& fileName)
-{
-    const std::string name = st.name != nullptr ? st.name : std::string();
-    if (st.size > MaxPartBytes)
-        throw EOfficeFileError("Part " + name + " in " + fileName + " is too large (" + std::to_string(st.size) + " bytes)");
-    zip_file_t* f = zip_fopen_index(archive, index, 0);
-    if (!f) throw EOfficeFileError("Cannot read " + name + " in " + fileName);
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> guard(f, zip_fclose);
-    std::string bytes;
-    char chunk[65536];
-    while (true) {
-        const zip_int64_t n = zip_fread(f, chunk, sizeof chunk);
-        if (n < 0) throw EOfficeFileError("Cannot read " + name + " in " + fileName);
-        if (n == 0) break;
-        bytes.append(chunk, static_cast<std::size_t>(n));
-        if (bytes.size() > st.size) throw EOfficeFileError("Cannot read " + name + " in " + fileName);
-    }
-    if (bytes.size() != st.size) throw EOfficeFileError("Cannot read " + name + " in " + fileName);
-    return bytes;
-}
+std::string PartName(const zip_stat_t& st) { return st.name != nullptr ? st.name : std::string(); }
 
 }  // namespace
 
-TZipEntries ReadZipFile(const std::string& fileName)
+struct TZipReader::TArchive {
+    zip_t* Zip = nullptr;
+    ~TArchive()
+    {
+        if (Zip) zip_discard(Zip);
+    }
+};
+
+TZipReader::TZipReader(const std::string& fileName) : FArchive(std::make_unique<TArchive>()), FFileName(fileName)
 {
     int err = 0;
     const std::string path = rtl::MapPath(fileName);
-    zip_t* archive = zip_open(path.c_str(), ZIP_RDONLY, &err);
-    if (!archive) {
-        zip_error_t error;
-        zip_error_init_with_code(&error, err);
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
-        throw EOfficeFileError("Cannot open " + fileName + ": " + reason);
-    }
-    std::unique_ptr<zip_t, int (*)(zip_t*)> guard(archive, zip_close);
+    FArchive->Zip = zip_open(path.c_str(), ZIP_RDONLY, &err);
+    if (FArchive->Zip) return;
+    zip_error_t error;
+    zip_error_init_with_code(&error, err);
+    std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw EOfficeFileError("Cannot open " + fileName + ": " + reason);
+}
+
+TZipReader::~TZipReader() = default;
+TZipReader::TZipReader(TZipReader&&) noexcept = default;
+TZipReader& TZipReader::operator=(TZipReader&&) noexcept = default;
+
+bool TZipReader::Has(const std::string& name) const { return zip_name_locate(FArchive->Zip, name.c_str(), 0) >= 0; }
+
+std::string TZipReader::Read(const std::string& name)
+{
+    const zip_int64_t index = zip_name_locate(FArchive->Zip, name.c_str(), 0);
+    if (index < 0) throw EOfficeFileError("Incorrect file " + FFileName + ": no part " + name);
+    return ReadIndex(index);
+}
+
+TZipEntries TZipReader::ReadAll()
+{
     TZipEntries entries;
-    const zip_int64_t count = zip_get_num_entries(archive, 0);
+    const zip_int64_t count = zip_get_num_entries(FArchive->Zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(archive, i, 0, &st) != 0) continue;
-        entries[st.name] = ReadPart(archive, i, st, fileName);
+        if (zip_stat_index(FArchive->Zip, static_cast<zip_uint64_t>(i), 0, &st) != 0) continue;
+        entries[PartName(st)] = ReadIndex(i);
     }
     return entries;
+}
+
+// A part read in chunks: the size its header declares is checked against the caps before a
+// byte is inflated, and the part may not grow past it, so a forged header can neither make
+// the reader ask for gigabytes nor hand it more than it declared.
+std::string TZipReader::ReadIndex(std::int64_t index)
+{
+    zip_stat_t st;
+    if (zip_stat_index(FArchive->Zip, static_cast<zip_uint64_t>(index), 0, &st) != 0)
+        throw EOfficeFileError("Cannot read part " + std::to_string(index) + " in " + FFileName);
+    const std::string name = PartName(st);
+    if (st.size > MaxTotalBytes - FBytesRead)
+        throw EOfficeFileError("Part " + name + " in " + FFileName + " is too large (" + std::to_string(st.size) +
+                               " bytes; the parts read may hold " + std::to_string(MaxTotalBytes >> 20) + " MiB)");
+    if ((st.valid & ZIP_STAT_COMP_SIZE) && st.size > (std::uint64_t{1} << 20) && st.size / MaxPlainRatio > st.comp_size)
+        throw EOfficeFileError("Part " + name + " in " + FFileName + " is compressed " +
+                               std::to_string(st.size / std::max<zip_uint64_t>(st.comp_size, 1)) +
+                               " to 1, more than a real file is: not read");
+    zip_file_t* f = zip_fopen_index(FArchive->Zip, static_cast<zip_uint64_t>(index), 0);
+    if (!f) throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
+    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> guard(f, zip_fclose);
+    std::string bytes;
+    try {
+        bytes.reserve(static_cast<std::size_t>(st.size));
+    } catch (const std::bad_alloc&) {
+        throw EOfficeFileError("Not enough memory to read " + name + " in " + FFileName);
+    }
+    char chunk[65536];
+    while (true) {
+        const zip_int64_t n = zip_fread(f, chunk, sizeof chunk);
+        if (n < 0) throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
+        if (n == 0) break;
+        if (bytes.size() + static_cast<std::size_t>(n) > st.size)
+            throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
+        bytes.append(chunk, static_cast<std::size_t>(n));
+    }
+    if (bytes.size() != st.size) throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
+    FBytesRead += st.size;
+    return bytes;
 }
 
 std::string WriteZipBytes(const TZipEntries& entries)

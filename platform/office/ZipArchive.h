@@ -1,16 +1,46 @@
-// Zip archives read whole into memory and written from memory, as office files store their parts.
+// Zip archives as office files store their parts: read part by part on demand, written from memory.
 #pragma once
 
+#include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
+#include <vector>
 
 namespace office {
 
-// The entries of a zip archive by name. Reading raises office::EOfficeFileError naming the
-// file when it is no zip archive; writing returns the archive's bytes (deflated entries).
 using TZipEntries = std::map<std::string, std::string>;
 
-TZipEntries ReadZipFile(const std::string& fileName);
+// An open zip archive whose parts are read one at a time, only when asked for. A hostile
+// archive cannot make the reader hold more than MaxTotalBytes of parts, nor inflate a part
+// of more than MaxPlainRatio times its compressed size. Every failure, running out of memory
+// included, raises EOfficeFileError naming the file (and the part).
+class TZipReader {
+public:
+    static constexpr std::uint64_t MaxTotalBytes = std::uint64_t{256} << 20;
+    static constexpr std::uint64_t MaxPlainRatio = 200;
+
+    explicit TZipReader(const std::string& fileName);
+    ~TZipReader();
+    TZipReader(TZipReader&&) noexcept;
+    TZipReader& operator=(TZipReader&&) noexcept;
+
+    const std::string& FileName() const { return FFileName; }
+    bool Has(const std::string& name) const;
+    // The part's bytes; a part the archive lacks raises the error.
+    std::string Read(const std::string& name);
+    // Every part, for a file written back whole.
+    TZipEntries ReadAll();
+
+private:
+    std::string ReadIndex(std::int64_t index);
+    struct TArchive;
+    std::unique_ptr<TArchive> FArchive;
+    std::string FFileName;
+    std::uint64_t FBytesRead = 0;
+};
+
+// Writing returns the archive's bytes (deflated entries).
 std::string WriteZipBytes(const TZipEntries& entries);
 
 }  // namespace office

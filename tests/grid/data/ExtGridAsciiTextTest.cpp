@@ -88,7 +88,7 @@ TEST_F(AsciiTextTest, FixedWidthFileErrorsNameTheFile)
         Grid->SaveToFixed(unwritable, list);
         ADD_FAILURE() << "no error";
     } catch (const grid::VIdoZovuVozir& e) {
-        EXPECT_EQ(std::string(e.what()), "Cannot Create file " + unwritable);
+        EXPECT_EQ(std::string(e.what()), "Cannot Create file " + unwritable + ": No such file or directory");
     }
 }
 

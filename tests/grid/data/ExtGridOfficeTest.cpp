@@ -147,7 +147,7 @@ TEST_F(ExtGridOfficeTest, OpenpyxlWorkbookLoadsItsUsedRangeBehindTheFixedRowsAnd
     EXPECT_EQ(Grid->FixedRows(), 1);
     EXPECT_EQ(Grid->Cells(1, 1), "first");
     EXPECT_EQ(Grid->Cells(2, 1), "2.5");
-    EXPECT_EQ(Grid->Cells(3, 2), "True");
+    EXPECT_EQ(Grid->Cells(3, 2), "1") << "a boolean reads as the .xls reader gives it";
     EXPECT_EQ(Grid->Cells(4, 2), "Pécs");
     EXPECT_EQ(Grid->Cells(28, 8), "last");
     EXPECT_EQ(Grid->Cells(5, 5), "");

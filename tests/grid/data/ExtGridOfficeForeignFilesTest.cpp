@@ -1,0 +1,297 @@
+// Spreadsheets and documents from other programs and hostile ones: what the grid loads, refuses and writes.
+#include <gtest/gtest.h>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "platform/office/OfficeErrors.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StringList.h"
+#include "tests/grid/GridOnFormTest.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+const char* const Python3 = "/usr/bin/python3";
+
+// A minimal workbook of one sheet "Data" whose sheet part is `sheetData` (the rows), with
+// extra parts added as python expressions of their bytes, deflated.
+std::string WorkbookScript(const std::string& file, const std::string& sheetData,
+                           const std::string& extraParts = "{}")
+{
+    return "import zipfile\n"
+           "ns = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'\n"
+           "rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'\n"
+           "parts = {\n"
+           " 'xl/workbook.xml': '<workbook xmlns=\"%s\" xmlns:r=\"%s\"><sheets><sheet name=\"Data\" sheetId=\"1\" "
+           "r:id=\"rId1\"/></sheets></workbook>' % (ns, rel),\n"
+           " 'xl/_rels/workbook.xml.rels': '<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
+           "relationships\"><Relationship Id=\"rId1\" Type=\"%s/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
+           "</Relationships>' % rel,\n"
+           " 'xl/worksheets/sheet1.xml': ('<worksheet xmlns=\"%s\"><sheetData>' % ns) + " + sheetData +
+           " + '</sheetData></worksheet>',\n"
+           "}\n"
+           "parts.update(" + extraParts + ")\n"
+           "with zipfile.ZipFile(r'" + file + "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+           "    for name, data in parts.items():\n"
+           "        z.writestr(name, data)\n";
+}
+
+class OfficeForeignFilesTest : public gridtest::GridInAppTest {
+protected:
+    void SetUp() override
+    {
+        gridtest::GridInAppTest::SetUp();
+        if (!std::filesystem::exists(Python3)) GTEST_SKIP() << "python3 is not installed: no files of other programs";
+        Grid->SetColCount(3);
+        Grid->SetRowCount(3);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) Grid->SetCells(c, r, "old" + std::to_string(c) + std::to_string(r));
+    }
+
+    // Runs the python script; a script that fails ends the test with its error.
+    void Python(const std::string& script)
+    {
+        const std::string file = Dir.File("script.py");
+        { std::ofstream(file) << script; }
+        std::string out;
+        FILE* p = popen((std::string(Python3) + " '" + file + "' 2>&1").c_str(), "r");
+        char buf[4096];
+        while (std::size_t n = fread(buf, 1, sizeof buf, p)) out.append(buf, n);
+        const int status = pclose(p);
+        ASSERT_EQ(status, 0) << out;
+        Printed = out;
+    }
+
+    // The grid as rows of cells joined by "|".
+    std::string Cells() const
+    {
+        std::string out;
+        for (int r = 0; r < Grid->RowCount(); ++r) {
+            for (int c = 0; c < Grid->ColCount(); ++c) out += (c ? "|" : "") + Grid->Cells(c, r);
+            out += "\n";
+        }
+        return out;
+    }
+
+    // The load fails with the office error naming the file and saying `why`; the grid stays.
+    template <class TLoad>
+    void ExpectRefused(const std::string& file, const std::string& why, TLoad&& load)
+    {
+        const std::string before = Cells();
+        try {
+            load();
+            ADD_FAILURE() << "no error for " << file;
+        } catch (const office::EOfficeFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(file), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(why), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(Cells(), before);
+    }
+
+    testsupport::TempDir Dir;
+    std::string Printed;
+};
+
+TEST_F(OfficeForeignFilesTest, CellsBeyondTheFormatOrTooFarApartAreRefusedBeforeTheGridChanges)
+{
+    struct Case {
+        const char* Name;
+        const char* Rows;
+        const char* Why;
+    };
+    const Case cases[] = {
+        {"corners", "'<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1048576\"><c r=\"XFD1048576\"><v>2</v></c></row>'",
+         "used range $A$1:$XFD$1048576 of sheet Data holds 17179869184 cells"},
+        {"six-letters", "'<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"ZZZZZZ1\"><v>2</v></c></row>'",
+         "cell reference \"ZZZZZZ1\""},
+        {"past-xfd", "'<row r=\"1\"><c r=\"XFE1\"><v>2</v></c></row>'", "cell reference \"XFE1\""},
+        {"past-last-row", "'<row r=\"1048577\"><c r=\"A1048577\"><v>2</v></c></row>'", "cell reference \"A1048577\""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        const std::string file = Dir.File(std::string(k.Name) + ".xlsx");
+        Python(WorkbookScript(file, k.Rows));
+        ExpectRefused(file, k.Why, [&] { Grid->LoadFromXLS(file); });
+        EXPECT_EQ(Grid->ColCount(), 3);
+        EXPECT_EQ(Grid->RowCount(), 3);
+    }
+    // The last cell the format holds, alone, loads as a one-cell grid.
+    const std::string last = Dir.File("last.xlsx");
+    Python(WorkbookScript(last, "'<row r=\"1048576\"><c r=\"XFD1048576\" t=\"inlineStr\"><is><t>end</t></is></c></row>'"));
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->LoadFromXLS(last);
+    EXPECT_EQ(Cells(), "end\n");
+}
+
+// Parts inflating a thousand times their size: the ones no sheet refers to are never read, a
+// sheet that is one is refused at once with its name, before the memory is spent.
+TEST_F(OfficeForeignFilesTest, PartsTheWorkbookDoesNotReferToAreNotReadAndABombSheetIsRefused)
+{
+    const std::string zeros = "b'<!--' + b' ' * (60 << 20) + b'-->'";
+    const std::string unused = Dir.File("unused.xlsx");
+    Python(WorkbookScript(unused, "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>kept</t></is></c></row>'",
+                          "{'xl/media/a.bin': " + zeros + ", 'xl/media/b.bin': " + zeros + ", 'docProps/c.xml': " +
+                              zeros + "}"));
+    EXPECT_LT(std::filesystem::file_size(unused), 1u << 20);
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->LoadFromXLS(unused);
+    EXPECT_EQ(Cells(), "kept\n");
+
+    const std::string bomb = Dir.File("bomb.xlsx");
+    Python(WorkbookScript(bomb, "'<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><!--' + ' ' * (60 << 20) + '-->'"));
+    auto names = Grid->GetXLSSheets(bomb);
+    ASSERT_EQ(names->Count(), 1) << "the sheet list reads no sheet";
+    EXPECT_EQ(names->Strings(0), "Data");
+    const auto start = std::chrono::steady_clock::now();
+    ExpectRefused(bomb, "Part xl/worksheets/sheet1.xml in " + bomb + " is compressed",
+                  [&] { Grid->LoadFromXLS(bomb); });
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
+}
+
+// A workbook whose shared strings need more memory than the process may have: the load ends
+// in the office error naming the file, not in a bare allocation failure or "Incorrect part".
+TEST_F(OfficeForeignFilesTest, RunningOutOfMemoryIsTheOfficeErrorNamingTheFile)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
+#endif
+    const std::string file = Dir.File("strings.xlsx");
+    Python(WorkbookScript(file, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
+                          "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\">' % ns + "
+                          "''.join('<si><t>%d</t></si>' % i for i in range(3000000)) + '</sst>'}"));
+    int pipeFds[2];
+    ASSERT_EQ(pipe(pipeFds), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        // The child lives with 400 MiB more address space than it has mapped now.
+        std::size_t mapped = 0;
+        std::ifstream statm("/proc/self/statm");
+        statm >> mapped;
+        const rlim_t limit = mapped * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{400} << 20);
+        const rlimit lim{limit, limit};
+        setrlimit(RLIMIT_AS, &lim);
+        std::string message = "loaded";
+        try {
+            Grid->LoadFromXLS(file);
+        } catch (const office::EOfficeFileError& e) {
+            message = std::string("office error: ") + e.what();
+        } catch (const std::exception& e) {
+            message = std::string("other error: ") + e.what();
+        }
+        if (write(pipeFds[1], message.data(), message.size()) < 0) _exit(2);
+        _exit(0);
+    }
+    close(pipeFds[1]);
+    std::string message;
+    char buf[1024];
+    for (ssize_t n; (n = read(pipeFds[0], buf, sizeof buf)) > 0;) message.append(buf, static_cast<std::size_t>(n));
+    close(pipeFds[0]);
+    int status = 0;
+    waitpid(child, &status, 0);
+    EXPECT_EQ(message, "office error: Not enough memory to read xl/sharedStrings.xml in " + file);
+}
+
+TEST_F(OfficeForeignFilesTest, OpenpyxlFormulaWithoutACachedValueLoadsAsAnEmptyCell)
+{
+    const std::string file = Dir.File("formula.xlsx");
+    Python("import openpyxl\nwb = openpyxl.Workbook()\nws = wb.active\nws.title = 'Sums'\n"
+           "for i in range(1, 6): ws.cell(row=i, column=1, value=i)\n"
+           "ws['A6'] = '=SUM(A1:A5)'\nws['B6'] = 'total'\nwb.save(r'" + file + "')\n"
+           "import zipfile\nprint('<v></v>' in zipfile.ZipFile(r'" + file + "').read('xl/worksheets/sheet1.xml').decode())\n");
+    EXPECT_EQ(Printed, "True\n") << "openpyxl writes the formula with an empty value";
+    EXPECT_EQ(Grid->GetXLSSheets(file)->Strings(0), "Sums");
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->LoadFromXLS(file);
+    EXPECT_EQ(Cells(), "1|\n2|\n3|\n4|\n5|\n|total\n");
+}
+
+TEST_F(OfficeForeignFilesTest, XlsTextTooLongForTheReaderIsRefusedWithThatReason)
+{
+    const std::string file = Dir.File("long.xls");
+    Python("import xlwt\nwb = xlwt.Workbook()\nws = wb.add_sheet('S')\n"
+           "ws.write(0, 0, 'short')\nws.write(1, 0, '\\u0151' * 8300)\nws.write(2, 0, 'after')\n"
+           "wb.save(r'" + file + "')\n");
+    EXPECT_EQ(Grid->GetXLSSheets(file)->Strings(0), "S") << "the sheets are still listed";
+    ExpectRefused(file, "a text longer than about 8,200 characters", [&] { Grid->LoadFromXLSSheet(file, "S"); });
+}
+
+// The .xls reader gives a boolean as the number 1 or 0, so both formats read booleans so.
+TEST_F(OfficeForeignFilesTest, BooleansReadAsOneAndZeroFromBothFormats)
+{
+    const std::string xls = Dir.File("flags.xls"), xlsx = Dir.File("flags.xlsx");
+    Python("import xlwt, openpyxl\nwb = xlwt.Workbook()\nws = wb.add_sheet('Flags')\n"
+           "ws.write(0, 0, True)\nws.write(0, 1, False)\nws.write(0, 2, 'x')\nwb.save(r'" + xls + "')\n"
+           "wb = openpyxl.Workbook()\nws = wb.active\nws['A1'] = True\nws['B1'] = False\nws['C1'] = 'x'\n"
+           "wb.save(r'" + xlsx + "')\n");
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    for (const std::string& file : {xls, xlsx}) {
+        Grid->LoadFromXLS(file);
+        EXPECT_EQ(Cells(), "1|0|x\n") << file;
+    }
+}
+
+// A grid whose header row, first column and last cell are empty comes back cell for cell,
+// and a spreadsheet reader sees the grid's whole area.
+TEST_F(OfficeForeignFilesTest, GridWithEmptyEdgesComesBackFromItsWorkbookInPlace)
+{
+    Grid->SetColCount(4);
+    Grid->SetRowCount(4);
+    Grid->SetFixedRows(1);
+    Grid->SetFixedCols(1);
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) Grid->SetCells(c, r, r == 0 || c == 0 || (r == 3 && c == 3) ? "" : "v" + std::to_string(c) + std::to_string(r));
+    const std::string saved = Cells();
+    const std::string file = Dir.File("edges.xlsx");
+    Grid->SaveToXLS(file);
+    Python("import openpyxl\nprint(openpyxl.load_workbook(r'" + file + "').active.dimensions)\n");
+    EXPECT_EQ(Printed, "A1:D4\n");
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 4; ++c) Grid->SetCells(c, r, "x");
+    Grid->LoadFromXLS(file);
+    EXPECT_EQ(Cells(), saved);
+}
+
+TEST_F(OfficeForeignFilesTest, DocumentTablesBreakLinesOnceAndGoIntoTheExistingDocumentUnlessNewIsAsked)
+{
+    Grid->SetColCount(2);
+    Grid->SetRowCount(1);
+    Grid->SetFixedRows(0);
+    Grid->SetCells(0, 0, "first\r\nsecond");
+    Grid->SetCells(1, 0, "a\nb");
+    const std::string file = Dir.File("report.docx");
+    const std::string body = "import docx\nd = docx.Document(r'" + file + "')\n"
+                             "for el in d.element.body.iterchildren():\n"
+                             "    tag = el.tag.split('}')[1]\n"
+                             "    if tag == 'tbl':\n"
+                             "        print('tbl', [c.text for c in docx.table.Table(el, d).rows[0].cells])\n"
+                             "    elif tag == 'p':\n"
+                             "        t = ''.join(x.text or '' for x in el.iter() if x.tag.endswith('}t'))\n"
+                             "        if t: print('p', t)\n";
+    Python("import docx\nd = docx.Document()\nd.add_paragraph('Kept')\nd.save(r'" + file + "')\n");
+    Grid->SaveToDOC(file, false);
+    Python("import docx.table\n" + body);
+    EXPECT_EQ(Printed, "tbl ['first\\nsecond', 'a\\nb']\np Kept\n");
+    Grid->SaveToDOC(file, true);
+    Python("import docx.table\n" + body);
+    EXPECT_EQ(Printed, "tbl ['first\\nsecond', 'a\\nb']\n");
+    // Without a document in the file yet, one is made.
+    const std::string fresh = Dir.File("fresh.docx");
+    Grid->SaveToDOC(fresh, false);
+    EXPECT_TRUE(std::filesystem::exists(fresh));
+}
+
+}  // namespace
