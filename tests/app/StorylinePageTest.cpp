@@ -445,6 +445,45 @@ TEST_F(StorylinePageTest, TabReachesOnlyTheTablesShownAndTypingLeavesTheHiddenOn
     }
 }
 
+// The coverage message of a save started from the keyboard is closed from the keyboard:
+// the panel takes Enter and Escape wherever the focus was, so the key neither saves again
+// nor reaches the control below, and the focus goes back where it was.
+TEST_F(StorylinePageTest, MessagePanelClosesWithEnterOrEscapeAndGivesTheFocusBack)
+{
+    Click(Form->NewSLBut);
+    Type(Form->tsbEdit, "2005");  // the period no longer covers the total span
+    for (int key : {ui::VK_RETURN, ui::VK_ESCAPE}) {
+        SCOPED_TRACE(key);
+        Form->SaveSLBut->SetFocus();
+        THeadlessBackend::PressKey(ui::VK_RETURN, 0);  // the save, by keyboard
+        App->ProcessMessages();
+        ASSERT_TRUE(Form->MSGpanel1->Visible());
+        THeadlessBackend::PressKey(key, 0);
+        App->ProcessMessages();
+        EXPECT_FALSE(Form->MSGpanel1->Visible());
+        EXPECT_EQ(ui::FocusedControl(), Form->SaveSLBut);
+    }
+    // With the focus in a table, Enter closes the panel and leaves the table alone.
+    Form->plantingTB->SetFocus();
+    const int row = Form->plantingTB->Row();
+    app::ShowMessagePanel("message", true, false);
+    THeadlessBackend::PressKey(ui::VK_RETURN, 0);
+    App->ProcessMessages();
+    EXPECT_FALSE(Form->MSGpanel1->Visible());
+    EXPECT_EQ(ui::FocusedControl(), Form->plantingTB);
+    EXPECT_EQ(Form->plantingTB->Row(), row);
+    EXPECT_FALSE(Form->plantingTB->EditorMode());
+    // With both pictures, Escape has no button of its own to answer; Enter confirms.
+    app::ShowMessagePanel("both", true, true);
+    THeadlessBackend::PressKey(ui::VK_ESCAPE, 0);
+    App->ProcessMessages();
+    EXPECT_TRUE(Form->MSGpanel1->Visible());
+    THeadlessBackend::PressKey(ui::VK_RETURN, 0);
+    App->ProcessMessages();
+    EXPECT_FALSE(Form->MSGpanel1->Visible());
+    EXPECT_FALSE(fs::exists(Dir.Path() / "input" / "storyline" / "storyline.stl"));
+}
+
 TEST_F(StorylinePageTest, WithoutAStorylineEditsChangeOnlyThePageAndTheButtonsDoNothing)
 {
     EditCell(Form->plantingTB, 0, 1, "2001-04-20");
