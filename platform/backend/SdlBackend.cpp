@@ -53,8 +53,7 @@ int VirtualKeyFromSdl(int key)
     case SDLK_RSHIFT: return VK_SHIFT;
     case SDLK_LCTRL:
     case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT:
-    case SDLK_RALT: return VK_MENU;
+    case SDLK_LALT: return VK_MENU;
     case SDLK_CAPSLOCK: return VK_CAPITAL;
     case SDLK_PAUSE: return VK_PAUSE;
     case SDLK_APPLICATION: return VK_APPS;
@@ -271,8 +270,18 @@ void TSdlBackend::HandleEvent(const SDL_Event& event)
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        const bool down = event.type == SDL_KEYDOWN;
+        if (event.key.keysym.sym == SDLK_RALT) {
+            // The right Alt key is AltGr on the keyboards the data is typed on (the
+            // desktop reports AltGr as it), and AltGr is Ctrl and Alt held together:
+            // it types the third-level characters ("@", "\") instead of making commands.
+            if (down) TInputRouter::Key(VK_CONTROL, true);
+            TInputRouter::Key(VK_MENU, down);
+            if (!down) TInputRouter::Key(VK_CONTROL, false);
+            return;
+        }
         int vk = VirtualKeyFromSdl(event.key.keysym.sym);
-        if (vk != 0) TInputRouter::Key(vk, event.type == SDL_KEYDOWN);
+        if (vk != 0) TInputRouter::Key(vk, down);
         return;
     }
     case SDL_TEXTINPUT: {
