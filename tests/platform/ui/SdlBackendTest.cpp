@@ -191,6 +191,40 @@ TEST(SdlBackendTest, LeftAltTypesNoTextAndRightAltIsAltGr)
     EXPECT_GE(GetKeyState(VK_CONTROL), 0);
 }
 
+// A move event queued before the program moved the window tells an old place: the form
+// keeps the place it asked for, and so does the window.
+TEST(SdlBackendTest, AStaleMoveEventDoesNotUndoAMoveOfTheProgram)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    TApplication app;
+    auto backend = std::make_unique<TSdlBackend>();
+    TSdlBackend* sdl = backend.get();
+    app.SetBackend(std::move(backend));
+    auto* form = new TForm(&app);
+    form->SetBounds(40, 40, 220, 120);
+    form->Show();
+    app.ProcessMessages();
+    const Uint32 id = sdl->WindowId(form);
+    ASSERT_NE(id, 0u);
+    form->SetBounds(100, 90, 220, 120);
+    SDL_Event moved;
+    std::memset(&moved, 0, sizeof moved);
+    moved.type = SDL_WINDOWEVENT;
+    moved.window.windowID = id;
+    moved.window.event = SDL_WINDOWEVENT_MOVED;
+    moved.window.data1 = 40;
+    moved.window.data2 = 40;
+    SDL_PushEvent(&moved);
+    RunUntil(app, [] { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 0; });
+    app.ProcessMessages();
+    EXPECT_EQ(form->Left(), 100);
+    EXPECT_EQ(form->Top(), 90);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(sdl->SdlWindow(form), &x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 90);
+}
+
 TEST(SdlBackendTest, WithoutADisplayItStopsWithAClearMessage)
 {
     std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
