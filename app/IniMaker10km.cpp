@@ -22,7 +22,9 @@ std::string Capitalized(std::string text)
 }
 
 // The year fields take digits only, and their text is written into the file
-// as it stands, so anything but digits is refused rather than converted.
+// as it stands, so anything but digits is refused rather than converted. The
+// digits-only filter drops a mistyped letter ("19a1" becomes "191"), so a year
+// must also have four digits and lie in the model's range.
 int YearOf(const std::string& text, const char* field)
 {
     bool digits = !text.empty() && text.size() <= 9;
@@ -30,7 +32,24 @@ int YearOf(const std::string& text, const char* field)
     if (!digits)
         throw EIniFieldError(field, Capitalized(field) + ": '" + text +
                                         "' is not a valid integer value");
-    return std::stoi(text);
+    const int year = std::stoi(text);
+    if (text.size() != 4 || year < FirstModelYear || year > LastModelYear)
+        throw EIniFieldError(field, Capitalized(field) + ": '" + text + "' is not a year from " +
+                                        std::to_string(FirstModelYear) + " to " +
+                                        std::to_string(LastModelYear));
+    return year;
+}
+
+// The daily-output flag is written as line 107 of a normal run, whose comment
+// allows 0 to 3; a spin-up run writes 0 there and leaves the field unread.
+void CheckOutputType(const TIniMaker10kmOptions& o)
+{
+    if (o.Spinup) return;
+    const std::string& t = o.OutputType;
+    if (t.size() == 1 && t[0] >= '0' && t[0] <= '3') return;
+    throw EIniFieldError(OutputTypeField,
+                         Capitalized(OutputTypeField) + ": '" + t +
+                             "' is not a daily-output flag (0 = no; 1 = binary; 2 = ascii; 3 = screen)");
 }
 
 // The projection rule is the one that names the weather file: the boxes
@@ -108,6 +127,7 @@ void ValidateIniMaker10kmOptions(const TIniMaker10kmOptions& o)
         throw EIniFieldError(LastYearField, Capitalized(LastYearField) + " " + o.LastYear +
                                                 " is before the " + FirstYearField + " " +
                                                 o.FirstYear);
+    CheckOutputType(o);
     // A short memo would leave the file without its last simulation-control
     // lines; it is refused before the first file instead of failing inside one.
     if (o.SimulationControl.size() < RunControlSimulationControlLines)

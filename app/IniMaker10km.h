@@ -58,13 +58,21 @@ public:
 // Field names used in the messages of EIniFieldError.
 inline constexpr const char* FirstYearField = "first simulation year";
 inline constexpr const char* LastYearField = "last simulation year";
+inline constexpr const char* OutputTypeField = "output type";
 inline constexpr const char* SimulationControlField = "simulation control";
 inline constexpr const char* ProjectionField = "projection";
 inline constexpr const char* BaseTableField = "10 km base table";
 
+// The simulation years the model's weather series cover: the observed series
+// begin in 1951 and the projections end in 2100.
+inline constexpr int FirstModelYear = 1951;
+inline constexpr int LastModelYear = 2100;
+
 // Checks every field before a file is written. Raises EIniFieldError for a year
-// that is not a number, a last year before the first, fewer simulation-control
-// lines than the file needs, or a ticked projection box without a projection.
+// that is not a four-digit year from FirstModelYear to LastModelYear, a last
+// year before the first, a daily-output flag of a normal run other than 0 to 3,
+// fewer simulation-control lines than the file needs, or a ticked projection
+// box without a projection.
 void ValidateIniMaker10kmOptions(const TIniMaker10kmOptions& options);
 
 // Number of simulation years: last − first + 1 (the options must be valid).

@@ -58,6 +58,9 @@ void TForm1::AfterConstruction()
     ui::ReadComponentResText(FormDescriptionText(embedded::Unit1FormData, embedded::Unit1FormDataSize),
                              "Unit1.dfm", this);
     FindControls();
+    MSGpanel1->OnKeyDown = [this](rtl::TObject*, ui::WORD& key, ui::TShiftState shift) {
+        MessagePanelKeyDown(key, shift);
+    };
     Form1 = this;
     DoCreate();
 }
@@ -198,8 +201,13 @@ void TForm1::Button30Click(rtl::TObject*)
 void TForm1::Image31Click(rtl::TObject*)
 {
     MSGpanel1->SetVisible(false);
+    ui::TWinControl* before = FFocusBeforeMessage;
+    FFocusBeforeMessage = nullptr;
+    if (before != nullptr && before->CanFocus()) before->SetFocus();
 }
 
+// The panel takes the focus while it shows, as a message box does, so that Enter and
+// Escape reach it wherever the focus was; closing it gives the focus back.
 void TForm1::ShowMessagePanel(const std::string& text, bool showConfirm, bool showCancel)
 {
     Image31->SetVisible(showConfirm);
@@ -207,6 +215,20 @@ void TForm1::ShowMessagePanel(const std::string& text, bool showConfirm, bool sh
     MSGpLabel->SetCaption(text);
     MSGpanel1->SetVisible(true);
     MSGpanel1->BringToFront();
+    ui::TWinControl* focus = ui::FocusedControl();
+    if (focus != nullptr && !MSGpanel1->ContainsControl(focus)) FFocusBeforeMessage = focus;
+    if (MSGpanel1->CanFocus()) MSGpanel1->SetFocus();
+}
+
+// Enter answers the confirm picture. Escape closes the panel when the confirm picture is
+// its only button; the cancel picture has no action of its own to answer.
+void TForm1::MessagePanelKeyDown(ui::WORD& key, ui::TShiftState shift)
+{
+    if ((shift & (ui::ssAlt | ui::ssCtrl)) != 0 || !Image31->Visible()) return;
+    const bool closes = key == ui::VK_RETURN || (key == ui::VK_ESCAPE && !Image30->Visible());
+    if (!closes) return;
+    key = 0;
+    Image31Click(Image31);
 }
 
 // The label takes every text at once; the window is repainted at once at most every

@@ -419,6 +419,9 @@ protected:
 
 private:
     std::int64_t FStatusPaintedAt = -1;  // when ShowStatus last repainted the window
+    ui::TWinControl* FFocusBeforeMessage = nullptr;  // focus given back when the message panel closes
+    // Enter and Escape on the message panel, which has the focus while it shows.
+    void MessagePanelKeyDown(ui::WORD& key, ui::TShiftState shift);
     void RegisterHandlers();
     void RegisterShellHandlers();
     void FindControls();

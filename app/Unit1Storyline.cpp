@@ -56,12 +56,20 @@ TExpansionInput ReadExpansionInput(TForm1& form)
 }
 
 // The land-use panel of an exact item text comes to the front; another text
-// leaves the panels as they are.
+// leaves the panels as they are. The panels lie on one another, and those
+// below are hidden as well as covered, so that their tables, which the user
+// cannot see, take neither the focus nor keys.
 void ShowLandUsePanel(TForm1& form, const std::string& landUse)
 {
-    if (landUse == "cropland") form.crop_panel->BringToFront();
-    else if (landUse == "grassland") form.grass_panel->BringToFront();
-    else if (landUse == "forest") form.forest_panel->BringToFront();
+    ui::TPanel* front = landUse == "cropland"    ? form.crop_panel
+                        : landUse == "grassland" ? form.grass_panel
+                        : landUse == "forest"    ? form.forest_panel
+                                                 : nullptr;
+    if (front == nullptr) return;
+    front->SetVisible(true);
+    front->BringToFront();
+    for (ui::TPanel* panel : {form.crop_panel, form.grass_panel, form.forest_panel})
+        if (panel != front) panel->SetVisible(false);
 }
 
 // A selector listing "1" to `count`, showing `shown` (nothing for 0).
@@ -120,11 +128,13 @@ void ShowStorylineMessage(const TStorylineMessage& message)
     if (!message.Empty()) ShowMessagePanel(message.Text, message.ShowConfirm, message.ShowCancel);
 }
 
-// A conditions panel covers its table while its box is ticked.
-void ShowConditionsPanel(ui::TPanel& panel, bool covers)
+// A conditions panel covers its table while its box is ticked; the covered
+// table is hidden too, so that it takes neither the focus nor keys.
+void ShowConditionsPanel(ui::TPanel& panel, grid::TExtStringGrid& table, bool covers)
 {
     if (covers) panel.BringToFront();
     else panel.SendToBack();
+    table.SetVisible(!covers);
 }
 
 }  // namespace
@@ -197,12 +207,12 @@ void TForm1::AddPerButClick(rtl::TObject*)
 
 void TForm1::mowcondCBClick(rtl::TObject*)
 {
-    ShowConditionsPanel(*MowCond_Panel, mowcondCB->Checked());
+    ShowConditionsPanel(*MowCond_Panel, *mowingTB, mowcondCB->Checked());
 }
 
 void TForm1::irrcondCBClick(rtl::TObject*)
 {
-    ShowConditionsPanel(*irrcond_panel, irrcondCB->Checked());
+    ShowConditionsPanel(*irrcond_panel, *irrigationTB, irrcondCB->Checked());
 }
 
 // --- Fields and selectors ------------------------------------------------------------

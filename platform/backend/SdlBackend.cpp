@@ -17,6 +17,7 @@
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/WindowFrame.h"
 
 namespace ui {
 
@@ -53,8 +54,7 @@ int VirtualKeyFromSdl(int key)
     case SDLK_RSHIFT: return VK_SHIFT;
     case SDLK_LCTRL:
     case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT:
-    case SDLK_RALT: return VK_MENU;
+    case SDLK_LALT: return VK_MENU;
     case SDLK_CAPSLOCK: return VK_CAPITAL;
     case SDLK_PAUSE: return VK_PAUSE;
     case SDLK_APPLICATION: return VK_APPS;
@@ -134,8 +134,29 @@ void TSdlBackend::WindowShown(TWinControl* window)
     Present(window, rtl::Rect(0, 0, window->Width(), window->Height()));
 }
 
+// Once the window manager has framed a form's window it says how wide the frame is; the
+// window is then moved, once, as little as needed for the whole frame to lie on the work
+// area (the form was placed with an estimate of the frame).
+void TSdlBackend::KeepFramedOnWorkArea(TWinControl* window)
+{
+    auto* form = dynamic_cast<TCustomForm*>(window);
+    auto it = FWindows.find(window);
+    if (form == nullptr || it == FWindows.end() || FFramed.count(window) != 0) return;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    if (SDL_GetWindowBordersSize(it->second, &top, &left, &bottom, &right) != 0) return;
+    if (top == 0 && left == 0 && bottom == 0 && right == 0) return;  // not framed yet
+    FFramed.insert(window);
+    // The window manager may have placed the frame, not the client area, where the window
+    // was asked to go: the form takes the client area's true place first.
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(it->second, &x, &y);
+    if (x != form->Left() || y != form->Top()) form->SetBounds(x, y, form->Width(), form->Height());
+    KeepFrameOnWorkArea(*form, rtl::Rect(left, top, right, bottom));
+}
+
 void TSdlBackend::WindowHidden(TWinControl* window)
 {
+    FFramed.erase(window);
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return;
     SDL_DestroyWindow(it->second);
@@ -233,15 +254,24 @@ void TSdlBackend::HandleEvent(const SDL_Event& event)
         case SDL_WINDOWEVENT_FOCUS_GAINED: TInputRouter::WindowActivated(top); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: ResetKeyboardState(); break;
         case SDL_WINDOWEVENT_LEAVE: TInputRouter::MouseLeftWindow(top); break;
-        case SDL_WINDOWEVENT_EXPOSED: Present(top, rtl::Rect(0, 0, top->Width(), top->Height())); break;
+        case SDL_WINDOWEVENT_SHOWN: KeepFramedOnWorkArea(top); break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            KeepFramedOnWorkArea(top);
+            Present(top, rtl::Rect(0, 0, top->Width(), top->Height()));
+            break;
         case SDL_WINDOWEVENT_SIZE_CHANGED:
             if (event.window.data1 != top->Width() || event.window.data2 != top->Height())
                 top->SetBounds(top->Left(), top->Top(), event.window.data1, event.window.data2);
             break;
-        case SDL_WINDOWEVENT_MOVED:
-            if (event.window.data1 != top->Left() || event.window.data2 != top->Top())
-                top->SetBounds(event.window.data1, event.window.data2, top->Width(), top->Height());
+        case SDL_WINDOWEVENT_MOVED: {
+            // The window's place now, not the event's: a move the program asked for after
+            // the event was queued must not be undone by it.
+            int x = 0, y = 0;
+            SDL_GetWindowPosition(FWindows.at(top), &x, &y);
+            if (x != top->Left() || y != top->Top()) top->SetBounds(x, y, top->Width(), top->Height());
+            KeepFramedOnWorkArea(top);
             break;
+        }
         default: break;
         }
         return;
@@ -271,8 +301,18 @@ void TSdlBackend::HandleEvent(const SDL_Event& event)
     }
     case SDL_KEYDOWN:
     case SDL_KEYUP: {
+        const bool down = event.type == SDL_KEYDOWN;
+        if (event.key.keysym.sym == SDLK_RALT) {
+            // The right Alt key is AltGr on the keyboards the data is typed on (the
+            // desktop reports AltGr as it), and AltGr is Ctrl and Alt held together:
+            // it types the third-level characters ("@", "\") instead of making commands.
+            if (down) TInputRouter::Key(VK_CONTROL, true);
+            TInputRouter::Key(VK_MENU, down);
+            if (!down) TInputRouter::Key(VK_CONTROL, false);
+            return;
+        }
         int vk = VirtualKeyFromSdl(event.key.keysym.sym);
-        if (vk != 0) TInputRouter::Key(vk, event.type == SDL_KEYDOWN);
+        if (vk != 0) TInputRouter::Key(vk, down);
         return;
     }
     case SDL_TEXTINPUT: {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -49,9 +50,12 @@ public:
 
 private:
     void HandleEvent(const SDL_Event& event);
+    void KeepFramedOnWorkArea(TWinControl* window);
     TWinControl* WindowOf(std::uint32_t windowId) const;
 
     std::map<const TWinControl*, SDL_Window*> FWindows;
+    // Windows whose frame the window manager has reported and that were kept on the work area.
+    std::set<const TWinControl*> FFramed;
     std::uint32_t FWakeEvent = 0;
     // Files of a desktop drop that is still arriving (one event per file).
     std::vector<std::string> FDroppedFiles;

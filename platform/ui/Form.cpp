@@ -7,6 +7,7 @@
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/ScreenModel.h"
+#include "platform/ui/WindowFrame.h"
 
 namespace ui {
 
@@ -164,7 +165,10 @@ void TCustomForm::PlaceOnScreen()
     switch (FPosition) {
     case poScreenCenter:
     case poDesktopCenter:
-        SetBounds((screen.cx - FWidth) / 2, (screen.cy - FHeight) / 2, FWidth, FHeight);
+        // The whole window, with the title bar and edges the desktop adds around the
+        // client area, is centred on the work area, so that nothing of it lies under a
+        // panel or off the screen.
+        PlaceFrameCentred(*this, EstimatedFrameExtents(*this), PrimaryWorkArea());
         break;
     case poMainFormCenter:
     case poOwnerFormCenter: {
@@ -176,7 +180,7 @@ void TCustomForm::PlaceOnScreen()
             SetBounds(center->Left() + (center->Width() - FWidth) / 2,
                       center->Top() + (center->Height() - FHeight) / 2, FWidth, FHeight);
         } else {
-            SetBounds((screen.cx - FWidth) / 2, (screen.cy - FHeight) / 2, FWidth, FHeight);
+            PlaceFrameCentred(*this, EstimatedFrameExtents(*this), PrimaryWorkArea());
         }
         break;
     }

@@ -287,6 +287,13 @@ void TInputRouter::Key(int vk, bool down)
 
 void TInputRouter::Char(char32_t ch)
 {
+    // While Alt is held a key is a command (its system character went out with the key)
+    // or nothing, never text: the desktop's text for Alt+letter is dropped. Alt with Ctrl
+    // is AltGr, which types the characters of the keyboard's third level.
+    if (GetKeyState(VK_MENU) < 0 && GetKeyState(VK_CONTROL) >= 0) {
+        PendingScanCode = 0;
+        return;
+    }
     Deliver([&] {
         TWinControl* target = FocusControlPtr;
         if (target == nullptr) {

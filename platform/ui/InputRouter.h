@@ -32,7 +32,7 @@ public:
     // A key goes down or up. Key-down of Return, Escape, Backspace, Tab and Ctrl+letter
     // also produces its control character, unless it was taken as a dialog key.
     static void Key(int vk, bool down);
-    // A typed character (from text input).
+    // A typed character (from text input); none while Alt is held without Ctrl.
     static void Char(char32_t ch);
     static void WindowActivated(TWinControl* top);
     static void CloseRequested(TWinControl* top);

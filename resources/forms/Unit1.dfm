@@ -2008,6 +2008,7 @@ object Form1: TForm1
         Top = 8
         Width = 748
         Height = 172
+        Visible = False
         BevelOuter = bvNone
         Caption = ''
         ShowCaption = False
@@ -2068,6 +2069,7 @@ object Form1: TForm1
         Top = 8
         Width = 748
         Height = 172
+        Visible = False
         BevelOuter = bvNone
         Caption = ''
         ShowCaption = False

@@ -225,6 +225,14 @@ TEST(IniMaker10km, BadFieldEndsTheActionBeforeAnyFileWithAMessageNamingIt)
         {FirstYearField, [](TIniMaker10kmOptions& o) { o.FirstYear = ""; }},
         {LastYearField, [](TIniMaker10kmOptions& o) { o.LastYear = " 2010"; }},
         {LastYearField, [](TIniMaker10kmOptions& o) { o.LastYear = "1980"; }},
+        {FirstYearField, [](TIniMaker10kmOptions& o) { o.FirstYear = "191"; }},     // "19a1" through the filter
+        {FirstYearField, [](TIniMaker10kmOptions& o) { o.FirstYear = "01981"; }},
+        {FirstYearField, [](TIniMaker10kmOptions& o) { o.FirstYear = "1950"; }},
+        {LastYearField, [](TIniMaker10kmOptions& o) { o.LastYear = "2101"; }},
+        {OutputTypeField, [](TIniMaker10kmOptions& o) { o.OutputType = "x"; }},
+        {OutputTypeField, [](TIniMaker10kmOptions& o) { o.OutputType = "4"; }},
+        {OutputTypeField, [](TIniMaker10kmOptions& o) { o.OutputType = ""; }},
+        {OutputTypeField, [](TIniMaker10kmOptions& o) { o.OutputType = "01"; }},
         {SimulationControlField, [](TIniMaker10kmOptions& o) { o.SimulationControl.resize(13); }},
         {ProjectionField,
          [](TIniMaker10kmOptions& o) {
@@ -273,6 +281,28 @@ TEST(IniMaker10km, YearMessagesQuoteTheValue)
     o.LastYear = "2000";  // one year is a sound run
     EXPECT_NO_THROW(ValidateIniMaker10kmOptions(o));
     EXPECT_EQ(SimulationYears(o), 1);
+    o.FirstYear = "191";
+    try {
+        ValidateIniMaker10kmOptions(o);
+        FAIL();
+    } catch (const EIniFieldError& e) {
+        EXPECT_EQ(e.Message(), "First simulation year: '191' is not a year from 1951 to 2100");
+    }
+}
+
+// The ends of the model's years are sound, and a spin-up run, which writes 0 as its
+// daily-output flag, does not read the output type field.
+TEST(IniMaker10km, YearsAtTheEndsOfTheRangeAndAnUnreadOutputTypeAreAccepted)
+{
+    TIniMaker10kmOptions o = DefaultIniMaker10kmOptions();
+    o.FirstYear = "1951";
+    o.LastYear = "2100";
+    o.OutputType = "3";
+    EXPECT_NO_THROW(ValidateIniMaker10kmOptions(o));
+    EXPECT_EQ(SimulationYears(o), 150);
+    o.Spinup = true;
+    o.OutputType = "x";
+    EXPECT_NO_THROW(ValidateIniMaker10kmOptions(o));
 }
 
 TEST(IniMaker10km, ShortBaseTableRowIsReportedBeforeAnyFile)

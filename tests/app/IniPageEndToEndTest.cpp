@@ -80,6 +80,15 @@ TEST(IniPageEndToEnd, ABadFieldEndsTheActionWithAMessageNamingItAndNoFile)
         {{"set", "Edit29.Text=1970"}, "error: Last simulation year 1970 is before the first simulation year 1981"},
         {{"click", "cb6"}, "error: Projection: the projection box is ticked but no projection is chosen"},
         {{"set", "SC.Text=1       one line"}, "error: Simulation control: 1 lines given, the file needs 14"},
+        // Typed by key on the page brought to the front: the digits-only field drops the
+        // letter and keeps "191".
+        {{"key", "PageControl1", "Ctrl+Tab", "set", "Edit28.Text=", "type", "Edit28", "19a1"},
+         "error: First simulation year: '191' is not a year from 1951 to 2100"},
+        {{"key", "PageControl1", "Ctrl+Tab", "set", "Edit29.Text=", "type", "Edit29", "2O10"},
+         "error: Last simulation year: '210' is not a year from 1951 to 2100"},
+        {{"set", "Edit28.Text=2011"}, "error: Last simulation year 2010 is before the first simulation year 2011"},
+        {{"key", "PageControl1", "Ctrl+Tab", "set", "Edit31.Text=", "type", "Edit31", "x"},
+         "error: Output type: 'x' is not a daily-output flag (0 = no; 1 = binary; 2 = ascii; 3 = screen)"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Message);

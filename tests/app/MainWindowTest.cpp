@@ -23,7 +23,9 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/ScreenModel.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/WindowFrame.h"
 #include "tests/support/StringLines.h"
 #include "tests/support/TempDir.h"
 #include "tests/support/UnreadableFileScope.h"
@@ -292,6 +294,30 @@ TEST_F(MainWindowTest, TheStorylineGridsGetTheirColumnWidthsAndOneHeaderCommentP
     EXPECT_EQ(Form1->mowingTB->Parent(), Form1->grass_panel);
     EXPECT_EQ(Form1->thinningTB->Parent(), Form1->forest_panel);
     EXPECT_EQ(Form1->fertilizationTB->Parent(), Form1->TabSheet10);
+}
+
+// On a 1366 x 768 screen the main window, title bar and status bar included, lies wholly
+// on the screen, and on a work area shortened by a panel its title bar stays on it.
+TEST_F(MainWindowTest, TheMainWindowIsPlacedWithItsWholeFrameOnTheWorkArea)
+{
+    const rtl::TRect frame = rtl::Rect(3, 26, 3, 3);  // the estimate the platform places with
+    for (const rtl::TRect& workArea : {rtl::Rect(0, 0, 1366, 768), rtl::Rect(0, 32, 1366, 768)}) {
+        ui::SetScreenMonitors({{rtl::Rect(0, 0, 1366, 768), workArea, true}});
+        Start();
+        EXPECT_EQ(ui::EstimatedFrameExtents(*Form1), frame);
+        Form1->Show();
+        App->ProcessMessages();
+        EXPECT_GE(Form1->Left() - frame.Left, 0);
+        EXPECT_LE(Form1->Left() + Form1->Width() + frame.Right, 1366);
+        EXPECT_EQ(Form1->Top() - frame.Top, workArea.Top);
+        if (workArea.Top == 0) {
+            const rtl::TRect statusBar = Form1->SB->BoundsRect();
+            EXPECT_LE(Form1->Top() + statusBar.Bottom, 768);
+            EXPECT_LE(Form1->Top() + Form1->Height() + frame.Bottom, 768);
+        }
+        App.reset();
+    }
+    ui::SetScreenMonitors({});
 }
 
 TEST_F(MainWindowTest, TheMessagePanelShowsItsTextAndTheConfirmPictureHidesIt)

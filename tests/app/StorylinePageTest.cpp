@@ -2,7 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <set>
+#include <utility>
 #include <string>
 #include <vector>
 
@@ -18,6 +21,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Messages.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/StringLines.h"
 #include "tests/support/TempDir.h"
@@ -372,9 +376,112 @@ TEST_F(StorylinePageTest, ConditionsBoxesCoverTheirTablesWhileTicked)
     app::DriveClick(Form->irrcondCB);
     EXPECT_GT(ZOrder(Form->MowCond_Panel), ZOrder(Form->mowingTB));
     EXPECT_GT(ZOrder(Form->irrcond_panel), ZOrder(Form->irrigationTB));
+    EXPECT_FALSE(Form->irrigationTB->Visible());
     app::DriveClick(Form->mowcondCB);
     EXPECT_LT(ZOrder(Form->MowCond_Panel), ZOrder(Form->mowingTB));
     EXPECT_GT(ZOrder(Form->irrcond_panel), ZOrder(Form->irrigationTB));
+    EXPECT_TRUE(Form->mowingTB->Visible());
+    EXPECT_FALSE(Form->irrigationTB->Visible());
+}
+
+// The user walks the whole page with Tab and types a date wherever a table has the focus.
+// Only what the page shows takes the focus: the tables of the land-use panels below the
+// front one and a table under its ticked conditions panel are passed over, and neither
+// they nor their events in the storyline change.
+TEST_F(StorylinePageTest, TabReachesOnlyTheTablesShownAndTypingLeavesTheHiddenOnesAlone)
+{
+    struct TCase {
+        int LandUse;  // item of luCB
+        bool MowConditions;
+        bool IrrigationConditions;
+        std::set<std::string> Shown;
+    };
+    const TCase cases[] = {
+        {0, false, false, {"plantingTB", "harvestTB", "fertilizationTB", "irrigationTB", "cultivationTB"}},
+        {1, true, false, {"grazingTB", "fertilizationTB", "irrigationTB", "cultivationTB"}},
+        {1, false, false, {"grazingTB", "mowingTB", "fertilizationTB", "irrigationTB", "cultivationTB"}},
+        {2, false, true, {"thinningTB", "fertilizationTB", "cultivationTB"}},
+    };
+    const std::string date = "2001-05-05";
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(Form->luCB->Items()[c.LandUse] + (c.MowConditions ? " mowing conditions" : "") +
+                     (c.IrrigationConditions ? " irrigation conditions" : ""));
+        Click(Form->NewSLBut);
+        Choose(Form->luCB, c.LandUse);
+        if (Form->mowcondCB->Checked() != c.MowConditions) Click(Form->mowcondCB);
+        if (Form->irrcondCB->Checked() != c.IrrigationConditions) Click(Form->irrcondCB);
+        Form->NewSLBut->SetFocus();
+        std::map<std::string, std::pair<int, int>> typedAt;  // grid name -> column and row typed into
+        for (int stops = 0; stops < 200; ++stops) {
+            THeadlessBackend::PressKey(ui::VK_TAB, 0);
+            App->ProcessMessages();
+            ui::TWinControl* focus = ui::FocusedControl();
+            ASSERT_NE(focus, nullptr);
+            if (focus == Form->NewSLBut) break;
+            EXPECT_TRUE(focus->Showing()) << focus->Name();
+            for (app::TEventKind kind : app::AllEventKinds) {
+                auto* g = dynamic_cast<grid::TExtStringGrid*>(Form->FindComponent(app::EventTable(kind).GridName));
+                if (!g->ContainsControl(focus) || typedAt.count(g->Name()) != 0) continue;
+                typedAt[g->Name()] = {g->Col(), g->Row()};
+                THeadlessBackend::TypeText(date);
+                App->ProcessMessages();
+            }
+        }
+        EXPECT_EQ(ui::FocusedControl(), Form->NewSLBut) << "the walk comes round";
+        std::set<std::string> reached;
+        for (const auto& [name, cell] : typedAt) reached.insert(name);
+        EXPECT_EQ(reached, c.Shown);
+        for (app::TEventKind kind : app::AllEventKinds) {
+            const std::string name = app::EventTable(kind).GridName;
+            auto* g = dynamic_cast<grid::TExtStringGrid*>(Form->FindComponent(name));
+            SCOPED_TRACE(name);
+            const auto typed = typedAt.find(name);
+            for (const app::TTableCellText& cell : app::PeriodTableCells(StorylineEditor, kind)) {
+                const bool typedHere = typed != typedAt.end() && typed->second == std::pair{cell.Col, cell.Row};
+                EXPECT_EQ(cell.Text, typedHere ? date : "") << cell.Col << "," << cell.Row;
+                EXPECT_EQ(g->Cells(cell.Col, cell.Row), typedHere ? date : "") << cell.Col << "," << cell.Row;
+            }
+        }
+    }
+}
+
+// The coverage message of a save started from the keyboard is closed from the keyboard:
+// the panel takes Enter and Escape wherever the focus was, so the key neither saves again
+// nor reaches the control below, and the focus goes back where it was.
+TEST_F(StorylinePageTest, MessagePanelClosesWithEnterOrEscapeAndGivesTheFocusBack)
+{
+    Click(Form->NewSLBut);
+    Type(Form->tsbEdit, "2005");  // the period no longer covers the total span
+    for (int key : {ui::VK_RETURN, ui::VK_ESCAPE}) {
+        SCOPED_TRACE(key);
+        Form->SaveSLBut->SetFocus();
+        THeadlessBackend::PressKey(ui::VK_RETURN, 0);  // the save, by keyboard
+        App->ProcessMessages();
+        ASSERT_TRUE(Form->MSGpanel1->Visible());
+        THeadlessBackend::PressKey(key, 0);
+        App->ProcessMessages();
+        EXPECT_FALSE(Form->MSGpanel1->Visible());
+        EXPECT_EQ(ui::FocusedControl(), Form->SaveSLBut);
+    }
+    // With the focus in a table, Enter closes the panel and leaves the table alone.
+    Form->plantingTB->SetFocus();
+    const int row = Form->plantingTB->Row();
+    app::ShowMessagePanel("message", true, false);
+    THeadlessBackend::PressKey(ui::VK_RETURN, 0);
+    App->ProcessMessages();
+    EXPECT_FALSE(Form->MSGpanel1->Visible());
+    EXPECT_EQ(ui::FocusedControl(), Form->plantingTB);
+    EXPECT_EQ(Form->plantingTB->Row(), row);
+    EXPECT_FALSE(Form->plantingTB->EditorMode());
+    // With both pictures, Escape has no button of its own to answer; Enter confirms.
+    app::ShowMessagePanel("both", true, true);
+    THeadlessBackend::PressKey(ui::VK_ESCAPE, 0);
+    App->ProcessMessages();
+    EXPECT_TRUE(Form->MSGpanel1->Visible());
+    THeadlessBackend::PressKey(ui::VK_RETURN, 0);
+    App->ProcessMessages();
+    EXPECT_FALSE(Form->MSGpanel1->Visible());
+    EXPECT_FALSE(fs::exists(Dir.Path() / "input" / "storyline" / "storyline.stl"));
 }
 
 TEST_F(StorylinePageTest, WithoutAStorylineEditsChangeOnlyThePageAndTheButtonsDoNothing)

@@ -3,6 +3,8 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/ScreenModel.h"
+#include "platform/ui/WindowFrame.h"
 
 namespace {
 
@@ -184,13 +186,65 @@ TEST_F(UiTest, ShowModalRunsUntilModalResultAndBlocksOtherForms)
     dialog->WindowProc = original;  // the handler above refers to this test's locals
 }
 
-TEST_F(UiTest, ScreenCentredFormIsPlacedOnFirstShowing)
+// A centred form's whole window, with the title bar and edges the desktop draws around
+// its client area, is centred on the work area; a window taller than the work area keeps
+// its title bar on it.
+TEST_F(UiTest, ScreenCentredFormIsPlacedWithItsFrameOnTheWorkArea)
 {
-    auto* form = NewForm(400, 300);
-    form->SetPosition(poScreenCenter);
-    form->Show();
-    EXPECT_EQ(form->Left(), (1280 - 400) / 2);
-    EXPECT_EQ(form->Top(), (1024 - 300) / 2);
+    struct TCase {
+        const char* What;
+        rtl::TRect Screen;
+        rtl::TRect WorkArea;
+        TFormBorderStyle Border;
+        int Width, Height;
+        int Left, Top;  // of the client area
+    };
+    // The estimated frame: edges of 3 pixels, a title bar of 23 above the top edge.
+    const TCase cases[] = {
+        {"small form", rtl::Rect(0, 0, 1280, 1024), rtl::Rect(0, 0, 1280, 994), bsSingle, 400, 300,
+         (1280 - 406) / 2 + 3, (994 - 329) / 2 + 26},
+        {"main window at 1366 x 768", rtl::Rect(0, 0, 1366, 768), rtl::Rect(0, 0, 1366, 768), bsSingle, 1016, 739,
+         (1366 - 1022) / 2 + 3, 26},
+        {"taller than a work area below a panel", rtl::Rect(0, 0, 1366, 768), rtl::Rect(0, 27, 1366, 768), bsSingle,
+         1016, 739, (1366 - 1022) / 2 + 3, 27 + 26},
+        {"no border", rtl::Rect(0, 0, 1280, 1024), rtl::Rect(0, 0, 1280, 1024), bsNone, 400, 300, 440, 362},
+        {"on the primary monitor, not the other", rtl::Rect(0, 0, 800, 600), rtl::Rect(0, 0, 800, 600), bsSingle, 400,
+         300, (800 - 406) / 2 + 3, (600 - 329) / 2 + 26},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        SetScreenMonitors({{rtl::Rect(-1024, 0, 0, 768), rtl::Rect(-1024, 0, 0, 768), false},
+                           {c.Screen, c.WorkArea, true}});
+        auto* form = NewForm(c.Width, c.Height);
+        form->SetBorderStyle(c.Border);
+        form->SetPosition(poScreenCenter);
+        form->Show();
+        EXPECT_EQ(form->Left(), c.Left);
+        EXPECT_EQ(form->Top(), c.Top);
+        delete form;
+    }
+    SetScreenMonitors({});
+}
+
+// Once the window manager reports its frame, the window moves as little as needed to
+// bring the whole frame onto the work area of its monitor.
+TEST_F(UiTest, AFrameOffTheWorkAreaIsMovedOntoIt)
+{
+    SetScreenMonitors({{rtl::Rect(0, 0, 1366, 768), rtl::Rect(0, 0, 1366, 740), true}});
+    auto* form = NewForm(1016, 739);
+    form->SetBounds(175, 14, 1016, 739);  // centred without its title bar
+    KeepFrameOnWorkArea(*form, rtl::Rect(1, 28, 1, 1));
+    EXPECT_EQ(form->Left(), 175);
+    EXPECT_EQ(form->Top(), 28);  // the title bar on the work area; the bottom cannot be too
+    form->SetBounds(-20, 100, 400, 300);
+    KeepFrameOnWorkArea(*form, rtl::Rect(1, 28, 1, 1));
+    EXPECT_EQ(form->Left(), 1);
+    EXPECT_EQ(form->Top(), 100);
+    form->SetBounds(1200, 500, 400, 300);
+    KeepFrameOnWorkArea(*form, rtl::Rect(1, 28, 1, 1));
+    EXPECT_EQ(form->Left(), 1366 - 1 - 400);
+    EXPECT_EQ(form->Top(), 740 - 1 - 300);
+    SetScreenMonitors({});
 }
 
 TEST_F(UiTest, IdleRunsWhenTheQueueIsEmpty)

@@ -11,6 +11,7 @@
 #include "UiTestSupport.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/ui/Keyboard.h"
 
 namespace {
 
@@ -128,6 +129,100 @@ TEST(SdlBackendTest, ClickingAButtonInARealWindowThroughSdlEvents)
     close.window.event = SDL_WINDOWEVENT_CLOSE;
     SDL_PushEvent(&close);
     EXPECT_TRUE(RunUntil(app, [&] { return app.Terminated(); }));
+}
+
+void PushKey(Uint32 windowId, Uint32 type, SDL_Keycode sym)
+{
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = type;
+    e.key.windowID = windowId;
+    e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
+    e.key.keysym.sym = sym;
+    SDL_PushEvent(&e);
+}
+
+void PushText(Uint32 windowId, const char* utf8)
+{
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = windowId;
+    std::strcpy(e.text.text, utf8);
+    SDL_PushEvent(&e);
+}
+
+// The desktop sends the text of Alt+N as well as its key: with the left Alt it is dropped,
+// while the right Alt is AltGr, whose text ("@" is AltGr+V on a Hungarian keyboard) is typed.
+TEST(SdlBackendTest, LeftAltTypesNoTextAndRightAltIsAltGr)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    TApplication app;
+    auto backend = std::make_unique<TSdlBackend>();
+    TSdlBackend* sdl = backend.get();
+    app.SetBackend(std::move(backend));
+    auto* form = new TForm(&app);
+    form->SetBounds(40, 40, 220, 120);
+    auto* button = new TTestButton(form);
+    button->SetParent(form);
+    button->SetBounds(20, 30, 80, 25);
+    std::u32string typed;
+    button->OnKeyPress = [&](rtl::TObject*, char32_t& ch) { typed += ch; };
+    form->Show();
+    app.ProcessMessages();
+    button->SetFocus();
+    const Uint32 id = sdl->WindowId(form);
+    ASSERT_NE(id, 0u);
+
+    PushKey(id, SDL_KEYDOWN, SDLK_LALT);
+    PushKey(id, SDL_KEYDOWN, SDLK_n);
+    PushText(id, "n");
+    PushKey(id, SDL_KEYUP, SDLK_n);
+    PushKey(id, SDL_KEYUP, SDLK_LALT);
+    PushKey(id, SDL_KEYDOWN, SDLK_RALT);
+    PushKey(id, SDL_KEYDOWN, SDLK_v);
+    PushText(id, "@");
+    PushKey(id, SDL_KEYUP, SDLK_v);
+    PushKey(id, SDL_KEYUP, SDLK_RALT);
+    PushText(id, "k");
+    EXPECT_TRUE(RunUntil(app, [&] { return typed.size() >= 2; }));
+    EXPECT_EQ(typed, U"@k");
+    EXPECT_GE(GetKeyState(VK_MENU), 0);
+    EXPECT_GE(GetKeyState(VK_CONTROL), 0);
+}
+
+// A move event queued before the program moved the window tells an old place: the form
+// keeps the place it asked for, and so does the window.
+TEST(SdlBackendTest, AStaleMoveEventDoesNotUndoAMoveOfTheProgram)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    TApplication app;
+    auto backend = std::make_unique<TSdlBackend>();
+    TSdlBackend* sdl = backend.get();
+    app.SetBackend(std::move(backend));
+    auto* form = new TForm(&app);
+    form->SetBounds(40, 40, 220, 120);
+    form->Show();
+    app.ProcessMessages();
+    const Uint32 id = sdl->WindowId(form);
+    ASSERT_NE(id, 0u);
+    form->SetBounds(100, 90, 220, 120);
+    SDL_Event moved;
+    std::memset(&moved, 0, sizeof moved);
+    moved.type = SDL_WINDOWEVENT;
+    moved.window.windowID = id;
+    moved.window.event = SDL_WINDOWEVENT_MOVED;
+    moved.window.data1 = 40;
+    moved.window.data2 = 40;
+    SDL_PushEvent(&moved);
+    RunUntil(app, [] { return SDL_PeepEvents(nullptr, 0, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT) == 0; });
+    app.ProcessMessages();
+    EXPECT_EQ(form->Left(), 100);
+    EXPECT_EQ(form->Top(), 90);
+    int x = 0, y = 0;
+    SDL_GetWindowPosition(sdl->SdlWindow(form), &x, &y);
+    EXPECT_EQ(x, 100);
+    EXPECT_EQ(y, 90);
 }
 
 TEST(SdlBackendTest, WithoutADisplayItStopsWithAClearMessage)

@@ -3,6 +3,7 @@
 
 #include "UiTestSupport.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/Grids.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/ScrollInfo.h"
 #include "platform/ui/StdCtrls.h"
@@ -32,6 +33,55 @@ protected:
     static void Press(int vk, TShiftState shift = 0) { THeadlessBackend::PressKey(vk, shift); }
     TForm* Form = nullptr;
 };
+
+// Records the system characters offered to the window as accelerators.
+class TAcceleratorProbe : public TCustomControl {
+public:
+    using TCustomControl::TCustomControl;
+    std::u32string Offered;
+    void Dispatch(TMessage& Message) override
+    {
+        if (Message.Msg == CM_DIALOGCHAR) Offered += static_cast<char32_t>(Message.WParam);
+        TCustomControl::Dispatch(Message);
+    }
+};
+
+// The desktop turns Alt+letter into text as well as into the key; while Alt is held the
+// key is a command (its system character goes to the accelerators) and the text is not
+// typed, in an edit or in a grid cell. AltGr (Ctrl with Alt) types its character.
+TEST_F(StdCtrlsTest, AltWithALetterTypesNoTextButOffersItsAcceleratorAndAltGrTypes)
+{
+    auto* edit = Add<TEdit>(10, 10);
+    auto* grid = Add<TStringGrid>(10, 50);
+    grid->SetOptions(grid->Options() | goEditing);
+    auto* probe = Add<TAcceleratorProbe>(300, 10);
+    Form->Show();
+    // Keys as the desktop sends them: the key, then the text it makes, while the modifiers are held.
+    auto keyWithText = [](std::initializer_list<int> held, int vk, const std::string& text) {
+        for (int m : held) THeadlessBackend::KeyDown(m);
+        THeadlessBackend::KeyDown(vk);
+        THeadlessBackend::TypeText(text);
+        THeadlessBackend::KeyUp(vk);
+        for (int m : held) THeadlessBackend::KeyUp(m);
+    };
+    edit->SetFocus();
+    Type("ab");
+    keyWithText({VK_MENU}, 'X', "x");
+    EXPECT_EQ(edit->Text(), "ab");
+    EXPECT_EQ(probe->Offered, U"x");
+    keyWithText({VK_CONTROL, VK_MENU}, 'V', "@");  // AltGr+V on a Hungarian keyboard
+    EXPECT_EQ(edit->Text(), "ab@");
+    EXPECT_EQ(probe->Offered, U"x");
+    Type("c");  // Alt released: text is typed again
+    EXPECT_EQ(edit->Text(), "ab@c");
+
+    grid->SetFocus();
+    const std::string before = grid->Cells(grid->Col(), grid->Row());
+    for (int vk : {'N', 'O', 'S', 'E'}) keyWithText({VK_MENU}, vk, std::string(1, static_cast<char>(vk - 'A' + 'a')));
+    EXPECT_FALSE(grid->EditorMode());
+    EXPECT_EQ(grid->Cells(grid->Col(), grid->Row()), before);
+    EXPECT_EQ(probe->Offered, U"xnose");
+}
 
 TEST_F(StdCtrlsTest, TypingIntoAnEditInsertsDeletesAndMovesTheCaret)
 {
