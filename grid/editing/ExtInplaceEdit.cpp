@@ -266,6 +266,10 @@ void TExtInplaceEdit::WndProc(ui::TMessage& Message)
             Message.Result = 1;
             return;
         }
+        if (key == ui::VK_UP || key == ui::VK_DOWN) {
+            LeaveCellByArrow(Message);
+            return;
+        }
         break;
     }
     case ui::WM_GETDLGCODE:
@@ -325,15 +329,12 @@ void TExtInplaceEdit::ShowRefusedValue()
 bool TExtInplaceEdit::ValidateOnKey(ui::WORD Key, bool Ctrl, bool Shift)
 {
     if (FGrid == nullptr) return false;
-    const std::string candidate = GetText();
     if (Key == ui::VK_TAB && FGrid->GridHandlesTab()) {
-        if (!FGrid->ValidateCell(candidate)) {
-            ShowRefusedValue();
+        if (!ValidateEditorText()) {
             ui::WORD k = ui::VK_TAB;
             if (FGrid->OnKeyDown) FGrid->OnKeyDown(FGrid, k, Shift ? ui::TShiftState{ui::ssShift} : ui::TShiftState{0});
             return true;
         }
-        SetTextQuietly(FGrid->NewCellText());
         FGrid->HideInplaceEdit();
         if (FGrid->Options() & ui::goTabs) FGrid->NavigateFromEditor(Shift);
         else if (FGrid->HandleAllocated()) ui::PostMessage(FGrid->Handle(), ui::WM_KEYDOWN, ui::VK_TAB, 0);
@@ -342,33 +343,46 @@ bool TExtInplaceEdit::ValidateOnKey(ui::WORD Key, bool Ctrl, bool Shift)
     const bool walkOut = FGrid->Navigation().CursorWalkEditor() && Shift && SelLength() == 0 &&
                          ((Key == ui::VK_LEFT && SelStart() == 0) || (Key == ui::VK_RIGHT && SelStart() == TextLength()));
     if (walkOut) {
-        FGrid->SetCurrentCell(candidate);
-        if (!FGrid->ValidateCell(candidate)) {
-            ShowRefusedValue();
-            return true;
-        }
-        SetTextQuietly(FGrid->NewCellText());
+        FGrid->SetCurrentCell(GetText());
+        if (!ValidateEditorText()) return true;
         FGrid->HideInplaceEdit();
         if (FGrid->CanFocus()) FGrid->SetFocus();
         return true;
     }
     if (Key == ui::VK_UP || Key == ui::VK_DOWN) {
-        FGrid->SetCurrentCell(candidate);
-        if (!FGrid->ValidateCell(candidate)) {
-            ShowRefusedValue();
-            return true;
-        }
-        SetTextQuietly(FGrid->NewCellText());
+        FGrid->SetCurrentCell(GetText());
+        return !ValidateEditorText();
+    }
+    if (Key == ui::VK_RETURN && !Ctrl && !FGrid->Navigation().LineFeedOnEnter()) return !ValidateEditorText();
+    return false;
+}
+
+// Validates the editor's text. A refused value stays in the editor for correcting; an
+// accepted one is shown as validation left it (a handler may have changed it). The grid's
+// copy of that value belongs to a validation that ran: with no edit pending nothing ran,
+// and the editor's own text stands rather than a copy left by an earlier edit. The caret
+// stays where it was when the text is the same.
+bool TExtInplaceEdit::ValidateEditorText()
+{
+    const bool pending = FGrid->Editing();
+    if (!FGrid->ValidateCell(GetText())) {
+        ShowRefusedValue();
         return false;
     }
-    if (Key == ui::VK_RETURN && !Ctrl && !FGrid->Navigation().LineFeedOnEnter()) {
-        if (!FGrid->ValidateCell(candidate)) {
-            ShowRefusedValue();
-            return true;
-        }
-        SetTextQuietly(FGrid->NewCellText());
-    }
-    return false;
+    if (pending && FGrid->NewCellText() != GetText()) SetTextQuietly(FGrid->NewCellText());
+    return true;
+}
+
+// Up and Down have validated and stored the value; the grid moves on. Where it cannot
+// move (the first or last row) the edit ends on its cell as it would have on the next one:
+// the editor closes with its text stored, so nothing typed afterwards can meet a stale
+// copy of the value. (With Navigation.AlwaysEdit the key's release opens a new edit.)
+void TExtInplaceEdit::LeaveCellByArrow(ui::TMessage& Message)
+{
+    const int col = FGrid->Col();
+    const int row = FGrid->Row();
+    ui::TInplaceEdit::WndProc(Message);
+    if (FGrid->Col() == col && FGrid->Row() == row && Visible() && FGrid->EditorMode()) FGrid->HideInplaceEdit();
 }
 
 void TExtInplaceEdit::KeyDown(ui::WORD& Key, ui::TShiftState Shift)
