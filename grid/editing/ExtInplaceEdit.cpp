@@ -170,8 +170,8 @@ void TExtInplaceEdit::UpdateContents()
     TakeCellLook();
     // Posted to the editor itself, so that it arrives once the editor is placed and shown:
     // then the editor takes the cell's look again and the application sees it through
-    // OnGetEditorProp.
-    ui::PostMessage(Handle(), GridEditPropMessage(), 0, 0);
+    // OnGetEditorProp. It names the cell, for the editor may have moved on by then.
+    ui::PostMessage(Handle(), GridEditPropMessage(), static_cast<ui::WPARAM>(FColE), static_cast<ui::LPARAM>(FRowE));
     if (sameEdit) return;
     FGrid->SetCellCache(FGrid->GetCellEx(FColE, FRowE));
     FGrid->SaveOldCellValue(FColE, FRowE);
@@ -244,6 +244,11 @@ void TExtInplaceEdit::WndProc(ui::TMessage& Message)
         const auto key = static_cast<ui::WORD>(Message.WParam);
         const bool ctrl = CtrlDown();
         const bool shift = ui::GetKeyState(ui::VK_SHIFT) < 0;
+        if (key == ui::VK_ESCAPE && FGrid != nullptr) {
+            CancelEdit();
+            Message.Result = 0;
+            return;
+        }
         if (ctrl && key == 'A' && ui::GetKeyState(ui::VK_RMENU) >= 0) {
             SelectAll();
             Message.Result = 0;
@@ -297,13 +302,28 @@ void TExtInplaceEdit::WndProc(ui::TMessage& Message)
     default: break;
     }
     if (Message.Msg == GridEditPropMessage()) {
-        EditorProperties();
+        if (static_cast<int>(Message.WParam) == FColE && static_cast<int>(Message.LParam) == FRowE) EditorProperties();
         return;
     }
     ui::TInplaceEdit::WndProc(Message);
 }
 
 // --- keys
+
+// Escape: the cell gets back the text it had when the editor opened, and the editor is
+// refilled from it without a word (the user made no such change, so neither OnEditChange
+// nor OnSetEditText hears of it); closing the editor then stores that text, which reports
+// the edit's end once, as every close does.
+void TExtInplaceEdit::CancelEdit()
+{
+    FGrid->RestoreCellCache();
+    if ((FGrid->Options() & ui::goAlwaysShowEditor) != 0) {
+        SelectAll();
+        return;
+    }
+    FGrid->HideInplaceEdit();
+    if (FGrid->CanFocus() && !FGrid->Focused()) FGrid->SetFocus();
+}
 
 // After a refused value the editor shows what validation left, selected as a whole
 // (EditSelectAll) or with the caret at its end, for correcting; the cell keeps the

@@ -66,6 +66,7 @@ private:
     bool ValidateOnKey(ui::WORD Key, bool Ctrl, bool Shift);
     void ShowRefusedValue();
     bool ValidateEditorText();
+    void CancelEdit();
     void LeaveCellByArrow(ui::TMessage& Message);
     void LookupComplete();
     void AfterKeyUp();
