@@ -96,10 +96,10 @@ INSTANTIATE_TEST_SUITE_P(
                       EdgeKeyCase{"tab_in_the_last_cell_validated", 4, 5, ui::VK_TAB, 0, true}),
     [](const ::testing::TestParamInfo<EdgeKeyCase>& info) { return std::string(info.param.Name); });
 
-// With Navigation.AlwaysEdit the release of Down opens the editor again, as on any cell it
-// moves to: on the last row that is a new edit of the stored value, filled from the cell
-// and selected, and what is typed over it is validated. Before, the editor reopened while
-// it was being closed, on the cell it was leaving, and typing went there unvalidated.
+// With Navigation.AlwaysEdit the release of Down opens the editor again, on the cell the
+// cursor moved to, or on the last row as a new edit of the stored value: filled from its
+// own cell and selected, and what is typed over it is validated and stored there (never in
+// the cell the cursor left).
 TEST_F(EdgeKeyTest, WithAlwaysEditDownOpensANewEditWhetherItMovesOrNot)
 {
     Grid->Navigation().SetAlwaysEdit(true);
