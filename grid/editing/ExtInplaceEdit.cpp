@@ -170,8 +170,8 @@ void TExtInplaceEdit::UpdateContents()
     TakeCellLook();
     // Posted to the editor itself, so that it arrives once the editor is placed and shown:
     // then the editor takes the cell's look again and the application sees it through
-    // OnGetEditorProp.
-    ui::PostMessage(Handle(), GridEditPropMessage(), 0, 0);
+    // OnGetEditorProp. It names the cell, for the editor may have moved on by then.
+    ui::PostMessage(Handle(), GridEditPropMessage(), static_cast<ui::WPARAM>(FColE), static_cast<ui::LPARAM>(FRowE));
     if (sameEdit) return;
     FGrid->SetCellCache(FGrid->GetCellEx(FColE, FRowE));
     FGrid->SaveOldCellValue(FColE, FRowE);
@@ -244,6 +244,11 @@ void TExtInplaceEdit::WndProc(ui::TMessage& Message)
         const auto key = static_cast<ui::WORD>(Message.WParam);
         const bool ctrl = CtrlDown();
         const bool shift = ui::GetKeyState(ui::VK_SHIFT) < 0;
+        if (key == ui::VK_ESCAPE && FGrid != nullptr) {
+            CancelEdit();
+            Message.Result = 0;
+            return;
+        }
         if (ctrl && key == 'A' && ui::GetKeyState(ui::VK_RMENU) >= 0) {
             SelectAll();
             Message.Result = 0;
@@ -264,6 +269,10 @@ void TExtInplaceEdit::WndProc(ui::TMessage& Message)
         }
         if (ValidateOnKey(key, ctrl, shift)) {
             Message.Result = 1;
+            return;
+        }
+        if (key == ui::VK_UP || key == ui::VK_DOWN) {
+            LeaveCellByArrow(Message);
             return;
         }
         break;
@@ -293,13 +302,28 @@ void TExtInplaceEdit::WndProc(ui::TMessage& Message)
     default: break;
     }
     if (Message.Msg == GridEditPropMessage()) {
-        EditorProperties();
+        if (static_cast<int>(Message.WParam) == FColE && static_cast<int>(Message.LParam) == FRowE) EditorProperties();
         return;
     }
     ui::TInplaceEdit::WndProc(Message);
 }
 
 // --- keys
+
+// Escape: the cell gets back the text it had when the editor opened, and the editor is
+// refilled from it without a word (the user made no such change, so neither OnEditChange
+// nor OnSetEditText hears of it); closing the editor then stores that text, which reports
+// the edit's end once, as every close does.
+void TExtInplaceEdit::CancelEdit()
+{
+    FGrid->RestoreCellCache();
+    if ((FGrid->Options() & ui::goAlwaysShowEditor) != 0) {
+        SelectAll();
+        return;
+    }
+    FGrid->HideInplaceEdit();
+    if (FGrid->CanFocus() && !FGrid->Focused()) FGrid->SetFocus();
+}
 
 // After a refused value the editor shows what validation left, selected as a whole
 // (EditSelectAll) or with the caret at its end, for correcting; the cell keeps the
@@ -325,15 +349,12 @@ void TExtInplaceEdit::ShowRefusedValue()
 bool TExtInplaceEdit::ValidateOnKey(ui::WORD Key, bool Ctrl, bool Shift)
 {
     if (FGrid == nullptr) return false;
-    const std::string candidate = GetText();
     if (Key == ui::VK_TAB && FGrid->GridHandlesTab()) {
-        if (!FGrid->ValidateCell(candidate)) {
-            ShowRefusedValue();
+        if (!ValidateEditorText()) {
             ui::WORD k = ui::VK_TAB;
             if (FGrid->OnKeyDown) FGrid->OnKeyDown(FGrid, k, Shift ? ui::TShiftState{ui::ssShift} : ui::TShiftState{0});
             return true;
         }
-        SetTextQuietly(FGrid->NewCellText());
         FGrid->HideInplaceEdit();
         if (FGrid->Options() & ui::goTabs) FGrid->NavigateFromEditor(Shift);
         else if (FGrid->HandleAllocated()) ui::PostMessage(FGrid->Handle(), ui::WM_KEYDOWN, ui::VK_TAB, 0);
@@ -342,33 +363,46 @@ bool TExtInplaceEdit::ValidateOnKey(ui::WORD Key, bool Ctrl, bool Shift)
     const bool walkOut = FGrid->Navigation().CursorWalkEditor() && Shift && SelLength() == 0 &&
                          ((Key == ui::VK_LEFT && SelStart() == 0) || (Key == ui::VK_RIGHT && SelStart() == TextLength()));
     if (walkOut) {
-        FGrid->SetCurrentCell(candidate);
-        if (!FGrid->ValidateCell(candidate)) {
-            ShowRefusedValue();
-            return true;
-        }
-        SetTextQuietly(FGrid->NewCellText());
+        FGrid->SetCurrentCell(GetText());
+        if (!ValidateEditorText()) return true;
         FGrid->HideInplaceEdit();
         if (FGrid->CanFocus()) FGrid->SetFocus();
         return true;
     }
     if (Key == ui::VK_UP || Key == ui::VK_DOWN) {
-        FGrid->SetCurrentCell(candidate);
-        if (!FGrid->ValidateCell(candidate)) {
-            ShowRefusedValue();
-            return true;
-        }
-        SetTextQuietly(FGrid->NewCellText());
+        FGrid->SetCurrentCell(GetText());
+        return !ValidateEditorText();
+    }
+    if (Key == ui::VK_RETURN && !Ctrl && !FGrid->Navigation().LineFeedOnEnter()) return !ValidateEditorText();
+    return false;
+}
+
+// Validates the editor's text. A refused value stays in the editor for correcting; an
+// accepted one is shown as validation left it (a handler may have changed it). The grid's
+// copy of that value belongs to a validation that ran: with no edit pending nothing ran,
+// and the editor's own text stands rather than a copy left by an earlier edit. The caret
+// stays where it was when the text is the same.
+bool TExtInplaceEdit::ValidateEditorText()
+{
+    const bool pending = FGrid->Editing();
+    if (!FGrid->ValidateCell(GetText())) {
+        ShowRefusedValue();
         return false;
     }
-    if (Key == ui::VK_RETURN && !Ctrl && !FGrid->Navigation().LineFeedOnEnter()) {
-        if (!FGrid->ValidateCell(candidate)) {
-            ShowRefusedValue();
-            return true;
-        }
-        SetTextQuietly(FGrid->NewCellText());
-    }
-    return false;
+    if (pending && FGrid->NewCellText() != GetText()) SetTextQuietly(FGrid->NewCellText());
+    return true;
+}
+
+// Up and Down have validated and stored the value; the grid moves on. Where it cannot
+// move (the first or last row) the edit ends on its cell as it would have on the next one:
+// the editor closes with its text stored, so nothing typed afterwards can meet a stale
+// copy of the value. (With Navigation.AlwaysEdit the key's release opens a new edit.)
+void TExtInplaceEdit::LeaveCellByArrow(ui::TMessage& Message)
+{
+    const int col = FGrid->Col();
+    const int row = FGrid->Row();
+    ui::TInplaceEdit::WndProc(Message);
+    if (FGrid->Col() == col && FGrid->Row() == row && Visible() && FGrid->EditorMode()) FGrid->HideInplaceEdit();
 }
 
 void TExtInplaceEdit::KeyDown(ui::WORD& Key, ui::TShiftState Shift)

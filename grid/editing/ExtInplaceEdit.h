@@ -65,6 +65,9 @@ private:
     bool FilterChar(char32_t& Key);
     bool ValidateOnKey(ui::WORD Key, bool Ctrl, bool Shift);
     void ShowRefusedValue();
+    bool ValidateEditorText();
+    void CancelEdit();
+    void LeaveCellByArrow(ui::TMessage& Message);
     void LookupComplete();
     void AfterKeyUp();
     void LoseFocus(ui::TMessage& Message);

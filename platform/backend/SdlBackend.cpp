@@ -17,6 +17,7 @@
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/MessageQueue.h"
+#include "platform/ui/PopupWindow.h"
 #include "platform/ui/WindowFrame.h"
 
 namespace ui {
@@ -114,24 +115,43 @@ TSdlBackend::~TSdlBackend()
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
+// Windows that show something beside the window the user types in: hints, the lists of
+// combo boxes and other windows without a form are tooltips; a drop-down's pop-up, and a
+// form that a click never activates (hover buttons), is a pop-up menu. Neither kind takes
+// the keyboard from the window that has it.
+static Uint32 WindowKind(TWinControl* window)
+{
+    auto* form = dynamic_cast<TCustomForm*>(window);
+    if (form == nullptr) return SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_TOOLTIP;
+    const LRESULT byMouse = form->Perform(WM_MOUSEACTIVATE, 0, 0);
+    if (dynamic_cast<TPopupWindow*>(form) != nullptr || byMouse == MA_NOACTIVATE || byMouse == MA_NOACTIVATEANDEAT)
+        return SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_POPUP_MENU;
+    if (form->BorderStyle() == bsNone) return SDL_WINDOW_BORDERLESS;
+    if (form->BorderStyle() == bsSizeable || form->BorderStyle() == bsSizeToolWin) return SDL_WINDOW_RESIZABLE;
+    return 0;
+}
+
 void TSdlBackend::WindowShown(TWinControl* window)
 {
     if (FWindows.count(window) != 0) return;
     auto* form = dynamic_cast<TCustomForm*>(window);
-    Uint32 flags = SDL_WINDOW_SHOWN;
-    if (form == nullptr) {
-        flags |= SDL_WINDOW_BORDERLESS | SDL_WINDOW_SKIP_TASKBAR | SDL_WINDOW_TOOLTIP;
-    } else if (form->BorderStyle() == bsNone) {
-        flags |= SDL_WINDOW_BORDERLESS;
-    } else if (form->BorderStyle() == bsSizeable || form->BorderStyle() == bsSizeToolWin) {
-        flags |= SDL_WINDOW_RESIZABLE;
-    }
+    const Uint32 kind = WindowKind(window);
+    const Uint32 flags = SDL_WINDOW_SHOWN | kind;
+    // Without a window manager SDL gives every window it maps the keyboard, and when that
+    // window goes the keyboard goes nowhere, clicks or not. A tooltip or pop-up hands it
+    // straight back to the window that had it (the program routes keys to its focused
+    // control whichever of its windows has the keyboard).
+    SDL_Window* keeper = (kind & (SDL_WINDOW_TOOLTIP | SDL_WINDOW_POPUP_MENU)) != 0 ? SDL_GetKeyboardFocus() : nullptr;
     std::string title = form != nullptr ? form->Caption() : std::string();
     SDL_Window* w = SDL_CreateWindow(title.c_str(), window->Left(), window->Top(), std::max(1, window->Width()),
                                      std::max(1, window->Height()), flags);
     if (w == nullptr) throw rtl::EOSError(std::string("Cannot create a window: ") + SDL_GetError());
     FWindows[window] = w;
+    // The window's surface is made now: making it maps the window again, which would take
+    // the keyboard once more after it was handed back.
+    SDL_GetWindowSurface(w);
     Present(window, rtl::Rect(0, 0, window->Width(), window->Height()));
+    if (keeper != nullptr) SDL_SetWindowInputFocus(keeper);
 }
 
 // Once the window manager has framed a form's window it says how wide the frame is; the
@@ -154,13 +174,19 @@ void TSdlBackend::KeepFramedOnWorkArea(TWinControl* window)
     KeepFrameOnWorkArea(*form, rtl::Rect(left, top, right, bottom));
 }
 
+// A window that goes while it has the keyboard gives it to the active form's window, which
+// a window manager would do and which nothing does without one.
 void TSdlBackend::WindowHidden(TWinControl* window)
 {
     FFramed.erase(window);
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return;
+    const bool hadKeyboard = SDL_GetKeyboardFocus() == it->second;
     SDL_DestroyWindow(it->second);
     FWindows.erase(it);
+    if (!hadKeyboard) return;
+    TApplication* app = Application();
+    if (SDL_Window* active = app != nullptr ? SdlWindow(app->ActiveForm()) : nullptr) SDL_SetWindowInputFocus(active);
 }
 
 void TSdlBackend::WindowDestroyed(TWinControl* window)

@@ -180,10 +180,11 @@ void TCustomGrid::HideEditor()
     FEditorMode = false;
     if (FInplaceEdit == nullptr || !FInplaceEdit->Visible()) return;
     UpdateText();
-    bool hadFocus = FInplaceEdit->Focused();
-    FInplaceEdit->Hide();
+    // The focus goes from the editor straight to the grid, before the editor hides: a grid
+    // that reopens its editor when it gains the focus then knows it came from its editor.
     FInplaceCol = FInplaceRow = -1;
-    if (hadFocus && CanFocus()) SetFocus();
+    if (FInplaceEdit->Focused() && CanFocus()) SetFocus();
+    FInplaceEdit->Hide();
     InvalidateCell(FCurrent.X, FCurrent.Y);
 }
 

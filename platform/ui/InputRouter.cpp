@@ -7,6 +7,7 @@
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/PopupWindow.h"
 
 namespace ui {
 
@@ -306,6 +307,16 @@ void TInputRouter::Char(char32_t ch)
     });
 }
 
+// True when `active` is a pop-up opened from `form`, directly or from a pop-up of it.
+static bool PopupOpenedFrom(const TCustomForm* active, const TCustomForm* form)
+{
+    while (auto* popup = dynamic_cast<const TPopupWindow*>(active)) {
+        active = popup->OwnerControl() != nullptr ? GetParentForm(popup->OwnerControl()) : nullptr;
+        if (active == form) return true;
+    }
+    return false;
+}
+
 void TInputRouter::WindowActivated(TWinControl* top)
 {
     Deliver([&] {
@@ -313,6 +324,9 @@ void TInputRouter::WindowActivated(TWinControl* top)
         auto* form = dynamic_cast<TCustomForm*>(top);
         if (app == nullptr || form == nullptr) return;
         if (TCustomForm* modal = app->ModalForm(); modal != nullptr && modal != form) return;
+        // A pop-up hands the display's keyboard back to the window it was opened from; that
+        // window having it again is no switch away from the pop-up.
+        if (PopupOpenedFrom(app->ActiveForm(), form)) return;
         app->ActivateForm(form);
     });
 }

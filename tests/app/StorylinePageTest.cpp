@@ -186,6 +186,40 @@ TEST_F(StorylinePageTest, AddPeriodListsEachNewPeriodSpanningTheTotalSpanWithEmp
     EXPECT_EQ(StorylineEditor.CurrentPeriodIndex, 10);
 }
 
+// In the last row of a table Down cannot move: the edit ends there with its text stored,
+// and what the user types next is a new edit that the table and the storyline both keep.
+// Escape afterwards gives both back the stored crop.
+TEST_F(StorylinePageTest, TheLastRowKeepsWhatIsTypedAfterDownAndEscapeGivesBackTheStoredCrop)
+{
+    Click(Form->NewSLBut);
+    grid::TExtStringGrid* g = Form->plantingTB;
+    const int last = g->RowCount() - 1;
+    ASSERT_EQ(last, app::CropEventSlots);
+    g->SetFocus();
+    THeadlessBackend::PressKey(ui::VK_END, ui::ssCtrl);  // the last row
+    THeadlessBackend::PressKey(ui::VK_HOME);              // the date column
+    THeadlessBackend::PressKey(ui::VK_RIGHT);             // the crop column
+    App->ProcessMessages();
+    ASSERT_EQ(g->Row(), last);
+    ASSERT_EQ(g->Col(), 1);
+    THeadlessBackend::PressKey(ui::VK_F2);
+    THeadlessBackend::TypeText("wheat");
+    THeadlessBackend::PressKey(ui::VK_DOWN);
+    THeadlessBackend::TypeText("rye");
+    THeadlessBackend::PressKey(ui::VK_RETURN);
+    App->ProcessMessages();
+    EXPECT_EQ(g->Cells(1, last), "rye");
+    EXPECT_EQ(Domain().planting[1].crop[last], "rye");
+
+    THeadlessBackend::PressKey(ui::VK_F2);
+    THeadlessBackend::TypeText("x");
+    EXPECT_EQ(Domain().planting[1].crop[last], "ryex");
+    THeadlessBackend::PressKey(ui::VK_ESCAPE);
+    App->ProcessMessages();
+    EXPECT_EQ(g->Cells(1, last), "rye");
+    EXPECT_EQ(Domain().planting[1].crop[last], "rye");
+}
+
 TEST_F(StorylinePageTest, ChoosingAPeriodShowsItsYearsLandUseAndOnlyItsOwnEvents)
 {
     Click(Form->NewSLBut);

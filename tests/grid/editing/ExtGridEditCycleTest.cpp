@@ -170,6 +170,39 @@ TEST_F(EditCycleTest, F2AppendsEnterStoresEscapeBringsBackAndOnlyUserEditsAreRep
     Press(ui::VK_ESCAPE);
     EXPECT_EQ(Grid->Cells(1, 1), "abc");
     EXPECT_FALSE(EditorOpen());
+    // Escape's restoring is no edit of the user's: only the close reports the text it stores.
+    EXPECT_EQ(Log, (std::vector<std::string>{"change 1,1 abcd", "set 1,1 abcd", "change 1,1 abcde", "set 1,1 abcde",
+                                             "set 1,1 abc"}));
+}
+
+// Escape gives the cell back what it stored when the editor opened, in the form it was
+// stored in (escaped wide text too), and reports only the close, with what the cell holds.
+TEST_F(EditCycleTest, EscapeGivesBackTheStoredTextQuietly)
+{
+    const std::string wide = grid::EncodeUnicodeEscapes("\xC3\x84pfel");
+    for (const std::string& stored : {std::string("rye"), wide}) {
+        SCOPED_TRACE(stored);
+        Grid->SetCells(2, 2, stored);
+        GoTo(2, 2);
+        std::vector<std::string> changes;
+        std::vector<std::string> sets;
+        Grid->OnEditChange = [&](TSender, int, int, std::string& v) { changes.push_back(v); };
+        Grid->OnSetEditText = [&](TSender, int, int, const std::string& v) { sets.push_back(v); };
+        Press(ui::VK_F2);
+        ASSERT_TRUE(EditorOpen());
+        const std::string shown = Editor()->GetText();
+        Type("x");
+        Press(ui::VK_ESCAPE);
+        EXPECT_FALSE(EditorOpen());
+        EXPECT_EQ(Grid->Cells(2, 2), stored);
+        EXPECT_EQ(changes, (std::vector<std::string>{shown + "x"}));
+        // One report for the typed "x", one for the close; none for the restoring.
+        EXPECT_EQ(sets.size(), 2u);
+        ASSERT_FALSE(sets.empty());
+        EXPECT_EQ(sets.back(), stored);
+        Grid->OnEditChange = nullptr;
+        Grid->OnSetEditText = nullptr;
+    }
 }
 
 // ===== validation by every route

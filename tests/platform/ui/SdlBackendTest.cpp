@@ -12,6 +12,8 @@
 #include "platform/backend/SdlBackend.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/PopupWindow.h"
+#include "platform/ui/StdCtrls.h"
 
 namespace {
 
@@ -131,6 +133,132 @@ TEST(SdlBackendTest, ClickingAButtonInARealWindowThroughSdlEvents)
     EXPECT_TRUE(RunUntil(app, [&] { return app.Terminated(); }));
 }
 
+class TNoActivationForm : public TForm {
+public:
+    using TForm::TForm;
+    void WndProc(TMessage& Message) override
+    {
+        TForm::WndProc(Message);
+        if (Message.Msg == WM_MOUSEACTIVATE) Message.Result = MA_NOACTIVATE;
+    }
+};
+
+void PushMouseMotion(Uint32 windowId, int x, int y)
+{
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_MOUSEMOTION;
+    e.motion.windowID = windowId;
+    e.motion.x = x;
+    e.motion.y = y;
+    SDL_PushEvent(&e);
+}
+
+void PushText(Uint32 windowId, const char* text)
+{
+    SDL_Event e;
+    std::memset(&e, 0, sizeof e);
+    e.type = SDL_TEXTINPUT;
+    e.text.windowID = windowId;
+    std::strcpy(e.text.text, text);
+    SDL_PushEvent(&e);
+}
+
+// Lets the display's focus events of the last changes arrive and be handled.
+void Settle(TApplication& app)
+{
+    RunUntil(app, [] { return false; });
+}
+
+// Without a window manager the display gives each window SDL maps the keyboard, and none
+// when that window goes. A hint and a pop-up show beside the window the user types in and
+// leave the keyboard with it, while shown and after; the pop-up stays open meanwhile.
+TEST(SdlBackendTest, HintsAndPopUpsLeaveTheKeyboardWithTheWindowTheUserTypesIn)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    TApplication app;
+    auto backend = std::make_unique<TSdlBackend>();
+    TSdlBackend* sdl = backend.get();
+    app.SetBackend(std::move(backend));
+    app.SetHintPause(50);
+    auto* form = new TForm(&app);
+    form->SetBounds(40, 40, 320, 200);
+    auto* edit = new TEdit(form);
+    edit->SetParent(form);
+    edit->SetBounds(20, 20, 200, 24);
+    edit->SetHint("Crop name");
+    edit->SetShowHint(true);
+    edit->SetAutoSelect(false);  // typing after the focus comes back goes on after the text
+    form->Show();
+    edit->SetFocus();
+    SDL_Window* window = sdl->SdlWindow(form);
+    const Uint32 id = sdl->WindowId(form);
+    ASSERT_TRUE(RunUntil(app, [&] { return SDL_GetKeyboardFocus() == window; }));
+
+    // The hint: shown after the pause while the mouse rests on the edit, gone with a key.
+    PushMouseMotion(id, 60, 30);
+    ASSERT_TRUE(RunUntil(app, [&] { return app.HintWindow() != nullptr && app.HintWindow()->Visible(); }));
+    ASSERT_NE(sdl->SdlWindow(app.HintWindow()), nullptr);
+    Settle(app);
+    EXPECT_EQ(SDL_GetKeyboardFocus(), window);
+    PushText(id, "r");
+    ASSERT_TRUE(RunUntil(app, [&] { return !app.HintWindow()->Visible(); }));
+    Settle(app);
+    EXPECT_EQ(SDL_GetKeyboardFocus(), window);
+    EXPECT_EQ(edit->Text(), "r");
+
+    // A drop-down's pop-up opened from the edit holds the program's keyboard while it is up.
+    auto* popup = new TPopupWindow(form);
+    popup->SetOwnerControl(edit);
+    auto* inPopup = new TEdit(popup);
+    inPopup->SetParent(popup);
+    inPopup->SetBounds(4, 4, 120, 24);
+    const rtl::TPoint below = edit->ClientToScreen({0, edit->Height()});
+    popup->Popup(rtl::Rect(below.X, below.Y, below.X + 140, below.Y + 60), inPopup);
+    ASSERT_NE(sdl->SdlWindow(popup), nullptr);
+    Settle(app);
+    EXPECT_TRUE(popup->PoppedUp());
+    EXPECT_EQ(SDL_GetKeyboardFocus(), window);
+    PushText(id, "y");
+    ASSERT_TRUE(RunUntil(app, [&] { return inPopup->Text() == "y"; }));
+    popup->ClosePopup();
+    Settle(app);
+    EXPECT_EQ(SDL_GetKeyboardFocus(), window);
+    EXPECT_EQ(FocusedControl(), edit);
+    PushText(id, "e");
+    EXPECT_TRUE(RunUntil(app, [&] { return edit->Text() == "re"; }));
+
+    // A form that a click never activates (a bar of hover buttons) does not take it either.
+    auto* buttons = new TNoActivationForm(form);
+    buttons->SetBorderStyle(bsNone);
+    buttons->SetBounds(below.X, below.Y, 60, 20);
+    buttons->Show();
+    ASSERT_NE(sdl->SdlWindow(buttons), nullptr);
+    Settle(app);
+    EXPECT_EQ(SDL_GetKeyboardFocus(), window);
+    buttons->Hide();
+    Settle(app);
+    EXPECT_EQ(SDL_GetKeyboardFocus(), window);
+}
+
+TEST(SdlBackendTest, WithoutADisplayItStopsWithAClearMessage)
+{
+    std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
+    std::string wayland = std::getenv("WAYLAND_DISPLAY") != nullptr ? std::getenv("WAYLAND_DISPLAY") : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    try {
+        TSdlBackend backend;
+        ADD_FAILURE() << "opened without a display";
+    } catch (const rtl::EOSError& e) {
+        EXPECT_NE(e.Message().find("No display available"), std::string::npos);
+    }
+    TApplication app;
+    EXPECT_THROW(app.Initialize(), rtl::EOSError);
+    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
+    if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+}
+
 void PushKey(Uint32 windowId, Uint32 type, SDL_Keycode sym)
 {
     SDL_Event e;
@@ -139,16 +267,6 @@ void PushKey(Uint32 windowId, Uint32 type, SDL_Keycode sym)
     e.key.windowID = windowId;
     e.key.state = type == SDL_KEYDOWN ? SDL_PRESSED : SDL_RELEASED;
     e.key.keysym.sym = sym;
-    SDL_PushEvent(&e);
-}
-
-void PushText(Uint32 windowId, const char* utf8)
-{
-    SDL_Event e;
-    std::memset(&e, 0, sizeof e);
-    e.type = SDL_TEXTINPUT;
-    e.text.windowID = windowId;
-    std::strcpy(e.text.text, utf8);
     SDL_PushEvent(&e);
 }
 
