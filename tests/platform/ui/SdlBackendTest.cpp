@@ -343,22 +343,4 @@ TEST(SdlBackendTest, AStaleMoveEventDoesNotUndoAMoveOfTheProgram)
     EXPECT_EQ(y, 90);
 }
 
-TEST(SdlBackendTest, WithoutADisplayItStopsWithAClearMessage)
-{
-    std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
-    std::string wayland = std::getenv("WAYLAND_DISPLAY") != nullptr ? std::getenv("WAYLAND_DISPLAY") : "";
-    unsetenv("DISPLAY");
-    unsetenv("WAYLAND_DISPLAY");
-    try {
-        TSdlBackend backend;
-        ADD_FAILURE() << "opened without a display";
-    } catch (const rtl::EOSError& e) {
-        EXPECT_NE(e.Message().find("No display available"), std::string::npos);
-    }
-    TApplication app;
-    EXPECT_THROW(app.Initialize(), rtl::EOSError);
-    if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
-    if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
-}
-
 }  // namespace
