@@ -3,8 +3,18 @@
 
 #include "app/ModelFileLayout.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
+
+#include <cerrno>
 
 namespace app {
+
+void RequireFolder(const std::string& folder)
+{
+    errno = 0;
+    if (rtl::ForceDirectories(folder)) return;
+    rtl::RaiseInOutError("create folder", rtl::ExcludeTrailingPathDelimiter(folder), errno);
+}
 
 void TBatchFileWriter::Save(const TModelFileLayout& layout, const std::string& fileName)
 {

@@ -7,6 +7,12 @@ namespace app {
 
 class TModelFileLayout;
 
+// Makes the output folder of a batch and its missing parents. A folder that
+// cannot be made ends the action with rtl::EInOutError naming the folder and
+// the reason (e.g. "Permission denied"), before any file is tried: otherwise
+// the first file would fail with a "No such file or directory" that hides it.
+void RequireFolder(const std::string& folder);
+
 // A batch writer (the 1104 run-control or soil files, the crop-model files)
 // saves each file through Save. When a save fails, the user learns which file
 // failed (the error names it) and how many files of the batch were written

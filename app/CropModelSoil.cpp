@@ -71,7 +71,7 @@ struct TGridSite {
 
 std::string PreparedFolder(const std::string& folder)
 {
-    rtl::ForceDirectories(folder);
+    RequireFolder(folder);
     return rtl::IncludeTrailingPathDelimiter(folder);
 }
 

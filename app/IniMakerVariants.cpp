@@ -102,9 +102,8 @@ void SaveInFolder(TBatchFileWriter& files, const TModelFileLayout& layout, const
 
 std::string PreparedFolder(const std::string& folder)
 {
-    // A missing folder is made; when it cannot be, creating the first file
-    // reports the input/output error naming that file.
-    rtl::ForceDirectories(folder);
+    // A missing folder is made; one that cannot be ends the action naming it.
+    RequireFolder(folder);
     return rtl::IncludeTrailingPathDelimiter(folder);
 }
 

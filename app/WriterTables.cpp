@@ -115,6 +115,27 @@ std::int64_t IntegerFromRow(const std::string& text, const std::string& fileName
     return value;
 }
 
+bool IsDecimalText(std::string_view text)
+{
+    std::string number(text);
+    for (char& c : number)
+        if (c == '.' || c == ',') c = DecimalSeparatorAtStart;
+    double value = 0;
+    return number.find_first_not_of(' ') != std::string::npos && rtl::TryStrToFloat(number, value);
+}
+
+const std::string& NumberFieldOfRow(int column, std::string_view what, const std::string& fileName, int line)
+{
+    const std::string field = "field " + std::to_string(column) + " (" + std::string(what) + ")";
+    if (column > SharedFields.Count)
+        throw rtl::EConvertError(RowPlace(fileName, line) + "the row has " + std::to_string(SharedFields.Count) +
+                                 " fields; " + field + " is missing");
+    const std::string& text = SharedFields[column];
+    if (!IsDecimalText(text))
+        throw rtl::EConvertError(RowPlace(fileName, line) + field + " '" + text + "' is not a number");
+    return text;
+}
+
 int CellNumberFromRow(const std::string& text, const std::string& fileName, int line)
 {
     const std::int64_t cell = IntegerFromRow(text, fileName, line);
