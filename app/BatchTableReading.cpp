@@ -21,6 +21,13 @@ void ReportStatus(const TToolStatus& status, const std::string& text)
     if (status) status(text);
 }
 
+std::string RowsProcessedText(long long rows, bool headerOnly)
+{
+    std::string text = "COMPLETE - " + std::to_string(rows) + (rows == 1 ? " row" : " rows") + " processed";
+    if (headerOnly) text += " (an empty row: the table has a header line only)";
+    return text;
+}
+
 namespace {
 
 // Powers of ten a double holds exactly.
@@ -263,6 +270,12 @@ std::string TBatchTable::ReadHeader()
     std::string header;
     ReadLine(header);
     return header;
+}
+
+std::string TBatchTable::ReadRequiredHeader()
+{
+    if (AtEnd()) throw rtl::Exception("\"" + rtl::DisplayPath(FFileName) + "\" is empty: it has no header line");
+    return ReadHeader();
 }
 
 bool TBatchTable::ReadLine(std::string& line)
