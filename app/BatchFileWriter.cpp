@@ -18,8 +18,13 @@ void RequireFolder(const std::string& folder)
 
 void TBatchFileWriter::Save(const TModelFileLayout& layout, const std::string& fileName)
 {
+    Write([&] { layout.SaveToFile(fileName); });
+}
+
+void TBatchFileWriter::Write(const std::function<void()>& writeOne)
+{
     try {
-        layout.SaveToFile(fileName);
+        writeOne();
     } catch (rtl::Exception& e) {
         // "9 of 1104 files were written before it"
         const std::string count = std::to_string(FWritten) + " of " + std::to_string(FTotal) + " files were";
