@@ -83,7 +83,7 @@ std::string RelativeDifference(double a, double b, int cell, int yearIndex, cons
     if (smaller == 0) {
         throw rtl::Exception("cell " + std::to_string(cell) + ", year " + std::to_string(1960 + yearIndex) +
                              ": a variant of 0 against " + FixedText(std::max(a, b), 8, 6) +
-                             " has no relative difference (\"" + fileName + "\")");
+                             " has no relative difference (" + QuotedPath(fileName) + ")");
     }
     return FixedText(std::fabs(a - b) * 100 / smaller, 8, 5);
 }
@@ -158,7 +158,7 @@ std::vector<std::array<double, 3>> ReadBulkDensities(const std::string& fileName
 
 [[noreturn]] void RaiseZeroDivisor(const std::string& what, const std::string& fileName, int cell)
 {
-    throw rtl::Exception(what + " of cell " + std::to_string(cell) + " is 0 (\"" + fileName + "\"): no mean or percentage");
+    throw rtl::Exception(what + " of cell " + std::to_string(cell) + " is 0 (" + QuotedPath(fileName) + "): no mean or percentage");
 }
 
 int ReadPageInt(const std::string& text, const char* what)

@@ -84,6 +84,12 @@ private:
     std::string FShown;
 };
 
+// A file's name quoted as every message shows it: the path the program has
+// for it on this system (rtl::DisplayPath, "drives/e/Tolvek SOIL GRID/x.csv"
+// for "e:\Tolvek SOIL GRID\x.csv"), the same form the platform's input/output
+// errors and the row places use, so one message never names a place two ways.
+std::string QuotedPath(const std::string& fileName);
+
 // Where a value was read: the file as the tool names it and the line number
 // (the header is line 1).
 struct TTablePlace {

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/BatchTableReading.h"
 #include "app/IdTable.h"
 #include "app/Unit2.h"
 #include "platform/rtl/Exceptions.h"
@@ -40,7 +41,7 @@ std::vector<std::string> ReadCarpatClimIds(const std::string& fileName)
     std::string line;
     for (int r = 1; r <= CarpatClimCells; ++r) {
         if (table.AtEnd()) {
-            throw rtl::Exception("\"" + fileName + "\" ends at line " + std::to_string(table.Place().Line) +
+            throw rtl::Exception(QuotedPath(fileName) + " ends at line " + std::to_string(table.Place().Line) +
                                  " with " + std::to_string(r - 1) + " of its 1104 cell rows");
         }
         table.ReadLine(line);

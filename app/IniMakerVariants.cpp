@@ -83,7 +83,7 @@ struct TGridTable3 {
     {
         if (HasSiteRow(row)) return;
         if (row > Rows.size())
-            throw rtl::Exception(askedBy + " needs row " + std::to_string(row) + " of \"" + FileName +
+            throw rtl::Exception(askedBy + " needs row " + std::to_string(row) + " of \"" + rtl::DisplayPath(FileName) +
                                  "\", which has " + std::to_string(Rows.size()) + " rows");
         const std::size_t fields = FieldCounts[row - 1];
         if (fields < SiteFieldCount)

@@ -105,11 +105,11 @@ std::vector<std::string> ReadAllLines(const std::string& fileName)
 void CheckLayout(const std::vector<std::string>& lines, const std::string& fileName)
 {
     if (lines.size() < static_cast<std::size_t>(LayoutLines)) {
-        throw rtl::Exception("\"" + fileName + "\" has " + std::to_string(lines.size()) +
+        throw rtl::Exception(QuotedPath(fileName) + " has " + std::to_string(lines.size()) +
                              " lines, not the 57 of the soil-property layout");
     }
     if (lines[46] != CompositionHeading) {
-        throw rtl::Exception("\"" + fileName + "\" line 47 is \"" + lines[46] + "\", not the composition heading of the 57-line layout");
+        throw rtl::Exception(QuotedPath(fileName) + " line 47 is \"" + lines[46] + "\", not the composition heading of the 57-line layout");
     }
 }
 

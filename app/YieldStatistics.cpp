@@ -46,7 +46,7 @@ std::vector<double> Multipliers(std::vector<double> values, const std::vector<in
                                 const char* crop)
 {
     const auto zero = [&](int cell, const char* what) {
-        throw rtl::Exception("cell " + std::to_string(cell) + " of \"" + fileName + "\": " + what + " (" + crop +
+        throw rtl::Exception("cell " + std::to_string(cell) + " of " + QuotedPath(fileName) + ": " + what + " (" + crop +
                              "), no multiplier");
     };
     std::map<int, TRegionSums> sums;

@@ -212,7 +212,7 @@ TEST(SoilTableRepairs, RestoreEndsAtTheEndOfTheOriginalNamingTheMissingId)
     } catch (const rtl::Exception& e) {
         const std::string message = e.what();
         EXPECT_NE(message.find("id 3 "), std::string::npos) << message;
-        EXPECT_NE(message.find("ORIGINAL\\Tolvek_DB_SOIL_TABLE.csv"), std::string::npos) << message;
+        EXPECT_NE(message.find("ORIGINAL/Tolvek_DB_SOIL_TABLE.csv"), std::string::npos) << message;
     }
 }
 

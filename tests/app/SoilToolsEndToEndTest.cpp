@@ -123,6 +123,20 @@ TEST(SoilToolsEndToEnd, AdjustAndCheckRefuseAnEmptyTableAndCountTheRowsOfAHeader
     }
 }
 
+// A message names each place one way: the path the program has for it here, as the
+// input/output errors do, never the drive form "e:\\..." beside "drives/e/...".
+TEST(SoilToolsEndToEnd, ARestoreWithAnIdMissingFromTheOriginalNamesItsFilesOneWay)
+{
+    TempDir dir;
+    Put(dir, "restore_original.csv", "ORIGINAL/Tolvek_DB_SOIL_TABLE.csv");
+    testsupport::WriteFileBytes(SoilGridFolder(dir) / "Tolvek_DB_SOIL_TABLE.csv", "id100m;soildepth\r\n999;10\r\n");
+    const TDriveResult r = Drive(dir.Path(), {"click", "Button93"});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Err, "error: id 999 not found in \"drives/e/Tolvek SOIL GRID/ORIGINAL/Tolvek_DB_SOIL_TABLE.csv\" "
+                     "(read to its end, line 6); the tables must hold the same ids in the same order\n");
+    EXPECT_FALSE(fs::exists(SoilGridFolder(dir) / "ORIGINAL" / "Tolvek_DB_SOIL_TABLE_restored.csv"));
+}
+
 TEST(SoilToolsEndToEnd, RitchieShowsItsResultsInTheOutputFields)
 {
     TempDir dir;
