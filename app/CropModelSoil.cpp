@@ -31,16 +31,19 @@ constexpr int WiltingPointOffset = 9;
 // The fields of the row last split that the file takes as numbers: a short
 // row or a text such as "1x50" would otherwise be written as 0.00, so it is
 // refused naming the file, line, field and value.
+// The field's name is built only for the message, as the 100 m tables hold
+// millions of rows.
 struct TRowNumbers {
     const std::string& FileName;
     int Line;
-    const std::string& operator()(int column, const std::string& what) const
+    const std::string& operator()(int column, const char* what, int horizon = 0) const
     {
-        return NumberFieldOfRow(column, what, FileName, Line);
+        if (column <= SharedFields.Count && IsDecimalText(SharedFields[column])) return SharedFields[column];
+        const std::string name =
+            horizon == 0 ? std::string(what) : std::string(what) + " of horizon " + std::to_string(horizon);
+        return NumberFieldOfRow(column, name, FileName, Line);
     }
 };
-
-std::string HorizonField(const char* what, int h) { return std::string(what) + " of horizon " + std::to_string(h); }
 
 // The horizons from the fields last split, horizon h starting at firstColumn(h).
 template <typename FirstColumn>
@@ -49,13 +52,13 @@ void ReadHorizons(TCropSoil& soil, const FirstColumn& firstColumn, const TRowNum
     for (int h = 1; h <= CropSoilHorizonCount; ++h) {
         const int c = firstColumn(h);
         TCropSoilHorizon& horizon = soil.Horizons[static_cast<std::size_t>(h - 1)];
-        horizon.BulkDensity = ParseDecimal(number(c, HorizonField("bulk density", h)));
-        horizon.OrganicMatter = number(c + OrganicMatterOffset, HorizonField("organic matter", h));
-        horizon.Sand = ParseDecimal(number(c + SandOffset, HorizonField("sand", h)));
-        horizon.Clay = ParseDecimal(number(c + ClayOffset, HorizonField("clay", h)));
-        horizon.Saturation = ParseDecimal(number(c + SaturationOffset, HorizonField("saturation", h)));
-        horizon.FieldCapacity = ParseDecimal(number(c + FieldCapacityOffset, HorizonField("field capacity", h)));
-        horizon.WiltingPoint = ParseDecimal(number(c + WiltingPointOffset, HorizonField("wilting point", h)));
+        horizon.BulkDensity = ParseDecimal(number(c, "bulk density", h));
+        horizon.OrganicMatter = number(c + OrganicMatterOffset, "organic matter", h);
+        horizon.Sand = ParseDecimal(number(c + SandOffset, "sand", h));
+        horizon.Clay = ParseDecimal(number(c + ClayOffset, "clay", h));
+        horizon.Saturation = ParseDecimal(number(c + SaturationOffset, "saturation", h));
+        horizon.FieldCapacity = ParseDecimal(number(c + FieldCapacityOffset, "field capacity", h));
+        horizon.WiltingPoint = ParseDecimal(number(c + WiltingPointOffset, "wilting point", h));
     }
 }
 
