@@ -103,6 +103,8 @@ TEST(SoiPageEndToEndFaults, AShortRowOrATextInANumberFieldIsRefusedBeforeAnyFile
         {5, "1;0;0", nullptr, "\"SOImaker_data.csv\" line 5: the row has 3 fields; field 5 (elevation) is missing"},
         {4, "", "abc", "\"SOImaker_data.csv\" line 4: field 13 (bulk density of layer 1) 'abc' is not a number"},
         {1106, "", "1x50", "\"SOImaker_data.csv\" line 1106: field 13 (bulk density of layer 1) '1x50' is not a number"},
+        // Row 2 of the first chemical block, after the soil rows and two hydraulic blocks.
+        {3321, "abc;9;9", nullptr, "\"SOImaker_data.csv\" line 3321: field 1 (chemical set column 1) 'abc' is not a number"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Message);
