@@ -30,14 +30,22 @@ int ReadYear(std::string_view text, const TTablePlace& place, int first = INT_MI
     return ReadStrictInt(text, place, first, last, "year");
 }
 
-// Carbon balance sums of one cell; the bases of 2000 and 2001 outlive the cell.
-struct TCarbonBases {
-    double Field6 = 0, Field7 = 0, Field8 = 0;
+// The carbon balance of one cell: S2 S3 S4 S5 D6 D7 T8, and whether its file
+// had the rows of 2000 and 2001 that D6, D7 and T8 are measured from.
+struct TCarbonBalance {
+    std::array<double, 7> Values{};
+    bool Has2000 = false;
+    bool Has2001 = false;
 };
 
-std::array<double, 7> CarbonBalanceOf(const std::string& fileName, TCarbonBases& bases)
+// Each cell takes its bases from its own file only: bases carried over from the
+// cell before gave a cell without a 2000 or 2001 row another cell's harvest and
+// soil carbon changes.
+TCarbonBalance CarbonBalanceOf(const std::string& fileName)
 {
-    std::array<double, 7> r{};  // S2 S3 S4 S5 D6 D7 T8
+    TCarbonBalance balance;
+    std::array<double, 7>& r = balance.Values;
+    double base6 = 0, base7 = 0, base8 = 0;
     TWeatherInput input(fileName);
     input.Skip(1);
     TFieldViews f;
@@ -45,20 +53,24 @@ std::array<double, 7> CarbonBalanceOf(const std::string& fileName, TCarbonBases&
         f.Split(line, ' ');
         const int year = ReadYear(f[1], input.Place());
         if (year == 2000) {
-            bases.Field6 = ParseDecimal(f[6]);
-            bases.Field7 = ParseDecimal(f[7]);
+            base6 = ParseDecimal(f[6]);
+            base7 = ParseDecimal(f[7]);
+            balance.Has2000 = true;
         }
         if (year > 2000) {
             for (int k = 0; k < 4; ++k) r[static_cast<std::size_t>(k)] += ParseDecimal(f[k + 2]);
-            if (year == 2001) bases.Field8 = ParseDecimal(f[8]);
+            if (year == 2001) {
+                base8 = ParseDecimal(f[8]);
+                balance.Has2001 = true;
+            }
         }
-        r[4] = ParseDecimal(f[6]) - bases.Field6;
-        r[5] = ParseDecimal(f[7]) - bases.Field7;
+        r[4] = ParseDecimal(f[6]) - base6;
+        r[5] = ParseDecimal(f[7]) - base7;
         r[6] = ParseDecimal(f[8]);
     });
     for (int k = 0; k < 6; ++k) r[static_cast<std::size_t>(k)] /= 10;
-    r[6] = (r[6] - bases.Field8) / 10;
-    return r;
+    r[6] = (r[6] - base8) / 10;
+    return balance;
 }
 
 // |a - b| * 100 / min(a, b), or "0" for equal values.
@@ -71,7 +83,7 @@ std::string RelativeDifference(double a, double b, int cell, int yearIndex, cons
     if (smaller == 0) {
         throw rtl::Exception("cell " + std::to_string(cell) + ", year " + std::to_string(1960 + yearIndex) +
                              ": a variant of 0 against " + FixedText(std::max(a, b), 8, 6) +
-                             " has no relative difference (\"" + fileName + "\")");
+                             " has no relative difference (" + QuotedPath(fileName) + ")");
     }
     return FixedText(std::fabs(a - b) * 100 / smaller, 8, 5);
 }
@@ -146,7 +158,7 @@ std::vector<std::array<double, 3>> ReadBulkDensities(const std::string& fileName
 
 [[noreturn]] void RaiseZeroDivisor(const std::string& what, const std::string& fileName, int cell)
 {
-    throw rtl::Exception(what + " of cell " + std::to_string(cell) + " is 0 (\"" + fileName + "\"): no mean or percentage");
+    throw rtl::Exception(what + " of cell " + std::to_string(cell) + " is 0 (" + QuotedPath(fileName) + "): no mean or percentage");
 }
 
 int ReadPageInt(const std::string& text, const char* what)
@@ -161,26 +173,41 @@ int ReadPageInt(const std::string& text, const char* what)
 void WriteCarbonBalance(const TWeatherToolOptions& places, const std::string& runName, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING...");
-    std::vector<std::array<double, 7>> results(CellCount + 1);
-    TCarbonBases bases;
+    // A cell without a file keeps its zeros; one whose file lacks a base year
+    // leaves the changes measured from it empty, which the table's readers
+    // take as no value rather than as a change of 0.
+    std::vector<TCarbonBalance> results(CellCount + 1, TCarbonBalance{{}, true, true});
+    int withoutBase = 0;
     for (int cell = 1; cell <= CellCount; ++cell) {
         const std::string fileName = places.Path(std::string(OutputFolder) + "grid\\10km\\" + runName + "\\" +
                                                  PaddedCellNumber(cell) + ".annout.txt");
-        if (rtl::FileExists(fileName)) results[static_cast<std::size_t>(cell)] = CarbonBalanceOf(fileName, bases);
+        if (!rtl::FileExists(fileName)) continue;
+        TCarbonBalance& balance = results[static_cast<std::size_t>(cell)];
+        balance = CarbonBalanceOf(fileName);
+        if (!balance.Has2000 || !balance.Has2001) ++withoutBase;
     }
     TWeatherOutput out(places.Path(std::string(OutputFolder) + runName + "_tsoc.csv"));
     out.Line("ID;NPP;NEE;GPP;TER;HARVEST_C;CUT_C;TSOCchange");
     std::string line;
     for (int cell = 1; cell <= CellCount; ++cell) {
+        const TCarbonBalance& balance = results[static_cast<std::size_t>(cell)];
         line = std::to_string(cell);
-        for (double value : results[static_cast<std::size_t>(cell)]) {
+        for (std::size_t k = 0; k < balance.Values.size(); ++k) {
             line += ';';
-            AppendFixedText(line, value, 7, 6);
+            const bool hasBase = k < 4 || (k < 6 ? balance.Has2000 : balance.Has2001);
+            if (hasBase) AppendFixedText(line, balance.Values[k], 7, 6);
         }
         out.Line(line);
     }
     out.Close();
-    ReportStatus(status, "COMPLETE");
+    if (withoutBase == 0) {
+        ReportStatus(status, "COMPLETE");
+    } else {
+        const bool one = withoutBase == 1;
+        ReportStatus(status, "COMPLETE - " + std::to_string(withoutBase) + (one ? " cell has" : " cells have") +
+                                 " no 2000 or 2001 row: " + (one ? "its" : "their") +
+                                 " changes from that year are left empty");
+    }
 }
 
 void WriteVariantDifferences(const TWeatherToolOptions& places, const TToolStatus& status)

@@ -3,13 +3,28 @@
 
 #include "app/ModelFileLayout.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
+
+#include <cerrno>
 
 namespace app {
 
+void RequireFolder(const std::string& folder)
+{
+    errno = 0;
+    if (rtl::ForceDirectories(folder)) return;
+    rtl::RaiseInOutError("create folder", rtl::ExcludeTrailingPathDelimiter(folder), errno);
+}
+
 void TBatchFileWriter::Save(const TModelFileLayout& layout, const std::string& fileName)
 {
+    Write([&] { layout.SaveToFile(fileName); });
+}
+
+void TBatchFileWriter::Write(const std::function<void()>& writeOne)
+{
     try {
-        layout.SaveToFile(fileName);
+        writeOne();
     } catch (rtl::Exception& e) {
         // "9 of 1104 files were written before it"
         const std::string count = std::to_string(FWritten) + " of " + std::to_string(FTotal) + " files were";

@@ -21,6 +21,13 @@ void ReportStatus(const TToolStatus& status, const std::string& text)
     if (status) status(text);
 }
 
+std::string RowsProcessedText(long long rows, bool headerOnly)
+{
+    std::string text = "COMPLETE - " + std::to_string(rows) + (rows == 1 ? " row" : " rows") + " processed";
+    if (headerOnly) text += " (an empty row: the table has a header line only)";
+    return text;
+}
+
 namespace {
 
 // Powers of ten a double holds exactly.
@@ -225,9 +232,11 @@ std::string FixedText(double value, int precision, int decimals)
     return text;
 }
 
+std::string QuotedPath(const std::string& fileName) { return "\"" + rtl::DisplayPath(fileName) + "\""; }
+
 std::string TTablePlace::Describe() const
 {
-    return "file \"" + (FileName ? rtl::DisplayPath(*FileName) : std::string()) + "\", line " + std::to_string(Line);
+    return "file " + (FileName ? QuotedPath(*FileName) : std::string("\"\"")) + ", line " + std::to_string(Line);
 }
 
 int ReadStrictInt(std::string_view text, const TTablePlace& place, int first, int last, const char* what)
@@ -263,6 +272,12 @@ std::string TBatchTable::ReadHeader()
     std::string header;
     ReadLine(header);
     return header;
+}
+
+std::string TBatchTable::ReadRequiredHeader()
+{
+    if (AtEnd()) throw rtl::Exception("\"" + rtl::DisplayPath(FFileName) + "\" is empty: it has no header line");
+    return ReadHeader();
 }
 
 bool TBatchTable::ReadLine(std::string& line)
@@ -313,7 +328,7 @@ const std::string& TSequentialJoin::SeekId(int id)
 // other table for ever (or end in a conversion error of its empty line).
 void TSequentialJoin::RunOut(const std::string& key) const
 {
-    throw rtl::Exception("id " + key + " not found in \"" + FTable.FileName() + "\" (read to its end, line " +
+    throw rtl::Exception("id " + key + " not found in " + QuotedPath(FTable.FileName()) + " (read to its end, line " +
                          std::to_string(FTable.Place().Line - 1) + "); the tables must hold the same ids in the same order");
 }
 

@@ -21,6 +21,12 @@ using TToolStatus = std::function<void(const std::string&)>;
 // Calls `status` when one is given.
 void ReportStatus(const TToolStatus& status, const std::string& text);
 
+// The end text of a tool that says how many data rows it processed:
+// "COMPLETE - 1 row processed", "COMPLETE - 25 rows processed"; for a table
+// of a header line only, whose one row is the empty line read past its end,
+// it says so.
+std::string RowsProcessedText(long long rows, bool headerOnly);
+
 // The fields of one line split the way SplitFields splits it (leading blanks
 // of the line and of every field skipped, trailing blanks kept), as views into
 // the line; a field beyond the line's count is empty. Used by the tools that
@@ -78,6 +84,12 @@ private:
     std::string FShown;
 };
 
+// A file's name quoted as every message shows it: the path the program has
+// for it on this system (rtl::DisplayPath, "drives/e/Tolvek SOIL GRID/x.csv"
+// for "e:\Tolvek SOIL GRID\x.csv"), the same form the platform's input/output
+// errors and the row places use, so one message never names a place two ways.
+std::string QuotedPath(const std::string& fileName);
+
 // Where a value was read: the file as the tool names it and the line number
 // (the header is line 1).
 struct TTablePlace {
@@ -106,6 +118,13 @@ public:
     void Open();
     // Reads the first line (the header) and returns it.
     std::string ReadHeader();
+    // The same for a table that must have a header line: an empty file (0
+    // bytes) raises rtl::Exception naming it. A tool calls it before it
+    // creates its output, so an empty input never replaces an output.
+    std::string ReadRequiredHeader();
+    // True when the header read was the last line: the data loop then
+    // processes the one empty line read past the end.
+    bool HeaderOnly() { return FLine == 1 && AtEnd(); }
     // Every data line in turn, by the read-then-test loop, with its place.
     void ForEachDataLine(const std::function<void(const std::string& line, const TTablePlace& place)>& onLine);
     // The next line (empty past the end); false when it came from past the end.

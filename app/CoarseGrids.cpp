@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cmath>
 
+#include "app/BatchTableReading.h"
 #include "app/RepresentativeSubcells.h"
 #include "app/SoilGrid100m.h"
 #include "app/Unit2.h"
@@ -178,8 +179,8 @@ void Finalize1kmGrid(const TGridKeyOptions& options, const TToolStatus& status)
             const bool atEnd = coordinates.AtEnd();
             coordinates.ReadLine(row);
             if (atEnd) {
-                throw rtl::Exception("1 km id " + std::to_string(id) + " (" + place.Describe() + ") not found in \"" +
-                                     coordinates.FileName() + "\" (read to its end)");
+                throw rtl::Exception("1 km id " + std::to_string(id) + " (" + place.Describe() + ") not found in " +
+                                     QuotedPath(coordinates.FileName()) + " (read to its end)");
             }
             fields.Split(row);
             if (ReadStrictInt(fields[2], coordinates.Place(), INT32_MIN, INT32_MAX, "1 km id") == id) break;

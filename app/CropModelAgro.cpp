@@ -91,7 +91,7 @@ std::string Share(const std::string& amount, double fraction, int precision)
 
 std::string PreparedFolder(const std::string& folder)
 {
-    rtl::ForceDirectories(folder);
+    RequireFolder(folder);
     return rtl::IncludeTrailingPathDelimiter(folder);
 }
 

@@ -118,7 +118,7 @@ std::int64_t CreateProjectFiles(const TCreateProOptions& options, const TStatusE
     TWeatherCodes codes(ids);
     codes.ReadGridTable(options.GridTable1);
 
-    rtl::ForceDirectories(options.OutputFolder);
+    RequireFolder(options.OutputFolder);
     const std::string prefix = rtl::IncludeTrailingPathDelimiter(options.OutputFolder);
     TModelFileLayout layout;
     TBatchFileWriter files(static_cast<int>(tables.size()));

@@ -7,6 +7,7 @@
 #include "app/Unit2.h"
 #include "app/WeatherFiles.h"
 #include "app/YieldStatistics.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 
@@ -27,20 +28,37 @@ constexpr int SaturationOffset = 7;
 constexpr int FieldCapacityOffset = 8;
 constexpr int WiltingPointOffset = 9;
 
+// The fields of the row last split that the file takes as numbers: a short
+// row or a text such as "1x50" would otherwise be written as 0.00, so it is
+// refused naming the file, line, field and value.
+// The field's name is built only for the message, as the 100 m tables hold
+// millions of rows.
+struct TRowNumbers {
+    const std::string& FileName;
+    int Line;
+    const std::string& operator()(int column, const char* what, int horizon = 0) const
+    {
+        if (column <= SharedFields.Count && IsDecimalText(SharedFields[column])) return SharedFields[column];
+        const std::string name =
+            horizon == 0 ? std::string(what) : std::string(what) + " of horizon " + std::to_string(horizon);
+        return NumberFieldOfRow(column, name, FileName, Line);
+    }
+};
+
 // The horizons from the fields last split, horizon h starting at firstColumn(h).
 template <typename FirstColumn>
-void ReadHorizons(TCropSoil& soil, const FirstColumn& firstColumn)
+void ReadHorizons(TCropSoil& soil, const FirstColumn& firstColumn, const TRowNumbers& number)
 {
     for (int h = 1; h <= CropSoilHorizonCount; ++h) {
         const int c = firstColumn(h);
         TCropSoilHorizon& horizon = soil.Horizons[static_cast<std::size_t>(h - 1)];
-        horizon.BulkDensity = ParseDecimal(SharedFields[c]);
-        horizon.OrganicMatter = SharedFields[c + OrganicMatterOffset];
-        horizon.Sand = ParseDecimal(SharedFields[c + SandOffset]);
-        horizon.Clay = ParseDecimal(SharedFields[c + ClayOffset]);
-        horizon.Saturation = ParseDecimal(SharedFields[c + SaturationOffset]);
-        horizon.FieldCapacity = ParseDecimal(SharedFields[c + FieldCapacityOffset]);
-        horizon.WiltingPoint = ParseDecimal(SharedFields[c + WiltingPointOffset]);
+        horizon.BulkDensity = ParseDecimal(number(c, "bulk density", h));
+        horizon.OrganicMatter = number(c + OrganicMatterOffset, "organic matter", h);
+        horizon.Sand = ParseDecimal(number(c + SandOffset, "sand", h));
+        horizon.Clay = ParseDecimal(number(c + ClayOffset, "clay", h));
+        horizon.Saturation = ParseDecimal(number(c + SaturationOffset, "saturation", h));
+        horizon.FieldCapacity = ParseDecimal(number(c + FieldCapacityOffset, "field capacity", h));
+        horizon.WiltingPoint = ParseDecimal(number(c + WiltingPointOffset, "wilting point", h));
     }
 }
 
@@ -56,22 +74,39 @@ TCropSoil SoilOf10kmRow(const TTableRow& row, const std::string& fileName)
         soil.Id += (part > 1 ? "_" : "") + SharedFields[part];
     }
     CheckNameFromRow(soil.Id, "soil id", fileName, row.Line);
-    soil.Latitude = SharedFields[4];
-    soil.Longitude = SharedFields[5];
-    soil.Elevation = ParseDecimal(SharedFields[6]);
-    soil.Depth = SharedFields[9];
-    ReadHorizons(soil, [](int h) { return 10 * h; });
+    const TRowNumbers number{fileName, row.Line};
+    soil.Latitude = number(4, "latitude");
+    soil.Longitude = number(5, "longitude");
+    soil.Elevation = ParseDecimal(number(6, "elevation"));
+    soil.Depth = number(9, "soil depth");
+    ReadHorizons(soil, [](int h) { return 10 * h; }, number);
     return soil;
 }
 
 // Columns 1, 4, 5 and 6 of a grid table 1 row, held while the soil row is split.
 struct TGridSite {
     std::string Id, Latitude, Longitude, Elevation;
+    int Line = 0;
 };
+
+// The site values a paired grid row gives the file must be numbers.
+void CheckGridSite(const TGridSite& grid, const std::string& fileName)
+{
+    const std::pair<int, const std::string*> values[] = {{4, &grid.Latitude}, {5, &grid.Longitude}, {6, &grid.Elevation}};
+    const char* const names[] = {"latitude", "longitude", "elevation"};
+    for (std::size_t k = 0; k < 3; ++k) {
+        if (IsDecimalText(*values[k].second)) continue;
+        throw rtl::EConvertError(RowPlace(fileName, grid.Line) + "field " + std::to_string(values[k].first) + " (" +
+                                 names[k] + ") '" + *values[k].second + "' is not a number");
+    }
+}
+
+// Horizon h of a soil database row starts at column 10·h − 7.
+int SoilTableHorizonColumn(int h) { return 10 * h - 7; }
 
 std::string PreparedFolder(const std::string& folder)
 {
-    rtl::ForceDirectories(folder);
+    RequireFolder(folder);
     return rtl::IncludeTrailingPathDelimiter(folder);
 }
 
@@ -127,7 +162,7 @@ std::int64_t WalkSoilGridPairs(const TCropSoil100mOptions& options, Paired paire
         const bool gridRead = gridTable.Next(gridRow);
         if (gridRead) {
             SplitTableRow(gridRow.Text, FieldSeparator, options.GridTable1, gridRow.Line);
-            grid = {SharedFields[1], SharedFields[4], SharedFields[5], SharedFields[6]};
+            grid = {SharedFields[1], SharedFields[4], SharedFields[5], SharedFields[6], gridRow.Line};
         } else {
             grid = {};  // past the end of the grid table: matches no soil row
         }
@@ -159,15 +194,21 @@ TCropSoil100mResult WriteCropSoilFiles100m(const TCropSoil100mOptions& options, 
         const TTablePlace place{&options.SoilTable, soilRow.Line};
         return (*selected)[static_cast<std::size_t>(ReadStrictInt(SharedFields[1], place, 1, Max100mId, "100 m id"))];
     };
-    // First pass: every row is split and every id that names a file checked
-    // before the first file, so a bad row late in tables of millions leaves
-    // no partial set of files; the pairs are counted for the batch message.
+    // First pass: every row is split, and every id that names a file and every
+    // number a file takes is checked before the first file, so a bad row late
+    // in tables of millions leaves no partial set of files; the pairs are
+    // counted for the batch message.
     int fileCount = 0;
     WalkSoilGridPairs(
         options,
-        [&](const TTableRow& soilRow, const TGridSite&) {
+        [&](const TTableRow& soilRow, const TGridSite& grid) {
             if (!isSelected(soilRow)) return;
             CheckNameFromRow(SharedFields[1], "100 m id", options.SoilTable, soilRow.Line);
+            CheckGridSite(grid, options.GridTable1);
+            TCropSoil soil;
+            const TRowNumbers number{options.SoilTable, soilRow.Line};
+            number(2, "soil depth");
+            ReadHorizons(soil, SoilTableHorizonColumn, number);
             ++fileCount;
         },
         [](bool) {}, [](std::int64_t) {});
@@ -189,7 +230,7 @@ TCropSoil100mResult WriteCropSoilFiles100m(const TCropSoil100mOptions& options, 
             soil.Longitude = grid.Longitude;
             soil.Elevation = ParseDecimal(grid.Elevation);
             soil.Depth = SharedFields[2];
-            ReadHorizons(soil, [](int h) { return 10 * h - 7; });
+            ReadHorizons(soil, SoilTableHorizonColumn, TRowNumbers{options.SoilTable, soilRow.Line});
             layout.Clear();
             LayOutCropSoilFile(soil, layout);
             files.Save(layout, prefix + soil.Id + ".soi");

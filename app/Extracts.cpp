@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/BatchTableReading.h"
 #include "app/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
@@ -179,9 +180,9 @@ void SelectFrom1haGrid(const TGridKeyOptions& options, const TToolStatus& status
     });
     keyTable.Close();
     const auto missing = [&](const TKey& key) {
-        return rtl::Exception("id " + std::to_string(key.Id) + " (file \"" + keyTable.FileName() + "\", line " +
-                              std::to_string(key.Line) + ") not found in \"" + soil.FileName() +
-                              "\"; the keys and the soil rows must hold the ids in the same ascending order");
+        return rtl::Exception("id " + std::to_string(key.Id) + " (file " + QuotedPath(keyTable.FileName()) + ", line " +
+                              std::to_string(key.Line) + ") not found in " + QuotedPath(soil.FileName()) +
+                              "; the keys and the soil rows must hold the ids in the same ascending order");
     };
     rtl::TTextFile output(options.File("SOC1104.csv"));
     output.Rewrite();

@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/BatchTableReading.h"
 #include "app/IdTable.h"
 #include "app/Unit2.h"
 #include "platform/rtl/Exceptions.h"
@@ -40,7 +41,7 @@ std::vector<std::string> ReadCarpatClimIds(const std::string& fileName)
     std::string line;
     for (int r = 1; r <= CarpatClimCells; ++r) {
         if (table.AtEnd()) {
-            throw rtl::Exception("\"" + fileName + "\" ends at line " + std::to_string(table.Place().Line) +
+            throw rtl::Exception(QuotedPath(fileName) + " ends at line " + std::to_string(table.Place().Line) +
                                  " with " + std::to_string(r - 1) + " of its 1104 cell rows");
         }
         table.ReadLine(line);
@@ -57,9 +58,27 @@ std::string CoordinateText(std::string_view text)
     return FixedText(std::nearbyint(ParseDecimal(text) * 10000) / 10000, 6, 4);
 }
 
+// The ids whose row of the spatial data file lost characters to the 70 of an
+// entry, at whichever step the text grew past them.
+class TCutRows {
+public:
+    explicit TCutRows(int size) : FCut(static_cast<std::size_t>(size) + 1) {}
+    // Sets the entry of `id` to `text`, noting the id when the entry cuts it.
+    void Set(TIdTable& table, int id, std::string_view text)
+    {
+        if (CutToIdTableText(text).size() < text.size()) FCut[static_cast<std::size_t>(id)] = true;
+        table.Set(id, text);
+    }
+    void Note(int id) { FCut[static_cast<std::size_t>(id)] = true; }
+    bool Cut(int id) const { return FCut[static_cast<std::size_t>(id)]; }
+
+private:
+    std::vector<bool> FCut;
+};
+
 // Adds ";" and column 5 of every data row of `fileName` to the entry of its id
 // (column 2).
-void AppendColumn5ById(TBatchTable& input, TIdTable& table)
+void AppendColumn5ById(TBatchTable& input, TIdTable& table, TCutRows& cutRows)
 {
     input.ReadHeader();
     TFieldViews fields;
@@ -70,7 +89,7 @@ void AppendColumn5ById(TBatchTable& input, TIdTable& table)
         entry.assign(table.Get(id));
         entry += ';';
         entry.append(fields[5]);
-        table.Set(id, entry);
+        cutRows.Set(table, id, entry);
     });
 }
 
@@ -125,7 +144,9 @@ void WriteGridTable3(const TGridKeyOptions& options, const TToolStatus& status)
 // The three parts of a row are kept in three id tables and joined only when
 // written: the entry a row builds up is appended to three times, and one table
 // would keep every earlier text of it in its pool. The row is cut to 70
-// characters as one entry would be.
+// characters as one entry would be; the layout holds no more, and the end
+// text counts the rows cut, so a long region text does not lose its end
+// unnoticed.
 void MakeSpatialDataFile(const TGridKeyOptions& options, const TToolStatus& status)
 {
     TBatchTable coordinates(options.File("koordinatak.txt"));
@@ -138,25 +159,27 @@ void MakeSpatialDataFile(const TGridKeyOptions& options, const TToolStatus& stat
     ReportStatus(status, "PHASE 1 FINISHED");
 
     TIdTable located(SpatialIdTableSize);
+    TCutRows cutRows(SpatialIdTableSize);
     coordinates.ReadHeader();
     TFieldViews fields;
     coordinates.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line);
         const int id = ReadStrictInt(fields[2], place, 1, SpatialIdTableSize, "100 m id");
         const int cell = ReadStrictInt(fields[3], place, 1, CarpatClimCells, "10 km cell");
-        located.Set(id, std::string(fields[2]) + ";" + std::string(fields[4]) + ";" +
-                            carpatClimIds[static_cast<std::size_t>(cell)] + ";" + std::string(fields[3]) + ";" +
-                            CoordinateText(fields[5]) + ";" + CoordinateText(fields[6]));
+        cutRows.Set(located, id,
+                    std::string(fields[2]) + ";" + std::string(fields[4]) + ";" +
+                        carpatClimIds[static_cast<std::size_t>(cell)] + ";" + std::string(fields[3]) + ";" +
+                        CoordinateText(fields[5]) + ";" + CoordinateText(fields[6]));
     });
     coordinates.Close();
     ReportStatus(status, "PHASE 2 FINISHED");
 
     TIdTable elevation(SpatialIdTableSize);
-    AppendColumn5ById(elevations, elevation);
+    AppendColumn5ById(elevations, elevation, cutRows);
     elevations.Close();
     ReportStatus(status, "PHASE 3 FINISHED");
     TIdTable region(SpatialIdTableSize);
-    AppendColumn5ById(regions, region);
+    AppendColumn5ById(regions, region, cutRows);
     regions.Close();
     ReportStatus(status, "PHASE 4 FINISHED");
 
@@ -164,15 +187,21 @@ void MakeSpatialDataFile(const TGridKeyOptions& options, const TToolStatus& stat
     output.Rewrite();
     output.WriteLn(SpatialHeader);
     std::string row;
+    long long cut = 0;
     for (int id = 1; id <= SpatialIdTableSize; ++id) {
         if (located.Empty(id) && elevation.Empty(id) && region.Empty(id)) continue;
         row.assign(located.Get(id));
         row.append(elevation.Get(id));
         row.append(region.Get(id));
-        output.WriteLn(CutToIdTableText(row));
+        const std::string_view kept = CutToIdTableText(row);
+        if (kept.size() < row.size()) cutRows.Note(id);
+        if (cutRows.Cut(id)) ++cut;
+        output.WriteLn(kept);
     }
     output.Close();
-    ReportStatus(status, "COMPLETE");
+    ReportStatus(status, cut == 0 ? std::string("COMPLETE")
+                                  : "COMPLETE - " + std::to_string(cut) + (cut == 1 ? " row" : " rows") +
+                                        " cut to 70 characters");
 }
 
 }  // namespace app

@@ -207,9 +207,8 @@ int MakeGridInis10km(const TIniMaker10kmOptions& options, std::span<const std::s
     sites.reserve(baseTable.size());
     for (std::size_t n = 1; n < baseTable.size(); ++n) sites.push_back(CellSiteFromRow(baseTable[n]));
 
-    // A missing folder is made; when it cannot be, creating the first file
-    // reports the input/output error naming that file.
-    rtl::ForceDirectories(folder);
+    // A missing folder is made; one that cannot be ends the action naming it.
+    RequireFolder(folder);
     const std::string prefix = rtl::IncludeTrailingPathDelimiter(folder);
     TModelFileLayout layout;
     TBatchFileWriter files(static_cast<int>(sites.size()));

@@ -83,7 +83,7 @@ struct TGridTable3 {
     {
         if (HasSiteRow(row)) return;
         if (row > Rows.size())
-            throw rtl::Exception(askedBy + " needs row " + std::to_string(row) + " of \"" + FileName +
+            throw rtl::Exception(askedBy + " needs row " + std::to_string(row) + " of \"" + rtl::DisplayPath(FileName) +
                                  "\", which has " + std::to_string(Rows.size()) + " rows");
         const std::size_t fields = FieldCounts[row - 1];
         if (fields < SiteFieldCount)
@@ -102,9 +102,8 @@ void SaveInFolder(TBatchFileWriter& files, const TModelFileLayout& layout, const
 
 std::string PreparedFolder(const std::string& folder)
 {
-    // A missing folder is made; when it cannot be, creating the first file
-    // reports the input/output error naming that file.
-    rtl::ForceDirectories(folder);
+    // A missing folder is made; one that cannot be ends the action naming it.
+    RequireFolder(folder);
     return rtl::IncludeTrailingPathDelimiter(folder);
 }
 

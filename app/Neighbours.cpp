@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <vector>
 
+#include "app/BatchTableReading.h"
 #include "app/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
@@ -28,7 +29,7 @@ std::vector<int> ReadNewNumbers(TBatchTable& keys)
     std::string line;
     for (int i = 1; i <= Cells; ++i) {
         if (keys.AtEnd()) {
-            throw rtl::Exception("\"" + keys.FileName() + "\" ends at line " + std::to_string(keys.Place().Line) +
+            throw rtl::Exception(QuotedPath(keys.FileName()) + " ends at line " + std::to_string(keys.Place().Line) +
                                  " with " + std::to_string(i - 1) + " of its 1104 cell rows");
         }
         keys.ReadLine(line);
@@ -131,7 +132,7 @@ void WriteFertiliserGrid(const TGridKeyOptions& options, const TToolStatus& stat
         const int id = ReadStrictInt(fields[2], place, 1, FertiliserIdTableSize, "100 m id");
         const int cell = cellOf[static_cast<std::size_t>(id)];
         if (cell == 0) {
-            throw rtl::EConvertError("100 m id " + std::string(fields[2]) + " is not in \"" + keys.FileName() + "\" (" +
+            throw rtl::EConvertError("100 m id " + std::string(fields[2]) + " is not in " + QuotedPath(keys.FileName()) + " (" +
                                      place.Describe() + ")");
         }
         ++counts[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)];

@@ -102,9 +102,12 @@ void CheckSoilDatabase(const TSoilTableOptions& options, const TToolStatus& stat
     ReportStatus(status, "PROCESSING");
     TBatchTable table(options.File(SoilDbTableName));
     table.Open();
+    // An empty table is refused before the log is replaced: it would log a
+    // row of 42 zeros with an empty id as if it were data.
+    table.ReadRequiredHeader();
+    const bool headerOnly = table.HeaderOnly();
     rtl::TTextFile log(options.File(SoilDbErrorLogName));
     log.Rewrite();
-    table.ReadHeader();
     int rows = 0;
     // Plain decimal text reads as ParseDecimal reads it when the separator it
     // puts in is the one the conversion expects (always so in the program).
@@ -118,7 +121,7 @@ void CheckSoilDatabase(const TSoilTableOptions& options, const TToolStatus& stat
     });
     table.Close();
     log.Close();
-    ReportStatus(status, "COMPLETE");
+    ReportStatus(status, RowsProcessedText(rows, headerOnly));
 }
 
 void RewriteSoilTableHeader(const TSoilTableOptions& options, const TToolStatus& status)

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <memory>
 
+#include "app/BatchTableReading.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StrUtils.h"
@@ -19,7 +20,7 @@ std::vector<std::string> RequireFixedTables(const TSoilGridOptions& options)
 {
     std::vector<std::string> names = FixedTableNames(options);
     if (names.empty()) {
-        throw rtl::Exception("No table to merge in \"" + options.File(FixedTablesFolder) + "\" (*.csv)");
+        throw rtl::Exception("No table to merge in " + QuotedPath(options.File(FixedTablesFolder)) + " (*.csv)");
     }
     return names;
 }

@@ -4,6 +4,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/BatchFileWriter.h"
 #include "app/ModelFileLayout.h"
 #include "app/SoilPropLayout.h"
 #include "app/Unit2.h"
@@ -104,11 +105,11 @@ std::vector<std::string> ReadAllLines(const std::string& fileName)
 void CheckLayout(const std::vector<std::string>& lines, const std::string& fileName)
 {
     if (lines.size() < static_cast<std::size_t>(LayoutLines)) {
-        throw rtl::Exception("\"" + fileName + "\" has " + std::to_string(lines.size()) +
+        throw rtl::Exception(QuotedPath(fileName) + " has " + std::to_string(lines.size()) +
                              " lines, not the 57 of the soil-property layout");
     }
     if (lines[46] != CompositionHeading) {
-        throw rtl::Exception("\"" + fileName + "\" line 47 is \"" + lines[46] + "\", not the composition heading of the 57-line layout");
+        throw rtl::Exception(QuotedPath(fileName) + " line 47 is \"" + lines[46] + "\", not the composition heading of the 57-line layout");
     }
 }
 
@@ -251,30 +252,33 @@ void WriteSimilarSoilFiles(const TWeatherToolOptions& places, const TToolStatus&
         });
     }
     const std::string outFolder = std::string(TenKmSoilFolder) + "3type\\";
+    TBatchFileWriter files(1104);
     for (int cell = 1; cell <= 1104; ++cell) {
-        const std::string& rep = representative[static_cast<std::size_t>(cell)];
-        if (rep.empty()) throw rtl::Exception("cell " + std::to_string(cell) + " has no representative soil in \"Tolvek_DB_GRID_TABLE3_EXP.csv\"");
-        const std::string inName = places.Path(PaddedFileName(TenKmSoilFolder, cell));
-        const std::vector<std::string> a = ReadAllLines(inName);
-        CheckLayout(a, inName);
-        const std::string repName = places.Path(std::string(SoilGridFolder) + "USDA\\3reps\\" + rep + "_calibSOIspinup.soi");
-        const std::vector<std::string> c = ReadAllLines(repName);
-        const auto repLine = [&](int number) { return number <= static_cast<int>(c.size()) ? c[static_cast<std::size_t>(number - 1)] : std::string(); };
-        TWeatherOutput out(places.Path(PaddedFileName(outFolder, cell)));
-        for (int line = 1; line <= LayoutLines; ++line) {
-            const std::string& own = a[static_cast<std::size_t>(line - 1)];
-            if (line == 14 || (line >= 17 && line <= 30)) {
-                out.Line(Characters7To14(repLine(line)));
-            } else if (line == 53 && rep == "1028") {
-                f.Split(own, ' ');
-                std::string reduced;
-                for (int k = 1; k <= 10; ++k) reduced += PadRight(FixedText(ParseDecimal(f[k]) - 0.02, 4, 3), 8);
-                out.Line(reduced);
-            } else {
-                out.Line(own);
+        files.Write([&] {
+            const std::string& rep = representative[static_cast<std::size_t>(cell)];
+            if (rep.empty()) throw rtl::Exception("cell " + std::to_string(cell) + " has no representative soil in \"Tolvek_DB_GRID_TABLE3_EXP.csv\"");
+            const std::string inName = places.Path(PaddedFileName(TenKmSoilFolder, cell));
+            const std::vector<std::string> a = ReadAllLines(inName);
+            CheckLayout(a, inName);
+            const std::string repName = places.Path(std::string(SoilGridFolder) + "USDA\\3reps\\" + rep + "_calibSOIspinup.soi");
+            const std::vector<std::string> c = ReadAllLines(repName);
+            const auto repLine = [&](int number) { return number <= static_cast<int>(c.size()) ? c[static_cast<std::size_t>(number - 1)] : std::string(); };
+            TWeatherOutput out(places.Path(PaddedFileName(outFolder, cell)));
+            for (int line = 1; line <= LayoutLines; ++line) {
+                const std::string& own = a[static_cast<std::size_t>(line - 1)];
+                if (line == 14 || (line >= 17 && line <= 30)) {
+                    out.Line(Characters7To14(repLine(line)));
+                } else if (line == 53 && rep == "1028") {
+                    f.Split(own, ' ');
+                    std::string reduced;
+                    for (int k = 1; k <= 10; ++k) reduced += PadRight(FixedText(ParseDecimal(f[k]) - 0.02, 4, 3), 8);
+                    out.Line(reduced);
+                } else {
+                    out.Line(own);
+                }
             }
-        }
-        out.Close();
+            out.Close();
+        });
     }
     ReportStatus(status, "COMPLETE");
 }
@@ -296,25 +300,28 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
     }
     const std::string inFolder = std::string(TenKmSoilFolder) + "3type\\";
     const std::string outFolder = std::string(TenKmSoilFolder) + "euptf\\";
+    TBatchFileWriter files(1104);
     for (int cell = 1; cell <= 1104; ++cell) {
-        const std::string inName = places.Path(PaddedFileName(inFolder, cell));
-        const std::vector<std::string> a = ReadAllLines(inName);
-        CheckLayout(a, inName);
-        const auto& row = ptf[static_cast<std::size_t>(cell)];
-        TWeatherOutput out(places.Path(PaddedFileName(outFolder, cell)));
-        out.Line(a[0] + " EU-PTF estimated THS, FC, WP");
-        for (int line = 2; line <= LayoutLines; ++line) {
-            if (line >= 52 && line <= 54) {
-                const int first = 2 + 4 * (line - 52);  // saturation 2-5, field capacity 6-9, wilting point 10-13
-                out.Line(BareLayerLine(PerLayer([&](int layer) {
-                    return FixedText(row[static_cast<std::size_t>(first + layer)] / 100, 4, 3);
-                })));
-            } else {
-                out.Line(a[static_cast<std::size_t>(line - 1)]);
+        files.Write([&] {
+            const std::string inName = places.Path(PaddedFileName(inFolder, cell));
+            const std::vector<std::string> a = ReadAllLines(inName);
+            CheckLayout(a, inName);
+            const auto& row = ptf[static_cast<std::size_t>(cell)];
+            TWeatherOutput out(places.Path(PaddedFileName(outFolder, cell)));
+            out.Line(a[0] + " EU-PTF estimated THS, FC, WP");
+            for (int line = 2; line <= LayoutLines; ++line) {
+                if (line >= 52 && line <= 54) {
+                    const int first = 2 + 4 * (line - 52);  // saturation 2-5, field capacity 6-9, wilting point 10-13
+                    out.Line(BareLayerLine(PerLayer([&](int layer) {
+                        return FixedText(row[static_cast<std::size_t>(first + layer)] / 100, 4, 3);
+                    })));
+                } else {
+                    out.Line(a[static_cast<std::size_t>(line - 1)]);
+                }
             }
-        }
-        out.Close();
-        ReportStatus(status, std::to_string(cell));
+            out.Close();
+            ReportStatus(status, std::to_string(cell));
+        });
     }
     ReportStatus(status, "COMPLETE");
 }

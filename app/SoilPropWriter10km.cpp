@@ -70,26 +70,37 @@ std::string Fixed(double value, int precision, int digits) {
 
 const std::string& Comment(int entry) { return SoiCommentTable[entry]; }
 
-// The values of cell `cell` (1-based) from its soil and hydraulic rows; a row
-// the splitter cannot hold is reported with its line in the parameter file.
+std::string LayerField(const char* what, int k) { return std::string(what) + " of layer " + std::to_string(k + 1); }
+
+// The values of cell `cell` (1-based) from its soil and hydraulic rows. Every
+// field the file takes must be a number: a short row or a text such as "abc"
+// would otherwise give a file with blank values, or a 0 the model takes as
+// data, so it is refused with its file, line, field and value.
 TCellSoil ReadCellSoil(const TSoilParameterBlocks& blocks, int cell) {
     TCellSoil soil;
     const std::size_t i = static_cast<std::size_t>(cell - 1);
-    SplitTableRow(blocks.SoilRows[i], FieldSeparator, SoiMakerDataFileName, blocks.FirstSoilLine + cell - 1);
-    soil.Elevation = ParseDecimal(SharedFields[ElevationColumn]);
-    soil.Depth = ParseDecimal(SharedFields[DepthColumn]);
+    const int soilLine = blocks.FirstSoilLine + cell - 1;
+    const auto soilField = [&](int column, const std::string& what) -> const std::string& {
+        return NumberFieldOfRow(column, what, SoiMakerDataFileName, soilLine);
+    };
+    SplitTableRow(blocks.SoilRows[i], FieldSeparator, SoiMakerDataFileName, soilLine);
+    soil.Elevation = ParseDecimal(soilField(ElevationColumn, "elevation"));
+    soil.Depth = ParseDecimal(soilField(DepthColumn, "soil depth"));
     for (int k = 0; k < SoilSourceLayerCount; ++k) {
-        soil.BulkDensity[k] = SharedFields[BulkDensityColumn + k];
-        soil.Ph[k] = SharedFields[PhColumn + k];
-        soil.Silt[k] = ParseDecimal(SharedFields[SiltColumn + k]);
-        soil.Clay[k] = ParseDecimal(SharedFields[ClayColumn + k]);
+        soil.BulkDensity[k] = soilField(BulkDensityColumn + k, LayerField("bulk density", k));
+        soil.Ph[k] = soilField(PhColumn + k, LayerField("pH", k));
+        soil.Silt[k] = ParseDecimal(soilField(SiltColumn + k, LayerField("silt", k)));
+        soil.Clay[k] = ParseDecimal(soilField(ClayColumn + k, LayerField("clay", k)));
     }
-    SplitTableRow(blocks.HydraulicRows[i], FieldSeparator, SoiMakerDataFileName,
-                  blocks.FirstHydraulicLine + cell - 1);
+    const int hydraulicLine = blocks.FirstHydraulicLine + cell - 1;
+    const auto hydraulicField = [&](int column, const std::string& what) -> const std::string& {
+        return NumberFieldOfRow(column, what, SoiMakerDataFileName, hydraulicLine);
+    };
+    SplitTableRow(blocks.HydraulicRows[i], FieldSeparator, SoiMakerDataFileName, hydraulicLine);
     for (int k = 0; k < SoilSourceLayerCount; ++k) {
-        soil.Saturation[k] = SharedFields[SaturationColumn + k];
-        soil.FieldCapacity[k] = ParseDecimal(SharedFields[FieldCapacityColumn + k]);
-        soil.WiltingPoint[k] = ParseDecimal(SharedFields[WiltingPointColumn + k]);
+        soil.Saturation[k] = hydraulicField(SaturationColumn + k, LayerField("saturation", k));
+        soil.FieldCapacity[k] = ParseDecimal(hydraulicField(FieldCapacityColumn + k, LayerField("field capacity", k)));
+        soil.WiltingPoint[k] = ParseDecimal(hydraulicField(WiltingPointColumn + k, LayerField("wilting point", k)));
     }
     return soil;
 }
@@ -158,6 +169,25 @@ void CheckChemicalColumns(const std::vector<int>& columns, const TChemicalTable&
                              " fields of chemical row " + std::to_string(narrowestRow) + " (" +
                              Quoted(SoiMakerDataFileName) + " line " +
                              std::to_string(blocks.FirstChemicalLine + narrowestRow - 1) + ")");
+    }
+}
+
+// The chemical values are written as they stand, so each value a cell takes
+// must be a number: text there would reach the model's parameter lines.
+void CheckChemicalValues(const std::vector<int>& columns, const TChemicalTable& chemical,
+                         const TSoilParameterBlocks& blocks) {
+    std::vector<bool> checked;
+    for (const int column : columns) {
+        const std::size_t c = static_cast<std::size_t>(column);
+        if (c < checked.size() && checked[c]) continue;
+        if (c >= checked.size()) checked.resize(c + 1);
+        checked[c] = true;
+        for (int row = 1; row <= ChemicalRowCount; ++row) {
+            if (!IsWrittenChemicalRow(row) || IsDecimalText(chemical.Value(row, column))) continue;
+            throw rtl::EConvertError(RowPlace(SoiMakerDataFileName, blocks.FirstChemicalLine + row - 1) + "field " +
+                                     std::to_string(column) + " (chemical set column " + std::to_string(column) +
+                                     ") '" + chemical.Value(row, column) + "' is not a number");
+        }
     }
 }
 
@@ -245,6 +275,7 @@ void WriteSoilPropFiles10km(const TSoilPropOptions& options, const TSoilPropInpu
                                          ? ReadChemicalSelector(input.SelectorLines, cellCount)
                                          : std::vector<int>(cellCount, 1);
     CheckChemicalColumns(columns, chemical, blocks);
+    CheckChemicalValues(columns, chemical, blocks);
     // Every soil and hydraulic row is split here, so a row the splitter
     // cannot hold is reported before the first file, not after the ninth.
     std::vector<TCellSoil> soils;
@@ -252,7 +283,7 @@ void WriteSoilPropFiles10km(const TSoilPropOptions& options, const TSoilPropInpu
     for (int cell = 1; cell <= cellCount; ++cell) soils.push_back(ReadCellSoil(blocks, cell));
 
     const std::string folder = SoilPropFolder(options.SoiFolder, rtl::GetCurrentDir());
-    if (!rtl::DirectoryExists(folder)) rtl::ForceDirectories(folder);
+    RequireFolder(folder);
 
     TModelFileLayout layout;
     TBatchFileWriter files(cellCount);

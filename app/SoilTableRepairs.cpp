@@ -272,12 +272,12 @@ std::string DepthFixedRow(const std::string& line)
 
 // --- output -------------------------------------------------------------------
 
-// Runs `onRow` over every data row of `table`, writing its header first and
-// showing the row count every 10,000 rows.
-void CopyRows(TBatchTable& table, rtl::TTextFile& output, const TToolStatus& status,
+// Runs `onRow` over every data row of `table`, whose header has been read,
+// writing `header` first and showing the row count every 10,000 rows.
+void CopyRows(TBatchTable& table, const std::string& header, rtl::TTextFile& output, const TToolStatus& status,
               const std::function<std::string(const std::string& line, const TTablePlace& place)>& onRow)
 {
-    output.WriteLn(table.ReadHeader());
+    output.WriteLn(header);
     int rows = 0;
     table.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         output.WriteLn(onRow(line, place));
@@ -294,9 +294,10 @@ void TransformTable(const TSoilTableOptions& options, const char* inputName, con
     ReportStatus(status, "PROCESSING");
     TBatchTable table(options.File(inputName));
     table.Open();
+    const std::string header = table.ReadRequiredHeader();  // an empty input replaces no output
     rtl::TTextFile output(options.File(outputName));
     output.Rewrite();
-    CopyRows(table, output, status, onRow);
+    CopyRows(table, header, output, status, onRow);
     table.Close();
     output.Close();
     ReportStatus(status, "COMPLETE");
@@ -312,9 +313,12 @@ void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& st
     ReportStatus(status, "PROCESSING");
     TBatchTable base(options.File(SoilDbBaseTableName));
     base.Open();
+    // An empty base copy is refused before the table is replaced.
+    const std::string header = base.ReadRequiredHeader();
+    const bool headerOnly = base.HeaderOnly();
     rtl::TTextFile output(options.File(SoilDbTableName));
     output.Rewrite();
-    output.WriteLn(base.ReadHeader());
+    output.WriteLn(header);
     TMinuteProgress progress(status, clockSeconds);
     // Each row is adjusted on its own, so batches of rows are adjusted on worker
     // threads while this thread reads the next batch and hands the finished one
@@ -365,7 +369,7 @@ void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& st
     }
     base.Close();
     output.Close();
-    ReportStatus(status, "COMPLETE");
+    ReportStatus(status, RowsProcessedText(done, headerOnly));
 }
 
 void CorrectSoilTable(const TSoilTableOptions& options, const TToolStatus& status)
@@ -399,13 +403,14 @@ void RestoreSoilTable(const TSoilTableOptions& options, const TToolStatus& statu
     current.Open();
     TBatchTable original(options.File(SoilDbOriginalName));
     original.Open();
+    const std::string header = current.ReadRequiredHeader();
     rtl::TTextFile output(options.File(SoilDbRestoredName));
     output.Rewrite();
     original.ReadHeader();
     TSequentialJoin join(original, TSequentialJoin::kcText);
     TFieldViews fields;
     TFieldViews originalFields;
-    CopyRows(current, output, status, [&](const std::string& line, const TTablePlace&) {
+    CopyRows(current, header, output, status, [&](const std::string& line, const TTablePlace&) {
         fields.Split(line);
         originalFields.Split(join.Seek(fields[1]));
         std::string row;
@@ -439,9 +444,10 @@ void ReplaceTopsoilDepth(const TSoilTableOptions& options, const TToolStatus& st
     });
     depths.Close();
 
+    const std::string header = table.ReadRequiredHeader();
     rtl::TTextFile output(options.File(SoilDbFixedName));
     output.Rewrite();
-    output.WriteLn(table.ReadHeader());
+    output.WriteLn(header);
     std::string row;
     table.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line);

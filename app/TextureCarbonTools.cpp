@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/BatchTableReading.h"
 #include "app/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
@@ -305,9 +306,9 @@ void Make10kmBaseDataset(const TGridKeyOptions& options, const TToolStatus& stat
     // Keys and soil rows go in the same ascending id order; a key the soil
     // table lacks would silently end the dataset there.
     if (pos < keys.size()) {
-        throw rtl::Exception("id " + keys[pos].Id + " (file \"" + keyTable.FileName() + "\", line " +
-                             std::to_string(keys[pos].Line) + ") not found in \"" + soil.FileName() +
-                             "\"; the tables must hold the ids in the same order");
+        throw rtl::Exception("id " + keys[pos].Id + " (file " + QuotedPath(keyTable.FileName()) + ", line " +
+                             std::to_string(keys[pos].Line) + ") not found in " + QuotedPath(soil.FileName()) +
+                             "; the tables must hold the ids in the same order");
     }
     output.Close();
     ReportStatus(status, "COMPLETE");

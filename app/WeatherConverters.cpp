@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/BatchFileWriter.h"
 #include "app/Unit2.h"
 #include "app/WeatherFiles.h"
 #include "app/WeatherLayouts.h"
@@ -179,9 +180,12 @@ std::string TWeatherToolOptions::Path(std::string_view fixedPath) const
 void JoinForeseeCarpatclim(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
+    TBatchFileWriter files(WeatherCellCount);
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        JoinCell(options, cell);
-        ReportStatus(status, Plain(cell));
+        files.Write([&] {
+            JoinCell(options, cell);
+            ReportStatus(status, Plain(cell));
+        });
     }
     ReportStatus(status, "COMPLETE");
 }
@@ -190,28 +194,32 @@ void ExtendForesee(const TWeatherToolOptions& options, const TToolStatus& status
 {
     ReportStatus(status, "PROCESSING...");
     const std::string folder = std::string("e:") + ObservedForesee;
+    const std::vector<std::string> names = rtl::FindFiles(options.Path(folder + "*.wth"));
+    TBatchFileWriter files(static_cast<int>(names.size()));
     int done = 0;
-    for (const std::string& name : rtl::FindFiles(options.Path(folder + "*.wth"))) {
-        TWeatherOutput out(options.Path(folder + "extended\\" + name));
-        std::string line;
-        {
+    for (const std::string& name : names) {
+        files.Write([&] {
+            TWeatherOutput out(options.Path(folder + "extended\\" + name));
+            std::string line;
+            {
+                TWeatherInput input(options.Path(folder + name));
+                while (!input.AtEnd()) {
+                    input.Next(line);
+                    out.Line(line);
+                }
+            }
             TWeatherInput input(options.Path(folder + name));
+            input.Skip(ModelWeatherHeaderLines);
             while (!input.AtEnd()) {
                 input.Next(line);
-                out.Line(line);
+                const int year = DayLineYear(line, input.Place());
+                std::string shifted = "  " + std::to_string(year + ExtensionYears);
+                if (line.size() > 6) shifted.append(line, 6, 120);
+                out.Line(shifted);
             }
-        }
-        TWeatherInput input(options.Path(folder + name));
-        input.Skip(ModelWeatherHeaderLines);
-        while (!input.AtEnd()) {
-            input.Next(line);
-            const int year = DayLineYear(line, input.Place());
-            std::string shifted = "  " + std::to_string(year + ExtensionYears);
-            if (line.size() > 6) shifted.append(line, 6, 120);
-            out.Line(shifted);
-        }
-        out.Close();
-        ReportStatus(status, std::to_string(++done));
+            out.Close();
+            ReportStatus(status, std::to_string(++done));
+        });
     }
     ReportStatus(status, "COMPLETE");
 }
@@ -221,20 +229,23 @@ void CopyForeseeByPaddedNumber(const TWeatherToolOptions& options, const TToolSt
     ReportStatus(status, "PROCESSING");
     const std::string folder = "e:\\WTHDATA\\foresee\\";
     std::string line;
+    TBatchFileWriter files(WeatherCellCount);
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        TWeatherInput input(options.Path(folder + Plain(cell) + ".wth"));
-        TWeatherOutput out(options.Path(folder + "fn\\" + PaddedCellNumber(cell) + ".wth"));
-        input.Next(line);
-        out.Line("FORESEE observed, new grid");
-        for (int k = 2; k <= ModelWeatherHeaderLines; ++k) {
+        files.Write([&] {
+            TWeatherInput input(options.Path(folder + Plain(cell) + ".wth"));
+            TWeatherOutput out(options.Path(folder + "fn\\" + PaddedCellNumber(cell) + ".wth"));
             input.Next(line);
-            out.Line(line);
-        }
-        while (!input.AtEnd()) {
-            input.Next(line);
-            if (DayLineYear(line, input.Place()) <= LastKeptYear) out.Line(line);
-        }
-        out.Close();
+            out.Line("FORESEE observed, new grid");
+            for (int k = 2; k <= ModelWeatherHeaderLines; ++k) {
+                input.Next(line);
+                out.Line(line);
+            }
+            while (!input.AtEnd()) {
+                input.Next(line);
+                if (DayLineYear(line, input.Place()) <= LastKeptYear) out.Line(line);
+            }
+            out.Close();
+        });
     }
     ReportStatus(status, "COMPLETE");
 }
@@ -244,14 +255,17 @@ void CopyForeseeWithSuffix(const TWeatherToolOptions& options, const TToolStatus
     ReportStatus(status, "PROCESSING");
     const std::string folder = std::string("c:") + ObservedForesee;
     std::string line;
+    TBatchFileWriter files(WeatherCellCount);
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        TWeatherInput input(options.Path(folder + PaddedCellNumber(cell) + ".wth"));
-        TWeatherOutput out(options.Path(folder + PaddedCellNumber(cell) + "_foresee.wth"));
-        while (!input.AtEnd()) {
-            input.Next(line);
-            out.Line(line);
-        }
-        out.Close();
+        files.Write([&] {
+            TWeatherInput input(options.Path(folder + PaddedCellNumber(cell) + ".wth"));
+            TWeatherOutput out(options.Path(folder + PaddedCellNumber(cell) + "_foresee.wth"));
+            while (!input.AtEnd()) {
+                input.Next(line);
+                out.Line(line);
+            }
+            out.Close();
+        });
     }
     ReportStatus(status, "COMPLETE");
 }
@@ -260,11 +274,14 @@ void CutSpinupWeatherAt2018(const TWeatherToolOptions& options, const TToolStatu
 {
     ReportStatus(status, "PROCESSING");
     const std::string folder = "e:\\spinup_soc\\met\\";
+    TBatchFileWriter files(WeatherCellCount);
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        TWeatherInput input(options.Path(folder + Plain(cell) + ".mtc43"));
-        TWeatherOutput out(options.Path(folder + "wth\\" + Plain(cell) + ".wth"));
-        SkipThrough(input, YearEndText(LastKeptYear), [&out](const std::string& line) { out.Line(line); });
-        out.Close();
+        files.Write([&] {
+            TWeatherInput input(options.Path(folder + Plain(cell) + ".mtc43"));
+            TWeatherOutput out(options.Path(folder + "wth\\" + Plain(cell) + ".wth"));
+            SkipThrough(input, YearEndText(LastKeptYear), [&out](const std::string& line) { out.Line(line); });
+            out.Close();
+        });
     }
     ReportStatus(status, "COMPLETE");
 }
@@ -275,18 +292,21 @@ void ModelWeatherToCarpatclimTables(const TWeatherToolOptions& options, const TT
     const std::string grid = WeatherGrid;
     const std::string source = "c:\\TolvekCloud\\PRODUCTS\\ALAPADAT\\CC\\FORESEE\\";
     std::string line;
+    TBatchFileWriter files(WeatherCellCount);
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        TWeatherInput carpatclim(options.Path(grid + "CARPATCLIM\\" + Plain(cell) + ".csv"));
-        TWeatherInput input(options.Path(source + Plain(cell) + ".mtc43"));
-        TWeatherOutput out(options.Path(grid + "FORESEE\\" + Plain(cell) + ".csv"));
-        for (int k = 1; k <= 3; ++k) {
-            carpatclim.Next(line);
-            out.Line(line);
-        }
-        carpatclim.Close();
-        ConvertDayLines(input, out, ';');
-        out.Close();
-        ReportStatus(status, Plain(cell));
+        files.Write([&] {
+            TWeatherInput carpatclim(options.Path(grid + "CARPATCLIM\\" + Plain(cell) + ".csv"));
+            TWeatherInput input(options.Path(source + Plain(cell) + ".mtc43"));
+            TWeatherOutput out(options.Path(grid + "FORESEE\\" + Plain(cell) + ".csv"));
+            for (int k = 1; k <= 3; ++k) {
+                carpatclim.Next(line);
+                out.Line(line);
+            }
+            carpatclim.Close();
+            ConvertDayLines(input, out, ';');
+            out.Close();
+            ReportStatus(status, Plain(cell));
+        });
     }
     ReportStatus(status, "COMPLETE");
 }
@@ -298,16 +318,19 @@ void ModelWeatherToOldCellCropFiles(const TWeatherToolOptions& options, const TT
     const std::vector<TGridRow> gridRows = ReadGridRows(options);
     const std::string source = "e:\\WTHDATA\\foresee\\";
     const std::string target = "e:\\4Mcatchment\\weather\\";
+    TBatchFileWriter files(WeatherCellCount);
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        const std::string& oldCell = oldOf[static_cast<std::size_t>(cell)];
-        const TGridRow& row = gridRows[static_cast<std::size_t>(cell)];
-        TWeatherInput input(options.Path(source + Plain(cell) + ".wth"));
-        TWeatherOutput out(options.Path(target + oldCell + ".wth"));
-        for (const std::string& header : {oldCell, row.Latitude, row.Longitude, row.Elevation, std::string(), std::string()})
-            out.Line(header);
-        ConvertDayLines(input, out, '\t', std::to_string(LastKeptYear) + ".12.31");
-        out.Close();
-        ReportStatus(status, Plain(cell));
+        files.Write([&] {
+            const std::string& oldCell = oldOf[static_cast<std::size_t>(cell)];
+            const TGridRow& row = gridRows[static_cast<std::size_t>(cell)];
+            TWeatherInput input(options.Path(source + Plain(cell) + ".wth"));
+            TWeatherOutput out(options.Path(target + oldCell + ".wth"));
+            for (const std::string& header : {oldCell, row.Latitude, row.Longitude, row.Elevation, std::string(), std::string()})
+                out.Line(header);
+            ConvertDayLines(input, out, '\t', std::to_string(LastKeptYear) + ".12.31");
+            out.Close();
+            ReportStatus(status, Plain(cell));
+        });
     }
     ReportStatus(status, "COMPLETE");
 }

@@ -89,6 +89,19 @@ void CheckNameFromRow(std::string_view name, std::string_view what, const std::s
 // line.
 std::int64_t IntegerFromRow(const std::string& text, const std::string& fileName, int line);
 
+// True when ParseDecimal reads `text` as a number rather than as the 0 it
+// gives for anything else, with "." or "," as the decimal separator; "",
+// "abc" and "1x50" are not numbers.
+bool IsDecimalText(std::string_view text);
+
+// Field `column` of the row last split into SharedFields, which a model file
+// takes as a number (parsed or written as it stands). A row too short to hold
+// the field, or a field that is not a number (IsDecimalText), raises
+// rtl::EConvertError naming the file, the line, the field (`column` and
+// `what`) and its value, so no file is written with a blank or a 0 in its
+// place. Returns the field's text.
+const std::string& NumberFieldOfRow(int column, std::string_view what, const std::string& fileName, int line);
+
 // A 10 km cell number (1 to 1104) of a field; anything else raises
 // rtl::Exception (rtl::EConvertError for text that is not an integer) naming
 // the file, line and value.

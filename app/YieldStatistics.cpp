@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "app/BatchFileWriter.h"
 #include "app/Unit2.h"
 #include "app/WeatherFiles.h"
 #include "platform/rtl/Exceptions.h"
@@ -45,7 +46,7 @@ std::vector<double> Multipliers(std::vector<double> values, const std::vector<in
                                 const char* crop)
 {
     const auto zero = [&](int cell, const char* what) {
-        throw rtl::Exception("cell " + std::to_string(cell) + " of \"" + fileName + "\": " + what + " (" + crop +
+        throw rtl::Exception("cell " + std::to_string(cell) + " of " + QuotedPath(fileName) + ": " + what + " (" + crop +
                              "), no multiplier");
     };
     std::map<int, TRegionSums> sums;
@@ -290,28 +291,32 @@ void WriteFertiliserTables(const TWeatherToolOptions& places, const TToolStatus&
     }
     std::vector<std::uint32_t> spare;
     std::string text;
+    // A file that cannot be written ends the action naming it and the files before it.
+    TBatchFileWriter files(static_cast<int>(Crops.size()));
     for (std::size_t crop = 0; crop < Crops.size(); ++crop) {
-        const TCropRows& r = rows[crop];
-        const std::vector<std::uint32_t> order = RowsInIdOrder(r.Ids, spare);
-        TWeatherOutput out(places.Path(std::string("e:\\4M100m\\") + Crops[crop] + "_fertilization_2016.csv"));
-        out.Line("ID;amount_kgN/ha");
-        for (std::size_t k = 0; k < order.size(); ++k) {
-            const std::uint32_t row = order[k];
-            // The last row of an id wins.
-            if (k + 1 < order.size() && r.Ids[order[k + 1]] == r.Ids[row]) continue;
-            const std::uint32_t start = r.Starts[row];
-            if (start & TCropRows::WholeLine) {
-                out.Line(arena.c_str() + (start & ~TCropRows::WholeLine));
-                continue;
+        files.Write([&] {
+            const TCropRows& r = rows[crop];
+            const std::vector<std::uint32_t> order = RowsInIdOrder(r.Ids, spare);
+            TWeatherOutput out(places.Path(std::string("e:\\4M100m\\") + Crops[crop] + "_fertilization_2016.csv"));
+            out.Line("ID;amount_kgN/ha");
+            for (std::size_t k = 0; k < order.size(); ++k) {
+                const std::uint32_t row = order[k];
+                // The last row of an id wins.
+                if (k + 1 < order.size() && r.Ids[order[k + 1]] == r.Ids[row]) continue;
+                const std::uint32_t start = r.Starts[row];
+                if (start & TCropRows::WholeLine) {
+                    out.Line(arena.c_str() + (start & ~TCropRows::WholeLine));
+                    continue;
+                }
+                char digits[12];
+                const auto written = std::to_chars(digits, digits + sizeof digits, r.Ids[row]);
+                text.assign(digits, written.ptr);
+                text += ';';
+                text += arena.c_str() + start;
+                out.Line(text);
             }
-            char digits[12];
-            const auto written = std::to_chars(digits, digits + sizeof digits, r.Ids[row]);
-            text.assign(digits, written.ptr);
-            text += ';';
-            text += arena.c_str() + start;
-            out.Line(text);
-        }
-        out.Close();
+            out.Close();
+        });
     }
     ReportStatus(status, "COMPLETE");
 }

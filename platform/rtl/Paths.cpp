@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstdio>
 #include <dirent.h>
 #include <mutex>
@@ -306,7 +307,16 @@ bool ForceDirectories(const std::string& dirName)
     const std::size_t slash = mapped.find_last_of('/');
     if (slash != std::string::npos && slash > 0 && !ForceDirectories(mapped.substr(0, slash)))
         return false;
-    return ::mkdir(mapped.c_str(), 0777) == 0 || IsDirectory(mapped);
+    if (::mkdir(mapped.c_str(), 0777) == 0)
+        return true;
+    // Keep mkdir's reason ("Permission denied") for the caller: the test
+    // for a folder made meanwhile would leave its own "not found" in errno.
+    const int reason = errno;
+    if (IsDirectory(mapped))
+        return true;
+    // Something other than a folder stands in the way: say so, not "File exists".
+    errno = reason == EEXIST ? ENOTDIR : reason;
+    return false;
 }
 
 bool CreateDir(const std::string& dirName) { return ::mkdir(MapPath(dirName).c_str(), 0777) == 0; }

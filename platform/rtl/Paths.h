@@ -37,6 +37,8 @@ void NoteFileCreated(const std::string& mappedPath);
 bool FileExists(const std::string& fileName);       // a file (not a folder)
 bool DirectoryExists(const std::string& dirName);
 // Creates the folder and its missing parents; true when it exists afterwards.
+// On false, errno holds the reason the first folder that could not be made
+// failed.
 bool ForceDirectories(const std::string& dirName);
 bool CreateDir(const std::string& dirName);
 bool RemoveDir(const std::string& dirName);

@@ -38,9 +38,10 @@ struct TSeparatorCase {
 const TSeparatorCase SeparatorCases[] = {{'.', "dot"}, {',', "comma"}};
 
 // "process": the 2000 row sets the bases without adding to the sums, 2001
-// adds and sets the TSOC base; a file without those rows uses the bases of the
-// cell before; a cell without a file keeps zeros.
-TEST(AnnualOutputs, CarbonBalanceSumsTenYearsAndCarriesBasesAcrossCells)
+// adds and sets the TSOC base; a file without those rows leaves its changes
+// empty instead of taking the bases of the cell before; a cell without a file
+// keeps zeros.
+TEST(AnnualOutputs, CarbonBalanceSumsTenYearsAndTakesEachCellsBasesFromItsOwnFile)
 {
     for (const auto& sc : SeparatorCases) {
         DecimalSeparatorScope scope(sc.Separator);
@@ -58,7 +59,8 @@ TEST(AnnualOutputs, CarbonBalanceSumsTenYearsAndCarriesBasesAcrossCells)
         EXPECT_EQ(ReadFileBytes(run.E() / OutputFolder / "foresee_huptf_tsoc.csv"),
                   ReadFileBytes(Expected(std::string("tsoc_") + sc.Name + ".csv")))
             << sc.Name;
-        EXPECT_EQ(run.Status, (Lines{"PROCESSING...", "COMPLETE"}));
+        EXPECT_EQ(run.Status, (Lines{"PROCESSING...", "COMPLETE - 1 cell has no 2000 or 2001 row: its changes "
+                                                       "from that year are left empty"}));
     }
 }
 

@@ -109,6 +109,31 @@ TEST(AnnualToolsEndToEnd, AnnualAndStatisticsButtonsWriteTheirFiles)
     EXPECT_EQ(ReadTable(e / "4M100m" / "repce_fertilization_2016.csv"), (Lines{"ID;amount_kgN/ha", "42;12.34"}));
 }
 
+// "process" measures each cell's changes from its own 2000 and 2001 rows: a cell
+// without them once took the bases of the cell before it and showed that cell's
+// harvest and soil carbon changes; now they are empty, and the end text says so.
+TEST(AnnualToolsEndToEnd, ProcessTakesEachCellsBasesFromItsOwnFile)
+{
+    testsupport::TempDir dir;
+    const fs::path output = dir.Path() / "drives" / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" /
+                            "Tolvek File System" / "output";
+    const fs::path run = output / "grid" / "10km" / "r";
+    WriteTable(run / "0001.annout.txt", {"h", "2000 0 0 0 0 100 200 300", "2001 10 20 30 40 110 220 330"});
+    WriteTable(run / "0002.annout.txt", {"h", "2001 10 20 30 40 1 2 3", "2002 10 20 30 40 1 2 4"});
+    WriteTable(run / "0003.annout.txt", {"h", "2002 10 20 30 40 5 5 5"});
+    const TDriveResult r = Drive(dir.Path(), {"set", "Edit34.Text=r", "click", "Button82", "get", "Label2.Caption"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, Lines{"COMPLETE - 2 cells have no 2000 or 2001 row: their changes from that year are left empty"});
+    const Lines table = ReadTable(output / "r_tsoc.csv");
+    ASSERT_EQ(table.size(), 1105u);
+    EXPECT_EQ(Lines(table.begin(), table.begin() + 5),
+              (Lines{"ID;NPP;NEE;GPP;TER;HARVEST_C;CUT_C;TSOCchange",
+                     "1;1.000000;2.000000;3.000000;4.000000;1.000000;2.000000;0.000000",
+                     "2;2.000000;4.000000;6.000000;8.000000;;;0.100000",
+                     "3;1.000000;2.000000;3.000000;4.000000;;;",
+                     "4;0.000000;0.000000;0.000000;0.000000;0.000000;0.000000;0.000000"}));
+}
+
 TEST(AnnualToolsEndToEnd, ScenarioMeansButtonReadsThePageFields)
 {
     testsupport::TempDir dir;

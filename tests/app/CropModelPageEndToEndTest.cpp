@@ -116,4 +116,64 @@ TEST(CropModelPageEndToEnd, AMissingInputTableEndsEachButtonWithAMessageNamingIt
     EXPECT_EQ(e2e::FileCount(dir.Path()), 0u);
 }
 
+// Replaces field `column` of data row `row` (the header is row 0) of a CR LF table.
+void ReplaceField(const fs::path& table, std::size_t row, std::size_t column, const std::string& text)
+{
+    std::vector<std::string> lines = e2e::SplitLines(testsupport::ReadFileBytes(table), "\r\n");
+    std::vector<std::string> fields = e2e::SplitLines(lines[row], ";");
+    fields[column - 1] = text;
+    lines[row].clear();
+    for (std::size_t k = 0; k < fields.size(); ++k) lines[row] += (k > 0 ? ";" : "") + fields[k];
+    std::string bytes;
+    for (const std::string& line : lines) bytes += line + "\r\n";
+    testsupport::WriteFileBytes(table, bytes);
+}
+
+// A soil value that is not a number ("1x50" once read as 0.00) or a row too short
+// for its horizons is refused, naming the file, line, field and value, before any
+// soil file is written.
+TEST(CropModelPageEndToEnd, FourMAndFourM100mRefuseASoilValueThatIsNotANumberBeforeAnyFile)
+{
+    struct TCase {
+        const char* Button;
+        const char* Table;
+        std::size_t Row, Column;
+        const char* Text;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"Button27", "10km_SOIL_GRID.csv", 2, 14, "1x50",
+         "\"drives/e/Tolvek SOIL GRID/10km_SOIL_GRID.csv\" line 3: field 14 (sand of horizon 1) '1x50' is not a number"},
+        {"Button27", "10km_SOIL_GRID.csv", 1, 49, "",
+         "\"drives/e/Tolvek SOIL GRID/10km_SOIL_GRID.csv\" line 2: field 49 (wilting point of horizon 4) '' is not a number"},
+        {"Button53", "Tolvek_DB_SOIL_TABLE.csv", 2, 9, "1x50",
+         "\"drives/e/Tolvek SOIL GRID/Tolvek_DB_SOIL_TABLE.csv\" line 3: field 9 (clay of horizon 1) '1x50' is not a number"},
+        {"Button53", "Tolvek_DB_GRID_TABLE1.csv", 1, 6, "abc",
+         "\"drives/e/Tolvek SOIL GRID/Tolvek_DB_GRID_TABLE1.csv\" line 2: field 6 (elevation) 'abc' is not a number"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Message);
+        TempDir dir;
+        PutSoilInputs(dir.Path());
+        ReplaceField(DriveE(dir.Path()) / "Tolvek SOIL GRID" / c.Table, c.Row, c.Column, c.Text);
+        TDriveResult r = Drive(dir.Path(), {"click", c.Button});
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Err, "error: " + std::string(c.Message) + "\n");
+        EXPECT_EQ(e2e::FileCount(DriveE(dir.Path()) / "4Mvizgyujto" / "soil"), 0u);
+        EXPECT_EQ(e2e::FileCount(DriveE(dir.Path()) / "4M100m" / "soil"), 0u);
+    }
+}
+
+// An output folder that cannot be made is named with its own cause, not reported as
+// a soil file that is "not found".
+TEST(CropModelPageEndToEnd, AnOutputFolderThatCannotBeMadeIsNamedWithItsCause)
+{
+    TempDir dir;
+    PutSoilInputs(dir.Path());
+    testsupport::WriteFileBytes(DriveE(dir.Path()) / "4M100m", "a file where the folder should be");
+    TDriveResult r = Drive(dir.Path(), {"click", "Button53"});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Err, "error: I/O error 20: cannot create folder \"drives/e/4M100m/soil\": Not a directory\n");
+}
+
 }  // namespace

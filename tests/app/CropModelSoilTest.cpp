@@ -170,7 +170,9 @@ TEST(CropModelSoil, ProgressIsReportedEveryTenThousandSteps)
 TEST(CropModelSoil, SoilIdsThatCannotNameAFileEndTheActionNamingTheRow)
 {
     TempDir dir;
-    const std::string good = "12;5;7;46.1;18.3;200;x;x;150\r\n";
+    std::string good = "12;5;7;46.1;18.3;200;x;x;150";
+    for (int k = 10; k <= 49; ++k) good += ";1";
+    good += "\r\n";
     struct Case {
         const char* row;
         const char* expected;

@@ -72,7 +72,7 @@ TEST(SpatialDataFile, MergesTheFourInputsByIdInBothLocales)
         app::MakeSpatialDataFile(f.Options, f.Report);
         EXPECT_EQ(f.Bytes("IDandSPATIAL.csv"), ReadFileBytes(KeyData(expected))) << separator;
         EXPECT_EQ(f.Status, (std::vector<std::string>{"PHASE 1 FINISHED", "PHASE 2 FINISHED", "PHASE 3 FINISHED",
-                                                      "PHASE 4 FINISHED", "COMPLETE"}));
+                                                      "PHASE 4 FINISHED", "COMPLETE - 1 row cut to 70 characters"}));
     }
 }
 

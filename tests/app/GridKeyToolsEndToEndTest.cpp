@@ -153,4 +153,27 @@ TEST(GridKeyToolsEndToEnd, ButtonsWriteTheirTablesAtTheFixedPlaces)
     }
 }
 
+// The spatial data file keeps the 70 characters its rows hold and ends by saying how
+// many rows it cut: a long region text no longer loses its end without a word, also
+// when the region alone is too long for its entry.
+TEST(GridKeyToolsEndToEnd, SpatialDataFileCountsTheRowsItCuts)
+{
+    TempDir dir;
+    const fs::path folder = SoilGridFolder(dir);
+    const fs::path data = testsupport::TestDataDir() / "app" / "gridkeys";
+    fs::create_directories(folder);
+    for (const auto& [fixture, name] : {std::pair{"spatial_carpatclim.csv", "CarpatClim GRID IDs.csv"},
+                                        {"spatial_koordinatak.txt", "koordinatak.txt"},
+                                        {"spatial_elevation.txt", "elevation.txt"}})
+        fs::copy_file(data / fixture, folder / name);
+    const std::string longRegion(80, 'R');
+    testsupport::WriteFileBytes(folder / "nuts3.txt", ReadFileBytes(data / "spatial_nuts3.txt") + "x;70;b;c;" + longRegion + "\r\n");
+
+    const TDriveResult r = Drive(dir.Path(), {"click", "Button7", "get", "Label2.Caption"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE - 2 rows cut to 70 characters"});
+    EXPECT_EQ(ReadFileBytes(folder / "IDandSPATIAL.csv"),
+              ReadFileBytes(data / "spatial_expected_dot.csv") + ";" + longRegion.substr(0, 69) + "\r\n");
+}
+
 }  // namespace

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include <filesystem>
 #include <functional>
 #include <sstream>
@@ -331,7 +333,8 @@ TEST(IniMaker10km, MissingOutputFolderIsCreated)
     EXPECT_TRUE(fs::exists(dir.Path() / "input/initialization/grid/10km/2.ini"));
 }
 
-TEST(IniMaker10km, FolderThatCannotBeMadeEndsWithTheInputOutputErrorNamingTheFile)
+// The folder is named with the reason it cannot be made, before any file is tried.
+TEST(IniMaker10km, FolderThatCannotBeMadeEndsWithTheInputOutputErrorNamingTheFolder)
 {
     TempDir dir;
     testsupport::WriteFileBytes(dir.Path() / "input", "a file where the folder should be");
@@ -342,7 +345,8 @@ TEST(IniMaker10km, FolderThatCannotBeMadeEndsWithTheInputOutputErrorNamingTheFil
                          [&](const std::string& s) { statuses.push_back(s); });
         FAIL();
     } catch (const rtl::EInOutError& e) {
-        EXPECT_NE(e.Message().find("1.ini"), std::string::npos) << e.Message();
+        EXPECT_EQ(e.Message(), "I/O error " + std::to_string(ENOTDIR) + ": cannot create folder \"" +
+                                   (dir.Path() / "input/initialization/grid/10km").string() + "\": Not a directory");
     }
     EXPECT_EQ(statuses, std::vector<std::string>{"PROCESSING"});
 }

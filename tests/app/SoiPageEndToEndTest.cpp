@@ -88,4 +88,46 @@ TEST(SoiPageEndToEndFaults, AMissingSetOrParameterFileEndsWithAMessageAndNoFile)
     EXPECT_FALSE(fs::exists(dir.Path() / SoiFolder));
 }
 
+// A short soil row or a field that is not a number would give files with blank
+// values or a 0 the model takes as data: the whole input is checked before the
+// first file, and the action names the file, line, field and value.
+TEST(SoiPageEndToEndFaults, AShortRowOrATextInANumberFieldIsRefusedBeforeAnyFile)
+{
+    struct TCase {
+        int Line;                 // line of the parameter file replaced
+        const char* Row;          // its new text; "" keeps it
+        const char* Field13;      // new bulk density of layer 1, when not null
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {5, "1;0;0", nullptr, "\"SOImaker_data.csv\" line 5: the row has 3 fields; field 5 (elevation) is missing"},
+        {4, "", "abc", "\"SOImaker_data.csv\" line 4: field 13 (bulk density of layer 1) 'abc' is not a number"},
+        {1106, "", "1x50", "\"SOImaker_data.csv\" line 1106: field 13 (bulk density of layer 1) '1x50' is not a number"},
+        // Row 2 of the first chemical block, after the soil rows and two hydraulic blocks.
+        {3321, "abc;9;9", nullptr, "\"SOImaker_data.csv\" line 3321: field 1 (chemical set column 1) 'abc' is not a number"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Message);
+        TempDir dir;
+        PutInputs(dir.Path());
+        std::vector<std::string> lines = e2e::SplitLines(ReadFileBytes(dir.Path() / "SOImaker_data.csv"), "\r\n");
+        std::string& row = lines[static_cast<std::size_t>(c.Line - 1)];
+        if (*c.Row != '\0') row = c.Row;
+        if (c.Field13 != nullptr) {
+            std::vector<std::string> fields = e2e::SplitLines(row, ";");
+            fields[12] = c.Field13;
+            row.clear();
+            for (std::size_t k = 0; k < fields.size(); ++k) row += (k > 0 ? ";" : "") + fields[k];
+        }
+        std::string bytes;
+        for (const std::string& line : lines) bytes += line + "\r\n";
+        testsupport::WriteFileBytes(dir.Path() / "SOImaker_data.csv", bytes);
+
+        TDriveResult r = Drive(dir.Path(), {"click", "Button36", "get", "SB.Panels[0].Text"});
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Err, "error: " + std::string(c.Message) + "\n");
+        EXPECT_EQ(e2e::FileCount(dir.Path() / SoiFolder), 0u);
+    }
+}
+
 }  // namespace

@@ -34,7 +34,7 @@ TEST(SoilDbCheck, LogsEveryNonPositiveValueByItsColumn)
     fs::copy_file(Expected("check_log_input.csv"), f.File("Tolvek_DB_SOIL_TABLE.csv"));
     app::CheckSoilDatabase(f.Options, f.Report);
     EXPECT_EQ(ReadFileBytes(f.File("Tolvek_DB_SOIL_ERROR_LOG.csv")), ReadFileBytes(Expected("check_log_expected.csv")));
-    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "COMPLETE"}));
+    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "COMPLETE - 7 rows processed"}));
 }
 
 // The empty line after the header is a row of 42 zeros with an empty id:
@@ -56,7 +56,7 @@ TEST(SoilDbCheck, ShowsTheRowCountEvery10000Rows)
     for (int id = 1; id <= 20001; ++id) lines.push_back(SoilRow(id));
     WriteTable(f.File("Tolvek_DB_SOIL_TABLE.csv"), lines);
     app::CheckSoilDatabase(f.Options, f.Report);
-    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "10000", "20000", "COMPLETE"}));
+    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "10000", "20000", "COMPLETE - 20001 rows processed"}));
     EXPECT_EQ(ReadFileBytes(f.File("Tolvek_DB_SOIL_ERROR_LOG.csv")), "");
 }
 

@@ -42,7 +42,7 @@ TEST(AdjustWaterCapacity, AdjustsLayersByTextureInBothLocales)
         f.Put("dwc_base.csv", "Tolvek_DB_SOIL_TABLE_base.csv");
         app::AdjustWaterCapacity(f.Options, f.Report, [] { return 30; });
         EXPECT_EQ(ReadFileBytes(f.File("Tolvek_DB_SOIL_TABLE.csv")), ReadFileBytes(Data(expected))) << separator;
-        EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "COMPLETE"}));
+        EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "COMPLETE - 3 rows processed"}));
     }
 }
 
@@ -147,7 +147,7 @@ TEST(AdjustWaterCapacity, ShowsProgressOncePerSecond01)
     std::size_t next = 0;
     app::AdjustWaterCapacity(f.Options, f.Report, [&] { return seconds[next++]; });
     // 2 of 12,000,000 rows is 0.0000167 %.
-    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "0.0% completed", "0.0% completed", "COMPLETE"}));
+    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "0.0% completed", "0.0% completed", "COMPLETE - 6 rows processed"}));
     EXPECT_EQ(next, 6u);
 }
 
@@ -212,7 +212,7 @@ TEST(SoilTableRepairs, RestoreEndsAtTheEndOfTheOriginalNamingTheMissingId)
     } catch (const rtl::Exception& e) {
         const std::string message = e.what();
         EXPECT_NE(message.find("id 3 "), std::string::npos) << message;
-        EXPECT_NE(message.find("ORIGINAL\\Tolvek_DB_SOIL_TABLE.csv"), std::string::npos) << message;
+        EXPECT_NE(message.find("ORIGINAL/Tolvek_DB_SOIL_TABLE.csv"), std::string::npos) << message;
     }
 }
 

@@ -39,9 +39,9 @@ TEST(SoilToolsEndToEnd, SoilTableButtonsWriteTheirFilesAndSetTheStatusLabel)
 {
     const std::vector<TButtonCase> cases = {
         {"Button78", {{"check_log_input.csv", "Tolvek_DB_SOIL_TABLE.csv"}}, "Tolvek_DB_SOIL_ERROR_LOG.csv",
-         "check_log_expected.csv", "COMPLETE"},
+         "check_log_expected.csv", "COMPLETE - 7 rows processed"},
         {"Button47", {{"dwc_base.csv", "Tolvek_DB_SOIL_TABLE_base.csv"}}, "Tolvek_DB_SOIL_TABLE.csv",
-         "dwc_expected_comma.csv", "COMPLETE"},
+         "dwc_expected_comma.csv", "COMPLETE - 3 rows processed"},
         {"Button75", {{"correct_input.csv", "Tolvek_DB_SOIL_TABLE.csv"}}, "Tolvek_DB_SOIL_TABLE_corrected.csv",
          "correct_expected.csv", "COMPLETE"},
         {"Button76", {{"depth_input.csv", "Tolvek_DB_SOIL_TABLE_corrected.csv"}}, "Tolvek_DB_SOIL_TABLE_corrected2.csv",
@@ -73,6 +73,68 @@ TEST(SoilToolsEndToEnd, AdjustWithoutItsBaseCopyReportsTheFileAndKeepsTheTable)
     EXPECT_EQ(r.Status, 1);
     EXPECT_NE(r.Err.find("Tolvek_DB_SOIL_TABLE_base.csv"), std::string::npos) << r.Err;
     EXPECT_EQ(ReadFileBytes(SoilGridFolder(dir) / "Tolvek_DB_SOIL_TABLE.csv"), ReadFileBytes(SoilData("correct_input.csv")));
+}
+
+// An empty input (0 bytes, not even a header line) is refused before the output is
+// replaced; a header-only input is processed as its one empty row, and the end text
+// says so, where "COMPLETE" alone hid that nothing was there.
+TEST(SoilToolsEndToEnd, AdjustAndCheckRefuseAnEmptyTableAndCountTheRowsOfAHeaderOnlyOne)
+{
+    struct TCase {
+        const char* Button;
+        const char* Input;
+        const char* Output;
+    };
+    for (const TCase& c : {TCase{"Button47", "Tolvek_DB_SOIL_TABLE_base.csv", "Tolvek_DB_SOIL_TABLE.csv"},
+                           TCase{"Button78", "Tolvek_DB_SOIL_TABLE.csv", "Tolvek_DB_SOIL_ERROR_LOG.csv"}}) {
+        SCOPED_TRACE(c.Button);
+        TempDir dir;
+        const std::string earlier = "earlier output\r\n";
+        testsupport::WriteFileBytes(SoilGridFolder(dir) / c.Output, earlier);
+        testsupport::WriteFileBytes(SoilGridFolder(dir) / c.Input, "");
+        TDriveResult r = Drive(dir.Path(), {"click", c.Button, "get", "Label2.Caption"});
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Err, "error: \"drives/e/Tolvek SOIL GRID/" + std::string(c.Input) +
+                             "\" is empty: it has no header line\n");
+        EXPECT_EQ(ReadFileBytes(SoilGridFolder(dir) / c.Output), earlier);
+
+        testsupport::WriteFileBytes(SoilGridFolder(dir) / c.Input, "id100m;soildepth\r\n");
+        r = Drive(dir.Path(), {"click", c.Button, "get", "Label2.Caption"});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Out, std::vector<std::string>{
+                             "COMPLETE - 1 row processed (an empty row: the table has a header line only)"});
+        const std::string written = ReadFileBytes(SoilGridFolder(dir) / c.Output);
+        if (std::string(c.Button) == "Button47") {
+            // The header, then the empty row with its water contents written as 0.
+            EXPECT_EQ(written, "id100m;soildepth\r\n;;;;;;;;;;0.00;0.00;;;;;;;;;0.00;0.00;;;;;;;;;0.00;0.00;;;;;;;;;0.00;"
+                               "0.00\r\n");
+        } else {
+            // The empty row reads as 42 zeros: 38 lines with an empty id, 17 of
+            // them the messages of their own columns.
+            const std::vector<std::string> lines = e2e::SplitLines(written, "\r\n");
+            EXPECT_EQ(lines.size(), 38u);
+            std::size_t ownMessages = 0;
+            for (const std::string& line : lines) {
+                EXPECT_EQ(line[0], ';') << line;
+                ownMessages += line.rfind(";IRRE", 0) == 0;
+            }
+            EXPECT_EQ(ownMessages, 17u);
+        }
+    }
+}
+
+// A message names each place one way: the path the program has for it here, as the
+// input/output errors do, never the drive form "e:\\..." beside "drives/e/...".
+TEST(SoilToolsEndToEnd, ARestoreWithAnIdMissingFromTheOriginalNamesItsFilesOneWay)
+{
+    TempDir dir;
+    Put(dir, "restore_original.csv", "ORIGINAL/Tolvek_DB_SOIL_TABLE.csv");
+    testsupport::WriteFileBytes(SoilGridFolder(dir) / "Tolvek_DB_SOIL_TABLE.csv", "id100m;soildepth\r\n999;10\r\n");
+    const TDriveResult r = Drive(dir.Path(), {"click", "Button93"});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Err, "error: id 999 not found in \"drives/e/Tolvek SOIL GRID/ORIGINAL/Tolvek_DB_SOIL_TABLE.csv\" "
+                     "(read to its end, line 6); the tables must hold the same ids in the same order\n");
+    EXPECT_FALSE(fs::exists(SoilGridFolder(dir) / "ORIGINAL" / "Tolvek_DB_SOIL_TABLE_restored.csv"));
 }
 
 TEST(SoilToolsEndToEnd, RitchieShowsItsResultsInTheOutputFields)

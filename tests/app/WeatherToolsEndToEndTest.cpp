@@ -150,4 +150,40 @@ TEST(WeatherToolsEndToEnd, AMissingInputIsReportedByNameAndTheLabelKeepsItsLastT
     EXPECT_NE(r.Err.find("CARPATCLIM/3.wth"), std::string::npos) << r.Err;
 }
 
+// A per-cell batch that stops at a missing input names that file and how many files
+// it wrote before it; those files are complete and stay.
+TEST(WeatherToolsEndToEnd, ABatchStoppedByAMissingInputSaysHowManyFilesItWroteBeforeIt)
+{
+    struct TCase {
+        const char* Button;
+        fs::path Input;       // folder of the inputs below "drives/e"
+        const char* InputExtension;
+        fs::path Output;      // folder of the outputs below "drives/e"
+        const char* Missing;  // the input of cell 5 as the message names it
+    };
+    const TCase cases[] = {
+        {"Button32", fs::path("Tolvek WEATHER GRID") / "FORESEE", ".csv", fs::path("4Mdata") / "weather",
+         "drives/e/Tolvek WEATHER GRID/FORESEE/5.csv"},
+        {"Button59", fs::path("4Mvizgyujto") / "weather", ".wth", fs::path("4M100m") / "weather",
+         "drives/e/4Mvizgyujto/weather/5.wth"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Button);
+        testsupport::TempDir dir;
+        const fs::path e = dir.Path() / "drives" / "e";
+        ForEveryCell(e / c.Input, batchfixtures::TCellNaming::Plain, c.InputExtension, [](int cell) {
+            return std::vector<std::string>{"h", std::to_string(cell) + ";46;19;120", "", "", "", "",
+                                            "2016.01.01;1;2;3;4"};
+        });
+        fs::remove(e / c.Input / (std::string("5") + c.InputExtension));
+        fs::create_directories(e / c.Output);
+        const TDriveResult r = Drive(dir.Path(), {"click", c.Button});
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Err, "error: I/O error 2: \"" + std::string(c.Missing) +
+                             "\" not found; 4 of 1104 files were written before it\n");
+        EXPECT_EQ(e2e::FileCount(e / c.Output), 4u);
+        EXPECT_TRUE(fs::exists(e / c.Output / "4.wth"));
+    }
+}
+
 }  // namespace

@@ -1,6 +1,9 @@
 // Tests of the writers' table reading (end of data, line numbers) and of the checks of names taken from rows.
 #include "app/WriterTables.h"
 
+#include "app/Unit2.h"
+#include "platform/rtl/FormatSettings.h"
+
 #include "tests/app/WriterTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +71,24 @@ TEST(WriterTables, ARowOfMoreThan1000FieldsNamesFileLineAndRow)
         [&] { SplitTableRow(thousand + ";", ';', "e:\\Tolvek SOIL GRID\\grid.csv", 7); });
     EXPECT_EQ(message, "\"drives/e/Tolvek SOIL GRID/grid.csv\" line 7: more than 1000 fields in 'first" +
                            std::string(55, ';') + "...'");
+}
+
+// A field a model file takes must be what ParseDecimal reads as a number, with
+// either decimal separator, whatever the locale's; the text ParseDecimal turns
+// into 0 is not one.
+TEST(WriterTables, DecimalTextIsWhatParseDecimalReadsAsANumber)
+{
+    for (const char separator : {'.', ','}) {
+        const char saved = DecimalSeparatorAtStart;
+        DecimalSeparatorAtStart = separator;
+        rtl::FormatSettings.DecimalSeparator = separator;
+        for (const char* number : {"12", "-0.35", "45,5", "+3", "1e5", "2.5E-3", "0", "1.", "000123456789012345678901234567890"})
+            EXPECT_TRUE(IsDecimalText(number)) << number << " " << separator;
+        for (const char* text : {"", "abc", "1x50", "1.2.3", "0.34,5", "-", ".", "12 cm"})
+            EXPECT_FALSE(IsDecimalText(text)) << text << " " << separator;
+        DecimalSeparatorAtStart = saved;
+        rtl::FormatSettings.DecimalSeparator = saved;
+    }
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -66,7 +68,14 @@ TEST(Paths, FileAndDirectoryTests)
     EXPECT_TRUE(DirectoryExists("a/b/c"));
     EXPECT_TRUE(ForceDirectories("A\\B\\d"));  // reuses the existing folders
     EXPECT_TRUE(DirectoryExists("a/b/d"));
+    // errno tells why: a file in the way of a folder, not the "not found" of a
+    // later test for the folder.
+    errno = 0;
     EXPECT_FALSE(ForceDirectories("f.txt\\sub"));
+    EXPECT_EQ(errno, ENOTDIR);
+    errno = 0;
+    EXPECT_FALSE(ForceDirectories("f.txt"));
+    EXPECT_EQ(errno, ENOTDIR);
 
     EXPECT_TRUE(RenameFile("f.txt", "g.txt"));
     WriteFileBytes(dir.Path() / "h.txt", "keep");

@@ -32,13 +32,13 @@ def carbon_balance(sep):
     # Cell 1: 2000 sets the bases of fields 6 and 7, 2001-2010 add up, 2001 sets the base of field 8.
     rows = [(2000, [9, 9, 9, 9, 5, 7, 100])]
     rows += [(y, [2, 3, 4, 5, 5 + (y - 2000) * 0.5, 7 + (y - 2000), 100 + (y - 2000) * 2]) for y in range(2001, 2011)]
-    base6 = base7 = base8 = 0.0
     results = {}
 
     def cell(rows):
-        nonlocal base6, base7, base8
+        # Each cell's bases come from its own rows; a change without its base year is empty.
+        base6 = base7 = base8 = None
         s = [0.0] * 4
-        d6 = d7 = t8 = 0.0
+        f = None
         for year, f in rows:
             if year == 2000:
                 base6, base7 = f[4], f[5]
@@ -47,16 +47,18 @@ def carbon_balance(sep):
                     s[k] += f[k]
                 if year == 2001:
                     base8 = f[6]
-            d6, d7, t8 = f[4] - base6, f[5] - base7, f[6]
-        return [v / 10 for v in s] + [d6 / 10, d7 / 10, (t8 - base8) / 10]
+        changes = [None if base6 is None else (f[4] - base6) / 10,
+                   None if base7 is None else (f[5] - base7) / 10,
+                   None if base8 is None else (f[6] - base8) / 10]
+        return [v / 10 for v in s] + changes
 
     results[1] = cell(rows)
-    # Cell 2: one row of 1999, using the bases cell 1 left.
+    # Cell 2: one row of 1999, without the years its changes are measured from.
     results[2] = cell([(1999, [1, 1, 1, 1, 4, 4, 50])])
     lines = ["ID;NPP;NEE;GPP;TER;HARVEST_C;CUT_C;TSOCchange"]
     for c in range(1, 1105):
         values = results.get(c, [0.0] * 7)
-        lines.append(";".join([str(c)] + [fixed(v, 7, 6, sep) for v in values]))
+        lines.append(";".join([str(c)] + ["" if v is None else fixed(v, 7, 6, sep) for v in values]))
     return lines
 
 
