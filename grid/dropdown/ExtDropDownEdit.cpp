@@ -408,6 +408,15 @@ int TExtCustomDropDown::IntegerPartLength() const
     return static_cast<int>(pos == std::u32string::npos ? v.size() : pos) + 1;
 }
 
+// The caret stands in the integer part when it is at or before the decimal separator, or
+// anywhere in the value when it has none (a whole number is all integer part).
+bool TExtCustomDropDown::CaretInIntegerPart() const
+{
+    const int separator = DecimalSeparatorPos();
+    const int integerEnd = separator > 0 ? separator - 1 : ValueLength();
+    return SelStart() - PrefixLength() <= integerEnd;
+}
+
 void TExtCustomDropDown::SetWindowChars(const std::u32string& chars, int caret)
 {
     ui::TMaskEdit::SetText(U8(chars));
@@ -575,8 +584,8 @@ char32_t TExtCustomDropDown::FilterChar(char32_t ch, std::uint32_t keyData)
     if (ctrl && (ch == 3 || ch == 22 || ch == 24)) return ch;
     if (FExcelStyleDecimalSeparator && (ch == U'.' || ch == U',') && (keyData & 0x400000) != 0) ch = ds;
     if (ch == Backspace && p > 0 && SelStart() <= p && SelLength() == 0) return 0;
-    if (FLengthLimit > 0 && IntegerPartLength() > FLengthLimit && SelLength() == 0 &&
-        SelStart() < DecimalSeparatorPos() && ch != Backspace && ch != ds && !IsAllowedMinus(ch))
+    if (FLengthLimit > 0 && IntegerPartLength() > FLengthLimit && SelLength() == 0 && CaretInIntegerPart() &&
+        ch != Backspace && ch != ds && !IsAllowedMinus(ch))
         return 0;
     if (ch == Backspace) {
         bool wholeValue = SelLength() > 0 && SelLength() == ValueLength();
