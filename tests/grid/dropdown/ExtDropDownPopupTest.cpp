@@ -116,6 +116,30 @@ TEST_F(DropDownPopupTest, OpensBelowOrAboveAndShiftsAtTheWorkAreaEdge)
     }
 }
 
+// An edit without a border (BorderStyle bsNone) has no frame for the pop-up to overlap: the
+// pop-up opens one pixel to the left and one pixel further from the edit, down or up.
+TEST_F(DropDownPopupTest, ABorderlessEditOpensItsPopupOnePixelFurtherOut)
+{
+    ui::SetScreenMonitors({{rtl::Rect(0, 0, 1280, 1024), rtl::Rect(0, 0, 1280, 1024), true}});
+    Edit->SetBorderThickness(0);
+    PutEditAt(200, 300);
+    const struct {
+        TDropPosition position;
+        rtl::TRect expected;
+    } cases[] = {
+        {dpDown, rtl::Bounds(199, 321, 120, 92)},
+        {dpUp, rtl::Bounds(199, 209, 120, 92)},
+    };
+    for (const auto& c : cases) {
+        Edit->SetDropPosition(c.position);
+        THeadlessBackend::PressKey(ui::VK_F4);
+        ASSERT_TRUE(Edit->DroppedDown());
+        EXPECT_EQ(PopupBounds(), c.expected) << (c.position == dpDown ? "down" : "up");
+        THeadlessBackend::PressKey(ui::VK_F4);
+        ASSERT_FALSE(Edit->DroppedDown());
+    }
+}
+
 TEST_F(DropDownPopupTest, EventOrderOnOpeningAndOnClosingWithAndWithoutCancel)
 {
     Edit->SetText("kept");
