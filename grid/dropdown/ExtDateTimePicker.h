@@ -94,6 +94,10 @@ protected:
     void PaintBorderLines(gfx::TCanvas& c, const rtl::TRect& window);
     void PaintFlatBorder(gfx::TCanvas& c, const rtl::TRect& window);
     bool FlatLookOn() const { return FMetroStyle && !DisableFlatLook(); }
+    // The flat look paints its own drop button (not for a time picker), in its own colours
+    // when ButtonColor is set.
+    bool DropButtonShows() const;
+    bool OwnColouredButtonShows() const;
     bool Hot() const;
 
     bool FAutoTab = false;

@@ -362,4 +362,42 @@ TEST_F(ExtDateTimePickerTest, FlatLookFramesAndButtonColoursFollowTheState)
     EXPECT_NE(px(0, 10), gfx::ColorToRGB(0x0000FF));
 }
 
+// The flat look's own drop button shows one unbroken face in each mouse state: no line of the
+// classic button edge crosses it, hot or not.
+TEST_F(ExtDateTimePickerTest, TheFlatButtonFaceIsUnbrokenInEveryMouseState)
+{
+    Picker->SetKind(dkDate);
+    Picker->SetMetroStyle(true);
+    Picker->SetCtl3D(false);
+    Picker->SetBorderColor(0x0000FF);
+    Picker->SetButtonColor(0x00FF00);
+    Picker->SetButtonColorHot(0x00FFFF);
+    Picker->SetButtonColorDown(0x008000);
+    Picker->SetButtonTextColor(0);
+    Next->SetFocus();
+    // The face runs from 2 pixels right of the button's left edge to the control's inner frame
+    // line (Ctl3D off), which rings it; the arrow sits in rows 8 to 11.
+    const int cw = Picker->ClientWidth(), ch = Picker->ClientHeight();
+    const int left = cw - Picker->ButtonWidth() + 5, right = cw - 3;
+    auto strayPixels = [&](gfx::TColor face) {
+        App->ProcessMessages();
+        std::string stray;
+        for (int y = 2; y <= ch - 3; ++y) {
+            if (y >= 8 && y <= 11) continue;
+            for (int x = left; x <= right; ++x)
+                if (THeadlessBackend::Pixel(Picker, x, y) != gfx::ColorToRGB(face))
+                    stray += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+        }
+        return stray;
+    };
+    const int x = (left + right) / 2, y = ch - 4;
+    EXPECT_EQ(strayPixels(0x00FF00), "") << "plain";
+    THeadlessBackend::MouseMove(Picker, x, y);
+    ASSERT_TRUE(Picker->ButtonHover());
+    EXPECT_EQ(strayPixels(0x00FFFF), "") << "hot";
+    THeadlessBackend::MouseDown(Picker, x, y);
+    EXPECT_EQ(strayPixels(0x008000), "") << "held";
+    THeadlessBackend::MouseUp(Picker, x, y);
+}
+
 }  // namespace
