@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "grid/dropdown/DbgList.h"
 #include "grid/dropdown/DropDownAppearance.h"
 #include "grid/dropdown/ExtButton.h"
 #include "platform/ui/Controls.h"
@@ -27,8 +28,11 @@ public:
     // Links the bar: copies the drop-down's appearance of this bar.
     void SetExtDropDown(TExtCustomDropDown* value);
     void RebuildButtons();
-    int ButtonCount() const { return static_cast<int>(FButtonList.size()); }
-    TExtButton* Button(int index) const { return FButtonList.at(static_cast<std::size_t>(index)); }
+    int ButtonCount() const { return FButtonList.Count(); }
+    // The button at `index` (creation order); an index past the last raises "Index out of
+    // bounds in list read access".
+    TExtButton* Button(int index) const { return FButtonList.GetItemsEx(index); }
+    const TDbgList<TExtButton>& ButtonList() const { return FButtonList; }
     // The area for buttons inside the client rectangle.
     rtl::TRect InnerRect() const;
     bool SizeGripShows() const;
@@ -60,7 +64,7 @@ private:
     std::unique_ptr<TBarAppearance> FAppearance;
     TExtCustomDropDown* FExtDropDown = nullptr;
     gfx::TImageList* FImages = nullptr;
-    std::vector<TExtButton*> FButtonList;
+    TDbgList<TExtButton> FButtonList;
 };
 
 class TExtHeader : public TExtBar {
