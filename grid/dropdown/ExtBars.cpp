@@ -142,12 +142,24 @@ void TExtBar::Resize()
     ArrangeButtons();
 }
 
+const TDrawBackGroundEvent& TExtBar::DrawBackGroundHandler() const
+{
+    if (OnDrawBackGround || FExtDropDown == nullptr) return OnDrawBackGround;
+    return FFooter ? FExtDropDown->OnDrawFooter : FExtDropDown->OnDrawHeader;
+}
+
+const TGetTextEvent& TExtBar::GetTextHandler() const
+{
+    if (OnGetText || FExtDropDown == nullptr) return OnGetText;
+    return FFooter ? FExtDropDown->OnGetFooterText : FExtDropDown->OnGetHeaderText;
+}
+
 void TExtBar::Paint()
 {
     gfx::TCanvas& c = Canvas();
     rtl::TRect r = ClientRect();
-    if (OnDrawBackGround) {
-        OnDrawBackGround(this, c, r);
+    if (const TDrawBackGroundEvent& draw = DrawBackGroundHandler()) {
+        draw(this, c, r);
         return;
     }
     const TBarAppearance& a = *FAppearance;
@@ -232,7 +244,7 @@ void TExtBar::PaintImage(gfx::TCanvas& c, rtl::TRect& content)
 void TExtBar::PaintCaption(gfx::TCanvas& c, rtl::TRect content)
 {
     std::string text = FAppearance->Caption();
-    if (OnGetText) OnGetText(this, text);
+    if (const TGetTextEvent& getText = GetTextHandler()) getText(this, text);
     if (text.empty()) return;
     if (!FButtonList.Empty()) content.Right = FButtonList.Last()->Left() - 2;
     c.Font().Assign(&FAppearance->Font());

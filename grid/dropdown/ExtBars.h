@@ -40,6 +40,9 @@ public:
     // child's canvas, so that a button without a face shows the bar through.
     void PaintBackgroundInto(gfx::TCanvas& canvas, const rtl::TRect& area);
 
+    // The bar's own events; while they are unassigned a linked bar forwards to its
+    // drop-down's OnDrawHeader and OnGetHeaderText (footer: OnDrawFooter, OnGetFooterText)
+    // as they stand when the bar paints.
     TDrawBackGroundEvent OnDrawBackGround;
     TGetTextEvent OnGetText;
 
@@ -60,6 +63,8 @@ private:
     void PaintCaption(gfx::TCanvas& c, rtl::TRect content);
     void PaintSizeGrip(gfx::TCanvas& c, const rtl::TRect& r);
     void ButtonClicked(rtl::TObject* sender);
+    const TDrawBackGroundEvent& DrawBackGroundHandler() const;
+    const TGetTextEvent& GetTextHandler() const;
     bool FFooter;
     std::unique_ptr<TBarAppearance> FAppearance;
     TExtCustomDropDown* FExtDropDown = nullptr;
