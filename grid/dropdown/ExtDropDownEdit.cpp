@@ -878,7 +878,24 @@ bool TExtCustomDropDown::FilterKeyDown(ui::WORD key)
         if (SelStart() <= p && SelLength() == 0) return true;
         SetModifiedFlag(true);
     }
+    if (key == VK_DELETE && FLengthLimit > 0 && SelStart() >= p && DeleteOverfillsIntegerPart()) return true;
     return false;
+}
+
+// Delete must not get round the length limit: taking out the decimal separator would join
+// the fraction to the integer part. Only a deletion that lengthens the integer part past the
+// limit is refused, so a value set longer than the limit can still be shortened.
+bool TExtCustomDropDown::DeleteOverfillsIntegerPart() const
+{
+    const char32_t ds = static_cast<char32_t>(DecimalSeparatorChar());
+    const std::u32string before = U32(GetText());
+    std::u32string after = before;
+    const auto caret = static_cast<std::size_t>(SelStart() - PrefixLength());
+    if (caret >= after.size()) return false;
+    after.erase(caret, SelLength() > 0 ? static_cast<std::size_t>(SelLength()) : 1);
+    auto integerDigits = [ds](const std::u32string& v) { return static_cast<int>(std::min(v.find(ds), v.size())); };
+    const int grown = integerDigits(after);
+    return grown > FLengthLimit && grown > integerDigits(before);
 }
 
 // After a click: a caret or selection inside the prefix selects the whole value; one beyond

@@ -337,6 +337,7 @@ private:
     int IntegerPartLength() const;
     int DecimalSeparatorPos() const;
     bool CaretInIntegerPart() const;
+    bool DeleteOverfillsIntegerPart() const;
     bool IsAllowedMinus(char32_t ch) const;
     bool ControlHeld() const;
     void SetWindowChars(const std::u32string& chars, int caret);

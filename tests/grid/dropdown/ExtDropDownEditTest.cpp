@@ -171,6 +171,31 @@ TEST_F(DropDownEditTest, LengthLimitHoldsWithAndWithoutSeparatorAndPrefix)
         THeadlessBackend::TypeText(c.typed);
         EXPECT_EQ(Edit->Text(), c.expected) << c.name;
     }
+
+    // Delete cannot join the fraction to a full integer part, but may shorten a value that
+    // was set longer than the limit.
+    struct TDeleteCase {
+        const char* name;
+        TDropDownEditType type;
+        int precision;
+        const char* value;
+        int caret;
+        const char* expected;
+    } const deletes[] = {
+        {"separator after a full integer part", etFloat, 2, "123.45", 3, "123.45"},
+        {"separator when the joined part still fits", etFloat, 1, "12.5", 2, "125"},
+        {"a digit of a value set too long", etNumeric, 0, "12345", 0, "2345"},
+    };
+    Edit->SetPrefix("");
+    for (const TDeleteCase& c : deletes) {
+        Edit->SetEditType(etString);
+        Edit->SetPrecision(0);
+        Edit->SetEditType(c.type);
+        Edit->SetPrecision(c.precision);
+        Start(c.value, c.caret);
+        THeadlessBackend::PressKey(ui::VK_DELETE);
+        EXPECT_EQ(Edit->Text(), c.expected) << c.name;
+    }
 }
 
 TEST_F(DropDownEditTest, MoneyShowsThousandSeparatorsWhileTyping)
