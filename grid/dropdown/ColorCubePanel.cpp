@@ -163,16 +163,20 @@ void TExtColorCubePanel::MouseMove(ui::TShiftState Shift, int X, int Y)
         }
         return;
     }
-    if (cell == FHotIndex) return;
-    const int old = FHotIndex;
-    FHotIndex = cell;
-    RedrawCell(old);
-    RedrawCell(cell);
+    if (cell != FHotIndex) {
+        const int old = FHotIndex;
+        FHotIndex = cell;
+        RedrawCell(old);
+        RedrawCell(cell);
+    }
+    // The hint follows the cell under the pointer, also when it comes back from a gap to the
+    // hot cell (the gap emptied the hint); within one cell it is left alone so that it stays up.
     if (!FShowRGBHint) return;
     const gfx::TColor color = GetCubeCellColor(cell);
     char hint[64];
     std::snprintf(hint, sizeof hint, "Red: %d,  Green: %d,  Blue: %d", static_cast<int>(color & 0xFF),
                   static_cast<int>((color >> 8) & 0xFF), static_cast<int>((color >> 16) & 0xFF));
+    if (Hint() == hint) return;
     SetHint(hint);
     if (ui::Application() != nullptr) ui::Application()->CancelHint();
 }

@@ -44,7 +44,7 @@ void TCustomDateTimePicker::Paint()
     rtl::TRect window = ClientRect();
     bool themed = IsCommonControls6();
     bool themesActive = ThemesActive();
-    if (FlatLookOn() && Kind() != ui::dtkTime) {
+    if (DropButtonShows()) {
         if (themed) {
             int cw = ClientWidth(), ch = ClientHeight();
             rtl::TRect native = themesActive ? rtl::Rect(cw - FButtonWidth - 4, 1, cw, ch)
@@ -57,6 +57,16 @@ void TCustomDateTimePicker::Paint()
     }
     if (!FCtl3D) PaintBorderLines(c, window);
     if (FlatLookOn()) PaintFlatBorder(c, window);
+}
+
+bool TCustomDateTimePicker::DropButtonShows() const
+{
+    return FlatLookOn() && Kind() != ui::dtkTime;
+}
+
+bool TCustomDateTimePicker::OwnColouredButtonShows() const
+{
+    return DropButtonShows() && FButtonColor != NoColor;
 }
 
 // The drop button: own colours when ButtonColor is set, else the classic combo button.
@@ -128,6 +138,9 @@ void TCustomDateTimePicker::PaintFlatBorder(gfx::TCanvas& c, const rtl::TRect& w
         FrameIn(c, window, FBorderColor);
     }
     if (IsWindowsXPOrLater() && ThemesActive()) return;
+    // A button in its own colours owns its column: the classic edge, hot or not, would cross
+    // its face.
+    if (OwnColouredButtonShows()) return;
     // The classic button edge around the drop button; its interior stays as painted.
     int cw = ClientWidth(), ch = ClientHeight();
     rtl::TRect button = rtl::Rect(cw - FButtonWidth - 2, 0, cw, ch);

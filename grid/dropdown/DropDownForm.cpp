@@ -25,8 +25,8 @@ void TDropDownForm::InitializeAndUpdate()
         bar->SetVisible(look.Visible());
         bar->SetBounds(bar->Left(), bar->Top(), bar->Width(), look.Height());
         bar->RebuildButtons();
-        bar->OnDrawBackGround = footer ? FDropDown->OnDrawFooter : FDropDown->OnDrawHeader;
-        bar->OnGetText = footer ? FDropDown->OnGetFooterText : FDropDown->OnGetHeaderText;
+        // The drop-down's OnDrawHeader/OnGetHeaderText (footer: ...Footer...) are not copied
+        // here: the linked bar asks for them each time it paints (TExtBar::Paint).
     };
     TExtBar* header = FHeader;
     TExtBar* footer = FFooter;

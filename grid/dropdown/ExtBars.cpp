@@ -62,8 +62,8 @@ void TExtBar::RebuildButtons()
 
 void TExtBar::ClearButtons()
 {
-    for (auto it = FButtonList.rbegin(); it != FButtonList.rend(); ++it) delete *it;
-    FButtonList.clear();
+    for (int i = FButtonList.Count() - 1; i >= 0; --i) delete FButtonList.GetItemsEx(i);
+    FButtonList.Clear();
 }
 
 void TExtBar::CreateButtons()
@@ -93,7 +93,7 @@ void TExtBar::CreateButtons()
         button->SetBounds(0, 0, width, std::min(height, largest));
         button->SetTag(i);
         button->OnClick = [this](rtl::TObject* sender) { ButtonClicked(sender); };
-        FButtonList.push_back(button);
+        FButtonList.Add(button);
     }
     ArrangeButtons();
 }
@@ -142,12 +142,24 @@ void TExtBar::Resize()
     ArrangeButtons();
 }
 
+const TDrawBackGroundEvent& TExtBar::DrawBackGroundHandler() const
+{
+    if (OnDrawBackGround || FExtDropDown == nullptr) return OnDrawBackGround;
+    return FFooter ? FExtDropDown->OnDrawFooter : FExtDropDown->OnDrawHeader;
+}
+
+const TGetTextEvent& TExtBar::GetTextHandler() const
+{
+    if (OnGetText || FExtDropDown == nullptr) return OnGetText;
+    return FFooter ? FExtDropDown->OnGetFooterText : FExtDropDown->OnGetHeaderText;
+}
+
 void TExtBar::Paint()
 {
     gfx::TCanvas& c = Canvas();
     rtl::TRect r = ClientRect();
-    if (OnDrawBackGround) {
-        OnDrawBackGround(this, c, r);
+    if (const TDrawBackGroundEvent& draw = DrawBackGroundHandler()) {
+        draw(this, c, r);
         return;
     }
     const TBarAppearance& a = *FAppearance;
@@ -232,9 +244,9 @@ void TExtBar::PaintImage(gfx::TCanvas& c, rtl::TRect& content)
 void TExtBar::PaintCaption(gfx::TCanvas& c, rtl::TRect content)
 {
     std::string text = FAppearance->Caption();
-    if (OnGetText) OnGetText(this, text);
+    if (const TGetTextEvent& getText = GetTextHandler()) getText(this, text);
     if (text.empty()) return;
-    if (!FButtonList.empty()) content.Right = FButtonList.back()->Left() - 2;
+    if (!FButtonList.Empty()) content.Right = FButtonList.Last()->Left() - 2;
     c.Font().Assign(&FAppearance->Font());
     THtmlRenderOptions options;
     options.PointX = 0;

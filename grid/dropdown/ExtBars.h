@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "grid/dropdown/DbgList.h"
 #include "grid/dropdown/DropDownAppearance.h"
 #include "grid/dropdown/ExtButton.h"
 #include "platform/ui/Controls.h"
@@ -27,8 +28,11 @@ public:
     // Links the bar: copies the drop-down's appearance of this bar.
     void SetExtDropDown(TExtCustomDropDown* value);
     void RebuildButtons();
-    int ButtonCount() const { return static_cast<int>(FButtonList.size()); }
-    TExtButton* Button(int index) const { return FButtonList.at(static_cast<std::size_t>(index)); }
+    int ButtonCount() const { return FButtonList.Count(); }
+    // The button at `index` (creation order); an index past the last raises "Index out of
+    // bounds in list read access".
+    TExtButton* Button(int index) const { return FButtonList.GetItemsEx(index); }
+    const TDbgList<TExtButton>& ButtonList() const { return FButtonList; }
     // The area for buttons inside the client rectangle.
     rtl::TRect InnerRect() const;
     bool SizeGripShows() const;
@@ -36,6 +40,9 @@ public:
     // child's canvas, so that a button without a face shows the bar through.
     void PaintBackgroundInto(gfx::TCanvas& canvas, const rtl::TRect& area);
 
+    // The bar's own events; while they are unassigned a linked bar forwards to its
+    // drop-down's OnDrawHeader and OnGetHeaderText (footer: OnDrawFooter, OnGetFooterText)
+    // as they stand when the bar paints.
     TDrawBackGroundEvent OnDrawBackGround;
     TGetTextEvent OnGetText;
 
@@ -56,11 +63,13 @@ private:
     void PaintCaption(gfx::TCanvas& c, rtl::TRect content);
     void PaintSizeGrip(gfx::TCanvas& c, const rtl::TRect& r);
     void ButtonClicked(rtl::TObject* sender);
+    const TDrawBackGroundEvent& DrawBackGroundHandler() const;
+    const TGetTextEvent& GetTextHandler() const;
     bool FFooter;
     std::unique_ptr<TBarAppearance> FAppearance;
     TExtCustomDropDown* FExtDropDown = nullptr;
     gfx::TImageList* FImages = nullptr;
-    std::vector<TExtButton*> FButtonList;
+    TDbgList<TExtButton> FButtonList;
 };
 
 class TExtHeader : public TExtBar {

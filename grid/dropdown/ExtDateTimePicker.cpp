@@ -103,9 +103,17 @@ void TExtDateTimePicker::SetKind(ui::TDateTimeKind Value)
 
 // --- value
 
+// The main picker's own value is written directly: the platform's time setter would go
+// through SetDateTime, which gives the companion the main picker's day, and a null date
+// shown as today must leave the companion on day 0.
+void TExtDateTimePicker::SetShownTime(rtl::TDateTime time)
+{
+    ui::TDateTimePicker::SetDateTime(Date() + (time - WholeDay(time)));
+}
+
 rtl::TDateTime TExtDateTimePicker::GetDateTime()
 {
-    if (FTimePicker != nullptr) ui::TDateTimePicker::SetTime(FTimePicker->Time());
+    if (FTimePicker != nullptr) SetShownTime(FTimePicker->Time());
     return DateTime();
 }
 
@@ -133,7 +141,10 @@ rtl::TDateTime TExtDateTimePicker::GetTime() const
 
 void TExtDateTimePicker::SetTime(rtl::TDateTime Value)
 {
-    ui::TDateTimePicker::SetTime(Value);
+    SetShownTime(Value);
+    // The companion holds the time of a date-and-time value (reading the value copies it
+    // back), so it takes the new time too; it keeps its own day.
+    if (FTimePicker != nullptr) FTimePicker->SetTime(Value);
     UpdateTimePicker();
 }
 
@@ -160,6 +171,12 @@ void TExtDateTimePicker::SetAutoTabToNext(bool Value)
 {
     TCustomDateTimePicker::SetAutoTabToNext(Value);
     if (FTimePicker != nullptr) FTimePicker->SetAutoTabToNext(Value);
+}
+
+void TExtDateTimePicker::SetGridTabhandling(bool Value)
+{
+    TCustomDateTimePicker::SetGridTabhandling(Value);
+    if (FTimePicker != nullptr) FTimePicker->SetGridTabhandling(Value);
 }
 
 // --- companion time picker

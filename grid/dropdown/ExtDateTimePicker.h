@@ -36,7 +36,7 @@ public:
 
     // --- grid cell use
     bool GridTabhandling() const { return FGridTabhandling; }
-    void SetGridTabhandling(bool Value) { FGridTabhandling = Value; }
+    virtual void SetGridTabhandling(bool Value) { FGridTabhandling = Value; }
     bool IsTimePicker() const { return FIsTimePicker; }
 
     // --- flat look
@@ -94,6 +94,10 @@ protected:
     void PaintBorderLines(gfx::TCanvas& c, const rtl::TRect& window);
     void PaintFlatBorder(gfx::TCanvas& c, const rtl::TRect& window);
     bool FlatLookOn() const { return FMetroStyle && !DisableFlatLook(); }
+    // The flat look paints its own drop button (not for a time picker), in its own colours
+    // when ButtonColor is set.
+    bool DropButtonShows() const;
+    bool OwnColouredButtonShows() const;
     bool Hot() const;
 
     bool FAutoTab = false;
@@ -163,6 +167,8 @@ public:
     void SetBorderStyle(ui::TFormBorderStyle Value) override;
     void SetAutoTab(bool Value) override;
     void SetAutoTabToNext(bool Value) override;
+    // The companion time picker takes the setting at once.
+    void SetGridTabhandling(bool Value) override;
     std::string Version() const;
     void SetVersion(const std::string&) {}
     static constexpr unsigned GetVersionNr() { return 0x01020200; }
@@ -218,6 +224,7 @@ protected:
     TCustomDateTimePicker* FTimePicker = nullptr;  // owned child
 
 private:
+    void SetShownTime(rtl::TDateTime time);
     bool FKeyFromTimePart = false;
     TExtDateTimeKind FKind = dkDate;
     std::string FTimeFormat;

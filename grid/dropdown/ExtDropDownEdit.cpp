@@ -408,6 +408,15 @@ int TExtCustomDropDown::IntegerPartLength() const
     return static_cast<int>(pos == std::u32string::npos ? v.size() : pos) + 1;
 }
 
+// The caret stands in the integer part when it is at or before the decimal separator, or
+// anywhere in the value when it has none (a whole number is all integer part).
+bool TExtCustomDropDown::CaretInIntegerPart() const
+{
+    const int separator = DecimalSeparatorPos();
+    const int integerEnd = separator > 0 ? separator - 1 : ValueLength();
+    return SelStart() - PrefixLength() <= integerEnd;
+}
+
 void TExtCustomDropDown::SetWindowChars(const std::u32string& chars, int caret)
 {
     ui::TMaskEdit::SetText(U8(chars));
@@ -575,8 +584,8 @@ char32_t TExtCustomDropDown::FilterChar(char32_t ch, std::uint32_t keyData)
     if (ctrl && (ch == 3 || ch == 22 || ch == 24)) return ch;
     if (FExcelStyleDecimalSeparator && (ch == U'.' || ch == U',') && (keyData & 0x400000) != 0) ch = ds;
     if (ch == Backspace && p > 0 && SelStart() <= p && SelLength() == 0) return 0;
-    if (FLengthLimit > 0 && IntegerPartLength() > FLengthLimit && SelLength() == 0 &&
-        SelStart() < DecimalSeparatorPos() && ch != Backspace && ch != ds && !IsAllowedMinus(ch))
+    if (FLengthLimit > 0 && IntegerPartLength() > FLengthLimit && SelLength() == 0 && CaretInIntegerPart() &&
+        ch != Backspace && ch != ds && !IsAllowedMinus(ch))
         return 0;
     if (ch == Backspace) {
         bool wholeValue = SelLength() > 0 && SelLength() == ValueLength();
@@ -869,7 +878,24 @@ bool TExtCustomDropDown::FilterKeyDown(ui::WORD key)
         if (SelStart() <= p && SelLength() == 0) return true;
         SetModifiedFlag(true);
     }
+    if (key == VK_DELETE && FLengthLimit > 0 && SelStart() >= p && DeleteOverfillsIntegerPart()) return true;
     return false;
+}
+
+// Delete must not get round the length limit: taking out the decimal separator would join
+// the fraction to the integer part. Only a deletion that lengthens the integer part past the
+// limit is refused, so a value set longer than the limit can still be shortened.
+bool TExtCustomDropDown::DeleteOverfillsIntegerPart() const
+{
+    const char32_t ds = static_cast<char32_t>(DecimalSeparatorChar());
+    const std::u32string before = U32(GetText());
+    std::u32string after = before;
+    const auto caret = static_cast<std::size_t>(SelStart() - PrefixLength());
+    if (caret >= after.size()) return false;
+    after.erase(caret, SelLength() > 0 ? static_cast<std::size_t>(SelLength()) : 1);
+    auto integerDigits = [ds](const std::u32string& v) { return static_cast<int>(std::min(v.find(ds), v.size())); };
+    const int grown = integerDigits(after);
+    return grown > FLengthLimit && grown > integerDigits(before);
 }
 
 // After a click: a caret or selection inside the prefix selects the whole value; one beyond

@@ -336,6 +336,8 @@ private:
     int ValueLength() const;
     int IntegerPartLength() const;
     int DecimalSeparatorPos() const;
+    bool CaretInIntegerPart() const;
+    bool DeleteOverfillsIntegerPart() const;
     bool IsAllowedMinus(char32_t ch) const;
     bool ControlHeld() const;
     void SetWindowChars(const std::u32string& chars, int caret);

@@ -149,7 +149,9 @@ std::optional<rtl::TPoint> TExtCustomDropDown::PlaceDropDown()
 {
     TDropDownForm& form = *FDropDownForm;
     rtl::TPoint p = Parent() != nullptr ? Parent()->ClientToScreen({Left(), Top()}) : rtl::TPoint{Left(), Top()};
-    const int b = 0;  // the edit always draws a border
+    // A borderless edit has no frame pixel to overlap: its pop-up opens one pixel further out,
+    // so that its own frame lines up with the edit's outer edge.
+    const int b = BorderThickness() == 0 ? 1 : 0;
     int left = p.X - b;
     int top = p.Y + Height() - 1 + b;
     bool down = FDropPosition == dpDown;

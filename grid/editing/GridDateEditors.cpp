@@ -190,7 +190,8 @@ void TGridDatePicker::DoExit()
 TGridDateTimePicker::TGridDateTimePicker(rtl::TComponent* AOwner)
     : TExtDateTimePicker(AOwner), FGrid(dynamic_cast<TExtStringGrid*>(AOwner))
 {
-    FGridTabhandling = true;
+    // Through the setter, so that the companion time picker, made by the base, takes it too.
+    SetGridTabhandling(true);
 }
 
 // Tab, Enter and Escape are claimed so that they reach the key handling below instead of

@@ -90,11 +90,15 @@ void TApplication::HintMouseMove(TControl* control, const rtl::TPoint& screenPos
     FHintShowAt = GetTickCount64() + (wasShown ? 50 : FHintPause);
 }
 
+// The hint control is forgotten too, so the next mouse move starts a hint afresh: a control
+// that changed its Hint and cancelled the shown one gets the new text up after the pause.
 void TApplication::CancelHint()
 {
     FHintShowAt = -1;
     FHintHideAt = -1;
     if (FHintWindow != nullptr && FHintWindow->Visible()) FHintWindow->Hide();
+    FHintControl = nullptr;
+    FHintCursorRectSet = false;
 }
 
 // The window of the asked class, made anew when the class differs from the last one's.

@@ -8,6 +8,7 @@
 #include "grid/dropdown/ColorCubePanel.h"
 #include "grid/dropdown/ColorSpectrumPanel.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/ui/Clock.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 
@@ -75,6 +76,30 @@ TEST_F(ColorPanelsTest, CubeCellsHaveTheirCentresColoursAndHitAreas)
     EXPECT_EQ(Cube->CellAtPos(61, 20), 1);   // halfway to cell 2 belongs to the lower number
     EXPECT_EQ(Cube->CellAtPos(0, 0), -1);
     EXPECT_EQ(CubePixel({1, 1}), kBackground);
+}
+
+// The channel hint as the user sees it: shown after the pause over a cell, gone over a gap
+// between cells, and back with the same text when the pointer returns to the same cell.
+TEST_F(ColorPanelsTest, CubeHintComesBackWhenThePointerReturnsFromAGapToTheSameCell)
+{
+    ui::TManualClock clock;
+    ui::SetMonotonicClock(&clock);
+    auto shownHint = [&] {
+        clock.Advance(App->HintPause());
+        App->ProcessMessages();
+        ui::THintWindow* window = App->HintWindow();
+        return window != nullptr && window->Visible() ? window->Caption() : std::string("(none)");
+    };
+    const rtl::TPoint c = Cube->CellCentre(1);
+    const std::string channels = "Red: 0,  Green: 51,  Blue: 102";
+    THeadlessBackend::MouseMove(Cube, c.X, c.Y);
+    EXPECT_EQ(shownHint(), channels);
+    THeadlessBackend::MouseMove(Cube, c.X, c.Y - 7);  // the gap above cell 1
+    EXPECT_EQ(shownHint(), "(none)");
+    THeadlessBackend::MouseMove(Cube, c.X, c.Y + 1);
+    EXPECT_EQ(Cube->HotIndex(), 1);
+    EXPECT_EQ(shownHint(), channels);
+    ui::SetMonotonicClock(nullptr);
 }
 
 TEST_F(ColorPanelsTest, CubeCellNumbersOutsideTheCubeAreIgnored)

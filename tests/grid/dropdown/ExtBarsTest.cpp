@@ -1,7 +1,9 @@
 // Header and footer bars with their gradient buttons, in an open drop-down, on real pixels.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <memory>
+#include <typeinfo>
 #include <string>
 #include <vector>
 
@@ -12,6 +14,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/ImageList.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/InputRouter.h"
 
@@ -86,6 +89,34 @@ TEST_F(DropDownBarsTest, BarsSitInsideTheFrameAndButtonsStackFromTheRight)
     Edit->ShowDropDown();
     EXPECT_FALSE(Footer().SizeGripShows());
     EXPECT_EQ(Footer().InnerRect().Right, Footer().Width() - 2);
+}
+
+// Reading a button past the bar's list names the failed access; a negative index gets the
+// list's own index check. The list's write access has its own message.
+TEST_F(DropDownBarsTest, ButtonListAccessPastTheEndSaysWhichAccessFailed)
+{
+    ASSERT_EQ(Footer().ButtonCount(), 3);
+    auto messageOf = [](const std::function<void()>& access) {
+        try {
+            access();
+        } catch (const rtl::Exception& e) {
+            return std::string(typeid(e) == typeid(rtl::EListError) ? "EListError: " : "") + e.Message();
+        }
+        return std::string("no error");
+    };
+    EXPECT_EQ(messageOf([&] { Footer().Button(3); }), "Index out of bounds in list read access");
+    EXPECT_EQ(messageOf([&] { Footer().Button(-1); }), "EListError: List index out of bounds (-1)");
+    EXPECT_EQ(messageOf([&] { Footer().Button(2); }), "no error");
+
+    TDbgList<TExtButton> copy;
+    copy.AssignList(Footer().ButtonList());
+    ASSERT_EQ(copy.Count(), 3);
+    EXPECT_EQ(copy.GetItemsEx(2), Footer().Button(2));
+    copy.SetItemsEx(0, Footer().Button(2));
+    EXPECT_EQ(copy.GetItemsEx(0), Footer().Button(2));
+    EXPECT_EQ(Footer().Button(0)->Tag(), 0) << "the bar's own list is untouched";
+    EXPECT_EQ(messageOf([&] { copy.SetItemsEx(3, nullptr); }), "Index out of bounds in list write access");
+    EXPECT_EQ(messageOf([&] { copy.SetItemsEx(-2, nullptr); }), "EListError: List index out of bounds (-2)");
 }
 
 TEST_F(DropDownBarsTest, FooterButtonsCloseByModalResultAndReportTheirIndex)

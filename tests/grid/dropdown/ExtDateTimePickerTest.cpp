@@ -109,6 +109,53 @@ TEST_F(ExtDateTimePickerTest, NullDateShowsTheInjectedTodayWhileTheCompanionKeep
     EXPECT_DOUBLE_EQ(Picker->TimePicker()->DateTime(), rtl::EncodeTime(12, 0, 0, 0));
 }
 
+// A picker just made, set before it has a parent or has been painted: the main picker shows
+// today for the null date while the companion keeps day 0 through painting, resizing, reading
+// the value and a new time of day.
+TEST_F(ExtDateTimePickerTest, AFreshPickerGivesItsCompanionTheNullDayNotToday)
+{
+    auto* fresh = new TExtDateTimePicker(Form);
+    fresh->SetNullDateIsToday(true);
+    fresh->SetDateTime(0.75);
+    ASSERT_NE(fresh->TimePicker(), nullptr);
+    EXPECT_DOUBLE_EQ(fresh->TimePicker()->DateTime(), 0.75);
+    fresh->SetParent(Form);
+    fresh->SetBounds(100, 120, 220, 24);
+    App->ProcessMessages();
+    fresh->SetWidth(260);  // a resize updates the companion
+    // Reading the value takes the companion's time without giving it the shown day.
+    EXPECT_DOUBLE_EQ(fresh->GetDateTime(), rtl::EncodeDate(2026, 12, 11) + 0.75);
+    EXPECT_DOUBLE_EQ(fresh->TimePicker()->DateTime(), 0.75);
+    // A new time of day reaches the companion, which still keeps its day.
+    fresh->SetTime(0.25);
+    EXPECT_DOUBLE_EQ(fresh->GetTime(), 0.25);
+    EXPECT_DOUBLE_EQ(fresh->TimePicker()->DateTime(), 0.25);
+    EXPECT_DOUBLE_EQ(fresh->GetDateTime(), rtl::EncodeDate(2026, 12, 11) + 0.25);
+}
+
+// Grid tab handling switched on while the companion exists and shows: a Tab pressed in the
+// companion stays there for the grid instead of moving the form's focus on, and switched off
+// again the form takes Tab back.
+TEST_F(ExtDateTimePickerTest, GridTabHandlingReachesAnExistingCompanionAtOnce)
+{
+    TCustomDateTimePicker* companion = Picker->TimePicker();
+    ASSERT_NE(companion, nullptr);
+    Picker->SetFocus();
+    THeadlessBackend::PressKey(ui::VK_TAB);
+    ASSERT_TRUE(companion->Focused());
+
+    Picker->SetGridTabhandling(true);
+    THeadlessBackend::PressKey(ui::VK_TAB);
+    App->ProcessMessages();
+    EXPECT_TRUE(companion->Focused());
+    EXPECT_EQ(Picker->TimePicker(), companion) << "no rebuild was needed";
+
+    Picker->SetGridTabhandling(false);
+    THeadlessBackend::PressKey(ui::VK_TAB);
+    App->ProcessMessages();
+    EXPECT_TRUE(Next->Focused());
+}
+
 TEST_F(ExtDateTimePickerTest, KindChangesRebuildOnlyWhenTheKindDiffers)
 {
     TCustomDateTimePicker* companion = Picker->TimePicker();
@@ -313,6 +360,44 @@ TEST_F(ExtDateTimePickerTest, FlatLookFramesAndButtonColoursFollowTheState)
     Picker->SetMetroStyle(false);
     Picker->SetCtl3D(true);
     EXPECT_NE(px(0, 10), gfx::ColorToRGB(0x0000FF));
+}
+
+// The flat look's own drop button shows one unbroken face in each mouse state: no line of the
+// classic button edge crosses it, hot or not.
+TEST_F(ExtDateTimePickerTest, TheFlatButtonFaceIsUnbrokenInEveryMouseState)
+{
+    Picker->SetKind(dkDate);
+    Picker->SetMetroStyle(true);
+    Picker->SetCtl3D(false);
+    Picker->SetBorderColor(0x0000FF);
+    Picker->SetButtonColor(0x00FF00);
+    Picker->SetButtonColorHot(0x00FFFF);
+    Picker->SetButtonColorDown(0x008000);
+    Picker->SetButtonTextColor(0);
+    Next->SetFocus();
+    // The face runs from 2 pixels right of the button's left edge to the control's inner frame
+    // line (Ctl3D off), which rings it; the arrow sits in rows 8 to 11.
+    const int cw = Picker->ClientWidth(), ch = Picker->ClientHeight();
+    const int left = cw - Picker->ButtonWidth() + 5, right = cw - 3;
+    auto strayPixels = [&](gfx::TColor face) {
+        App->ProcessMessages();
+        std::string stray;
+        for (int y = 2; y <= ch - 3; ++y) {
+            if (y >= 8 && y <= 11) continue;
+            for (int x = left; x <= right; ++x)
+                if (THeadlessBackend::Pixel(Picker, x, y) != gfx::ColorToRGB(face))
+                    stray += " (" + std::to_string(x) + "," + std::to_string(y) + ")";
+        }
+        return stray;
+    };
+    const int x = (left + right) / 2, y = ch - 4;
+    EXPECT_EQ(strayPixels(0x00FF00), "") << "plain";
+    THeadlessBackend::MouseMove(Picker, x, y);
+    ASSERT_TRUE(Picker->ButtonHover());
+    EXPECT_EQ(strayPixels(0x00FFFF), "") << "hot";
+    THeadlessBackend::MouseDown(Picker, x, y);
+    EXPECT_EQ(strayPixels(0x008000), "") << "held";
+    THeadlessBackend::MouseUp(Picker, x, y);
 }
 
 }  // namespace

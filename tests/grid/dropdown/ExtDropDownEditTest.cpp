@@ -137,6 +137,67 @@ TEST_F(DropDownEditTest, ValidCharsLengthLimitAndLeadingSeparator)
     EXPECT_EQ(Edit->SelStart(), 2);
 }
 
+// A full integer part takes no further digit wherever the caret stands in it, whether or not
+// the value has a decimal separator, and whether or not a prefix stands before it.
+TEST_F(DropDownEditTest, LengthLimitHoldsWithAndWithoutSeparatorAndPrefix)
+{
+    struct TCase {
+        const char* name;
+        TDropDownEditType type;
+        int precision;
+        const char* prefix;
+        const char* value;
+        int caret;  // window position
+        const char* typed;
+        const char* expected;
+    } const cases[] = {
+        {"float without separator, caret at the end", etFloat, 0, "", "123", 3, "4", "123"},
+        {"float without separator, caret at the start", etFloat, 0, "", "123", 0, "9", "123"},
+        {"numeric, caret in the middle", etNumeric, 0, "", "123", 1, "9", "123"},
+        {"numeric below the limit", etNumeric, 0, "", "12", 2, "34", "123"},
+        {"float, caret just before the separator behind a prefix", etFloat, 1, "$", "123.5", 4, "4", "123.5"},
+        {"float, the fraction still takes digits", etFloat, 2, "", "123.5", 5, "6", "123.56"},
+        {"signed float, a minus still toggles", etFloat, 0, "", "123", 3, "-", "-123"},
+    };
+    Edit->SetSigned(true);
+    Edit->SetLengthLimit(3);
+    for (const TCase& c : cases) {
+        Edit->SetEditType(etString);
+        Edit->SetPrecision(0);
+        Edit->SetEditType(c.type);
+        Edit->SetPrecision(c.precision);
+        Edit->SetPrefix(c.prefix);
+        Start(c.value, c.caret);
+        THeadlessBackend::TypeText(c.typed);
+        EXPECT_EQ(Edit->Text(), c.expected) << c.name;
+    }
+
+    // Delete cannot join the fraction to a full integer part, but may shorten a value that
+    // was set longer than the limit.
+    struct TDeleteCase {
+        const char* name;
+        TDropDownEditType type;
+        int precision;
+        const char* value;
+        int caret;
+        const char* expected;
+    } const deletes[] = {
+        {"separator after a full integer part", etFloat, 2, "123.45", 3, "123.45"},
+        {"separator when the joined part still fits", etFloat, 1, "12.5", 2, "125"},
+        {"a digit of a value set too long", etNumeric, 0, "12345", 0, "2345"},
+    };
+    Edit->SetPrefix("");
+    for (const TDeleteCase& c : deletes) {
+        Edit->SetEditType(etString);
+        Edit->SetPrecision(0);
+        Edit->SetEditType(c.type);
+        Edit->SetPrecision(c.precision);
+        Start(c.value, c.caret);
+        THeadlessBackend::PressKey(ui::VK_DELETE);
+        EXPECT_EQ(Edit->Text(), c.expected) << c.name;
+    }
+}
+
 TEST_F(DropDownEditTest, MoneyShowsThousandSeparatorsWhileTyping)
 {
     Edit->SetEditType(etMoney);

@@ -116,6 +116,30 @@ TEST_F(DropDownPopupTest, OpensBelowOrAboveAndShiftsAtTheWorkAreaEdge)
     }
 }
 
+// An edit without a border (BorderStyle bsNone) has no frame for the pop-up to overlap: the
+// pop-up opens one pixel to the left and one pixel further from the edit, down or up.
+TEST_F(DropDownPopupTest, ABorderlessEditOpensItsPopupOnePixelFurtherOut)
+{
+    ui::SetScreenMonitors({{rtl::Rect(0, 0, 1280, 1024), rtl::Rect(0, 0, 1280, 1024), true}});
+    Edit->SetBorderThickness(0);
+    PutEditAt(200, 300);
+    const struct {
+        TDropPosition position;
+        rtl::TRect expected;
+    } cases[] = {
+        {dpDown, rtl::Bounds(199, 321, 120, 92)},
+        {dpUp, rtl::Bounds(199, 209, 120, 92)},
+    };
+    for (const auto& c : cases) {
+        Edit->SetDropPosition(c.position);
+        THeadlessBackend::PressKey(ui::VK_F4);
+        ASSERT_TRUE(Edit->DroppedDown());
+        EXPECT_EQ(PopupBounds(), c.expected) << (c.position == dpDown ? "down" : "up");
+        THeadlessBackend::PressKey(ui::VK_F4);
+        ASSERT_FALSE(Edit->DroppedDown());
+    }
+}
+
 TEST_F(DropDownPopupTest, EventOrderOnOpeningAndOnClosingWithAndWithoutCancel)
 {
     Edit->SetText("kept");
@@ -302,6 +326,43 @@ TEST_F(DropDownPopupTest, BarEventsPaintTheHeaderAndGiveTheFooterItsText)
               gfx::clRed);
     ASSERT_FALSE(footerTexts.empty());
     EXPECT_EQ(footerTexts.front(), "stored caption");
+}
+
+// Bar handlers assigned or removed while the pop-up is open take effect at the bars' next
+// paint: the bars ask the drop-down for them when they paint.
+TEST_F(DropDownPopupTest, BarEventsAssignedWhileThePopupIsOpenRunAtTheNextPaint)
+{
+    Edit->DropDownHeader().SetVisible(true);
+    Edit->DropDownFooter().SetVisible(true);
+    Edit->DropDownFooter().SetCaption("stored caption");
+    THeadlessBackend::PressKey(ui::VK_F4);
+    ASSERT_TRUE(Edit->DroppedDown());
+    TDropDownForm* popup = Edit->DropDownForm();
+    ui::TControl* header = popup->Header();
+    ASSERT_NE(header, nullptr);
+    auto headerMiddle = [&] {
+        popup->Invalidate();
+        App->ProcessMessages();
+        return THeadlessBackend::Pixel(header, header->Width() / 2, header->Height() / 2);
+    };
+    const auto ownBackground = headerMiddle();
+    ASSERT_NE(ownBackground, gfx::clRed);
+
+    Edit->OnDrawHeader = [](rtl::TObject*, gfx::TCanvas& canvas, rtl::TRect rect) {
+        canvas.Brush().SetColor(gfx::clRed);
+        canvas.FillRect(rect);
+    };
+    std::vector<std::string> footerTexts;
+    Edit->OnGetFooterText = [&](rtl::TObject* sender, std::string& text) {
+        EXPECT_EQ(sender, popup->Footer());
+        footerTexts.push_back(text);
+    };
+    EXPECT_EQ(headerMiddle(), gfx::clRed);
+    ASSERT_FALSE(footerTexts.empty());
+    EXPECT_EQ(footerTexts.back(), "stored caption");
+
+    Edit->OnDrawHeader = nullptr;
+    EXPECT_EQ(headerMiddle(), ownBackground);
 }
 
 TEST_F(DropDownPopupTest, ClickElsewhereClosesCancellingAndTheGuardBlocksReopening)
