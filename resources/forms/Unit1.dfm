@@ -2016,7 +2016,7 @@ object Form1: TForm1
         object thinningTitle: TPanel
           Left = 0
           Top = 0
-          Width = 454
+          Width = 467
           Height = 22
           Alignment = taLeftJustify
           BevelOuter = bvNone
@@ -2029,7 +2029,7 @@ object Form1: TForm1
         object thinningTB: TExtStringGrid
           Left = 0
           Top = 22
-          Width = 454
+          Width = 467
           Height = 150
           Cursor = crHandPoint
           ColCount = 5
@@ -2076,7 +2076,7 @@ object Form1: TForm1
         object grazingTitle: TPanel
           Left = 0
           Top = 0
-          Width = 445
+          Width = 442
           Height = 22
           Alignment = taLeftJustify
           BevelOuter = bvNone
@@ -2089,7 +2089,7 @@ object Form1: TForm1
         object grazingTB: TExtStringGrid
           Left = 0
           Top = 22
-          Width = 445
+          Width = 442
           Height = 150
           Cursor = crHandPoint
           ColCount = 4
@@ -2125,7 +2125,7 @@ object Form1: TForm1
         object mowingTitle: TPanel
           Left = 453
           Top = 0
-          Width = 289
+          Width = 287
           Height = 22
           Alignment = taLeftJustify
           BevelOuter = bvNone
@@ -2148,7 +2148,7 @@ object Form1: TForm1
         object MowCond_Panel: TPanel
           Left = 453
           Top = 22
-          Width = 289
+          Width = 287
           Height = 150
           BevelOuter = bvLowered
           Caption = ''
@@ -2157,7 +2157,7 @@ object Form1: TForm1
         object mowingTB: TExtStringGrid
           Left = 453
           Top = 22
-          Width = 289
+          Width = 287
           Height = 150
           Cursor = crHandPoint
           ColCount = 3
@@ -2204,7 +2204,7 @@ object Form1: TForm1
         object plantingTitle: TPanel
           Left = 0
           Top = 0
-          Width = 473
+          Width = 470
           Height = 22
           Alignment = taLeftJustify
           BevelOuter = bvNone
@@ -2217,7 +2217,7 @@ object Form1: TForm1
         object plantingTB: TExtStringGrid
           Left = 0
           Top = 22
-          Width = 473
+          Width = 470
           Height = 150
           Cursor = crHandPoint
           ColCount = 4
@@ -2251,9 +2251,9 @@ object Form1: TForm1
           OnSetEditText = plantingTBSetEditText
         end
         object harvestTitle: TPanel
-          Left = 481
+          Left = 478
           Top = 0
-          Width = 272
+          Width = 270
           Height = 22
           Alignment = taLeftJustify
           BevelOuter = bvNone
@@ -2264,9 +2264,9 @@ object Form1: TForm1
           Font.Style = [fsBold]
         end
         object harvestTB: TExtStringGrid
-          Left = 481
+          Left = 478
           Top = 22
-          Width = 272
+          Width = 270
           Height = 150
           Cursor = crHandPoint
           ColCount = 3
@@ -2303,7 +2303,7 @@ object Form1: TForm1
       object fertilizationTitle: TPanel
         Left = 254
         Top = 190
-        Width = 420
+        Width = 417
         Height = 22
         Alignment = taLeftJustify
         BevelOuter = bvNone
@@ -2316,7 +2316,7 @@ object Form1: TForm1
       object fertilizationTB: TExtStringGrid
         Left = 254
         Top = 212
-        Width = 420
+        Width = 417
         Height = 219
         Cursor = crHandPoint
         ColCount = 4
@@ -2353,7 +2353,7 @@ object Form1: TForm1
       object cultivationTitle: TPanel
         Left = 254
         Top = 439
-        Width = 289
+        Width = 287
         Height = 22
         Alignment = taLeftJustify
         BevelOuter = bvNone
@@ -2366,7 +2366,7 @@ object Form1: TForm1
       object cultivationTB: TExtStringGrid
         Left = 254
         Top = 461
-        Width = 289
+        Width = 287
         Height = 219
         Cursor = crHandPoint
         ColCount = 3
@@ -2403,7 +2403,7 @@ object Form1: TForm1
       object irrigationTitle: TPanel
         Left = 682
         Top = 190
-        Width = 230
+        Width = 187
         Height = 22
         Alignment = taLeftJustify
         BevelOuter = bvNone
@@ -2413,9 +2413,9 @@ object Form1: TForm1
         Font.Color = clWhite
         Font.Style = [fsBold]
         object irrcondCB: TCheckBox
-          Left = 102
+          Left = 70
           Top = 3
-          Width = 124
+          Width = 116
           Height = 17
           Caption = 'use conditions'
           Color = clPurple
@@ -2426,7 +2426,7 @@ object Form1: TForm1
       object irrcond_panel: TPanel
         Left = 682
         Top = 212
-        Width = 230
+        Width = 187
         Height = 468
         BevelOuter = bvLowered
         Caption = ''
@@ -2435,7 +2435,7 @@ object Form1: TForm1
       object irrigationTB: TExtStringGrid
         Left = 682
         Top = 212
-        Width = 230
+        Width = 187
         Height = 468
         Cursor = crHandPoint
         ColCount = 2
