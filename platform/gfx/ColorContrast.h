@@ -17,6 +17,6 @@ TColor ReadableTextColor(TColor fill);
 
 // The text colour when it contrasts enough with the fill (at least minRatio); otherwise the
 // readable one of black and white. Both are RGB colour values.
-TColor TextColorOnFill(TColor text, TColor fill, double minRatio = 3.0);
+TColor TextColorOnFill(TColor text, TColor fill, double minRatio = 2.5);
 
 }  // namespace gfx

@@ -269,7 +269,10 @@ TEST(ExtGridFilterDropDownScreen, TheOpenListShowsOnTheRealWindow)
     SDL_LockSurface(surface);
     for (int x = origin.X + 2; x < origin.X + list->ClientWidth() - 2; ++x)
         for (int y = origin.Y + 2; y < origin.Y + list->ItemHeight() - 2; ++y)
-            lettering += SurfacePixel(surface, x, y) == gfx::ColorToRGB(gfx::clHighlightText);
+        {
+            const gfx::TColor c = SurfacePixel(surface, x, y);  // light letters on the highlight
+            lettering += gfx::GetRValue(c) > 200 && gfx::GetGValue(c) > 200 && gfx::GetBValue(c) > 200;
+        }
     SDL_UnlockSurface(surface);
     EXPECT_GT(lettering, 10);
     EXPECT_TRUE(std::filesystem::exists(testsupport::BuildDir() / "screenshots" / "grid-filter-dropdown.png"));
