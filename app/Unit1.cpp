@@ -5,6 +5,7 @@
 
 #include "app/FormControls.h"
 #include "app/FormDescriptions.h"
+#include "app/OutputListColumns.h"
 #include "app/StartupData.h"
 #include "app/StorylineModel.h"
 #include "app/Unit2.h"
@@ -172,6 +173,8 @@ void TForm1::FormCreate(rtl::TObject*)
     }
     SetItems(dol->Items(), data.OutputLists.Daily);
     SetItems(aol->Items(), data.OutputLists.Annual);
+    ShowOutputListInColumns(*dol);
+    ShowOutputListInColumns(*aol);
     if (data.ParameterSetsRead) {
         SetItems(pCB->Items(), data.ParameterSets.Hydraulic);
         SetItems(cCB->Items(), data.ParameterSets.Chemical);

@@ -75,13 +75,19 @@ void DrawBorlandCheck(gfx::TCanvas& canvas, const rtl::TRect& r, int s, bool che
     Line(canvas, r.Right - 1, r.Top, r.Right - 1, r.Bottom);
     Line(canvas, r.Left, r.Bottom - 1, r.Right, r.Bottom - 1);
     if (!checked) return;
+    // The tick is laid out in the face inside the edges, one pixel clear of them all round:
+    // over the full box its strokes would run into the shadow lines and, on a white cell,
+    // past the invisible highlight ones.
     canvas.Pen().SetColor(enabled ? tickColor : DisabledTick);
-    const int t = r.Top - 1;
-    const int b = r.Bottom - 1;
-    Line(canvas, r.Left + 2, t + s / 2 + 1, r.Left + 2, b - 1);
-    Line(canvas, r.Left + 3, t + s / 2, r.Left + 3, b - 2);
-    Line(canvas, r.Left + 2, b - 1, r.Right - 2, t + 3);
-    Line(canvas, r.Left + 3, b - 1, r.Right - 1, t + 3);
+    rtl::TRect face = r;
+    rtl::InflateRect(face, -1, -1);
+    s -= 2;
+    const int t = face.Top - 1;
+    const int b = face.Bottom - 1;
+    Line(canvas, face.Left + 2, t + s / 2 + 1, face.Left + 2, b - 1);
+    Line(canvas, face.Left + 3, t + s / 2, face.Left + 3, b - 2);
+    Line(canvas, face.Left + 2, b - 1, face.Right - 2, t + 3);
+    Line(canvas, face.Left + 3, b - 1, face.Right - 1, t + 3);
 }
 
 // A diamond button: its edges shaded as pressed when checked, with an inner diamond.

@@ -8,6 +8,7 @@
 #include "grid/foundation/ExtUtilCellBars.h"
 #include "grid/foundation/ExtUtilShapes.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/ColorContrast.h"
 #include "platform/gfx/ThemedParts.h"
 
 namespace grid {
@@ -58,8 +59,10 @@ void TCellGraphicPainter::DrawProgress()
 
     const gfx::TColor fill = Graphic.CellBitmapColor();
     const gfx::TColor back = Graphic.CellIconColor();
-    gfx::TColor fillText = gfx::ColorToRGB(fill) ^ 0xFFFFFF;
-    gfx::TColor backText = gfx::ColorToRGB(back) ^ 0xFFFFFF;
+    // The inverse of a colour can be as dark or as light as the colour itself (mid blue gives
+    // orange): the text then turns black or white, whichever reads on its part of the bar.
+    gfx::TColor fillText = gfx::TextColorOnFill(gfx::ColorToRGB(fill) ^ 0xFFFFFF, gfx::ColorToRGB(fill));
+    gfx::TColor backText = gfx::TextColorOnFill(gfx::ColorToRGB(back) ^ 0xFFFFFF, gfx::ColorToRGB(back));
     if (Graphic.CellBoolean()) {
         fillText = static_cast<gfx::TColor>(Graphic.CellIndex());
         backText = static_cast<gfx::TColor>(Graphic.CellAngle());

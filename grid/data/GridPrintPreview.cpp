@@ -2,6 +2,7 @@
 #include "grid/data/GridPrintPreview.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "grid/core/ExtGrid.h"
 #include "platform/gfx/Bitmap.h"
@@ -53,8 +54,8 @@ void TGridPrintPreview::UpdateCaption()
 
 rtl::TRect TGridPrintPreview::PageRect() const
 {
-    const print::TPrinter& printer = print::Printer();
-    const double ratio = static_cast<double>(printer.PageWidth()) / std::max(1, printer.PageHeight());
+    const rtl::TSize paper = PaperSize();
+    const double ratio = static_cast<double>(paper.cx) / std::max(1, paper.cy);
     const int availW = std::max(1, ClientWidth() - 2 * PageMargin);
     const int availH = std::max(1, ClientHeight() - ToolbarHeight - 2 * PageMargin);
     int w = availW, h = static_cast<int>(availW / ratio);
@@ -67,15 +68,39 @@ rtl::TRect TGridPrintPreview::PageRect() const
     return {left, top, left + w, top + h};
 }
 
+rtl::TSize TGridPrintPreview::PaperSize() const
+{
+    const print::TPrinter& printer = print::Printer();
+    const rtl::TSize paper = printer.PaperSize();
+    return printer.Orientation() == print::poPortrait ? paper : rtl::TSize{paper.cy, paper.cx};
+}
+
+rtl::TRect TGridPrintPreview::PrintableRect() const
+{
+    const print::TPrinter& printer = print::Printer();
+    const rtl::TRect page = PageRect();
+    const rtl::TSize paper = PaperSize();
+    rtl::TRect m = printer.Margins();
+    if (printer.Orientation() == print::poLandscape) m = {m.Top, m.Right, m.Bottom, m.Left};
+    const double sx = static_cast<double>(page.Width()) / std::max(1, paper.cx);
+    const double sy = static_cast<double>(page.Height()) / std::max(1, paper.cy);
+    return {page.Left + static_cast<int>(std::lround(m.Left * sx)), page.Top + static_cast<int>(std::lround(m.Top * sy)),
+            page.Right - static_cast<int>(std::lround(m.Right * sx)),
+            page.Bottom - static_cast<int>(std::lround(m.Bottom * sy))};
+}
+
 void TGridPrintPreview::PaintWindow()
 {
     gfx::TCanvas& canvas = PaintCanvas();
     canvas.Brush().SetStyle(gfx::bsSolid);
     canvas.Brush().SetColor(gfx::clBtnShadow);
     canvas.FillRect(ClientRect());
-    const rtl::TRect page = PageRect();
+    // The whole sheet of paper, and on it the printer's printable area, where the page's
+    // drawing starts as it does on the printed sheet.
+    canvas.Brush().SetColor(gfx::clWhite);
+    canvas.FillRect(PageRect());
     // The page is drawn at the screen's resolution the size of the printer's page, so that it
-    // holds what the printed page holds, and shrunk into the form.
+    // holds what the printed page holds, and shrunk into the printable area.
     const print::TPrinter& printer = print::Printer();
     const int width = printer.PageWidth() * gfx::ScreenPixelsPerInch / printer.PixelsPerInch();
     const int height = printer.PageHeight() * gfx::ScreenPixelsPerInch / printer.PixelsPerInch();
@@ -84,7 +109,7 @@ void TGridPrintPreview::PaintWindow()
     sheet.Canvas().FillRect({0, 0, width, height});
     FGrid.SetPreviewPage(FPage);
     FGrid.PrintPreview(sheet.Canvas(), {0, 0, width, height});
-    canvas.StretchDraw(page, sheet);
+    canvas.StretchDraw(PrintableRect(), sheet);
     if (FGrid.PrintNrOfPages() != FPageCount) {
         FPageCount = std::max(1, FGrid.PrintNrOfPages());
         UpdateCaption();

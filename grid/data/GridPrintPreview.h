@@ -23,14 +23,18 @@ public:
     // Clamped to 1 … the page count of the last drawing.
     void SetPage(int Value);
     int PageCount() const { return FPageCount; }
-    // The rectangle the page is drawn in (client coordinates): the paper's proportions.
+    // The rectangle the sheet of paper is drawn in (client coordinates): the paper's proportions.
     rtl::TRect PageRect() const;
+    // The printer's printable area on that sheet: the paper less its margins, to scale.
+    rtl::TRect PrintableRect() const;
 
 protected:
     void PaintWindow() override;
     void KeyDown(ui::WORD& Key, ui::TShiftState Shift) override;
 
 private:
+    // The paper in 0.1 mm as the printer turns it.
+    rtl::TSize PaperSize() const;
     ui::TButton* AddButton(const std::string& caption, int left);
     void UpdateCaption();
 

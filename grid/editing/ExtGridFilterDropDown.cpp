@@ -125,10 +125,13 @@ void TExtStringGrid::CollectColumnFilter(int Column, bool FirstOnly, bool Includ
             }
         }
         if (IncludeHidden || !checkColumn) AddHiddenFilterValues(Column, checkColumn, list);
+        if (FilterDropDown().Sorted()) std::stable_sort(list.begin(), list.end(), EntryLess);
+        // The entry that clears the filter heads the list, also above an empty cell's entry.
         if (!FilterDropDownClear().empty() && !FilterDropDownCheck())
             list.insert(list.begin(), FilterDropDownClear());
+    } else if (FilterDropDown().Sorted()) {
+        std::stable_sort(list.begin(), list.end(), EntryLess);
     }
-    if (FilterDropDown().Sorted()) std::stable_sort(list.begin(), list.end(), EntryLess);
     if (OnGetColumnFilter) OnGetColumnFilter(this, Column, list);
 }
 

@@ -211,10 +211,11 @@ void TExtInplaceEdit::Move(const rtl::TRect& Loc)
     int inset = 1;
     if (FGrid != nullptr && FGrid->GridLineWidth() > 1) inset += FGrid->GridLineWidth() / 2;
     SetBounds(cell.Left, cell.Top, cell.Width() - inset, cell.Height() - inset);
-    // Lines run from the top of the editor (a multi-line edit), lowered by the alignment.
+    // Lines run from the top of the editor (a multi-line edit), lowered by the alignment: the
+    // formatting rectangle starts two pixels below the offset, where the cell draws its text.
     if (FGrid != nullptr) {
         if (!MultiLine()) SetMultiLine(true);
-        SetTextTopMargin(TextTopOffset(cell.Height()) - 1);
+        SetTextTopMargin(TextTopOffset(cell.Height()) + 1);
     }
     if (!Visible()) SetVisible(true);
     if (FGrid != nullptr && FGrid->GridLineWidth() > 1) FGrid->Invalidate();

@@ -55,9 +55,13 @@ void DrawValueBar(gfx::TCanvas& canvas, const rtl::TRect& rect, int value, int m
         }
     }
     if (!showValue) return;
+    // The value is centred in the half the bar leaves free, so the bar never covers it.
     canvas.Brush().SetStyle(gfx::bsClear);
     const std::string text = rtl::IntToStr(value);
-    canvas.DrawText(text, r, gfx::DT_CENTER | gfx::DT_SINGLELINE | gfx::DT_NOPREFIX);
+    rtl::TRect free = r;
+    if (maximum > 0 && value > 0) free.Right = centre;
+    else if (maximum > 0 && value < 0) free.Left = centre;
+    canvas.DrawText(text, free, gfx::DT_CENTER | gfx::DT_VCENTER | gfx::DT_SINGLELINE | gfx::DT_NOPREFIX);
 }
 
 void DrawTextProgressBar(gfx::TCanvas& canvas, const rtl::TRect& rect, gfx::TColor fillColor,

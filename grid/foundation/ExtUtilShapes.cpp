@@ -3,6 +3,7 @@
 
 #include "grid/foundation/ExtUtilGradients.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/ColorContrast.h"
 #include "platform/rtl/NumberText.h"
 
 #include <algorithm>
@@ -95,7 +96,10 @@ void DrawPercentage(gfx::TCanvas& canvas, const rtl::TRect& rect, int value, con
         canvas.Font().SetSize(look.Font->Size());
         canvas.Font().SetStyle(look.Font->Style());
     }
-    canvas.Font().SetColor(look.CompleteFontColor);
+    // The text stands on the bar's middle: its colour is kept when it reads there, otherwise
+    // black or white, whichever sets it apart from the colour under it.
+    const gfx::TColor under = canvas.Pixels(rect.Left + rect.Width() / 2, rect.Top + rect.Height() / 2);
+    canvas.Font().SetColor(gfx::TextColorOnFill(gfx::ColorToRGB(look.CompleteFontColor), under));
     const std::string text = rtl::IntToStr(value) + "%";
     const rtl::TSize extent = canvas.TextExtent(text);
     const int midX = rect.Left + rect.Width() / 2;

@@ -39,7 +39,8 @@ public:
     // Paper size in 0.1 mm, portrait (A4 by default: 2100 × 2970).
     rtl::TSize PaperSize() const { return FPaper; }
     void SetPaperSize(rtl::TSize v);
-    // Margins in 0.1 mm (Left, Top, Right, Bottom); the canvas covers the paper inside them.
+    // Unprintable margins in 0.1 mm (Left, Top, Right, Bottom), a quarter inch each by default;
+    // the canvas covers the paper inside them. The page setup may change them.
     rtl::TRect Margins() const { return FMargins; }
     void SetMargins(const rtl::TRect& v);
 
@@ -74,7 +75,10 @@ private:
     std::string FTitle;
     TPrintOrientation FOrientation = poPortrait;
     rtl::TSize FPaper{2100, 2970};
-    rtl::TRect FMargins{0, 0, 0, 0};
+    // A printer's sheet has an edge it cannot print on; ours reports a quarter inch on every
+    // side, as common printer drivers do, so that a page's (0, 0) lies inside the paper as it
+    // does on a real printer. Left and top 6.4 mm, right and bottom 6.3 mm: 12.7 mm across.
+    rtl::TRect FMargins{64, 64, 63, 63};
     int FPageNumber = 0;
     std::unique_ptr<TJob> FJob;
 };

@@ -277,6 +277,26 @@ void TPageControl::AlignControls(TControl* AControl, rtl::TRect& Rect)
     TCustomControl::AlignControls(AControl, Rect);
 }
 
+namespace {
+
+// The outline of the tabs and the page frame, the face of the tabs behind the open page, and
+// the line across the top of the open page's tab: set apart from the page's face and from
+// a white or grey background alike.
+constexpr gfx::TColor TabOutlineColor = 0x7A7A7A;
+constexpr gfx::TColor TabBehindColor = 0xDCDCDC;
+
+// Left, top and right sides of a tab, one pixel wide.
+void DrawTabOutline(gfx::TCanvas& c, const rtl::TRect& r)
+{
+    c.Brush().SetStyle(gfx::bsSolid);
+    c.Brush().SetColor(TabOutlineColor);
+    c.FillRect(rtl::Rect(r.Left, r.Top, r.Left + 1, r.Bottom));
+    c.FillRect(rtl::Rect(r.Left, r.Top, r.Right, r.Top + 1));
+    c.FillRect(rtl::Rect(r.Right - 1, r.Top, r.Right, r.Bottom));
+}
+
+}  // namespace
+
 void TPageControl::Paint()
 {
     gfx::TCanvas& c = Canvas();
@@ -285,7 +305,8 @@ void TPageControl::Paint()
     c.FillRect(ClientRect());
     rtl::TRect frame = DisplayRect();
     rtl::InflateRect(frame, 4, 4);
-    gfx::DrawEdge(c, frame, gfx::EDGE_RAISED, gfx::BF_RECT);
+    c.Brush().SetColor(TabOutlineColor);
+    c.FrameRect(frame);
     c.Font().Assign(&Font());
     int active = -1;
     for (int i = 0; i < TabCount(); ++i) {
@@ -293,24 +314,30 @@ void TPageControl::Paint()
             active = i;
             continue;
         }
+        // A tab behind the open page: darker face, outlined, standing on the page frame.
         rtl::TRect r = TabRect(i);
         r.Bottom += 1;
-        rtl::TRect edge = r;
-        gfx::DrawEdge(c, edge, gfx::EDGE_RAISED, gfx::BF_LEFT | gfx::BF_TOP | gfx::BF_RIGHT | gfx::BF_SOFT);
+        c.Brush().SetStyle(gfx::bsSolid);
+        c.Brush().SetColor(TabBehindColor);
+        c.FillRect(r);
+        DrawTabOutline(c, r);
         DrawControlText(c, PageOfTab(i)->Caption(), r, gfx::DT_CENTER | gfx::DT_VCENTER | gfx::DT_SINGLELINE,
                         Enabled(), Font().Color());
     }
     if (active < 0) return;
-    // The active tab is larger and open towards its page.
+    // The open page's tab is larger, in the page's face and open towards its page, with the
+    // highlight colour across its top.
     rtl::TRect r = TabRect(active);
     r.Left -= 2;
     r.Right += 2;
     r.Top -= 2;
     r.Bottom += 2;
+    c.Brush().SetStyle(gfx::bsSolid);
     c.Brush().SetColor(Color());
     c.FillRect(r);
-    rtl::TRect edge = r;
-    gfx::DrawEdge(c, edge, gfx::EDGE_RAISED, gfx::BF_LEFT | gfx::BF_TOP | gfx::BF_RIGHT | gfx::BF_SOFT);
+    DrawTabOutline(c, r);
+    c.Brush().SetColor(gfx::clHighlight);
+    c.FillRect(rtl::Rect(r.Left, r.Top, r.Right, r.Top + 2));
     rtl::TRect text = r;
     text.Bottom -= 2;
     DrawControlText(c, FActivePage->Caption(), text, gfx::DT_CENTER | gfx::DT_VCENTER | gfx::DT_SINGLELINE, Enabled(),

@@ -248,6 +248,33 @@ void TCustomListBox::UpdateScrollBar()
     info.nPage = static_cast<UINT>(VisibleCount());
     info.nPos = FTopIndex;
     SetScrollInfo(Handle(), SB_VERT, info, true);
+    // Sideways: the extent against the client width (a range within the page hides the bar).
+    FLeftPos = std::clamp(FLeftPos, 0, std::max(0, FScrollWidth - ClientWidth()));
+    SCROLLINFO horz;
+    horz.fMask = SIF_ALL;
+    horz.nMin = 0;
+    horz.nMax = std::max(0, FScrollWidth - 1);
+    horz.nPage = static_cast<UINT>(std::max(1, ClientWidth()));
+    horz.nPos = FLeftPos;
+    SetScrollInfo(Handle(), SB_HORZ, horz, true);
+}
+
+void TCustomListBox::SetScrollWidth(int value)
+{
+    value = std::max(0, value);
+    if (value == FScrollWidth) return;
+    FScrollWidth = value;
+    UpdateScrollBar();
+    Invalidate();
+}
+
+void TCustomListBox::SetLeftPos(int value)
+{
+    value = std::clamp(value, 0, std::max(0, FScrollWidth - ClientWidth()));
+    if (value == FLeftPos) return;
+    FLeftPos = value;
+    UpdateScrollBar();
+    Invalidate();
 }
 
 void TCustomListBox::SetItemIndex(int value)
@@ -300,14 +327,17 @@ void TCustomListBox::Paint()
     int mark = MarkWidth();
     int last = std::min(Count(), FTopIndex + VisibleCount() + 1);
     for (int i = FTopIndex; i < last; ++i) {
+        // Scrolled sideways the whole item moves, its mark too.
         rtl::TRect r = ItemRect(i);
+        r.Right = std::max(r.Right, FScrollWidth) - FLeftPos;
+        r.Left -= FLeftPos;
         bool selected = i == FItemIndex;
-        if (OnDrawItem && FStyle != lbStandard) {
-            OnDrawItem(this, i, r, selected ? 1u : 0u);
-            continue;
-        }
         if (mark > 0) DrawMark(c, i, rtl::Rect(r.Left, r.Top, r.Left + mark, r.Bottom));
         rtl::TRect text = rtl::Rect(r.Left + mark, r.Top, r.Right, r.Bottom);
+        if (OnDrawItem && FStyle != lbStandard) {
+            OnDrawItem(this, i, text, selected ? 1u : 0u);
+            continue;
+        }
         if (selected) {
             c.Brush().SetStyle(gfx::bsSolid);
             c.Brush().SetColor(gfx::clHighlight);
@@ -322,7 +352,7 @@ void TCustomListBox::Paint()
         c.DrawText(FItems->Get(i), tr, gfx::DT_SINGLELINE | gfx::DT_VCENTER | gfx::DT_NOPREFIX);
         if (selected && Focused()) {
             c.Brush().SetStyle(gfx::bsSolid);
-            c.DrawFocusRect(text);
+            c.DrawFocusRect(rtl::Rect(text.Left, text.Top, std::min(text.Right, ClientWidth()), text.Bottom));
         }
     }
     if (Focused() && FItemIndex < 0 && Count() > 0 && FTopIndex == 0) {
@@ -354,6 +384,21 @@ void TCustomListBox::WndProc(TMessage& Message)
         case SB_THUMBPOSITION: SetTopIndex(HIWORD(Message.WParam)); break;
         case SB_TOP: SetTopIndex(0); break;
         case SB_BOTTOM: SetTopIndex(Count()); break;
+        default: break;
+        }
+        return;
+    }
+    case WM_HSCROLL: {
+        const int line = 8;
+        switch (LOWORD(Message.WParam)) {
+        case SB_LINELEFT: SetLeftPos(FLeftPos - line); break;
+        case SB_LINERIGHT: SetLeftPos(FLeftPos + line); break;
+        case SB_PAGELEFT: SetLeftPos(FLeftPos - ClientWidth()); break;
+        case SB_PAGERIGHT: SetLeftPos(FLeftPos + ClientWidth()); break;
+        case SB_THUMBTRACK:
+        case SB_THUMBPOSITION: SetLeftPos(HIWORD(Message.WParam)); break;
+        case SB_LEFT: SetLeftPos(0); break;
+        case SB_RIGHT: SetLeftPos(FScrollWidth); break;
         default: break;
         }
         return;
@@ -397,7 +442,7 @@ void TCustomListBox::MouseDown(TMouseButton Button, TShiftState Shift, int X, in
     if (Button == mbLeft) {
         if (CanFocus() && !Focused()) SetFocus();
         int index = ItemAtPos({X, Y}, true);
-        if (index >= 0 && !MarkMouseDown(index, X)) {
+        if (index >= 0 && !MarkMouseDown(index, X + FLeftPos)) {
             FTracking = true;
             if (index != FItemIndex) {
                 SetItemIndex(index);

@@ -85,7 +85,18 @@ public:
     rtl::TRect ItemRect(int index) const;
     void Clear() { FItems->Clear(); }
     void Loaded() override;
+    // The width in pixels the items take (the list's horizontal extent): when it is wider than
+    // the client area a horizontal scroll bar shows and the items scroll sideways; 0 for none.
+    int ScrollWidth() const { return FScrollWidth; }
+    void SetScrollWidth(int value);
+    // How far the items are scrolled to the left, in pixels.
+    int LeftPos() const { return FLeftPos; }
+    void SetLeftPos(int value);
+    // Where an item's text area starts: right of the mark (a check list's tick box).
+    int ItemTextLeft() const { return MarkWidth(); }
 
+    // Owner drawing: called for each item with its rectangle right of the mark (a check list
+    // draws its tick box itself), scrolled by LeftPos; State is 1 for the selected item.
     std::function<void(TCustomListBox* Control, int Index, rtl::TRect Rect, unsigned State)> OnDrawItem;
 
 protected:
@@ -118,6 +129,8 @@ protected:
     int FItemHeight = 0;   // 0: from the font
     bool FTracking = false;
     TListBoxStyle FStyle = lbStandard;
+    int FScrollWidth = 0;
+    int FLeftPos = 0;
 };
 
 class TListBox : public TCustomListBox {

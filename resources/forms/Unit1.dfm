@@ -2017,7 +2017,7 @@ object Form1: TForm1
         object thinningTitle: TPanel
           Left = 0
           Top = 0
-          Width = 454
+          Width = 467
           Height = 22
           Alignment = taLeftJustify
           BevelOuter = bvNone
@@ -2030,7 +2030,7 @@ object Form1: TForm1
         object thinningTB: TExtStringGrid
           Left = 0
           Top = 22
-          Width = 454
+          Width = 467
           Height = 150
           Cursor = crHandPoint
           ColCount = 5
@@ -2078,7 +2078,7 @@ object Form1: TForm1
         object grazingTitle: TPanel
           Left = 0
           Top = 0
-          Width = 445
+          Width = 442
           Height = 22
           Alignment = taLeftJustify
           BevelOuter = bvNone
@@ -2091,7 +2091,7 @@ object Form1: TForm1
         object grazingTB: TExtStringGrid
           Left = 0
           Top = 22
-          Width = 445
+          Width = 442
           Height = 150
           Cursor = crHandPoint
           ColCount = 4
@@ -2127,7 +2127,7 @@ object Form1: TForm1
         object mowingTitle: TPanel
           Left = 453
           Top = 0
-          Width = 289
+          Width = 287
           Height = 22
           Alignment = taLeftJustify
           BevelOuter = bvNone
@@ -2150,7 +2150,7 @@ object Form1: TForm1
         object MowCond_Panel: TPanel
           Left = 453
           Top = 22
-          Width = 289
+          Width = 287
           Height = 150
           BevelOuter = bvLowered
           Caption = ''
@@ -2159,7 +2159,7 @@ object Form1: TForm1
         object mowingTB: TExtStringGrid
           Left = 453
           Top = 22
-          Width = 289
+          Width = 287
           Height = 150
           Cursor = crHandPoint
           ColCount = 3
@@ -2206,7 +2206,7 @@ object Form1: TForm1
         object plantingTitle: TPanel
           Left = 0
           Top = 0
-          Width = 473
+          Width = 470
           Height = 22
           Alignment = taLeftJustify
           BevelOuter = bvNone
@@ -2219,7 +2219,7 @@ object Form1: TForm1
         object plantingTB: TExtStringGrid
           Left = 0
           Top = 22
-          Width = 473
+          Width = 470
           Height = 150
           Cursor = crHandPoint
           ColCount = 4
@@ -2253,9 +2253,9 @@ object Form1: TForm1
           OnSetEditText = plantingTBSetEditText
         end
         object harvestTitle: TPanel
-          Left = 481
+          Left = 478
           Top = 0
-          Width = 272
+          Width = 270
           Height = 22
           Alignment = taLeftJustify
           BevelOuter = bvNone
@@ -2266,9 +2266,9 @@ object Form1: TForm1
           Font.Style = [fsBold]
         end
         object harvestTB: TExtStringGrid
-          Left = 481
+          Left = 478
           Top = 22
-          Width = 272
+          Width = 270
           Height = 150
           Cursor = crHandPoint
           ColCount = 3
@@ -2305,7 +2305,7 @@ object Form1: TForm1
       object fertilizationTitle: TPanel
         Left = 254
         Top = 190
-        Width = 420
+        Width = 417
         Height = 22
         Alignment = taLeftJustify
         BevelOuter = bvNone
@@ -2318,7 +2318,7 @@ object Form1: TForm1
       object fertilizationTB: TExtStringGrid
         Left = 254
         Top = 212
-        Width = 420
+        Width = 417
         Height = 219
         Cursor = crHandPoint
         ColCount = 4
@@ -2355,7 +2355,7 @@ object Form1: TForm1
       object cultivationTitle: TPanel
         Left = 254
         Top = 439
-        Width = 289
+        Width = 287
         Height = 22
         Alignment = taLeftJustify
         BevelOuter = bvNone
@@ -2368,7 +2368,7 @@ object Form1: TForm1
       object cultivationTB: TExtStringGrid
         Left = 254
         Top = 461
-        Width = 289
+        Width = 287
         Height = 219
         Cursor = crHandPoint
         ColCount = 3
@@ -2405,7 +2405,7 @@ object Form1: TForm1
       object irrigationTitle: TPanel
         Left = 682
         Top = 190
-        Width = 230
+        Width = 187
         Height = 22
         Alignment = taLeftJustify
         BevelOuter = bvNone
@@ -2415,9 +2415,9 @@ object Form1: TForm1
         Font.Color = clWhite
         Font.Style = [fsBold]
         object irrcondCB: TCheckBox
-          Left = 102
+          Left = 70
           Top = 3
-          Width = 124
+          Width = 116
           Height = 17
           Caption = 'use conditions'
           Color = clPurple
@@ -2428,7 +2428,7 @@ object Form1: TForm1
       object irrcond_panel: TPanel
         Left = 682
         Top = 212
-        Width = 230
+        Width = 187
         Height = 468
         BevelOuter = bvLowered
         Caption = ''
@@ -2437,7 +2437,7 @@ object Form1: TForm1
       object irrigationTB: TExtStringGrid
         Left = 682
         Top = 212
-        Width = 230
+        Width = 187
         Height = 468
         Cursor = crHandPoint
         ColCount = 2

@@ -11,6 +11,7 @@
 #include "grid/core/GridOptionsLook.h"
 #include "grid/foundation/ExtUtilShapes.h"
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/ColorContrast.h"
 #include "platform/gfx/ImageList.h"
 #include "platform/gfx/Picture.h"
 #include "platform/gfx/ThemedParts.h"
@@ -31,12 +32,45 @@ struct TVariant {
     std::function<void(TExtStringGrid&)> Setup;
 };
 
+// A check of a drawn cell's pixels: the strip, the cell's rectangle in it, the variant's number.
+using TCellCheck = std::function<void(const gridtest::Surface&, const rtl::TRect&, int)>;
+
+// Bounding box of the pixels inside a rectangle of the strip for which `test` holds; empty when none.
+rtl::TRect InkIn(const gridtest::Surface& s, const rtl::TRect& area, const std::function<bool(gfx::TColor)>& test)
+{
+    rtl::TRect box{area.Right, area.Bottom, area.Left - 1, area.Top - 1};
+    for (int y = area.Top; y < area.Bottom; ++y)
+        for (int x = area.Left; x < area.Right; ++x)
+            if (test(s.At(x, y))) {
+                box.Left = std::min(box.Left, x);
+                box.Top = std::min(box.Top, y);
+                box.Right = std::max(box.Right, x + 1);
+                box.Bottom = std::max(box.Bottom, y + 1);
+            }
+    if (box.Right < box.Left) return {0, 0, 0, 0};
+    return box;
+}
+
+// The strongest contrast of a pixel in the middle rows of a bar against the bar's own colour
+// in that row (taken just inside its left end): the text drawn over a filled bar.
+double TextContrastOnBar(const gridtest::Surface& s, const rtl::TRect& cell)
+{
+    const rtl::TRect bar = InkIn(s, cell, gridtest::NotWhite);
+    double best = 1.0;
+    const int midY = (bar.Top + bar.Bottom) / 2;
+    for (int y = midY - 4; y <= midY + 4; ++y) {
+        const gfx::TColor fill = s.At(bar.Left + 3, y);
+        for (int x = bar.Left + 3; x < bar.Right - 3; ++x) best = std::max(best, gfx::ContrastRatio(s.At(x, y), fill));
+    }
+    return best;
+}
+
 }  // namespace
 
 class GraphicGalleryTest : public GraphicDrawTest {
 protected:
     // Draws each variant into its own cell of one strip (grid lines between them) and saves it.
-    void Shoot(const std::string& kind, const std::vector<TVariant>& variants, int col = 1)
+    void Shoot(const std::string& kind, const std::vector<TVariant>& variants, int col = 1, const TCellCheck& check = {})
     {
         Grid->SetColWidths(col, CellWidth);
         Grid->SetRowHeights(1, CellHeight);
@@ -57,6 +91,10 @@ protected:
             gfx::SetThemesActive(false);
             // Something was drawn in every cell.
             EXPECT_GT(strip.Count(cell, gridtest::NotWhite), 0) << kind << " variant " << i;
+            if (check) {
+                SCOPED_TRACE(kind + " variant " + std::to_string(i));
+                check(strip, cell, i);
+            }
         }
         const std::filesystem::path dir = testsupport::BuildDir() / "screenshots";
         std::filesystem::create_directories(dir);
@@ -86,7 +124,22 @@ TEST_F(GraphicGalleryTest, WritesOnePicturePerGraphicKind)
             style(s, false)(g);
             g.AddCheckBox(1, 1, ui::cbGrayed);
         }});
-    Shoot("checkbox", checks);
+    // The box and its tick stay within the box size, in every style.
+    Shoot("checkbox", checks, 1, [](const gridtest::Surface& s, const rtl::TRect& cell, int i) {
+        const rtl::TRect ink = InkIn(s, cell, gridtest::NotWhite);
+        EXPECT_LE(ink.Width(), 16);
+        EXPECT_LE(ink.Height(), 16);
+        // The drawn box whose light edges vanish on a white cell: its tick stays clear of the
+        // face's border by a pixel.
+        if (i == 7) {
+            const rtl::TRect tick = InkIn(s, cell, gridtest::Dark);
+            ASSERT_FALSE(rtl::IsRectEmpty(tick));
+            EXPECT_GE(tick.Left, ink.Left + 2);
+            EXPECT_GE(tick.Top, ink.Top + 2);
+            EXPECT_LE(tick.Right, ink.Right - 2);
+            EXPECT_LE(tick.Bottom, ink.Bottom - 2);
+        }
+    });
 
     static rtl::TStringList items;
     items.Clear();
@@ -108,7 +161,12 @@ TEST_F(GraphicGalleryTest, WritesOnePicturePerGraphicKind)
             g.AddProgress(1, 1, 0xD77800, 0xF0F0F0);
             g.SetCells(1, 1, v);
         }});
-    Shoot("progress", bars);
+    // "100%" over the full bar reads: its colour contrasts with the fill.
+    Shoot("progress", bars, 1, [](const gridtest::Surface& s, const rtl::TRect& cell, int i) {
+        if (i == 2) {
+            EXPECT_GE(TextContrastOnBar(s, cell), 3.0);
+        }
+    });
 
     std::vector<TVariant> xp;
     for (const char* v : {"10", "75", "95", "100"})
@@ -116,7 +174,11 @@ TEST_F(GraphicGalleryTest, WritesOnePicturePerGraphicKind)
             g.AddExtProgress(1, 1, 0, 100);
             g.SetCells(1, 1, v);
         }});
-    Shoot("xpprogress", xp);
+    Shoot("xpprogress", xp, 1, [](const gridtest::Surface& s, const rtl::TRect& cell, int i) {
+        if (i == 3) {
+            EXPECT_GE(TextContrastOnBar(s, cell), 3.0);
+        }
+    });
 
     Shoot("range", {{[](TExtStringGrid& g) {
                         g.AddRangeIndicator(1, 1, 100, gfx::clRed, gfx::clGreen, true);
@@ -125,7 +187,20 @@ TEST_F(GraphicGalleryTest, WritesOnePicturePerGraphicKind)
                     {[](TExtStringGrid& g) {
                         g.AddRangeIndicator(1, 1, 100, gfx::clRed, gfx::clGreen, true);
                         g.SetCells(1, 1, "70");
-                    }}});
+                    }}},
+          1, [](const gridtest::Surface& s, const rtl::TRect& cell, int) {
+              // The value's letters (dark) and the bar (red or green) do not overlap.
+              const rtl::TRect text = InkIn(s, cell, [](gfx::TColor c) {
+                  return gridtest::Dark(c) && c != gfx::clRed && c != gfx::clGreen;
+              });
+              const rtl::TRect bar = InkIn(s, cell, [](gfx::TColor c) {
+                  return c == gfx::clRed || c == gfx::clGreen;
+              });
+              ASSERT_FALSE(rtl::IsRectEmpty(text));
+              ASSERT_FALSE(rtl::IsRectEmpty(bar));
+              rtl::TRect both;
+              EXPECT_FALSE(rtl::IntersectRect(both, text, bar));
+          });
 
     Shoot("pie", {{[](TExtStringGrid& g) { g.AddProgressPie(1, 1, gfx::clGreen, 30); }},
                   {[](TExtStringGrid& g) { g.AddProgressPie(1, 1, gfx::clRed, 80); }}});

@@ -1,6 +1,8 @@
 // Printing a grid to PDF and previewing it: page counts, bands, repeated fixed cells, header and footer, cancelling.
 #include <gtest/gtest.h>
 
+#include <cmath>
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -428,16 +430,39 @@ TEST_F(ExtGridPrintTest, PrintingIntoAnOpenDocumentAddsPagesAndLeavesItOpen)
 
 TEST_F(ExtGridPrintTest, PageGeometryAndFontMapping)
 {
-    // Letter paper at the printer's 300 pixels per inch is 2550 × 3300 pixels: 2159 × 2794 units.
+    // Letter paper at the printer's 300 pixels per inch is 2550 × 3300 pixels; less a quarter
+    // inch of unprintable margin on each side the page is 2400 × 3150 pixels: 2032 × 2667 units.
     print::Printer().SetPaperSize({2159, 2794});
     Grid->SetColCount(2);
     Grid->SetRowCount(2);
     Grid->Print();
-    EXPECT_EQ(print::Printer().PageWidth(), 2550);
-    EXPECT_EQ(print::Printer().PageHeight(), 3300);
-    EXPECT_EQ(Grid->PrintPageRect(), (rtl::TRect{0, 0, 2159, -2794}));
+    EXPECT_EQ(print::Printer().PageWidth(), 2400);
+    EXPECT_EQ(print::Printer().PageHeight(), 3150);
+    EXPECT_EQ(Grid->PrintPageRect(), (rtl::TRect{0, 0, 2032, -2667}));
     EXPECT_EQ(Grid->MapFontHeight(10), -35);
     EXPECT_EQ(Grid->MapFontSize(35), 9);
+}
+
+// With the page settings' margins at their defaults (0) the printout starts at the printer's
+// printable edge, a quarter inch inside the paper, not at the paper's very edge.
+TEST_F(ExtGridPrintTest, ThePrintoutStartsAQuarterInchInsideThePaper)
+{
+    FillWideAndLong();
+    Grid->Print();
+    const Raster page = Rasterise(Pdf, 1, 96, Dir.File("margin"));
+    ASSERT_GT(page.Width, 0);
+    int left = page.Width, top = page.Height;
+    for (int y = 0; y < page.Height; ++y)
+        for (int x = 0; x < page.Width; ++x)
+            if (page.At(x, y) < 160) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    // A quarter inch at 96 pixels per inch is 24 pixels; the first row's line is at the top of
+    // the page, the table's left edge may stand further in.
+    EXPECT_GE(left, 24);
+    EXPECT_GE(top, 24);
+    EXPECT_LE(top, 27);
 }
 
 TEST_F(ExtGridPrintTest, FastPrintReportsTheLargestPageCountAndPreviewOne)
@@ -473,7 +498,10 @@ TEST_F(ExtGridPrintTest, PreviewPageMatchesThePdfPageAtTheSameResolution)
     bool previewFlag = false;
     Grid->OnPrintPage = [&](rtl::TObject*, gfx::TCanvas*, int, int, int) { previewFlag = Grid->IsPrintPreview(); };
     Grid->SetPreviewPage(2);
-    Grid->PrintPreview(canvas, {0, 0, pdf.Width, pdf.Height});
+    // The preview draws into the printable area of the sheet, as the printer does.
+    const rtl::TRect m = print::Printer().Margins();
+    auto at96 = [](int tenthMm) { return static_cast<int>(std::lround(tenthMm * 96.0 / 254.0)); };
+    Grid->PrintPreview(canvas, {at96(m.Left), at96(m.Top), pdf.Width - at96(m.Right), pdf.Height - at96(m.Bottom)});
     EXPECT_TRUE(previewFlag);
     EXPECT_FALSE(Grid->IsPrintPreview());
 

@@ -1,6 +1,7 @@
 // The print preview form: pages drawn in the form, turned by keys and buttons, printed by its button.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <regex>
 #include <string>
@@ -50,6 +51,31 @@ protected:
     testsupport::TempDir Dir;
     grid::TGridPrintPreview* Preview = nullptr;
 };
+
+// The form shows the whole sheet in the paper's proportions, and the page's drawing inside the
+// printer's printable area on it: a white band of the margins' width around the drawing.
+TEST_F(GridPrintPreviewTest, TheSheetShowsThePrintableAreaInsideThePaper)
+{
+    const rtl::TRect page = Preview->PageRect();
+    EXPECT_NEAR(static_cast<double>(page.Width()) / page.Height(), 2100.0 / 2970.0, 0.01);
+    const rtl::TRect area = Preview->PrintableRect();
+    const double scale = static_cast<double>(page.Width()) / 2100.0;
+    EXPECT_NEAR(area.Left - page.Left, 64 * scale, 1.0);
+    EXPECT_NEAR(area.Top - page.Top, 64 * scale, 1.0);
+    EXPECT_GT(area.Left, page.Left);
+    int left = page.Right, top = page.Bottom;
+    for (int y = page.Top; y < page.Bottom; ++y)
+        for (int x = page.Left; x < page.Right; ++x)
+            if ((ui::THeadlessBackend::Pixel(Preview, x, y) & 0xFF) < 160) {
+                left = std::min(left, x);
+                top = std::min(top, y);
+            }
+    EXPECT_GE(left, area.Left);  // a narrow table stands centred on the page
+    EXPECT_GE(top, area.Top);
+    EXPECT_LE(top, area.Top + 2);
+    // The margin band is the paper's white.
+    EXPECT_EQ(ui::THeadlessBackend::Pixel(Preview, page.Left + 1, page.Top + 1) & 0xFFFFFF, 0xFFFFFFu);
+}
 
 TEST_F(GridPrintPreviewTest, PagesAreDrawnAndTurnedByKeysAndButtons)
 {

@@ -74,8 +74,9 @@ TEST_F(ExtGridFilterButtonsTest, TheValueListHoldsEachValueOnceWithEmptyCellsAnd
     ASSERT_TRUE(Grid->BuildColumnFilter(1, false, false));
     std::vector<std::string> entries;
     for (int i = 0; i < Grid->FilterList().Count(); ++i) entries.push_back(Grid->FilterList().Strings(i));
-    // Sorted: the empty cell (a tab and its condition) first, numbers by value, texts in logical order.
-    const std::vector<std::string> expected = {"\t\"\"", "(All)", "9", "10", "maize", "winter wheat\t\"winter wheat\""};
+    // The clear entry heads the list; then sorted: the empty cell (a tab and its condition),
+    // numbers by value, texts in logical order.
+    const std::vector<std::string> expected = {"(All)", "\t\"\"", "9", "10", "maize", "winter wheat\t\"winter wheat\""};
     EXPECT_EQ(entries, expected);
 }
 
@@ -100,8 +101,8 @@ TEST_F(ExtGridFilterButtonsTest, AReleaseOnTheButtonOpensTheListBelowTheHeaderAn
     const rtl::TRect r = Grid->CellRect(1, 0);
     EXPECT_EQ(Grid->DropList()->Top(), r.Top + 16);
     EXPECT_EQ(Grid->DropList()->Left(), r.Right - 16);
-    EXPECT_EQ(Items(*Grid->DropList()), (std::vector<std::string>{"", "(All)", "9", "10", "maize", "winter wheat"}));
-    EXPECT_EQ(Grid->DropList()->ItemIndex(), 0);
+    EXPECT_EQ(Items(*Grid->DropList()), (std::vector<std::string>{"(All)", "", "9", "10", "maize", "winter wheat"}));
+    EXPECT_EQ(Grid->DropList()->ItemIndex(), 0);  // the clear entry, not the empty cell's blank one
     ReleaseOnButton(1);
     EXPECT_EQ(closed, 1);
 }
@@ -116,9 +117,9 @@ TEST_F(ExtGridFilterButtonsTest, ChoosingAValueInTheListFiltersTheColumn)
     };
     const Case cases[] = {
         {5, {"winter wheat", "winter wheat"}},
-        {0, {""}},
+        {1, {""}},
         {4, {"maize", "maize"}},
-        {1, {"maize", "", "winter wheat", "maize", "10", "9", "winter wheat"}},
+        {0, {"maize", "", "winter wheat", "maize", "10", "9", "winter wheat"}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.item);
@@ -262,6 +263,18 @@ TEST(ExtGridFilterDropDownScreen, TheOpenListShowsOnTheRealWindow)
     }
     ASSERT_TRUE(drawn);
     SaveSurfacePng(surface, testsupport::BuildDir() / "screenshots" / "grid-filter-dropdown.png");
+    // The highlighted entry is the clear entry with its text, not an empty bar.
+    EXPECT_EQ(list->Items().Get(0), g->FilterDropDownClear());
+    int lettering = 0;
+    SDL_LockSurface(surface);
+    for (int x = origin.X + 2; x < origin.X + list->ClientWidth() - 2; ++x)
+        for (int y = origin.Y + 2; y < origin.Y + list->ItemHeight() - 2; ++y)
+        {
+            const gfx::TColor c = SurfacePixel(surface, x, y);  // light letters on the highlight
+            lettering += gfx::GetRValue(c) > 200 && gfx::GetGValue(c) > 200 && gfx::GetBValue(c) > 200;
+        }
+    SDL_UnlockSurface(surface);
+    EXPECT_GT(lettering, 10);
     EXPECT_TRUE(std::filesystem::exists(testsupport::BuildDir() / "screenshots" / "grid-filter-dropdown.png"));
 }
 
