@@ -11,15 +11,10 @@
 #include <filesystem>
 
 #include "platform/gfx/Color.h"
+#include "tests/support/PrivateDisplay.h"
 
 namespace testsupport {
 
-// True when a display is there to open real windows on.
-inline bool HaveDisplay()
-{
-    const char* d = std::getenv("DISPLAY");
-    return d != nullptr && *d != '\0';
-}
 
 // A pixel of an SDL surface as an RGB colour value (0xBBGGRR).
 inline gfx::TColor SurfacePixel(SDL_Surface* s, int x, int y)

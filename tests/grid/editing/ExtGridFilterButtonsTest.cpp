@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "tests/support/PrivateDisplay.h"
 #include "grid/core/FilterLists.h"
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
@@ -218,8 +219,7 @@ TEST_F(ExtGridFilterButtonsTest, AReleaseOnTheFilterTypeButtonPopsUpTheMenuForTh
 // The drop-down under a real display (Xvfb in the test run), kept as a screenshot.
 TEST(ExtGridFilterDropDownScreen, TheOpenListShowsOnTheRealWindow)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
+    if (!testsupport::HaveDisplay()) GTEST_SKIP() << "no DISPLAY; run under xvfb-run";
     ui::TApplication application;
     auto backend = std::make_unique<ui::TSdlBackend>();
     ui::TSdlBackend* sdl = backend.get();

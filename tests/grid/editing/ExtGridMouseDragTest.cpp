@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/PrivateDisplay.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsMisc.h"
@@ -204,8 +205,7 @@ TEST_F(GridMouseDragTest, NoDragStartsWithinThreePixelsOrOutsideTheSelection)
 
 TEST(GridFileDropSdl, CsvFileDroppedOnARealWindowLoadsIntoTheGrid)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    if (!testsupport::HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
     testsupport::TempDir dir;
     const std::string csv = dir.File("drop.csv");
     {

@@ -12,6 +12,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/support/PrivateDisplay.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DragDrop.h"
@@ -252,8 +253,7 @@ TEST_F(DragDropTest, FilesDroppedFromTheDesktopReachTheTargetUnderThePoint)
 
 TEST(DragDropSdl, FilesDroppedOnARealWindowReachTheTargetUnderTheMouse)
 {
-    const char* display = std::getenv("DISPLAY");
-    if (display == nullptr || *display == '\0') GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    if (!testsupport::HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
     TApplication app;
     auto backend = std::make_unique<TSdlBackend>();
     TSdlBackend* sdl = backend.get();

@@ -12,6 +12,7 @@
 #include "platform/backend/SdlBackend.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Keyboard.h"
+#include "tests/support/PrivateDisplay.h"
 #include "platform/ui/PopupWindow.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -20,11 +21,7 @@ namespace {
 using namespace ui;
 using uitest::TTestButton;
 
-bool HaveDisplay()
-{
-    const char* d = std::getenv("DISPLAY");
-    return d != nullptr && *d != '\0';
-}
+using testsupport::HaveDisplay;
 
 // Runs the loop until the condition holds or two seconds pass.
 template <typename F>

@@ -1,0 +1,92 @@
+// Starts one virtual X server per test process that opens real windows.
+//
+// ctest runs the real-window tests side by side. On one shared display, a window that
+// one test maps takes the keyboard from the window another test types into (there is no
+// window manager to keep it), so keyboard tests fail at random under load. Each such
+// process therefore starts Xvfb for itself and points DISPLAY at it; the server ends with
+// the process. TOLVEK_TEST_SHARED_DISPLAY=1 keeps the display the run was given.
+#include "tests/support/PrivateDisplay.h"
+
+#include <poll.h>
+#include <signal.h>
+#include <sys/prctl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <string>
+
+namespace testsupport {
+namespace {
+
+pid_t privateServer = 0;
+
+void StopPrivateServer()
+{
+    if (privateServer <= 0) return;
+    ::kill(privateServer, SIGTERM);
+    ::waitpid(privateServer, nullptr, 0);
+    privateServer = 0;
+}
+
+// Reads the display number Xvfb writes to the pipe once it accepts connections.
+std::string ReadDisplayNumber(int fd)
+{
+    std::string number;
+    pollfd ready{fd, POLLIN, 0};
+    while (::poll(&ready, 1, 10000) > 0) {
+        char c = 0;
+        if (::read(fd, &c, 1) != 1 || c == '\n') break;
+        number += c;
+    }
+    return number;
+}
+
+bool StartPrivateServer()
+{
+    const char* xvfb = "/usr/bin/Xvfb";
+    if (::access(xvfb, X_OK) != 0) return false;
+    int fds[2];
+    if (::pipe(fds) != 0) return false;
+    const pid_t child = ::fork();
+    if (child < 0) return false;
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive the test
+        ::close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        ::execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    const std::string number = ReadDisplayNumber(fds[0]);
+    ::close(fds[0]);
+    privateServer = child;
+    std::atexit(StopPrivateServer);
+    if (number.empty()) {
+        StopPrivateServer();
+        return false;
+    }
+    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+    return true;
+}
+
+bool OpenDisplay()
+{
+    const char* display = std::getenv("DISPLAY");
+    if (display == nullptr || *display == '\0') return false;
+    const char* shared = std::getenv("TOLVEK_TEST_SHARED_DISPLAY");
+    if (shared != nullptr && *shared != '\0' && *shared != '0') return true;
+    StartPrivateServer();  // without it, the run's own display still serves
+    return true;
+}
+
+}  // namespace
+
+bool HaveDisplay()
+{
+    static const bool have = OpenDisplay();
+    return have;
+}
+
+}  // namespace testsupport
