@@ -13,6 +13,7 @@
 #include "grid/data/ExtGridXmlDocument.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
@@ -269,7 +270,7 @@ void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& L
 
 void TExtStringGrid::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
-    if (!rtl::FileExists(FileName)) throw rtl::Exception("XML file not found: " + FileName);
+    if (!rtl::AnythingAtPath(FileName)) throw rtl::Exception("XML file not found: " + FileName);
     rtl::TMemoryStream raw;
     raw.LoadFromFile(FileName);
     const int startRow = (!FSaveFixedCells && !FSaveFixedRows) || LoadFieldDescr ? FixedRows() : 0;

@@ -9,6 +9,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Streams.h"
@@ -219,7 +220,8 @@ TMemIniFile::~TMemIniFile() = default;
 void TMemIniFile::LoadValues()
 {
     TStringList lines;
-    if (!FFileName.empty() && FileExists(FFileName)) {
+    // A missing file is an empty one; a folder or a pipe in its place is an error.
+    if (AnythingAtPath(FFileName)) {
         lines.LoadFromFile(FFileName);
         FEncoding = lines.Encoding();
     }

@@ -283,6 +283,22 @@ TEST(StorylineFile, OpenWithoutFileOrWithoutDomainsLeavesNothingToEdit)
     EXPECT_FALSE(AddPeriod(e));
 }
 
+// A domain may name every cell of the grid, each once, or all of them at once.
+TEST(StorylineFile, ACellListOfEveryCellOfTheGridIsRead)
+{
+    std::string everyCell;
+    for (int cell = 1; cell <= 1104; ++cell) everyCell += std::to_string(cell) + "; ";
+    TempDir dir;
+    for (const std::string& cells : {everyCell, std::string("ALL"), std::string(" 7 ;1104")}) {
+        WriteFileBytes(dir.Path() / "cells.stl",
+                       Lines({"STORYLINE: cells", "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1", "CELLS IN DOMAIN: " + cells,
+                              "NR OF PERIODS: 1", "PERIOD NR 01: 2001-2100 cropland", "PLANTING:      ",
+                              "HARVEST:       ", "FERTILIZATION: ", "IRRIGATION:    ", "CULTIVATION:   ",
+                              "GRAZING:       ", "MOWING:        ", "THINNING:      "}));
+        EXPECT_EQ(ReadStorylineFile(dir.File("cells.stl")).domains[1].cellIDs, cells);
+    }
+}
+
 TEST(StorylineFile, BadFileRaisesAnErrorNamingFileLineAndValueAndKeepsTheStoryline)
 {
     const std::vector<std::string> valid{
@@ -292,6 +308,9 @@ TEST(StorylineFile, BadFileRaisesAnErrorNamingFileLineAndValueAndKeepsTheStoryli
         "CULTIVATION:   ",  "GRAZING:       ",      "MOWING:        ",  "THINNING:      "};
     std::string sixPlantings;
     for (int i = 0; i < 6; ++i) sixPlantings += std::string(i ? ";" : "") + "2001-04-20;maize;early;7";
+    std::string everyCell, oneCellTooMany;
+    for (int cell = 1; cell <= 1104; ++cell) everyCell += std::to_string(cell) + "; ";
+    oneCellTooMany = everyCell + "ALL; ";
     struct Case {
         int Line;  // 1-based line replaced
         std::string Text;
@@ -309,6 +328,10 @@ TEST(StorylineFile, BadFileRaisesAnErrorNamingFileLineAndValueAndKeepsTheStoryli
         {5, "NR OF PERIODS: 0", 5, "0"},
         {6, "PERIOD NR 01: 2001-21x0 cropland", 6, "'21x0'"},
         {7, "PLANTING:      " + sixPlantings, 7, "24 fields"},
+        {4, "CELLS IN DOMAIN: " + oneCellTooMany, 4, "more than the 1104 cells"},
+        {4, "CELLS IN DOMAIN: 12; 1105; ", 4, "'1105' is outside 1 to 1104"},
+        {4, "CELLS IN DOMAIN: 0; ", 4, "'0'"},
+        {4, "CELLS IN DOMAIN: 12; x; ", 4, "'x'"},
     };
     TempDir dir;
     for (const Case& c : cases) {
