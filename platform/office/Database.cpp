@@ -3,10 +3,11 @@
 
 #include <sqlite3.h>
 
-#include <filesystem>
+#include <sys/stat.h>
 
 #include "platform/office/OfficeErrors.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 
 namespace office {
 
@@ -30,7 +31,9 @@ void TDbConnection::Open(const std::string& connectionText)
     Close();
     FFileName = FileOfConnection(connectionText);
     const std::string path = rtl::MapPath(FFileName);
-    if (!std::filesystem::is_regular_file(path)) throw EOfficeFileError("Cannot open database " + FFileName + ": file not found");
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) throw EOfficeFileError("Cannot open database " + FFileName + ": file not found");
+    if (!S_ISREG(st.st_mode)) throw EOfficeFileError("Cannot open database: " + rtl::NotAFileMessage(FFileName, st.st_mode));
     if (sqlite3_open_v2(path.c_str(), &FDb, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         const std::string reason = FDb ? sqlite3_errmsg(FDb) : "out of memory";
         Close();

@@ -62,8 +62,7 @@ int OpenRegularFileToRead(const std::string& mappedPath, const std::string& file
     mode_t mode = 0;
     const int handle = OpenRegularFileToRead(mappedPath, err, mode);
     if (handle >= 0) return handle;
-    if (err == EINVAL && mode != 0)
-        throw EInOutError("I/O error " + std::to_string(EINVAL) + ": " + NotAFileMessage(fileName, mode), EINVAL);
+    if (mode != 0) throw EInOutError("I/O error " + std::to_string(err) + ": " + NotAFileMessage(fileName, mode), err);
     RaiseInOutError("open", fileName, err);
 }
 

@@ -21,8 +21,9 @@ std::string NotAFileMessage(const std::string& fileName, mode_t mode);
 // Opens `mappedPath` (a result of MapPath) for reading. The open itself never
 // blocks (a named pipe with no writer would wait forever), and anything but a
 // regular file is closed again at once. Returns the descriptor, or -1 with
-// `err` set to the system's error (ENOENT, EACCES, ...) or, for a path that is
-// no regular file, to EINVAL with `mode` telling what it is (EISDIR for a folder).
+// `err` set to the system's error (ENOENT, EACCES, ...; `mode` 0) or, for a path
+// that is no regular file, with `mode` telling what it is (`err` EISDIR for a
+// folder, EINVAL for the rest).
 int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode);
 
 // The same, raising EInOutError naming `fileName` (as the caller gave it) when

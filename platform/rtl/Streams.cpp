@@ -96,7 +96,7 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode) : FFileName
         int err = 0;
         mode_t kind = 0;
         FHandle = OpenRegularFileToRead(mapped, err, kind);
-        if (FHandle < 0 && err == EINVAL && kind != 0)
+        if (FHandle < 0 && kind != 0)
             throw EFOpenError("Cannot open file \"" + DisplayPath(fileName) + "\". It is " + NonRegularFileKind(kind) +
                               ", not a file");
         if (FHandle < 0)

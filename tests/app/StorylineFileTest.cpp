@@ -4,11 +4,15 @@
 #include "app/ModelFileLayout.h"
 #include "app/StorylineTables.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -281,6 +285,29 @@ TEST(StorylineFile, OpenWithoutFileOrWithoutDomainsLeavesNothingToEdit)
     EXPECT_EQ(e.CurrentDomainIndex, 0);
     EXPECT_EQ(e.CurrentPeriodIndex, 0);
     EXPECT_FALSE(AddPeriod(e));
+}
+
+// A pipe chosen as a storyline is refused at once, saying what it is; the storyline stays.
+TEST(StorylineFile, OpenOfAPipeIsRefusedSayingWhatItIsAndKeepsTheStoryline)
+{
+    TempDir dir;
+    const std::string fifo = dir.File("pipe.stl");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto outcome = testsupport::RunInChildWithin(5, [&] {
+        TStorylineEditor e;
+        NewStoryline(e);
+        SetStorylineName(e, "kept");
+        try {
+            OpenStoryline(e, fifo);
+        } catch (const rtl::Exception&) {
+            if (e.CurrentStoryline.name != "kept") throw std::runtime_error("the storyline changed");
+            throw;
+        }
+        return std::string("opened");
+    });
+    EXPECT_EQ(outcome.Signal, 0);
+    EXPECT_TRUE(outcome.Raised);
+    EXPECT_EQ(outcome.Message, "I/O error 22: \"" + fifo + "\" is a named pipe (FIFO), not a file");
 }
 
 // A domain may name every cell of the grid, each once, or all of them at once.
