@@ -9,6 +9,7 @@
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StrUtils.h"
@@ -309,6 +310,17 @@ std::string LastCsvField(std::string_view Rest, bool Trim)
     return SingleQuotes(Rest);
 }
 
+// A byte-order mark names the encoding. Without one, text that is valid UTF-8 is UTF-8 (what
+// most programs write today); other text is in the code page. A file in the code page is
+// hardly ever valid UTF-8 by chance: its letters beyond ASCII would have to come in the
+// exact pairs and triples that UTF-8 uses.
+std::string DecodeCsvText(const std::string& Bytes)
+{
+    const bool marked = Bytes.starts_with("\xEF\xBB\xBF") || Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF");
+    if (!marked && rtl::Utf8IsValid(Bytes)) return Bytes;
+    return rtl::DecodeText(Bytes);
+}
+
 }  // namespace
 
 // ----- writing
@@ -409,7 +421,7 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         const long long size = Stream.Size() - Stream.Position();
         std::string bytes(static_cast<std::size_t>(std::max(0LL, size)), '\0');
         if (!bytes.empty()) Stream.ReadBuffer(bytes.data(), static_cast<long long>(bytes.size()));
-        decoded = rtl::DecodeText(bytes);
+        decoded = DecodeCsvText(bytes);
     }
     TCsvRecords records(decoded, IgnoreRows, FMultiLineCSVImport);
     const std::size_t recordCount = records.Count();
