@@ -87,6 +87,7 @@ public:
     void EraseSection(const std::string& section) override;
     void DeleteKey(const std::string& section, const std::string& ident) override;
     void UpdateFile() override;
+    bool SectionExists(const std::string& section) override;
     bool ValueExists(const std::string& section, const std::string& ident) override;
 
     // Empties the data (the file is untouched until UpdateFile).
@@ -129,6 +130,7 @@ public:
     void ReadSectionValues(const std::string& section, TStrings& strings) override;
     void EraseSection(const std::string& section) override;
     void DeleteKey(const std::string& section, const std::string& ident) override;
+    bool SectionExists(const std::string& section) override;
     bool ValueExists(const std::string& section, const std::string& ident) override;
 
 private:
