@@ -89,10 +89,11 @@ void AppendCsvField(std::string& line, const std::string& text, const TCsvWriteO
 // replaces an old one only when committed complete.
 class TEncodedFileWriter {
 public:
-    TEncodedFileWriter(const std::string& FileName, rtl::TTextEncoding Encoding)
+    // Marked: the encoding's byte-order mark goes first (UTF-8 may go without one).
+    TEncodedFileWriter(const std::string& FileName, rtl::TTextEncoding Encoding, bool Marked = true)
         : FFile(FileName, rtl::fmCreate), FEncoding(Encoding)
     {
-        const std::string mark = rtl::EncodeText("", Encoding);
+        const std::string mark = Marked || Encoding != rtl::TTextEncoding::teUTF8 ? rtl::EncodeText("", Encoding) : "";
         FFile.WriteBuffer(mark.data(), static_cast<long long>(mark.size()));
     }
     std::string& Text() { return FText; }
@@ -337,13 +338,26 @@ void TExtStringGrid::SaveCSVInternal(const std::string& FileName, bool Append, b
     // asks for the grid's, then the grid's rows.
     std::string previous;
     rtl::TTextEncoding encoding = Unicode ? Encoding() : rtl::TTextEncoding::teAnsi;
+    bool marked = true;
     if (Append && rtl::FileExists(FileName)) {
         TFileStringList old;
         old.LoadFromFile(FileName);
+        if (!Unicode && old.Encoding() == rtl::TTextEncoding::teAnsi) {
+            // A file of another program in UTF-8 without a mark stays so: its lines are not
+            // taken for the code page, and the new lines follow in UTF-8 as well.
+            rtl::TMemoryStream raw;
+            raw.LoadFromFile(FileName);
+            const std::string bytes(reinterpret_cast<const char*>(raw.Memory()), static_cast<std::size_t>(raw.Size()));
+            if (rtl::Utf8IsValid(bytes) && rtl::Utf8Length(bytes) != bytes.size()) {
+                old.SetText(bytes);
+                encoding = rtl::TTextEncoding::teUTF8;
+                marked = false;
+            }
+        }
         previous = old.Text();
-        if (!Unicode) encoding = old.Encoding();
+        if (!Unicode && marked) encoding = old.Encoding();
     }
-    TEncodedFileWriter out(FileName, encoding);
+    TEncodedFileWriter out(FileName, encoding, marked);
     out.Text() = std::move(previous);
     const int firstCol = SaveStartCol();
     const int lastCol = SaveEndCol() + (FSaveHiddenCells ? NumHiddenColumns() : 0);

@@ -189,6 +189,30 @@ with open(sys.argv[1], "w", newline="", encoding=encoding) as f:
     }
 }
 
+// Rows appended to a UTF-8 file of another program keep it UTF-8 without a mark, its own
+// lines untouched: python reads the whole file back as written.
+TEST_F(CsvStandardTest, RowsAppendedToAUtf8FileWithoutAMarkKeepItUtf8)
+{
+    const std::string file = Dir.File("appended.csv");
+    const TRows theirs = {{"\xC5\x91\xC5\xB1", "\xE6\xBC\xA2 \xF0\x9F\x99\x82"}};
+    const TRows ours = {{"\xC3\xA9\xC3\xA1", "\xE2\x82\xAC"}};
+    ASSERT_EQ(gridtest::RunPython("import csv, sys\n"
+                                  "with open(sys.argv[1], \"w\", newline=\"\", encoding=\"utf-8\") as f:\n"
+                                  "    csv.writer(f).writerow([\"\xC5\x91\xC5\xB1\", \"\xE6\xBC\xA2 \xF0\x9F\x99\x82\"])\n",
+                                  file),
+              "");
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->SetColCount(2);
+    Grid->SetRowCount(1);
+    Grid->SetCells(0, 0, ours[0][0]);
+    Grid->SetCells(1, 0, ours[0][1]);
+    Grid->AppendToCSV(file);
+    const std::string bytes = testsupport::ReadFileBytes(file);
+    EXPECT_EQ(bytes.rfind("\xC5\x91", 0), 0u) << "no mark, the first line as written";
+    EXPECT_EQ(gridtest::PythonCsv(file, "utf-8"), HexRows({theirs[0], ours[0]}));
+}
+
 TEST_F(CsvStandardTest, SaveProgressReachesHundredForEverySize)
 {
     struct Case {
