@@ -13,7 +13,7 @@ namespace {
 TEST(MainWindowProgram, WithoutADisplayItSaysSoAndEndsWithStatus1)
 {
     testsupport::TempDir dir;
-    std::string command = "cd '" + dir.Path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY " +
+    std::string command = "cd '" + dir.Path().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY '" +
                           testsupport::WorkbenchProgram().string() + "' >out.txt 2>err.txt";
     int raw = std::system(command.c_str());
     ASSERT_TRUE(WIFEXITED(raw));
