@@ -119,6 +119,9 @@ TEST_F(ExportReadBackTest, XmlReaderHonoursTheDeclaredEncodingTheOldAmpersandAnd
         {"old ampersand before an entity name", "<l><r><f>$amp;gt;</f></r></l>", "&gt;"},
         {"entities decoded once", "<l><r><f>&amp;lt;&lt;</f></r></l>", "&lt;<"},
         {"declared entity", "<!DOCTYPE l [<!ENTITY e \"boom\">]><l><r><f>&e;</f></r></l>", "&e;"},
+        {"references in an attribute", "<l><r a=\"x&amp;y&#38;&lt;&#x151;\"/></l>", "x&y&<\xC5\x91"},
+        {"declared entity in an attribute", "<!DOCTYPE l [<!ENTITY e \"boom\">]><l><r a=\"&e;!\"/></l>", "&e;!"},
+        {"attribute with a namespace prefix", "<l xmlns:p=\"urn:p\"><r p:a=\"v\"/></l>", "v"},
     };
     for (const Case& c : cases) {
         const std::string file = Dir.File("in.xml");
