@@ -6,6 +6,8 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/rtl/Utf8.h"
 
@@ -89,6 +91,7 @@ private:
     void ReadDomain(Tdomain& domain)
     {
         domain.cellIDs = rtl::Utf8Copy(NextLine(), CellIDsPos, ToLineEnd);
+        CheckCellIDs(domain.cellIDs);
         domain.nrofperiods = Count(NextLine(), 1, MaxPeriods, "number of periods");
         for (int k = 1; k <= domain.nrofperiods; ++k) {
             const auto p = static_cast<std::size_t>(k);
@@ -97,6 +100,27 @@ private:
             domain.periodend[p] = Integer(line, PeriodEndPos, YearLength);
             domain.landuse[p] = rtl::Utf8Copy(line, LandUsePos, LandUseLength);
             for (TEventKind kind : AllEventKinds) ReadEvents(domain, kind, k);
+        }
+    }
+
+    // A domain names at most the cells the model grid has, each by an id of the grid (or
+    // "ALL"): a longer list is no storyline of this grid and is refused before it takes
+    // memory in the editor and the page.
+    void CheckCellIDs(std::string_view cellIDs) const
+    {
+        int entries = 0;
+        std::size_t start = 0;
+        while (start < cellIDs.size()) {
+            const std::size_t end = std::min(cellIDs.find(';', start), cellIDs.size());
+            const std::string entry = rtl::Trim(cellIDs.substr(start, end - start));
+            start = end + 1;
+            if (entry.empty()) continue;
+            if (++entries > CellCount10km)
+                Fail("the cell list holds more than the " + std::to_string(CellCount10km) + " cells of the grid");
+            if (rtl::AnsiSameText(entry, "ALL")) continue;
+            int id = 0;
+            if (!rtl::TryStrToInt(entry, id) || id < 1 || id > CellCount10km)
+                Fail("the cell id '" + entry.substr(0, 20) + "' is outside 1 to " + std::to_string(CellCount10km));
         }
     }
 
@@ -134,7 +158,8 @@ Tstoryline ReadStorylineFile(const std::string& fileName)
 
 bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName)
 {
-    if (!rtl::FileExists(fileName)) return false;
+    // Nothing at the path: nothing changes. A folder or a pipe chosen is reported.
+    if (!rtl::AnythingAtPath(fileName)) return false;
     // The file is read whole into a new storyline; the current one is replaced
     // only when the file was read without error.
     Tstoryline opened = ReadStorylineFile(fileName);

@@ -86,8 +86,19 @@ void BM_LoadFromXML_WideRecord(benchmark::State& state)
     state.counters["floor_ms"] = floorSeconds / n * 1000.0;
     state.counters["ratio"] = floorSeconds > 0 ? gridSeconds / floorSeconds : 0.0;
     state.SetItemsProcessed(state.iterations() * attributes);
+    state.SetComplexityN(attributes);
 }
 
 }  // namespace
 
-BENCHMARK(BM_LoadFromXML_WideRecord)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(3);
+// Three sizes, each twice the one before, and the fitted growth: a load whose time grows by
+// four with each doubling is quadratic somewhere. The parser's own check of each attribute
+// against the ones before it still is (libxml2 before 2.12), at a small constant.
+BENCHMARK(BM_LoadFromXML_WideRecord)
+    ->Arg(25000)
+    ->Arg(50000)
+    ->Arg(100000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->Complexity();

@@ -2,7 +2,24 @@
 #include <cstddef>
 #include <cstdint>
 
+#include <libxml/xmlerror.h>
+
 #include "fuzz/GridLoadFuzzSupport.h"
+
+namespace {
+
+void IgnoreXmlError(void*, const char*, ...) {}
+
+}  // namespace
+
+// The grid reports a malformed document as its own error; the library's printing of each
+// fault to the error output would only bury what the fuzzer reports.
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    xmlSetGenericErrorFunc(nullptr, IgnoreXmlError);
+    xmlSetStructuredErrorFunc(nullptr, nullptr);
+    return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {

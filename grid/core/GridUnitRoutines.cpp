@@ -4,12 +4,13 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 #include <vector>
 
 #include "platform/rtl/FormatSettings.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/Streams.h"
 #include "platform/ui/RichEdit.h"
 
 namespace grid {
@@ -161,9 +162,14 @@ std::size_t FindVersionInfo(const std::vector<unsigned char>& bytes)
 
 std::int32_t GetFileVersionMS(const std::string& fileName)
 {
-    std::ifstream in(rtl::MapPath(fileName), std::ios::binary);
-    if (!in) return -1;
-    std::vector<unsigned char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // A regular file only: a pipe or a device has no version.
+    rtl::TMemoryStream raw;
+    try {
+        raw.LoadFromFile(fileName);
+    } catch (const rtl::Exception&) {
+        return -1;
+    }
+    const std::vector<unsigned char> bytes(raw.Memory(), raw.Memory() + raw.Size());
     std::size_t start = FindVersionInfo(bytes);
     if (start == std::string::npos) return -1;
     // Block: length, value length, type, the key (16 UTF-16 units), padding to a 32-bit

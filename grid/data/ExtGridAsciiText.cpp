@@ -10,6 +10,7 @@
 #include "grid/foundation/ExtUtilNumbers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Utf8.h"
@@ -100,6 +101,8 @@ void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& FieldL
     try {
         lines.LoadFromFile(FileName);
     } catch (const rtl::EFOpenError&) {
+        // A folder, a pipe or a device is no missing file: its own error says what it is.
+        if (rtl::AnythingAtPath(FileName)) throw;
         throw VIdoZovuVozir("File " + FileName + " not found");
     }
     std::vector<int> positions = FieldList.Values();

@@ -9,6 +9,7 @@
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StrUtils.h"
@@ -88,10 +89,11 @@ void AppendCsvField(std::string& line, const std::string& text, const TCsvWriteO
 // replaces an old one only when committed complete.
 class TEncodedFileWriter {
 public:
-    TEncodedFileWriter(const std::string& FileName, rtl::TTextEncoding Encoding)
+    // Marked: the encoding's byte-order mark goes first (UTF-8 may go without one).
+    TEncodedFileWriter(const std::string& FileName, rtl::TTextEncoding Encoding, bool Marked = true)
         : FFile(FileName, rtl::fmCreate), FEncoding(Encoding)
     {
-        const std::string mark = rtl::EncodeText("", Encoding);
+        const std::string mark = Marked || Encoding != rtl::TTextEncoding::teUTF8 ? rtl::EncodeText("", Encoding) : "";
         FFile.WriteBuffer(mark.data(), static_cast<long long>(mark.size()));
     }
     std::string& Text() { return FText; }
@@ -309,6 +311,17 @@ std::string LastCsvField(std::string_view Rest, bool Trim)
     return SingleQuotes(Rest);
 }
 
+// A byte-order mark names the encoding. Without one, text that is valid UTF-8 is UTF-8 (what
+// most programs write today); other text is in the code page. A file in the code page is
+// hardly ever valid UTF-8 by chance: its letters beyond ASCII would have to come in the
+// exact pairs and triples that UTF-8 uses.
+std::string DecodeCsvText(const std::string& Bytes)
+{
+    const bool marked = Bytes.starts_with("\xEF\xBB\xBF") || Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF");
+    if (!marked && rtl::Utf8IsValid(Bytes)) return Bytes;
+    return rtl::DecodeText(Bytes);
+}
+
 }  // namespace
 
 // ----- writing
@@ -325,13 +338,26 @@ void TExtStringGrid::SaveCSVInternal(const std::string& FileName, bool Append, b
     // asks for the grid's, then the grid's rows.
     std::string previous;
     rtl::TTextEncoding encoding = Unicode ? Encoding() : rtl::TTextEncoding::teAnsi;
+    bool marked = true;
     if (Append && rtl::FileExists(FileName)) {
         TFileStringList old;
         old.LoadFromFile(FileName);
+        if (!Unicode && old.Encoding() == rtl::TTextEncoding::teAnsi) {
+            // A file of another program in UTF-8 without a mark stays so: its lines are not
+            // taken for the code page, and the new lines follow in UTF-8 as well.
+            rtl::TMemoryStream raw;
+            raw.LoadFromFile(FileName);
+            const std::string bytes(reinterpret_cast<const char*>(raw.Memory()), static_cast<std::size_t>(raw.Size()));
+            if (rtl::Utf8IsValid(bytes) && rtl::Utf8Length(bytes) != bytes.size()) {
+                old.SetText(bytes);
+                encoding = rtl::TTextEncoding::teUTF8;
+                marked = false;
+            }
+        }
         previous = old.Text();
-        if (!Unicode) encoding = old.Encoding();
+        if (!Unicode && marked) encoding = old.Encoding();
     }
-    TEncodedFileWriter out(FileName, encoding);
+    TEncodedFileWriter out(FileName, encoding, marked);
     out.Text() = std::move(previous);
     const int firstCol = SaveStartCol();
     const int lastCol = SaveEndCol() + (FSaveHiddenCells ? NumHiddenColumns() : 0);
@@ -409,7 +435,7 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         const long long size = Stream.Size() - Stream.Position();
         std::string bytes(static_cast<std::size_t>(std::max(0LL, size)), '\0');
         if (!bytes.empty()) Stream.ReadBuffer(bytes.data(), static_cast<long long>(bytes.size()));
-        decoded = rtl::DecodeText(bytes);
+        decoded = DecodeCsvText(bytes);
     }
     TCsvRecords records(decoded, IgnoreRows, FMultiLineCSVImport);
     const std::size_t recordCount = records.Count();

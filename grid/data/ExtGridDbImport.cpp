@@ -1,44 +1,78 @@
 // Database import of the grid: the records of a table or a query, field names in the last fixed row.
+#include <new>
+#include <string>
+#include <vector>
+
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridTextFileSupport.h"
 #include "platform/office/Database.h"
+#include "platform/office/OfficeErrors.h"
 
 namespace grid {
 
-void TExtStringGrid::LoadFromMDBTable(const std::string& Filename, const std::string& Table)
-{
-    LoadFromMDBSQL(Filename, "SELECT * FROM " + Table);
-}
+namespace {
 
-void TExtStringGrid::LoadFromMDBSQL(const std::string& Filename, const std::string& SQL)
+// Everything a query gives, read before the grid changes.
+struct TDbTable {
+    std::vector<std::string> FieldNames;
+    std::vector<std::vector<std::string>> Records;
+};
+
+TDbTable ReadDbTable(const std::string& Filename, const std::string& SQL)
 {
     office::TDbConnection connection;
     connection.Open("Driver={Microsoft Access Driver (*.mdb)};DBQ=" + Filename);
     office::TRecordSet records;
     records.Open(SQL, connection);
-    BeginUpdate();
-    struct TEnd {
-        TExtStringGrid& g;
-        ~TEnd() { g.EndUpdate(); }
-    } end{*this};
+    TDbTable table;
     const int fields = records.FieldCount();
-    SetColCount(fields + FixedCols());
-    if (FixedRows() > 0)
-        for (int i = 0; i < fields; ++i) SetCells(FixedCols() + i, FixedRows() - 1, records.FieldName(i));
-    if (records.RecordCount() > 0) SetRowCount(FixedRows() + records.RecordCount());
-    // The record count is not known ahead: the grid grows by a row whenever the next record
-    // would lie past its end.
-    int row = FixedRows();
-    while (!records.Eof()) {
-        if (row >= RowCount()) SetRowCount(row + 1);
-        for (int i = 0; i < fields; ++i) {
-            std::string value = records.ActualSize(i) > 0 ? records.Value(i) : std::string();
-            LoadCell(FixedCols() + i, row, value);
+    for (int i = 0; i < fields; ++i) table.FieldNames.push_back(records.FieldName(i));
+    try {
+        while (!records.Eof()) {
+            std::vector<std::string>& record = table.Records.emplace_back();
+            record.reserve(static_cast<std::size_t>(fields));
+            for (int i = 0; i < fields; ++i)
+                record.push_back(records.ActualSize(i) > 0 ? records.Value(i) : std::string());
+            records.MoveNext();
         }
-        records.MoveNext();
-        ++row;
+    } catch (const std::bad_alloc&) {
+        throw office::EOfficeFileError("Not enough memory for the records of \"" + SQL + "\" on " + Filename + " (" +
+                                       std::to_string(table.Records.size()) + " records read)");
     }
     records.Close();
     connection.Close();
+    return table;
+}
+
+}  // namespace
+
+// The table name is quoted as an identifier: a name with blanks or a reserved word names the
+// table, and no name can add to the query.
+void TExtStringGrid::LoadFromMDBTable(const std::string& Filename, const std::string& Table)
+{
+    LoadFromMDBSQL(Filename, "SELECT * FROM " + office::QuoteSqlIdentifier(Table));
+}
+
+// All records are read before the grid changes: a damaged page or a failure part way leaves
+// the grid as it was. The grid ends with the rows read (one empty row when there are none),
+// so no row of an earlier load stays below them.
+void TExtStringGrid::LoadFromMDBSQL(const std::string& Filename, const std::string& SQL)
+{
+    TDbTable table = ReadDbTable(Filename, SQL);
+    const int fields = static_cast<int>(table.FieldNames.size());
+    const int records = static_cast<int>(table.Records.size());
+    LoadCellsUnderUpdate(*this, [&] {
+        SetColCount(fields + FixedCols());
+        SetRowCount(FixedRows() + std::max(records, 1));
+        if (FixedRows() > 0)
+            for (int i = 0; i < fields; ++i) SetCells(FixedCols() + i, FixedRows() - 1, table.FieldNames[static_cast<std::size_t>(i)]);
+        std::string empty;
+        if (records == 0)
+            for (int i = 0; i < fields; ++i) LoadCell(FixedCols() + i, FixedRows(), empty);
+        for (int r = 0; r < records; ++r)
+            for (int i = 0; i < fields; ++i)
+                LoadCell(FixedCols() + i, FixedRows() + r, table.Records[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
+    });
 }
 
 }  // namespace grid

@@ -10,6 +10,7 @@
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 
 namespace grid {
 
@@ -105,7 +106,7 @@ void TExtStringGrid::SaveFilter(const std::string& FileName)
 // filter. A missing file is reported instead of passing for an empty one.
 void TExtStringGrid::LoadFilter(const std::string& FileName)
 {
-    if (!rtl::FileExists(FileName)) throw rtl::EFOpenError("Cannot open file \"" + FileName + "\"");
+    if (!rtl::AnythingAtPath(FileName)) throw rtl::EFOpenError("Cannot open file \"" + FileName + "\"");
     rtl::TMemIniFile ini(FileName);
     TFilterIniReader read(ini);
     const int count = read.Integer(FilterSection, "COUNT", -1, INT32_MIN, INT32_MAX);

@@ -1,6 +1,7 @@
 // The string grid's XML files: the save range written as record XML, and XML documents read into cells.
 #include <algorithm>
 #include <cctype>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <string>
@@ -12,11 +13,11 @@
 #include "grid/data/ExtGridXmlDocument.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SafeFile.h"
-#include "platform/rtl/CodePage.h"
 
 namespace grid {
 
@@ -88,12 +89,6 @@ std::vector<std::string> FieldElementNames(const rtl::TStrings& FieldDescr)
         names.push_back(std::move(name));
     }
     return names;
-}
-
-bool NamesUtf8(std::string Encoding)
-{
-    Encoding = rtl::LowerCase(Encoding);
-    return Encoding == "utf-8" || Encoding == "utf8";
 }
 
 struct TLoadedCell {
@@ -221,25 +216,24 @@ private:
 
 }  // namespace
 
-// The declaration names the bytes that follow: UTF-8 when XMLEncoding asks for it, else the
-// system code page, Windows-1250, whatever other name XMLEncoding holds (the bytes were never
-// in that encoding).
+// The file is UTF-8 and its declaration says so, whatever XMLEncoding holds: no 8-bit code
+// page holds every character a cell may have, and a character written as "?" would be lost.
+// An empty cell, written with ExportEmptyCells, is an empty element.
 void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& ListDescr,
                                const std::string& RecordDescr, const rtl::TStrings* FieldDescr,
                                bool ExportEmptyCells)
 {
-    const bool utf8 = NamesUtf8(XMLEncoding());
     std::unique_ptr<rtl::TSafeFileWriter> file;
     try {
         file = std::make_unique<rtl::TSafeFileWriter>(FileName);
-    } catch (const rtl::EInOutError&) {
-        throw VIdoZovuVozir("Cannot Create file " + rtl::DisplayPath(FileName));
+    } catch (const rtl::EInOutError& e) {
+        throw VIdoZovuVozir("Cannot Create file " + rtl::DisplayPath(FileName) + ": " + std::strerror(e.ErrorCode));
     }
     auto writeLn = [&](const std::string& line) {
-        file->Write(utf8 ? line : rtl::Utf8ToWin1250(line));
+        file->Write(line);
         file->Write("\r\n");
     };
-    writeLn(std::string("<?xml version=\"1.0\" encoding=\"") + (utf8 ? "UTF-8" : "Windows-1250") + "\" ?>");
+    writeLn("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
     const std::string list = ValidXmlName(ListDescr);
     const std::string record = ValidXmlName(RecordDescr);
     writeLn("<" + list + ">");
@@ -264,8 +258,7 @@ void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& L
             const int n = realCol - startCol;
             const std::string tag = n >= 0 && n < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(n)]
                                                                                  : "FIELD" + std::to_string(n);
-            text = text.empty() ? (FQuoteEmptyCells ? "\"\"" : "") : EscapeXmlText(text);
-            writeLn("<" + tag + ">" + text + "</" + tag + ">");
+            writeLn("<" + tag + ">" + EscapeXmlText(text) + "</" + tag + ">");
         }
         writeLn("</" + record + ">");
         progress.ReportRow(r - startRow, endRow - startRow + 1);
@@ -277,7 +270,7 @@ void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& L
 
 void TExtStringGrid::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
-    if (!rtl::FileExists(FileName)) throw rtl::Exception("XML file not found: " + FileName);
+    if (!rtl::AnythingAtPath(FileName)) throw rtl::Exception("XML file not found: " + FileName);
     rtl::TMemoryStream raw;
     raw.LoadFromFile(FileName);
     const int startRow = (!FSaveFixedCells && !FSaveFixedRows) || LoadFieldDescr ? FixedRows() : 0;

@@ -1,13 +1,19 @@
 // The XML document object of the string grid's XML import, served by libxml2.
 #include "grid/data/ExtGridXmlDocument.h"
 
+#include <libxml/SAX2.h>
+#include <libxml/encoding.h>
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 #include <libxml/tree.h>
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
 #include <memory>
 #include <string>
+#include <unordered_map>
+#include <utility>
+#include <vector>
 
 #include "platform/rtl/Utf8.h"
 
@@ -41,12 +47,56 @@ std::string TextOf(const xmlNode* n)
     return Str(n->content);
 }
 
-std::string AttributeValue(const xmlAttr* a)
+using TAttributes = std::vector<std::pair<std::string, std::string>>;
+
+// The attributes of the parsed elements, kept beside the tree. The library's tree builder
+// appends each attribute by walking the element's list of those before it, so a record of a
+// hundred thousand attributes took minutes; here they are collected as the parser hands
+// them over, each in constant time.
+struct TAttributeStore {
+    std::unordered_map<const xmlNode*, TAttributes> ByElement;
+};
+
+// A value as the parser hands it over, its references resolved as the tree would hold them:
+// predefined and character references become their characters, a reference to an entity the
+// document declares stays as written.
+std::string AttributeValue(xmlDoc* Doc, const xmlChar* Begin, const xmlChar* End)
 {
+    xmlNode* nodes = xmlStringLenGetNodeList(Doc, Begin, static_cast<int>(End - Begin));
     std::string value;
-    for (const xmlNode* n = a->children; n != nullptr; n = n->next)
+    for (const xmlNode* n = nodes; n != nullptr; n = n->next)
         if (IsTextLike(n)) value += TextOf(n);
+    xmlFreeNodeList(nodes);
     return value;
+}
+
+// The library's start of an element, without its attributes, which go to the store.
+// `Attributes` holds five pointers per attribute: local name, prefix, namespace, value start
+// and value end; defaulted attributes (from a document type) come last and are not taken,
+// as the tree builder does not take them either.
+void StartElementKeepingAttributes(void* Ctx, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* Uri,
+                                   int NamespaceCount, const xmlChar** Namespaces, int AttributeCount,
+                                   int DefaultedCount, const xmlChar** Attributes)
+{
+    auto* context = static_cast<xmlParserCtxt*>(Ctx);
+    xmlSAX2StartElementNs(Ctx, LocalName, Prefix, Uri, NamespaceCount, Namespaces, 0, 0, nullptr);
+    const int given = AttributeCount - DefaultedCount;
+    if (context->node == nullptr || given <= 0) return;
+    auto* store = static_cast<TAttributeStore*>(context->_private);
+    TAttributes& list = store->ByElement[context->node];
+    list.reserve(static_cast<std::size_t>(given));
+    for (int i = 0; i < given; ++i) {
+        const xmlChar** a = Attributes + 5 * i;
+        std::string name = a[1] != nullptr ? Str(a[1]) + ":" + Str(a[0]) : Str(a[0]);
+        list.emplace_back(std::move(name), AttributeValue(context->myDoc, a[3], a[4]));
+    }
+}
+
+const TAttributes& AttributesOf(const TAttributeStore& Store, const xmlNode* Element)
+{
+    static const TAttributes none;
+    const auto it = Store.ByElement.find(Element);
+    return it == Store.ByElement.end() ? none : it->second;
 }
 
 // White space beside child elements is layout, not data; a lone text child stays as it is.
@@ -61,15 +111,14 @@ void DropLayoutText(TXmlNode& Node)
 // The children of an element, adjacent text pieces joined into one text node as the
 // document object shows them. libxml2 limits the depth of what it parses, so the recursion
 // stays shallow.
-void ReadChildren(const xmlNode* Parent, TXmlNode& Node);
+void ReadChildren(const TAttributeStore& Store, const xmlNode* Parent, TXmlNode& Node);
 
-TXmlNode ReadElement(const xmlNode* e)
+TXmlNode ReadElement(const TAttributeStore& Store, const xmlNode* e)
 {
     TXmlNode node;
     node.NodeName = QualifiedName(e->name, e->ns);
-    for (const xmlAttr* a = e->properties; a != nullptr; a = a->next)
-        node.Attributes.emplace_back(QualifiedName(a->name, a->ns), AttributeValue(a));
-    ReadChildren(e, node);
+    node.Attributes = AttributesOf(Store, e);
+    ReadChildren(Store, e, node);
     return node;
 }
 
@@ -90,7 +139,7 @@ std::size_t ChildNodeBound(const xmlNode* Parent)
     return count;
 }
 
-void ReadChildren(const xmlNode* Parent, TXmlNode& Node)
+void ReadChildren(const TAttributeStore& Store, const xmlNode* Parent, TXmlNode& Node)
 {
     // Sized once: growing by doubling moves every subtree read so far.
     Node.ChildNodes.reserve(ChildNodeBound(Parent));
@@ -105,7 +154,7 @@ void ReadChildren(const xmlNode* Parent, TXmlNode& Node)
             }
             Node.ChildNodes.back().Value += TextOf(n);
         } else if (n->type == XML_ELEMENT_NODE) {
-            Node.ChildNodes.push_back(ReadElement(n));
+            Node.ChildNodes.push_back(ReadElement(Store, n));
             inText = false;
         }
         // Comments and processing instructions neither add a node nor split a text.
@@ -184,21 +233,25 @@ TXmlNode ParseXmlDocument(std::string_view Bytes, const TXmlChildHandler& OnRoot
     const char* encoding = nullptr;
     if (!HasBomOrDeclaredEncoding(Bytes) && !rtl::Utf8IsValid(Bytes)) encoding = "windows-1250";
 
-    std::unique_ptr<xmlParserCtxt, TParserFree> context(xmlNewParserCtxt());
+    std::unique_ptr<xmlParserCtxt, TParserFree> context(
+        xmlCreateMemoryParserCtxt(Bytes.data(), static_cast<int>(Bytes.size())));
     if (!context) throw rtl::Exception("XMLDOM server component not found");
     // No network, no external DTD, no entity substitution; errors are reported here, not
     // printed by the library.
-    const int options = XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING;
-    std::unique_ptr<xmlDoc, TDocFree> doc(xmlCtxtReadMemory(context.get(), Bytes.data(), static_cast<int>(Bytes.size()),
-                                                            "document.xml", encoding, options));
+    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (encoding != nullptr) xmlSwitchToEncoding(context.get(), xmlFindCharEncodingHandler(encoding));
+    TAttributeStore store;
+    context->_private = &store;
+    context->sax->startElementNs = StartElementKeepingAttributes;
+    xmlParseDocument(context.get());
+    std::unique_ptr<xmlDoc, TDocFree> doc(std::exchange(context->myDoc, nullptr));
     if (!doc || !context->wellFormed) RaiseParseError(xmlCtxtGetLastError(context.get()), Bytes);
 
     const xmlNode* root = xmlDocGetRootElement(doc.get());
     if (root == nullptr) RaiseParseError(xmlCtxtGetLastError(context.get()), Bytes);
     TXmlNode document;
     document.NodeName = QualifiedName(root->name, root->ns);
-    for (const xmlAttr* a = root->properties; a != nullptr; a = a->next)
-        document.Attributes.emplace_back(QualifiedName(a->name, a->ns), AttributeValue(a));
+    document.Attributes = AttributesOf(store, root);
     // The whole document has parsed before the first child is handed on, so a parse error
     // never leaves half of them handed on. Each child is copied out, handed on and dropped in
     // turn: the document's copy is never held whole beside the parsed tree.
@@ -220,7 +273,7 @@ TXmlNode ParseXmlDocument(std::string_view Bytes, const TXmlChildHandler& OnRoot
         } else if (n->type == XML_ELEMENT_NODE) {
             if (inText) handOnText(pendingText);
             inText = false;
-            OnRootChild(ReadElement(n));
+            OnRootChild(ReadElement(store, n));
         }
     }
     if (inText) handOnText(pendingText);

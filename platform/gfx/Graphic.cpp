@@ -3,7 +3,6 @@
 
 #include <cerrno>
 #include <cstring>
-#include <fstream>
 #include <iterator>
 
 #include "platform/rtl/Exceptions.h"
@@ -64,12 +63,11 @@ TBytes ReadStreamBytes(rtl::TStream& stream)
 
 TBytes ReadAllBytes(const std::string& fileName)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) {
-        const int err = errno;
-        throw rtl::EFOpenError("Cannot open file \"" + fileName + "\". " + std::strerror(err));
-    }
-    return TBytes(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    // A regular file only, read to its size: a pipe or a device raises its own error.
+    rtl::TMemoryStream raw;
+    raw.LoadFromFile(fileName);
+    const auto* bytes = raw.Memory();
+    return TBytes(bytes, bytes + raw.Size());
 }
 
 void WriteAllBytes(const std::string& fileName, const std::uint8_t* data, std::size_t size)

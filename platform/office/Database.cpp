@@ -3,10 +3,13 @@
 
 #include <sqlite3.h>
 
-#include <filesystem>
+#include <sys/stat.h>
 
 #include "platform/office/OfficeErrors.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/Utf8.h"
+#include "platform/rtl/RegularFile.h"
 
 namespace office {
 
@@ -21,6 +24,23 @@ std::string FileOfConnection(const std::string& text)
     return text.substr(start, end == std::string::npos ? std::string::npos : end - start);
 }
 
+// Bytes of a BLOB up to which they are shown as digits; larger ones by their size.
+constexpr int MaxBlobDigits = 32;
+
+std::string BlobText(sqlite3_stmt* stmt, int i)
+{
+    const auto* bytes = static_cast<const unsigned char*>(sqlite3_column_blob(stmt, i));
+    const int size = sqlite3_column_bytes(stmt, i);
+    if (size > MaxBlobDigits) return "(BLOB, " + std::to_string(size) + " bytes)";
+    static const char* digits = "0123456789ABCDEF";
+    std::string text = "0x";
+    for (int k = 0; k < size; ++k) {
+        text += digits[bytes[k] >> 4];
+        text += digits[bytes[k] & 15];
+    }
+    return text;
+}
+
 }  // namespace
 
 TDbConnection::~TDbConnection() { Close(); }
@@ -30,7 +50,9 @@ void TDbConnection::Open(const std::string& connectionText)
     Close();
     FFileName = FileOfConnection(connectionText);
     const std::string path = rtl::MapPath(FFileName);
-    if (!std::filesystem::is_regular_file(path)) throw EOfficeFileError("Cannot open database " + FFileName + ": file not found");
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) throw EOfficeFileError("Cannot open database " + FFileName + ": file not found");
+    if (!S_ISREG(st.st_mode)) throw EOfficeFileError("Cannot open database: " + rtl::NotAFileMessage(FFileName, st.st_mode));
     if (sqlite3_open_v2(path.c_str(), &FDb, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
         const std::string reason = FDb ? sqlite3_errmsg(FDb) : "out of memory";
         Close();
@@ -96,14 +118,30 @@ void TRecordSet::MoveNext()
 std::string TRecordSet::Value(int i) const
 {
     if (FEof) return {};
+    if (sqlite3_column_type(FStmt, i) == SQLITE_BLOB) return BlobText(FStmt, i);
     const unsigned char* text = sqlite3_column_text(FStmt, i);
-    return text ? std::string(reinterpret_cast<const char*>(text), sqlite3_column_bytes(FStmt, i)) : "";
+    if (!text) return {};
+    std::string value(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(FStmt, i)));
+    return rtl::Utf8IsValid(value) ? value : rtl::Win1250ToUtf8(value);
+}
+
+std::string QuoteSqlIdentifier(const std::string& name)
+{
+    std::string quoted = "\"";
+    for (char c : name) {
+        quoted += c;
+        if (c == '"') quoted += '"';
+    }
+    return quoted + "\"";
 }
 
 int TRecordSet::ActualSize(int i) const
 {
-    if (FEof || sqlite3_column_type(FStmt, i) == SQLITE_NULL) return 0;
-    sqlite3_column_text(FStmt, i);
+    const int type = FEof ? SQLITE_NULL : sqlite3_column_type(FStmt, i);
+    if (type == SQLITE_NULL) return 0;
+    // A BLOB's size as it is; any other value's as text. Asking for the text of a BLOB
+    // would turn the value into text, and Value could no longer tell it was a BLOB.
+    if (type != SQLITE_BLOB) sqlite3_column_text(FStmt, i);
     return sqlite3_column_bytes(FStmt, i);
 }
 

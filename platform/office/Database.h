@@ -44,7 +44,9 @@ public:
     int RecordCount() const { return -1; }
     bool Eof() const { return FEof; }
     void MoveNext();
-    // The field of the current record as text (numbers as the database writes them).
+    // The field of the current record as text (numbers as the database writes them). Text
+    // that is no valid UTF-8 is taken as the code page; a BLOB is no text: up to 32 bytes it
+    // shows as hexadecimal digits after "0x", a larger one as "(BLOB, n bytes)".
     std::string Value(int i) const;
     // Bytes the value holds; 0 for NULL.
     int ActualSize(int i) const;
@@ -56,5 +58,9 @@ private:
     std::string FSql;
     bool FEof = true;
 };
+
+// A name quoted as an SQL identifier: in double quotes, each double quote in it doubled, so
+// a name with blanks, a reserved word or any other text names a table and nothing more.
+std::string QuoteSqlIdentifier(const std::string& name);
 
 }  // namespace office

@@ -4,11 +4,14 @@
 #include <sys/stat.h>
 
 #include <cstring>
+#include <list>
+#include <unordered_map>
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Streams.h"
@@ -150,30 +153,49 @@ TIniLine ParseLine(const std::string& trimmed)
 
 }  // namespace
 
+// The sections in file order, and an index of them by name under the case rule of section
+// names (AnsiSameText: equal after AnsiUpperCase), so a look-up costs the same in a file of
+// a hundred thousand sections as in one of ten. A list keeps each section where it is while
+// others are added or erased.
 struct TMemIniFile::TIniData {
     std::vector<std::string> preamble;  // lines before the first section
-    std::vector<TIniSection> sections;
+    std::list<TIniSection> sections;
+    std::unordered_map<std::string, std::list<TIniSection>::iterator> index;
 
     TIniSection* FindSection(const std::string& name)
     {
-        for (TIniSection& s : sections)
-            if (AnsiSameText(s.name, name))
-                return &s;
-        return nullptr;
+        const auto it = index.find(AnsiUpperCase(name));
+        return it == index.end() ? nullptr : &*it->second;
     }
 
     TIniSection& AddSection(const std::string& name)
     {
-        if (TIniSection* s = FindSection(name))
-            return *s;
-        sections.push_back(TIniSection{name, {}});
-        return sections.back();
+        const auto [it, added] = index.try_emplace(AnsiUpperCase(name));
+        if (added) it->second = sections.insert(sections.end(), TIniSection{name, {}});
+        return *it->second;
+    }
+
+    bool EraseSection(const std::string& name)
+    {
+        const auto it = index.find(AnsiUpperCase(name));
+        if (it == index.end()) return false;
+        sections.erase(it->second);
+        index.erase(it);
+        return true;
+    }
+
+    void Clear()
+    {
+        preamble.clear();
+        sections.clear();
+        index.clear();
     }
 
     void Parse(const TStrings& strings)
     {
-        preamble.clear();
-        sections.clear();
+        Clear();
+        // A section takes a line at least: the index never grows while the file is read.
+        index.reserve(static_cast<std::size_t>(strings.Count()));
         TIniSection* current = nullptr;
         for (int i = 0; i < strings.Count(); ++i) {
             const std::string trimmed = Trim(strings[i]);
@@ -219,7 +241,8 @@ TMemIniFile::~TMemIniFile() = default;
 void TMemIniFile::LoadValues()
 {
     TStringList lines;
-    if (!FFileName.empty() && FileExists(FFileName)) {
+    // A missing file is an empty one; a folder or a pipe in its place is an error.
+    if (AnythingAtPath(FFileName)) {
         lines.LoadFromFile(FFileName);
         FEncoding = lines.Encoding();
     }
@@ -298,14 +321,8 @@ void TMemIniFile::ReadSectionValues(const std::string& section, TStrings& string
 
 void TMemIniFile::EraseSection(const std::string& section)
 {
-    auto& sections = FData->sections;
-    for (auto it = sections.begin(); it != sections.end(); ++it) {
-        if (AnsiSameText(it->name, section)) {
-            sections.erase(it);
-            FModified = true;
-            return;
-        }
-    }
+    if (FData->EraseSection(section))
+        FModified = true;
 }
 
 void TMemIniFile::DeleteKey(const std::string& section, const std::string& ident)
@@ -332,10 +349,11 @@ bool TMemIniFile::ValueExists(const std::string& section, const std::string& ide
 
 void TMemIniFile::Clear()
 {
-    FData->preamble.clear();
-    FData->sections.clear();
+    FData->Clear();
     FModified = true;
 }
+
+bool TMemIniFile::SectionExists(const std::string& section) { return FData->FindSection(section) != nullptr; }
 
 void TMemIniFile::GetStrings(TStrings& strings) { FData->Write(strings); }
 
@@ -444,6 +462,12 @@ void TIniFile::DeleteKey(const std::string& section, const std::string& ident)
         WriteThrough(FFileName, [this] { SaveValues(); });
         Stamp();
     }
+}
+
+bool TIniFile::SectionExists(const std::string& section)
+{
+    Refresh();
+    return TMemIniFile::SectionExists(section);
 }
 
 bool TIniFile::ValueExists(const std::string& section, const std::string& ident)

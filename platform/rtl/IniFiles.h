@@ -63,7 +63,8 @@ protected:
 };
 
 // An INI file held in memory: read from the file when created (a missing file
-// gives an empty one), changed in memory, written back by UpdateFile. The file
+// gives an empty one; a folder, a pipe or a device in its place raises
+// EFOpenError saying what it is), changed in memory, written back by UpdateFile. The file
 // is in the code page (or UTF-8 when it starts with a byte-order mark, and is
 // then written back the same way), lines end with CR LF, and each section is
 // written as "[name]", its lines, and an empty line. Names and values are
@@ -87,6 +88,7 @@ public:
     void EraseSection(const std::string& section) override;
     void DeleteKey(const std::string& section, const std::string& ident) override;
     void UpdateFile() override;
+    bool SectionExists(const std::string& section) override;
     bool ValueExists(const std::string& section, const std::string& ident) override;
 
     // Empties the data (the file is untouched until UpdateFile).
@@ -129,6 +131,7 @@ public:
     void ReadSectionValues(const std::string& section, TStrings& strings) override;
     void EraseSection(const std::string& section) override;
     void DeleteKey(const std::string& section, const std::string& ident) override;
+    bool SectionExists(const std::string& section) override;
     bool ValueExists(const std::string& section, const std::string& ident) override;
 
 private:

@@ -15,6 +15,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/StaleTempFiles.h"
 
 namespace rtl {
 
@@ -98,6 +99,16 @@ void TakeOverOwnerAndMode(int handle, const struct stat& old)
         (void)::fchown(handle, old.st_uid, old.st_gid);
 }
 
+// A file the user protected: no write permission for anyone, or none for this
+// process. Renaming over it would succeed (the folder decides that), but the
+// user said the file is not to change; writing in place would have been
+// refused, and so is the replacement. The mode bits count even for the
+// superuser, whom the system would let write anyway.
+bool IsWriteProtected(const std::string& target, const struct stat& st)
+{
+    return (st.st_mode & 0222) == 0 || ::access(target.c_str(), W_OK) != 0;
+}
+
 }  // namespace
 
 TSafeFileWriter::TSafeFileWriter(const std::string& fileName) { Open(fileName); }
@@ -141,6 +152,9 @@ void TSafeFileWriter::Open(const std::string& fileName)
             Fail("create", errno);
         return;
     }
+    if (exists && IsWriteProtected(FTargetPath, old))
+        Fail("create", EACCES);
+    RemoveStaleTempFilesOnce(FolderOf(FTargetPath));
 
     for (int attempt = 0; attempt < MaxTempAttempts; ++attempt) {
         const std::string temp = TempNameFor(FTargetPath);

@@ -19,7 +19,11 @@ namespace rtl {
 //   written where the link points; a target that exists but is no regular
 //   file (a device, a pipe) is written in place, as renaming over it would
 //   replace the device itself.
-// - The new file takes the permission bits of the file it replaces.
+// - The new file takes the permission bits of the file it replaces. A file
+//   without write permission (mode 444, or none for this process) is not
+//   replaced: Open raises EInOutError "Permission denied" naming it.
+// - The first write into a folder removes the temporary files there that
+//   writers of this program killed mid-write left behind (StaleTempFiles.h).
 // - Every write and the close are checked: a failure (a full disk, ENOSPC; a
 //   file-size limit, EFBIG) raises EInOutError naming the file, after the
 //   temporary file has been removed.

@@ -11,6 +11,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 
 namespace rtl {
 
@@ -89,11 +90,20 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode) : FFileName
         FExceptionsAtCreate = std::uncaught_exceptions();
         return;
     }
-    int flags = O_RDONLY;
-    if ((mode & 3) == fmOpenWrite)
-        flags = O_WRONLY;
-    else if ((mode & 3) == fmOpenReadWrite)
-        flags = O_RDWR;
+    if ((mode & 3) == fmOpenRead) {
+        // Only a regular file is read: a named pipe would block the open, a device such
+        // as /dev/zero would never end.
+        int err = 0;
+        mode_t kind = 0;
+        FHandle = OpenRegularFileToRead(mapped, err, kind);
+        if (FHandle < 0 && kind != 0)
+            throw EFOpenError("Cannot open file \"" + DisplayPath(fileName) + "\". It is " + NonRegularFileKind(kind) +
+                              ", not a file");
+        if (FHandle < 0)
+            throw EFOpenError("Cannot open file \"" + DisplayPath(fileName) + "\". " + std::strerror(err));
+        return;
+    }
+    const int flags = (mode & 3) == fmOpenWrite ? O_WRONLY : O_RDWR;
     FHandle = ::open(mapped.c_str(), flags | O_CLOEXEC);
     int err = errno;
     if (FHandle >= 0) {
@@ -252,6 +262,7 @@ void TMemoryStream::LoadFromStream(TStream& stream)
 void TMemoryStream::LoadFromFile(const std::string& fileName)
 {
     TFileStream file(fileName, fmOpenRead | fmShareDenyWrite);
+    CheckWholeFileSize(fileName, file.Size());
     LoadFromStream(file);
 }
 

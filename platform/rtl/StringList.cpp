@@ -5,6 +5,7 @@
 #include <numeric>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
 
@@ -318,6 +319,7 @@ void TStrings::EndUpdate()
 void TStrings::LoadFromFile(const std::string& fileName)
 {
     TFileStream file(fileName, fmOpenRead | fmShareDenyWrite);
+    CheckWholeFileSize(fileName, file.Size());
     LoadFromStream(file);
 }
 

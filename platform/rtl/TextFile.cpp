@@ -12,6 +12,7 @@
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/SafeFile.h"
 #include "platform/rtl/WriteBehind.h"
 
@@ -111,6 +112,10 @@ struct TTextFile::Impl {
     void Open(int flags, const char* operation)
     {
         const std::string mapped = MapPath(name);
+        if (flags == O_RDONLY) {
+            fd = OpenRegularFileToRead(mapped, name);
+            return;
+        }
         const int handle = ::open(mapped.c_str(), flags | O_CLOEXEC, 0666);
         if (handle < 0)
             RaiseInOutError(operation, name, errno);

@@ -1,6 +1,7 @@
 // TApplication: the message loop, idle handling, activation of forms and the standard error box.
 #include <algorithm>
 #include <atomic>
+#include <new>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Caret.h"
@@ -175,6 +176,14 @@ void TApplication::HandleException(rtl::TObject* Sender)
         std::rethrow_exception(current);
     } catch (const rtl::EAbort&) {
         // Silent by design.
+    } catch (const std::bad_alloc&) {
+        // The library's own text ("std::bad_alloc") says nothing to the user.
+        const rtl::Exception outOfMemory("Out of memory: the operation needed more memory than the system could give");
+        if (OnException) {
+            OnException(Sender, outOfMemory);
+        } else {
+            ShowException(outOfMemory);
+        }
     } catch (const std::exception& e) {
         if (OnException) {
             OnException(Sender, e);

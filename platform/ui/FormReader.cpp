@@ -1,11 +1,11 @@
 // The form-description reader: builds the component tree of a description on its root.
 #include "platform/ui/FormReader.h"
 
-#include <fstream>
 #include <sstream>
 
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Streams.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Forms.h"
@@ -117,11 +117,10 @@ std::string UniqueRootName(rtl::TComponent* root, const std::string& name)
 
 std::string ReadWholeFile(const std::string& fileName)
 {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw rtl::EFOpenError("Cannot open file \"" + fileName + "\". No such file or directory");
-    std::ostringstream buffer;
-    buffer << in.rdbuf();
-    std::string text = buffer.str();
+    // A regular file only, read to its size: a pipe or a device raises its own error.
+    rtl::TMemoryStream raw;
+    raw.LoadFromFile(fileName);
+    std::string text(reinterpret_cast<const char*>(raw.Memory()), static_cast<std::size_t>(raw.Size()));
     if (text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0) text.erase(0, 3);
     // Descriptions saved by older tools are in the 8-bit code page.
     if (!rtl::Utf8IsValid(text)) text = rtl::Win1250ToUtf8(text);

@@ -4,11 +4,15 @@
 #include "app/ModelFileLayout.h"
 #include "app/StorylineTables.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -283,6 +287,45 @@ TEST(StorylineFile, OpenWithoutFileOrWithoutDomainsLeavesNothingToEdit)
     EXPECT_FALSE(AddPeriod(e));
 }
 
+// A pipe chosen as a storyline is refused at once, saying what it is; the storyline stays.
+TEST(StorylineFile, OpenOfAPipeIsRefusedSayingWhatItIsAndKeepsTheStoryline)
+{
+    TempDir dir;
+    const std::string fifo = dir.File("pipe.stl");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const auto outcome = testsupport::RunInChildWithin(5, [&] {
+        TStorylineEditor e;
+        NewStoryline(e);
+        SetStorylineName(e, "kept");
+        try {
+            OpenStoryline(e, fifo);
+        } catch (const rtl::Exception&) {
+            if (e.CurrentStoryline.name != "kept") throw std::runtime_error("the storyline changed");
+            throw;
+        }
+        return std::string("opened");
+    });
+    EXPECT_EQ(outcome.Signal, 0);
+    EXPECT_TRUE(outcome.Raised);
+    EXPECT_EQ(outcome.Message, "I/O error 22: \"" + fifo + "\" is a named pipe (FIFO), not a file");
+}
+
+// A domain may name every cell of the grid, each once, or all of them at once.
+TEST(StorylineFile, ACellListOfEveryCellOfTheGridIsRead)
+{
+    std::string everyCell;
+    for (int cell = 1; cell <= 1104; ++cell) everyCell += std::to_string(cell) + "; ";
+    TempDir dir;
+    for (const std::string& cells : {everyCell, std::string("ALL"), std::string(" 7 ;1104")}) {
+        WriteFileBytes(dir.Path() / "cells.stl",
+                       Lines({"STORYLINE: cells", "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1", "CELLS IN DOMAIN: " + cells,
+                              "NR OF PERIODS: 1", "PERIOD NR 01: 2001-2100 cropland", "PLANTING:      ",
+                              "HARVEST:       ", "FERTILIZATION: ", "IRRIGATION:    ", "CULTIVATION:   ",
+                              "GRAZING:       ", "MOWING:        ", "THINNING:      "}));
+        EXPECT_EQ(ReadStorylineFile(dir.File("cells.stl")).domains[1].cellIDs, cells);
+    }
+}
+
 TEST(StorylineFile, BadFileRaisesAnErrorNamingFileLineAndValueAndKeepsTheStoryline)
 {
     const std::vector<std::string> valid{
@@ -292,6 +335,9 @@ TEST(StorylineFile, BadFileRaisesAnErrorNamingFileLineAndValueAndKeepsTheStoryli
         "CULTIVATION:   ",  "GRAZING:       ",      "MOWING:        ",  "THINNING:      "};
     std::string sixPlantings;
     for (int i = 0; i < 6; ++i) sixPlantings += std::string(i ? ";" : "") + "2001-04-20;maize;early;7";
+    std::string everyCell, oneCellTooMany;
+    for (int cell = 1; cell <= 1104; ++cell) everyCell += std::to_string(cell) + "; ";
+    oneCellTooMany = everyCell + "ALL; ";
     struct Case {
         int Line;  // 1-based line replaced
         std::string Text;
@@ -309,6 +355,10 @@ TEST(StorylineFile, BadFileRaisesAnErrorNamingFileLineAndValueAndKeepsTheStoryli
         {5, "NR OF PERIODS: 0", 5, "0"},
         {6, "PERIOD NR 01: 2001-21x0 cropland", 6, "'21x0'"},
         {7, "PLANTING:      " + sixPlantings, 7, "24 fields"},
+        {4, "CELLS IN DOMAIN: " + oneCellTooMany, 4, "more than the 1104 cells"},
+        {4, "CELLS IN DOMAIN: 12; 1105; ", 4, "'1105' is outside 1 to 1104"},
+        {4, "CELLS IN DOMAIN: 0; ", 4, "'0'"},
+        {4, "CELLS IN DOMAIN: 12; x; ", 4, "'x'"},
     };
     TempDir dir;
     for (const Case& c : cases) {

@@ -244,4 +244,33 @@ TEST_P(WriterOnAFullDisk, NamesTheFailingFileCountsTheFilesBeforeItAndKeepsTheRe
 INSTANTIATE_TEST_SUITE_P(Writers, WriterOnAFullDisk, ::testing::ValuesIn(WriterCases()),
                          [](const ::testing::TestParamInfo<TWriterCase>& info) { return std::string(info.param.Name); });
 
+class WriterToAProtectedFile : public ::testing::TestWithParam<TWriterCase> {};
+
+// The user clicks the button while one of the files the action writes is write-protected
+// (mode 444): the action stops at that file with "Permission denied" naming it, the file and
+// those after it are as they were, the files before it complete.
+TEST_P(WriterToAProtectedFile, StopsAtItWithPermissionDeniedNamingItAndKeepsIt)
+{
+    const TWriterCase& c = GetParam();
+    const std::vector<std::string> fresh = CleanRun(c);
+    const std::size_t k = std::min<std::size_t>(2, c.Files.size());
+    TempDir dir;
+    c.PutInputs(dir.Path());
+    const fs::path folder = dir.Path() / c.Folder;
+    PutOldFiles(folder, c.Files);
+    const fs::path protectedFile = folder / c.Files[k - 1];
+    fs::permissions(protectedFile, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+
+    const e2e::TDriveResult r = DriveUnderFileSizeLimit(dir.Path(), c.Steps, 1LL << 40);
+    EXPECT_NE(r.Status, 0);
+    EXPECT_NE(r.Err.find("\"" + protectedFile.string() + "\": Permission denied"), std::string::npos) << r.Err;
+    ExpectNewBeforeAndOldFrom(folder, c.Files, fresh, k);
+    EXPECT_EQ(fs::status(protectedFile).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_TRUE(HiddenEntries(folder).empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Writers, WriterToAProtectedFile, ::testing::ValuesIn(WriterCases()),
+                         [](const ::testing::TestParamInfo<TWriterCase>& info) { return std::string(info.param.Name); });
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
@@ -161,6 +162,55 @@ TEST_F(CsvStandardTest, StandardFilesLoadAsPythonReadsThem)
         Grid->LoadFromCSV(file);
         EXPECT_EQ(HexRows(GridRows(*Grid)), gridtest::PythonCsv(file, c.PythonEncoding, true)) << c.Name;
     }
+}
+
+// What python's csv module and most other programs write: UTF-8 without a byte-order mark.
+// Text that is valid UTF-8 reads as UTF-8; the code page stays for text that is not.
+TEST_F(CsvStandardTest, Utf8WithoutAByteOrderMarkLoadsAsUtf8AndCodePageFilesAsTheCodePage)
+{
+    const TRows cells = {{"name", "text"}, {"\xC5\x91\xC5\xB1", "\xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x99\x82"}, {"plain", "a,b"}};
+    const TRows codePageCells = {{"name", "text"}, {"\xC5\x91\xC5\xB1", "\xC2\xB0\xE2\x82\xAC"}, {"plain", "a,b"}};
+    const char* writer = R"(
+import csv, sys
+rows = [[bytes.fromhex(f).decode("utf-8") if f != "-" else "" for f in line.split(" ")] for line in sys.argv[2].strip().split("\n")]
+encoding = "cp1250" if "cp1250" in sys.argv[1] else "utf-8"
+with open(sys.argv[1], "w", newline="", encoding=encoding) as f:
+    csv.writer(f).writerows(rows)
+)";
+    for (const auto& [name, rows] : {std::pair{"utf-8.csv", cells}, std::pair{"cp1250.csv", codePageCells}}) {
+        const std::string file = Dir.File(name);
+        ASSERT_EQ(gridtest::RunPython(writer, file, HexRows(rows)), "");
+        Grid->SetFixedRows(0);
+        Grid->SetFixedCols(0);
+        Grid->SetColCount(1);
+        Grid->SetRowCount(1);
+        Grid->LoadFromCSV(file);
+        EXPECT_EQ(HexRows(GridRows(*Grid)), HexRows(rows)) << name;
+    }
+}
+
+// Rows appended to a UTF-8 file of another program keep it UTF-8 without a mark, its own
+// lines untouched: python reads the whole file back as written.
+TEST_F(CsvStandardTest, RowsAppendedToAUtf8FileWithoutAMarkKeepItUtf8)
+{
+    const std::string file = Dir.File("appended.csv");
+    const TRows theirs = {{"\xC5\x91\xC5\xB1", "\xE6\xBC\xA2 \xF0\x9F\x99\x82"}};
+    const TRows ours = {{"\xC3\xA9\xC3\xA1", "\xE2\x82\xAC"}};
+    ASSERT_EQ(gridtest::RunPython("import csv, sys\n"
+                                  "with open(sys.argv[1], \"w\", newline=\"\", encoding=\"utf-8\") as f:\n"
+                                  "    csv.writer(f).writerow([\"\xC5\x91\xC5\xB1\", \"\xE6\xBC\xA2 \xF0\x9F\x99\x82\"])\n",
+                                  file),
+              "");
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->SetColCount(2);
+    Grid->SetRowCount(1);
+    Grid->SetCells(0, 0, ours[0][0]);
+    Grid->SetCells(1, 0, ours[0][1]);
+    Grid->AppendToCSV(file);
+    const std::string bytes = testsupport::ReadFileBytes(file);
+    EXPECT_EQ(bytes.rfind("\xC5\x91", 0), 0u) << "no mark, the first line as written";
+    EXPECT_EQ(gridtest::PythonCsv(file, "utf-8"), HexRows({theirs[0], ours[0]}));
 }
 
 TEST_F(CsvStandardTest, SaveProgressReachesHundredForEverySize)

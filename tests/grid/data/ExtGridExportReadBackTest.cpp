@@ -64,27 +64,28 @@ protected:
     testsupport::TempDir Dir;
 };
 
-TEST_F(ExportReadBackTest, XmlInEitherEncodingReadsInPythonAndBackInTheGridAsTheCellsHoldThem)
+// Whatever encoding the grid is asked for, the file is UTF-8 and says so: characters outside
+// every 8-bit code page survive, and an empty cell is an empty element, not a text of quotes.
+TEST_F(ExportReadBackTest, XmlIsUtf8WhateverTheEncodingAskedAndReadsInPythonAndBackAsTheCellsHoldThem)
 {
-    struct Case {
-        const char* Encoding;
-        const char* Declaration;
-        const char* LetterBytes;  // "ő" as the file holds it
-    };
-    for (const Case& c : {Case{"ISO-8859-1", "encoding=\"Windows-1250\"", "\xF5"}, Case{"UTF-8", "encoding=\"UTF-8\"", "\xC5\x91"}}) {
-        Grid->SetXMLEncoding(c.Encoding);
+    TRows cells = Cells;
+    cells.push_back({"\xE6\xBC\xA2 \xF0\x9F\x99\x82", "", "\xC5\x91\xC5\xB1"});  // a CJK letter, an emoji; an empty cell
+    for (const char* encoding : {"ISO-8859-1", "UTF-8", "Windows-1250"}) {
+        Fill(cells);
+        Grid->SetXMLEncoding(encoding);
         const std::string file = Dir.File("cells.xml");
         Grid->SaveToXML(file, "list", "record", nullptr, true);
         const std::string bytes = testsupport::ReadFileBytes(file);
-        EXPECT_NE(bytes.find(c.Declaration), std::string::npos) << c.Encoding;
-        EXPECT_NE(bytes.find(std::string(">") + c.LetterBytes), std::string::npos) << c.Encoding;
-        EXPECT_NE(bytes.find("<FIELD1>&amp;gt;</FIELD1>"), std::string::npos) << c.Encoding;
+        EXPECT_EQ(bytes.rfind("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>\r\n", 0), 0u) << encoding;
+        EXPECT_NE(bytes.find("<FIELD0>\xE6\xBC\xA2 \xF0\x9F\x99\x82</FIELD0>\r\n<FIELD1></FIELD1>"), std::string::npos)
+            << encoding;
+        EXPECT_NE(bytes.find("<FIELD1>&amp;gt;</FIELD1>"), std::string::npos) << encoding;
 
-        EXPECT_EQ(gridtest::PythonXmlRecords(file), HexRows(Tagged(Cells, {"FIELD0", "FIELD1", "FIELD2"}))) << c.Encoding;
+        EXPECT_EQ(gridtest::PythonXmlRecords(file), HexRows(Tagged(cells, {"FIELD0", "FIELD1", "FIELD2"}))) << encoding;
 
         Fill({{"old", "old", "old"}});
         Grid->LoadFromXML(file);
-        EXPECT_EQ(HexRows(GridRows()), HexRows(Cells)) << c.Encoding;
+        EXPECT_EQ(HexRows(GridRows()), HexRows(cells)) << encoding;
     }
 }
 
@@ -118,6 +119,9 @@ TEST_F(ExportReadBackTest, XmlReaderHonoursTheDeclaredEncodingTheOldAmpersandAnd
         {"old ampersand before an entity name", "<l><r><f>$amp;gt;</f></r></l>", "&gt;"},
         {"entities decoded once", "<l><r><f>&amp;lt;&lt;</f></r></l>", "&lt;<"},
         {"declared entity", "<!DOCTYPE l [<!ENTITY e \"boom\">]><l><r><f>&e;</f></r></l>", "&e;"},
+        {"references in an attribute", "<l><r a=\"x&amp;y&#38;&lt;&#x151;\"/></l>", "x&y&<\xC5\x91"},
+        {"declared entity in an attribute", "<!DOCTYPE l [<!ENTITY e \"boom\">]><l><r a=\"&e;!\"/></l>", "&e;!"},
+        {"attribute with a namespace prefix", "<l xmlns:p=\"urn:p\"><r p:a=\"v\"/></l>", "v"},
     };
     for (const Case& c : cases) {
         const std::string file = Dir.File("in.xml");

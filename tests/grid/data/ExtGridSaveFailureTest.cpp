@@ -1,7 +1,10 @@
 // The grid's file saves made to fail for real: a size limit or a kill mid-write keeps the earlier file.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <functional>
+#include <vector>
 #include <string>
 
 #include "grid/core/ExtGrid.h"
@@ -67,10 +70,8 @@ TEST_P(GridSaveFailure, AProcessKilledMidWriteLeavesTheEarlierFileWhole)
     EXPECT_EQ(ReadFileBytes(name), Earlier);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Saves, GridSaveFailure,
-    ::testing::Values(
-        TSaveCase{"Csv", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToCSV(f); }},
+const std::vector<TSaveCase> TextSaves = {
+    TSaveCase{"Csv", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToCSV(f); }},
         TSaveCase{"TextCellFile", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToFile(f); }},
         TSaveCase{"Binary", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToBinFile(f); }},
         TSaveCase{"Ascii", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToASCII(f); }},
@@ -81,7 +82,51 @@ INSTANTIATE_TEST_SUITE_P(
                   }},
         TSaveCase{"Html", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToHTML(f); }},
         TSaveCase{"Xml", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToXML(f, "list", "row", nullptr, true); }},
-        TSaveCase{"Json", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToJSON(f, "row", nullptr); }}),
-    [](const ::testing::TestParamInfo<TSaveCase>& info) { return std::string(info.param.Name); });
+        TSaveCase{"Json", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToJSON(f, "row", nullptr); }}};
+
+std::string CaseName(const ::testing::TestParamInfo<TSaveCase>& info) { return info.param.Name; }
+
+INSTANTIATE_TEST_SUITE_P(Saves, GridSaveFailure, ::testing::ValuesIn(TextSaves), CaseName);
+
+// Every export, the office ones too, and the appending forms.
+std::vector<TSaveCase> EverySave()
+{
+    std::vector<TSaveCase> saves = TextSaves;
+    saves.push_back({"AppendCsv", [](grid::TExtStringGrid& g, const std::string& f) { g.AppendToCSV(f); }});
+    saves.push_back({"AppendAscii", [](grid::TExtStringGrid& g, const std::string& f) { g.AppendToASCII(f); }});
+    saves.push_back({"AppendHtml", [](grid::TExtStringGrid& g, const std::string& f) { g.AppendToHTML(f); }});
+    saves.push_back({"Workbook", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToXLS(f, true); }});
+    saves.push_back({"Document", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToDOC(f, true); }});
+    return saves;
+}
+
+class GridSaveToProtectedFile : public GridSaveFailure {};
+
+// A file the user made read-only is refused, not replaced through a rename: the error names
+// it, and it keeps its bytes and its mode.
+TEST_P(GridSaveToProtectedFile, IsRefusedNamingTheFileAndKeptAsItWas)
+{
+    Fill();
+    const std::string name = Dir.File("grid.out");
+    WriteFileBytes(name, Earlier);
+    ::chmod(name.c_str(), 0444);
+    try {
+        GetParam().Save(*Grid, name);
+        ADD_FAILURE() << "the protected file was replaced";
+    } catch (const rtl::Exception& e) {
+        EXPECT_NE(e.Message().find(name), std::string::npos) << e.Message();
+        // The fixed-width save's message does not carry the system's reason yet.
+        if (std::string(GetParam().Name) != "Fixed") {
+            EXPECT_NE(e.Message().find("Permission denied"), std::string::npos) << e.Message();
+        }
+    }
+    EXPECT_EQ(ReadFileBytes(name), Earlier);
+    EXPECT_TRUE(HiddenEntries(Dir.Path()).empty());
+    struct stat st {};
+    ASSERT_EQ(::stat(name.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+}
+
+INSTANTIATE_TEST_SUITE_P(Saves, GridSaveToProtectedFile, ::testing::ValuesIn(EverySave()), CaseName);
 
 }  // namespace

@@ -57,7 +57,7 @@ TEST_F(XmlJsonTest, XmlExportEscapesTextsAndNumbersFieldsWithoutNames)
     EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("out.xml")), Expected("fields_numbered.xml"));
 }
 
-TEST_F(XmlJsonTest, XmlExportNamesFieldsFromTheListAndQuotesEmptyCells)
+TEST_F(XmlJsonTest, XmlExportNamesFieldsFromTheListAndWritesEmptyCellsEmpty)
 {
     Fill({{"a&b", "x<y"}, {"say \"hi\" > ő", ""}});
     rtl::TStringList names;
@@ -247,7 +247,7 @@ TEST_F(XmlJsonTest, FileErrorsNameTheFile)
         Grid->SaveToXML(bad, "l", "r", nullptr, false);
         ADD_FAILURE();
     } catch (const grid::VIdoZovuVozir& e) {
-        EXPECT_EQ(e.Message(), "Cannot Create file " + bad);
+        EXPECT_EQ(e.Message(), "Cannot Create file " + bad + ": No such file or directory");
     }
     EXPECT_THROW(Grid->SaveToJSON(bad, "", nullptr), rtl::Exception);
     EXPECT_EQ(Grid->Cells(0, 0), "a");

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -134,6 +136,49 @@ TEST(IniFiles, SectionListsEraseAndDelete)
     // Comments and the lines before the first section survive.
     EXPECT_EQ(ReadFileBytes(name),
               "; written by hand\r\n\r\n[First]\r\n; a comment\r\nb=2\r\n\r\n[Empty]\r\n\r\n");
+}
+
+// Section names compare as AnsiSameText does: accented letters of the code page too. A
+// section written again under another case is the same section, an erased one comes back at
+// the end.
+TEST(IniFiles, SectionNamesAreFoundWithoutRegardToCaseAccentsIncluded)
+{
+    TempDir dir;
+    const std::string name = dir.File("case.ini");
+    WriteFileBytes(name, "[\xD5sz]\r\nv=1\r\n[Tavasz]\r\nv=2\r\n[\xF5SZ]\r\nw=3\r\n");  // "Ősz", "ősz" in the code page
+    TMemIniFile ini(name);
+    EXPECT_EQ(ini.ReadString("\xC5\x91sz", "v", "-"), "1");
+    EXPECT_EQ(ini.ReadString("\xC5\x90SZ", "w", "-"), "3");
+    EXPECT_TRUE(ini.SectionExists("TAVASZ"));
+    ini.WriteString("tavasz", "x", "4");
+    ini.EraseSection("\xC5\x90sz");
+    EXPECT_FALSE(ini.SectionExists("\xC5\x91sz"));
+    ini.WriteString("\xC5\x91sz", "v", "5");
+    TStringList sections;
+    ini.ReadSections(sections);
+    EXPECT_EQ(Lines(sections), (std::vector<std::string>{"Tavasz", "\xC5\x91sz"}));
+    EXPECT_EQ(ini.ReadString("Tavasz", "X", "-"), "4");
+}
+
+// Filters and column states keep a section per item: a file of 200,000 sections loads and
+// answers a look-up of each of them in well under the time one linear search per look-up
+// would take (hours).
+TEST(IniFiles, AFileOfManySectionsLoadsAndIsReadWithoutSearchingEverySection)
+{
+    TempDir dir;
+    const std::string name = dir.File("many.ini");
+    constexpr int count = 200000;
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "[Item" + std::to_string(i) + "]\r\nCOLUMN=" + std::to_string(i) + "\r\n";
+    WriteFileBytes(name, text);
+    const auto start = std::chrono::steady_clock::now();
+    TMemIniFile ini(name);
+    long long sum = 0;
+    for (int i = 0; i < count; ++i) sum += ini.ReadInteger("ITEM" + std::to_string(i), "column", 0);
+    EXPECT_TRUE(ini.SectionExists("item199999"));
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    EXPECT_EQ(sum, static_cast<long long>(count) * (count - 1) / 2);
+    EXPECT_LT(seconds, 20.0);
 }
 
 TEST(IniFiles, MissingFileGivesAnEmptyIniAndUpdateFileFailsOnAMissingFolder)

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StaleTempFiles.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
@@ -257,6 +258,107 @@ TEST(SafeFile, AProcessKilledMidWriteLeavesTheOldFileWhole)
     });
     EXPECT_EQ(outcome.Signal, SIGKILL);
     EXPECT_EQ(ReadFileBytes(name), "old, complete\r\n");
+}
+
+// A file the user made read-only (mode 444) is not replaced by a rename: every writer refuses
+// it with "Permission denied" naming the file, as writing in place would, superuser or not.
+TEST(SafeFile, AWriteProtectedFileIsRefusedNamingItAndStaysAsItWas)
+{
+    TempDir dir;
+    const std::string name = dir.File("protected.ini");
+    WriteFileBytes(name, "kept\r\n");
+    ::chmod(name.c_str(), 0444);
+    const std::vector<std::function<void()>> writers = {
+        [&] { rtl::SaveFileSafely(name, "new"); },
+        [&] {
+            rtl::TTextFile file(name);
+            file.Rewrite();
+        },
+        [&] { rtl::TFileStream stream(name, rtl::fmCreate); },
+        [&] {
+            rtl::TMemIniFile ini(name);
+            ini.WriteString("a", "b", "c");
+            ini.UpdateFile();
+        },
+    };
+    for (std::size_t i = 0; i < writers.size(); ++i) {
+        try {
+            writers[i]();
+            ADD_FAILURE() << "writer " << i << " replaced a protected file";
+        } catch (const rtl::Exception& e) {
+            EXPECT_NE(e.Message().find("Permission denied"), std::string::npos) << i << ": " << e.Message();
+            EXPECT_NE(e.Message().find(name), std::string::npos) << i << ": " << e.Message();
+        }
+        EXPECT_EQ(ReadFileBytes(name), "kept\r\n") << i;
+        EXPECT_TRUE(HiddenEntries(dir.Path()).empty()) << i;
+    }
+    struct stat st {};
+    ASSERT_EQ(::stat(name.c_str(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0444u);
+
+    // Write permission for the owner alone is permission: the file is replaced.
+    ::chmod(name.c_str(), 0644);
+    rtl::SaveFileSafely(name, "new");
+    EXPECT_EQ(ReadFileBytes(name), "new");
+}
+
+TEST(SafeFile, TemporaryNamesOfThisProgramAreRecognisedAndNoOthers)
+{
+    struct TNameCase {
+        const char* Name;
+        long long Pid;  // -1: not one of ours
+    };
+    const TNameCase cases[] = {
+        {".10km0001.soi.4242-17-0a1b2c.tmp", 4242},
+        {".a.b.c.csv.7-0-ffffff.tmp", 7},
+        {"10km0001.soi.4242-17-0a1b2c.tmp", -1},  // not hidden
+        {".notes.tmp", -1},
+        {".x.4242-17-0a1b2.tmp", -1},      // five hex digits
+        {".x.4242-17-0a1b2g.tmp", -1},     // no hex digit
+        {".x.42a2-17-0a1b2c.tmp", -1},     // no process id
+        {".x.4242--0a1b2c.tmp", -1},       // no counter
+        {"..4242-17-0a1b2c.tmp", -1},      // no target name
+        {".x.4242-17-0a1b2c.tmp.bak", -1},
+    };
+    for (const TNameCase& c : cases) {
+        long long pid = -1;
+        const bool ours = rtl::IsSafeWriterTempName(c.Name, pid);
+        EXPECT_EQ(ours, c.Pid >= 0) << c.Name;
+        if (ours) {
+            EXPECT_EQ(pid, c.Pid) << c.Name;
+        }
+    }
+}
+
+// A writer killed before its commit leaves its hidden temporary file; the next write into the
+// same folder removes it, and leaves the temporary files of live writers and every other file.
+TEST(SafeFile, TheNextWriteIntoAFolderRemovesTemporaryFilesOfKilledWriters)
+{
+    TempDir dir;
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        rtl::TSafeFileWriter writer(dir.File("kept.soi"));
+        writer.Write("half a file");
+        ::_exit(0);  // no destructor runs: as if killed
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    const auto left = HiddenEntries(dir.Path());
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_NE(left[0].find("." + std::to_string(child) + "-"), std::string::npos) << left[0];
+
+    const std::string live = ".other.soi." + std::to_string(::getppid()) + "-3-abcdef.tmp";
+    WriteFileBytes(dir.Path() / live, "a live writer's");
+    WriteFileBytes(dir.Path() / ".notes.tmp", "the user's");
+    WriteFileBytes(dir.Path() / "kept.soi", "old");
+
+    rtl::SaveFileSafely(dir.File("another.soi"), "new");
+    auto hidden = HiddenEntries(dir.Path());
+    std::sort(hidden.begin(), hidden.end());
+    EXPECT_EQ(hidden, (std::vector<std::string>{".notes.tmp", live}));
+    EXPECT_EQ(ReadFileBytes(dir.File("kept.soi")), "old");
+    EXPECT_EQ(ReadFileBytes(dir.File("another.soi")), "new");
 }
 
 }  // namespace

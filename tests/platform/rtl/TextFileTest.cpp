@@ -4,9 +4,15 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/IniFiles.h"
+#include "platform/rtl/StringList.h"
+#include "platform/rtl/Streams.h"
+#include "tests/support/BoundedChild.h"
 #include "tests/support/FileSizeLimitChild.h"
 #include "tests/support/TempDir.h"
 
@@ -295,6 +301,54 @@ TEST(TextFile, UnreadableFileRaisesInOutError)
     ::chmod(name.c_str(), 0);
     TTextFile f(name);
     ExpectInOutError([&] { f.Reset(); }, EACCES, "\"" + name + "\" cannot be read: Permission denied");
+}
+
+// Every reader opens only a regular file: a pipe without a writer would block the open for
+// ever, /dev/zero would be read until memory runs out, and a folder is no missing file. Each
+// is refused at once with an error saying what the path is.
+TEST(TextFile, ReadersRefuseAPipeADeviceAndAFolderSayingWhatTheyAre)
+{
+    TempDir dir;
+    const std::string fifo = dir.File("pipe.txt");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string folder = dir.File("folder.txt");
+    ASSERT_EQ(::mkdir(folder.c_str(), 0755), 0);
+    const std::vector<std::function<void(const std::string&)>> readers = {
+        [](const std::string& f) {
+            TTextFile file(f);
+            file.Reset();
+            file.ReadLn();
+        },
+        [](const std::string& f) { TStringList().LoadFromFile(f); },
+        [](const std::string& f) { TMemoryStream().LoadFromFile(f); },
+        [](const std::string& f) { TFileStream(f, fmOpenRead); },
+        [](const std::string& f) { TMemIniFile ini(f); },
+    };
+    const std::pair<std::string, std::string> paths[] = {
+        {fifo, "a named pipe (FIFO), not a file"},
+        {"/dev/zero", "a character device, not a file"},
+        {folder, "a folder, not a file"},
+    };
+    for (std::size_t i = 0; i < readers.size(); ++i) {
+        for (const auto& [path, says] : paths) {
+            const auto outcome = testsupport::RunInChildWithin(5, [&] {
+                readers[i](path);
+                return std::string("read");
+            });
+            EXPECT_EQ(outcome.Signal, 0) << i << " " << path;
+            EXPECT_TRUE(outcome.Raised) << i << " " << path << ": " << outcome.Message;
+            EXPECT_NE(outcome.Message.find("\"" + path + "\""), std::string::npos) << i << ": " << outcome.Message;
+            EXPECT_NE(outcome.Message.find(says), std::string::npos) << i << ": " << outcome.Message;
+        }
+    }
+    // A missing file is still "not found".
+    try {
+        TTextFile file(dir.File("missing.txt"));
+        file.Reset();
+        ADD_FAILURE();
+    } catch (const EInOutError& e) {
+        EXPECT_NE(e.Message().find("not found"), std::string::npos) << e.Message();
+    }
 }
 
 }  // namespace

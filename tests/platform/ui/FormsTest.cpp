@@ -1,6 +1,8 @@
 // Forms and the application: activation, closing, modal showing, the error box and the loop.
 #include <gtest/gtest.h>
 
+#include <new>
+
 #include "UiTestSupport.h"
 #include "platform/ui/MessageQueue.h"
 #include "platform/ui/ScreenModel.h"
@@ -87,6 +89,19 @@ TEST_F(UiTest, EAbortIsSilentAndOnExceptionReplacesTheBox)
     THeadlessBackend::Click(form, 60, 60);
     EXPECT_EQ(seen, "plain");
     EXPECT_TRUE(Backend->ErrorBoxes().empty());
+}
+
+// Memory running out in a handler shows a message a user can read, not the library's name
+// of the exception.
+TEST_F(UiTest, MemoryRunningOutShowsOutOfMemoryNotTheLibrarysName)
+{
+    auto* form = NewForm();
+    form->OnClick = [](rtl::TObject*) { throw std::bad_alloc(); };
+    form->Show();
+    THeadlessBackend::Click(form, 5, 5);
+    ASSERT_FALSE(Backend->ErrorTexts().empty());
+    EXPECT_EQ(Backend->ErrorTexts().back().rfind("Out of memory", 0), 0u) << Backend->ErrorTexts().back();
+    EXPECT_EQ(Backend->ErrorTexts().back().find("bad_alloc"), std::string::npos);
 }
 
 class TCreateFailingForm : public TForm {

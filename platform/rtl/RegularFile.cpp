@@ -1,0 +1,83 @@
+// Opening a file to read: only a regular file, so a pipe, a device or a folder gives a clear error, never a hang or an endless read.
+#include "platform/rtl/RegularFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
+
+namespace rtl {
+
+const char* NonRegularFileKind(mode_t mode)
+{
+    if (S_ISREG(mode)) return nullptr;
+    if (S_ISDIR(mode)) return "a folder";
+    if (S_ISFIFO(mode)) return "a named pipe (FIFO)";
+    if (S_ISCHR(mode)) return "a character device";
+    if (S_ISBLK(mode)) return "a block device";
+    if (S_ISSOCK(mode)) return "a socket";
+    return "no regular file";
+}
+
+std::string NotAFileMessage(const std::string& fileName, mode_t mode)
+{
+    return "\"" + DisplayPath(fileName) + "\" is " + NonRegularFileKind(mode) + ", not a file";
+}
+
+int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode)
+{
+    err = 0;
+    mode = 0;
+    const int handle = ::open(mappedPath.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (handle < 0) {
+        err = errno;
+        return -1;
+    }
+    struct stat st;
+    if (::fstat(handle, &st) != 0) {
+        err = errno;
+        ::close(handle);
+        return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(handle);
+        mode = st.st_mode;
+        err = S_ISDIR(st.st_mode) ? EISDIR : EINVAL;
+        return -1;
+    }
+    // Reads of a regular file never wait; the flag only kept the open from waiting.
+    const int flags = ::fcntl(handle, F_GETFL);
+    if (flags >= 0) (void)::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK);
+    mode = st.st_mode;
+    return handle;
+}
+
+int OpenRegularFileToRead(const std::string& mappedPath, const std::string& fileName)
+{
+    int err = 0;
+    mode_t mode = 0;
+    const int handle = OpenRegularFileToRead(mappedPath, err, mode);
+    if (handle >= 0) return handle;
+    if (mode != 0) throw EInOutError("I/O error " + std::to_string(err) + ": " + NotAFileMessage(fileName, mode), err);
+    RaiseInOutError("open", fileName, err);
+}
+
+bool AnythingAtPath(const std::string& fileName)
+{
+    struct stat st;
+    return !fileName.empty() && ::stat(MapPath(fileName).c_str(), &st) == 0;
+}
+
+void CheckWholeFileSize(const std::string& fileName, long long size)
+{
+    if (size <= MaxWholeFileSize) return;
+    throw EInOutError("I/O error 27: \"" + DisplayPath(fileName) + "\" is too large to read (" + std::to_string(size) +
+                          " bytes, at most " + std::to_string(MaxWholeFileSize) + ")",
+                      27);
+}
+
+}  // namespace rtl

@@ -1,0 +1,43 @@
+// Opening a file to read: only a regular file, so a pipe, a device or a folder gives a clear error, never a hang or an endless read.
+#pragma once
+
+#include <string>
+#include <sys/types.h>
+
+namespace rtl {
+
+// The largest file read into memory whole (2 GiB less one byte, what a length in
+// a 32-bit int can say, as the parsers of XML and of pictures take it).
+constexpr long long MaxWholeFileSize = 0x7FFFFFFFLL;
+
+// What a path that is no regular file is, for messages ("a folder", "a named
+// pipe (FIFO)", "a character device", ...); nullptr for a regular file.
+const char* NonRegularFileKind(mode_t mode);
+
+// The message for a file that is no regular file: "\"name\" is a named pipe
+// (FIFO), not a file". `fileName` is the name as the caller gave it.
+std::string NotAFileMessage(const std::string& fileName, mode_t mode);
+
+// Opens `mappedPath` (a result of MapPath) for reading. The open itself never
+// blocks (a named pipe with no writer would wait forever), and anything but a
+// regular file is closed again at once. Returns the descriptor, or -1 with
+// `err` set to the system's error (ENOENT, EACCES, ...; `mode` 0) or, for a path
+// that is no regular file, with `mode` telling what it is (`err` EISDIR for a
+// folder, EINVAL for the rest).
+int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode);
+
+// The same, raising EInOutError naming `fileName` (as the caller gave it) when
+// the file cannot be opened or is no regular file.
+int OpenRegularFileToRead(const std::string& mappedPath, const std::string& fileName);
+
+// True when anything is at the path (a file, a folder, a pipe, a device; a
+// symbolic link counts by what it names). The name goes through MapPath. Readers
+// that say "not found" ask this, so that a folder or a pipe is not called missing:
+// opening it gives the error that says what it is.
+bool AnythingAtPath(const std::string& fileName);
+
+// Raises EInOutError when a file of `size` bytes is too large to be read into
+// memory whole, naming the file and the sizes.
+void CheckWholeFileSize(const std::string& fileName, long long size);
+
+}  // namespace rtl
