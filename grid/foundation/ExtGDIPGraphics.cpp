@@ -54,6 +54,23 @@ Status TGPGraphics::SetClip(const TGPRectF& r, gfx::GpCombineMode mode)
     return Record(gfx::GdipSetClipRect(nativeGraphics, r.X, r.Y, r.Width, r.Height, mode));
 }
 Status TGPGraphics::ExcludeClip(const TGPRectF& r) { return SetClip(r, gfx::CombineModeExclude); }
+Status TGPGraphics::SetTransform(const TGPMatrix* matrix)
+{
+    return Record(gfx::GdipSetWorldTransform(nativeGraphics, matrix ? matrix->Native() : nullptr));
+}
+Status TGPGraphics::MultiplyTransform(const TGPMatrix* matrix, MatrixOrder order)
+{
+    return Record(gfx::GdipMultiplyWorldTransform(nativeGraphics, matrix ? matrix->Native() : nullptr, order));
+}
+Status TGPGraphics::SetClip(const TGPRegion* region, CombineMode mode)
+{
+    return Record(gfx::GdipSetClipRegion(nativeGraphics, region ? region->Native() : nullptr, mode));
+}
+Status TGPGraphics::SetClip(const TGPGraphicsPath* path, CombineMode mode)
+{
+    return Record(gfx::GdipSetClipPath(nativeGraphics, path ? path->Native() : nullptr, mode));
+}
+Status TGPGraphics::ExcludeClip(const TGPRegion* region) { return SetClip(region, gfx::CombineModeExclude); }
 Status TGPGraphics::ResetClip() { return Record(gfx::GdipResetClip(nativeGraphics)); }
 
 Status TGPGraphics::DrawLine(const TGPPen* pen, float x1, float y1, float x2, float y2)
@@ -119,10 +136,12 @@ Status TGPGraphics::DrawImage(TGPImage* image, float x, float y, float w, float 
 {
     return Record(gfx::GdipDrawImageRect(nativeGraphics, image ? image->Native() : nullptr, x, y, w, h));
 }
-Status TGPGraphics::DrawImage(TGPImage* image, const TGPRectF& d, float sx, float sy, float sw, float sh, gfx::GpUnit unit)
+Status TGPGraphics::DrawImage(TGPImage* image, const TGPRectF& d, float sx, float sy, float sw, float sh, gfx::GpUnit unit,
+                              const TGPImageAttributes* imageAttributes)
 {
     return Record(gfx::GdipDrawImageRectRect(nativeGraphics, image ? image->Native() : nullptr, d.X, d.Y, d.Width,
-                                             d.Height, sx, sy, sw, sh, unit, nullptr, nullptr, nullptr));
+                                             d.Height, sx, sy, sw, sh, unit,
+                                             imageAttributes ? imageAttributes->Native() : nullptr, nullptr, nullptr));
 }
 Status TGPGraphics::DrawImageRect(TGPImage* image, int x, int y, int w, int h)
 {

@@ -80,6 +80,8 @@ cairo_t* Begin(GpGraphics* g)
         for (const rtl::TRect& r : g->Clip.Rects()) cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
         cairo_clip(cr);
     }
+    // A shaped clip: the drawing goes to a group that End lays through the clip's mask.
+    if (g->ClipShape) cairo_push_group(cr);
     cairo_translate(cr, c.Origin().X, c.Origin().Y);
     cairo_transform(cr, &g->Transform);
     const bool smooth = g->Smoothing == SmoothingModeAntiAlias || g->Smoothing == SmoothingModeHighQuality;
@@ -90,6 +92,16 @@ cairo_t* Begin(GpGraphics* g)
 void End(GpGraphics* g, cairo_t* cr)
 {
     if (!cr) return;
+    if (g->ClipShape) {
+        cairo_identity_matrix(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_surface_t* target = cairo_get_target(cr);
+        const cairo_matrix_t identity{1, 0, 0, 1, 0, 0};
+        cairo_surface_t* mask = RegionMask(*g->ClipShape, identity, cairo_image_surface_get_width(target),
+                                           cairo_image_surface_get_height(target));
+        cairo_mask_surface(cr, mask, 0, 0);
+        cairo_surface_destroy(mask);
+    }
     cairo_destroy(cr);
     g->Canvas->Changed();
 }
@@ -101,6 +113,14 @@ void SetSourceArgb(cairo_t* cr, ARGB c)
 
 void SetSource(cairo_t* cr, const GpBrush& b)
 {
+    if (b.Type == BrushTypeHatchFill) {
+        SetHatchSource(cr, b);
+        return;
+    }
+    if (b.Type == BrushTypeTextureFill) {
+        SetTextureSource(cr, b);
+        return;
+    }
     if (b.Type != BrushTypeLinearGradient) {
         SetSourceArgb(cr, b.Color);
         return;
@@ -202,10 +222,7 @@ namespace {
 // order 0 prepends (the new operation applies first), 1 appends.
 void Combine(GpGraphics* g, const cairo_matrix_t& op, int order)
 {
-    cairo_matrix_t r;
-    if (order == 1) cairo_matrix_multiply(&r, &g->Transform, &op);
-    else cairo_matrix_multiply(&r, &op, &g->Transform);
-    g->Transform = r;
+    gdip::CombineMatrix(g->Transform, op, order == 1 ? MatrixOrderAppend : MatrixOrderPrepend);
 }
 
 }  // namespace
@@ -257,6 +274,13 @@ GpStatus GdipSetClipRect(GpGraphics* graphics, REAL x, REAL y, REAL width, REAL 
         r = std::max(r, xs[i]);
         b = std::max(b, ys[i]);
     }
+    if (graphics->ClipShape) {
+        const GpRectF box{x, y, width, height};
+        GpRegion shape;
+        shape.Ops.front().Shape = GpRegion::Rect;
+        shape.Ops.front().Box = box;
+        return GdipSetClipRegion(graphics, &shape, mode);
+    }
     const rtl::TPoint o = graphics->Canvas ? graphics->Canvas->Origin() : rtl::TPoint{};
     const rtl::TRect rect{static_cast<int>(std::lround(l)) + o.X, static_cast<int>(std::lround(t)) + o.Y,
                           static_cast<int>(std::lround(r)) + o.X, static_cast<int>(std::lround(b)) + o.Y};
@@ -296,6 +320,7 @@ GpStatus GdipResetClip(GpGraphics* graphics)
     if (!graphics) return InvalidParameter;
     graphics->HasClip = false;
     graphics->Clip.Clear();
+    graphics->ClipShape.reset();
     return Ok;
 }
 

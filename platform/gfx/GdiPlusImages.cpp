@@ -16,6 +16,16 @@ void ShowFrame(GpImage* image)
     image->Bitmap.SetPixels(image->Decoded.Width, image->Decoded.Height, f.Pixels.data(), image->Decoded.Width);
 }
 
+// The picture with the bitmap adjustments of the attributes, repeatable in their wrap mode.
+cairo_surface_t* AdjustedSurface(const TBitmap& bitmap, const GpImageAttributes& attributes)
+{
+    const int w = bitmap.Width(), h = bitmap.Height();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) std::copy(bitmap.ScanLine(y), bitmap.ScanLine(y) + w, pixels.begin() + std::ptrdiff_t(y) * w);
+    const std::vector<std::uint32_t> adjusted = gdip::AdjustPixels(&attributes, ColorAdjustTypeBitmap, pixels.data(), pixels.size());
+    return gdip::TileSurface(adjusted.data(), w, h, attributes.HasWrap ? attributes.Wrap : WrapModeTile);
+}
+
 }  // namespace
 
 GpStatus GdipLoadImageFromBytes(const std::uint8_t* data, std::size_t size, GpImage** image)
@@ -198,8 +208,8 @@ GpStatus GdipSaveImageToFile(GpImage* image, const std::string& fileName, const 
 }
 
 GpStatus GdipDrawImageRectRect(GpGraphics* graphics, GpImage* image, REAL dstx, REAL dsty, REAL dstwidth, REAL dstheight,
-                               REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight, GpUnit, const GpImageAttributes*, void*,
-                               void*)
+                               REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight, GpUnit,
+                               const GpImageAttributes* attributes, void*, void*)
 {
     if (!graphics || !image) return InvalidParameter;
     if (srcwidth <= 0 || srcheight <= 0) return InvalidParameter;
@@ -210,14 +220,23 @@ GpStatus GdipDrawImageRectRect(GpGraphics* graphics, GpImage* image, REAL dstx, 
     cairo_clip(cr);
     cairo_translate(cr, dstx, dsty);
     cairo_scale(cr, dstwidth / srcwidth, dstheight / srcheight);
-    cairo_set_source_surface(cr, image->Bitmap.Surface(), -srcx, -srcy);
+    cairo_surface_t* adjusted = attributes ? AdjustedSurface(image->Bitmap, *attributes) : nullptr;
+    if (adjusted && attributes->HasWrap && attributes->Wrap == WrapModeClamp) {
+        // Beyond the picture the clamp colour shows.
+        gdip::SetSourceArgb(cr, attributes->WrapColor);
+        cairo_paint(cr);
+    }
+    cairo_set_source_surface(cr, adjusted ? adjusted : image->Bitmap.Surface(), -srcx, -srcy);
+    if (adjusted) cairo_surface_destroy(adjusted);
     const GpInterpolationMode m = graphics->Interpolation;
     cairo_pattern_set_filter(cairo_get_source(cr), m == InterpolationModeNearestNeighbor ? CAIRO_FILTER_NEAREST
                                                    : (m == InterpolationModeHighQuality || m == InterpolationModeHighQualityBicubic ||
                                                       m == InterpolationModeBicubic)
                                                        ? CAIRO_FILTER_BEST
                                                        : CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(cairo_get_source(cr), !attributes || !attributes->HasWrap ? CAIRO_EXTEND_PAD
+                                                   : attributes->Wrap == WrapModeClamp ? CAIRO_EXTEND_NONE
+                                                                                       : CAIRO_EXTEND_REPEAT);
     cairo_paint(cr);
     gdip::End(graphics, cr);
     return Ok;
