@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -45,6 +46,9 @@ using HotkeyPrefix = gfx::GpHotkeyPrefix;
 using FlushIntention = gfx::GpFlushIntention;
 using RotateFlipType = gfx::GpRotateFlipType;
 using ColorAdjustType = gfx::GpColorAdjustType;
+using PenType = gfx::GpPenType;
+using LineCap = gfx::GpLineCap;
+using CompositingQuality = gfx::GpCompositingQuality;
 using gfx::ColorMap;
 using gfx::ColorMatrix;
 using gfx::ColorPalette;
@@ -200,7 +204,15 @@ public:
 class TGPPen : public TGdiplusBase {
 public:
     TGPPen(ARGB color, float width = 1.0f);
+    // Strokes with (a copy of) the brush.
+    TGPPen(const TGPBrush* brush, float width = 1.0f);
     ~TGPPen() override;
+    // A new brush of the class the pen's fill asks for (the caller frees it); none for a fill
+    // type this layer does not know.
+    TGPBrush* GetBrush();
+    Status SetBrush(const TGPBrush* brush);
+    PenType GetPenType();
+    Status SetEndCap(LineCap endCap);
     gfx::GpDashStyle GetDashStyle();
     Status SetDashStyle(gfx::GpDashStyle style);
     gfx::GpPen* Native() const { return nativePen; }
@@ -262,6 +274,9 @@ private:
 class TGPGraphicsPath : public TGdiplusBase {
 public:
     explicit TGPGraphicsPath(gfx::GpFillMode fillMode = gfx::FillModeAlternate);
+    // Points with their types (PathPointType...), as GetPathPoints and GetPathTypes give them.
+    TGPGraphicsPath(const TGPPointF* points, const std::uint8_t* types, int count,
+                    gfx::GpFillMode fillMode = gfx::FillModeAlternate);
     ~TGPGraphicsPath() override;
     Status Reset();
     Status CloseFigure();
@@ -282,6 +297,18 @@ public:
     Status AddPolygon(const TGPPoint* points, int count);
     Status AddBezier(const TGPPointF& p1, const TGPPointF& p2, const TGPPointF& p3, const TGPPointF& p4);
     Status AddBezier(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+    // A cardinal spline through the points.
+    Status AddCurve(const TGPPointF* points, int count);
+    Status AddCurve(const TGPPoint* points, int count);
+    Status AddCurve(const TGPPoint* points, int count, float tension);
+    // The glyph outlines of the text, emSize in world units, from the origin or in the rectangle.
+    Status AddString(const std::string& text, int length, const TGPFontFamily* family, int style, float emSize,
+                     const TGPPointF& origin, const TGPStringFormat* format);
+    Status AddString(const std::string& text, int length, const TGPFontFamily* family, int style, float emSize,
+                     const TGPRectF& layoutRect, const TGPStringFormat* format);
+    int GetPointCount();
+    Status GetPathPoints(TGPPointF* points, int count);
+    Status GetPathTypes(std::uint8_t* types, int count);
     gfx::GpPath* Native() const { return nativePath; }
     Status LastResult() const { return lastResult; }
 
@@ -307,6 +334,11 @@ public:
     bool HasAlphaChannel();
     bool HasPalette();
     Status Save(const std::string& fileName, const gfx::GUID& encoder, const void* params = nullptr);
+    Status Save(rtl::TStream* stream, const gfx::GUID& encoder, const void* params = nullptr);
+    Status SaveAdd(TGPImage* newImage, const void* params = nullptr);
+    // A new picture scaled to the size (the caller frees it).
+    TGPImage* GetThumbnailImage(unsigned thumbWidth, unsigned thumbHeight);
+    Status RotateFlip(RotateFlipType rotateFlipType);
     // Number of animation frames, and the frame (0-based) that drawing shows.
     unsigned GetFrameCount();
     Status SelectActiveFrame(unsigned index);
@@ -394,6 +426,11 @@ public:
     ~TGPGraphics() override;
 
     Status Flush(int intention = 0);
+    // The canvas to draw on directly between GetHDC and ReleaseHDC.
+    gfx::TCanvas* GetHDC();
+    void ReleaseHDC(gfx::TCanvas* hdc);
+    Status SetCompositingQuality(CompositingQuality quality);
+    CompositingQuality GetCompositingQuality();
     Status Clear(ARGB color);
     Status SetTextRenderingHint(gfx::GpTextRenderingHint hint);
     gfx::GpTextRenderingHint GetTextRenderingHint();
@@ -426,6 +463,12 @@ public:
     Status FillRectangle(const TGPBrush* brush, float x, float y, float width, float height);
     Status FillEllipse(const TGPBrush* brush, const TGPRectF& rect);
     Status FillEllipse(const TGPBrush* brush, float x, float y, float width, float height);
+    Status FillEllipse(const TGPBrush* brush, const TGPRect& rect);
+    Status FillEllipse(const TGPBrush* brush, int x, int y, int width, int height);
+    Status DrawBezier(const TGPPen* pen, const TGPPointF& p1, const TGPPointF& p2, const TGPPointF& p3,
+                      const TGPPointF& p4);
+    Status DrawBezier(const TGPPen* pen, float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+    Status DrawBeziers(const TGPPen* pen, const TGPPointF* points, int count);
     Status FillPolygon(const TGPBrush* brush, const TGPPointF* points, int count,
                        gfx::GpFillMode mode = gfx::FillModeAlternate);
     Status FillPolygon(const TGPBrush* brush, const TGPPoint* points, int count,

@@ -127,6 +127,25 @@ enum GpDashStyle { DashStyleSolid, DashStyleDash, DashStyleDot, DashStyleDashDot
 enum GpBrushType { BrushTypeSolidColor, BrushTypeHatchFill, BrushTypeTextureFill, BrushTypePathGradient, BrushTypeLinearGradient };
 enum GpImageType { ImageTypeUnknown, ImageTypeBitmap, ImageTypeMetafile };
 enum GpMatrixOrder { MatrixOrderPrepend, MatrixOrderAppend };
+enum GpPenType {
+    PenTypeSolidColor = BrushTypeSolidColor, PenTypeHatchFill = BrushTypeHatchFill, PenTypeTextureFill = BrushTypeTextureFill,
+    PenTypePathGradient = BrushTypePathGradient, PenTypeLinearGradient = BrushTypeLinearGradient, PenTypeUnknown = -1
+};
+enum GpLineCap {
+    LineCapFlat = 0, LineCapSquare = 1, LineCapRound = 2, LineCapTriangle = 3, LineCapNoAnchor = 0x10,
+    LineCapSquareAnchor = 0x11, LineCapRoundAnchor = 0x12, LineCapDiamondAnchor = 0x13, LineCapArrowAnchor = 0x14,
+    LineCapCustom = 0xff
+};
+enum GpCompositingQuality {
+    CompositingQualityInvalid = -1, CompositingQualityDefault, CompositingQualityHighSpeed, CompositingQualityHighQuality,
+    CompositingQualityGammaCorrected, CompositingQualityAssumeLinear
+};
+// Point types of a path: the kind in the low bits, the figure's closing flag in the high bit.
+constexpr std::uint8_t PathPointTypeStart = 0;
+constexpr std::uint8_t PathPointTypeLine = 1;
+constexpr std::uint8_t PathPointTypeBezier = 3;
+constexpr std::uint8_t PathPointTypePathTypeMask = 0x07;
+constexpr std::uint8_t PathPointTypeCloseSubpath = 0x80;
 enum GpHatchStyle {
     HatchStyleHorizontal, HatchStyleVertical, HatchStyleForwardDiagonal, HatchStyleBackwardDiagonal, HatchStyleCross,
     HatchStyleDiagonalCross, HatchStyle05Percent, HatchStyle10Percent, HatchStyle20Percent, HatchStyle25Percent,
@@ -227,6 +246,11 @@ GpStatus GdipResetWorldTransform(GpGraphics* graphics);
 GpStatus GdipSetClipRect(GpGraphics* graphics, REAL x, REAL y, REAL width, REAL height, GpCombineMode mode);
 GpStatus GdipSetClipRectI(GpGraphics* graphics, int x, int y, int width, int height, GpCombineMode mode);
 GpStatus GdipResetClip(GpGraphics* graphics);
+// The canvas the graphics draws on, for drawing with it directly until it is released.
+GpStatus GdipGetDC(GpGraphics* graphics, TCanvas** hdc);
+GpStatus GdipReleaseDC(GpGraphics* graphics, TCanvas* hdc);
+GpStatus GdipSetCompositingQuality(GpGraphics* graphics, GpCompositingQuality quality);
+GpStatus GdipGetCompositingQuality(GpGraphics* graphics, GpCompositingQuality* quality);
 
 // --- images ---
 GpStatus GdipLoadImageFromStream(rtl::TStream* stream, GpImage** image);
@@ -244,6 +268,13 @@ GpStatus GdipGetImageType(GpImage* image, GpImageType* type);
 GpStatus GdipImageGetFrameCount(GpImage* image, const GUID* dimension, unsigned* count);
 GpStatus GdipImageSelectActiveFrame(GpImage* image, const GUID* dimension, unsigned index);
 GpStatus GdipBitmapGetPixel(GpBitmap* bitmap, int x, int y, ARGB* color);
+// A copy scaled to the size (120 x 120 when both are 0).
+GpStatus GdipGetImageThumbnail(GpImage* image, unsigned width, unsigned height, GpImage** thumbnail, void* callback,
+                               void* callbackData);
+GpStatus GdipSaveImageToStream(GpImage* image, rtl::TStream* stream, const GUID* encoder, const void* params);
+// Adding a frame to a multi-frame file: no encoder here writes several frames.
+GpStatus GdipSaveAddImage(GpImage* image, GpImage* newImage, const void* params);
+GpStatus GdipImageRotateFlip(GpImage* image, GpRotateFlipType type);
 GpStatus GdipSaveImageToFile(GpImage* image, const std::string& fileName, const GUID* encoder, const void* params);
 GpStatus GdipDrawImageI(GpGraphics* graphics, GpImage* image, int x, int y);
 GpStatus GdipDrawImageRect(GpGraphics* graphics, GpImage* image, REAL x, REAL y, REAL width, REAL height);
@@ -272,11 +303,27 @@ GpStatus GdipCreatePen1(ARGB color, REAL width, GpUnit unit, GpPen** pen);
 GpStatus GdipSetPenDashStyle(GpPen* pen, GpDashStyle style);
 GpStatus GdipGetPenDashStyle(GpPen* pen, GpDashStyle* style);
 GpStatus GdipDeletePen(GpPen* pen);
+// A pen that strokes with a copy of the brush.
+GpStatus GdipCreatePen2(const GpBrush* brush, REAL width, GpUnit unit, GpPen** pen);
+// A new brush like the pen's fill (the caller deletes it).
+GpStatus GdipGetPenBrushFill(GpPen* pen, GpBrush** brush);
+GpStatus GdipSetPenBrushFill(GpPen* pen, const GpBrush* brush);
+GpStatus GdipGetPenFillType(GpPen* pen, GpPenType* type);
+// The cap of the lines' ends (a stroke's start takes the same cap).
+GpStatus GdipSetPenEndCap(GpPen* pen, GpLineCap cap);
+GpStatus GdipCreateLineBrushFromRectWithAngleI(const GpRect* rect, ARGB color1, ARGB color2, REAL angle,
+                                               bool isAngleScalable, GpWrapMode wrap, GpLineGradient** brush);
 
 // --- filling and drawing ---
 GpStatus GdipFillRectangle(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height);
 GpStatus GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, int x, int y, int width, int height);
 GpStatus GdipFillEllipse(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height);
+GpStatus GdipFillEllipseI(GpGraphics* graphics, GpBrush* brush, int x, int y, int width, int height);
+GpStatus GdipDrawEllipseI(GpGraphics* graphics, GpPen* pen, int x, int y, int width, int height);
+GpStatus GdipDrawBezier(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3,
+                        REAL x4, REAL y4);
+// A start point, then three points per curve.
+GpStatus GdipDrawBeziers(GpGraphics* graphics, GpPen* pen, const GpPointF* points, int count);
 GpStatus GdipFillPolygon(GpGraphics* graphics, GpBrush* brush, const GpPointF* points, int count, GpFillMode mode);
 GpStatus GdipFillPolygonI(GpGraphics* graphics, GpBrush* brush, const GpPoint* points, int count, GpFillMode mode);
 GpStatus GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path);
@@ -302,6 +349,17 @@ GpStatus GdipAddPathEllipse(GpPath* path, REAL x, REAL y, REAL width, REAL heigh
 GpStatus GdipAddPathPie(GpPath* path, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle);
 GpStatus GdipAddPathPolygon(GpPath* path, const GpPointF* points, int count);
 GpStatus GdipAddPathPolygonI(GpPath* path, const GpPoint* points, int count);
+GpStatus GdipCreatePath2(const GpPointF* points, const std::uint8_t* types, int count, GpFillMode mode, GpPath** path);
+GpStatus GdipGetPointCount(GpPath* path, int* count);
+GpStatus GdipGetPathPoints(GpPath* path, GpPointF* points, int count);
+GpStatus GdipGetPathTypes(GpPath* path, std::uint8_t* types, int count);
+// A cardinal spline through the points (tension 0.5 unless given), as Bezier curves.
+GpStatus GdipAddPathCurve(GpPath* path, const GpPointF* points, int count);
+GpStatus GdipAddPathCurveI(GpPath* path, const GpPoint* points, int count);
+GpStatus GdipAddPathCurve2I(GpPath* path, const GpPoint* points, int count, REAL tension);
+// The outlines of the text's glyphs, the em size in world units, at the rectangle's origin.
+GpStatus GdipAddPathString(GpPath* path, const std::string& text, int length, const GpFontFamily* family, int style,
+                           REAL emSize, const GpRectF* layoutRect, const GpStringFormat* format);
 GpStatus GdipGetPathWorldBounds(GpPath* path, GpRectF* bounds, const void* matrix, const GpPen* pen);
 
 // --- fonts and text ---

@@ -324,6 +324,33 @@ GpStatus GdipResetClip(GpGraphics* graphics)
     return Ok;
 }
 
+GpStatus GdipGetDC(GpGraphics* graphics, TCanvas** hdc)
+{
+    if (!graphics || !hdc) return InvalidParameter;
+    *hdc = graphics->Canvas;
+    return Ok;
+}
+
+GpStatus GdipReleaseDC(GpGraphics* graphics, TCanvas* hdc)
+{
+    if (!graphics || hdc != graphics->Canvas) return InvalidParameter;
+    return Ok;
+}
+
+GpStatus GdipSetCompositingQuality(GpGraphics* graphics, GpCompositingQuality quality)
+{
+    if (!graphics || quality < CompositingQualityDefault || quality > CompositingQualityAssumeLinear) return InvalidParameter;
+    graphics->Compositing = quality;
+    return Ok;
+}
+
+GpStatus GdipGetCompositingQuality(GpGraphics* graphics, GpCompositingQuality* quality)
+{
+    if (!graphics || !quality) return InvalidParameter;
+    *quality = graphics->Compositing;
+    return Ok;
+}
+
 // --- brushes and pens ---
 
 GpStatus GdipCreateSolidFill(ARGB color, GpSolidFill** brush)
@@ -369,6 +396,14 @@ GpStatus GdipCreateLineBrushFromRectWithAngle(const GpRectF* rect, ARGB c1, ARGB
     const double half = (std::abs(dx) * rect->Width + std::abs(dy) * rect->Height) / 2.0;
     const GpPointF p1{REAL(cx - dx * half), REAL(cy - dy * half)}, p2{REAL(cx + dx * half), REAL(cy + dy * half)};
     return GdipCreateLineBrush(&p1, &p2, c1, c2, wrap, brush);
+}
+
+GpStatus GdipCreateLineBrushFromRectWithAngleI(const GpRect* rect, ARGB c1, ARGB c2, REAL angle, bool scalable,
+                                               GpWrapMode wrap, GpLineGradient** brush)
+{
+    if (!rect) return InvalidParameter;
+    const GpRectF r{REAL(rect->X), REAL(rect->Y), REAL(rect->Width), REAL(rect->Height)};
+    return GdipCreateLineBrushFromRectWithAngle(&r, c1, c2, angle, scalable, wrap, brush);
 }
 
 GpStatus GdipCreateLineBrushFromRect(const GpRectF* rect, ARGB c1, ARGB c2, GpLinearGradientMode mode, GpWrapMode wrap,
@@ -443,6 +478,46 @@ GpStatus GdipDeletePen(GpPen* pen)
     return Ok;
 }
 
+GpStatus GdipCreatePen2(const GpBrush* brush, REAL width, GpUnit unit, GpPen** pen)
+{
+    if (!brush) return InvalidParameter;
+    const GpStatus status = GdipCreatePen1(brush->Color, width, unit, pen);
+    if (status == Ok) (*pen)->Fill = std::make_shared<const GpBrush>(*brush);
+    return status;
+}
+
+GpStatus GdipGetPenBrushFill(GpPen* pen, GpBrush** brush)
+{
+    if (!pen || !brush) return InvalidParameter;
+    if (pen->Fill) {
+        *brush = new GpBrush(*pen->Fill);
+        return Ok;
+    }
+    return GdipCreateSolidFill(pen->Color, brush);
+}
+
+GpStatus GdipSetPenBrushFill(GpPen* pen, const GpBrush* brush)
+{
+    if (!pen || !brush) return InvalidParameter;
+    pen->Color = brush->Color;
+    pen->Fill = std::make_shared<const GpBrush>(*brush);
+    return Ok;
+}
+
+GpStatus GdipGetPenFillType(GpPen* pen, GpPenType* type)
+{
+    if (!pen || !type) return InvalidParameter;
+    *type = pen->Fill ? static_cast<GpPenType>(pen->Fill->Type) : PenTypeSolidColor;
+    return Ok;
+}
+
+GpStatus GdipSetPenEndCap(GpPen* pen, GpLineCap cap)
+{
+    if (!pen) return InvalidParameter;
+    pen->EndCap = cap;
+    return Ok;
+}
+
 // --- filling and drawing ---
 
 namespace {
@@ -482,7 +557,12 @@ GpStatus StrokeWith(GpGraphics* g, const GpPen* pen, BuildPath build)
     case DashStyleDashDotDot: set(dashDotDot, 6); break;
     default: break;
     }
-    gdip::SetSourceArgb(cr, pen->Color);
+    // Anchor caps are drawn as flat ends.
+    cairo_set_line_cap(cr, pen->EndCap == LineCapSquare ? CAIRO_LINE_CAP_SQUARE
+                           : pen->EndCap == LineCapRound ? CAIRO_LINE_CAP_ROUND
+                                                         : CAIRO_LINE_CAP_BUTT);
+    if (pen->Fill) gdip::SetSource(cr, *pen->Fill);
+    else gdip::SetSourceArgb(cr, pen->Color);
     cairo_stroke(cr);
     gdip::End(g, cr);
     return Ok;
@@ -531,6 +611,11 @@ GpStatus GdipFillEllipse(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, R
     return FillWith(graphics, brush, [&](cairo_t* cr) { EllipsePath(cr, x, y, width, height); });
 }
 
+GpStatus GdipFillEllipseI(GpGraphics* graphics, GpBrush* brush, int x, int y, int width, int height)
+{
+    return GdipFillEllipse(graphics, brush, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
 GpStatus GdipFillPolygon(GpGraphics* graphics, GpBrush* brush, const GpPointF* points, int count, GpFillMode mode)
 {
     if (!points || count < 3) return InvalidParameter;
@@ -572,6 +657,30 @@ GpStatus GdipDrawRectangle(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REA
 GpStatus GdipDrawEllipse(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REAL width, REAL height)
 {
     return StrokeWith(graphics, pen, [&](cairo_t* cr) { EllipsePath(cr, x, y, width, height); });
+}
+
+GpStatus GdipDrawEllipseI(GpGraphics* graphics, GpPen* pen, int x, int y, int width, int height)
+{
+    return GdipDrawEllipse(graphics, pen, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
+GpStatus GdipDrawBezier(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3,
+                        REAL x4, REAL y4)
+{
+    return StrokeWith(graphics, pen, [&](cairo_t* cr) {
+        cairo_move_to(cr, x1, y1);
+        cairo_curve_to(cr, x2, y2, x3, y3, x4, y4);
+    });
+}
+
+GpStatus GdipDrawBeziers(GpGraphics* graphics, GpPen* pen, const GpPointF* points, int count)
+{
+    if (!points || count < 4 || (count - 1) % 3 != 0) return InvalidParameter;
+    return StrokeWith(graphics, pen, [&](cairo_t* cr) {
+        cairo_move_to(cr, points[0].X, points[0].Y);
+        for (int i = 1; i + 2 < count; i += 3)
+            cairo_curve_to(cr, points[i].X, points[i].Y, points[i + 1].X, points[i + 1].Y, points[i + 2].X, points[i + 2].Y);
+    });
 }
 
 GpStatus GdipDrawArc(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)

@@ -25,6 +25,7 @@ struct GpImage {
 
 struct GpGraphics {
     TCanvas* Canvas = nullptr;
+    GpCompositingQuality Compositing = CompositingQualityDefault;
     GpSmoothingMode Smoothing = SmoothingModeDefault;
     GpInterpolationMode Interpolation = InterpolationModeDefault;
     GpTextRenderingHint TextHint = TextRenderingHintSystemDefault;
@@ -57,6 +58,8 @@ struct GpPen {
     ARGB Color = 0xFF000000u;
     REAL Width = 1;
     GpDashStyle Dash = DashStyleSolid;
+    GpLineCap EndCap = LineCapFlat;
+    std::shared_ptr<const GpBrush> Fill;  // strokes with this brush when set
 };
 
 struct GpFontFamily {

@@ -467,3 +467,176 @@ TEST(ExtGDIPImageAttributes, WrapModePalettesAndBadArguments)
     EXPECT_EQ(bad.GetLastStatus(), gfx::FileNotFound);
     EXPECT_EQ(bad.GetLastStatus(), gfx::Ok);
 }
+
+TEST(ExtGDIPPen, APenWithABrushStrokesWithItsFillAndItsCap)
+{
+    TGPHatchBrush hatch(gfx::HatchStyleCross, Red, Blue);
+    TGPPen pen(&hatch, 4);
+    EXPECT_EQ(pen.GetPenType(), gfx::PenTypeHatchFill);
+    const auto stroked = Painted([&](TGPGraphics& g) { g.DrawLine(&pen, 0, 12, Side, 12); });
+    const auto filled = Painted([&](TGPGraphics& g) { g.FillRectangle(&hatch, 0, 10, Side, 4); });
+    EXPECT_EQ(Differences(*stroked, *filled), 0);
+    std::unique_ptr<TGPBrush> fill(pen.GetBrush());
+    auto* asHatch = dynamic_cast<TGPHatchBrush*>(fill.get());
+    ASSERT_NE(asHatch, nullptr);
+    EXPECT_EQ(asHatch->GetHatchStyle(), gfx::HatchStyleCross);
+
+    TGPPen plain(Green, 6);
+    EXPECT_EQ(plain.GetPenType(), gfx::PenTypeSolidColor);
+    std::unique_ptr<TGPBrush> solid(plain.GetBrush());
+    EXPECT_NE(dynamic_cast<TGPSolidBrush*>(solid.get()), nullptr);
+    const auto flat = Painted([&](TGPGraphics& g) { g.DrawLine(&plain, 10, 30, 40, 30); });
+    EXPECT_EQ(plain.SetEndCap(gfx::LineCapRound), gfx::Ok);
+    const auto round = Painted([&](TGPGraphics& g) { g.DrawLine(&plain, 10, 30, 40, 30); });
+    EXPECT_EQ(flat->Canvas().Pixels(42, 30), gfx::clWhite);
+    EXPECT_EQ(round->Canvas().Pixels(42, 30), gfx::clLime);
+    EXPECT_EQ(plain.SetBrush(&hatch), gfx::Ok);
+    EXPECT_EQ(plain.GetPenType(), gfx::PenTypeHatchFill);
+}
+
+TEST(ExtGDIPGraphics, BeziersEllipsesAndTheCanvasBehindTheGraphics)
+{
+    TGPPen pen(Black, 2);
+    TGPGraphicsPath path;
+    path.AddBezier(5, 5, 60, 10, 5, 40, 60, 60);
+    const auto direct = Painted([&](TGPGraphics& g) { g.DrawPath(&pen, &path); });
+    const auto bezier = Painted([&](TGPGraphics& g) { g.DrawBezier(&pen, 5, 5, 60, 10, 5, 40, 60, 60); });
+    EXPECT_GT(CountOf(*direct, gfx::clBlack), 40);
+    EXPECT_EQ(Differences(*bezier, *direct), 0);
+    const TGPPointF two[7] = {{5, 5}, {20, 0}, {30, 20}, {32, 32}, {40, 40}, {50, 60}, {60, 60}};
+    const auto joined = Painted([&](TGPGraphics& g) { g.DrawBeziers(&pen, two, 7); });
+    TGPGraphicsPath twoPath;
+    twoPath.AddBezier(two[0], two[1], two[2], two[3]);
+    twoPath.AddBezier(two[3], two[4], two[5], two[6]);
+    EXPECT_EQ(Differences(*joined, *Painted([&](TGPGraphics& g) { g.DrawPath(&pen, &twoPath); })), 0);
+    TGPGraphics g0(&WhiteBitmap()->Canvas());
+    EXPECT_EQ(g0.DrawBeziers(&pen, two, 6), gfx::InvalidParameter);
+
+    TGPSolidBrush brush(Blue);
+    const auto intEllipse = Painted([&](TGPGraphics& g) { g.FillEllipse(&brush, TGPRect{4, 6, 40, 30}); });
+    const auto floatEllipse = Painted([&](TGPGraphics& g) { g.FillEllipse(&brush, 4.0f, 6.0f, 40.0f, 30.0f); });
+    EXPECT_EQ(Differences(*intEllipse, *floatEllipse), 0);
+
+    auto bitmap = WhiteBitmap();
+    TGPGraphics g(&bitmap->Canvas());
+    gfx::TCanvas* canvas = g.GetHDC();
+    ASSERT_EQ(canvas, &bitmap->Canvas());
+    canvas->SetPixels(3, 3, gfx::clRed);
+    g.ReleaseHDC(canvas);
+    EXPECT_EQ(bitmap->Canvas().Pixels(3, 3), gfx::clRed);
+    EXPECT_EQ(g.SetCompositingQuality(gfx::CompositingQualityHighQuality), gfx::Ok);
+    EXPECT_EQ(g.GetCompositingQuality(), gfx::CompositingQualityHighQuality);
+    EXPECT_EQ(g.GetLastStatus(), gfx::Ok);
+}
+
+TEST(ExtGDIPPath, PointsAndTypesMakeTheSamePathAgain)
+{
+    TGPGraphicsPath path;
+    path.AddRectangle(TGPRectF{4, 4, 20, 20});
+    path.AddBezier(30, 5, 60, 5, 60, 40, 30, 40);
+    path.CloseFigure();
+    const int n = path.GetPointCount();
+    ASSERT_EQ(n, 4 + 4);
+    std::vector<TGPPointF> points(static_cast<std::size_t>(n));
+    std::vector<std::uint8_t> types(static_cast<std::size_t>(n));
+    EXPECT_EQ(path.GetPathPoints(points.data(), n), gfx::Ok);
+    EXPECT_EQ(path.GetPathTypes(types.data(), n), gfx::Ok);
+    EXPECT_EQ(types, (std::vector<std::uint8_t>{0, 1, 1, 0x81, 0, 3, 3, 0x83}));
+    EXPECT_FLOAT_EQ(points[2].X, 24);
+    EXPECT_EQ(path.GetPathPoints(points.data(), n - 1), gfx::InsufficientBuffer);
+
+    TGPGraphicsPath again(points.data(), types.data(), n);
+    EXPECT_EQ(again.LastResult(), gfx::Ok);
+    TGPSolidBrush brush(Red);
+    const auto first = Painted([&](TGPGraphics& g) { g.FillPath(&brush, &path); });
+    EXPECT_GT(CountOf(*first, gfx::clRed), 600);
+    EXPECT_EQ(Differences(*first, *Painted([&](TGPGraphics& g) { g.FillPath(&brush, &again); })), 0);
+
+    const std::uint8_t noStart[] = {1, 1};
+    TGPGraphicsPath bad(points.data(), noStart, 2);
+    EXPECT_EQ(bad.LastResult(), gfx::InvalidParameter);
+}
+
+TEST(ExtGDIPPath, CurvesRunThroughTheirPointsAndStringsBecomeGlyphOutlines)
+{
+    TGPGraphicsPath curve;
+    const TGPPoint through[3] = {{10, 10}, {30, 50}, {50, 10}};
+    EXPECT_EQ(curve.AddCurve(through, 3), gfx::Ok);
+    ASSERT_EQ(curve.GetPointCount(), 7);
+    TGPPointF points[7];
+    curve.GetPathPoints(points, 7);
+    EXPECT_FLOAT_EQ(points[3].X, 30);
+    EXPECT_FLOAT_EQ(points[3].Y, 50);
+    EXPECT_LT(points[2].X, 30);  // the tangent at the middle point runs level
+    EXPECT_FLOAT_EQ(points[2].Y, 50);
+    EXPECT_EQ(curve.AddCurve(through, 1), gfx::InvalidParameter);
+
+    // The text's outlines filled cover about the pixels the drawn text covers.
+    TGPFontFamily family("Arial");
+    TGPGraphicsPath text;
+    EXPECT_EQ(text.AddString("Hi", -1, &family, gfx::FontStyleBold, 30, TGPPointF{4, 4}, nullptr), gfx::Ok);
+    EXPECT_GT(text.GetPointCount(), 8);
+    TGPSolidBrush brush(Black);
+    const auto filled = Painted([&](TGPGraphics& g) { g.FillPath(&brush, &text); });
+    TGPFont font(&family, 30, gfx::FontStyleBold, gfx::UnitPixel);
+    const auto drawn = Painted([&](TGPGraphics& g) { g.DrawString("Hi", -1, &font, TGPPointF{4, 4}, &brush); });
+    const auto darkBox = [](const gfx::TBitmap& b) {
+        rtl::TRect box{Side, Side, -1, -1};
+        for (int y = 0; y < Side; ++y)
+            for (int x = 0; x < Side; ++x)
+                if (gfx::GetRValue(b.Canvas().Pixels(x, y)) < 100) {
+                    box.Left = std::min(box.Left, x);
+                    box.Top = std::min(box.Top, y);
+                    box.Right = std::max(box.Right, x);
+                    box.Bottom = std::max(box.Bottom, y);
+                }
+        return box;
+    };
+    const rtl::TRect a = darkBox(*filled), b = darkBox(*drawn);
+    EXPECT_GT(a.Right - a.Left, 15);
+    EXPECT_NEAR(a.Left, b.Left, 2);
+    EXPECT_NEAR(a.Top, b.Top, 2);
+    EXPECT_NEAR(a.Right, b.Right, 2);
+    EXPECT_NEAR(a.Bottom, b.Bottom, 2);
+}
+
+TEST(ExtGDIPImage, RotatedFlippedScaledAndSavedToAStream)
+{
+    const struct {
+        RotateFlipType Type;
+        unsigned Width, Height;
+        int X1, Y1, X2, Y2;  // a red pixel, then a blue one
+    } cases[] = {
+        {gfx::RotateNoneFlipNone, 20, 10, 5, 5, 15, 5},
+        {gfx::Rotate90FlipNone, 10, 20, 5, 5, 5, 15},
+        {gfx::Rotate270FlipNone, 10, 20, 5, 15, 5, 5},
+        {gfx::RotateNoneFlipX, 20, 10, 15, 5, 5, 5},
+        {gfx::Rotate180FlipX, 20, 10, 5, 5, 15, 5},
+    };
+    for (const auto& c : cases) {
+        auto image = RedBlue();
+        EXPECT_EQ(image->RotateFlip(c.Type), gfx::Ok);
+        EXPECT_EQ(image->GetWidth(), c.Width) << c.Type;
+        EXPECT_EQ(image->GetHeight(), c.Height) << c.Type;
+        const auto painted = Painted([&](TGPGraphics& g) { g.DrawImage(image.get(), 0, 0); });
+        EXPECT_EQ(painted->Canvas().Pixels(c.X1, c.Y1), gfx::clRed) << c.Type;
+        EXPECT_EQ(painted->Canvas().Pixels(c.X2, c.Y2), gfx::clBlue) << c.Type;
+    }
+
+    auto image = RedBlue();
+    std::unique_ptr<TGPImage> thumb(image->GetThumbnailImage(40, 20));
+    ASSERT_EQ(thumb->LastResult(), gfx::Ok);
+    EXPECT_EQ(thumb->GetWidth(), 40u);
+    const auto big = Painted([&](TGPGraphics& g) { g.DrawImage(thumb.get(), 0, 0); });
+    EXPECT_EQ(big->Canvas().Pixels(5, 15), gfx::clRed);
+    EXPECT_EQ(big->Canvas().Pixels(35, 15), gfx::clBlue);
+
+    rtl::TStringStream stream("");
+    EXPECT_EQ(image->Save(&stream, gfx::ImageFormatPNG), gfx::Ok);
+    rtl::TStringStream back(stream.DataString());
+    TGPImage loaded(&back);
+    EXPECT_EQ(loaded.GetFormat(), ifPNG);
+    const auto reread = Painted([&](TGPGraphics& g) { g.DrawImage(&loaded, 0, 0); });
+    EXPECT_EQ(Differences(*reread, *Painted([&](TGPGraphics& g) { g.DrawImage(image.get(), 0, 0); })), 0);
+    EXPECT_EQ(image->SaveAdd(thumb.get()), gfx::NotImplemented);
+}
