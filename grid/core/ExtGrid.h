@@ -2528,7 +2528,7 @@ public:
     void OpenFilterList(int ACol, int ARow);
     // Builds FilterList() from the column's values (empty cells once, values with blanks
     // matched as whole texts); true when it holds entries.
-    bool BuildColumnFilter(int Column, bool FirstOnly, bool IncludeHidden);
+    virtual bool GetColumnFilter(int Column, bool FirstOnly, bool IncludeHidden);
     // The same entries into `list`, leaving FilterList() as it is (the cell painter asks
     // whether a header carries the filter button while a list may be open).
     void CollectColumnFilter(int Column, bool FirstOnly, bool IncludeHidden, std::vector<std::string>& list);
@@ -2800,6 +2800,8 @@ public:
     void SetFontNames(int ACol, int ARow, const std::string& Value);
     int FontSizes(int ACol, int ARow);
     void SetFontSizes(int ACol, int ARow, int Value);
+    // Name, height, style and colour of the font into the cell's properties.
+    void SetCellFont(int ACol, int ARow, const gfx::TFont& Value);
     ui::TAlignment Alignments(int ACol, int ARow) const;
     void SetAlignments(int ACol, int ARow, ui::TAlignment Value);
     bool CellReadOnly(int ACol, int ARow) const;

@@ -105,7 +105,7 @@ void TExtStringGrid::AddHiddenFilterValues(int Column, bool CheckColumn, std::ve
     }
 }
 
-bool TExtStringGrid::BuildColumnFilter(int Column, bool FirstOnly, bool IncludeHidden)
+bool TExtStringGrid::GetColumnFilter(int Column, bool FirstOnly, bool IncludeHidden)
 {
     std::vector<std::string> list;
     CollectColumnFilter(Column, FirstOnly, IncludeHidden, list);
@@ -158,7 +158,7 @@ void TExtStringGrid::FilterListSelect(int ItemIndex)
         FFilterCol = -1;
         return;
     }
-    BuildColumnFilter(column, false, false);
+    GetColumnFilter(column, false, false);
     // A list filled by the application rather than from the column names its own entries.
     const std::string entry =
         ItemIndex < FilterList().Count() ? FilterList().Strings(ItemIndex) : DropList()->Items().Strings(ItemIndex);
@@ -198,7 +198,7 @@ void TExtStringGrid::FilterListCheck(int ItemIndex)
     if (list == nullptr || ItemIndex < 0 || ItemIndex >= list->Count() || column < 0 || column >= TotalColCount())
         return;
     if (OnFilterCheckMouseDown) OnFilterCheckMouseDown(this, column, ItemIndex, list->Checked(ItemIndex));
-    BuildColumnFilter(column, false, false);
+    GetColumnFilter(column, false, false);
     if (AutoFilterUpdate()) SetFilterActive(false);
     if (FilterDropDownMultiCol()) Filter().RemoveColumnFilter(column);
     else Filter().Clear();

@@ -71,7 +71,7 @@ protected:
 
 TEST_F(ExtGridFilterButtonsTest, TheValueListHoldsEachValueOnceWithEmptyCellsAndQuotedConditionsForBlanks)
 {
-    ASSERT_TRUE(Grid->BuildColumnFilter(1, false, false));
+    ASSERT_TRUE(Grid->GetColumnFilter(1, false, false));
     std::vector<std::string> entries;
     for (int i = 0; i < Grid->FilterList().Count(); ++i) entries.push_back(Grid->FilterList().Strings(i));
     // Sorted: the empty cell (a tab and its condition) first, numbers by value, texts in logical order.
