@@ -1,5 +1,5 @@
-// The GDI+ flat interface stand-in: images, graphics, brushes, pens, fonts, text and paths
-// drawn with cairo, returning the platform's status codes.
+// The GDI+ flat interface stand-in: images, graphics, matrices, regions, brushes, pens, fonts, text,
+// paths and image attributes drawn with cairo, returning the platform's status codes.
 #pragma once
 
 #include <cstddef>
