@@ -509,6 +509,9 @@ public:
 
     // ===== Keyboard =====
     bool SelectCell(int ACol, int ARow) override;
+    // Runs the cell selection check for the current cell again, so that editing follows a
+    // change of the cell's read-only flag or editor made while it is current.
+    void UpdateEditMode();
 
     // ===== Mouse =====
     TMouseActions& MouseActions() { return *FMouseActions; }
@@ -614,6 +617,9 @@ public:
     bool ColumnVisible(int ACol) const;
     // Records a visible column's width in the suppressed sizes and narrows it to 0.
     void SuppressColumn(int ACol);
+    // Gives one suppressed column its recorded width back (nothing when none was recorded).
+    void UnSuppressColumn(int ACol);
+    bool IsSuppressedColumn(int ACol) const;
     // Stores the identity order as the column order and records every column's width.
     void SetColumnOrder();
     TIntList& ColumnOrder() { return *FColumnOrder; }
@@ -634,6 +640,10 @@ public:
     GRID_PLAIN_PROPERTY(bool, FilterDropDownAuto, false)
     GRID_PLAIN_PROPERTY(bool, FilterDropDownMultiCol, true)
     GRID_PLAIN_PROPERTY(bool, FilterDropDownCheck, false)
+public:
+    // The check list's own items are the conditions, and rows hidden by filtering are not
+    // listed: each choice narrows what is shown further.
+    GRID_PLAIN_PROPERTY(bool, FilterIncremental, false)
 public:
     GRID_PLAIN_PROPERTY(std::string, FilterDropDownClear, "(All)")
 public:
@@ -2518,7 +2528,7 @@ public:
     void OpenFilterList(int ACol, int ARow);
     // Builds FilterList() from the column's values (empty cells once, values with blanks
     // matched as whole texts); true when it holds entries.
-    bool BuildColumnFilter(int Column, bool FirstOnly, bool IncludeHidden);
+    virtual bool GetColumnFilter(int Column, bool FirstOnly, bool IncludeHidden);
     // The same entries into `list`, leaving FilterList() as it is (the cell painter asks
     // whether a header carries the filter button while a list may be open).
     void CollectColumnFilter(int Column, bool FirstOnly, bool IncludeHidden, std::vector<std::string>& list);
@@ -2702,6 +2712,8 @@ public:
     // --- rich-text cells: the cell's RTF text into a rich edit control, and back
     void CellToRich(int ACol, int ARow, ui::TRichEdit& RichEdit);
     void RichToCell(int ACol, int ARow, ui::TRichEdit& RichEdit);
+    // The rich edit's content as RTF (empty while the grid is being destroyed).
+    std::string RichToString(ui::TRichEdit& RichEdit);
 private:
     template <typename TWrite> void FillCells(bool DoFixed, TWrite&& Write);
     template <typename TVisit> void ForEachCellIn(const ui::TGridRect& GridRect, TVisit&& Visit);
@@ -2788,6 +2800,8 @@ public:
     void SetFontNames(int ACol, int ARow, const std::string& Value);
     int FontSizes(int ACol, int ARow);
     void SetFontSizes(int ACol, int ARow, int Value);
+    // Name, height, style and colour of the font into the cell's properties.
+    void SetCellFont(int ACol, int ARow, const gfx::TFont& Value);
     ui::TAlignment Alignments(int ACol, int ARow) const;
     void SetAlignments(int ACol, int ARow, ui::TAlignment Value);
     bool CellReadOnly(int ACol, int ARow) const;
@@ -2819,6 +2833,9 @@ public:
     void AutoGrowColumns(bool DoFixedCols = false, int Padding = 0);
     void AutoSizeRow(int ARow, int Padding = 0);
     void AutoSizeRows(bool DoFixedRows = false, int Padding = 0);
+    // The row as high as its most lines (one without MultilineCells) of the font of its
+    // first normal cell, plus Padding.
+    void SizeRowToLines(int ARow, int Padding = 0);
     // Every column and row sized to its widest and tallest cell (rows only grow).
     void AutoSizeCells(bool DoFixedCells = false, int PaddingX = 0, int PaddingY = 0);
     // Scales the column widths in proportion so that they fill the grid's width.

@@ -21,9 +21,14 @@ void TExtStringGrid::CellToRich(int ACol, int ARow, ui::TRichEdit& RichEdit)
     RichEdit.SetRtfText(text);
 }
 
+std::string TExtStringGrid::RichToString(ui::TRichEdit& RichEdit)
+{
+    return HasState(rtl::csDestroying) ? std::string() : RichEdit.RtfText();
+}
+
 void TExtStringGrid::RichToCell(int ACol, int ARow, ui::TRichEdit& RichEdit)
 {
-    SetCellEx(ACol, ARow, HasState(rtl::csDestroying) ? std::string() : RichEdit.RtfText());
+    SetCellEx(ACol, ARow, RichToString(RichEdit));
 }
 
 TExtRichEdit& TExtStringGrid::RichEdit()

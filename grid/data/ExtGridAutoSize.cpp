@@ -194,23 +194,28 @@ void TExtStringGrid::AutoSizeRows(bool DoFixedRows, int Padding)
     if (RowCount() == 0) return;
     const int first = DoFixedRows ? 0 : FixedRows();
     ExportNotification(esExportStart, first);
-    gfx::TCanvas& canvas = Canvas();
     for (int r = first; r < RowCount(); ++r) {
         ExportNotification(esExportNextRow, r);
         if (RowHeights(r) == 0) continue;
-        if (WordWrap()) {
-            AutoSizeRow(r, Padding);
-            continue;
-        }
-        int lines = 1;
-        if (Multilinecells())
-            for (int c = 0; c < ColCount(); ++c) lines = std::max(lines, LineCount(GetCellEx(c, r)));
-        canvas.Font().Assign(&GetCellFont(std::min(FixedCols(), ColCount() - 1), r));
-        const int line = canvas.TextHeight("gh");
-        SetRowHeights(r, LimitSize(Padding + lines * (line + 2), MinRowHeight(), MaxRowHeight()) + FXYOffset.Y);
+        if (WordWrap()) AutoSizeRow(r, Padding);
+        else SizeRowToLines(r, Padding);
     }
     ApplyScrollBarAlways(false);
     ExportNotification(esExportDone, -1);
+}
+
+// A line is as high as "gh" in the font of the row's first normal cell, plus 2; the limits
+// apply to the lines and the padding, the vertical text margin comes on top.
+void TExtStringGrid::SizeRowToLines(int ARow, int Padding)
+{
+    if (ARow < 0 || ARow >= RowCount() || ColCount() == 0) return;
+    int lines = 1;
+    if (Multilinecells())
+        for (int c = 0; c < ColCount(); ++c) lines = std::max(lines, LineCount(GetCellEx(c, ARow)));
+    gfx::TCanvas& canvas = Canvas();
+    canvas.Font().Assign(&GetCellFont(std::min(FixedCols(), ColCount() - 1), ARow));
+    const int line = canvas.TextHeight("gh");
+    SetRowHeights(ARow, LimitSize(Padding + lines * (line + 2), MinRowHeight(), MaxRowHeight()) + FXYOffset.Y);
 }
 
 void TExtStringGrid::SizeToCols()

@@ -278,6 +278,16 @@ void TExtStringGrid::SetFontSizes(int ACol, int ARow, int Value)
     if (UpdateCount() == 0) RepaintCell(ACol, ARow);
 }
 
+void TExtStringGrid::SetCellFont(int ACol, int ARow, const gfx::TFont& Value)
+{
+    TCellProperties* props = GetCellProperties(ACol, ARow);
+    props->SetFontName(Value.Name());
+    props->SetFontSize(Value.Height());
+    props->SetFontStyle(Value.Style());
+    props->SetFontColor(Value.Color());
+    if (UpdateCount() == 0) RepaintCell(ACol, ARow);
+}
+
 ui::TAlignment TExtStringGrid::Alignments(int ACol, int ARow) const
 {
     return HasCellProperties(ACol, ARow) ? GetCellPropsDirect(ACol, ARow)->Alignment() : ui::taLeftJustify;

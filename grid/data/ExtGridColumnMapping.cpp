@@ -134,6 +134,14 @@ void TExtStringGrid::SuppressColumn(int ACol)
     SetColWidths(ACol, 0);
 }
 
+void TExtStringGrid::UnSuppressColumn(int ACol)
+{
+    if (ACol < 0 || ACol >= ColCount() || ACol >= FSuppressColSizes->Count()) return;
+    SetColWidths(ACol, (*FSuppressColSizes)[ACol]);
+}
+
+bool TExtStringGrid::IsSuppressedColumn(int ACol) const { return ColWidths(ACol) == 0; }
+
 void TExtStringGrid::SetColumnOrder()
 {
     FColumnOrder->Clear();

@@ -63,7 +63,7 @@ bool TExtStringGrid::FilterButtonRelease(int ACol, int ARow, int X, int Y)
         return true;
     }
     if (!sizing && ARow == FilterDropDownRow() && column != FFilterCol && X > r.Right - ButtonLeftInset &&
-        X < r.Right - ButtonRightInset && Y < r.Top + ButtonHeight && BuildColumnFilter(column, false, false)) {
+        X < r.Right - ButtonRightInset && Y < r.Top + ButtonHeight && GetColumnFilter(column, false, false)) {
         FFilterCol = column;
         OpenFilterList(ACol, ARow);
         return true;
@@ -87,7 +87,7 @@ void TExtStringGrid::HideFilterLists()
 void TExtStringGrid::ShowFilterDropDown(int ACol)
 {
     FFilterCol = RealColIndex(ACol);
-    BuildColumnFilter(FFilterCol, false, false);
+    GetColumnFilter(FFilterCol, false, false);
     OpenFilterList(ACol, FilterDropDownRow());
 }
 

@@ -61,6 +61,14 @@ bool HoldsAny(const std::string& text, const char* chars)
     return text.find_first_of(chars) != std::string::npos;
 }
 
+// The check list shows a value with a blank in quotes; the value is what lies inside them.
+std::string ShownValue(const std::string& item)
+{
+    if (item.size() > 2 && item.front() == '"' && item.back() == '"' && item.find(' ') != std::string::npos)
+        return item.substr(1, item.size() - 2);
+    return item;
+}
+
 }  // namespace
 
 // A check box column: its first two normal rows hold data check boxes and both check
@@ -97,7 +105,7 @@ void TExtStringGrid::AddHiddenFilterValues(int Column, bool CheckColumn, std::ve
     }
 }
 
-bool TExtStringGrid::BuildColumnFilter(int Column, bool FirstOnly, bool IncludeHidden)
+bool TExtStringGrid::GetColumnFilter(int Column, bool FirstOnly, bool IncludeHidden)
 {
     std::vector<std::string> list;
     CollectColumnFilter(Column, FirstOnly, IncludeHidden, list);
@@ -124,7 +132,7 @@ void TExtStringGrid::CollectColumnFilter(int Column, bool FirstOnly, bool Includ
                 if (FirstOnly && !list.empty()) break;
             }
         }
-        if (IncludeHidden || !checkColumn) AddHiddenFilterValues(Column, checkColumn, list);
+        if (IncludeHidden || (!FilterIncremental() && !checkColumn)) AddHiddenFilterValues(Column, checkColumn, list);
         if (FilterDropDown().Sorted()) std::stable_sort(list.begin(), list.end(), EntryLess);
         // The entry that clears the filter heads the list, also above an empty cell's entry.
         if (!FilterDropDownClear().empty() && !FilterDropDownCheck())
@@ -153,7 +161,7 @@ void TExtStringGrid::FilterListSelect(int ItemIndex)
         FFilterCol = -1;
         return;
     }
-    BuildColumnFilter(column, false, false);
+    GetColumnFilter(column, false, false);
     // A list filled by the application rather than from the column names its own entries.
     const std::string entry =
         ItemIndex < FilterList().Count() ? FilterList().Strings(ItemIndex) : DropList()->Items().Strings(ItemIndex);
@@ -193,7 +201,7 @@ void TExtStringGrid::FilterListCheck(int ItemIndex)
     if (list == nullptr || ItemIndex < 0 || ItemIndex >= list->Count() || column < 0 || column >= TotalColCount())
         return;
     if (OnFilterCheckMouseDown) OnFilterCheckMouseDown(this, column, ItemIndex, list->Checked(ItemIndex));
-    BuildColumnFilter(column, false, false);
+    GetColumnFilter(column, false, false);
     if (AutoFilterUpdate()) SetFilterActive(false);
     if (FilterDropDownMultiCol()) Filter().RemoveColumnFilter(column);
     else Filter().Clear();
@@ -204,8 +212,13 @@ void TExtStringGrid::FilterListCheck(int ItemIndex)
     std::vector<std::string> friendly;
     for (int i = 0; !allChecked && i < list->Count(); ++i) {
         if (!list->Checked(i)) continue;
-        const std::string text =
-            FilterCheckText(column, i < FilterList().Count() ? FilterList().Strings(i) : list->Items().Strings(i));
+        // Incremental filtering takes the checked items as they are shown; otherwise an item
+        // stands for its entry of the value list (a list the application filled itself
+        // names its own items).
+        const std::string& shown = list->Items().Strings(i);
+        const std::string text = FilterCheckText(column, FilterIncremental()              ? ShownValue(shown)
+                                                         : i < FilterList().Count() ? FilterList().Strings(i)
+                                                                                    : shown);
         std::string condition;
         if (text.empty() || text == " ") condition = EmptyCondition;
         else if (text.find('\t') != std::string::npos) condition = AfterTab(text);

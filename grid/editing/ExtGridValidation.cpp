@@ -195,4 +195,6 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
     return result;
 }
 
+void TExtStringGrid::UpdateEditMode() { SelectCell(Col(), Row()); }
+
 }  // namespace grid

@@ -155,9 +155,8 @@ TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPRectF& rect, ARGB color1
 }
 TGPLinearGradientBrush::TGPLinearGradientBrush(const TGPRect& rect, ARGB color1, ARGB color2, float angle, bool isAngleScalable)
 {
-    const TGPRectF r{float(rect.X), float(rect.Y), float(rect.Width), float(rect.Height)};
-    lastResult = gfx::GdipCreateLineBrushFromRectWithAngle(&r, color1, color2, angle, isAngleScalable,
-                                                           gfx::WrapModeTile, &nativeBrush);
+    lastResult = gfx::GdipCreateLineBrushFromRectWithAngleI(&rect, color1, color2, angle, isAngleScalable,
+                                                            gfx::WrapModeTile, &nativeBrush);
 }
 Status TGPLinearGradientBrush::SetGammaCorrection(bool useGammaCorrection)
 {
@@ -171,7 +170,43 @@ Status TGPLinearGradientBrush::SetInterpolationColors(const ARGB* colors, const 
 // --- pen ---
 
 TGPPen::TGPPen(ARGB color, float width) { lastResult = gfx::GdipCreatePen1(color, width, gfx::UnitWorld, &nativePen); }
+TGPPen::TGPPen(const TGPBrush* brush, float width)
+{
+    lastResult = gfx::GdipCreatePen2(brush ? brush->Native() : nullptr, width, gfx::UnitWorld, &nativePen);
+}
 TGPPen::~TGPPen() { gfx::GdipDeletePen(nativePen); }
+
+// The wrapper's class follows the pen's fill type; it adopts the fetched brush.
+TGPBrush* TGPPen::GetBrush()
+{
+    TGPBrush* brush = nullptr;
+    switch (GetPenType()) {
+    case gfx::PenTypeSolidColor: brush = new TGPSolidBrush(); break;
+    case gfx::PenTypeHatchFill: brush = new TGPHatchBrush(); break;
+    case gfx::PenTypeTextureFill: brush = new TGPTextureBrush(); break;
+    case gfx::PenTypePathGradient: brush = new TGPBrush(); break;
+    case gfx::PenTypeLinearGradient: brush = new TGPLinearGradientBrush(); break;
+    default: return nullptr;
+    }
+    gfx::GpBrush* native = nullptr;
+    brush->SetStatus(Record(gfx::GdipGetPenBrushFill(nativePen, &native)));
+    brush->SetNativeBrush(native);
+    return brush;
+}
+
+Status TGPPen::SetBrush(const TGPBrush* brush)
+{
+    return Record(gfx::GdipSetPenBrushFill(nativePen, brush ? brush->Native() : nullptr));
+}
+
+PenType TGPPen::GetPenType()
+{
+    PenType type = gfx::PenTypeUnknown;
+    Record(gfx::GdipGetPenFillType(nativePen, &type));
+    return type;
+}
+
+Status TGPPen::SetEndCap(LineCap endCap) { return Record(gfx::GdipSetPenEndCap(nativePen, endCap)); }
 Status TGPPen::Record(Status s)
 {
     if (s != gfx::Ok) lastResult = s;
@@ -258,7 +293,49 @@ float TGPFont::GetSize() const
 // --- paths ---
 
 TGPGraphicsPath::TGPGraphicsPath(gfx::GpFillMode fillMode) { lastResult = gfx::GdipCreatePath(fillMode, &nativePath); }
+TGPGraphicsPath::TGPGraphicsPath(const TGPPointF* points, const std::uint8_t* types, int count, gfx::GpFillMode fillMode)
+{
+    lastResult = gfx::GdipCreatePath2(points, types, count, fillMode, &nativePath);
+}
 TGPGraphicsPath::~TGPGraphicsPath() { gfx::GdipDeletePath(nativePath); }
+
+Status TGPGraphicsPath::AddCurve(const TGPPointF* points, int count)
+{
+    return Record(gfx::GdipAddPathCurve(nativePath, points, count));
+}
+Status TGPGraphicsPath::AddCurve(const TGPPoint* points, int count)
+{
+    return Record(gfx::GdipAddPathCurveI(nativePath, points, count));
+}
+Status TGPGraphicsPath::AddCurve(const TGPPoint* points, int count, float tension)
+{
+    return Record(gfx::GdipAddPathCurve2I(nativePath, points, count, tension));
+}
+Status TGPGraphicsPath::AddString(const std::string& text, int length, const TGPFontFamily* family, int style,
+                                  float emSize, const TGPPointF& origin, const TGPStringFormat* format)
+{
+    return AddString(text, length, family, style, emSize, TGPRectF{origin.X, origin.Y, 0, 0}, format);
+}
+Status TGPGraphicsPath::AddString(const std::string& text, int length, const TGPFontFamily* family, int style,
+                                  float emSize, const TGPRectF& layoutRect, const TGPStringFormat* format)
+{
+    return Record(gfx::GdipAddPathString(nativePath, text, length, family ? family->Native() : nullptr, style, emSize,
+                                         &layoutRect, format ? format->Native() : nullptr));
+}
+int TGPGraphicsPath::GetPointCount()
+{
+    int count = 0;
+    Record(gfx::GdipGetPointCount(nativePath, &count));
+    return count;
+}
+Status TGPGraphicsPath::GetPathPoints(TGPPointF* points, int count)
+{
+    return Record(gfx::GdipGetPathPoints(nativePath, points, count));
+}
+Status TGPGraphicsPath::GetPathTypes(std::uint8_t* types, int count)
+{
+    return Record(gfx::GdipGetPathTypes(nativePath, types, count));
+}
 Status TGPGraphicsPath::Record(Status s)
 {
     if (s != gfx::Ok) lastResult = s;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -27,6 +28,31 @@ using TGPRect = gfx::GpRect;
 using TGPPointF = gfx::GpPointF;
 using TGPPoint = gfx::GpPoint;
 
+// The enumerations of the flat interface under the names this layer's callers use.
+using FillMode = gfx::GpFillMode;
+using Unit_ = gfx::GpUnit;
+using HatchStyle = gfx::GpHatchStyle;
+using DashStyle = gfx::GpDashStyle;
+using WrapMode = gfx::GpWrapMode;
+using LinearGradientMode = gfx::GpLinearGradientMode;
+using CombineMode = gfx::GpCombineMode;
+using MatrixOrder = gfx::GpMatrixOrder;
+using ColorMatrixFlags = gfx::GpColorMatrixFlags;
+using ColorChannelFlags = gfx::GpColorChannelFlags;
+using TextRenderingHint = gfx::GpTextRenderingHint;
+using StringAlignment = gfx::GpStringAlignment;
+using StringTrimming = gfx::GpStringTrimming;
+using HotkeyPrefix = gfx::GpHotkeyPrefix;
+using FlushIntention = gfx::GpFlushIntention;
+using RotateFlipType = gfx::GpRotateFlipType;
+using ColorAdjustType = gfx::GpColorAdjustType;
+using PenType = gfx::GpPenType;
+using LineCap = gfx::GpLineCap;
+using CompositingQuality = gfx::GpCompositingQuality;
+using gfx::ColorMap;
+using gfx::ColorMatrix;
+using gfx::ColorPalette;
+
 enum TGPImageFormat { ifUndefined, ifMemoryBMP, ifBMP, ifEMF, ifWMF, ifJPEG, ifPNG, ifGIF, ifTIFF, ifEXIF, ifIcon };
 
 // Platform colour → ARGB (alpha 255; system colours resolved). clNone is not special here.
@@ -40,6 +66,46 @@ public:
     static void* operator new(std::size_t size);
     static void operator delete(void* ptr);
     std::string ClassName() const override { return "TGdiplusBase"; }
+};
+
+class TGPMatrix : public TGdiplusBase {
+public:
+    TGPMatrix();
+    TGPMatrix(float m11, float m12, float m21, float m22, float dx, float dy);
+    // Maps the rectangle's top-left, top-right and bottom-left corners to the three points.
+    TGPMatrix(const TGPRectF& rect, const TGPPointF* dstplg);
+    TGPMatrix(const TGPRect& rect, const TGPPoint* dstplg);
+    TGPMatrix(gfx::GpMatrix* native, Status status) : nativeMatrix(native), lastResult(status) {}
+    ~TGPMatrix() override;
+    TGPMatrix* Clone();
+    // m11, m12, m21, m22, dx, dy.
+    Status GetElements(float* elements);
+    Status SetElements(float m11, float m12, float m21, float m22, float dx, float dy);
+    float OffsetX();
+    float OffsetY();
+    Status Reset();
+    Status Multiply(const TGPMatrix* matrix, MatrixOrder order = gfx::MatrixOrderPrepend);
+    Status Translate(float offsetX, float offsetY, MatrixOrder order = gfx::MatrixOrderPrepend);
+    Status Scale(float scaleX, float scaleY, MatrixOrder order = gfx::MatrixOrderPrepend);
+    Status Rotate(float angle, MatrixOrder order = gfx::MatrixOrderPrepend);
+    Status RotateAt(float angle, const TGPPointF& center, MatrixOrder order = gfx::MatrixOrderPrepend);
+    Status Shear(float shearX, float shearY, MatrixOrder order = gfx::MatrixOrderPrepend);
+    Status Invert();
+    Status TransformPoints(TGPPointF* points, int count = 1);
+    Status TransformPoints(TGPPoint* points, int count = 1);
+    Status TransformVectors(TGPPointF* points, int count = 1);
+    Status TransformVectors(TGPPoint* points, int count = 1);
+    bool IsInvertible();
+    bool IsIdentity();
+    Status GetLastStatus();
+    gfx::GpMatrix* Native() const { return nativeMatrix; }
+    void SetNativeMatrix(gfx::GpMatrix* native) { nativeMatrix = native; }
+    void SetStatus(Status s) { lastResult = s; }
+
+private:
+    Status Record(Status s);
+    gfx::GpMatrix* nativeMatrix = nullptr;
+    Status lastResult = gfx::Ok;
 };
 
 class TGPStringFormat : public TGdiplusBase {
@@ -88,6 +154,40 @@ public:
     explicit TGPSolidBrush(ARGB color);
 };
 
+class TGPHatchBrush : public TGPBrush {
+public:
+    TGPHatchBrush() = default;  // empty, for adoption
+    TGPHatchBrush(HatchStyle hatchStyle, ARGB foreColor, ARGB backColor = 0xFF000000u);
+    HatchStyle GetHatchStyle();
+    Status GetForegroundColor(ARGB& color);
+    Status GetBackgroundColor(ARGB& color);
+};
+
+class TGPImage;
+class TGPImageAttributes;
+
+// A picture (or a part of it) repeated over the world from its origin, moved by its own
+// transform.
+class TGPTextureBrush : public TGPBrush {
+public:
+    TGPTextureBrush() = default;  // empty, for adoption
+    explicit TGPTextureBrush(TGPImage* image, WrapMode wrapMode = gfx::WrapModeTile);
+    TGPTextureBrush(TGPImage* image, WrapMode wrapMode, const TGPRectF& dstRect);
+    TGPTextureBrush(TGPImage* image, WrapMode wrapMode, const TGPRect& dstRect);
+    TGPTextureBrush(TGPImage* image, WrapMode wrapMode, float dstX, float dstY, float dstWidth, float dstHeight);
+    TGPTextureBrush(TGPImage* image, WrapMode wrapMode, int dstX, int dstY, int dstWidth, int dstHeight);
+    TGPTextureBrush(TGPImage* image, const TGPRectF& dstRect, const TGPImageAttributes* imageAttributes = nullptr);
+    TGPTextureBrush(TGPImage* image, const TGPRect& dstRect, const TGPImageAttributes* imageAttributes = nullptr);
+    Status ResetTransform();
+    Status TranslateTransform(float dx, float dy, MatrixOrder order = gfx::MatrixOrderPrepend);
+    Status ScaleTransform(float sx, float sy, MatrixOrder order = gfx::MatrixOrderPrepend);
+    Status RotateTransform(float angle, MatrixOrder order = gfx::MatrixOrderPrepend);
+    Status SetWrapMode(WrapMode wrapMode);
+    WrapMode GetWrapMode();
+    // A new picture of the brush's texture (the caller frees it).
+    TGPImage* GetImage();
+};
+
 class TGPLinearGradientBrush : public TGPBrush {
 public:
     TGPLinearGradientBrush() = default;
@@ -104,7 +204,15 @@ public:
 class TGPPen : public TGdiplusBase {
 public:
     TGPPen(ARGB color, float width = 1.0f);
+    // Strokes with (a copy of) the brush.
+    TGPPen(const TGPBrush* brush, float width = 1.0f);
     ~TGPPen() override;
+    // A new brush of the class the pen's fill asks for (the caller frees it); none for a fill
+    // type this layer does not know.
+    TGPBrush* GetBrush();
+    Status SetBrush(const TGPBrush* brush);
+    PenType GetPenType();
+    Status SetEndCap(LineCap endCap);
     gfx::GpDashStyle GetDashStyle();
     Status SetDashStyle(gfx::GpDashStyle style);
     gfx::GpPen* Native() const { return nativePen; }
@@ -166,6 +274,9 @@ private:
 class TGPGraphicsPath : public TGdiplusBase {
 public:
     explicit TGPGraphicsPath(gfx::GpFillMode fillMode = gfx::FillModeAlternate);
+    // Points with their types (PathPointType...), as GetPathPoints and GetPathTypes give them.
+    TGPGraphicsPath(const TGPPointF* points, const std::uint8_t* types, int count,
+                    gfx::GpFillMode fillMode = gfx::FillModeAlternate);
     ~TGPGraphicsPath() override;
     Status Reset();
     Status CloseFigure();
@@ -186,6 +297,18 @@ public:
     Status AddPolygon(const TGPPoint* points, int count);
     Status AddBezier(const TGPPointF& p1, const TGPPointF& p2, const TGPPointF& p3, const TGPPointF& p4);
     Status AddBezier(float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+    // A cardinal spline through the points.
+    Status AddCurve(const TGPPointF* points, int count);
+    Status AddCurve(const TGPPoint* points, int count);
+    Status AddCurve(const TGPPoint* points, int count, float tension);
+    // The glyph outlines of the text, emSize in world units, from the origin or in the rectangle.
+    Status AddString(const std::string& text, int length, const TGPFontFamily* family, int style, float emSize,
+                     const TGPPointF& origin, const TGPStringFormat* format);
+    Status AddString(const std::string& text, int length, const TGPFontFamily* family, int style, float emSize,
+                     const TGPRectF& layoutRect, const TGPStringFormat* format);
+    int GetPointCount();
+    Status GetPathPoints(TGPPointF* points, int count);
+    Status GetPathTypes(std::uint8_t* types, int count);
     gfx::GpPath* Native() const { return nativePath; }
     Status LastResult() const { return lastResult; }
 
@@ -211,6 +334,11 @@ public:
     bool HasAlphaChannel();
     bool HasPalette();
     Status Save(const std::string& fileName, const gfx::GUID& encoder, const void* params = nullptr);
+    Status Save(rtl::TStream* stream, const gfx::GUID& encoder, const void* params = nullptr);
+    Status SaveAdd(TGPImage* newImage, const void* params = nullptr);
+    // A new picture scaled to the size (the caller frees it).
+    TGPImage* GetThumbnailImage(unsigned thumbWidth, unsigned thumbHeight);
+    Status RotateFlip(RotateFlipType rotateFlipType);
     // Number of animation frames, and the frame (0-based) that drawing shows.
     unsigned GetFrameCount();
     Status SelectActiveFrame(unsigned index);
@@ -223,6 +351,73 @@ private:
     Status lastResult = gfx::Ok;
 };
 
+class TGPRegion : public TGdiplusBase {
+public:
+    explicit TGPRegion(const TGPRectF& rect);
+    explicit TGPRegion(const TGPRect& rect);
+    explicit TGPRegion(const TGPGraphicsPath* path);
+    TGPRegion(gfx::GpRegion* native, Status status) : nativeRegion(native), lastResult(status) {}
+    ~TGPRegion() override;
+    Status Exclude(const TGPGraphicsPath* path);
+    Status Union(const TGPRegion* region);
+    gfx::GpRegion* Native() const { return nativeRegion; }
+    void SetNativeRegion(gfx::GpRegion* native) { nativeRegion = native; }
+    void SetStatus(Status s) { lastResult = s; }
+    Status LastResult() const { return lastResult; }
+
+private:
+    Status Record(Status s);
+    gfx::GpRegion* nativeRegion = nullptr;
+    Status lastResult = gfx::Ok;
+};
+
+// Colour adjustments for drawing pictures and filling with texture brushes, kept per
+// category (ColorAdjustType); the Clear forms switch one adjustment off again.
+class TGPImageAttributes : public TGdiplusBase {
+public:
+    TGPImageAttributes();
+    TGPImageAttributes(gfx::GpImageAttributes* native, Status status) : nativeImageAttr(native), lastResult(status) {}
+    ~TGPImageAttributes() override;
+    TGPImageAttributes* Clone();
+    Status SetToIdentity(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status Reset(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status SetColorMatrix(const ColorMatrix& colorMatrix, ColorMatrixFlags mode = gfx::ColorMatrixFlagsDefault,
+                          ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status ClearColorMatrix(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status SetColorMatrices(const ColorMatrix& colorMatrix, const ColorMatrix& grayMatrix,
+                            ColorMatrixFlags mode = gfx::ColorMatrixFlagsDefault,
+                            ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status ClearColorMatrices(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status SetThreshold(float threshold, ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status ClearThreshold(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status SetGamma(float gamma, ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status ClearGamma(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status SetNoOp(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status ClearNoOp(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status SetColorKey(ARGB colorLow, ARGB colorHigh, ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status ClearColorKey(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status SetOutputChannel(ColorChannelFlags channelFlags, ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status ClearOutputChannel(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status SetOutputChannelColorProfile(const std::string& colorProfileFilename,
+                                        ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status ClearOutputChannelColorProfile(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status SetRemapTable(unsigned mapSize, const ColorMap* map, ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status ClearRemapTable(ColorAdjustType type = gfx::ColorAdjustTypeDefault);
+    Status SetBrushRemapTable(unsigned mapSize, const ColorMap* map);
+    Status ClearBrushRemapTable();
+    Status SetWrapMode(WrapMode wrap, ARGB color = 0xFF000000u, bool clamp = false);
+    Status GetAdjustedPalette(ColorPalette* colorPalette, ColorAdjustType colorAdjustType);
+    Status GetLastStatus();
+    gfx::GpImageAttributes* Native() const { return nativeImageAttr; }
+    void SetNativeImageAttr(gfx::GpImageAttributes* native) { nativeImageAttr = native; }
+    void SetStatus(Status s) { lastResult = s; }
+
+private:
+    Status Record(Status s);
+    gfx::GpImageAttributes* nativeImageAttr = nullptr;
+    Status lastResult = gfx::Ok;
+};
+
 class TGPGraphics : public TGdiplusBase {
 public:
     explicit TGPGraphics(gfx::TCanvas* canvas);
@@ -231,6 +426,11 @@ public:
     ~TGPGraphics() override;
 
     Status Flush(int intention = 0);
+    // The canvas to draw on directly between GetHDC and ReleaseHDC.
+    gfx::TCanvas* GetHDC();
+    void ReleaseHDC(gfx::TCanvas* hdc);
+    Status SetCompositingQuality(CompositingQuality quality);
+    CompositingQuality GetCompositingQuality();
     Status Clear(ARGB color);
     Status SetTextRenderingHint(gfx::GpTextRenderingHint hint);
     gfx::GpTextRenderingHint GetTextRenderingHint();
@@ -240,8 +440,13 @@ public:
     Status RotateTransform(float angle, int order = 0);
     Status ScaleTransform(float sx, float sy, int order = 0);
     Status ResetTransform();
+    Status SetTransform(const TGPMatrix* matrix);
+    Status MultiplyTransform(const TGPMatrix* matrix, MatrixOrder order = gfx::MatrixOrderPrepend);
     Status SetClip(const TGPRectF& rect, gfx::GpCombineMode mode = gfx::CombineModeReplace);
+    Status SetClip(const TGPRegion* region, CombineMode mode = gfx::CombineModeReplace);
+    Status SetClip(const TGPGraphicsPath* path, CombineMode mode = gfx::CombineModeReplace);
     Status ExcludeClip(const TGPRectF& rect);
+    Status ExcludeClip(const TGPRegion* region);
     Status ResetClip();
 
     Status DrawLine(const TGPPen* pen, float x1, float y1, float x2, float y2);
@@ -258,6 +463,12 @@ public:
     Status FillRectangle(const TGPBrush* brush, float x, float y, float width, float height);
     Status FillEllipse(const TGPBrush* brush, const TGPRectF& rect);
     Status FillEllipse(const TGPBrush* brush, float x, float y, float width, float height);
+    Status FillEllipse(const TGPBrush* brush, const TGPRect& rect);
+    Status FillEllipse(const TGPBrush* brush, int x, int y, int width, int height);
+    Status DrawBezier(const TGPPen* pen, const TGPPointF& p1, const TGPPointF& p2, const TGPPointF& p3,
+                      const TGPPointF& p4);
+    Status DrawBezier(const TGPPen* pen, float x1, float y1, float x2, float y2, float x3, float y3, float x4, float y4);
+    Status DrawBeziers(const TGPPen* pen, const TGPPointF* points, int count);
     Status FillPolygon(const TGPBrush* brush, const TGPPointF* points, int count,
                        gfx::GpFillMode mode = gfx::FillModeAlternate);
     Status FillPolygon(const TGPBrush* brush, const TGPPoint* points, int count,
@@ -267,7 +478,7 @@ public:
     Status DrawImage(TGPImage* image, const TGPRectF& rect);
     Status DrawImage(TGPImage* image, float x, float y, float width, float height);
     Status DrawImage(TGPImage* image, const TGPRectF& dest, float srcX, float srcY, float srcWidth,
-                     float srcHeight, gfx::GpUnit srcUnit);
+                     float srcHeight, gfx::GpUnit srcUnit, const TGPImageAttributes* imageAttributes = nullptr);
     Status DrawImageRect(TGPImage* image, int x, int y, int width, int height);
     Status DrawImageRect(TGPImage* image, float x, float y, float width, float height);
 

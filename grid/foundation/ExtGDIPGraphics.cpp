@@ -2,6 +2,7 @@
 #include <cmath>
 #include <exception>
 #include <memory>
+#include <new>
 
 #include "grid/foundation/ExtGDIP.h"
 #include "platform/gfx/Canvas.h"
@@ -30,6 +31,23 @@ Status TGPGraphics::GetLastStatus()
 }
 
 Status TGPGraphics::Flush(int intention) { return Record(gfx::GdipFlush(nativeGraphics, intention)); }
+gfx::TCanvas* TGPGraphics::GetHDC()
+{
+    gfx::TCanvas* canvas = nullptr;
+    Record(gfx::GdipGetDC(nativeGraphics, &canvas));
+    return canvas;
+}
+void TGPGraphics::ReleaseHDC(gfx::TCanvas* hdc) { Record(gfx::GdipReleaseDC(nativeGraphics, hdc)); }
+Status TGPGraphics::SetCompositingQuality(CompositingQuality quality)
+{
+    return Record(gfx::GdipSetCompositingQuality(nativeGraphics, quality));
+}
+CompositingQuality TGPGraphics::GetCompositingQuality()
+{
+    CompositingQuality quality = gfx::CompositingQualityInvalid;
+    Record(gfx::GdipGetCompositingQuality(nativeGraphics, &quality));
+    return quality;
+}
 Status TGPGraphics::Clear(ARGB color) { return Record(gfx::GdipGraphicsClear(nativeGraphics, color)); }
 Status TGPGraphics::SetTextRenderingHint(gfx::GpTextRenderingHint hint) { return Record(gfx::GdipSetTextRenderingHint(nativeGraphics, hint)); }
 gfx::GpTextRenderingHint TGPGraphics::GetTextRenderingHint()
@@ -54,6 +72,23 @@ Status TGPGraphics::SetClip(const TGPRectF& r, gfx::GpCombineMode mode)
     return Record(gfx::GdipSetClipRect(nativeGraphics, r.X, r.Y, r.Width, r.Height, mode));
 }
 Status TGPGraphics::ExcludeClip(const TGPRectF& r) { return SetClip(r, gfx::CombineModeExclude); }
+Status TGPGraphics::SetTransform(const TGPMatrix* matrix)
+{
+    return Record(gfx::GdipSetWorldTransform(nativeGraphics, matrix ? matrix->Native() : nullptr));
+}
+Status TGPGraphics::MultiplyTransform(const TGPMatrix* matrix, MatrixOrder order)
+{
+    return Record(gfx::GdipMultiplyWorldTransform(nativeGraphics, matrix ? matrix->Native() : nullptr, order));
+}
+Status TGPGraphics::SetClip(const TGPRegion* region, CombineMode mode)
+{
+    return Record(gfx::GdipSetClipRegion(nativeGraphics, region ? region->Native() : nullptr, mode));
+}
+Status TGPGraphics::SetClip(const TGPGraphicsPath* path, CombineMode mode)
+{
+    return Record(gfx::GdipSetClipPath(nativeGraphics, path ? path->Native() : nullptr, mode));
+}
+Status TGPGraphics::ExcludeClip(const TGPRegion* region) { return SetClip(region, gfx::CombineModeExclude); }
 Status TGPGraphics::ResetClip() { return Record(gfx::GdipResetClip(nativeGraphics)); }
 
 Status TGPGraphics::DrawLine(const TGPPen* pen, float x1, float y1, float x2, float y2)
@@ -97,6 +132,25 @@ Status TGPGraphics::FillEllipse(const TGPBrush* brush, float x, float y, float w
 {
     return Record(gfx::GdipFillEllipse(nativeGraphics, brush ? brush->Native() : nullptr, x, y, w, h));
 }
+Status TGPGraphics::FillEllipse(const TGPBrush* brush, const TGPRect& r) { return FillEllipse(brush, r.X, r.Y, r.Width, r.Height); }
+Status TGPGraphics::FillEllipse(const TGPBrush* brush, int x, int y, int w, int h)
+{
+    return Record(gfx::GdipFillEllipseI(nativeGraphics, brush ? brush->Native() : nullptr, x, y, w, h));
+}
+Status TGPGraphics::DrawBezier(const TGPPen* pen, const TGPPointF& p1, const TGPPointF& p2, const TGPPointF& p3,
+                               const TGPPointF& p4)
+{
+    return DrawBezier(pen, p1.X, p1.Y, p2.X, p2.Y, p3.X, p3.Y, p4.X, p4.Y);
+}
+Status TGPGraphics::DrawBezier(const TGPPen* pen, float x1, float y1, float x2, float y2, float x3, float y3, float x4,
+                               float y4)
+{
+    return Record(gfx::GdipDrawBezier(nativeGraphics, pen ? pen->Native() : nullptr, x1, y1, x2, y2, x3, y3, x4, y4));
+}
+Status TGPGraphics::DrawBeziers(const TGPPen* pen, const TGPPointF* points, int count)
+{
+    return Record(gfx::GdipDrawBeziers(nativeGraphics, pen ? pen->Native() : nullptr, points, count));
+}
 Status TGPGraphics::FillPolygon(const TGPBrush* brush, const TGPPointF* points, int count, gfx::GpFillMode mode)
 {
     return Record(gfx::GdipFillPolygon(nativeGraphics, brush ? brush->Native() : nullptr, points, count, mode));
@@ -119,10 +173,12 @@ Status TGPGraphics::DrawImage(TGPImage* image, float x, float y, float w, float 
 {
     return Record(gfx::GdipDrawImageRect(nativeGraphics, image ? image->Native() : nullptr, x, y, w, h));
 }
-Status TGPGraphics::DrawImage(TGPImage* image, const TGPRectF& d, float sx, float sy, float sw, float sh, gfx::GpUnit unit)
+Status TGPGraphics::DrawImage(TGPImage* image, const TGPRectF& d, float sx, float sy, float sw, float sh, gfx::GpUnit unit,
+                              const TGPImageAttributes* imageAttributes)
 {
     return Record(gfx::GdipDrawImageRectRect(nativeGraphics, image ? image->Native() : nullptr, d.X, d.Y, d.Width,
-                                             d.Height, sx, sy, sw, sh, unit, nullptr, nullptr, nullptr));
+                                             d.Height, sx, sy, sw, sh, unit,
+                                             imageAttributes ? imageAttributes->Native() : nullptr, nullptr, nullptr));
 }
 Status TGPGraphics::DrawImageRect(TGPImage* image, int x, int y, int w, int h)
 {
@@ -301,6 +357,34 @@ bool TGPImage::HasPalette() { return (GetPixelFormat() & gfx::PixelFormatIndexed
 Status TGPImage::Save(const std::string& fileName, const gfx::GUID& encoder, const void* params)
 {
     return Record(gfx::GdipSaveImageToFile(nativeImage, fileName, &encoder, params));
+}
+
+Status TGPImage::Save(rtl::TStream* stream, const gfx::GUID& encoder, const void* params)
+{
+    return Record(gfx::GdipSaveImageToStream(nativeImage, stream, &encoder, params));
+}
+
+Status TGPImage::SaveAdd(TGPImage* newImage, const void* params)
+{
+    return Record(gfx::GdipSaveAddImage(nativeImage, newImage ? newImage->nativeImage : nullptr, params));
+}
+
+// The wrapper adopts the thumbnail with the call's status; one no wrapper took is disposed of.
+TGPImage* TGPImage::GetThumbnailImage(unsigned thumbWidth, unsigned thumbHeight)
+{
+    gfx::GpImage* thumbnail = nullptr;
+    const Status s = Record(gfx::GdipGetImageThumbnail(nativeImage, thumbWidth, thumbHeight, &thumbnail, nullptr, nullptr));
+    try {
+        return new TGPImage(thumbnail, s);
+    } catch (const std::bad_alloc&) {
+        if (thumbnail) gfx::GdipDisposeImage(thumbnail);
+        return nullptr;
+    }
+}
+
+Status TGPImage::RotateFlip(RotateFlipType rotateFlipType)
+{
+    return Record(gfx::GdipImageRotateFlip(nativeImage, rotateFlipType));
 }
 
 unsigned TGPImage::GetFrameCount()

@@ -1,10 +1,11 @@
-// The GDI+ flat interface stand-in: images, graphics, brushes, pens, fonts, text and paths
-// drawn with cairo, returning the platform's status codes.
+// The GDI+ flat interface stand-in: images, graphics, matrices, regions, brushes, pens, fonts, text,
+// paths and image attributes drawn with cairo, returning the platform's status codes.
 #pragma once
 
 #include <cstddef>
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace rtl {
 class TStream;
@@ -125,6 +126,70 @@ enum GpCombineMode { CombineModeReplace, CombineModeIntersect, CombineModeUnion,
 enum GpDashStyle { DashStyleSolid, DashStyleDash, DashStyleDot, DashStyleDashDot, DashStyleDashDotDot, DashStyleCustom };
 enum GpBrushType { BrushTypeSolidColor, BrushTypeHatchFill, BrushTypeTextureFill, BrushTypePathGradient, BrushTypeLinearGradient };
 enum GpImageType { ImageTypeUnknown, ImageTypeBitmap, ImageTypeMetafile };
+enum GpMatrixOrder { MatrixOrderPrepend, MatrixOrderAppend };
+enum GpPenType {
+    PenTypeSolidColor = BrushTypeSolidColor, PenTypeHatchFill = BrushTypeHatchFill, PenTypeTextureFill = BrushTypeTextureFill,
+    PenTypePathGradient = BrushTypePathGradient, PenTypeLinearGradient = BrushTypeLinearGradient, PenTypeUnknown = -1
+};
+enum GpLineCap {
+    LineCapFlat = 0, LineCapSquare = 1, LineCapRound = 2, LineCapTriangle = 3, LineCapNoAnchor = 0x10,
+    LineCapSquareAnchor = 0x11, LineCapRoundAnchor = 0x12, LineCapDiamondAnchor = 0x13, LineCapArrowAnchor = 0x14,
+    LineCapCustom = 0xff
+};
+enum GpCompositingQuality {
+    CompositingQualityInvalid = -1, CompositingQualityDefault, CompositingQualityHighSpeed, CompositingQualityHighQuality,
+    CompositingQualityGammaCorrected, CompositingQualityAssumeLinear
+};
+// Point types of a path: the kind in the low bits, the figure's closing flag in the high bit.
+constexpr std::uint8_t PathPointTypeStart = 0;
+constexpr std::uint8_t PathPointTypeLine = 1;
+constexpr std::uint8_t PathPointTypeBezier = 3;
+constexpr std::uint8_t PathPointTypePathTypeMask = 0x07;
+constexpr std::uint8_t PathPointTypeCloseSubpath = 0x80;
+enum GpHatchStyle {
+    HatchStyleHorizontal, HatchStyleVertical, HatchStyleForwardDiagonal, HatchStyleBackwardDiagonal, HatchStyleCross,
+    HatchStyleDiagonalCross, HatchStyle05Percent, HatchStyle10Percent, HatchStyle20Percent, HatchStyle25Percent,
+    HatchStyle30Percent, HatchStyle40Percent, HatchStyle50Percent, HatchStyle60Percent, HatchStyle70Percent,
+    HatchStyle75Percent, HatchStyle80Percent, HatchStyle90Percent, HatchStyleLightDownwardDiagonal,
+    HatchStyleLightUpwardDiagonal, HatchStyleDarkDownwardDiagonal, HatchStyleDarkUpwardDiagonal,
+    HatchStyleWideDownwardDiagonal, HatchStyleWideUpwardDiagonal, HatchStyleLightVertical, HatchStyleLightHorizontal,
+    HatchStyleNarrowVertical, HatchStyleNarrowHorizontal, HatchStyleDarkVertical, HatchStyleDarkHorizontal,
+    HatchStyleDashedDownwardDiagonal, HatchStyleDashedUpwardDiagonal, HatchStyleDashedHorizontal,
+    HatchStyleDashedVertical, HatchStyleSmallConfetti, HatchStyleLargeConfetti, HatchStyleZigZag, HatchStyleWave,
+    HatchStyleDiagonalBrick, HatchStyleHorizontalBrick, HatchStyleWeave, HatchStylePlaid, HatchStyleDivot,
+    HatchStyleDottedGrid, HatchStyleDottedDiamond, HatchStyleShingle, HatchStyleTrellis, HatchStyleSphere,
+    HatchStyleSmallGrid, HatchStyleSmallCheckerBoard, HatchStyleLargeCheckerBoard, HatchStyleOutlinedDiamond,
+    HatchStyleSolidDiamond, HatchStyleTotal,
+    HatchStyleLargeGrid = HatchStyleCross, HatchStyleMin = HatchStyleHorizontal, HatchStyleMax = HatchStyleTotal - 1
+};
+enum GpColorMatrixFlags { ColorMatrixFlagsDefault, ColorMatrixFlagsSkipGrays, ColorMatrixFlagsAltGray };
+enum GpColorChannelFlags { ColorChannelFlagsC, ColorChannelFlagsM, ColorChannelFlagsY, ColorChannelFlagsK, ColorChannelFlagsLast };
+enum GpColorAdjustType {
+    ColorAdjustTypeDefault, ColorAdjustTypeBitmap, ColorAdjustTypeBrush, ColorAdjustTypePen, ColorAdjustTypeText,
+    ColorAdjustTypeCount, ColorAdjustTypeAny
+};
+enum GpFlushIntention { FlushIntentionFlush, FlushIntentionSync };
+enum GpRotateFlipType {
+    RotateNoneFlipNone, Rotate90FlipNone, Rotate180FlipNone, Rotate270FlipNone, RotateNoneFlipX, Rotate90FlipX,
+    Rotate180FlipX, Rotate270FlipX,
+    RotateNoneFlipY = Rotate180FlipX, Rotate90FlipY = Rotate270FlipX, Rotate180FlipY = RotateNoneFlipX,
+    Rotate270FlipY = Rotate90FlipX, RotateNoneFlipXY = Rotate180FlipNone, Rotate90FlipXY = Rotate270FlipNone,
+    Rotate180FlipXY = RotateNoneFlipNone, Rotate270FlipXY = Rotate90FlipNone
+};
+
+// Colour adjustment records of image attributes: a 5 x 5 matrix over (r, g, b, a, 1) with the
+// colour as a row vector, a palette, and one entry of a colour remap table.
+struct ColorMatrix {
+    REAL m[5][5];
+};
+struct ColorMap {
+    ARGB oldColor;
+    ARGB newColor;
+};
+struct ColorPalette {
+    unsigned Flags = 0;
+    std::vector<ARGB> Entries;
+};
 
 struct GpGraphics;
 struct GpImage;
@@ -136,6 +201,10 @@ struct GpFontCollection;
 struct GpStringFormat;
 struct GpPath;
 struct GpImageAttributes;
+struct GpMatrix;
+struct GpRegion;
+using GpTexture = GpBrush;
+using GpHatch = GpBrush;
 using GpBitmap = GpImage;
 using GpSolidFill = GpBrush;
 using GpLineGradient = GpBrush;
@@ -177,6 +246,11 @@ GpStatus GdipResetWorldTransform(GpGraphics* graphics);
 GpStatus GdipSetClipRect(GpGraphics* graphics, REAL x, REAL y, REAL width, REAL height, GpCombineMode mode);
 GpStatus GdipSetClipRectI(GpGraphics* graphics, int x, int y, int width, int height, GpCombineMode mode);
 GpStatus GdipResetClip(GpGraphics* graphics);
+// The canvas the graphics draws on, for drawing with it directly until it is released.
+GpStatus GdipGetDC(GpGraphics* graphics, TCanvas** hdc);
+GpStatus GdipReleaseDC(GpGraphics* graphics, TCanvas* hdc);
+GpStatus GdipSetCompositingQuality(GpGraphics* graphics, GpCompositingQuality quality);
+GpStatus GdipGetCompositingQuality(GpGraphics* graphics, GpCompositingQuality* quality);
 
 // --- images ---
 GpStatus GdipLoadImageFromStream(rtl::TStream* stream, GpImage** image);
@@ -194,6 +268,13 @@ GpStatus GdipGetImageType(GpImage* image, GpImageType* type);
 GpStatus GdipImageGetFrameCount(GpImage* image, const GUID* dimension, unsigned* count);
 GpStatus GdipImageSelectActiveFrame(GpImage* image, const GUID* dimension, unsigned index);
 GpStatus GdipBitmapGetPixel(GpBitmap* bitmap, int x, int y, ARGB* color);
+// A copy scaled to the size (120 x 120 when both are 0).
+GpStatus GdipGetImageThumbnail(GpImage* image, unsigned width, unsigned height, GpImage** thumbnail, void* callback,
+                               void* callbackData);
+GpStatus GdipSaveImageToStream(GpImage* image, rtl::TStream* stream, const GUID* encoder, const void* params);
+// Adding a frame to a multi-frame file: no encoder here writes several frames.
+GpStatus GdipSaveAddImage(GpImage* image, GpImage* newImage, const void* params);
+GpStatus GdipImageRotateFlip(GpImage* image, GpRotateFlipType type);
 GpStatus GdipSaveImageToFile(GpImage* image, const std::string& fileName, const GUID* encoder, const void* params);
 GpStatus GdipDrawImageI(GpGraphics* graphics, GpImage* image, int x, int y);
 GpStatus GdipDrawImageRect(GpGraphics* graphics, GpImage* image, REAL x, REAL y, REAL width, REAL height);
@@ -222,11 +303,27 @@ GpStatus GdipCreatePen1(ARGB color, REAL width, GpUnit unit, GpPen** pen);
 GpStatus GdipSetPenDashStyle(GpPen* pen, GpDashStyle style);
 GpStatus GdipGetPenDashStyle(GpPen* pen, GpDashStyle* style);
 GpStatus GdipDeletePen(GpPen* pen);
+// A pen that strokes with a copy of the brush.
+GpStatus GdipCreatePen2(const GpBrush* brush, REAL width, GpUnit unit, GpPen** pen);
+// A new brush like the pen's fill (the caller deletes it).
+GpStatus GdipGetPenBrushFill(GpPen* pen, GpBrush** brush);
+GpStatus GdipSetPenBrushFill(GpPen* pen, const GpBrush* brush);
+GpStatus GdipGetPenFillType(GpPen* pen, GpPenType* type);
+// The cap of the lines' ends (a stroke's start takes the same cap).
+GpStatus GdipSetPenEndCap(GpPen* pen, GpLineCap cap);
+GpStatus GdipCreateLineBrushFromRectWithAngleI(const GpRect* rect, ARGB color1, ARGB color2, REAL angle,
+                                               bool isAngleScalable, GpWrapMode wrap, GpLineGradient** brush);
 
 // --- filling and drawing ---
 GpStatus GdipFillRectangle(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height);
 GpStatus GdipFillRectangleI(GpGraphics* graphics, GpBrush* brush, int x, int y, int width, int height);
 GpStatus GdipFillEllipse(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, REAL width, REAL height);
+GpStatus GdipFillEllipseI(GpGraphics* graphics, GpBrush* brush, int x, int y, int width, int height);
+GpStatus GdipDrawEllipseI(GpGraphics* graphics, GpPen* pen, int x, int y, int width, int height);
+GpStatus GdipDrawBezier(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3,
+                        REAL x4, REAL y4);
+// A start point, then three points per curve.
+GpStatus GdipDrawBeziers(GpGraphics* graphics, GpPen* pen, const GpPointF* points, int count);
 GpStatus GdipFillPolygon(GpGraphics* graphics, GpBrush* brush, const GpPointF* points, int count, GpFillMode mode);
 GpStatus GdipFillPolygonI(GpGraphics* graphics, GpBrush* brush, const GpPoint* points, int count, GpFillMode mode);
 GpStatus GdipFillPath(GpGraphics* graphics, GpBrush* brush, GpPath* path);
@@ -252,6 +349,17 @@ GpStatus GdipAddPathEllipse(GpPath* path, REAL x, REAL y, REAL width, REAL heigh
 GpStatus GdipAddPathPie(GpPath* path, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle);
 GpStatus GdipAddPathPolygon(GpPath* path, const GpPointF* points, int count);
 GpStatus GdipAddPathPolygonI(GpPath* path, const GpPoint* points, int count);
+GpStatus GdipCreatePath2(const GpPointF* points, const std::uint8_t* types, int count, GpFillMode mode, GpPath** path);
+GpStatus GdipGetPointCount(GpPath* path, int* count);
+GpStatus GdipGetPathPoints(GpPath* path, GpPointF* points, int count);
+GpStatus GdipGetPathTypes(GpPath* path, std::uint8_t* types, int count);
+// A cardinal spline through the points (tension 0.5 unless given), as Bezier curves.
+GpStatus GdipAddPathCurve(GpPath* path, const GpPointF* points, int count);
+GpStatus GdipAddPathCurveI(GpPath* path, const GpPoint* points, int count);
+GpStatus GdipAddPathCurve2I(GpPath* path, const GpPoint* points, int count, REAL tension);
+// The outlines of the text's glyphs, the em size in world units, at the rectangle's origin.
+GpStatus GdipAddPathString(GpPath* path, const std::string& text, int length, const GpFontFamily* family, int style,
+                           REAL emSize, const GpRectF* layoutRect, const GpStringFormat* format);
 GpStatus GdipGetPathWorldBounds(GpPath* path, GpRectF* bounds, const void* matrix, const GpPen* pen);
 
 // --- fonts and text ---
@@ -285,6 +393,93 @@ GpStatus GdipMeasureString(GpGraphics* graphics, const std::string& text, int le
 // Draws text in the layout rectangle (a rectangle of size 0 means: at its origin, no wrapping).
 GpStatus GdipDrawString(GpGraphics* graphics, const std::string& text, int length, const GpFont* font,
                         const GpRectF* layoutRect, const GpStringFormat* format, const GpBrush* brush);
+
+// --- matrices: (m11, m12, m21, m22, dx, dy); a point (x, y) maps to
+// (x m11 + y m21 + dx, x m12 + y m22 + dy). Prepend applies the new operation first.
+GpStatus GdipCreateMatrix(GpMatrix** matrix);
+GpStatus GdipCreateMatrix2(REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL dy, GpMatrix** matrix);
+// The matrix that maps the rectangle's top-left, top-right and bottom-left corners to the three points.
+GpStatus GdipCreateMatrix3(const GpRectF* rect, const GpPointF* dstplg, GpMatrix** matrix);
+GpStatus GdipCreateMatrix3I(const GpRect* rect, const GpPoint* dstplg, GpMatrix** matrix);
+GpStatus GdipCloneMatrix(const GpMatrix* matrix, GpMatrix** clone);
+GpStatus GdipDeleteMatrix(GpMatrix* matrix);
+GpStatus GdipSetMatrixElements(GpMatrix* matrix, REAL m11, REAL m12, REAL m21, REAL m22, REAL dx, REAL dy);
+GpStatus GdipGetMatrixElements(const GpMatrix* matrix, REAL* elements);
+GpStatus GdipMultiplyMatrix(GpMatrix* matrix, const GpMatrix* other, GpMatrixOrder order);
+GpStatus GdipTranslateMatrix(GpMatrix* matrix, REAL dx, REAL dy, GpMatrixOrder order);
+GpStatus GdipScaleMatrix(GpMatrix* matrix, REAL sx, REAL sy, GpMatrixOrder order);
+GpStatus GdipRotateMatrix(GpMatrix* matrix, REAL angle, GpMatrixOrder order);
+GpStatus GdipShearMatrix(GpMatrix* matrix, REAL shearX, REAL shearY, GpMatrixOrder order);
+GpStatus GdipInvertMatrix(GpMatrix* matrix);
+GpStatus GdipTransformMatrixPoints(const GpMatrix* matrix, GpPointF* points, int count);
+GpStatus GdipTransformMatrixPointsI(const GpMatrix* matrix, GpPoint* points, int count);
+GpStatus GdipVectorTransformMatrixPoints(const GpMatrix* matrix, GpPointF* points, int count);
+GpStatus GdipVectorTransformMatrixPointsI(const GpMatrix* matrix, GpPoint* points, int count);
+GpStatus GdipIsMatrixInvertible(const GpMatrix* matrix, bool* result);
+GpStatus GdipIsMatrixIdentity(const GpMatrix* matrix, bool* result);
+GpStatus GdipSetWorldTransform(GpGraphics* graphics, const GpMatrix* matrix);
+GpStatus GdipGetWorldTransform(GpGraphics* graphics, GpMatrix* matrix);
+GpStatus GdipMultiplyWorldTransform(GpGraphics* graphics, const GpMatrix* matrix, GpMatrixOrder order);
+
+// --- regions: shapes combined in order; a clip region is taken through the world transform
+// in force when it is set.
+GpStatus GdipCreateRegion(GpRegion** region);  // infinite
+GpStatus GdipCreateRegionRect(const GpRectF* rect, GpRegion** region);
+GpStatus GdipCreateRegionRectI(const GpRect* rect, GpRegion** region);
+GpStatus GdipCreateRegionPath(const GpPath* path, GpRegion** region);
+GpStatus GdipCloneRegion(const GpRegion* region, GpRegion** clone);
+GpStatus GdipDeleteRegion(GpRegion* region);
+GpStatus GdipCombineRegionRect(GpRegion* region, const GpRectF* rect, GpCombineMode mode);
+GpStatus GdipCombineRegionPath(GpRegion* region, const GpPath* path, GpCombineMode mode);
+GpStatus GdipCombineRegionRegion(GpRegion* region, const GpRegion* other, GpCombineMode mode);
+GpStatus GdipSetClipRegion(GpGraphics* graphics, const GpRegion* region, GpCombineMode mode);
+GpStatus GdipSetClipPath(GpGraphics* graphics, const GpPath* path, GpCombineMode mode);
+
+// --- hatch and texture brushes: a hatch is an 8 x 8 pattern anchored at the device's origin;
+// a texture is anchored at the world origin and follows its own transform.
+GpStatus GdipCreateHatchBrush(GpHatchStyle style, ARGB foreColor, ARGB backColor, GpHatch** brush);
+GpStatus GdipGetHatchStyle(GpHatch* brush, GpHatchStyle* style);
+GpStatus GdipGetHatchForegroundColor(GpHatch* brush, ARGB* color);
+GpStatus GdipGetHatchBackgroundColor(GpHatch* brush, ARGB* color);
+GpStatus GdipCreateTexture(GpImage* image, GpWrapMode wrap, GpTexture** texture);
+GpStatus GdipCreateTexture2(GpImage* image, GpWrapMode wrap, REAL x, REAL y, REAL width, REAL height, GpTexture** texture);
+GpStatus GdipCreateTexture2I(GpImage* image, GpWrapMode wrap, int x, int y, int width, int height, GpTexture** texture);
+GpStatus GdipCreateTextureIA(GpImage* image, const GpImageAttributes* attributes, REAL x, REAL y, REAL width,
+                             REAL height, GpTexture** texture);
+GpStatus GdipCreateTextureIAI(GpImage* image, const GpImageAttributes* attributes, int x, int y, int width,
+                              int height, GpTexture** texture);
+GpStatus GdipGetTextureImage(GpTexture* brush, GpImage** image);
+GpStatus GdipSetTextureWrapMode(GpTexture* brush, GpWrapMode wrap);
+GpStatus GdipGetTextureWrapMode(GpTexture* brush, GpWrapMode* wrap);
+GpStatus GdipResetTextureTransform(GpTexture* brush);
+GpStatus GdipTranslateTextureTransform(GpTexture* brush, REAL dx, REAL dy, GpMatrixOrder order);
+GpStatus GdipScaleTextureTransform(GpTexture* brush, REAL sx, REAL sy, GpMatrixOrder order);
+GpStatus GdipRotateTextureTransform(GpTexture* brush, REAL angle, GpMatrixOrder order);
+
+// --- image attributes: colour adjustments per category; a category with no adjustment of
+// its own takes the default category's.
+GpStatus GdipCreateImageAttributes(GpImageAttributes** attributes);
+GpStatus GdipCloneImageAttributes(const GpImageAttributes* attributes, GpImageAttributes** clone);
+GpStatus GdipDisposeImageAttributes(GpImageAttributes* attributes);
+GpStatus GdipSetImageAttributesToIdentity(GpImageAttributes* attributes, GpColorAdjustType type);
+GpStatus GdipResetImageAttributes(GpImageAttributes* attributes, GpColorAdjustType type);
+GpStatus GdipSetImageAttributesColorMatrix(GpImageAttributes* attributes, GpColorAdjustType type, bool enable,
+                                           const ColorMatrix* colorMatrix, const ColorMatrix* grayMatrix,
+                                           GpColorMatrixFlags flags);
+GpStatus GdipSetImageAttributesThreshold(GpImageAttributes* attributes, GpColorAdjustType type, bool enable, REAL threshold);
+GpStatus GdipSetImageAttributesGamma(GpImageAttributes* attributes, GpColorAdjustType type, bool enable, REAL gamma);
+GpStatus GdipSetImageAttributesNoOp(GpImageAttributes* attributes, GpColorAdjustType type, bool enable);
+GpStatus GdipSetImageAttributesColorKeys(GpImageAttributes* attributes, GpColorAdjustType type, bool enable,
+                                         ARGB colorLow, ARGB colorHigh);
+GpStatus GdipSetImageAttributesOutputChannel(GpImageAttributes* attributes, GpColorAdjustType type, bool enable,
+                                             GpColorChannelFlags channel);
+GpStatus GdipSetImageAttributesOutputChannelColorProfile(GpImageAttributes* attributes, GpColorAdjustType type,
+                                                         bool enable, const std::string& fileName);
+GpStatus GdipSetImageAttributesRemapTable(GpImageAttributes* attributes, GpColorAdjustType type, bool enable,
+                                          unsigned mapSize, const ColorMap* map);
+GpStatus GdipSetImageAttributesWrapMode(GpImageAttributes* attributes, GpWrapMode wrap, ARGB color, bool clamp);
+GpStatus GdipGetImageAttributesAdjustedPalette(const GpImageAttributes* attributes, ColorPalette* palette,
+                                               GpColorAdjustType type);
 
 // Alpha 255 and the colour's RGB value (system colours resolved): 0xAARRGGBB.
 ARGB ColorToArgb(std::int32_t color);

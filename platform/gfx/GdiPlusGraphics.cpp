@@ -80,6 +80,8 @@ cairo_t* Begin(GpGraphics* g)
         for (const rtl::TRect& r : g->Clip.Rects()) cairo_rectangle(cr, r.Left, r.Top, r.Width(), r.Height());
         cairo_clip(cr);
     }
+    // A shaped clip: the drawing goes to a group that End lays through the clip's mask.
+    if (g->ClipShape) cairo_push_group(cr);
     cairo_translate(cr, c.Origin().X, c.Origin().Y);
     cairo_transform(cr, &g->Transform);
     const bool smooth = g->Smoothing == SmoothingModeAntiAlias || g->Smoothing == SmoothingModeHighQuality;
@@ -90,6 +92,16 @@ cairo_t* Begin(GpGraphics* g)
 void End(GpGraphics* g, cairo_t* cr)
 {
     if (!cr) return;
+    if (g->ClipShape) {
+        cairo_identity_matrix(cr);
+        cairo_pop_group_to_source(cr);
+        cairo_surface_t* target = cairo_get_target(cr);
+        const cairo_matrix_t identity{1, 0, 0, 1, 0, 0};
+        cairo_surface_t* mask = RegionMask(*g->ClipShape, identity, cairo_image_surface_get_width(target),
+                                           cairo_image_surface_get_height(target));
+        cairo_mask_surface(cr, mask, 0, 0);
+        cairo_surface_destroy(mask);
+    }
     cairo_destroy(cr);
     g->Canvas->Changed();
 }
@@ -101,6 +113,14 @@ void SetSourceArgb(cairo_t* cr, ARGB c)
 
 void SetSource(cairo_t* cr, const GpBrush& b)
 {
+    if (b.Type == BrushTypeHatchFill) {
+        SetHatchSource(cr, b);
+        return;
+    }
+    if (b.Type == BrushTypeTextureFill) {
+        SetTextureSource(cr, b);
+        return;
+    }
     if (b.Type != BrushTypeLinearGradient) {
         SetSourceArgb(cr, b.Color);
         return;
@@ -202,10 +222,7 @@ namespace {
 // order 0 prepends (the new operation applies first), 1 appends.
 void Combine(GpGraphics* g, const cairo_matrix_t& op, int order)
 {
-    cairo_matrix_t r;
-    if (order == 1) cairo_matrix_multiply(&r, &g->Transform, &op);
-    else cairo_matrix_multiply(&r, &op, &g->Transform);
-    g->Transform = r;
+    gdip::CombineMatrix(g->Transform, op, order == 1 ? MatrixOrderAppend : MatrixOrderPrepend);
 }
 
 }  // namespace
@@ -257,6 +274,13 @@ GpStatus GdipSetClipRect(GpGraphics* graphics, REAL x, REAL y, REAL width, REAL 
         r = std::max(r, xs[i]);
         b = std::max(b, ys[i]);
     }
+    if (graphics->ClipShape) {
+        const GpRectF box{x, y, width, height};
+        GpRegion shape;
+        shape.Ops.front().Shape = GpRegion::Rect;
+        shape.Ops.front().Box = box;
+        return GdipSetClipRegion(graphics, &shape, mode);
+    }
     const rtl::TPoint o = graphics->Canvas ? graphics->Canvas->Origin() : rtl::TPoint{};
     const rtl::TRect rect{static_cast<int>(std::lround(l)) + o.X, static_cast<int>(std::lround(t)) + o.Y,
                           static_cast<int>(std::lround(r)) + o.X, static_cast<int>(std::lround(b)) + o.Y};
@@ -296,6 +320,34 @@ GpStatus GdipResetClip(GpGraphics* graphics)
     if (!graphics) return InvalidParameter;
     graphics->HasClip = false;
     graphics->Clip.Clear();
+    graphics->ClipShape.reset();
+    return Ok;
+}
+
+GpStatus GdipGetDC(GpGraphics* graphics, TCanvas** hdc)
+{
+    if (!graphics || !hdc) return InvalidParameter;
+    *hdc = graphics->Canvas;
+    return Ok;
+}
+
+GpStatus GdipReleaseDC(GpGraphics* graphics, TCanvas* hdc)
+{
+    if (!graphics || hdc != graphics->Canvas) return InvalidParameter;
+    return Ok;
+}
+
+GpStatus GdipSetCompositingQuality(GpGraphics* graphics, GpCompositingQuality quality)
+{
+    if (!graphics || quality < CompositingQualityDefault || quality > CompositingQualityAssumeLinear) return InvalidParameter;
+    graphics->Compositing = quality;
+    return Ok;
+}
+
+GpStatus GdipGetCompositingQuality(GpGraphics* graphics, GpCompositingQuality* quality)
+{
+    if (!graphics || !quality) return InvalidParameter;
+    *quality = graphics->Compositing;
     return Ok;
 }
 
@@ -344,6 +396,14 @@ GpStatus GdipCreateLineBrushFromRectWithAngle(const GpRectF* rect, ARGB c1, ARGB
     const double half = (std::abs(dx) * rect->Width + std::abs(dy) * rect->Height) / 2.0;
     const GpPointF p1{REAL(cx - dx * half), REAL(cy - dy * half)}, p2{REAL(cx + dx * half), REAL(cy + dy * half)};
     return GdipCreateLineBrush(&p1, &p2, c1, c2, wrap, brush);
+}
+
+GpStatus GdipCreateLineBrushFromRectWithAngleI(const GpRect* rect, ARGB c1, ARGB c2, REAL angle, bool scalable,
+                                               GpWrapMode wrap, GpLineGradient** brush)
+{
+    if (!rect) return InvalidParameter;
+    const GpRectF r{REAL(rect->X), REAL(rect->Y), REAL(rect->Width), REAL(rect->Height)};
+    return GdipCreateLineBrushFromRectWithAngle(&r, c1, c2, angle, scalable, wrap, brush);
 }
 
 GpStatus GdipCreateLineBrushFromRect(const GpRectF* rect, ARGB c1, ARGB c2, GpLinearGradientMode mode, GpWrapMode wrap,
@@ -418,6 +478,46 @@ GpStatus GdipDeletePen(GpPen* pen)
     return Ok;
 }
 
+GpStatus GdipCreatePen2(const GpBrush* brush, REAL width, GpUnit unit, GpPen** pen)
+{
+    if (!brush) return InvalidParameter;
+    const GpStatus status = GdipCreatePen1(brush->Color, width, unit, pen);
+    if (status == Ok) (*pen)->Fill = std::make_shared<const GpBrush>(*brush);
+    return status;
+}
+
+GpStatus GdipGetPenBrushFill(GpPen* pen, GpBrush** brush)
+{
+    if (!pen || !brush) return InvalidParameter;
+    if (pen->Fill) {
+        *brush = new GpBrush(*pen->Fill);
+        return Ok;
+    }
+    return GdipCreateSolidFill(pen->Color, brush);
+}
+
+GpStatus GdipSetPenBrushFill(GpPen* pen, const GpBrush* brush)
+{
+    if (!pen || !brush) return InvalidParameter;
+    pen->Color = brush->Color;
+    pen->Fill = std::make_shared<const GpBrush>(*brush);
+    return Ok;
+}
+
+GpStatus GdipGetPenFillType(GpPen* pen, GpPenType* type)
+{
+    if (!pen || !type) return InvalidParameter;
+    *type = pen->Fill ? static_cast<GpPenType>(pen->Fill->Type) : PenTypeSolidColor;
+    return Ok;
+}
+
+GpStatus GdipSetPenEndCap(GpPen* pen, GpLineCap cap)
+{
+    if (!pen) return InvalidParameter;
+    pen->EndCap = cap;
+    return Ok;
+}
+
 // --- filling and drawing ---
 
 namespace {
@@ -457,7 +557,12 @@ GpStatus StrokeWith(GpGraphics* g, const GpPen* pen, BuildPath build)
     case DashStyleDashDotDot: set(dashDotDot, 6); break;
     default: break;
     }
-    gdip::SetSourceArgb(cr, pen->Color);
+    // Anchor caps are drawn as flat ends.
+    cairo_set_line_cap(cr, pen->EndCap == LineCapSquare ? CAIRO_LINE_CAP_SQUARE
+                           : pen->EndCap == LineCapRound ? CAIRO_LINE_CAP_ROUND
+                                                         : CAIRO_LINE_CAP_BUTT);
+    if (pen->Fill) gdip::SetSource(cr, *pen->Fill);
+    else gdip::SetSourceArgb(cr, pen->Color);
     cairo_stroke(cr);
     gdip::End(g, cr);
     return Ok;
@@ -506,6 +611,11 @@ GpStatus GdipFillEllipse(GpGraphics* graphics, GpBrush* brush, REAL x, REAL y, R
     return FillWith(graphics, brush, [&](cairo_t* cr) { EllipsePath(cr, x, y, width, height); });
 }
 
+GpStatus GdipFillEllipseI(GpGraphics* graphics, GpBrush* brush, int x, int y, int width, int height)
+{
+    return GdipFillEllipse(graphics, brush, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
 GpStatus GdipFillPolygon(GpGraphics* graphics, GpBrush* brush, const GpPointF* points, int count, GpFillMode mode)
 {
     if (!points || count < 3) return InvalidParameter;
@@ -547,6 +657,30 @@ GpStatus GdipDrawRectangle(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REA
 GpStatus GdipDrawEllipse(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REAL width, REAL height)
 {
     return StrokeWith(graphics, pen, [&](cairo_t* cr) { EllipsePath(cr, x, y, width, height); });
+}
+
+GpStatus GdipDrawEllipseI(GpGraphics* graphics, GpPen* pen, int x, int y, int width, int height)
+{
+    return GdipDrawEllipse(graphics, pen, REAL(x), REAL(y), REAL(width), REAL(height));
+}
+
+GpStatus GdipDrawBezier(GpGraphics* graphics, GpPen* pen, REAL x1, REAL y1, REAL x2, REAL y2, REAL x3, REAL y3,
+                        REAL x4, REAL y4)
+{
+    return StrokeWith(graphics, pen, [&](cairo_t* cr) {
+        cairo_move_to(cr, x1, y1);
+        cairo_curve_to(cr, x2, y2, x3, y3, x4, y4);
+    });
+}
+
+GpStatus GdipDrawBeziers(GpGraphics* graphics, GpPen* pen, const GpPointF* points, int count)
+{
+    if (!points || count < 4 || (count - 1) % 3 != 0) return InvalidParameter;
+    return StrokeWith(graphics, pen, [&](cairo_t* cr) {
+        cairo_move_to(cr, points[0].X, points[0].Y);
+        for (int i = 1; i + 2 < count; i += 3)
+            cairo_curve_to(cr, points[i].X, points[i].Y, points[i + 1].X, points[i + 1].Y, points[i + 2].X, points[i + 2].Y);
+    });
 }
 
 GpStatus GdipDrawArc(GpGraphics* graphics, GpPen* pen, REAL x, REAL y, REAL width, REAL height, REAL startAngle, REAL sweepAngle)

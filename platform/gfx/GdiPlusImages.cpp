@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/gfx/GdiPlusImpl.h"
+#include "platform/rtl/Streams.h"
 
 namespace gfx {
 
@@ -14,6 +15,16 @@ void ShowFrame(GpImage* image)
     image->Bitmap.SetPixelFormat(pf32bit);
     image->Bitmap.SetAlphaFormat(afPremultiplied);
     image->Bitmap.SetPixels(image->Decoded.Width, image->Decoded.Height, f.Pixels.data(), image->Decoded.Width);
+}
+
+// The picture with the bitmap adjustments of the attributes, repeatable in their wrap mode.
+cairo_surface_t* AdjustedSurface(const TBitmap& bitmap, const GpImageAttributes& attributes)
+{
+    const int w = bitmap.Width(), h = bitmap.Height();
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+    for (int y = 0; y < h; ++y) std::copy(bitmap.ScanLine(y), bitmap.ScanLine(y) + w, pixels.begin() + std::ptrdiff_t(y) * w);
+    const std::vector<std::uint32_t> adjusted = gdip::AdjustPixels(&attributes, ColorAdjustTypeBitmap, pixels.data(), pixels.size());
+    return gdip::TileSurface(adjusted.data(), w, h, attributes.HasWrap ? attributes.Wrap : WrapModeTile);
 }
 
 }  // namespace
@@ -186,6 +197,81 @@ GpStatus GdipBitmapGetPixel(GpBitmap* bitmap, int x, int y, ARGB* color)
     return Ok;
 }
 
+GpStatus GdipGetImageThumbnail(GpImage* image, unsigned width, unsigned height, GpImage** thumbnail, void*, void*)
+{
+    if (!image || !thumbnail || image->Bitmap.Empty()) return InvalidParameter;
+    if (width == 0 && height == 0) width = height = 120;
+    if (width == 0 || height == 0) return InvalidParameter;
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, int(width), int(height));
+    cairo_t* cr = cairo_create(s);
+    cairo_scale(cr, double(width) / image->Bitmap.Width(), double(height) / image->Bitmap.Height());
+    cairo_set_source_surface(cr, image->Bitmap.Surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(s);
+    const GpStatus status = GdipCreateBitmapFromScan0(int(width), int(height), cairo_image_surface_get_stride(s),
+                                                      PixelFormat32bppPARGB, cairo_image_surface_get_data(s), thumbnail);
+    cairo_surface_destroy(s);
+    return status;
+}
+
+// Written as PNG, as files are.
+GpStatus GdipSaveImageToStream(GpImage* image, rtl::TStream* stream, const GUID*, const void*)
+{
+    if (!image || !stream || image->Bitmap.Empty()) return InvalidParameter;
+    const TBitmap& b = image->Bitmap;
+    std::vector<std::uint32_t> pixels(static_cast<std::size_t>(b.Width()) * b.Height());
+    for (int y = 0; y < b.Height(); ++y) std::copy(b.ScanLine(y), b.ScanLine(y) + b.Width(), pixels.begin() + std::ptrdiff_t(y) * b.Width());
+    std::vector<std::uint8_t> png;
+    if (!EncodePng(b.Width(), b.Height(), pixels.data(), b.Width(), png)) return Win32Error;
+    try {
+        stream->WriteBuffer(png.data(), static_cast<long long>(png.size()));
+    } catch (const std::exception&) {
+        return Win32Error;
+    }
+    return Ok;
+}
+
+GpStatus GdipSaveAddImage(GpImage* image, GpImage* newImage, const void*)
+{
+    if (!image || !newImage) return InvalidParameter;
+    return NotImplemented;
+}
+
+// Every frame turns clockwise by a quarter turn per step of the type, then mirrors left to
+// right for the FlipX types.
+GpStatus GdipImageRotateFlip(GpImage* image, GpRotateFlipType type)
+{
+    if (!image || type < RotateNoneFlipNone || type > Rotate270FlipX) return InvalidParameter;
+    const int turns = type & 3;
+    const bool flip = type >= RotateNoneFlipX;
+    const int w = image->Decoded.Width, h = image->Decoded.Height;
+    const int w2 = turns % 2 ? h : w, h2 = turns % 2 ? w : h;
+    for (TImageFrame& f : image->Decoded.Frames) {
+        if (static_cast<int>(f.Pixels.size()) < w * h) continue;
+        std::vector<std::uint32_t> out(static_cast<std::size_t>(w2) * h2);
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                int tx = x, ty = y;
+                if (turns == 1) tx = h - 1 - y, ty = x;
+                else if (turns == 2) tx = w - 1 - x, ty = h - 1 - y;
+                else if (turns == 3) tx = y, ty = w - 1 - x;
+                if (flip) tx = w2 - 1 - tx;
+                out[static_cast<std::size_t>(ty) * w2 + tx] = f.Pixels[static_cast<std::size_t>(y) * w + x];
+            }
+        f.Pixels = std::move(out);
+        f.Left = f.Top = 0;
+        f.FrameWidth = w2;
+        f.FrameHeight = h2;
+    }
+    image->Decoded.Width = w2;
+    image->Decoded.Height = h2;
+    if (!image->Decoded.Frames.empty()) ShowFrame(image);
+    return Ok;
+}
+
 GpStatus GdipSaveImageToFile(GpImage* image, const std::string& fileName, const GUID*, const void*)
 {
     if (!image) return InvalidParameter;
@@ -198,8 +284,8 @@ GpStatus GdipSaveImageToFile(GpImage* image, const std::string& fileName, const 
 }
 
 GpStatus GdipDrawImageRectRect(GpGraphics* graphics, GpImage* image, REAL dstx, REAL dsty, REAL dstwidth, REAL dstheight,
-                               REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight, GpUnit, const GpImageAttributes*, void*,
-                               void*)
+                               REAL srcx, REAL srcy, REAL srcwidth, REAL srcheight, GpUnit,
+                               const GpImageAttributes* attributes, void*, void*)
 {
     if (!graphics || !image) return InvalidParameter;
     if (srcwidth <= 0 || srcheight <= 0) return InvalidParameter;
@@ -210,14 +296,23 @@ GpStatus GdipDrawImageRectRect(GpGraphics* graphics, GpImage* image, REAL dstx, 
     cairo_clip(cr);
     cairo_translate(cr, dstx, dsty);
     cairo_scale(cr, dstwidth / srcwidth, dstheight / srcheight);
-    cairo_set_source_surface(cr, image->Bitmap.Surface(), -srcx, -srcy);
+    cairo_surface_t* adjusted = attributes ? AdjustedSurface(image->Bitmap, *attributes) : nullptr;
+    if (adjusted && attributes->HasWrap && attributes->Wrap == WrapModeClamp) {
+        // Beyond the picture the clamp colour shows.
+        gdip::SetSourceArgb(cr, attributes->WrapColor);
+        cairo_paint(cr);
+    }
+    cairo_set_source_surface(cr, adjusted ? adjusted : image->Bitmap.Surface(), -srcx, -srcy);
+    if (adjusted) cairo_surface_destroy(adjusted);
     const GpInterpolationMode m = graphics->Interpolation;
     cairo_pattern_set_filter(cairo_get_source(cr), m == InterpolationModeNearestNeighbor ? CAIRO_FILTER_NEAREST
                                                    : (m == InterpolationModeHighQuality || m == InterpolationModeHighQualityBicubic ||
                                                       m == InterpolationModeBicubic)
                                                        ? CAIRO_FILTER_BEST
                                                        : CAIRO_FILTER_BILINEAR);
-    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_pattern_set_extend(cairo_get_source(cr), !attributes || !attributes->HasWrap ? CAIRO_EXTEND_PAD
+                                                   : attributes->Wrap == WrapModeClamp ? CAIRO_EXTEND_NONE
+                                                                                       : CAIRO_EXTEND_REPEAT);
     cairo_paint(cr);
     gdip::End(graphics, cr);
     return Ok;

@@ -257,4 +257,42 @@ GpStatus GdipDrawString(GpGraphics* graphics, const std::string& text, int lengt
     return Ok;
 }
 
+// The glyph outlines are taken from the laid-out text as a cairo path and kept as figures.
+GpStatus GdipAddPathString(GpPath* path, const std::string& text, int length, const GpFontFamily* family, int style,
+                           REAL emSize, const GpRectF* layoutRect, const GpStringFormat* format)
+{
+    if (!path || !family || !layoutRect || emSize <= 0) return InvalidParameter;
+    GpFont font;
+    font.Family = family->Name;
+    font.Size = emSize;
+    font.Style = style;
+    font.Unit = UnitPixel;
+    const TStringLayout l = LayOut(text, length, font, layoutRect, format);
+    if (!l.Laid.Layout) return Ok;
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_A8, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    cairo_move_to(cr, layoutRect->X + l.Padding, layoutRect->Y);
+    pango_cairo_layout_path(cr, l.Laid.Layout);
+    cairo_path_t* outline = cairo_copy_path(cr);
+    path->FigureOpen = false;
+    for (int i = 0; i < outline->num_data; i += outline->data[i].header.length) {
+        const cairo_path_data_t* d = &outline->data[i];
+        switch (d->header.type) {
+        case CAIRO_PATH_MOVE_TO: path->Elements.push_back({GpPathElement::Move, {d[1].point.x, 0, 0}, {d[1].point.y, 0, 0}}); break;
+        case CAIRO_PATH_LINE_TO: path->Elements.push_back({GpPathElement::Line, {d[1].point.x, 0, 0}, {d[1].point.y, 0, 0}}); break;
+        case CAIRO_PATH_CURVE_TO:
+            path->Elements.push_back({GpPathElement::Curve,
+                                      {d[1].point.x, d[2].point.x, d[3].point.x},
+                                      {d[1].point.y, d[2].point.y, d[3].point.y}});
+            break;
+        case CAIRO_PATH_CLOSE_PATH: path->Elements.push_back({GpPathElement::Close, {}, {}}); break;
+        }
+    }
+    path->FigureOpen = false;
+    cairo_path_destroy(outline);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return Ok;
+}
+
 }  // namespace gfx

@@ -39,6 +39,7 @@ TEST(ExtGridRichCells, CellRtfGoesIntoTheRichEditAndComesBackFormatted)
     grid.RichToCell(2, 1, edit);
     const std::string stored = grid.Cells(2, 1);
     ASSERT_TRUE(ui::IsRtf(stored));
+    EXPECT_EQ(grid.RichToString(edit), stored);
     const ui::TRichText back = ui::RtfToRichText(stored);
     EXPECT_EQ(back.PlainText(), "plain bold");
     EXPECT_TRUE(back.Formats[0].Style.Contains(gfx::fsItalic));

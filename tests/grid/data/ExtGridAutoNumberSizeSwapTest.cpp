@@ -324,6 +324,36 @@ TEST_F(AutoNumberSizeSwapTest, AutoSizeRowsSizesRowsToTheirLineCounts)
     EXPECT_EQ(Grid->RowHeights(2) - y, line) << "without multi-line cells every row is one line";
 }
 
+// One row sized to its lines: only that row changes, in the font of its first normal cell,
+// with the padding inside the limits and the vertical margin on top.
+TEST_F(AutoNumberSizeSwapTest, SizeRowToLinesSizesOneRowInTheFontOfItsFirstNormalCell)
+{
+    Grid->SetColCount(3);
+    Grid->SetRowCount(5);
+    Grid->SetMultilinecells(true);
+    Grid->SetXYOffset(rtl::TPoint{2, 3});
+    Grid->SetCells(2, 1, "one line");
+    Grid->SetCells(2, 2, "two\r\nlines");
+    Grid->SetCells(2, 3, "two\r\nlines");
+    Grid->SetFontSizes(1, 3, 20);
+    const int untouched = Grid->RowHeights(4);
+    Grid->SizeRowToLines(1);
+    Grid->SizeRowToLines(2);
+    Grid->SizeRowToLines(3);
+    const int line = Grid->RowHeights(1) - 3;
+    ASSERT_GT(line, 8);
+    EXPECT_EQ(Grid->RowHeights(2) - 3, 2 * line);
+    EXPECT_GT(Grid->RowHeights(3), Grid->RowHeights(2)) << "the larger font of the row's first normal cell";
+    EXPECT_EQ(Grid->RowHeights(4), untouched);
+
+    Grid->SizeRowToLines(2, 5);
+    EXPECT_EQ(Grid->RowHeights(2) - 3, 2 * line + 5);
+    Grid->SetMaxRowHeight(20);
+    Grid->SizeRowToLines(2, 5);
+    EXPECT_EQ(Grid->RowHeights(2), 20 + 3);
+    Grid->SizeRowToLines(7);  // beyond the grid: nothing
+}
+
 // A grid that always keeps its vertical bar shows it disabled once the rows, sized to
 // their lines, all fit, and enabled again once taller rows overflow.
 TEST_F(AutoSizeOnFormTest, AutoSizeRowsSetsTheScrollBarsForTheNewHeights)

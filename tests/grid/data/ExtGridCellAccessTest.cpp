@@ -181,6 +181,26 @@ TEST_F(CellAccessTest, FormattingReadersLeaveUnformattedCellsAloneAndWritersStor
     }
 }
 
+// A whole font goes into one cell: the readers and the font the cell is painted in take it.
+TEST_F(CellAccessTest, SetCellFontCopiesNameHeightStyleAndColour)
+{
+    gfx::TFont font;
+    font.SetName("Courier New");
+    font.SetSize(14);
+    font.SetStyle(gfx::TFontStyles{gfx::fsBold});
+    font.SetColor(gfx::clRed);
+    Grid->SetCellFont(2, 3, font);
+    EXPECT_EQ(Grid->FontNames(2, 3), "Courier New");
+    EXPECT_EQ(Grid->FontSizes(2, 3), 14);
+    EXPECT_TRUE(Grid->FontStyles(2, 3).Contains(gfx::fsBold));
+    EXPECT_EQ(Grid->FontColors(2, 3), gfx::clRed);
+    const gfx::TFont& painted = Grid->GetCellFont(2, 3);
+    EXPECT_EQ(painted.Name(), "Courier New");
+    EXPECT_EQ(painted.Height(), font.Height());
+    EXPECT_EQ(painted.Color(), gfx::clRed);
+    EXPECT_FALSE(Grid->HasCellProperties(2, 2));
+}
+
 // Clearing a row colour returns plain cells to the defaults and keeps what else a cell holds.
 TEST_F(CellAccessTest, RowColorNoneKeepsObjectsAndMergesOfTheRow)
 {

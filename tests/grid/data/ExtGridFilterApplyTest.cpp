@@ -171,6 +171,38 @@ TEST(ExtGridSuppressRows, SuppressingTwiceKeepsTheSavedHeight)
     EXPECT_EQ(grid.RowHeights(2), 24);
 }
 
+// One suppressed column comes back on its own with its recorded width; the others stay
+// suppressed. A column-state string that gives a column width 0 suppresses it the same way.
+TEST(ExtGridSuppressColumns, OneColumnIsRestoredOnItsOwn)
+{
+    TExtStringGrid grid(nullptr);
+    grid.SetColCount(4);
+    grid.SetColWidths(1, 40);
+    grid.SetColWidths(2, 55);
+    grid.SuppressColumn(1);
+    grid.SuppressColumn(2);
+    grid.SuppressColumn(2);  // already suppressed: its recorded 55 stays
+    EXPECT_TRUE(grid.IsSuppressedColumn(1));
+    EXPECT_TRUE(grid.IsSuppressedColumn(2));
+    EXPECT_FALSE(grid.IsSuppressedColumn(3));
+    grid.UnSuppressColumn(2);
+    EXPECT_EQ(grid.ColWidths(2), 55);
+    EXPECT_EQ(grid.ColWidths(1), 0);
+    EXPECT_TRUE(grid.IsSuppressedColumn(1));
+    grid.UnSuppressColumn(-1);
+    grid.UnSuppressColumn(9);  // beyond the grid: nothing
+    EXPECT_EQ(grid.ColWidths(1), 0);
+
+    TExtStringGrid loaded(nullptr);
+    loaded.SetColCount(3);
+    loaded.SetColWidths(1, 70);
+    loaded.StringToColumnStates("3#64,0,80#0,1,2#1,1,1");
+    EXPECT_TRUE(loaded.IsSuppressedColumn(1));
+    loaded.UnSuppressColumn(1);
+    EXPECT_EQ(loaded.ColWidths(1), 70);
+    EXPECT_EQ(loaded.ColWidths(2), 80);
+}
+
 // A suppressed row gets its own height back after rows above it were hidden or shown again,
 // by each way of unsuppressing.
 TEST(ExtGridSuppressRows, SuppressedRowKeepsItsOwnHeightWhileRowsAboveHideAndShow)

@@ -128,6 +128,33 @@ TEST_F(EditCycleTest, GoEditingFollowsTheCurrentCell)
     EXPECT_TRUE(EditorOpen());
 }
 
+// A change of the current cell's read-only flag takes effect for typing once UpdateEditMode
+// runs the selection check again, without leaving the cell.
+TEST_F(EditCycleTest, UpdateEditModeAppliesAReadOnlyChangeOfTheCurrentCell)
+{
+    ReadOnly(2, 1);
+    Press(ui::VK_RIGHT);
+    ASSERT_EQ(Cell(), "2,1");
+    Grid->GetCellProperties(2, 1)->SetReadOnly(false);
+    Type("z");
+    EXPECT_FALSE(EditorOpen()) << "editing still follows the flag the cell had when entered";
+    Grid->UpdateEditMode();
+    EXPECT_EQ(Cell(), "2,1");
+    Type("z");
+    EXPECT_TRUE(EditorOpen());
+    Press(ui::VK_RETURN);
+    EXPECT_EQ(Grid->Cells(2, 1), "z");
+
+    // And back: the current cell made read-only is no longer typed over.
+    Press(ui::VK_LEFT);
+    ReadOnly(1, 1);
+    Grid->UpdateEditMode();
+    EXPECT_EQ(Grid->Options() & ui::goEditing, 0u);
+    Type("q");
+    EXPECT_FALSE(EditorOpen());
+    EXPECT_EQ(Grid->Cells(1, 1), "");
+}
+
 // Enter and F2 on a read-only cell are reported once and neither edit nor move.
 TEST_F(EditCycleTest, EnterOnAReadOnlyCellIsReportedAndDoesNothingElse)
 {

@@ -72,7 +72,7 @@ protected:
 
 TEST_F(ExtGridFilterButtonsTest, TheValueListHoldsEachValueOnceWithEmptyCellsAndQuotedConditionsForBlanks)
 {
-    ASSERT_TRUE(Grid->BuildColumnFilter(1, false, false));
+    ASSERT_TRUE(Grid->GetColumnFilter(1, false, false));
     std::vector<std::string> entries;
     for (int i = 0; i < Grid->FilterList().Count(); ++i) entries.push_back(Grid->FilterList().Strings(i));
     // The clear entry heads the list; then sorted: the empty cell (a tab and its condition),
@@ -150,6 +150,44 @@ TEST_F(ExtGridFilterButtonsTest, CheckingItemsFiltersByAllOfThemAndReopeningShow
     ReleaseOnButton(1);
     ASSERT_TRUE(ReleaseOnButton(1));
     for (int i = 0; i < list.Count(); ++i) EXPECT_EQ(list.Checked(i), i == 1 || i == 4) << i;
+}
+
+// Column 1 filtered to maize and winter wheat by checking them; column 2's list then holds
+// every value with the rows hidden by the filter, or with FilterIncremental only the values
+// still shown, and the third item checked narrows the rows further by what that item shows.
+TEST_F(ExtGridFilterButtonsTest, IncrementalFilteringListsOnlyTheShownValuesAndTheirItemsAreTheConditions)
+{
+    struct Case {
+        bool Incremental;
+        std::vector<std::string> Listed;
+        std::vector<std::string> ShownAfterThirdItem;
+    };
+    const Case cases[] = {
+        {false, {"a", "b", "c", "d"}, {"winter wheat"}},
+        {true, {"a", "c", "d"}, {"winter wheat"}},
+    };
+    const char* second[] = {"a", "b", "c", "a", "b", "c", "d"};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Incremental);
+        Grid->SetFilterActive(false);
+        Grid->Filter().Clear();
+        for (int r = 1; r < 8; ++r) Grid->SetCells(2, r, second[r - 1]);
+        Grid->SetFilterDropDownCheck(true);
+        Grid->SetFilterIncremental(c.Incremental);
+        ASSERT_TRUE(ReleaseOnButton(1));
+        grid::TDropCheckList& list = *Grid->DropCheckList();
+        THeadlessBackend::Click(&list, 5, ItemY(list, 3));  // maize
+        THeadlessBackend::Click(&list, 5, ItemY(list, 4));  // "winter wheat"
+        EXPECT_EQ(ShownColumn1(), (std::vector<std::string>{"maize", "winter wheat", "maize", "winter wheat"}));
+        ReleaseOnButton(1);
+
+        ASSERT_TRUE(ReleaseOnButton(2));
+        EXPECT_EQ(Items(list), c.Listed);
+        THeadlessBackend::Click(&list, 5, ItemY(list, 2));
+        EXPECT_EQ(ShownColumn1(), c.ShownAfterThirdItem);
+        EXPECT_EQ(Grid->Cells(2, 1), c.Incremental ? "d" : "c");
+        ReleaseOnButton(2);
+    }
 }
 
 TEST_F(ExtGridFilterButtonsTest, OnFilterShowRefusingLeavesTheListFilledButHidden)
