@@ -133,7 +133,7 @@ void BM_LoadFromCSV(benchmark::State& state)
                 return PlainLoad(file, cells);
             });
     }
-    state.counters["rows_read"] = kept->RowCount();
+    if (warm) state.counters["rows_read"] = kept->RowCount();
     if (warm)
         benchfloor::Report(state, pair, benchfloor::TPages::Warm, "ratio <= 1.5 at 1,000,000 rows");
     else

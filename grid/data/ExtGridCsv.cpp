@@ -488,8 +488,18 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             std::string_view rest(record);
             int col = SaveStartCol();
             bool endedOnDelimiter = false;
-            while (delimiter != 0 && rest.find(delimiter) != std::string_view::npos)
+            std::size_t next = 0;
+            while (delimiter != 0 && (next = rest.find(delimiter)) != std::string_view::npos) {
+                // A field neither quoted nor to be trimmed ends at the delimiter just found.
+                if (rest.front() != Quote && !(FTrimCSVBlanks && rest.front() == ' ')) {
+                    std::string field(rest.substr(0, next));
+                    rest.remove_prefix(next + 1);
+                    endedOnDelimiter = true;
+                    store(col++, std::move(field));
+                    continue;
+                }
                 store(col++, CutCsvField(rest, delimiter, FTrimCSVBlanks, endedOnDelimiter));
+            }
             if (!rest.empty())
                 store(col, LastCsvField(rest, FTrimCSVBlanks));
             else if (endedOnDelimiter)
