@@ -1,72 +1,24 @@
 // Whole process against whole process: `tolvek-drive --dir DIR click Button41` (the 1104
 // run-control files of the 10 km grid, written into a fresh folder) beside the floor program
 // writing the same bytes with stdio into a fresh folder, in turn, several times. Prints the
-// medians of both, the median of the pairwise ratios and the goal (within 1.5×).
+// medians of both, the median of the pairwise ratios and the goal (within 1.3×).
 //
 //   bench_DriveVsFloor [RUNS]        (RUNS pairs, 15 when not given)
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 #include <vector>
 
-extern char** environ;
+#include "bench/support/WholeProcess.h"
 
 namespace {
 
 namespace fs = std::filesystem;
+using benchprocess::PrintRow;
+using benchprocess::RunTimed;
 
-constexpr double Goal = 1.5;
-
-// Runs the program with its output thrown away; the wall-clock seconds from start to end.
-double RunTimed(const std::vector<std::string>& args)
-{
-    std::vector<char*> argv;
-    for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(nullptr);
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
-    const auto start = std::chrono::steady_clock::now();
-    pid_t pid = 0;
-    const int failed = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
-    posix_spawn_file_actions_destroy(&actions);
-    if (failed != 0) {
-        std::fprintf(stderr, "bench_DriveVsFloor: cannot start %s\n", argv[0]);
-        std::exit(1);
-    }
-    int status = 0;
-    waitpid(pid, &status, 0);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        std::fprintf(stderr, "bench_DriveVsFloor: %s failed (status %d)\n", argv[0], status);
-        std::exit(1);
-    }
-    return seconds;
-}
-
-double Median(std::vector<double> values)
-{
-    std::sort(values.begin(), values.end());
-    const std::size_t n = values.size();
-    return n % 2 == 1 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
-}
-
-void PrintRow(const char* what, const std::vector<double>& seconds)
-{
-    std::printf("%-36s median %7.1f ms  (min %.1f, max %.1f)\n", what, Median(seconds) * 1000,
-                *std::min_element(seconds.begin(), seconds.end()) * 1000,
-                *std::max_element(seconds.begin(), seconds.end()) * 1000);
-}
+constexpr double Goal = 1.3;
 
 }  // namespace
 
@@ -109,8 +61,6 @@ int main(int argc, char** argv)
                 runs, load[0]);
     PrintRow("tolvek-drive click Button41", drive);
     PrintRow("floor: the same bytes with stdio", floor);
-    const double ratio = Median(ratios);
-    std::printf("ratio (median of pairs)              %.2fx   goal: within %.1fx: %s\n", ratio, Goal,
-                ratio <= Goal ? "met" : "not met");
+    benchprocess::PrintRatio(ratios, Goal);
     return 0;
 }

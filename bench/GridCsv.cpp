@@ -1,4 +1,5 @@
-// Loading and saving CSV files of 100,000 and 1,000,000 rows of ten columns with the string grid, against writing and reading the same bytes with stdio.
+// Loading and saving CSV files of 100,000 and 1,000,000 rows of ten columns with the string grid, against reading
+// and writing the same bytes in plain C++. bench/csv_vs_pandas.py sets the load beside pandas' read_csv.
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -58,52 +59,85 @@ double PlainSave(const std::vector<std::string>& cells, const std::string& file)
     });
 }
 
-// The floor of a load: the file read with stdio line by line and split on the separator
-// into one string per cell.
-double PlainLoad(const std::string& file)
+// The floor of a load: the file read whole with one read, split into lines and, quote-aware,
+// into fields, one string per cell, into the given vector (reserved for every cell once).
+double PlainLoad(const std::string& file, std::vector<std::string>& cells)
 {
-    std::vector<std::string> cells;
+    cells.clear();
     const double seconds = benchfloor::Seconds([&] {
         std::FILE* f = std::fopen(file.c_str(), "rb");
-        char* line = nullptr;
-        std::size_t capacity = 0;
-        ssize_t n;
-        while ((n = getline(&line, &capacity, f)) > 0) {
-            while (n > 0 && (line[n - 1] == '\n' || line[n - 1] == '\r')) --n;
-            const char* start = line;
-            const char* end = line + n;
-            for (const char* p = line; p <= end; ++p) {
-                if (p == end || *p == ',') {
-                    cells.emplace_back(start, p);
-                    start = p + 1;
-                }
-            }
-        }
-        std::free(line);
+        std::fseek(f, 0, SEEK_END);
+        std::string text(static_cast<std::size_t>(std::ftell(f)), '\0');
+        std::fseek(f, 0, SEEK_SET);
+        if (std::fread(text.data(), 1, text.size(), f) != text.size()) text.clear();
         std::fclose(f);
+        const char* p = text.data();
+        const char* end = p + text.size();
+        while (p < end) {
+            // One field: quoted up to its closing quote (doubled quotes inside), or up to
+            // the next separator or line end.
+            std::string field;
+            if (*p == '"') {
+                for (++p; p < end; ++p) {
+                    if (*p != '"') field += *p;
+                    else if (p + 1 < end && p[1] == '"') field += *p++;
+                    else { ++p; break; }
+                }
+            } else {
+                const char* start = p;
+                while (p < end && *p != ',' && *p != '\r' && *p != '\n') ++p;
+                field.assign(start, p);
+            }
+            cells.push_back(std::move(field));
+            if (p < end && *p == ',') ++p;
+            else while (p < end && (*p == '\r' || *p == '\n')) ++p;
+        }
     });
     benchmark::DoNotOptimize(cells.data());
     return seconds;
 }
 
+// Warm: the same grid and the same reserved vector load the file again and again, so both
+// write into memory an untimed first load already touched (the goal holds for this figure).
+// Cold: a new grid and a new vector each time, whose memory comes fresh from the system; the
+// figure is mostly the machine's first-touch page faults and is shown, not held to the goal.
 void BM_LoadFromCSV(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
+    const bool warm = state.range(1) != 0;
     const std::string file = CsvFile(rows);
+    auto kept = std::make_unique<grid::TExtStringGrid>(nullptr);
+    kept->SetDelimiter(",");
+    std::vector<std::string> keptCells;
+    keptCells.reserve(static_cast<std::size_t>(rows) * Columns);
+    if (warm) {
+        kept->LoadFromCSV(file);
+        PlainLoad(file, keptCells);
+    }
     benchfloor::TPair pair;
     for (auto _ : state) {
         pair = benchfloor::Interleaved(
             3,
             [&] {
+                if (warm) return benchfloor::Seconds([&] { kept->LoadFromCSV(file); });
                 auto g = std::make_unique<grid::TExtStringGrid>(nullptr);
                 g->SetDelimiter(",");
                 const double s = benchfloor::Seconds([&] { g->LoadFromCSV(file); });
                 benchmark::DoNotOptimize(g->RowCount());
                 return s;
             },
-            [&] { return PlainLoad(file); });
+            [&] {
+                if (warm) return PlainLoad(file, keptCells);
+                std::vector<std::string> cells;
+                cells.reserve(static_cast<std::size_t>(rows) * Columns);
+                return PlainLoad(file, cells);
+            });
     }
-    benchfloor::Report(state, pair, "ratio <= 2 at 1,000,000 rows");
+    if (warm) state.counters["rows_read"] = kept->RowCount();
+    if (warm)
+        benchfloor::Report(state, pair, benchfloor::TPages::Warm, "ratio <= 1.5 at 1,000,000 rows");
+    else
+        benchfloor::Report(state, pair, benchfloor::TPages::Cold, "shown only: mostly page faults");
 }
 
 void BM_SaveToCSV(benchmark::State& state)
@@ -124,10 +158,14 @@ void BM_SaveToCSV(benchmark::State& state)
             [&] { return PlainSave(cells, floorFile); });
     }
     state.counters["same_size"] = std::filesystem::file_size(file) == std::filesystem::file_size(floorFile);
-    benchfloor::Report(state, pair, "ratio <= 2 at 1,000,000 rows");
+    benchfloor::Report(state, pair, benchfloor::TPages::Warm, "ratio <= 1.5 at 1,000,000 rows");
 }
 
 }  // namespace
 
-BENCHMARK(BM_LoadFromCSV)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_LoadFromCSV)
+    ->ArgNames({"rows", "warm"})
+    ->Args({100000, 1})
+    ->Args({1000000, 1})
+    ->Args({1000000, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_SaveToCSV)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -38,16 +38,6 @@ std::vector<std::vector<std::string>> PlainRows(int rows)
     return table;
 }
 
-// The same cells in one vector of strings, row after row.
-std::vector<std::string> PlainCells(int rows)
-{
-    std::vector<std::string> cells;
-    cells.reserve(static_cast<std::size_t>(rows) * Columns);
-    for (int r = 0; r < rows; ++r)
-        for (int c = 0; c < Columns; ++c) cells.push_back(CellText(c, r));
-    return cells;
-}
-
 // One iteration inserts RCount rows at the middle and removes them again.
 void BM_InsertRemoveMiddle(benchmark::State& state)
 {
@@ -99,35 +89,115 @@ void BM_OneRowInsertRemoveFlat(benchmark::State& state)
 }
 BENCHMARK(BM_OneRowInsertRemoveFlat)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// 100,000 rows in and out at the middle of a million; the floor moves the same strings in
-// one std::vector.
-void BM_BlockInsertRemove(benchmark::State& state)
+// Blocks of 100,000 rows at the middle of a million, inserted and removed apart, against the
+// same rows moved in a vector of rows. Warm figures: the grid and the vector have been
+// through the same operation once untimed, so the heap pages are reused; goal within 2x.
+// Cold figures: a grid and a vector just built, whose growth lands on fresh pages; their time
+// is mostly the machine's first-touch page faults and is shown, not held to the goal.
+constexpr int Block = 100000;
+using TPlainRows = std::vector<std::vector<std::string>>;
+
+void FillBlock(grid::TExtStringGrid& g, int from)
 {
-    constexpr int Block = 100000;
+    for (int r = from; r < from + Block; ++r)
+        for (int c = 0; c < Columns; ++c) g.SetCells(c, r, CellText(c, r));
+}
+
+void InsertPlainBlock(TPlainRows& plain)
+{
+    plain.insert(plain.begin() + Rows / 2, static_cast<std::size_t>(Block), std::vector<std::string>());
+}
+
+void ErasePlainBlock(TPlainRows& plain)
+{
+    plain.erase(plain.begin() + Rows / 2, plain.begin() + Rows / 2 + Block);
+}
+
+void FillPlainBlock(TPlainRows& plain)
+{
+    for (int r = Rows / 2; r < Rows / 2 + Block; ++r)
+        for (int c = 0; c < Columns; ++c) plain[static_cast<std::size_t>(r)].push_back(CellText(c, r));
+}
+
+void BM_BlockInsertWarm(benchmark::State& state)
+{
     auto g = MakeGrid(true);
-    auto plain = PlainCells(Rows);
-    const auto at = static_cast<std::ptrdiff_t>(Rows / 2) * Columns;
+    auto plain = PlainRows(Rows);
+    g->InsertRows(Rows / 2, Block);
+    g->RemoveRows(Rows / 2, Block);
+    InsertPlainBlock(plain);
+    ErasePlainBlock(plain);
+    benchfloor::TPair pair;
+    for (auto _ : state) {
+        pair = benchfloor::Interleaved(
+            5,
+            [&] {
+                const double s = benchfloor::Seconds([&] { g->InsertRows(Rows / 2, Block); });
+                g->RemoveRows(Rows / 2, Block);
+                return s;
+            },
+            [&] {
+                const double s = benchfloor::Seconds([&] { InsertPlainBlock(plain); });
+                ErasePlainBlock(plain);
+                return s;
+            });
+    }
+    benchmark::DoNotOptimize(g->RowCount());
+    benchfloor::Report(state, pair, benchfloor::TPages::Warm, "ratio <= 2");
+}
+BENCHMARK(BM_BlockInsertWarm)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The removed rows hold their texts; they are put back untimed after each removal.
+void BM_BlockRemoveWarm(benchmark::State& state)
+{
+    auto g = MakeGrid(true);
+    auto plain = PlainRows(Rows);
+    auto putBack = [&] {
+        g->InsertRows(Rows / 2, Block);
+        FillBlock(*g, Rows / 2);
+        InsertPlainBlock(plain);
+        FillPlainBlock(plain);
+    };
+    g->RemoveRows(Rows / 2, Block);
+    ErasePlainBlock(plain);
+    putBack();
+    benchfloor::TPair pair;
+    for (auto _ : state) {
+        pair = benchfloor::Interleaved(
+            5, [&] { return benchfloor::Seconds([&] { g->RemoveRows(Rows / 2, Block); }); },
+            [&] {
+                const double s = benchfloor::Seconds([&] { ErasePlainBlock(plain); });
+                putBack();
+                return s;
+            });
+    }
+    benchmark::DoNotOptimize(g->RowCount());
+    benchfloor::Report(state, pair, benchfloor::TPages::Warm, "ratio <= 2");
+}
+BENCHMARK(BM_BlockRemoveWarm)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The first insertion into a grid and a vector just built (the vector holds no spare room).
+void BM_BlockInsertCold(benchmark::State& state)
+{
     benchfloor::TPair pair;
     for (auto _ : state) {
         pair = benchfloor::Interleaved(
             3,
             [&] {
-                return benchfloor::Seconds([&] {
-                    g->InsertRows(Rows / 2, Block);
-                    g->RemoveRows(Rows / 2, Block);
-                });
+                auto g = MakeGrid(true);
+                const double s = benchfloor::Seconds([&] { g->InsertRows(Rows / 2, Block); });
+                benchmark::DoNotOptimize(g->RowCount());
+                return s;
             },
             [&] {
-                return benchfloor::Seconds([&] {
-                    plain.insert(plain.begin() + at, static_cast<std::size_t>(Block) * Columns, std::string());
-                    plain.erase(plain.begin() + at, plain.begin() + at + static_cast<std::ptrdiff_t>(Block) * Columns);
-                });
+                auto plain = PlainRows(Rows);
+                plain.shrink_to_fit();
+                return benchfloor::Seconds([&] { InsertPlainBlock(plain); });
             });
     }
-    benchmark::DoNotOptimize(g->RowCount());
-    benchfloor::Report(state, pair, "ratio <= 5");
+    benchfloor::Report(state, pair, benchfloor::TPages::Cold, "shown only: mostly page faults");
 }
-BENCHMARK(BM_BlockInsertRemove)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_BlockInsertCold)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // Removing every tenth row of the lower half through one row list.
 void BM_RemoveRowListEveryTenth(benchmark::State& state)

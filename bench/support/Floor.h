@@ -55,4 +55,18 @@ inline void Report(benchmark::State& state, const TPair& pair, const std::string
     state.SetLabel("goal: " + goal);
 }
 
+// Whether a figure's memory had been touched before the timing: warm figures run on heap
+// pages an untimed round already used, cold ones on pages the process takes fresh from the
+// system, so that their time is largely the machine's first-touch page faults.
+enum class TPages { Warm, Cold };
+
+// Report with the figure marked warm or cold in its label and in the counter "cold" (0 or 1).
+inline void Report(benchmark::State& state, const TPair& pair, TPages pages, const std::string& goal)
+{
+    Report(state, pair, goal);
+    const bool cold = pages == TPages::Cold;
+    state.counters["cold"] = cold ? 1 : 0;
+    state.SetLabel(std::string(cold ? "cold (fresh pages)" : "warm (pages reused)") + "; goal: " + goal);
+}
+
 }  // namespace benchfloor

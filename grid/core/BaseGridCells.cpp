@@ -1,6 +1,7 @@
 // Base grid cell store: text accessors, property objects in the object slots, freeing and wiping.
 #include <algorithm>
 #include <typeinfo>
+#include <vector>
 
 #include "grid/core/BaseGrid.h"
 #include "grid/core/CellGraphics.h"
@@ -208,11 +209,24 @@ void TBaseGrid::FreeSlotObject(int c, int r, bool withGraphic)
     delete p;
 }
 
+// Column by column, rows in order. Only the cells the store holds are looked at: freeing the
+// objects of a large block of rows costs a scan of each column, not a look-up per cell.
 void TBaseGrid::FreeCellProperties(int ACol1, int ARow1, int ACol2, int ARow2)
 {
-    if (!FHasCellProps) return;
-    for (int c = ACol1; c <= ACol2; ++c)
-        for (int r = ARow1; r <= ARow2; ++r) FreeSlotObject(c, r, true);
+    if (!FHasCellProps || ACol1 > ACol2 || ARow1 > ARow2) return;
+    if (ACol1 < 0 || ARow1 < 0) {
+        // A negative index raises the list index error at the first cell, as a look-up would.
+        FreeSlotObject(ACol1, ARow1, true);
+        return;
+    }
+    std::vector<int> rows;
+    for (int c = ACol1; c <= ACol2; ++c) {
+        rows.clear();
+        CellStore().ScanColumn(c, ARow1, ARow2, [&rows](int r, const std::string&, rtl::TObject* object) {
+            if (object != nullptr) rows.push_back(r);
+        });
+        for (int r : rows) FreeSlotObject(c, r, true);
+    }
 }
 
 void TBaseGrid::FreeCellPropertiesAt(int c, int r) { FreeSlotObject(c, r, false); }

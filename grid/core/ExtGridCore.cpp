@@ -38,7 +38,12 @@ void TExtStringGrid::SetRowCount(int Value)
     TBaseGrid::SetRowCount(Value);
     FNormalRowCount = RowCount();
     FMaxRowCount = std::max(FMaxRowCount, RowCount());
-    for (int r = old; r < RowCount(); ++r) FSuppressRowSizes->Add(RowHeights(r));
+    if (RowCount() > old) {
+        std::vector<int> heights;
+        heights.reserve(static_cast<std::size_t>(RowCount() - old));
+        for (int r = old; r < RowCount(); ++r) heights.push_back(RowHeights(r));
+        FSuppressRowSizes->Append(heights);
+    }
     if (FixedRowAlways() && RowCount() > FFixedRowsMin && TBaseGrid::FixedRows() != FFixedRowsMin)
         TBaseGrid::SetFixedRows(FFixedRowsMin);
     FooterRowCountChanged(old);

@@ -48,6 +48,16 @@ int TIntList::Add(int Value)
     return Count() - 1;
 }
 
+// Without a listener the values go in at once, the list growing once for all of them.
+void TIntList::Append(const std::vector<int>& Values)
+{
+    if (!OnChange) {
+        FItems.insert(FItems.end(), Values.begin(), Values.end());
+        return;
+    }
+    for (int v : Values) Add(v);
+}
+
 void TIntList::Delete(int Index)
 {
     CheckIndex(Index, Count() - 1);

@@ -35,6 +35,8 @@ public:
 
     // Appends, then fires OnChange; returns the new item's index.
     int Add(int Value);
+    // Appends the values in order as Add does each: OnChange fires after each when set.
+    void Append(const std::vector<int>& Values);
     // Removes the item at Index, then fires OnChange.
     void Delete(int Index);
     // Inserts at Index (0 .. Count) without OnChange.

@@ -1,5 +1,7 @@
 // The string grid's CSV export and import: quoting, delimiter detection, multi-line fields and growth.
 #include <algorithm>
+#include <cstring>
+#include <deque>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -137,57 +139,77 @@ private:
 
 std::size_t CountQuotes(std::string_view line) { return static_cast<std::size_t>(std::count(line.begin(), line.end(), Quote)); }
 
-// The records of a CSV text, read one at a time from the text itself: physical lines end
-// at CR LF, a lone CR or a lone LF. After IgnoreRows physical lines (skipped only when the
-// text has more lines than that), a line whose count of quote characters is odd is joined
-// by CR LF with the lines after it while another line follows: a quoted field may end on
-// the file's last line. Every line break inside a field reads as CR LF, the grid's own.
+// The records of a CSV text, found in one pass over the text and then handed out in turn:
+// physical lines end at CR LF, a lone CR or a lone LF. After IgnoreRows physical lines
+// (skipped only when the text has more lines than that), a line whose count of quote
+// characters is odd is joined by CR LF with the lines after it while another line follows: a
+// quoted field may end on the file's last line. Every line break inside a field reads as
+// CR LF, the grid's own.
 class TCsvRecords {
 public:
     TCsvRecords(std::string_view Text, int IgnoreRows, bool JoinMultiline) : FText(Text), FJoin(JoinMultiline)
     {
-        if (IgnoreRows <= 0) return;
-        std::size_t total = 0;
-        std::string_view line;
-        while (NextLine(line)) ++total;
-        FPos = 0;
-        if (static_cast<std::size_t>(IgnoreRows) < total)
-            for (int i = 0; i < IgnoreRows; ++i) NextLine(line);
-        FStart = FPos;
+        if (IgnoreRows > 0) {
+            std::size_t total = 0;
+            std::string_view line;
+            while (NextLine(line)) ++total;
+            FPos = 0;
+            FCR = FLF = {};
+            if (static_cast<std::size_t>(IgnoreRows) < total)
+                for (int i = 0; i < IgnoreRows; ++i) NextLine(line);
+        }
+        std::string_view record;
+        while (ReadRecord(record)) FRecords.push_back(record);
     }
     // Back to the first record.
-    void Rewind() { FPos = FStart; }
-    // The next record; its text stays valid until the next call.
+    void Rewind() { FNext = 0; }
+    // The next record; its text stays valid while the records do.
     bool Next(std::string_view& Record)
+    {
+        if (FNext >= FRecords.size()) return false;
+        Record = FRecords[FNext++];
+        return true;
+    }
+    std::size_t Count() const { return FRecords.size(); }
+
+private:
+    // Where the next CR or LF was found, searching from From on; At is the text's size when
+    // there is none. Each character is searched for once over the whole text.
+    struct TFound {
+        std::size_t From = std::string_view::npos;
+        std::size_t At = 0;
+    };
+
+    std::size_t NextOf(char c, TFound& found, std::size_t from) const
+    {
+        if (found.From == std::string_view::npos || from < found.From || from > found.At) {
+            const void* hit = std::memchr(FText.data() + from, c, FText.size() - from);
+            found.From = from;
+            found.At = hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - FText.data()) : FText.size();
+        }
+        return found.At;
+    }
+
+    bool ReadRecord(std::string_view& Record)
     {
         if (!NextLine(Record)) return false;
         if (!FJoin) return true;
         std::size_t quotes = CountQuotes(Record);
         if (quotes % 2 == 0) return true;
         std::string_view more;
-        FJoined.assign(Record);
+        std::string joined(Record);
         while (quotes % 2 == 1 && NextLine(more)) {
             quotes += CountQuotes(more);
-            FJoined.append("\r\n").append(more);
+            joined.append("\r\n").append(more);
         }
-        Record = FJoined;
+        Record = FJoined.emplace_back(std::move(joined));
         return true;
     }
-    std::size_t Count()
-    {
-        std::size_t n = 0;
-        std::string_view record;
-        while (Next(record)) ++n;
-        Rewind();
-        return n;
-    }
 
-private:
     bool NextLine(std::string_view& Line)
     {
         if (FPos >= FText.size()) return false;
-        std::size_t end = FPos;
-        while (end < FText.size() && FText[end] != '\r' && FText[end] != '\n') ++end;
+        const std::size_t end = std::min(NextOf('\r', FCR, FPos), NextOf('\n', FLF, FPos));
         Line = FText.substr(FPos, end - FPos);
         if (end == FText.size()) {
             FPos = end;
@@ -201,8 +223,12 @@ private:
     std::string_view FText;
     bool FJoin;
     std::size_t FPos = 0;
-    std::size_t FStart = 0;
-    std::string FJoined;
+    TFound FCR;
+    TFound FLF;
+    std::vector<std::string_view> FRecords;
+    // The joined records, which the text does not hold as they read (stable addresses).
+    std::deque<std::string> FJoined;
+    std::size_t FNext = 0;
 };
 
 // Occurrences outside quotes: " or ' opens and closes a quote; a line that ends inside a
@@ -479,7 +505,7 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
                 else
                     rtl::ReplaceAllInPlace(text, "~", "\r\n");
             } else {
-                rtl::ReplaceAllInPlace(text, std::string(1, LineMark), "\r\n");
+                rtl::ReplaceAllInPlace(text, std::string_view(&LineMark, 1), "\r\n");
             }
             LoadCell(FSaveHiddenCells ? DisplColIndex(col) : col, row, text);
         };
@@ -488,8 +514,18 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             std::string_view rest(record);
             int col = SaveStartCol();
             bool endedOnDelimiter = false;
-            while (delimiter != 0 && rest.find(delimiter) != std::string_view::npos)
+            std::size_t next = 0;
+            while (delimiter != 0 && (next = rest.find(delimiter)) != std::string_view::npos) {
+                // A field neither quoted nor to be trimmed ends at the delimiter just found.
+                if (rest.front() != Quote && !(FTrimCSVBlanks && rest.front() == ' ')) {
+                    std::string field(rest.substr(0, next));
+                    rest.remove_prefix(next + 1);
+                    endedOnDelimiter = true;
+                    store(col++, std::move(field));
+                    continue;
+                }
                 store(col++, CutCsvField(rest, delimiter, FTrimCSVBlanks, endedOnDelimiter));
+            }
             if (!rest.empty())
                 store(col, LastCsvField(rest, FTrimCSVBlanks));
             else if (endedOnDelimiter)

@@ -85,7 +85,11 @@ void TExtStringGrid::OpenRowBlock(int RowIndex, int RCount)
     const int oldCount = RowCount();
     SetRowCountKeepingRows(oldCount + RCount);
     const int cols = std::max(TotalColCount(), SlotColExtent());
-    for (int r = oldCount; r < RowCount(); ++r) {
+    // Only rows the store holds something in need clearing: those left behind by removals
+    // (emptied whole) and the rows never written are passed over without a look at each cell.
+    std::vector<int> filledRows;
+    CellStore().ScanFilledRows(oldCount, RowCount() - 1, [&filledRows](int r) { filledRows.push_back(r); });
+    for (int r : filledRows) {
         for (int c = 0; c < cols; ++c) {
             FreeCellProperties(c, r, c, r);
             if (!GetGridCell(c, r).empty()) SetGridCell(c, r, "");

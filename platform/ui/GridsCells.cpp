@@ -225,6 +225,13 @@ void TGridRowCells::ClearAt(int p)
     SetObjectAt(p, nullptr);
 }
 
+bool TGridRowCells::Empty() const
+{
+    for (int p = 0; p < Width(); ++p)
+        if (Filled(p)) return false;
+    return true;
+}
+
 std::size_t TGridRowCells::FilledCount() const
 {
     std::size_t n = 0;

@@ -31,6 +31,9 @@ public:
                                                                              : nullptr;
     }
     bool Filled(int p) const { return (p < Width() && !FTexts[static_cast<std::size_t>(p)].empty()) || ObjectAt(p); }
+    // No cell of the row is filled. A row never written or cleared whole has no width, and an
+    // object always has a text slot, so such a row answers without looking at its cells.
+    bool Empty() const;
     // The text slot of column p; a row too narrow widens to at least minWidth columns.
     std::string& TextSlot(int p, int minWidth);
     // Setting an object widens the texts too: every filled cell has a text slot.
@@ -153,6 +156,17 @@ public:
         if (p < 0) return;
         FRows.ForEachIn(from, to, [&](int r, const TGridRowCells& row) {
             if (row.Filled(p)) f(r, *row.TextAt(p), row.ObjectAt(p));
+        });
+    }
+
+    // The rows from..to (from >= 0) that have a filled cell, in row order: f(row). Rows never
+    // held or held empty are passed over at the cost of one look each.
+    template <typename F>
+    void ScanFilledRows(int from, int to, F&& f) const
+    {
+        CheckIndex(0, from);
+        FRows.ForEachIn(from, to, [&](int r, const TGridRowCells& row) {
+            if (!row.Empty()) f(r);
         });
     }
 

@@ -79,6 +79,21 @@ TEST(IntListTest, OperationsKeepTheItemsInOrder)
     EXPECT_EQ(list[1], 6);
 }
 
+// Appending many values at once gives the list and the events of adding them one by one.
+TEST(IntListTest, AppendIsAddForEachValueInOrder)
+{
+    for (const bool listening : {false, true}) {
+        SCOPED_TRACE(listening ? "with a listener" : "without a listener");
+        TIntList list = ListOf({7});
+        std::vector<int> seen;
+        if (listening) list.OnChange = [&](rtl::TObject* s, int, int) { seen.push_back(static_cast<TIntList*>(s)->Count()); };
+        list.Append({3, 3, -1});
+        list.Append({});
+        EXPECT_EQ(list.Values(), (std::vector<int>{7, 3, 3, -1}));
+        EXPECT_EQ(seen, listening ? (std::vector<int>{2, 3, 4}) : std::vector<int>{});
+    }
+}
+
 TEST(IntListTest, IndexOutsideTheListRaisesListErrorAndChangesNothing)
 {
     TIntList list = ListOf({1, 2, 3});

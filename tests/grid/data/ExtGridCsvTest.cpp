@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptionsCells.h"
@@ -144,6 +145,34 @@ TEST_F(CsvTest, QuotedFieldSpanningLinesIsJoinedWhileALineFollowsIt)
     Grid->SetCSVMultilineCellImport(false);
     Load("1,\"two\r\nlines\",3\r\n4,5,6\r\n7,8,9\r\n");
     EXPECT_EQ(Grid->RowCount(), 4);
+}
+
+// Line ends of every kind mixed in one file, empty lines, a last line with or without its
+// end, and a quoted field joined across lines after ignored rows.
+TEST_F(CsvTest, MixedLineEndsGiveOneRowPerLine)
+{
+    struct TCase {
+        const char* Name;
+        std::string Text;
+        int IgnoreRows;
+        std::vector<std::string> Column0;
+        std::string Cell1Row0;
+    };
+    const TCase cases[] = {
+        {"CR, LF, CR LF and no end", "a,1\rb,2\nc,3\r\nd,4", 0, {"a", "b", "c", "d"}, "1"},
+        {"empty lines and a lone CR last", "a\r\n\r\nb\n\nc\r", 0, {"a", "", "b", "", "c"}, ""},
+        {"joined after an ignored row", "skip\r\n1,\"x\ry\",2\n3,4\r", 1, {"1", "3"}, "x\r\ny"},
+        {"CR LF split by a lone LF", "p,\"q\n\r\nr\"\r\ns,t\n", 0, {"p", "s"}, "q\r\n\r\nr"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Grid->ClearAll();
+        Load(c.Text, 0, c.IgnoreRows);
+        std::vector<std::string> column0;
+        for (int r = 0; r < Grid->RowCount(); ++r) column0.push_back(Grid->Cells(0, r));
+        EXPECT_EQ(column0, c.Column0);
+        EXPECT_EQ(Grid->Cells(1, 0), c.Cell1Row0);
+    }
 }
 
 TEST_F(CsvTest, ManyLinesEndWithExactlyTheRowsReadPlusTheFixedFooters)

@@ -194,6 +194,23 @@ TEST_F(ExtGridRowOpsTest, InsertedRowsAreEmptyEvenWhereOldCellsWereKeptBeyondThe
     EXPECT_EQ(Grid->Cells(1, 1), "r0");
 }
 
+// Only rows the store still holds are cleared on insertion: a row kept beyond the grid with a
+// property object alone, and a scattered cell further down with empty rows between, come
+// back empty like the never written rows among them.
+TEST_F(ExtGridRowOpsTest, InsertedRowsAreEmptyWhereObjectsOrScatteredCellsWereKeptBeyondTheGrid)
+{
+    Grid->CellProperties(2, 7);
+    Grid->SetCells(0, 11, "far");
+    Grid->SetRowCount(6);  // r6, the object of row 7 and the cell of row 11 stay in the store
+    Grid->InsertRows(1, 6);
+    EXPECT_EQ(Column1(), Rows({0, -1, -1, -1, -1, -1, -1, 1, 2, 3, 4, 5}));
+    for (int r = 1; r <= 6; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(Grid->Cells(0, r), "");
+        EXPECT_FALSE(Grid->HasCellProperties(2, r));
+    }
+}
+
 TEST_F(ExtGridRowOpsTest, RemoveRowsExKeepsEveryPositionsHeight)
 {
     Grid->SetRowHeights(3, 30);
