@@ -31,36 +31,16 @@ int main(int argc, char** argv)
     RunTimed({TOLVEK_DRIVE, "--dir", (root / "reference").string(), "click", "Button41"});
     RunTimed({TOLVEK_FLOOR, "--pack", (root / "reference").string(), pack});
 
-    std::vector<double> drive, floor, ratios;
-    for (int i = -1; i < runs; ++i) {  // the first pair warms the caches and is not counted
-        const fs::path driveDir = root / ("drive-" + std::to_string(i));
-        const fs::path floorDir = root / ("floor-" + std::to_string(i));
-        fs::create_directories(driveDir);
-        fs::create_directories(floorDir);
-        // The order alternates, so that neither always runs on caches the other warmed.
-        double d = 0, f = 0;
-        if (i % 2 == 0) {
-            d = RunTimed({TOLVEK_DRIVE, "--dir", driveDir.string(), "click", "Button41"});
-            f = RunTimed({TOLVEK_FLOOR, pack, floorDir.string()});
-        } else {
-            f = RunTimed({TOLVEK_FLOOR, pack, floorDir.string()});
-            d = RunTimed({TOLVEK_DRIVE, "--dir", driveDir.string(), "click", "Button41"});
-        }
-        fs::remove_all(driveDir);
-        fs::remove_all(floorDir);
-        if (i < 0) continue;
-        drive.push_back(d);
-        floor.push_back(f);
-        ratios.push_back(d / f);
-    }
+    const benchprocess::TPairedTimes times =
+        benchprocess::TimeDriveAgainstFloor(root, runs, "Button41", pack, [](const fs::path&) {});
     fs::remove_all(root);
 
     double load[3] = {0, 0, 0};
     getloadavg(load, 3);
     std::printf("1104 run-control files into a fresh folder, whole processes, %d runs each (load %.2f)\n",
                 runs, load[0]);
-    PrintRow("tolvek-drive click Button41", drive);
-    PrintRow("floor: the same bytes with stdio", floor);
-    benchprocess::PrintRatio(ratios, Goal);
+    PrintRow("tolvek-drive click Button41", times.Drive);
+    PrintRow("floor: the same bytes with stdio", times.Floor);
+    benchprocess::PrintRatio(times.Ratios, Goal);
     return 0;
 }

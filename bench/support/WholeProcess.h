@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -67,6 +68,44 @@ inline void PrintRatio(const std::vector<double>& ratios, double goal)
     const double ratio = Median(ratios);
     std::printf("ratio (median of pairs)              %.2fx   goal: within %.1fx: %s\n", ratio, goal,
                 ratio <= goal ? "met" : "not met");
+}
+
+// The figures of a drive run and its floor timed in turn into fresh folders.
+struct TPairedTimes {
+    std::vector<double> Drive, Floor, Ratios;
+};
+
+// Times `drive --dir DIR click BUTTON` against `floor PACK DIR` in turn, each into a fresh
+// folder below root, `runs` times after one uncounted warming pair. `prepare` fills the
+// drive's folder with its inputs before the timing starts (nothing for a drive without).
+template <typename Prepare>
+TPairedTimes TimeDriveAgainstFloor(const std::filesystem::path& root, int runs, const std::string& button,
+                                   const std::string& pack, Prepare&& prepare)
+{
+    TPairedTimes times;
+    for (int i = -1; i < runs; ++i) {
+        const std::filesystem::path driveDir = root / ("drive-" + std::to_string(i));
+        const std::filesystem::path floorDir = root / ("floor-" + std::to_string(i));
+        std::filesystem::create_directories(driveDir);
+        std::filesystem::create_directories(floorDir);
+        prepare(driveDir);
+        // The order alternates, so that neither always runs on caches the other warmed.
+        double d = 0, f = 0;
+        if (i % 2 == 0) {
+            d = RunTimed({TOLVEK_DRIVE, "--dir", driveDir.string(), "click", button});
+            f = RunTimed({TOLVEK_FLOOR, pack, floorDir.string()});
+        } else {
+            f = RunTimed({TOLVEK_FLOOR, pack, floorDir.string()});
+            d = RunTimed({TOLVEK_DRIVE, "--dir", driveDir.string(), "click", button});
+        }
+        std::filesystem::remove_all(driveDir);
+        std::filesystem::remove_all(floorDir);
+        if (i < 0) continue;
+        times.Drive.push_back(d);
+        times.Floor.push_back(f);
+        times.Ratios.push_back(d / f);
+    }
+    return times;
 }
 
 }  // namespace benchprocess
