@@ -218,11 +218,14 @@ void WriteSelectedSoilFiles(const TWeatherToolOptions& places, const TToolStatus
     TWeatherInput soil(places.Path(std::string(SoilGridFolder) + "Tolvek_DB_SOIL_TABLE.csv"));
     soil.Skip(1);
     TModelFileLayout layout;
+    // A file per selected id: a stop on the way says how many came before it.
+    TBatchFileWriter files(static_cast<int>(entryOfId.size()));
     long long rows = 0;
     soil.ForEachLine([&](const std::string& line) {
         f.Split(line, ';');
         const int id = ReadStrictInt(f[1], soil.Place(), INT32_MIN, INT32_MAX, "id");
-        if (const auto found = entryOfId.find(id); found != entryOfId.end()) {
+        const auto found = entryOfId.find(id);
+        if (found != entryOfId.end()) files.Write([&] {
             const auto elevation = elevationOfId.find(id);
             if (elevation == elevationOfId.end()) {
                 throw rtl::Exception("id " + std::to_string(id) + " of " + soil.Place().Describe() + " has no row in the grid table");
@@ -231,7 +234,7 @@ void WriteSelectedSoilFiles(const TWeatherToolOptions& places, const TToolStatus
             layout.Clear();
             LayOutSelectedSoilFile(layout, entry.Name, f, elevation->second);
             layout.SaveToFile(places.Path(std::string(SoilGridFolder) + "Tolvek\\selected\\" + entry.Name + ".soi"));
-        }
+        });
         if (++rows % 10000 == 0) progress.Show(FixedText(static_cast<double>(rows) / 12000000 * 100, 3, 1) + "% completed");
     });
     ReportStatus(status, "COMPLETE");

@@ -218,4 +218,45 @@ TEST(AnnualToolsEndToEnd, SoilVariantButtonsWriteTheirFiles)
     EXPECT_FALSE(fs::exists(e / "4M100m" / "soil" / "4711.soi"));
 }
 
+// "Tolvek SOIL selected ID" stopped at its third selected id, by an id the grid
+// table lacks or by a file that cannot be made, says so and how many of the
+// selected files it wrote before it; those two files are complete and stay.
+TEST(AnnualToolsEndToEnd, SelectedSoilFilesStoppedPartWaySayHowManyWereWritten)
+{
+    struct TCase {
+        const char* Name;
+        bool ThirdInGrid;         // the grid table has a row for id 30
+        bool ThirdFileIsAFolder;  // "c.soi" is a folder, so it cannot be written
+        const char* Error;
+    };
+    const TCase cases[] = {
+        {"id missing from the grid table", false, false,
+         "error: id 30 of file \"drives/e/Tolvek SOIL GRID/Tolvek_DB_SOIL_TABLE.csv\", line 4 has no row in the grid table; "
+         "2 of 3 files were written before it\n"},
+        {"file that cannot be made", true, true,
+         "error: I/O error 21: cannot create \"drives/e/Tolvek SOIL GRID/Tolvek/selected/c.soi\": Is a directory; "
+         "2 of 3 files were written before it\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        testsupport::TempDir dir;
+        const fs::path soilGrid = dir.Path() / "drives" / "e" / "Tolvek SOIL GRID";
+        const fs::path selected = soilGrid / "Tolvek" / "selected";
+        WriteTable(soilGrid / "USDA" / "SOCgroupIDs.csv", {"NAME;ID", "a;10", "b;20", "c;30"});
+        Lines grid = {"h", "10;0;0;47.1;19.1;250", "20;0;0;47.2;19.2;600"};
+        if (c.ThirdInGrid) grid.push_back("30;0;0;47.3;19.3;100");
+        WriteTable(soilGrid / "Tolvek_DB_GRID_TABLE1.csv", grid);
+        WriteTable(soilGrid / "Tolvek_DB_SOIL_TABLE.csv",
+                   {"h", batchfixtures::SoilRow(10), batchfixtures::SoilRow(20), batchfixtures::SoilRow(30)});
+        fs::create_directories(selected);
+        if (c.ThirdFileIsAFolder) fs::create_directories(selected / "c.soi");
+
+        const TDriveResult r = Drive(dir.Path(), {"click", "Button69"});
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Err, c.Error);
+        for (const char* name : {"a.soi", "b.soi"}) EXPECT_EQ(ReadTable(selected / name).size(), 57u) << name;
+        EXPECT_EQ(e2e::FileCount(selected), 2u + (c.ThirdFileIsAFolder ? 1u : 0u));
+    }
+}
+
 }  // namespace
