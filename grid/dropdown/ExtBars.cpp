@@ -142,26 +142,46 @@ void TExtBar::Resize()
     ArrangeButtons();
 }
 
-const TDrawBackGroundEvent& TExtBar::DrawBackGroundHandler() const
+// The bar's own handler draws it when set; otherwise the linked drop-down's header or footer
+// handler, looked up now so that one assigned while the pop-up is open runs at the next paint.
+// True when a handler drew the bar.
+bool TExtBar::DoDrawBackGround(gfx::TCanvas& Canvas, rtl::TRect Rect)
 {
-    if (OnDrawBackGround || FExtDropDown == nullptr) return OnDrawBackGround;
-    return FFooter ? FExtDropDown->OnDrawFooter : FExtDropDown->OnDrawHeader;
+    if (OnDrawBackGround) {
+        OnDrawBackGround(this, Canvas, Rect);
+        return true;
+    }
+    if (FExtDropDown == nullptr) return false;
+    if (FFooter && FExtDropDown->OnDrawFooter) {
+        FExtDropDown->OnDrawFooter(this, Canvas, Rect);
+        return true;
+    }
+    if (!FFooter && FExtDropDown->OnDrawHeader) {
+        FExtDropDown->OnDrawHeader(this, Canvas, Rect);
+        return true;
+    }
+    return false;
 }
 
-const TGetTextEvent& TExtBar::GetTextHandler() const
+// The caption's text as the bar's own handler, or else the drop-down's, gives it.
+void TExtBar::DoGetText(std::string& Text)
 {
-    if (OnGetText || FExtDropDown == nullptr) return OnGetText;
-    return FFooter ? FExtDropDown->OnGetFooterText : FExtDropDown->OnGetHeaderText;
+    if (OnGetText) {
+        OnGetText(this, Text);
+    } else if (FExtDropDown == nullptr) {
+        return;
+    } else if (FFooter) {
+        if (FExtDropDown->OnGetFooterText) FExtDropDown->OnGetFooterText(this, Text);
+    } else if (FExtDropDown->OnGetHeaderText) {
+        FExtDropDown->OnGetHeaderText(this, Text);
+    }
 }
 
 void TExtBar::Paint()
 {
     gfx::TCanvas& c = Canvas();
     rtl::TRect r = ClientRect();
-    if (const TDrawBackGroundEvent& draw = DrawBackGroundHandler()) {
-        draw(this, c, r);
-        return;
-    }
+    if (DoDrawBackGround(c, r)) return;
     const TBarAppearance& a = *FAppearance;
     PaintBackground(c, r);
     PaintBorder(c, r);
@@ -244,7 +264,7 @@ void TExtBar::PaintImage(gfx::TCanvas& c, rtl::TRect& content)
 void TExtBar::PaintCaption(gfx::TCanvas& c, rtl::TRect content)
 {
     std::string text = FAppearance->Caption();
-    if (const TGetTextEvent& getText = GetTextHandler()) getText(this, text);
+    DoGetText(text);
     if (text.empty()) return;
     if (!FButtonList.Empty()) content.Right = FButtonList.Last()->Left() - 2;
     c.Font().Assign(&FAppearance->Font());

@@ -63,8 +63,8 @@ private:
     void PaintCaption(gfx::TCanvas& c, rtl::TRect content);
     void PaintSizeGrip(gfx::TCanvas& c, const rtl::TRect& r);
     void ButtonClicked(rtl::TObject* sender);
-    const TDrawBackGroundEvent& DrawBackGroundHandler() const;
-    const TGetTextEvent& GetTextHandler() const;
+    bool DoDrawBackGround(gfx::TCanvas& Canvas, rtl::TRect Rect);
+    void DoGetText(std::string& Text);
     bool FFooter;
     std::unique_ptr<TBarAppearance> FAppearance;
     TExtCustomDropDown* FExtDropDown = nullptr;
