@@ -56,12 +56,6 @@ using TGetter = V (TExtStringGrid::*)() const;
 template <typename V>
 using TSetter = void (TExtStringGrid::*)(V);
 
-TPropertyInfo BoolField(TGetter<bool> get, TSetter<bool> set)
-{
-    return ui::BoolProperty<TExtStringGrid>([get](TExtStringGrid* g) { return (g->*get)(); },
-                                            [set](TExtStringGrid* g, bool v) { (g->*set)(v); });
-}
-
 TPropertyInfo StringField(TGetter<std::string> get, TSetter<std::string> set)
 {
     return ui::StringProperty<TExtStringGrid>([get](TExtStringGrid* g) { return (g->*get)(); },
@@ -704,17 +698,16 @@ void RegisterPublishedSettings(TStringGridSettings s)
                         &T::IntelliPan, &T::SetIntelliPan, TSettingCopy::AfterLook);
     c.Property("FilterType", EnumField<TGridFilterType>({{"ftHide", ftHide}, {"ftSuppress", ftSuppress}},
                                                         &T::FilterType, &T::SetFilterType));
-    c.Property("FilterDropDownColumns", EnumField<TFilterDropDownColumns>({{"fdNormal", fdNormal}, {"fdAll", fdAll}},
-                                                                          &T::FilterDropDownColumns,
-                                                                          &T::SetFilterDropDownColumns));
-    c.Property("FilterDropDownCheckUnCheckAll",
-               BoolField(&T::FilterDropDownCheckUnCheckAll, &T::SetFilterDropDownCheckUnCheckAll));
-    c.Property("FixedAsButtons", BoolField(&T::FixedAsButtons, &T::SetFixedAsButtons));
+    s.Enum<TFilterDropDownColumns>("FilterDropDownColumns", {{"fdNormal", fdNormal}, {"fdAll", fdAll}},
+                                   &T::FilterDropDownColumns, &T::SetFilterDropDownColumns, TSettingCopy::AfterLook);
+    s.Bool("FilterDropDownCheckUnCheckAll", &T::FilterDropDownCheckUnCheckAll, &T::SetFilterDropDownCheckUnCheckAll,
+           TSettingCopy::AfterLook);
+    s.Bool("FixedAsButtons", &T::FixedAsButtons, &T::SetFixedAsButtons, TSettingCopy::AfterLook);
     c.Property("PopupToolBarMode", EnumField<TPopupToolBarMode>({{"tbActiveCell", tbActiveCell}, {"tbSelection", tbSelection}},
                                                                 &T::PopupToolBarMode, &T::SetPopupToolBarMode));
-    c.Property("ScrollHints", EnumField<TScrollHintType>({{"shNone", shNone}, {"shHorizontal", shHorizontal},
-                                                          {"shVertical", shVertical}, {"shBoth", shBoth}},
-                                                         &T::ScrollHints, &T::SetScrollHints));
+    s.Enum<TScrollHintType>("ScrollHints", {{"shNone", shNone}, {"shHorizontal", shHorizontal},
+                                            {"shVertical", shVertical}, {"shBoth", shBoth}},
+                            &T::ScrollHints, &T::SetScrollHints, TSettingCopy::WithScrollBars);
     using TLink = std::pair<const char*, std::pair<rtl::TComponent* (T::*)() const, void (T::*)(rtl::TComponent*)>>;
     for (const TLink& l : std::initializer_list<TLink>{
              {"FixedDropDownMenu", {&T::FixedDropDownMenu, &T::SetFixedDropDownMenu}},
