@@ -361,8 +361,38 @@ TEST_F(WorkbenchPages, AHeaderHintShowsWhenTheRealPointerRestsOnAStorylineHeader
         SDL_UnlockSurface(s);
         EXPECT_GT(ink, 20);
         EXPECT_FALSE(IsInk(fill));
-        if (c == 0) testsupport::SaveSurfacePng(s, testsupport::BuildDir() / "screenshots" / "storyline-header-hint.png");
+        // For a reader: the page as the display shows it, the hint's window over it.
+        if (c == 0) {
+            SDL_Surface* page = SDL_GetWindowSurface(Window);
+            SDL_Surface* picture = SDL_ConvertSurface(page, page->format, 0);
+            ASSERT_NE(picture, nullptr);
+            SDL_Rect at{hint->Left() - Form->Left(), hint->Top() - Form->Top(), s->w, s->h};
+            SDL_BlitSurface(s, nullptr, picture, &at);
+            testsupport::SaveSurfacePng(picture, testsupport::BuildDir() / "screenshots" / "storyline-header-hint.png");
+            SDL_FreeSurface(picture);
+        }
     }
+    // Along the header row as a user goes: the first header's hint lies over the second
+    // header; the pointer moved onto it there reaches the grid, and the second one's hint shows.
+    const rtl::TRect first = g->CellRect(0, 0);
+    const rtl::TPoint onFirst = InWindow(g, first.Left + 6, first.Top + 5);
+    SDL_WarpMouseInWindow(Window, onFirst.X, onFirst.Y);
+    auto showing = [&](int c) {
+        return App->HintWindow() != nullptr && App->HintWindow()->Visible() &&
+               App->HintWindow()->Caption() == table.Columns[static_cast<std::size_t>(c)].Meaning;
+    };
+    PumpUntil(App->HintPause() + 2000, [&] { return showing(0); });
+    ASSERT_TRUE(showing(0));
+    const ui::THintWindow* hint = App->HintWindow();
+    const rtl::TPoint overHint{hint->Left() + 4 - Form->Left(), hint->Top() + 4 - Form->Top()};
+    int col = -1, row = -1;
+    const rtl::TPoint inGrid = g->ScreenToClient({hint->Left() + 4, hint->Top() + 4});
+    g->MouseToCell(inGrid.X, inGrid.Y, col, row);
+    ASSERT_EQ(col, 1);
+    ASSERT_EQ(row, 0);
+    SDL_WarpMouseInWindow(Window, overHint.X, overHint.Y);
+    PumpUntil(App->HintPause() + 2000, [&] { return showing(1); });
+    EXPECT_TRUE(showing(1)) << "the second header's hint";
 }
 
 }  // namespace
