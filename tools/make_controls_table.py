@@ -216,8 +216,8 @@ def sections(root, definitions):
 
     collect(root)
     window = [row(root, "window", root.class_name, definitions)]
-    result = [("the window and the controls outside its pages",
-               window + page_rows(root.children, root.class_name, definitions))]
+    heading = "the window and the controls outside its pages" if pages else "the window and its controls"
+    result = [(heading, window + page_rows(root.children, root.class_name, definitions))]
     for page in pages:
         hidden = " (tab hidden)" if page.props.get("TabVisible") == "False" else ""
         heading = "page %s%s" % (caption_of(page), hidden)
