@@ -3,8 +3,11 @@
 
 #include <sys/stat.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <list>
+#include <string_view>
 #include <unordered_map>
 
 #include "platform/rtl/DateTime.h"
@@ -136,79 +139,162 @@ struct TIniSection {
     }
 };
 
-TIniLine ParseLine(const std::string& trimmed)
+std::string_view TrimView(std::string_view s)
+{
+    std::size_t first = 0, last = s.size();
+    while (first < last && static_cast<unsigned char>(s[first]) <= ' ')
+        ++first;
+    while (last > first && static_cast<unsigned char>(s[last - 1]) <= ' ')
+        --last;
+    return s.substr(first, last - first);
+}
+
+TIniLine ParseLine(std::string_view trimmed)
 {
     TIniLine line;
     line.raw = trimmed;
     if (trimmed[0] == ';' || trimmed[0] == '#')
         return line;
     const std::size_t eq = trimmed.find('=');
-    if (eq == std::string::npos || eq == 0)
+    if (eq == std::string_view::npos || eq == 0)
         return line;
     line.isKey = true;
-    line.name = Trim(std::string_view(trimmed).substr(0, eq));
-    line.value = Trim(std::string_view(trimmed).substr(eq + 1));
+    line.name = TrimView(trimmed.substr(0, eq));
+    line.value = TrimView(trimmed.substr(eq + 1));
     return line;
 }
+
+bool IsAscii(std::string_view s)
+{
+    unsigned char any = 0;
+    for (char c : s)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// The hash of a name's AnsiUpperCase form. A name of plain ASCII, nearly every name, is
+// folded byte by byte on the way; only other names are upper-cased into a copy first.
+struct TSectionNameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view name) const
+    {
+        if (!IsAscii(name))
+            return Folded(AnsiUpperCase(name));
+        return Folded(name);
+    }
+    static std::size_t Folded(std::string_view s)
+    {
+        std::uint64_t h = 14695981039346656037ull;
+        for (char c : s)
+            h = (h ^ static_cast<unsigned char>(AsciiUpper(c))) * 1099511628211ull;
+        return static_cast<std::size_t>(h);
+    }
+};
+
+// AnsiSameText without its upper-case copies when both names are plain ASCII.
+struct TSectionNameEqual {
+    using is_transparent = void;
+    bool operator()(std::string_view a, std::string_view b) const
+    {
+        if (a.size() != b.size())
+            return false;
+        if (!IsAscii(a) || !IsAscii(b))
+            return AnsiSameText(a, b);
+        for (std::size_t i = 0; i < a.size(); ++i)
+            if (AsciiUpper(a[i]) != AsciiUpper(b[i]))
+                return false;
+        return true;
+    }
+};
 
 }  // namespace
 
 // The sections in file order, and an index of them by name under the case rule of section
 // names (AnsiSameText: equal after AnsiUpperCase), so a look-up costs the same in a file of
-// a hundred thousand sections as in one of ten. A list keeps each section where it is while
-// others are added or erased.
+// a million sections as in one of ten. A list keeps each section, and the name the index
+// refers to, where it is while others are added or erased.
 struct TMemIniFile::TIniData {
+    using TSections = std::list<TIniSection>;
     std::vector<std::string> preamble;  // lines before the first section
-    std::list<TIniSection> sections;
-    std::unordered_map<std::string, std::list<TIniSection>::iterator> index;
+    TSections sections;
+    std::unordered_map<std::string_view, TSections::iterator, TSectionNameHash, TSectionNameEqual> index;
 
-    TIniSection* FindSection(const std::string& name)
+    TIniSection* FindSection(std::string_view name)
     {
-        const auto it = index.find(AnsiUpperCase(name));
+        const auto it = index.find(name);
         return it == index.end() ? nullptr : &*it->second;
     }
 
-    TIniSection& AddSection(const std::string& name)
+    TIniSection& AddSection(std::string_view name)
     {
-        const auto [it, added] = index.try_emplace(AnsiUpperCase(name));
-        if (added) it->second = sections.insert(sections.end(), TIniSection{name, {}});
-        return *it->second;
+        if (TIniSection* found = FindSection(name))
+            return *found;
+        const auto at = sections.insert(sections.end(), TIniSection{std::string(name), {}});
+        index.emplace(std::string_view(at->name), at);
+        return *at;
     }
 
-    bool EraseSection(const std::string& name)
+    bool EraseSection(std::string_view name)
     {
-        const auto it = index.find(AnsiUpperCase(name));
+        const auto it = index.find(name);
         if (it == index.end()) return false;
-        sections.erase(it->second);
+        const TSections::iterator section = it->second;
         index.erase(it);
+        sections.erase(section);
         return true;
     }
 
     void Clear()
     {
+        index.clear();
         preamble.clear();
         sections.clear();
-        index.clear();
+    }
+
+    // One line of the file; `current` is the section it belongs to (none before the first).
+    void AddLine(std::string_view line, TIniSection*& current)
+    {
+        const std::string_view trimmed = TrimView(line);
+        if (trimmed.empty())
+            return;
+        if (trimmed.front() == '[' && trimmed.back() == ']') {
+            current = &AddSection(TrimView(trimmed.substr(1, trimmed.size() - 2)));
+            return;
+        }
+        if (current == nullptr)
+            preamble.emplace_back(trimmed);
+        else
+            current->lines.push_back(ParseLine(trimmed));
     }
 
     void Parse(const TStrings& strings)
     {
         Clear();
-        // A section takes a line at least: the index never grows while the file is read.
         index.reserve(static_cast<std::size_t>(strings.Count()));
         TIniSection* current = nullptr;
-        for (int i = 0; i < strings.Count(); ++i) {
-            const std::string trimmed = Trim(strings[i]);
-            if (trimmed.empty())
-                continue;
-            if (trimmed.front() == '[' && trimmed.back() == ']') {
-                current = &AddSection(Trim(std::string_view(trimmed).substr(1, trimmed.size() - 2)));
-                continue;
-            }
-            if (current == nullptr)
-                preamble.push_back(trimmed);
-            else
-                current->lines.push_back(ParseLine(trimmed));
+        for (int i = 0; i < strings.Count(); ++i)
+            AddLine(strings[i], current);
+    }
+
+    // The decoded text of a file, its lines ending at CR LF, LF or CR as a string list
+    // splits them; read in place, without a list of the lines in between.
+    void Parse(std::string_view text)
+    {
+        Clear();
+        // A section takes a "[" at least: the index never grows while the file is read.
+        index.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '[')));
+        TIniSection* current = nullptr;
+        std::size_t pos = 0;
+        while (pos < text.size()) {
+            const std::size_t end = std::min(text.find_first_of("\r\n", pos), text.size());
+            AddLine(text.substr(pos, end - pos), current);
+            pos = end;
+            if (pos < text.size() && text[pos] == '\r')
+                ++pos;
+            if (pos < text.size() && text[pos] == '\n')
+                ++pos;
         }
     }
 
@@ -240,13 +326,17 @@ TMemIniFile::~TMemIniFile() = default;
 
 void TMemIniFile::LoadValues()
 {
-    TStringList lines;
+    std::string text;
     // A missing file is an empty one; a folder or a pipe in its place is an error.
     if (AnythingAtPath(FFileName)) {
-        lines.LoadFromFile(FFileName);
-        FEncoding = lines.Encoding();
+        TFileStream file(FFileName, fmOpenRead | fmShareDenyWrite);
+        CheckWholeFileSize(FFileName, file.Size());
+        std::string bytes(static_cast<std::size_t>(file.Size()), '\0');
+        if (!bytes.empty())
+            file.ReadBuffer(bytes.data(), static_cast<long long>(bytes.size()));
+        text = DecodeText(bytes, &FEncoding);
     }
-    FData->Parse(lines);
+    FData->Parse(std::string_view(text));
     FModified = false;
 }
 
