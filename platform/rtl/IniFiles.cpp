@@ -6,9 +6,10 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <list>
+#include <memory_resource>
 #include <string_view>
-#include <unordered_map>
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -117,6 +118,45 @@ bool TCustomIniFile::ValueExists(const std::string& section, const std::string& 
 
 namespace {
 
+bool IsAscii(std::string_view s)
+{
+    unsigned char any = 0;
+    for (char c : s)
+        any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
+char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
+
+// The case rule of section and key names, AnsiSameText (equal after AnsiUpperCase), without
+// its upper-case copies when both names are plain ASCII, as nearly every name is.
+bool SameName(std::string_view a, std::string_view b)
+{
+    if (a.size() != b.size())
+        return false;
+    if (!IsAscii(a) || !IsAscii(b))
+        return AnsiSameText(a, b);
+    for (std::size_t i = 0; i < a.size(); ++i)
+        if (AsciiUpper(a[i]) != AsciiUpper(b[i]))
+            return false;
+    return true;
+}
+
+// A hash of a name's AnsiUpperCase form: names SameName calls equal hash alike. A name of
+// plain ASCII is folded byte by byte on the way; only other names are upper-cased first.
+std::uint64_t FoldedHash(std::string_view name)
+{
+    std::uint64_t h = 14695981039346656037ull;
+    for (char c : name)
+        h = (h ^ static_cast<unsigned char>(AsciiUpper(c))) * 1099511628211ull;
+    return h ^ (h >> 29);
+}
+
+std::uint64_t NameHash(std::string_view name)
+{
+    return IsAscii(name) ? FoldedHash(name) : FoldedHash(AnsiUpperCase(name));
+}
+
 // One line of a section: a key ("name=value", `isKey`) or a line kept as it
 // was read (comment, line without "=").
 struct TIniLine {
@@ -128,12 +168,14 @@ struct TIniLine {
 
 struct TIniSection {
     std::string name;
-    std::vector<TIniLine> lines;
+    std::pmr::vector<TIniLine> lines;
+    // Where the section is in the file's list of sections, to erase it from there.
+    std::pmr::list<TIniSection>::iterator self;
 
-    TIniLine* FindKey(const std::string& ident)
+    TIniLine* FindKey(std::string_view ident)
     {
         for (TIniLine& line : lines)
-            if (line.isKey && AnsiSameText(line.name, ident))
+            if (line.isKey && SameName(line.name, ident))
                 return &line;
         return nullptr;
     }
@@ -164,91 +206,133 @@ TIniLine ParseLine(std::string_view trimmed)
     return line;
 }
 
-bool IsAscii(std::string_view s)
-{
-    unsigned char any = 0;
-    for (char c : s)
-        any |= static_cast<unsigned char>(c);
-    return any < 0x80;
-}
-
-char AsciiUpper(char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 32) : c; }
-
-// The hash of a name's AnsiUpperCase form. A name of plain ASCII, nearly every name, is
-// folded byte by byte on the way; only other names are upper-cased into a copy first.
-struct TSectionNameHash {
-    using is_transparent = void;
-    std::size_t operator()(std::string_view name) const
+// The sections by name: an open-addressing table of hashes and sections, probed in line,
+// half empty at most. A look-up touches one slot or a few neighbours and the section's
+// name, where a node-based map would chase a pointer per step through a million nodes.
+class TSectionIndex {
+public:
+    TIniSection* Find(std::string_view name) const
     {
-        if (!IsAscii(name))
-            return Folded(AnsiUpperCase(name));
-        return Folded(name);
+        if (FSlots.empty())
+            return nullptr;
+        const std::uint64_t hash = NameHash(name);
+        for (std::size_t i = hash & Mask();; i = (i + 1) & Mask()) {
+            const TSlot& slot = FSlots[i];
+            if (slot.section == nullptr)
+                return nullptr;
+            if (slot.hash == hash && SameName(slot.section->name, name))
+                return slot.section;
+        }
     }
-    static std::size_t Folded(std::string_view s)
-    {
-        std::uint64_t h = 14695981039346656037ull;
-        for (char c : s)
-            h = (h ^ static_cast<unsigned char>(AsciiUpper(c))) * 1099511628211ull;
-        return static_cast<std::size_t>(h);
-    }
-};
 
-// AnsiSameText without its upper-case copies when both names are plain ASCII.
-struct TSectionNameEqual {
-    using is_transparent = void;
-    bool operator()(std::string_view a, std::string_view b) const
+    // Adds a section whose name is not in the index yet.
+    void Add(TIniSection& section)
     {
-        if (a.size() != b.size())
-            return false;
-        if (!IsAscii(a) || !IsAscii(b))
-            return AnsiSameText(a, b);
-        for (std::size_t i = 0; i < a.size(); ++i)
-            if (AsciiUpper(a[i]) != AsciiUpper(b[i]))
-                return false;
-        return true;
+        if ((FCount + 1) * 2 > FSlots.size())
+            Reserve(FCount + 1);
+        Place(TSlot{NameHash(section.name), &section});
+        ++FCount;
     }
+
+    // Removes the section's entry; the slots after it in its run move up, so that every
+    // entry stays reachable from its home slot without markers of removed ones.
+    void Remove(const TIniSection& section)
+    {
+        const std::uint64_t hash = NameHash(section.name);
+        std::size_t hole = hash & Mask();
+        while (FSlots[hole].section != &section)
+            hole = (hole + 1) & Mask();
+        for (std::size_t next = (hole + 1) & Mask(); FSlots[next].section != nullptr; next = (next + 1) & Mask()) {
+            const std::size_t home = FSlots[next].hash & Mask();
+            const bool homeAfterHole = hole <= next ? hole < home && home <= next : hole < home || home <= next;
+            if (homeAfterHole)
+                continue;
+            FSlots[hole] = FSlots[next];
+            hole = next;
+        }
+        FSlots[hole] = TSlot{};
+        --FCount;
+    }
+
+    // Room for `count` sections without growing.
+    void Reserve(std::size_t count)
+    {
+        std::size_t size = 16;
+        while (size < count * 2)
+            size *= 2;
+        if (size <= FSlots.size())
+            return;
+        std::vector<TSlot> old(size);
+        old.swap(FSlots);
+        for (const TSlot& slot : old)
+            if (slot.section != nullptr)
+                Place(slot);
+    }
+
+    void Clear()
+    {
+        FSlots.clear();
+        FCount = 0;
+    }
+
+private:
+    struct TSlot {
+        std::uint64_t hash = 0;
+        TIniSection* section = nullptr;
+    };
+
+    std::size_t Mask() const { return FSlots.size() - 1; }
+
+    void Place(const TSlot& slot)
+    {
+        std::size_t i = slot.hash & Mask();
+        while (FSlots[i].section != nullptr)
+            i = (i + 1) & Mask();
+        FSlots[i] = slot;
+    }
+
+    std::vector<TSlot> FSlots;
+    std::size_t FCount = 0;
 };
 
 }  // namespace
 
 // The sections in file order, and an index of them by name under the case rule of section
-// names (AnsiSameText: equal after AnsiUpperCase), so a look-up costs the same in a file of
-// a million sections as in one of ten. A list keeps each section, and the name the index
-// refers to, where it is while others are added or erased.
+// names, so a look-up costs the same in a file of a million sections as in one of ten. A
+// list keeps each section where it is while others are added or erased. Sections and their
+// lines come from a pool that takes memory from the system in large blocks and reuses what
+// erased ones give back: a file of a million sections would otherwise cost two million
+// separate allocations.
 struct TMemIniFile::TIniData {
-    using TSections = std::list<TIniSection>;
+    std::pmr::unsynchronized_pool_resource pool;
     std::vector<std::string> preamble;  // lines before the first section
-    TSections sections;
-    std::unordered_map<std::string_view, TSections::iterator, TSectionNameHash, TSectionNameEqual> index;
+    std::pmr::list<TIniSection> sections{&pool};
+    TSectionIndex index;
 
-    TIniSection* FindSection(std::string_view name)
-    {
-        const auto it = index.find(name);
-        return it == index.end() ? nullptr : &*it->second;
-    }
+    TIniSection* FindSection(std::string_view name) { return index.Find(name); }
 
     TIniSection& AddSection(std::string_view name)
     {
         if (TIniSection* found = FindSection(name))
             return *found;
-        const auto at = sections.insert(sections.end(), TIniSection{std::string(name), {}});
-        index.emplace(std::string_view(at->name), at);
-        return *at;
+        TIniSection& added = sections.emplace_back(TIniSection{std::string(name), std::pmr::vector<TIniLine>(&pool), {}});
+        added.self = std::prev(sections.end());
+        index.Add(added);
+        return added;
     }
 
     bool EraseSection(std::string_view name)
     {
-        const auto it = index.find(name);
-        if (it == index.end()) return false;
-        const TSections::iterator section = it->second;
-        index.erase(it);
-        sections.erase(section);
+        TIniSection* found = FindSection(name);
+        if (found == nullptr) return false;
+        index.Remove(*found);
+        sections.erase(found->self);
         return true;
     }
 
     void Clear()
     {
-        index.clear();
+        index.Clear();
         preamble.clear();
         sections.clear();
     }
@@ -272,7 +356,7 @@ struct TMemIniFile::TIniData {
     void Parse(const TStrings& strings)
     {
         Clear();
-        index.reserve(static_cast<std::size_t>(strings.Count()));
+        index.Reserve(static_cast<std::size_t>(strings.Count()));
         TIniSection* current = nullptr;
         for (int i = 0; i < strings.Count(); ++i)
             AddLine(strings[i], current);
@@ -284,7 +368,7 @@ struct TMemIniFile::TIniData {
     {
         Clear();
         // A section takes a "[" at least: the index never grows while the file is read.
-        index.reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '[')));
+        index.Reserve(static_cast<std::size_t>(std::count(text.begin(), text.end(), '[')));
         TIniSection* current = nullptr;
         std::size_t pos = 0;
         while (pos < text.size()) {

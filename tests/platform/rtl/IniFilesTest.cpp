@@ -180,6 +180,33 @@ TEST(IniFiles, AnyLineBreakEndsALineAndARepeatedSectionContinuesTheFirst)
     EXPECT_EQ(ReadFileBytes(name), "top\r\n\r\n[ab]\r\nx=1\r\nz=3\r\n#note\r\n\r\n[\xE1]\r\ny=2\r\n\r\n");
 }
 
+// Erasing sections out of the middle of a large file leaves every other section findable
+// under any case and in its place in the file's order; an erased one written again comes
+// back at the end.
+TEST(IniFiles, ErasedSectionsLeaveTheOthersFindableInTheirOrder)
+{
+    TempDir dir;
+    const std::string name = dir.File("erase.ini");
+    constexpr int count = 5000;
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "[Item" + std::to_string(i) + "]\r\nv=" + std::to_string(i) + "\r\n";
+    WriteFileBytes(name, text);
+    TMemIniFile ini(name);
+    for (int i = 0; i < count; i += 3) ini.EraseSection("ITEM" + std::to_string(i));
+    ini.WriteString("item3", "v", "again");
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+        const std::string section = "item" + std::to_string(i);
+        if (i % 3 != 0) expected.push_back("Item" + std::to_string(i));
+        const std::string want = i == 3 ? "again" : i % 3 != 0 ? std::to_string(i) : "-";
+        ASSERT_EQ(ini.ReadString(section, "V", "-"), want) << section;
+    }
+    expected.push_back("item3");
+    TStringList sections;
+    ini.ReadSections(sections);
+    EXPECT_EQ(Lines(sections), expected);
+}
+
 // Filters and column states keep a section per item: a file of 200,000 sections loads and
 // answers a look-up of each of them in well under the time one linear search per look-up
 // would take (hours).
