@@ -158,12 +158,27 @@ std::uint64_t NameHash(std::string_view name)
 }
 
 // One line of a section: a key ("name=value", `isKey`) or a line kept as it
-// was read (comment, line without "=").
+// was read (comment, line without "="). A key's trimmed name and value are
+// parts of its line, which is trimmed itself: the value runs to its end.
 struct TIniLine {
-    bool isKey = false;
-    std::string name;
-    std::string value;
     std::string raw;
+    std::uint32_t nameEnd = 0;
+    std::uint32_t valueBegin = 0;
+    bool isKey = false;
+
+    std::string_view Name() const { return std::string_view(raw).substr(0, nameEnd); }
+    std::string_view Value() const { return std::string_view(raw).substr(valueBegin); }
+
+    void SetKey(std::string_view name, std::string_view value)
+    {
+        std::string line;
+        line.reserve(name.size() + 1 + value.size());
+        line.append(name).append(1, '=').append(value);
+        raw = std::move(line);
+        nameEnd = static_cast<std::uint32_t>(name.size());
+        valueBegin = nameEnd + 1;
+        isKey = true;
+    }
 };
 
 struct TIniSection {
@@ -175,7 +190,7 @@ struct TIniSection {
     TIniLine* FindKey(std::string_view ident)
     {
         for (TIniLine& line : lines)
-            if (line.isKey && SameName(line.name, ident))
+            if (line.isKey && SameName(line.Name(), ident))
                 return &line;
         return nullptr;
     }
@@ -200,9 +215,10 @@ TIniLine ParseLine(std::string_view trimmed)
     const std::size_t eq = trimmed.find('=');
     if (eq == std::string_view::npos || eq == 0)
         return line;
+    const std::string_view value = TrimView(trimmed.substr(eq + 1));
     line.isKey = true;
-    line.name = TrimView(trimmed.substr(0, eq));
-    line.value = TrimView(trimmed.substr(eq + 1));
+    line.nameEnd = static_cast<std::uint32_t>(TrimView(trimmed.substr(0, eq)).size());
+    line.valueBegin = static_cast<std::uint32_t>(trimmed.size() - value.size());
     return line;
 }
 
@@ -437,7 +453,7 @@ std::string TMemIniFile::ReadString(const std::string& section, const std::strin
 {
     TIniSection* s = FData->FindSection(section);
     const TIniLine* line = s != nullptr ? s->FindKey(ident) : nullptr;
-    return line != nullptr ? line->value : defaultValue;
+    return line != nullptr ? std::string(line->Value()) : defaultValue;
 }
 
 void TMemIniFile::WriteString(const std::string& section, const std::string& ident, const std::string& value)
@@ -445,8 +461,8 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& ide
     TIniSection& s = FData->AddSection(section);
     TIniLine* line = s.FindKey(ident);
     if (line == nullptr) {
-        s.lines.push_back(TIniLine{true, ident, "", ""});
-        line = &s.lines.back();
+        line = &s.lines.emplace_back();
+        line->SetKey(ident, "");
     }
     // A value is one line: each line break in it (CR LF, CR or LF) is written as a blank, so a
     // value can never end its line early and start a key or section of its own.
@@ -457,8 +473,8 @@ void TMemIniFile::WriteString(const std::string& section, const std::string& ide
         if (c == '\r' && i + 1 < value.size() && value[i + 1] == '\n') continue;
         oneLine += c == '\r' || c == '\n' ? ' ' : c;
     }
-    line->value = Trim(oneLine);
-    line->raw = line->name + "=" + line->value;
+    const std::string name(line->Name());
+    line->SetKey(name, Trim(oneLine));
     FModified = true;
 }
 
@@ -469,7 +485,7 @@ void TMemIniFile::ReadSection(const std::string& section, TStrings& strings)
     if (TIniSection* s = FData->FindSection(section))
         for (const TIniLine& line : s->lines)
             if (line.isKey)
-                strings.Add(line.name);
+                strings.Add(std::string(line.Name()));
     strings.EndUpdate();
 }
 
@@ -489,7 +505,7 @@ void TMemIniFile::ReadSectionValues(const std::string& section, TStrings& string
     if (TIniSection* s = FData->FindSection(section))
         for (const TIniLine& line : s->lines)
             if (line.isKey)
-                strings.Add(line.name + "=" + line.value);
+                strings.Add(line.raw.substr(0, line.nameEnd) + "=" + std::string(line.Value()));
     strings.EndUpdate();
 }
 
@@ -505,7 +521,7 @@ void TMemIniFile::DeleteKey(const std::string& section, const std::string& ident
     if (s == nullptr)
         return;
     for (auto it = s->lines.begin(); it != s->lines.end(); ++it) {
-        if (it->isKey && AnsiSameText(it->name, ident)) {
+        if (it->isKey && SameName(it->Name(), ident)) {
             s->lines.erase(it);
             FModified = true;
             return;
