@@ -101,7 +101,12 @@ void TPageControl::InsertPage(TTabSheet* page)
 {
     FPages.push_back(page);
     page->FPageControl = this;
-    page->SetBounds(DisplayRect().Left, DisplayRect().Top, DisplayRect().Width(), DisplayRect().Height());
+    // While a description is read, the tab font is not yet final: the pages are placed when
+    // it has been read (Loaded), so no tab row is measured in a font that is then replaced.
+    if (!HasState(rtl::csLoading)) {
+        const rtl::TRect d = DisplayRect();
+        page->SetBounds(d.Left, d.Top, d.Width(), d.Height());
+    }
     if (FActivePage == nullptr && !HasState(rtl::csLoading)) SetActivePage(page);
     else page->SetVisible(page == FActivePage);
     PageChanged();

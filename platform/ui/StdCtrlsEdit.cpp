@@ -664,7 +664,8 @@ void TCustomEdit::UpdateScrollBars()
         info.fMask = SIF_ALL | SIF_DISABLENOSCROLL;
         info.nMin = 0;
         info.nMax = static_cast<int>(Lines_().size()) - 1;
-        info.nPage = static_cast<UINT>(VisibleLineCount());
+        // The bar keeps its page within its range: one line or none needs no line height.
+        info.nPage = static_cast<UINT>(Lines_().size() <= 1 ? 1 : VisibleLineCount());
         info.nPos = FTopLine;
         SetScrollInfo(Handle(), SB_VERT, info, true);
     }

@@ -198,7 +198,7 @@ TCustomListBox::~TCustomListBox()
 void TCustomListBox::ItemsChanged()
 {
     if (FItemIndex >= Count()) FItemIndex = -1;
-    FTopIndex = std::clamp(FTopIndex, 0, std::max(0, Count() - VisibleCount()));
+    if (FTopIndex != 0) FTopIndex = std::clamp(FTopIndex, 0, std::max(0, Count() - VisibleCount()));
     UpdateScrollBar();
     Invalidate();
 }
@@ -239,13 +239,20 @@ void TCustomListBox::EnsureVisible(int index)
     else if (index >= FTopIndex + VisibleCount()) SetTopIndex(index - VisibleCount() + 1);
 }
 
+// The page of the vertical bar: the bar keeps it within its range, so a list of one item
+// or none has a page of one whatever the height of its items, and no text is measured.
+int TCustomListBox::PageOfScrollBar() const
+{
+    return Count() <= 1 ? 1 : VisibleCount();
+}
+
 void TCustomListBox::UpdateScrollBar()
 {
     SCROLLINFO info;
     info.fMask = SIF_ALL;
     info.nMin = 0;
     info.nMax = std::max(0, Count() - 1);
-    info.nPage = static_cast<UINT>(VisibleCount());
+    info.nPage = static_cast<UINT>(PageOfScrollBar());
     info.nPos = FTopIndex;
     SetScrollInfo(Handle(), SB_VERT, info, true);
     // Sideways: the extent against the client width (a range within the page hides the bar).

@@ -112,6 +112,7 @@ protected:
     int VisibleCount() const;
     void EnsureVisible(int index);
     void UpdateScrollBar();
+    int PageOfScrollBar() const;
 
     void Paint() override;
     void WndProc(TMessage& Message) override;

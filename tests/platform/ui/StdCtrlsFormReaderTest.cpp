@@ -127,4 +127,41 @@ TEST_F(StdCtrlsFormReaderTest, EventsAreBoundAndTheHiddenTabStaysOutOfReach)
     EXPECT_FALSE(Form->Get<TRadioButton>("RB2")->Checked());
 }
 
+// The pages of a page control read from a description are placed once it has been read,
+// below a tab row as tall as its described font needs, every page alike, and the tab row
+// of a large font is taller than that of the default font.
+TEST_F(StdCtrlsFormReaderTest, PagesFillThePageAreaOfTheDescribedTabFont)
+{
+    const auto read = [this](const std::string& fontLine) {
+        auto* root = new TForm1(App.get());
+        ReadComponentResText("object Form2: TForm1\n"
+                             "  object Pages: TPageControl\n"
+                             "    Width = 300\n"
+                             "    Height = 200\n" +
+                                 fontLine +
+                                 "    object A: TTabSheet\n"
+                                 "      Caption = 'First'\n"
+                                 "    end\n"
+                                 "    object B: TTabSheet\n"
+                                 "      Caption = 'Second'\n"
+                                 "    end\n"
+                                 "  end\n"
+                                 "end\n",
+                             "t.dfm", root);
+        return root;
+    };
+    TForm1* large = read("    ParentFont = False\n    Font.Height = -40\n");
+    TForm1* plain = read("");
+    auto* largePages = large->Get<TPageControl>("Pages");
+    auto* plainPages = plain->Get<TPageControl>("Pages");
+    for (TPageControl* pages : {largePages, plainPages}) {
+        ASSERT_EQ(pages->PageCount(), 2);
+        for (int i = 0; i < 2; ++i) EXPECT_EQ(pages->Pages(i)->BoundsRect(), pages->DisplayRect()) << i;
+    }
+    EXPECT_GT(largePages->DisplayRect().Top, plainPages->DisplayRect().Top + 20);
+    EXPECT_EQ(largePages->DisplayRect().Bottom, plainPages->DisplayRect().Bottom);
+    delete large;
+    delete plain;
+}
+
 }  // namespace
