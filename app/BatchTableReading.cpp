@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 
+#include "app/InputLines.h"
 #include "app/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -264,6 +265,7 @@ TBatchTable::~TBatchTable() = default;
 void TBatchTable::Open()
 {
     FFile->Reset();
+    FFile->SetMaxLineLength(MaxInputLineBytes);
     FLine = 0;
 }
 

@@ -3,7 +3,6 @@
 
 #include <vector>
 
-#include "app/BatchFileWriter.h"
 #include "app/Unit2.h"
 #include "app/WeatherFiles.h"
 #include "app/WeatherLayouts.h"
@@ -53,7 +52,7 @@ void CopyWithIdLine(const std::string& from, const std::string& to, const std::s
     TWeatherOutput out(to);
     input.Skip(1);
     out.Line(firstLine);
-    input.ForEachLine([&out](const std::string& line) { out.Line(line); });
+    CopyRemainingLines(input, out);
     out.Close();
 }
 
@@ -63,27 +62,23 @@ void CarpatclimTablesToCropFiles(const TWeatherToolOptions& options, const TTool
 {
     ReportStatus(status, "PROCESSING");
     TFieldViews fields;
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            TWeatherInput input(options.Path("e:\\Tolvek WEATHER GRID\\FORESEE\\" + Plain(cell) + ".csv"));
-            TWeatherOutput out(options.Path("e:\\4Mdata\\weather\\" + Plain(cell) + ".wth"));
-            std::string line;
-            input.Skip(1);
-            input.Next(line);
-            fields.Split(line, ';');
-            for (int k = 1; k <= 4; ++k) out.Line(fields[k]);
-            out.Line("");
-            out.Line("");
-            input.Skip(1);
-            input.ForEachLine([&](const std::string& row) {
-                fields.Split(row, ';');
-                out.Line(JoinFields(fields, 1, 5, '\t'));
-            });
-            out.Close();
-            ReportStatus(status, Plain(cell));
+    WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
+        TWeatherInput input(options.Path("e:\\Tolvek WEATHER GRID\\FORESEE\\" + Plain(cell) + ".csv"));
+        TWeatherOutput out(options.Path("e:\\4Mdata\\weather\\" + Plain(cell) + ".wth"));
+        std::string line;
+        input.Skip(1);
+        input.Next(line);
+        fields.Split(line, ';');
+        for (int k = 1; k <= 4; ++k) out.Line(fields[k]);
+        out.Line("");
+        out.Line("");
+        input.Skip(1);
+        input.ForEachLine([&](const std::string& row) {
+            fields.Split(row, ';');
+            out.Line(JoinFields(fields, 1, 5, '\t'));
         });
-    }
+        out.Close();
+    });
     ReportStatus(status, "COMPLETE");
 }
 
@@ -91,83 +86,68 @@ void CropFilesToCarpatclimTables(const TWeatherToolOptions& options, const TTool
 {
     ReportStatus(status, "PROCESSING");
     TFieldViews fields;
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            TWeatherInput input(options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + Plain(cell) + ".wth"));
-            TWeatherOutput out(options.Path("e:\\Tolvek WEATHER GRID\\CARPATCLIM\\" + Plain(cell) + ".csv"));
-            std::string header[4];
-            for (std::string& line : header) input.Next(line);
-            out.Line(CarpatclimIdHeader);
-            out.Line(header[0] + ";" + OneDecimalCoordinate(header[1]) + ";" + OneDecimalCoordinate(header[2]) + ";" +
-                     header[3]);
-            out.Line(CarpatclimDayHeader);
-            input.Skip(2);
-            input.ForEachLine([&](const std::string& row) {
-                fields.Split(row, '\t');
-                out.Line(JoinFields(fields, 1, 5, ';'));
-            });
-            out.Close();
-            ReportStatus(status, Plain(cell));
+    WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
+        TWeatherInput input(options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + Plain(cell) + ".wth"));
+        TWeatherOutput out(options.Path("e:\\Tolvek WEATHER GRID\\CARPATCLIM\\" + Plain(cell) + ".csv"));
+        std::string header[4];
+        for (std::string& line : header) input.Next(line);
+        out.Line(CarpatclimIdHeader);
+        out.Line(header[0] + ";" + OneDecimalCoordinate(header[1]) + ";" + OneDecimalCoordinate(header[2]) + ";" + header[3]);
+        out.Line(CarpatclimDayHeader);
+        input.Skip(2);
+        input.ForEachLine([&](const std::string& row) {
+            fields.Split(row, '\t');
+            out.Line(JoinFields(fields, 1, 5, ';'));
         });
-    }
+        out.Close();
+    });
     ReportStatus(status, "COMPLETE");
 }
 
 void ForeseeInputTablesToCropFiles(const TWeatherToolOptions& options)
 {
     TFieldViews fields;
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            TWeatherOutput out(options.Path("d:\\WTH\\" + Plain(cell) + ".wth"));
-            {
-                TWeatherInput header(options.Path(std::string("d:") + SyncedCC + PaddedCellNumber(cell) + ".wth"));
-                std::string line;
-                for (int k = 0; k < CropHeaderLines; ++k) {
-                    header.Next(line);
-                    out.Line(line);
-                }
-            }
-            TWeatherInput input(options.Path("d:\\TolvekCloud\\PRODUCTS\\ALAPADAT\\FORESEE_CarpatClim_grid\\" +
-                                             Plain(cell) + "-data.csv"));
-            input.Skip(1);
-            input.ForEachLine([&](const std::string& row) {
-                fields.Split(row, ',');
-                const std::string yearDoy = std::string(fields[2]) + PadLeft(fields[3], 3);
-                std::string dayText = yearDoy;
-                for (char& c : dayText)
-                    if (c == ' ') c = '0';
-                const int day = ReadStrictInt(dayText, input.Place(), 1000001, 9999366, "year and day of year");
-                std::string text = YearDoyToDate(day);
-                text += '\t';
-                AppendFixedText(text, ParseDecimal(fields[9]) * ParseDecimal(fields[10]) / 1000000, 4, 2);
-                text += '\t';
-                text.append(fields[4]);
-                text += '\t';
-                text.append(fields[5]);
-                text += '\t';
-                AppendFixedText(text, ParseDecimal(fields[7]) * 10, 4, 1);
-                out.Line(text);
-            });
-            out.Close();
+    WriteCellFiles({}, TCellProgress::Quiet, [&](int cell) {
+        TWeatherOutput out(options.Path("d:\\WTH\\" + Plain(cell) + ".wth"));
+        {
+            TWeatherInput header(options.Path(std::string("d:") + SyncedCC + PaddedCellNumber(cell) + ".wth"));
+            CopyLines(header, out, CropHeaderLines);
+        }
+        TWeatherInput input(options.Path("d:\\TolvekCloud\\PRODUCTS\\ALAPADAT\\FORESEE_CarpatClim_grid\\" +
+                                         Plain(cell) + "-data.csv"));
+        input.Skip(1);
+        input.ForEachLine([&](const std::string& row) {
+            fields.Split(row, ',');
+            const std::string yearDoy = std::string(fields[2]) + PadLeft(fields[3], 3);
+            std::string dayText = yearDoy;
+            for (char& c : dayText)
+                if (c == ' ') c = '0';
+            const int day = ReadStrictInt(dayText, input.Place(), 1000001, 9999366, "year and day of year");
+            std::string text = YearDoyToDate(day);
+            text += '\t';
+            AppendFixedText(text, ParseDecimal(fields[9]) * ParseDecimal(fields[10]) / 1000000, 4, 2);
+            text += '\t';
+            text.append(fields[4]);
+            text += '\t';
+            text.append(fields[5]);
+            text += '\t';
+            AppendFixedText(text, ParseDecimal(fields[7]) * 10, 4, 1);
+            out.Line(text);
         });
-    }
+        out.Close();
+    });
 }
 
 void RenumberCropFilesPadded(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
     const std::vector<std::string> newOf = ReadNewNumbers(options, false);
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            std::string padded = newOf[static_cast<std::size_t>(cell)];
-            if (padded.size() < 4) padded.insert(0, 4 - padded.size(), '0');
-            CopyWithIdLine(options.Path(std::string("e:") + SyncedCC + PaddedCellNumber(cell) + ".wth"),
-                           options.Path("e:\\WTHDATA\\CCnewgrid\\" + padded + ".wth"), padded);
-        });
-    }
+    WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
+        std::string padded = newOf[static_cast<std::size_t>(cell)];
+        if (padded.size() < 4) padded.insert(0, 4 - padded.size(), '0');
+        CopyWithIdLine(options.Path(std::string("e:") + SyncedCC + PaddedCellNumber(cell) + ".wth"),
+                       options.Path("e:\\WTHDATA\\CCnewgrid\\" + padded + ".wth"), padded);
+    });
     ReportStatus(status, "COMPLETE");
 }
 
@@ -175,38 +155,27 @@ void RenumberCropFilesByKeyLine(const TWeatherToolOptions& options, const TToolS
 {
     ReportStatus(status, "PROCESSING...");
     const std::vector<std::string> newOf = ReadNewNumbers(options, true);
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            const std::string& newCell = newOf[static_cast<std::size_t>(cell)];
-            CopyWithIdLine(options.Path(std::string("c:") + SyncedCC + PaddedCellNumber(cell) + ".wth"),
-                           options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + newCell + ".wth"), newCell);
-        });
-    }
+    WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
+        const std::string& newCell = newOf[static_cast<std::size_t>(cell)];
+        CopyWithIdLine(options.Path(std::string("c:") + SyncedCC + PaddedCellNumber(cell) + ".wth"),
+                       options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + newCell + ".wth"), newCell);
+    });
     ReportStatus(status, "COMPLETE");
 }
 
 void KeepCropWeatherYears2015And2016(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            TWeatherInput input(options.Path("e:\\4Mvizgyujto\\weather\\" + Plain(cell) + ".wth"));
-            TWeatherOutput out(options.Path("e:\\4M100m\\weather\\" + Plain(cell) + ".wth"));
-            std::string line;
-            for (int k = 0; k < CropHeaderLines; ++k) {
-                input.Next(line);
-                out.Line(line);
-            }
-            input.ForEachLine([&](const std::string& row) {
-                const int year = ReadStrictInt(std::string_view(row).substr(0, 4), input.Place(), INT32_MIN, INT32_MAX, "year");
-                if (year == 2015 || year == 2016) out.Line(row);
-            });
-            out.Close();
-            ReportStatus(status, Plain(cell));
+    WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
+        TWeatherInput input(options.Path("e:\\4Mvizgyujto\\weather\\" + Plain(cell) + ".wth"));
+        TWeatherOutput out(options.Path("e:\\4M100m\\weather\\" + Plain(cell) + ".wth"));
+        CopyLines(input, out, CropHeaderLines);
+        input.ForEachLine([&](const std::string& row) {
+            const int year = ReadStrictInt(std::string_view(row).substr(0, 4), input.Place(), INT32_MIN, INT32_MAX, "year");
+            if (year == 2015 || year == 2016) out.Line(row);
         });
-    }
+        out.Close();
+    });
     ReportStatus(status, "COMPLETE");
 }
 

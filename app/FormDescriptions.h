@@ -2,22 +2,26 @@
 #pragma once
 
 #include <cstddef>
-#include <string>
+#include <string_view>
 
 namespace app::embedded {
 
 // resources/forms/Unit1.dfm: the main window; resources/forms/Unit3.dfm: the map window.
-// Each array holds the file's bytes and a terminating 0 that the size does not count.
-extern const char Unit1FormData[];
-extern const std::size_t Unit1FormDataSize;
-extern const char Unit3FormData[];
-extern const std::size_t Unit3FormDataSize;
+// Each array holds the parsed description in the binary form of platform/ui/FormTreeCodec.h
+// (generated at build time by tools/tolvek-formc).
+extern const unsigned char Unit1FormTree[];
+extern const std::size_t Unit1FormTreeSize;
+extern const unsigned char Unit3FormTree[];
+extern const std::size_t Unit3FormTreeSize;
 
 }  // namespace app::embedded
 
 namespace app {
 
-// The text of a built-in form description.
-inline std::string FormDescriptionText(const char* data, std::size_t size) { return std::string(data, size); }
+// The bytes of a built-in form description.
+inline std::string_view FormTreeBytes(const unsigned char* data, std::size_t size)
+{
+    return std::string_view(reinterpret_cast<const char*>(data), size);
+}
 
 }  // namespace app

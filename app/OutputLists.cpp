@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "app/InputLines.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"
 
@@ -98,6 +99,7 @@ bool ReadOutputsFile(const std::string& fileName, TOutputLists& lists)
     TOutputLists read;
     rtl::TTextFile file(fileName);
     file.Reset();
+    file.SetMaxLineLength(MaxInputLineBytes);
     std::string line;
     file.ReadLn(line);  // heading
     // Daily items up to the marker line; a file without one ends here too.

@@ -1,6 +1,7 @@
 // Reads the names of the hydraulic and chemical soil parameter sets from "SOImaker_data.csv".
 #include "app/ParameterSetNames.h"
 
+#include "app/InputLines.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/rtl/Utf8.h"
@@ -27,6 +28,7 @@ bool ReadParameterSetNames(const std::string& fileName, TParameterSetNames& name
     TParameterSetNames read;
     rtl::TTextFile file(fileName);
     file.Reset();
+    file.SetMaxLineLength(MaxInputLineBytes);
     std::string line;
     while (file.ReadLn(line)) {
         if (line.find("HYDR_") != std::string::npos) read.Hydraulic.push_back(SetName(line));

@@ -6,6 +6,7 @@
 
 #include "app/BatchFileWriter.h"
 #include "app/GlobalTables.h"
+#include "app/InputLines.h"
 #include "app/ModelFileLayout.h"
 #include "app/SoilParamBlocks.h"
 #include "app/SoilPropLayout.h"
@@ -240,6 +241,7 @@ void LayOutSoilPart(TModelFileLayout& layout, const TCellSoil& soil) {
 std::vector<std::string> ReadTextLines(const std::string& fileName) {
     rtl::TTextFile file(fileName);
     file.Reset();
+    file.SetMaxLineLength(MaxInputLineBytes);
     std::vector<std::string> lines;
     std::string line;
     while (file.ReadLn(line)) lines.push_back(line);

@@ -34,11 +34,17 @@ constexpr long long ToLineEnd = std::numeric_limits<int>::max();
 // damaged file, refused before memory is taken for it.
 constexpr int MaxDomains = CellCount10km;
 
+// The longest line of a storyline is a domain's cell list (1,104 ids) or a period's
+// events (at most 100 fields): a few kilobytes. A longer line is no storyline and is
+// refused as it is read, not held whole first.
+constexpr std::size_t MaxLineBytes = 1 << 20;
+
 class TStorylineReader {
 public:
     explicit TStorylineReader(const std::string& fileName) : FFileName(fileName), FFile(fileName)
     {
         FFile.Reset();
+        FFile.SetMaxLineLength(MaxLineBytes);
     }
 
     Tstoryline Read()

@@ -19,6 +19,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/FormTreeCodec.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace app {
@@ -56,7 +57,7 @@ TForm1::~TForm1()
 
 void TForm1::AfterConstruction()
 {
-    ui::ReadComponentResText(FormDescriptionText(embedded::Unit1FormData, embedded::Unit1FormDataSize),
+    ui::ReadComponentResTree(ui::DecodeFormTree(FormTreeBytes(embedded::Unit1FormTree, embedded::Unit1FormTreeSize), "Unit1.dfm"),
                              "Unit1.dfm", this);
     FindControls();
     MSGpanel1->OnKeyDown = [this](rtl::TObject*, ui::WORD& key, ui::TShiftState shift) {

@@ -9,6 +9,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/FormReader.h"
+#include "platform/ui/FormTreeCodec.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace app {
@@ -23,7 +24,7 @@ TForm3::~TForm3()
 void TForm3::AfterConstruction()
 {
     RegisterHandlers();
-    ui::ReadComponentResText(FormDescriptionText(embedded::Unit3FormData, embedded::Unit3FormDataSize),
+    ui::ReadComponentResTree(ui::DecodeFormTree(FormTreeBytes(embedded::Unit3FormTree, embedded::Unit3FormTreeSize), "Unit3.dfm"),
                              "Unit3.dfm", this);
     FindControls();
     Form3 = this;

@@ -85,10 +85,7 @@ void JoinCell(const TWeatherToolOptions& options, int cell)
     for (std::size_t at = line.find("ALADIN"); at != std::string::npos; at = line.find("ALADIN", at + 31))
         line.replace(at, 6, "DATA FETCHED FROM CARPATCLIM DB");
     out.Line(line);
-    for (int k = 2; k <= ModelWeatherHeaderLines; ++k) {
-        foresee.Next(line);
-        out.Line(line);
-    }
+    CopyLines(foresee, out, ModelWeatherHeaderLines - 1);
     carpatclim.Skip(ModelWeatherHeaderLines);
     SkipThrough(foresee, YearEndText(1960));
 
@@ -180,13 +177,7 @@ std::string TWeatherToolOptions::Path(std::string_view fixedPath) const
 void JoinForeseeCarpatclim(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            JoinCell(options, cell);
-            ReportStatus(status, Plain(cell));
-        });
-    }
+    WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) { JoinCell(options, cell); });
     ReportStatus(status, "COMPLETE");
 }
 
@@ -200,23 +191,18 @@ void ExtendForesee(const TWeatherToolOptions& options, const TToolStatus& status
     for (const std::string& name : names) {
         files.Write([&] {
             TWeatherOutput out(options.Path(folder + "extended\\" + name));
-            std::string line;
             {
                 TWeatherInput input(options.Path(folder + name));
-                while (!input.AtEnd()) {
-                    input.Next(line);
-                    out.Line(line);
-                }
+                CopyRemainingLines(input, out);
             }
             TWeatherInput input(options.Path(folder + name));
             input.Skip(ModelWeatherHeaderLines);
-            while (!input.AtEnd()) {
-                input.Next(line);
+            input.ForEachLine([&](const std::string& line) {
                 const int year = DayLineYear(line, input.Place());
                 std::string shifted = "  " + std::to_string(year + ExtensionYears);
                 if (line.size() > 6) shifted.append(line, 6, 120);
                 out.Line(shifted);
-            }
+            });
             out.Close();
             ReportStatus(status, std::to_string(++done));
         });
@@ -228,25 +214,17 @@ void CopyForeseeByPaddedNumber(const TWeatherToolOptions& options, const TToolSt
 {
     ReportStatus(status, "PROCESSING");
     const std::string folder = "e:\\WTHDATA\\foresee\\";
-    std::string line;
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            TWeatherInput input(options.Path(folder + Plain(cell) + ".wth"));
-            TWeatherOutput out(options.Path(folder + "fn\\" + PaddedCellNumber(cell) + ".wth"));
-            input.Next(line);
-            out.Line("FORESEE observed, new grid");
-            for (int k = 2; k <= ModelWeatherHeaderLines; ++k) {
-                input.Next(line);
-                out.Line(line);
-            }
-            while (!input.AtEnd()) {
-                input.Next(line);
-                if (DayLineYear(line, input.Place()) <= LastKeptYear) out.Line(line);
-            }
-            out.Close();
+    WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
+        TWeatherInput input(options.Path(folder + Plain(cell) + ".wth"));
+        TWeatherOutput out(options.Path(folder + "fn\\" + PaddedCellNumber(cell) + ".wth"));
+        input.Skip(1);
+        out.Line("FORESEE observed, new grid");
+        CopyLines(input, out, ModelWeatherHeaderLines - 1);
+        input.ForEachLine([&](const std::string& line) {
+            if (DayLineYear(line, input.Place()) <= LastKeptYear) out.Line(line);
         });
-    }
+        out.Close();
+    });
     ReportStatus(status, "COMPLETE");
 }
 
@@ -254,19 +232,12 @@ void CopyForeseeWithSuffix(const TWeatherToolOptions& options, const TToolStatus
 {
     ReportStatus(status, "PROCESSING");
     const std::string folder = std::string("c:") + ObservedForesee;
-    std::string line;
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            TWeatherInput input(options.Path(folder + PaddedCellNumber(cell) + ".wth"));
-            TWeatherOutput out(options.Path(folder + PaddedCellNumber(cell) + "_foresee.wth"));
-            while (!input.AtEnd()) {
-                input.Next(line);
-                out.Line(line);
-            }
-            out.Close();
-        });
-    }
+    WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
+        TWeatherInput input(options.Path(folder + PaddedCellNumber(cell) + ".wth"));
+        TWeatherOutput out(options.Path(folder + PaddedCellNumber(cell) + "_foresee.wth"));
+        CopyRemainingLines(input, out);
+        out.Close();
+    });
     ReportStatus(status, "COMPLETE");
 }
 
@@ -274,15 +245,12 @@ void CutSpinupWeatherAt2018(const TWeatherToolOptions& options, const TToolStatu
 {
     ReportStatus(status, "PROCESSING");
     const std::string folder = "e:\\spinup_soc\\met\\";
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            TWeatherInput input(options.Path(folder + Plain(cell) + ".mtc43"));
-            TWeatherOutput out(options.Path(folder + "wth\\" + Plain(cell) + ".wth"));
-            SkipThrough(input, YearEndText(LastKeptYear), [&out](const std::string& line) { out.Line(line); });
-            out.Close();
-        });
-    }
+    WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
+        TWeatherInput input(options.Path(folder + Plain(cell) + ".mtc43"));
+        TWeatherOutput out(options.Path(folder + "wth\\" + Plain(cell) + ".wth"));
+        SkipThrough(input, YearEndText(LastKeptYear), [&out](const std::string& line) { out.Line(line); });
+        out.Close();
+    });
     ReportStatus(status, "COMPLETE");
 }
 
@@ -291,23 +259,15 @@ void ModelWeatherToCarpatclimTables(const TWeatherToolOptions& options, const TT
     ReportStatus(status, "PROCESSING");
     const std::string grid = WeatherGrid;
     const std::string source = "c:\\TolvekCloud\\PRODUCTS\\ALAPADAT\\CC\\FORESEE\\";
-    std::string line;
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            TWeatherInput carpatclim(options.Path(grid + "CARPATCLIM\\" + Plain(cell) + ".csv"));
-            TWeatherInput input(options.Path(source + Plain(cell) + ".mtc43"));
-            TWeatherOutput out(options.Path(grid + "FORESEE\\" + Plain(cell) + ".csv"));
-            for (int k = 1; k <= 3; ++k) {
-                carpatclim.Next(line);
-                out.Line(line);
-            }
-            carpatclim.Close();
-            ConvertDayLines(input, out, ';');
-            out.Close();
-            ReportStatus(status, Plain(cell));
-        });
-    }
+    WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
+        TWeatherInput carpatclim(options.Path(grid + "CARPATCLIM\\" + Plain(cell) + ".csv"));
+        TWeatherInput input(options.Path(source + Plain(cell) + ".mtc43"));
+        TWeatherOutput out(options.Path(grid + "FORESEE\\" + Plain(cell) + ".csv"));
+        CopyLines(carpatclim, out, 3);
+        carpatclim.Close();
+        ConvertDayLines(input, out, ';');
+        out.Close();
+    });
     ReportStatus(status, "COMPLETE");
 }
 
@@ -318,20 +278,16 @@ void ModelWeatherToOldCellCropFiles(const TWeatherToolOptions& options, const TT
     const std::vector<TGridRow> gridRows = ReadGridRows(options);
     const std::string source = "e:\\WTHDATA\\foresee\\";
     const std::string target = "e:\\4Mcatchment\\weather\\";
-    TBatchFileWriter files(WeatherCellCount);
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        files.Write([&] {
-            const std::string& oldCell = oldOf[static_cast<std::size_t>(cell)];
-            const TGridRow& row = gridRows[static_cast<std::size_t>(cell)];
-            TWeatherInput input(options.Path(source + Plain(cell) + ".wth"));
-            TWeatherOutput out(options.Path(target + oldCell + ".wth"));
-            for (const std::string& header : {oldCell, row.Latitude, row.Longitude, row.Elevation, std::string(), std::string()})
-                out.Line(header);
-            ConvertDayLines(input, out, '\t', std::to_string(LastKeptYear) + ".12.31");
-            out.Close();
-            ReportStatus(status, Plain(cell));
-        });
-    }
+    WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
+        const std::string& oldCell = oldOf[static_cast<std::size_t>(cell)];
+        const TGridRow& row = gridRows[static_cast<std::size_t>(cell)];
+        TWeatherInput input(options.Path(source + Plain(cell) + ".wth"));
+        TWeatherOutput out(options.Path(target + oldCell + ".wth"));
+        for (const std::string& header : {oldCell, row.Latitude, row.Longitude, row.Elevation, std::string(), std::string()})
+            out.Line(header);
+        ConvertDayLines(input, out, '\t', std::to_string(LastKeptYear) + ".12.31");
+        out.Close();
+    });
     ReportStatus(status, "COMPLETE");
 }
 

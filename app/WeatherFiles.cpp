@@ -3,6 +3,8 @@
 
 #include <cctype>
 
+#include "app/BatchFileWriter.h"
+#include "app/WeatherLayouts.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 
@@ -20,6 +22,29 @@ void TWeatherInput::ForEachLine(const std::function<void(const std::string& line
     while (!AtEnd()) {
         Next(line);
         onLine(line);
+    }
+}
+
+void CopyLines(TWeatherInput& input, TWeatherOutput& out, int count)
+{
+    std::string line;
+    for (int k = 0; k < count; ++k) {
+        input.Next(line);
+        out.Line(line);
+    }
+}
+
+void CopyRemainingLines(TWeatherInput& input, TWeatherOutput& out)
+{
+    input.ForEachLine([&out](const std::string& line) { out.Line(line); });
+}
+
+void WriteCellFiles(const TToolStatus& status, TCellProgress progress, const std::function<void(int cell)>& writeCell)
+{
+    TBatchFileWriter files(WeatherCellCount);
+    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
+        files.Write([&] { writeCell(cell); });
+        if (progress == TCellProgress::EachCell) ReportStatus(status, std::to_string(cell));
     }
 }
 

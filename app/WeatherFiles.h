@@ -41,6 +41,22 @@ private:
     TBatchTable FTable;
 };
 
+// Copies the next `count` lines of `input` to `out` as they are; past the end
+// of the input they are empty lines.
+void CopyLines(TWeatherInput& input, TWeatherOutput& out, int count);
+// Copies every line left in `input` to `out` as it is.
+void CopyRemainingLines(TWeatherInput& input, TWeatherOutput& out);
+
+// How a batch of per-cell files reports its progress between the tool's start
+// and end texts: not at all, or with each cell's number once its file is
+// written.
+enum class TCellProgress { Quiet, EachCell };
+
+// Writes one file for each 10 km cell, 1 to 1104 in order, through one batch
+// writer, so that a failing cell's error names its file and how many files
+// came before it. `writeCell` writes the cell's file.
+void WriteCellFiles(const TToolStatus& status, TCellProgress progress, const std::function<void(int cell)>& writeCell);
+
 // Raises an error: `input` ended without a line holding `text`.
 [[noreturn]] void RaiseMissingLine(const TWeatherInput& input, const std::string& text);
 

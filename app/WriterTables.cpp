@@ -2,6 +2,7 @@
 #include "app/WriterTables.h"
 
 #include "app/GlobalTables.h"
+#include "app/InputLines.h"
 #include "app/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
@@ -30,6 +31,7 @@ TTableStream::TTableStream(const std::string& fileName, int headerLines)
 {
     FFile->Assign(fileName);
     FFile->Reset();
+    FFile->SetMaxLineLength(MaxInputLineBytes);
     std::string header;
     for (int i = 0; i < headerLines && ReadLine(header); ++i) {
     }

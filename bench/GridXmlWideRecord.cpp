@@ -1,4 +1,4 @@
-// Loading one XML record of 100,000 attributes into the string grid, against reading the same attributes in plain C++.
+// Loading one XML record of as many attributes as a worksheet has columns into the string grid, and refusing a wider one, against reading the same attributes in plain C++.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -13,6 +13,7 @@
 
 #include "grid/core/ExtGrid.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/Forms.h"
 
 namespace {
@@ -58,7 +59,8 @@ std::size_t PlainAttributeRead(const std::string& file)
     return cells.size();
 }
 
-void BM_LoadFromXML_WideRecord(benchmark::State& state)
+// The grids live in an application without a screen, made once for the run.
+void EnsureApplication()
 {
     static ui::TApplication* app = [] {
         auto* a = new ui::TApplication();
@@ -66,6 +68,11 @@ void BM_LoadFromXML_WideRecord(benchmark::State& state)
         return a;
     }();
     benchmark::DoNotOptimize(app);
+}
+
+void BM_LoadFromXML_WideRecord(benchmark::State& state)
+{
+    EnsureApplication();
     const int attributes = static_cast<int>(state.range(0));
     const std::string file = WideRecordFile(attributes);
     double gridSeconds = 0;
@@ -89,16 +96,56 @@ void BM_LoadFromXML_WideRecord(benchmark::State& state)
     state.SetComplexityN(attributes);
 }
 
+// A record wider than the import takes is refused by a scan before the parser sees it: the
+// refusal, against the plain read of the same attributes.
+void BM_LoadFromXML_TooWideRecord(benchmark::State& state)
+{
+    EnsureApplication();
+    const int attributes = static_cast<int>(state.range(0));
+    const std::string file = WideRecordFile(attributes);
+    double gridSeconds = 0;
+    double floorSeconds = 0;
+    for (auto _ : state) {
+        auto g = std::make_unique<grid::TExtStringGrid>(nullptr);
+        const auto t0 = Clock::now();
+        bool refused = false;
+        try {
+            g->LoadFromXML(file);
+        } catch (const rtl::Exception&) {
+            refused = true;
+        }
+        const auto t1 = Clock::now();
+        benchmark::DoNotOptimize(PlainAttributeRead(file));
+        const auto t2 = Clock::now();
+        if (!refused) state.SkipWithError("the record was not refused");
+        gridSeconds += std::chrono::duration<double>(t1 - t0).count();
+        floorSeconds += std::chrono::duration<double>(t2 - t1).count();
+        state.SetIterationTime(std::chrono::duration<double>(t1 - t0).count());
+    }
+    const auto n = static_cast<double>(state.iterations());
+    state.counters["floor_ms"] = floorSeconds / n * 1000.0;
+    state.counters["ratio"] = floorSeconds > 0 ? gridSeconds / floorSeconds : 0.0;
+    state.SetItemsProcessed(state.iterations() * attributes);
+}
+
 }  // namespace
 
-// Three sizes, each twice the one before, and the fitted growth: a load whose time grows by
-// four with each doubling is quadratic somewhere. The parser's own check of each attribute
-// against the ones before it still is (libxml2 before 2.12), at a small constant.
+// Three sizes up to the widest record the import takes, each twice the one before, and the
+// fitted growth: a load whose time grows by four with each doubling is quadratic somewhere.
+// The parser's own check of each attribute against the ones before it still is (libxml2
+// before 2.12), at a small constant; wider records are refused before it runs.
 BENCHMARK(BM_LoadFromXML_WideRecord)
-    ->Arg(25000)
-    ->Arg(50000)
-    ->Arg(100000)
+    ->Arg(4096)
+    ->Arg(8192)
+    ->Arg(16384)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(3)
     ->Complexity();
+
+BENCHMARK(BM_LoadFromXML_TooWideRecord)
+    ->Arg(100000)
+    ->Arg(1000000)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3);

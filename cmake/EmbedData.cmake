@@ -1,9 +1,9 @@
 # Compiles built-in files into the app library: the data tables of
-# resources/data and the windows' form descriptions of resources/forms.
+# resources/data (the form descriptions are compiled by cmake/CompileForms.cmake).
 #
 # Each file becomes a generated .cpp (in the build folder) that defines
 # app::embedded::<Symbol> (the file's bytes) and <Symbol>Size, as declared in
-# the header given (app/EmbeddedData.h, app/FormDescriptions.h). The .cpp is
+# the header given (app/EmbeddedData.h). The .cpp is
 # regenerated whenever its file changes. The same file, run with "cmake -P",
 # is the generator.
 
@@ -40,5 +40,3 @@ endfunction()
 
 tolvek_embed_file(app BaseTable10kmData resources/data/BaseTable10km.csv app/EmbeddedData.h)
 tolvek_embed_file(app CellSelectorTableData resources/data/CellSelectorTable.csv app/EmbeddedData.h)
-tolvek_embed_file(app Unit1FormData resources/forms/Unit1.dfm app/FormDescriptions.h)
-tolvek_embed_file(app Unit3FormData resources/forms/Unit3.dfm app/FormDescriptions.h)

@@ -5,6 +5,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridChrome.h"
 #include "grid/core/ExtGridRunTime.h"
+#include "grid/core/ExtGridSettingsCopy.h"
 #include "grid/core/FooterPanel.h"
 #include "grid/core/FilterLists.h"
 #include "grid/core/GridLists.h"
@@ -66,18 +67,16 @@ void TExtStringGrid::Assign(const rtl::TPersistent* Source)
     AssignCells(Source);
 }
 
+// The published settings of the grid's own come from the registration table, each at the
+// stage it is registered for (ExtGridSettingsCopy.h); the rest here are the font, the owned
+// objects, the layout and the look, set in the order they depend on each other, and the
+// settings whose setters would apply them, copied as fields.
 void TExtStringGrid::AssignSettings(const TExtStringGrid& src)
 {
     Font().Assign(&src.Font());
-    FActiveCellColor = src.FActiveCellColor;
-    FActiveCellColorTo = src.FActiveCellColorTo;
+    CopyPublishedSettings(*this, src, TSettingCopy::First);
     FActiveCellFont->Assign(src.FActiveCellFont.get());
-    FActiveCellShow = src.FActiveCellShow;
-    FActiveRowShow = src.FActiveRowShow;
-    FActiveRowColor = src.FActiveRowColor;
     SetAlign(src.Align());
-    FAnchorHint = src.FAnchorHint;
-    FAutoSizeColumnsOnLoad = src.FAutoSizeColumnsOnLoad;
     const TExtGridOwnedOptions& so = *src.FOptions;
     TExtGridOwnedOptions& o = *FOptions;
     o.FilterDropDown->Assign(so.FilterDropDown.get());
@@ -105,80 +104,27 @@ void TExtStringGrid::AssignSettings(const TExtStringGrid& src)
     o.ControlLook->Assign(so.ControlLook.get());
     FCommentColor = o.ControlLook->CommentColor();
     o.Balloon->Assign(so.Balloon.get());
-    FFixedRowAlways = src.FFixedRowAlways;
     SetColCount(src.ColCount());
     SetRowCount(src.RowCount());
     SetFixedRows(src.FixedRows());
     SetFixedCols(src.FixedCols());
     SetDefaultColWidth(src.DefaultColWidth());
     SetDefaultRowHeight(src.DefaultRowHeight());
-    FInvalidEntryTitle = src.FInvalidEntryTitle;
-    FInvalidEntryIcon = src.FInvalidEntryIcon;
-    FInvalidEntryText = src.FInvalidEntryText;
     SetOptions(src.Options());
     for (int c = 0; c < src.ColCount(); ++c) SetColWidths(c, src.ColWidths(c));
     FColumnHeaders->Assign(src.FColumnHeaders.get());
     for (int r = 0; r < src.RowCount(); ++r) SetRowHeights(r, src.RowHeights(r));
-    FScrollProportional = src.FScrollProportional;
-    FScrollSynch = src.FScrollSynch;
-    FScrollWidth = src.FScrollWidth;
+    CopyPublishedSettings(*this, src, TSettingCopy::WithScrollBars);
     FScrollBarAlways = src.FScrollBarAlways;
     SetScrollBars(src.ScrollBars());
-    FScrollColor = src.FScrollColor;
-    // The look comes first: a look may choose its own scroll type, and the copy keeps the source's.
+    // The look comes first: a look may choose its own scroll type and colours, and the copy
+    // keeps the source's.
     SetLook(src.FLook);
-    SetScrollType(src.FScrollType);
-    SetBorderColor(src.FBorderColor);
-    FSelectionColor = src.FSelectionColor;
-    FSelectionColorTo = src.FSelectionColorTo;
-    FSelectionMirrorColor = src.FSelectionMirrorColor;
-    FSelectionMirrorColorTo = src.FSelectionMirrorColorTo;
-    FSelectionTextColor = src.FSelectionTextColor;
-    FSelectionRTFKeep = src.FSelectionRTFKeep;
-    FSelectionResizer = src.FSelectionResizer;
-    FAutoFilterUpdate = src.FAutoFilterUpdate;
-    FAutoHideSelection = src.FAutoHideSelection;
-    FAutoNumAlign = src.FAutoNumAlign;
+    CopyPublishedSettings(*this, src, TSettingCopy::AfterLook);
     FAutoThemeAdapt = src.FAutoThemeAdapt;
-    FDefaultEditor = src.FDefaultEditor;
-    FDisabledFontColor = src.FDisabledFontColor;
-    FEditWithTags = src.FEditWithTags;
-    FEnableHTML = src.FEnableHTML;
-    FEnableBlink = src.FEnableBlink;
-    FEnhRowColMove = src.FEnhRowColMove;
-    FEnhTextSize = src.FEnhTextSize;
-    FExcelStyleDecimalSeparator = src.FExcelStyleDecimalSeparator;
-    FFilterDropDownAuto = src.FFilterDropDownAuto;
-    FFilterDropDownCheck = src.FFilterDropDownCheck;
-    FFilterDropDownClear = src.FFilterDropDownClear;
-    FFilterDropDownMultiCol = src.FFilterDropDownMultiCol;
-    FFilterDropDownRow = src.FFilterDropDownRow;
-    FFixedFooters = src.FFixedFooters;
-    FFixedRightCols = src.FFixedRightCols;
-    FGridLineColor = src.FGridLineColor;
-    FGridLineWidth = src.FGridLineWidth;
     FHighlightColor = src.FHighlightColor;
     FHighlightTextColor = src.FHighlightTextColor;
-    FHintColor = src.FHintColor;
-    FHintShowCells = src.FHintShowCells;
-    FHintShowLargeText = src.FHintShowLargeText;
-    FHintShowLargeTextPos = src.FHintShowLargeTextPos;
-    FHovering = src.FHovering;
-    FHoverRow = src.FHoverRow;
-    FHoverRowColor = src.FHoverRowColor;
-    FHoverRowColorTo = src.FHoverRowColorTo;
-    FIntelliZoom = src.FIntelliZoom;
-    FIntelliPan = src.FIntelliPan;
-    FIntegralHeight = src.FIntegralHeight;
-    FHTMLHint = src.FHTMLHint;
-    FHTMLKeepLineBreak = src.FHTMLKeepLineBreak;
-    FLookupHistory = src.FLookupHistory;
-    FLookup = src.FLookup;
     FLookupItems->Assign(src.FLookupItems.get());
-    FLookupCaseSensitive = src.FLookupCaseSensitive;
-    FMaxComboLength = src.FMaxComboLength;
-    FMaxEditLength = src.FMaxEditLength;
-    FMultilinecells = src.FMultilinecells;
 }
 
 // Copies every stored cell of the source (texts, and the settings of its property objects

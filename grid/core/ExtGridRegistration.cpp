@@ -4,8 +4,11 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridSettingsCopy.h"
 #include "platform/gfx/Bitmap.h"
 #include "grid/core/GridOptionsOwned.h"
 #include "grid/core/GridOptionsRecords.h"
@@ -53,24 +56,6 @@ using TGetter = V (TExtStringGrid::*)() const;
 template <typename V>
 using TSetter = void (TExtStringGrid::*)(V);
 
-TPropertyInfo ColorField(TGetter<gfx::TColor> get, TSetter<gfx::TColor> set)
-{
-    return ColorProp<TExtStringGrid>([get](TExtStringGrid* g) { return (g->*get)(); },
-                                     [set](TExtStringGrid* g, gfx::TColor v) { (g->*set)(v); });
-}
-
-TPropertyInfo BoolField(TGetter<bool> get, TSetter<bool> set)
-{
-    return ui::BoolProperty<TExtStringGrid>([get](TExtStringGrid* g) { return (g->*get)(); },
-                                            [set](TExtStringGrid* g, bool v) { (g->*set)(v); });
-}
-
-TPropertyInfo IntField(TGetter<int> get, TSetter<int> set)
-{
-    return ui::IntProperty<TExtStringGrid>([get](TExtStringGrid* g) { return static_cast<long long>((g->*get)()); },
-                                           [set](TExtStringGrid* g, long long v) { (g->*set)(static_cast<int>(v)); });
-}
-
 TPropertyInfo StringField(TGetter<std::string> get, TSetter<std::string> set)
 {
     return ui::StringProperty<TExtStringGrid>([get](TExtStringGrid* g) { return (g->*get)(); },
@@ -89,7 +74,64 @@ struct TAccess {
     const char* Name;
     TGetter<V> Get;
     TSetter<V> Set;
+    TSettingCopy Copy;
 };
+
+// A copy AssignSettings makes of one published setting, at its stage.
+struct TSettingCopier {
+    TSettingCopy Stage;
+    std::function<void(TExtStringGrid&, const TExtStringGrid&)> Copy;
+};
+
+// The published settings of grid class G: each registered for form descriptions together
+// with the stage at which AssignSettings copies it from another grid (TSettingCopy). With
+// Copies set, the copies are collected as the settings are registered.
+template <typename G>
+struct TGridSettings {
+    TClassInfo& Class;
+    std::vector<TSettingCopier>* Copies = nullptr;
+
+    template <typename V, typename W>
+    void Add(const std::string& name, TPropertyInfo info, V (G::*get)() const, void (G::*set)(W), TSettingCopy copy)
+    {
+        Class.Property(name, std::move(info));
+        if (Copies == nullptr || copy == TSettingCopy::Never || copy == TSettingCopy::AsField) return;
+        Copies->push_back({copy, [get, set](TExtStringGrid& dst, const TExtStringGrid& src) { (dst.*set)((src.*get)()); }});
+    }
+    void Bool(const char* name, bool (G::*get)() const, void (G::*set)(bool), TSettingCopy copy)
+    {
+        Add(name, ui::BoolProperty<G>([get](G* g) { return (g->*get)(); }, [set](G* g, bool v) { (g->*set)(v); }), get,
+            set, copy);
+    }
+    void Color(const char* name, gfx::TColor (G::*get)() const, void (G::*set)(gfx::TColor), TSettingCopy copy)
+    {
+        Add(name, ColorProp<G>([get](G* g) { return (g->*get)(); }, [set](G* g, gfx::TColor v) { (g->*set)(v); }), get,
+            set, copy);
+    }
+    void Int(const char* name, int (G::*get)() const, void (G::*set)(int), TSettingCopy copy)
+    {
+        Add(name,
+            ui::IntProperty<G>([get](G* g) { return static_cast<long long>((g->*get)()); },
+                               [set](G* g, long long v) { (g->*set)(static_cast<int>(v)); }),
+            get, set, copy);
+    }
+    void Text(const char* name, std::string (G::*get)() const, void (G::*set)(std::string), TSettingCopy copy)
+    {
+        Add(name,
+            ui::StringProperty<G>([get](G* g) { return (g->*get)(); }, [set](G* g, const std::string& v) { (g->*set)(v); }),
+            get, set, copy);
+    }
+    template <typename E>
+    void Enum(const char* name, std::vector<std::pair<std::string, E>> names, E (G::*get)() const, void (G::*set)(E),
+              TSettingCopy copy)
+    {
+        Add(name,
+            ui::EnumProperty<G, E>(std::move(names), [get](G* g) { return (g->*get)(); },
+                                   [set](G* g, E v) { (g->*set)(v); }),
+            get, set, copy);
+    }
+};
+using TStringGridSettings = TGridSettings<TExtStringGrid>;
 
 // A string list written as ColumnHeaders.Strings = ( 'a' 'b' ).
 TPropertyInfo StringsField(std::function<rtl::TStringList&(TExtStringGrid*)> list)
@@ -450,28 +492,25 @@ void RegisterSmallSettings(TClassInfo& c)
     }
 }
 
+void RegisterBaseGridSettings(TGridSettings<TBaseGrid> s)
+{
+    using T = TBaseGrid;
+    s.Bool("ActiveRowShow", &T::ActiveRowShow, &T::SetActiveRowShow, TSettingCopy::First);
+    s.Color("ActiveRowColor", &T::ActiveRowColor, &T::SetActiveRowColor, TSettingCopy::First);
+    s.Bool("DefaultDrawing", &T::DefaultDrawing, &T::SetDefaultDrawing, TSettingCopy::Never);
+    s.Int("GridLineWidth", &T::GridLineWidth, &T::SetGridLineWidth, TSettingCopy::AfterLook);
+    s.Color("GridLineColor", &T::GridLineColor, &T::SetGridLineColor, TSettingCopy::AfterLook);
+    s.Color("GridFixedLineColor", &T::GridFixedLineColor, &T::SetGridFixedLineColor, TSettingCopy::Never);
+    s.Bool("HoverRow", &T::HoverRow, &T::SetHoverRow, TSettingCopy::AfterLook);
+    s.Color("HoverRowColor", &T::HoverRowColor, &T::SetHoverRowColor, TSettingCopy::AfterLook);
+    s.Color("HoverRowColorTo", &T::HoverRowColorTo, &T::SetHoverRowColorTo, TSettingCopy::AfterLook);
+}
+
 void RegisterBaseGrid(ui::TClassRegistry& r)
 {
     using T = TBaseGrid;
     TClassInfo& c = r.RegisterAbstract<TBaseGrid>("TBaseGrid", "TObjStringGrid");
-    c.Property("ActiveRowShow", ui::BoolProperty<T>([](T* g) { return g->ActiveRowShow(); },
-                                                    [](T* g, bool v) { g->SetActiveRowShow(v); }));
-    c.Property("ActiveRowColor", ColorProp<T>([](T* g) { return g->ActiveRowColor(); },
-                                              [](T* g, gfx::TColor v) { g->SetActiveRowColor(v); }));
-    c.Property("DefaultDrawing", ui::BoolProperty<T>([](T* g) { return g->DefaultDrawing(); },
-                                                     [](T* g, bool v) { g->SetDefaultDrawing(v); }));
-    c.Property("GridLineWidth", ui::IntProperty<T>([](T* g) { return g->GridLineWidth(); },
-                                                   [](T* g, long long v) { g->SetGridLineWidth(static_cast<int>(v)); }));
-    c.Property("GridLineColor", ColorProp<T>([](T* g) { return g->GridLineColor(); },
-                                             [](T* g, gfx::TColor v) { g->SetGridLineColor(v); }));
-    c.Property("GridFixedLineColor", ColorProp<T>([](T* g) { return g->GridFixedLineColor(); },
-                                                  [](T* g, gfx::TColor v) { g->SetGridFixedLineColor(v); }));
-    c.Property("HoverRow", ui::BoolProperty<T>([](T* g) { return g->HoverRow(); },
-                                               [](T* g, bool v) { g->SetHoverRow(v); }));
-    c.Property("HoverRowColor", ColorProp<T>([](T* g) { return g->HoverRowColor(); },
-                                             [](T* g, gfx::TColor v) { g->SetHoverRowColor(v); }));
-    c.Property("HoverRowColorTo", ColorProp<T>([](T* g) { return g->HoverRowColorTo(); },
-                                               [](T* g, gfx::TColor v) { g->SetHoverRowColorTo(v); }));
+    RegisterBaseGridSettings({c});
     std::vector<std::pair<std::string, unsigned>> hoverCells;
     auto idents = EnumIdents<THoverRowCell>();
     for (std::size_t i = 0; i < idents.size(); ++i) hoverCells.emplace_back(idents[i], 1u << i);
@@ -496,9 +535,10 @@ int DescribedCount(long long value)
     return static_cast<int>(std::max<long long>(value, std::numeric_limits<int>::min()));
 }
 
-void RegisterLayout(TClassInfo& c)
+void RegisterLayout(TStringGridSettings s)
 {
     using T = TExtStringGrid;
+    TClassInfo& c = s.Class;
     c.Property("ColCount", ui::IntProperty<T>([](T* g) { return g->ColCount(); },
                                               [](T* g, long long v) { g->SetColCount(DescribedCount(v)); }));
     c.Property("RowCount", ui::IntProperty<T>([](T* g) { return g->RowCount(); },
@@ -519,97 +559,128 @@ void RegisterLayout(TClassInfo& c)
                                                               [](T* g, TVAlignment v) { g->SetVAlignment(v); }));
     c.Property("ColumnHeaders.Strings", StringsField([](T* g) -> rtl::TStringList& { return g->ColumnHeaders(); }));
     c.Property("RowHeaders.Strings", StringsField([](T* g) -> rtl::TStringList& { return g->RowHeaders(); }));
-    c.Property("FixedFooters", IntField(&T::FixedFooters, &T::SetFixedFooters));
-    c.Property("FixedRightCols", IntField(&T::FixedRightCols, &T::SetFixedRightCols));
-    c.Property("FixedRowAlways", BoolField(&T::FixedRowAlways, &T::SetFixedRowAlways));
-    c.Property("FixedColAlways", BoolField(&T::FixedColAlways, &T::SetFixedColAlways));
-    c.Property("IntegralHeight", BoolField(&T::IntegralHeight, &T::SetIntegralHeight));
-    c.Property("AutoSize", BoolField(&T::AutoSizeColumnsOnLoad, &T::SetAutoSizeColumnsOnLoad));
-    c.Property("AutoNumAlign", BoolField(&T::AutoNumAlign, &T::SetAutoNumAlign));
-    c.Property("Multilinecells", BoolField(&T::Multilinecells, &T::SetMultilinecells));
-    c.Property("SizeWithForm", BoolField(&T::SizeWithForm, &T::SetSizeWithForm));
-    c.Property("EnhTextSize", BoolField(&T::EnhTextSize, &T::SetEnhTextSize));
-    c.Property("ScrollBarAlways", ui::EnumProperty<T, TScrollBarAlways>(
-                                      {{"saNone", saNone}, {"saVert", saVert}, {"saHorz", saHorz}, {"saBoth", saBoth}},
-                                      [](T* g) { return g->ScrollBarAlways(); },
-                                      [](T* g, TScrollBarAlways v) { g->SetScrollBarAlways(v); }));
-    c.Property("ScrollType", EnumField<TScrollType>({{"ssNormal", ssNormal}, {"ssFlat", ssFlat},
-                                                     {"ssEncarta", ssEncarta}, {"ssMetro", ssMetro}},
-                                                    &T::ScrollType, &T::SetScrollType));
-    c.Property("ScrollColor", ColorField(&T::ScrollColor, &T::SetScrollColor));
-    c.Property("ScrollWidth", IntField(&T::ScrollWidth, &T::SetScrollWidth));
-    c.Property("ScrollProportional", BoolField(&T::ScrollProportional, &T::SetScrollProportional));
-    c.Property("ScrollSynch", BoolField(&T::ScrollSynch, &T::SetScrollSynch));
-    c.Property("EnableWheel", BoolField(&T::EnableWheel, &T::SetEnableWheel));
-    c.Property("IntelliZoom", BoolField(&T::IntelliZoom, &T::SetIntelliZoom));
-    c.Property("UseStyleServices", BoolField(&T::UseStyleServices, &T::SetUseStyleServices));
+    s.Int("FixedFooters", &T::FixedFooters, &T::SetFixedFooters, TSettingCopy::AfterLook);
+    s.Int("FixedRightCols", &T::FixedRightCols, &T::SetFixedRightCols, TSettingCopy::AfterLook);
+    s.Bool("FixedRowAlways", &T::FixedRowAlways, &T::SetFixedRowAlways, TSettingCopy::First);
+    s.Bool("FixedColAlways", &T::FixedColAlways, &T::SetFixedColAlways, TSettingCopy::Never);
+    s.Bool("IntegralHeight", &T::IntegralHeight, &T::SetIntegralHeight, TSettingCopy::AfterLook);
+    s.Bool("AutoSize", &T::AutoSizeColumnsOnLoad, &T::SetAutoSizeColumnsOnLoad, TSettingCopy::First);
+    s.Bool("AutoNumAlign", &T::AutoNumAlign, &T::SetAutoNumAlign, TSettingCopy::AfterLook);
+    s.Bool("Multilinecells", &T::Multilinecells, &T::SetMultilinecells, TSettingCopy::AfterLook);
+    s.Bool("SizeWithForm", &T::SizeWithForm, &T::SetSizeWithForm, TSettingCopy::Never);
+    s.Bool("EnhTextSize", &T::EnhTextSize, &T::SetEnhTextSize, TSettingCopy::AfterLook);
+    // Its setter shows or hides the scroll bars at once.
+    s.Enum<TScrollBarAlways>("ScrollBarAlways", {{"saNone", saNone}, {"saVert", saVert}, {"saHorz", saHorz}, {"saBoth", saBoth}},
+                             &T::ScrollBarAlways, &T::SetScrollBarAlways, TSettingCopy::AsField);
+    // Set through its setter once the look is in place: a look may choose a scroll type of its own.
+    s.Enum<TScrollType>("ScrollType", {{"ssNormal", ssNormal}, {"ssFlat", ssFlat}, {"ssEncarta", ssEncarta}, {"ssMetro", ssMetro}},
+                        &T::ScrollType, &T::SetScrollType, TSettingCopy::AfterLook);
+    s.Color("ScrollColor", &T::ScrollColor, &T::SetScrollColor, TSettingCopy::WithScrollBars);
+    s.Int("ScrollWidth", &T::ScrollWidth, &T::SetScrollWidth, TSettingCopy::WithScrollBars);
+    s.Bool("ScrollProportional", &T::ScrollProportional, &T::SetScrollProportional, TSettingCopy::WithScrollBars);
+    s.Bool("ScrollSynch", &T::ScrollSynch, &T::SetScrollSynch, TSettingCopy::WithScrollBars);
+    s.Bool("EnableWheel", &T::EnableWheel, &T::SetEnableWheel, TSettingCopy::Never);
+    s.Bool("IntelliZoom", &T::IntelliZoom, &T::SetIntelliZoom, TSettingCopy::AfterLook);
+    s.Bool("UseStyleServices", &T::UseStyleServices, &T::SetUseStyleServices, TSettingCopy::Never);
 }
 
-void RegisterLook(TClassInfo& c)
+void RegisterLook(TStringGridSettings s)
 {
     using T = TExtStringGrid;
+    TClassInfo& c = s.Class;
     c.Property("Look", ui::EnumProperty<T, TGridLook>(
                            {{"glStandard", glStandard}, {"glSoft", glSoft}, {"glClassic", glClassic}, {"glJyx", glJyx},
                             {"glXP", glXP}, {"glListView", glListView}, {"glVista", glVista}, {"glWin7", glWin7},
                             {"glOffice2007", glOffice2007}, {"glCustom", glCustom}},
                            [](T* g) { return g->Look(); }, [](T* g, TGridLook v) { g->SetLook(v); }));
-    c.Property("BorderColor", ColorProp<T>([](T* g) { return g->BorderColor(); },
-                                           [](T* g, gfx::TColor v) { g->SetBorderColor(v); }));
+    s.Color("BorderColor", &T::BorderColor, &T::SetBorderColor, TSettingCopy::AfterLook);
     FontProperties(c, "FixedFont", [](T* g) -> gfx::TFont& { return g->FixedFont(); });
     FontProperties(c, "ActiveCellFont", [](T* g) -> gfx::TFont& { return g->ActiveCellFont(); });
+    constexpr TSettingCopy First = TSettingCopy::First, AfterLook = TSettingCopy::AfterLook, Never = TSettingCopy::Never;
     for (const auto& a : std::initializer_list<TAccess<bool>>{
-             {"Flat", &T::Flat, &T::SetFlat}, {"AutoThemeAdapt", &T::AutoThemeAdapt, &T::SetAutoThemeAdapt}, {"ShowDesignHelper", &T::ShowDesignHelper, &T::SetShowDesignHelper},
-             {"ActiveCellShow", &T::ActiveCellShow, &T::SetActiveCellShow}, {"SelectionColorMixer", &T::SelectionColorMixer, &T::SetSelectionColorMixer},
-             {"SelectionRectangle", &T::SelectionRectangle, &T::SetSelectionRectangle}, {"SelectionResizer", &T::SelectionResizer, &T::SetSelectionResizer},
-             {"SelectionRTFKeep", &T::SelectionRTFKeep, &T::SetSelectionRTFKeep}, {"ShowSelection", &T::ShowSelection, &T::SetShowSelection},
-             {"AutoHideSelection", &T::AutoHideSelection, &T::SetAutoHideSelection}, {"ShowFocusedSelectionColor", &T::ShowFocusedSelectionColor, &T::SetShowFocusedSelectionColor},
-             {"UseSelectionTextColor", &T::UseSelectionTextColor, &T::SetUseSelectionTextColor}, {"HideFocusRect", &T::HideFocusRect, &T::SetHideFocusRect},
-             {"Hovering", &T::Hovering, &T::SetHovering}, {"URLShow", &T::URLShow, &T::SetURLShow}, {"URLShowInText", &T::URLShowInText, &T::SetURLShowInText},
-             {"URLUnderlineOnHover", &T::URLUnderlineOnHover, &T::SetURLUnderlineOnHover}, {"URLFull", &T::URLFull, &T::SetURLFull}, {"URLEdit", &T::URLEdit, &T::SetURLEdit},
-             {"HintShowCells", &T::HintShowCells, &T::SetHintShowCells}, {"HintShowLargeText", &T::HintShowLargeText, &T::SetHintShowLargeText},
-             {"HintShowSizing", &T::HintShowSizing, &T::SetHintShowSizing}, {"HTMLHint", &T::HTMLHint, &T::SetHTMLHint},
-             {"HTMLKeepLineBreak", &T::HTMLKeepLineBreak, &T::SetHTMLKeepLineBreak}, {"AnchorHint", &T::AnchorHint, &T::SetAnchorHint},
-             {"UseInternalHintClass", &T::UseInternalHintClass, &T::SetUseInternalHintClass}, {"EnableHTML", &T::EnableHTML, &T::SetEnableHTML},
-             {"EnableBlink", &T::EnableBlink, &T::SetEnableBlink}, {"ExcelStyleDecimalSeparator", &T::ExcelStyleDecimalSeparator, &T::SetExcelStyleDecimalSeparator}})
-        c.Property(a.Name, BoolField(a.Get, a.Set));
+             {"Flat", &T::Flat, &T::SetFlat, Never},
+             // Its setter applies the Office theme at once.
+             {"AutoThemeAdapt", &T::AutoThemeAdapt, &T::SetAutoThemeAdapt, TSettingCopy::AsField},
+             {"ShowDesignHelper", &T::ShowDesignHelper, &T::SetShowDesignHelper, Never},
+             {"ActiveCellShow", &T::ActiveCellShow, &T::SetActiveCellShow, First},
+             {"SelectionColorMixer", &T::SelectionColorMixer, &T::SetSelectionColorMixer, Never},
+             {"SelectionRectangle", &T::SelectionRectangle, &T::SetSelectionRectangle, Never},
+             {"SelectionResizer", &T::SelectionResizer, &T::SetSelectionResizer, AfterLook},
+             {"SelectionRTFKeep", &T::SelectionRTFKeep, &T::SetSelectionRTFKeep, AfterLook},
+             {"ShowSelection", &T::ShowSelection, &T::SetShowSelection, Never},
+             {"AutoHideSelection", &T::AutoHideSelection, &T::SetAutoHideSelection, AfterLook},
+             {"ShowFocusedSelectionColor", &T::ShowFocusedSelectionColor, &T::SetShowFocusedSelectionColor, Never},
+             {"UseSelectionTextColor", &T::UseSelectionTextColor, &T::SetUseSelectionTextColor, Never},
+             {"HideFocusRect", &T::HideFocusRect, &T::SetHideFocusRect, Never},
+             {"Hovering", &T::Hovering, &T::SetHovering, AfterLook},
+             {"URLShow", &T::URLShow, &T::SetURLShow, Never},
+             {"URLShowInText", &T::URLShowInText, &T::SetURLShowInText, Never},
+             {"URLUnderlineOnHover", &T::URLUnderlineOnHover, &T::SetURLUnderlineOnHover, Never},
+             {"URLFull", &T::URLFull, &T::SetURLFull, Never},
+             {"URLEdit", &T::URLEdit, &T::SetURLEdit, Never},
+             {"HintShowCells", &T::HintShowCells, &T::SetHintShowCells, AfterLook},
+             {"HintShowLargeText", &T::HintShowLargeText, &T::SetHintShowLargeText, AfterLook},
+             {"HintShowSizing", &T::HintShowSizing, &T::SetHintShowSizing, Never},
+             {"HTMLHint", &T::HTMLHint, &T::SetHTMLHint, AfterLook},
+             {"HTMLKeepLineBreak", &T::HTMLKeepLineBreak, &T::SetHTMLKeepLineBreak, AfterLook},
+             {"AnchorHint", &T::AnchorHint, &T::SetAnchorHint, First},
+             {"UseInternalHintClass", &T::UseInternalHintClass, &T::SetUseInternalHintClass, Never},
+             {"EnableHTML", &T::EnableHTML, &T::SetEnableHTML, AfterLook},
+             {"EnableBlink", &T::EnableBlink, &T::SetEnableBlink, AfterLook},
+             {"ExcelStyleDecimalSeparator", &T::ExcelStyleDecimalSeparator, &T::SetExcelStyleDecimalSeparator, AfterLook}})
+        s.Bool(a.Name, a.Get, a.Set, a.Copy);
     for (const auto& a : std::initializer_list<TAccess<gfx::TColor>>{
-             {"ActiveCellColor", &T::ActiveCellColor, &T::SetActiveCellColor}, {"ActiveCellColorTo", &T::ActiveCellColorTo, &T::SetActiveCellColorTo},
-             {"DisabledFontColor", &T::DisabledFontColor, &T::SetDisabledFontColor}, {"HighlightColor", &T::HighlightColor, &T::SetHighlightColor},
-             {"HighlightTextColor", &T::HighlightTextColor, &T::SetHighlightTextColor}, {"SelectionColor", &T::SelectionColor, &T::SetSelectionColor},
-             {"SelectionColorTo", &T::SelectionColorTo, &T::SetSelectionColorTo}, {"SelectionMirrorColor", &T::SelectionMirrorColor, &T::SetSelectionMirrorColor},
-             {"SelectionMirrorColorTo", &T::SelectionMirrorColorTo, &T::SetSelectionMirrorColorTo}, {"SelectionTextColor", &T::SelectionTextColor, &T::SetSelectionTextColor},
-             {"URLColor", &T::URLColor, &T::SetURLColor}, {"HintColor", &T::HintColor, &T::SetHintColor}})
-        c.Property(a.Name, ColorField(a.Get, a.Set));
-    c.Property("SelectionColorMixerFactor", IntField(&T::SelectionColorMixerFactor, &T::SetSelectionColorMixerFactor));
-    c.Property("HintShowLargeTextPos", EnumField<THintShowLargeTextPos>({{"hpCell", hpCell}, {"hpCursor", hpCursor}},
-                                                                       &T::HintShowLargeTextPos, &T::SetHintShowLargeTextPos));
+             {"ActiveCellColor", &T::ActiveCellColor, &T::SetActiveCellColor, First},
+             {"ActiveCellColorTo", &T::ActiveCellColorTo, &T::SetActiveCellColorTo, First},
+             {"DisabledFontColor", &T::DisabledFontColor, &T::SetDisabledFontColor, AfterLook},
+             // Their setters pass the colours on to the HTML renderer of the whole application.
+             {"HighlightColor", &T::HighlightColor, &T::SetHighlightColor, TSettingCopy::AsField},
+             {"HighlightTextColor", &T::HighlightTextColor, &T::SetHighlightTextColor, TSettingCopy::AsField},
+             {"SelectionColor", &T::SelectionColor, &T::SetSelectionColor, AfterLook},
+             {"SelectionColorTo", &T::SelectionColorTo, &T::SetSelectionColorTo, AfterLook},
+             {"SelectionMirrorColor", &T::SelectionMirrorColor, &T::SetSelectionMirrorColor, AfterLook},
+             {"SelectionMirrorColorTo", &T::SelectionMirrorColorTo, &T::SetSelectionMirrorColorTo, AfterLook},
+             {"SelectionTextColor", &T::SelectionTextColor, &T::SetSelectionTextColor, AfterLook},
+             {"URLColor", &T::URLColor, &T::SetURLColor, Never},
+             {"HintColor", &T::HintColor, &T::SetHintColor, AfterLook}})
+        s.Color(a.Name, a.Get, a.Set, a.Copy);
+    s.Int("SelectionColorMixerFactor", &T::SelectionColorMixerFactor, &T::SetSelectionColorMixerFactor, Never);
+    s.Enum<THintShowLargeTextPos>("HintShowLargeTextPos", {{"hpCell", hpCell}, {"hpCursor", hpCursor}},
+                                  &T::HintShowLargeTextPos, &T::SetHintShowLargeTextPos, AfterLook);
     c.Property("HoverFixedCells", EnumField<THoverFixedCells>({{"hfNone", hfNone}, {"hfAll", hfAll},
                                                                {"hfFixedRows", hfFixedRows}, {"hfFixedColumns", hfFixedColumns}},
                                                               &T::HoverFixedCells, &T::SetHoverFixedCells));
 }
 
-void RegisterEditingAndData(TClassInfo& c)
+void RegisterEditingAndData(TStringGridSettings s)
 {
     using T = TExtStringGrid;
-    c.Property("DefaultEditor", EnumField<TEditorType>(EnumIdentPairs<TEditorType>(), &T::DefaultEditor, &T::SetDefaultEditor));
+    TClassInfo& c = s.Class;
+    constexpr TSettingCopy First = TSettingCopy::First, AfterLook = TSettingCopy::AfterLook, Never = TSettingCopy::Never;
+    s.Enum<TEditorType>("DefaultEditor", EnumIdentPairs<TEditorType>(), &T::DefaultEditor, &T::SetDefaultEditor, AfterLook);
     for (const auto& a : std::initializer_list<TAccess<bool>>{
-             {"EditWithTags", &T::EditWithTags, &T::SetEditWithTags}, {"EnhRowColMove", &T::EnhRowColMove, &T::SetEnhRowColMove}, {"Lookup", &T::Lookup, &T::SetLookup},
-             {"LookupCaseSensitive", &T::LookupCaseSensitive, &T::SetLookupCaseSensitive}, {"LookupHistory", &T::LookupHistory, &T::SetLookupHistory},
-             {"OemConvert", &T::OemConvert, &T::SetOemConvert}, {"FilterActive", &T::FilterActive, &T::SetFilterActive},
-             {"FilterNormalCellsOnly", &T::FilterNormalCellsOnly, &T::SetFilterNormalCellsOnly}, {"AutoFilterUpdate", &T::AutoFilterUpdate, &T::SetAutoFilterUpdate},
-             {"FilterDropDownAuto", &T::FilterDropDownAuto, &T::SetFilterDropDownAuto}, {"FilterDropDownMultiCol", &T::FilterDropDownMultiCol, &T::SetFilterDropDownMultiCol},
-             {"FilterDropDownCheck", &T::FilterDropDownCheck, &T::SetFilterDropDownCheck}})
-        c.Property(a.Name, BoolField(a.Get, a.Set));
-    c.Property("MaxEditLength", IntField(&T::MaxEditLength, &T::SetMaxEditLength));
-    c.Property("MaxComboLength", IntField(&T::MaxComboLength, &T::SetMaxComboLength));
-    c.Property("FilterDropDownRow", IntField(&T::FilterDropDownRow, &T::SetFilterDropDownRow));
-    c.Property("FilterDropDownClear", StringField(&T::FilterDropDownClear, &T::SetFilterDropDownClear));
+             {"EditWithTags", &T::EditWithTags, &T::SetEditWithTags, AfterLook},
+             {"EnhRowColMove", &T::EnhRowColMove, &T::SetEnhRowColMove, AfterLook},
+             {"Lookup", &T::Lookup, &T::SetLookup, AfterLook},
+             {"LookupCaseSensitive", &T::LookupCaseSensitive, &T::SetLookupCaseSensitive, AfterLook},
+             {"LookupHistory", &T::LookupHistory, &T::SetLookupHistory, AfterLook},
+             {"OemConvert", &T::OemConvert, &T::SetOemConvert, Never},
+             {"FilterActive", &T::FilterActive, &T::SetFilterActive, Never},
+             {"FilterNormalCellsOnly", &T::FilterNormalCellsOnly, &T::SetFilterNormalCellsOnly, Never},
+             {"AutoFilterUpdate", &T::AutoFilterUpdate, &T::SetAutoFilterUpdate, AfterLook},
+             {"FilterDropDownAuto", &T::FilterDropDownAuto, &T::SetFilterDropDownAuto, AfterLook},
+             {"FilterDropDownMultiCol", &T::FilterDropDownMultiCol, &T::SetFilterDropDownMultiCol, AfterLook},
+             {"FilterDropDownCheck", &T::FilterDropDownCheck, &T::SetFilterDropDownCheck, AfterLook}})
+        s.Bool(a.Name, a.Get, a.Set, a.Copy);
+    s.Int("MaxEditLength", &T::MaxEditLength, &T::SetMaxEditLength, AfterLook);
+    s.Int("MaxComboLength", &T::MaxComboLength, &T::SetMaxComboLength, AfterLook);
+    s.Int("FilterDropDownRow", &T::FilterDropDownRow, &T::SetFilterDropDownRow, AfterLook);
+    s.Text("FilterDropDownClear", &T::FilterDropDownClear, &T::SetFilterDropDownClear, AfterLook);
     c.Property("ValidChars", StringField(&T::ValidChars, &T::SetValidChars));
-    c.Property("InvalidEntryTitle", StringField(&T::InvalidEntryTitle, &T::SetInvalidEntryTitle));
-    c.Property("InvalidEntryText", StringField(&T::InvalidEntryText, &T::SetInvalidEntryText));
-    c.Property("InvalidEntryIcon", EnumField<TInvalidEntryIcon>(
-                                       {{"ieNone", ieNone}, {"ieInfo", ieInfo}, {"ieWarning", ieWarning}, {"ieError", ieError}},
-                                       &T::InvalidEntryIcon, &T::SetInvalidEntryIcon));
+    s.Text("InvalidEntryTitle", &T::InvalidEntryTitle, &T::SetInvalidEntryTitle, First);
+    s.Text("InvalidEntryText", &T::InvalidEntryText, &T::SetInvalidEntryText, First);
+    s.Enum<TInvalidEntryIcon>("InvalidEntryIcon", {{"ieNone", ieNone}, {"ieInfo", ieInfo}, {"ieWarning", ieWarning}, {"ieError", ieError}},
+                              &T::InvalidEntryIcon, &T::SetInvalidEntryIcon, First);
     c.Property("FloatFormat", ui::StringProperty<T>([](T* g) { return g->FloatFormat(); },
                                                     [](T* g, const std::string& v) { g->SetFloatFormat(v); }));
     c.Property("FormatType", EnumField<TFormatType>({{"ftVCL", ftVCL}, {"ftExcel", ftExcel}}, &T::FormatType, &T::SetFormatType));
@@ -619,25 +690,24 @@ void RegisterEditingAndData(TClassInfo& c)
     c.Property("OnCellsChanged", ui::EventProperty(&T::OnCellsChanged));
 }
 
-void RegisterPublishedSettings(TClassInfo& c)
+void RegisterPublishedSettings(TStringGridSettings s)
 {
     using T = TExtStringGrid;
-    c.Property("IntelliPan", EnumField<TIntelliPan>({{"ipVertical", ipVertical}, {"ipHorizontal", ipHorizontal},
-                                                     {"ipBoth", ipBoth}, {"ipNone", ipNone}},
-                                                    &T::IntelliPan, &T::SetIntelliPan));
+    TClassInfo& c = s.Class;
+    s.Enum<TIntelliPan>("IntelliPan", {{"ipVertical", ipVertical}, {"ipHorizontal", ipHorizontal}, {"ipBoth", ipBoth}, {"ipNone", ipNone}},
+                        &T::IntelliPan, &T::SetIntelliPan, TSettingCopy::AfterLook);
     c.Property("FilterType", EnumField<TGridFilterType>({{"ftHide", ftHide}, {"ftSuppress", ftSuppress}},
                                                         &T::FilterType, &T::SetFilterType));
-    c.Property("FilterDropDownColumns", EnumField<TFilterDropDownColumns>({{"fdNormal", fdNormal}, {"fdAll", fdAll}},
-                                                                          &T::FilterDropDownColumns,
-                                                                          &T::SetFilterDropDownColumns));
-    c.Property("FilterDropDownCheckUnCheckAll",
-               BoolField(&T::FilterDropDownCheckUnCheckAll, &T::SetFilterDropDownCheckUnCheckAll));
-    c.Property("FixedAsButtons", BoolField(&T::FixedAsButtons, &T::SetFixedAsButtons));
+    s.Enum<TFilterDropDownColumns>("FilterDropDownColumns", {{"fdNormal", fdNormal}, {"fdAll", fdAll}},
+                                   &T::FilterDropDownColumns, &T::SetFilterDropDownColumns, TSettingCopy::AfterLook);
+    s.Bool("FilterDropDownCheckUnCheckAll", &T::FilterDropDownCheckUnCheckAll, &T::SetFilterDropDownCheckUnCheckAll,
+           TSettingCopy::AfterLook);
+    s.Bool("FixedAsButtons", &T::FixedAsButtons, &T::SetFixedAsButtons, TSettingCopy::AfterLook);
     c.Property("PopupToolBarMode", EnumField<TPopupToolBarMode>({{"tbActiveCell", tbActiveCell}, {"tbSelection", tbSelection}},
                                                                 &T::PopupToolBarMode, &T::SetPopupToolBarMode));
-    c.Property("ScrollHints", EnumField<TScrollHintType>({{"shNone", shNone}, {"shHorizontal", shHorizontal},
-                                                          {"shVertical", shVertical}, {"shBoth", shBoth}},
-                                                         &T::ScrollHints, &T::SetScrollHints));
+    s.Enum<TScrollHintType>("ScrollHints", {{"shNone", shNone}, {"shHorizontal", shHorizontal},
+                                            {"shVertical", shVertical}, {"shBoth", shBoth}},
+                            &T::ScrollHints, &T::SetScrollHints, TSettingCopy::WithScrollBars);
     using TLink = std::pair<const char*, std::pair<rtl::TComponent* (T::*)() const, void (T::*)(rtl::TComponent*)>>;
     for (const TLink& l : std::initializer_list<TLink>{
              {"FixedDropDownMenu", {&T::FixedDropDownMenu, &T::SetFixedDropDownMenu}},
@@ -1101,7 +1171,30 @@ void RegisterEvents(TClassInfo& c)
 
 #undef GRID_EVENT
 
+// The copies of the settings, collected once by registering the settings into a class that is
+// not kept.
+const std::vector<TSettingCopier>& SettingCopiers()
+{
+    static const std::vector<TSettingCopier> copiers = [] {
+        std::vector<TSettingCopier> list;
+        TClassInfo scratch;
+        RegisterBaseGridSettings({scratch, &list});
+        RegisterLayout({scratch, &list});
+        RegisterLook({scratch, &list});
+        RegisterEditingAndData({scratch, &list});
+        RegisterPublishedSettings({scratch, &list});
+        return list;
+    }();
+    return copiers;
+}
+
 }  // namespace
+
+void CopyPublishedSettings(TExtStringGrid& Dst, const TExtStringGrid& Src, TSettingCopy Stage)
+{
+    for (const TSettingCopier& copier : SettingCopiers())
+        if (copier.Stage == Stage) copier.Copy(Dst, Src);
+}
 
 void RegisterExtGridClasses(ui::TClassRegistry& registry)
 {
@@ -1110,11 +1203,11 @@ void RegisterExtGridClasses(ui::TClassRegistry& registry)
     registry.Register<TObjStringGrid>("TObjStringGrid", "TStringGrid");
     RegisterBaseGrid(registry);
     TClassInfo& c = registry.Register<TExtStringGrid>("TExtStringGrid", "TBaseGrid");
-    RegisterLayout(c);
-    RegisterLook(c);
-    RegisterEditingAndData(c);
+    RegisterLayout({c});
+    RegisterLook({c});
+    RegisterEditingAndData({c});
     RegisterEvents(c);
-    RegisterPublishedSettings(c);
+    RegisterPublishedSettings({c});
     RegisterOwnedRecords(c);
     RegisterControlLook(c);
     RegisterSortAndFilter(c);

@@ -341,7 +341,8 @@ std::string LastCsvField(std::string_view Rest, bool Trim)
 // most programs write today); other text is in the code page. A file in the code page is
 // hardly ever valid UTF-8 by chance: its letters beyond ASCII would have to come in the
 // exact pairs and triples that UTF-8 uses.
-std::string DecodeCsvText(const std::string& Bytes)
+// Text already in UTF-8 is handed back as it came, without a copy.
+std::string DecodeCsvText(std::string Bytes)
 {
     const bool marked = Bytes.starts_with("\xEF\xBB\xBF") || Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF");
     if (!marked && rtl::Utf8IsValid(Bytes)) return Bytes;
@@ -461,7 +462,7 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         const long long size = Stream.Size() - Stream.Position();
         std::string bytes(static_cast<std::size_t>(std::max(0LL, size)), '\0');
         if (!bytes.empty()) Stream.ReadBuffer(bytes.data(), static_cast<long long>(bytes.size()));
-        decoded = DecodeCsvText(bytes);
+        decoded = DecodeCsvText(std::move(bytes));
     }
     TCsvRecords records(decoded, IgnoreRows, FMultiLineCSVImport);
     const std::size_t recordCount = records.Count();
@@ -497,14 +498,17 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         const int hidden = FSaveHiddenCells ? NumHiddenColumns() : 0;
         TFileProgressReporter progress(OnFileProgress, this);
 
-        auto store = [&](int col, std::string text) {
+        // One text buffer carries every field to the grid: a field is copied once into it
+        // and once into its cell, and a long one reuses the buffer's heap block.
+        std::string text;
+        auto store = [&](int col) {
             if (col + 1 > hidden + ColCount()) SetColCount(col + 1 - hidden);
             if (FJavaCSV) {
                 if (text == "^")
                     text.clear();
                 else
                     rtl::ReplaceAllInPlace(text, "~", "\r\n");
-            } else {
+            } else if (text.find(LineMark) != std::string::npos) {
                 rtl::ReplaceAllInPlace(text, std::string_view(&LineMark, 1), "\r\n");
             }
             LoadCell(FSaveHiddenCells ? DisplColIndex(col) : col, row, text);
@@ -518,18 +522,22 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             while (delimiter != 0 && (next = rest.find(delimiter)) != std::string_view::npos) {
                 // A field neither quoted nor to be trimmed ends at the delimiter just found.
                 if (rest.front() != Quote && !(FTrimCSVBlanks && rest.front() == ' ')) {
-                    std::string field(rest.substr(0, next));
+                    text.assign(rest.data(), next);
                     rest.remove_prefix(next + 1);
                     endedOnDelimiter = true;
-                    store(col++, std::move(field));
+                    store(col++);
                     continue;
                 }
-                store(col++, CutCsvField(rest, delimiter, FTrimCSVBlanks, endedOnDelimiter));
+                text = CutCsvField(rest, delimiter, FTrimCSVBlanks, endedOnDelimiter);
+                store(col++);
             }
-            if (!rest.empty())
-                store(col, LastCsvField(rest, FTrimCSVBlanks));
-            else if (endedOnDelimiter)
-                store(col, {});  // a trailing empty field still counts as a column
+            if (!rest.empty()) {
+                text = LastCsvField(rest, FTrimCSVBlanks);
+                store(col);
+            } else if (endedOnDelimiter) {
+                text.clear();
+                store(col);  // a trailing empty field still counts as a column
+            }
             ++row;
             progress.Report(static_cast<double>(read + 1), static_cast<double>(toRead));
         }

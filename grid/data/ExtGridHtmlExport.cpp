@@ -67,21 +67,7 @@ std::string Anchor(const std::string& text, std::size_t labelStart, bool full, b
 
 // XHTML is XML: markup characters of a text are escaped, and only the entities XML knows or
 // numeric character references are written.
-std::string XmlEscaped(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+std::string XmlEscaped(std::string_view text) { return HtmlEncodeEntities(text, false); }
 
 // Every character outside 7-bit ASCII as a numeric character reference.
 std::string NonAsciiAsReferences(std::string_view text)

@@ -11,6 +11,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/data/ExtGridXmlDocument.h"
+#include "grid/foundation/EsgHTMLEUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
@@ -25,21 +26,7 @@ namespace {
 
 // Markup characters become the entities XML knows, so that every reader decodes them once
 // and a text such as "&gt;" in a cell survives a round trip.
-std::string EscapeXmlText(std::string_view text)
-{
-    std::string out;
-    out.reserve(text.size());
-    for (char c : text) {
-        switch (c) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += c;
-        }
-    }
-    return out;
-}
+std::string EscapeXmlText(std::string_view text) { return HtmlEncodeEntities(text, false); }
 
 // The parser has decoded the entities already; files written before "&" became "&amp;"
 // carry "$amp;" for it, which still loads as "&".

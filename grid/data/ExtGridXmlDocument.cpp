@@ -15,6 +15,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/data/ExtGridXmlAttributeScan.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {
@@ -228,6 +229,14 @@ EXmlParseError::EXmlParseError(int Code, int ALine, std::string AReason, std::st
 
 TXmlNode ParseXmlDocument(std::string_view Bytes, const TXmlChildHandler& OnRootChild)
 {
+    // The parser checks each attribute of a start tag against all before it (libxml2 before
+    // 2.12): a tag of a hundred thousand attributes takes seconds, of a million hours. A tag
+    // wider than the import could use is refused before the parser sees it.
+    if (const auto wide = FindWideElement(Bytes, MaxXmlAttributes))
+        throw EXmlParseError(XML_ERR_USER_STOP, wide->Line,
+                             "the element <" + wide->Name + "> has more than " + std::to_string(MaxXmlAttributes) +
+                                 " attributes, more than the columns of a worksheet",
+                             TextAt(Bytes, wide->Line, 1));
     // Files older than the encoding declaration were written in the code page; bytes that
     // are not UTF-8 and name no encoding are read that way.
     const char* encoding = nullptr;

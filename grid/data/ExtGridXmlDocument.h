@@ -1,6 +1,7 @@
 // The XML document object of the string grid's XML import, served by libxml2.
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -36,6 +37,11 @@ public:
     std::string Found;
 };
 
+// The most attributes an element may carry: a record's attributes become the cells of one
+// row, and no worksheet has more columns than this (XFD). Wider elements are refused before
+// they are parsed.
+constexpr std::size_t MaxXmlAttributes = 16384;
+
 using TXmlChildHandler = std::function<void(const TXmlNode& Child)>;
 
 // Reads a document from the bytes of a file. The encoding comes from the byte-order mark or
@@ -44,7 +50,7 @@ using TXmlChildHandler = std::function<void(const TXmlNode& Child)>;
 // are not expanded (a reference stays as its own text) and nothing is fetched from the
 // network. Each child element of the document element is handed to OnRootChild in order; the
 // document element is returned without its children. Raises EXmlParseError before any child
-// is handed on.
+// is handed on, also for a start tag of more than MaxXmlAttributes attributes (at its line).
 TXmlNode ParseXmlDocument(std::string_view Bytes, const TXmlChildHandler& OnRootChild);
 
 }  // namespace grid

@@ -179,6 +179,7 @@ void TSdlBackend::KeepFramedOnWorkArea(TWinControl* window)
 void TSdlBackend::WindowHidden(TWinControl* window)
 {
     FFramed.erase(window);
+    if (FMouseWindow == window) FMouseWindow = nullptr;
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return;
     const bool hadKeyboard = SDL_GetKeyboardFocus() == it->second;
@@ -187,6 +188,46 @@ void TSdlBackend::WindowHidden(TWinControl* window)
     if (!hadKeyboard) return;
     TApplication* app = Application();
     if (SDL_Window* active = app != nullptr ? SdlWindow(app->ActiveForm()) : nullptr) SDL_SetWindowInputFocus(active);
+}
+
+// A hint shown under the resting pointer is no place the mouse went: the platform's hint
+// windows are transparent to it. The display reports the pointer leaving the window under
+// the hint and moving in the hint; both go on as the window under it.
+static bool IsHint(const TWinControl* window)
+{
+    return dynamic_cast<const THintWindow*>(window) != nullptr;
+}
+
+bool TSdlBackend::PointerOn(const TWinControl* window) const
+{
+    auto it = FWindows.find(window);
+    if (it == FWindows.end()) return false;
+    int px = 0, py = 0, x = 0, y = 0, w = 0, h = 0;
+    SDL_GetGlobalMouseState(&px, &py);
+    SDL_GetWindowPosition(it->second, &x, &y);
+    SDL_GetWindowSize(it->second, &w, &h);
+    return px >= x && px < x + w && py >= y && py < y + h;
+}
+
+// The window a mouse event reported in `top` belongs to, with the point moved into it;
+// nullptr for a hint with no window under the mouse.
+TWinControl* TSdlBackend::MouseWindow(TWinControl* top, int& x, int& y) const
+{
+    if (!IsHint(top)) return top;
+    if (FMouseWindow == nullptr) return nullptr;
+    x += top->Left() - FMouseWindow->Left();
+    y += top->Top() - FMouseWindow->Top();
+    return FMouseWindow;
+}
+
+// A leave counts unless the pointer went onto a hint over the window, or off a hint onto
+// the window under it.
+bool TSdlBackend::LeftForGood(TWinControl* top) const
+{
+    if (IsHint(top)) return FMouseWindow == nullptr || !PointerOn(FMouseWindow);
+    for (const auto& [control, window] : FWindows)
+        if (IsHint(control) && PointerOn(control)) return false;
+    return true;
 }
 
 void TSdlBackend::WindowDestroyed(TWinControl* window)
@@ -279,7 +320,9 @@ void TSdlBackend::HandleEvent(const SDL_Event& event)
         case SDL_WINDOWEVENT_CLOSE: TInputRouter::CloseRequested(top); break;
         case SDL_WINDOWEVENT_FOCUS_GAINED: TInputRouter::WindowActivated(top); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: ResetKeyboardState(); break;
-        case SDL_WINDOWEVENT_LEAVE: TInputRouter::MouseLeftWindow(top); break;
+        case SDL_WINDOWEVENT_LEAVE:
+            if (LeftForGood(top)) TInputRouter::MouseLeftWindow(IsHint(top) && FMouseWindow != nullptr ? FMouseWindow : top);
+            break;
         case SDL_WINDOWEVENT_SHOWN: KeepFramedOnWorkArea(top); break;
         case SDL_WINDOWEVENT_EXPOSED:
             KeepFramedOnWorkArea(top);
@@ -303,21 +346,30 @@ void TSdlBackend::HandleEvent(const SDL_Event& event)
         return;
     }
     case SDL_MOUSEMOTION: {
-        if (TWinControl* top = WindowOf(event.motion.windowID)) TInputRouter::MouseMove(top, event.motion.x, event.motion.y);
+        int x = event.motion.x, y = event.motion.y;
+        TWinControl* top = WindowOf(event.motion.windowID);
+        if (top != nullptr) top = MouseWindow(top, x, y);
+        if (top == nullptr) return;
+        FMouseWindow = top;
+        TInputRouter::MouseMove(top, x, y);
         return;
     }
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
+        int x = event.button.x, y = event.button.y;
         TWinControl* top = WindowOf(event.button.windowID);
+        if (top != nullptr) top = MouseWindow(top, x, y);
         if (top == nullptr) return;
         TMouseButton button = event.button.button == SDL_BUTTON_RIGHT    ? mbRight
                               : event.button.button == SDL_BUTTON_MIDDLE ? mbMiddle
                                                                          : mbLeft;
-        TInputRouter::MouseButton(top, button, event.type == SDL_MOUSEBUTTONDOWN, event.button.x, event.button.y);
+        TInputRouter::MouseButton(top, button, event.type == SDL_MOUSEBUTTONDOWN, x, y);
         return;
     }
     case SDL_MOUSEWHEEL: {
+        int unusedX = 0, unusedY = 0;
         TWinControl* top = WindowOf(event.wheel.windowID);
+        if (top != nullptr) top = MouseWindow(top, unusedX, unusedY);
         if (top == nullptr) return;
         rtl::TPoint cursor;
         GetCursorPos(cursor);

@@ -47,16 +47,23 @@ public:
     // The SDL window id of a shown top-level window (0 when it has none); for tests that push events.
     std::uint32_t WindowId(const TWinControl* window) const;
     SDL_Window* SdlWindow(const TWinControl* window) const;
+    // True when the display's pointer lies on the shown window.
+    bool PointerOn(const TWinControl* window) const;
 
 private:
     void HandleEvent(const SDL_Event& event);
     void KeepFramedOnWorkArea(TWinControl* window);
     TWinControl* WindowOf(std::uint32_t windowId) const;
+    // Hints let the mouse through to the window under them, as the platform's do.
+    TWinControl* MouseWindow(TWinControl* top, int& x, int& y) const;
+    bool LeftForGood(TWinControl* top) const;
 
     std::map<const TWinControl*, SDL_Window*> FWindows;
     // Windows whose frame the window manager has reported and that were kept on the work area.
     std::set<const TWinControl*> FFramed;
     std::uint32_t FWakeEvent = 0;
+    // The window, not a hint, that the mouse was last reported in.
+    TWinControl* FMouseWindow = nullptr;
     // Files of a desktop drop that is still arriving (one event per file).
     std::vector<std::string> FDroppedFiles;
     int FCursor = 0;

@@ -103,9 +103,10 @@ TTextMetric TCanvas::TextMetric() const
     m.Height = f.Height;
     m.Ascent = f.Ascent;
     m.Descent = f.Descent;
-    m.InternalLeading = f.InternalLeading;
-    m.AveCharWidth = f.AveCharWidth;
-    m.MaxCharWidth = f.MaxCharWidth;
+    const text::TFaceMetrics sample = text::FaceMetrics(f);
+    m.InternalLeading = sample.InternalLeading;
+    m.AveCharWidth = sample.AveCharWidth;
+    m.MaxCharWidth = sample.MaxCharWidth;
     return m;
 }
 

@@ -22,6 +22,7 @@ struct TEngine {
     PangoFontMap* FontMap = nullptr;
     PangoContext* Context = nullptr;
     std::unordered_map<std::string, std::unique_ptr<TFontFace>> Faces;
+    std::unordered_map<int, TFaceMetrics> Metrics;  // key: face id
     std::unordered_map<std::string, TLaidOut> Layouts;
     std::unordered_map<std::string, int> Widths;
     int NextFaceId = 1;
@@ -83,15 +84,9 @@ PangoFontDescription* MakeDescription(const TFont& font, double pixelSize)
     return d;
 }
 
-void Measure(TEngine& e, TFontFace& face)
+// The height and baseline of an actual line, so that drawing and measuring agree.
+void MeasureLine(TEngine& e, TFontFace& face)
 {
-    PangoFontMetrics* m = pango_context_get_metrics(e.Context, face.Description, nullptr);
-    const double ascent = pango_font_metrics_get_ascent(m) / double(PANGO_SCALE);
-    const double descent = pango_font_metrics_get_descent(m) / double(PANGO_SCALE);
-    face.AveCharWidth = static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(m) / double(PANGO_SCALE)));
-    face.MaxCharWidth = static_cast<int>(std::lround(pango_font_metrics_get_approximate_digit_width(m) / double(PANGO_SCALE) * 2));
-    pango_font_metrics_unref(m);
-    // The height and baseline of an actual line, so that drawing and measuring agree.
     PangoLayout* layout = pango_layout_new(e.Context);
     pango_layout_set_font_description(layout, face.Description);
     pango_layout_set_text(layout, "Ag", -1);
@@ -101,8 +96,22 @@ void Measure(TEngine& e, TFontFace& face)
     face.Ascent = PANGO_PIXELS(pango_layout_get_baseline(layout));
     face.Descent = face.Height - face.Ascent;
     g_object_unref(layout);
+}
+
+// Pango finds these by shaping its sample text for the language, which costs far more
+// than the face itself.
+TFaceMetrics MeasureSample(TEngine& e, const TFontFace& face)
+{
+    PangoFontMetrics* m = pango_context_get_metrics(e.Context, face.Description, nullptr);
+    const double ascent = pango_font_metrics_get_ascent(m) / double(PANGO_SCALE);
+    const double descent = pango_font_metrics_get_descent(m) / double(PANGO_SCALE);
+    TFaceMetrics metrics;
+    metrics.AveCharWidth = static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(m) / double(PANGO_SCALE)));
+    metrics.MaxCharWidth = static_cast<int>(std::lround(pango_font_metrics_get_approximate_digit_width(m) / double(PANGO_SCALE) * 2));
+    pango_font_metrics_unref(m);
     const double em = pango_font_description_get_size(face.Description) / double(PANGO_SCALE);
-    face.InternalLeading = std::max(0, static_cast<int>(std::lround(ascent + descent - em)));
+    metrics.InternalLeading = std::max(0, static_cast<int>(std::lround(ascent + descent - em)));
+    return metrics;
 }
 
 // The text layout takes well-formed UTF-8 without NUL bytes only: anything else it
@@ -163,11 +172,20 @@ const TFontFace& FaceFor(const TFont& font)
         const double em = cell > 0 ? height * 100.0 / cell : height;
         face->Description = MakeDescription(font, std::max(1.0, std::floor(em + 0.5)));
     }
-    Measure(e, *face);
+    MeasureLine(e, *face);
     auto* result = face.get();
     e.Faces.emplace(key, std::move(face));
     font.SetFaceCache(result);
     return *result;
+}
+
+TFaceMetrics FaceMetrics(const TFontFace& face)
+{
+    std::lock_guard<std::recursive_mutex> guard(EngineLock());
+    TEngine& e = Engine();
+    auto it = e.Metrics.find(face.Id);
+    if (it == e.Metrics.end()) it = e.Metrics.emplace(face.Id, MeasureSample(e, face)).first;
+    return it->second;
 }
 
 TLaidOut Layout(const TFontFace& face, const std::string& rawText, const TLayoutSpec& spec)
@@ -209,7 +227,7 @@ TLaidOut Layout(const TFontFace& face, const std::string& rawText, const TLayout
     pango_layout_set_alignment(layout, spec.Alignment);
     if (spec.ExpandTabs && text.find('\t') != std::string::npos) {
         // Tab stops every eight average character widths, as the platform expands them.
-        PangoTabArray* tabs = pango_tab_array_new_with_positions(1, TRUE, PANGO_TAB_LEFT, std::max(1, 8 * face.AveCharWidth));
+        PangoTabArray* tabs = pango_tab_array_new_with_positions(1, TRUE, PANGO_TAB_LEFT, std::max(1, 8 * FaceMetrics(face).AveCharWidth));
         pango_layout_set_tabs(layout, tabs);
         pango_tab_array_free(tabs);
     }

@@ -9,7 +9,15 @@
 
 namespace gfx::text {
 
-// A realised font: its description and its metrics in pixels.
+// The metrics of a face that take a sample text to find: asked for by few callers, so
+// they are found on the first request (FaceMetrics) rather than when the face is made.
+struct TFaceMetrics {
+    int InternalLeading = 0;
+    int AveCharWidth = 0;
+    int MaxCharWidth = 0;
+};
+
+// A realised font: its description and the size of a line in pixels.
 struct TFontFace {
     int Id = 0;
     PangoFontDescription* Description = nullptr;
@@ -18,9 +26,6 @@ struct TFontFace {
     int Height = 0;
     int Ascent = 0;
     int Descent = 0;
-    int InternalLeading = 0;
-    int AveCharWidth = 0;
-    int MaxCharWidth = 0;
 };
 
 // Sets the font machinery up now: the system's font configuration then loads in the
@@ -29,6 +34,8 @@ void StartFontSetup();
 
 // The face for a font (cached by name, height, style and pitch).
 const TFontFace& FaceFor(const TFont& font);
+// The sample-text metrics of a face (found once per face, then kept).
+TFaceMetrics FaceMetrics(const TFontFace& face);
 
 // How a layout is to be formatted.
 struct TLayoutSpec {

@@ -14,6 +14,11 @@ public:
     using rtl::Exception::Exception;
 };
 
+// Raises the office error unless `fileName` is a regular file that can be read: a named
+// pipe would block the libraries' open for ever, a device such as /dev/zero would be read
+// without end, and a folder is no missing file. The message says what the path is.
+void CheckOfficeFileToRead(const std::string& fileName);
+
 // Runs a read of the file: running out of memory on the way is reported as the office error
 // naming the file, never as a bare library exception.
 template <class TRead>

@@ -6,7 +6,6 @@
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <map>
 #include <regex>
@@ -284,8 +283,7 @@ TWorkbook ReadXlsx(const std::string& fileName)
 
 TWorkbook TWorkbook::Open(const std::string& fileName)
 {
-    if (!std::filesystem::exists(rtl::MapPath(fileName)))
-        throw EOfficeFileError("Cannot open " + fileName + ": file not found");
+    CheckOfficeFileToRead(fileName);
     return ReadingOfficeFile(fileName, [&] { return IsZipFile(fileName) ? ReadXlsx(fileName) : ReadXls(fileName); });
 }
 

@@ -28,6 +28,7 @@ struct TZipReader::TArchive {
 
 TZipReader::TZipReader(const std::string& fileName) : FArchive(std::make_unique<TArchive>()), FFileName(fileName)
 {
+    CheckOfficeFileToRead(fileName);
     int err = 0;
     const std::string path = rtl::MapPath(fileName);
     FArchive->Zip = zip_open(path.c_str(), ZIP_RDONLY, &err);

@@ -200,7 +200,10 @@ void TComponent::RemoveNotification(TComponent* AComponent)
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 {
-    if (Operation == opRemove && AComponent != nullptr) RemoveFreeNotification(AComponent);
+    // Free notification links are kept in pairs, so an empty list of our own means there
+    // is no link to undo (a removal is told to every component of the owner: this is the
+    // path taken hundreds of times for each control a closing form frees).
+    if (Operation == opRemove && AComponent != nullptr && !FFreeNotifies.empty()) RemoveFreeNotification(AComponent);
     if (FComponents.empty()) return;
     // Copy: a component told of a removal may delete owned components of its own. While the
     // list is unchanged since the copy every entry is still owned, so the look-up that guards

@@ -35,6 +35,9 @@ struct TTextFile::Impl {
     std::vector<char> in;
     std::size_t pos = 0;
     std::size_t len = 0;
+    // Lines read since Reset, and the longest line ReadLn takes (0: no bound).
+    long long lineNumber = 0;
+    std::size_t maxLine = 0;
     // Output: code-page bytes waiting to be written.
     std::string out;
     // Rewrite writes through a temporary file that Close renames over the
@@ -128,6 +131,17 @@ struct TTextFile::Impl {
         if (flags & O_CREAT)
             NoteFileCreated(mapped);
         fd = handle;
+    }
+
+    // A line longer than the bound is refused before more of it is read: a file of
+    // one endless line would otherwise be taken into memory whole.
+    void CheckLineLength(std::size_t bytes) const
+    {
+        if (maxLine == 0 || bytes <= maxLine)
+            return;
+        throw EInOutError("I/O error 27: \"" + DisplayPath(name) + "\", line " + std::to_string(lineNumber + 1) +
+                              " is longer than " + std::to_string(maxLine) + " bytes",
+                          EFBIG);
     }
 
     void Require(TMode wanted, const char* operation)
@@ -235,6 +249,7 @@ void TTextFile::Reset()
     FImpl->Open(O_RDONLY, "open");
     FImpl->in.resize(kReadBufferSize);
     FImpl->pos = FImpl->len = 0;
+    FImpl->lineNumber = 0;
     FImpl->mode = TMode::Input;
 }
 
@@ -275,6 +290,8 @@ bool TTextFile::ReadLn(std::string& line)
     Impl& f = *FImpl;
     f.Require(TMode::Input, "read");
     line.clear();
+    // Bytes of the line taken so far, from the file (before conversion).
+    std::size_t taken = 0;
     bool consumed = false;
     while (true) {
         if (f.pos >= f.len && !f.Fill())
@@ -284,21 +301,33 @@ bool TTextFile::ReadLn(std::string& line)
         const void* nl = std::memchr(start, '\n', avail);
         if (nl != nullptr) {
             const std::size_t n = static_cast<const char*>(nl) - start;
+            // The CR of a CR LF may have come with an earlier block.
+            const bool crBreak = n > 0 ? start[n - 1] == '\r' : taken > 0 && line.back() == '\r';
+            f.CheckLineLength(taken + n - (crBreak ? 1 : 0));
             AppendWin1250AsUtf8(line, start, n);
             f.pos += n + 1;
-            // The CR of a CR LF may have come with an earlier block.
-            if (!line.empty() && line.back() == '\r')
+            ++f.lineNumber;
+            if (crBreak)
                 line.pop_back();
             return true;
         }
+        // One byte of room beyond the bound for the CR of a break in the next block.
+        taken += avail;
+        f.CheckLineLength(taken > 0 ? taken - 1 : 0);
         AppendWin1250AsUtf8(line, start, avail);
         f.pos = f.len;
         consumed = true;
     }
     // Last line without a line break (a lone CR at its end is kept: it is not
     // followed by LF, so it is text).
+    if (consumed) {
+        f.CheckLineLength(taken);
+        ++f.lineNumber;
+    }
     return consumed;
 }
+
+void TTextFile::SetMaxLineLength(std::size_t bytes) { FImpl->maxLine = bytes; }
 
 bool TTextFile::Eof()
 {

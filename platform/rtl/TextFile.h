@@ -61,6 +61,11 @@ public:
     std::string ReadLn();
     // Same, into `line` (reusing its storage); returns false past the end.
     bool ReadLn(std::string& line);
+    // Bounds the lines ReadLn takes: a line of more than `bytes` bytes (without
+    // its line break, before conversion) raises EInOutError 27 naming the file and
+    // the line's number, having read little more than `bytes` of it. 0, the
+    // default, sets no bound. Readers of files from elsewhere set one.
+    void SetMaxLineLength(std::size_t bytes);
     // True when no further line can be read (also for an empty file).
     bool Eof();
 

@@ -1,6 +1,8 @@
 // Code-point helpers for UTF-8 strings.
 #include "platform/rtl/Utf8.h"
 
+#include <cstdint>
+#include <cstring>
 #include <limits>
 
 namespace rtl {
@@ -125,6 +127,14 @@ bool Utf8IsValid(std::string_view s)
 {
     std::size_t pos = 0;
     while (pos < s.size()) {
+        // Runs of ASCII, the bulk of most texts, are passed over eight bytes at a time.
+        std::uint64_t word = 0;
+        while (pos + sizeof word <= s.size()) {
+            std::memcpy(&word, s.data() + pos, sizeof word);
+            if ((word & 0x8080808080808080ULL) != 0) break;
+            pos += sizeof word;
+        }
+        if (pos >= s.size()) break;
         char32_t ch;
         const std::size_t n = SequenceLength(s, pos, ch);
         if (n == 0)

@@ -233,7 +233,7 @@ int TPageControl::TabHeight() const
 {
     gfx::TCanvas measure;
     measure.Font().Assign(&Font());
-    return measure.TextMetric().Height + 7;
+    return measure.TextHeight("Ag") + 7;
 }
 
 rtl::TRect TPageControl::TabRect(int tabIndex) const

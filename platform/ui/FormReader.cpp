@@ -146,11 +146,15 @@ rtl::TComponent* RootOf(rtl::TComponent* instance)
 
 }  // namespace
 
-void ReadComponentResText(const std::string& text, const std::string& fileName, rtl::TComponent* root)
+void ReadComponentResTree(const TObjectNode& node, const std::string& fileName, rtl::TComponent* root)
 {
-    TObjectNode node = ParseFormText(text, fileName);
     TTreeBuilder builder(fileName, root);
     builder.Build(node);
+}
+
+void ReadComponentResText(const std::string& text, const std::string& fileName, rtl::TComponent* root)
+{
+    ReadComponentResTree(ParseFormText(text, fileName), fileName, root);
 }
 
 void ReadComponentResFile(const std::string& fileName, rtl::TComponent* root)

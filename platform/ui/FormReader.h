@@ -15,6 +15,9 @@ namespace ui {
 // property, bad value, missing handler) raise rtl::EReadError naming the file and line.
 void ReadComponentResFile(const std::string& fileName, rtl::TComponent* root);
 void ReadComponentResText(const std::string& text, const std::string& fileName, rtl::TComponent* root);
+// The same from a description parsed before (ParseFormText, or DecodeFormTree of a
+// description compiled into the program).
+void ReadComponentResTree(const TObjectNode& node, const std::string& fileName, rtl::TComponent* root);
 
 // Sets a published property from its text in the description syntax ("clRed", "12",
 // "'text'", "[fsBold]"); `name` may be dotted (Font.Size). Raises rtl::EReadError.

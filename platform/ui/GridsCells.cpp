@@ -95,37 +95,18 @@ TGridRowCells TGridRowSequence::Erase(int i)
     return row;
 }
 
-// A block leaves whole chunks as they are: the chunks it covers go, the two it cuts are
-// trimmed, and the starts are counted again once.
-std::vector<TGridRowCells> TGridRowSequence::EraseRange(int i, int n)
+std::size_t TGridRowSequence::SplitAt(int i)
 {
-    std::vector<TGridRowCells> taken;
-    if (n <= 0) return taken;
-    taken.reserve(static_cast<std::size_t>(n));
-    std::size_t k = static_cast<std::size_t>(Locate(i));
-    const std::size_t first = k;
-    int offset = i - FStarts[k];
-    int left = n;
-    while (left > 0) {
-        auto& chunk = FChunks[k];
-        const int take = std::min(left, static_cast<int>(chunk.size()) - offset);
-        auto from = chunk.begin() + offset;
-        taken.insert(taken.end(), std::make_move_iterator(from), std::make_move_iterator(from + take));
-        chunk.erase(from, from + take);
-        left -= take;
-        offset = 0;
-        ++k;
-    }
-    FSize -= n;
-    auto emptyChunk = [](const std::vector<TGridRowCells>& chunk) { return chunk.empty(); };
-    FChunks.erase(std::remove_if(FChunks.begin() + static_cast<long>(first), FChunks.begin() + static_cast<long>(k), emptyChunk),
-                  FChunks.begin() + static_cast<long>(k));
-    // The halves a block insertion split apart meet again here: joined, repeated insertions
-    // and removals do not leave the sequence in ever smaller chunks.
-    if (first + 1 < FChunks.size()) JoinIfSmall(first);
-    if (first > 0 && first < FChunks.size()) JoinIfSmall(first - 1);
-    Restart(first == 0 ? 0 : first - 1);
-    return taken;
+    if (i >= FSize) return FChunks.size();
+    const std::size_t k = static_cast<std::size_t>(Locate(i));
+    const int offset = i - FStarts[k];
+    if (offset == 0) return k;
+    auto& chunk = FChunks[k];
+    std::vector<TGridRowCells> tail(std::make_move_iterator(chunk.begin() + offset), std::make_move_iterator(chunk.end()));
+    chunk.erase(chunk.begin() + offset, chunk.end());
+    FChunks.insert(FChunks.begin() + static_cast<long>(k) + 1, std::move(tail));
+    FStarts.insert(FStarts.begin() + static_cast<long>(k) + 1, i);
+    return k + 1;
 }
 
 void TGridRowSequence::JoinIfSmall(std::size_t k)
@@ -137,34 +118,33 @@ void TGridRowSequence::JoinIfSmall(std::size_t k)
     FChunks.erase(FChunks.begin() + static_cast<long>(k) + 1);
 }
 
-// The block goes in as chunks of its own between the two halves of the chunk it cuts.
-void TGridRowSequence::InsertRange(int i, std::vector<TGridRowCells>&& rows)
+// The block and the rows it passes are cut apart at chunk edges and their chunks rotated, so
+// a move costs three chunk cuts and the chunk count, whatever the number of rows. The cut
+// chunks meet their new neighbours afterwards and are joined where both fit in one chunk, so
+// that repeated moves do not leave the sequence in ever smaller chunks.
+void TGridRowSequence::MoveRange(int from, int count, int to)
 {
-    if (rows.empty()) return;
-    if (i >= FSize) EnsureSize(i);
-    const int n = static_cast<int>(rows.size());
-    std::size_t k = FChunks.size();
-    if (i < FSize) {
-        k = static_cast<std::size_t>(Locate(i));
-        const int offset = i - FStarts[k];
-        if (offset > 0) {
-            auto& chunk = FChunks[k];
-            std::vector<TGridRowCells> tail(std::make_move_iterator(chunk.begin() + offset),
-                                            std::make_move_iterator(chunk.end()));
-            chunk.resize(static_cast<std::size_t>(offset));
-            ++k;
-            FChunks.insert(FChunks.begin() + static_cast<long>(k), std::move(tail));
-        }
-    }
-    std::vector<std::vector<TGridRowCells>> block;
-    for (int start = 0; start < n; start += kChunk) {
-        const int end = std::min(n, start + kChunk);
-        block.emplace_back(std::make_move_iterator(rows.begin() + start), std::make_move_iterator(rows.begin() + end));
-    }
-    FChunks.insert(FChunks.begin() + static_cast<long>(k), std::make_move_iterator(block.begin()),
-                   std::make_move_iterator(block.end()));
-    FSize += n;
-    Restart(k == 0 ? 0 : k - 1);
+    if (count <= 0 || from == to) return;
+    // The rows [first, middle) and [middle, last) change places.
+    const int first = std::min(from, to);
+    const int middle = from < to ? from + count : from;
+    const int last = from < to ? to + count : from + count;
+    // Each cut adds a chunk only after the indexes already found.
+    const std::size_t kFirst = SplitAt(first);
+    const std::size_t kMiddle = SplitAt(middle);
+    const std::size_t kLast = SplitAt(last);
+    auto at = [this](std::size_t k) { return FChunks.begin() + static_cast<long>(k); };
+    std::rotate(at(kFirst), at(kMiddle), at(kLast));
+    // The three seams, from the last back, so that a join leaves the earlier indexes valid.
+    const std::size_t seams[] = {kLast, kFirst + (kLast - kMiddle), kFirst};
+    for (std::size_t seam : seams)
+        if (seam > 0 && seam < FChunks.size()) JoinIfSmall(seam - 1);
+    Restart(kFirst == 0 ? 0 : kFirst - 1);
+}
+
+void TGridRowSequence::ClearRange(int from, int count)
+{
+    ForEachIn(from, from + count - 1, [](int, TGridRowCells& row) { row = TGridRowCells(); });
 }
 
 // The rows of the range are moved out once and moved back in their new order.
@@ -377,8 +357,7 @@ void TGridCellStore::MoveRowBlock(int from, int count, int to)
     // its end too changes nothing.
     if (from >= FRows.Size() && to >= FRows.Size()) return;
     FRows.EnsureSize(std::max(from, to) + count);
-    std::vector<TGridRowCells> block = FRows.EraseRange(from, count);
-    FRows.InsertRange(to, std::move(block));
+    FRows.MoveRange(from, count, to);
 }
 
 void TGridCellStore::PermuteRows(int left, const std::vector<int>& order)
@@ -396,6 +375,12 @@ void TGridCellStore::ClearRow(int r)
 {
     CheckIndex(0, r);
     if (r < FRows.Size()) FRows.At(r) = TGridRowCells();
+}
+
+void TGridCellStore::ClearRows(int r, int count)
+{
+    CheckIndex(0, r);
+    if (count > 0) FRows.ClearRange(r, count);
 }
 
 void TGridCellStore::InsertCol(int c)

@@ -61,9 +61,11 @@ public:
     void EnsureSize(int n);
     void Insert(int i, TGridRowCells&& row);
     TGridRowCells Erase(int i);
-    // Rows [i, i + n) taken out as one block (i + n <= Size()), and a block put in before row i.
-    std::vector<TGridRowCells> EraseRange(int i, int n);
-    void InsertRange(int i, std::vector<TGridRowCells>&& rows);
+    // The count rows at from move as one block to start at row to; both ranges lie within
+    // Size(). Whole chunks change places: only the chunks cut at the block's edges move rows.
+    void MoveRange(int from, int count, int to);
+    // Rows from..from + count - 1, clipped to Size(), become empty.
+    void ClearRange(int from, int count);
     // Row left + k becomes the old row order[k]: order holds each of left..left + n - 1 once.
     void Permute(int left, const std::vector<int>& order);
     template <typename F>
@@ -109,6 +111,9 @@ private:
     static constexpr int kChunk = 512;
     int Locate(int i) const;
     void Restart(std::size_t fromChunk);
+    // Makes row i (i <= Size()) the first row of a chunk and returns that chunk's index; the
+    // row one past the last gives the chunk count.
+    std::size_t SplitAt(int i);
     // Chunk k takes in chunk k + 1 when both fit in one.
     void JoinIfSmall(std::size_t k);
     std::vector<std::vector<TGridRowCells>> FChunks;
@@ -140,6 +145,8 @@ public:
     void DeleteCol(int c);
     void MoveCol(int from, int to);
     void ClearRow(int r);
+    // Rows r..r + count - 1 become empty, their cells given back.
+    void ClearRows(int r, int count);
     void Clear();
     // Row left + k receives the cells of the old row order[k] (order holds each of
     // left..left + n - 1 once): whole rows move, no cell is copied.

@@ -235,7 +235,7 @@ int TMenuWindow::ItemHeight(int index) const
     if (item->IsLine()) return SeparatorHeight;
     gfx::TCanvas measure;
     measure.Font().Assign(&Font());
-    return measure.TextMetric().Height + 6;
+    return measure.TextHeight("Ag") + 6;
 }
 
 rtl::TRect TMenuWindow::ItemRect(int index) const

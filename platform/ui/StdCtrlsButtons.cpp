@@ -223,7 +223,17 @@ void TLabel::SetText(const std::string& value)
 
 void TLabel::Loaded()
 {
-    TGraphicControl::Loaded();
+    // Taking the parent's font changes the font: the size follows once, for the final font,
+    // rather than for each change.
+    const bool autoSize = FAutoSize;
+    FAutoSize = false;
+    try {
+        TGraphicControl::Loaded();
+    } catch (...) {
+        FAutoSize = autoSize;
+        throw;
+    }
+    FAutoSize = autoSize;
     AdjustBounds();
 }
 

@@ -432,7 +432,7 @@ int TCustomEdit::CharWidth(char32_t ch) const
 int TCustomEdit::LineHeight() const
 {
     ApplyCanvasFont();
-    return std::max(1, FMeasure->TextMetric().Height);
+    return std::max(1, FMeasure->TextHeight("Ag"));
 }
 
 void TCustomEdit::InvalidateLayout()

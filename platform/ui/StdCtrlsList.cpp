@@ -208,7 +208,7 @@ int TCustomListBox::ItemHeight() const
     if (FItemHeight > 0) return FItemHeight;
     gfx::TCanvas measure;
     measure.Font().Assign(&Font());
-    return std::max(1, measure.TextMetric().Height);
+    return std::max(1, measure.TextHeight("Ag"));
 }
 
 void TCustomListBox::SetItemHeight(int value)

@@ -155,7 +155,7 @@ void TStringGrid::RowsMoved(int FromIndex, int Count, int ToIndex)
 void TStringGrid::DeleteRows(int ARow, int Count)
 {
     TCustomDrawGrid::DeleteRows(ARow, Count);
-    for (int r = RowCount(); r < RowCount() + Count; ++r) FCells.ClearRow(r);
+    FCells.ClearRows(RowCount(), Count);
 }
 
 void TStringGrid::DeleteColumn(int ACol)

@@ -9,9 +9,13 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
+#include <cstdint>
 #include <filesystem>
+#include <fstream>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -308,6 +312,34 @@ TEST(StorylineFile, OpenOfAPipeIsRefusedSayingWhatItIsAndKeepsTheStoryline)
     EXPECT_EQ(outcome.Signal, 0);
     EXPECT_TRUE(outcome.Raised);
     EXPECT_EQ(outcome.Message, "I/O error 22: \"" + fifo + "\" is a named pipe (FIFO), not a file");
+}
+
+// A line without end (here a cell list running on for 512 MiB of a sparse file) is refused
+// as it is read, naming the file and the line: the reader, in a child that may take only
+// 128 MiB more address space, never holds it whole.
+TEST(StorylineFile, AnEndlessLineIsRefusedNamingItWithoutReadingItWhole)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
+#endif
+    TempDir dir;
+    const std::string file = dir.File("endless.stl");
+    WriteFileBytes(file, Lines({"STORYLINE: endless", "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1"}) + "CELLS IN DOMAIN: 1");
+    std::filesystem::resize_file(file, std::filesystem::file_size(file) + (std::uintmax_t{512} << 20));
+    const auto outcome = testsupport::RunInChildWithin(10, [&] {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{128} << 20);
+        const rlimit lowered{limit, limit};
+        if (setrlimit(RLIMIT_AS, &lowered) != 0) return std::string("no limit");
+        TStorylineEditor e;
+        NewStoryline(e);
+        OpenStoryline(e, file);
+        return std::string("opened");
+    });
+    EXPECT_EQ(outcome.Signal, 0);
+    EXPECT_TRUE(outcome.Raised);
+    EXPECT_EQ(outcome.Message, "I/O error 27: \"" + file + "\", line 4 is longer than 1048576 bytes");
 }
 
 // A domain may name every cell of the grid, each once, or all of them at once.

@@ -321,4 +321,78 @@ TEST_F(WorkbenchPages, TheInPlaceEditorShowsItsTextWhereTheCellDrawsIt)
     EXPECT_EQ(editing.second, drawn.second);
 }
 
+// The pointer moved by the display itself onto a storyline header and left there: after the
+// application's hint pause the column's meaning shows in a window of its own, and it stays
+// while the pointer rests, whatever the display says about windows mapped meanwhile.
+TEST_F(WorkbenchPages, AHeaderHintShowsWhenTheRealPointerRestsOnAStorylineHeader)
+{
+    ShowPage(Form->TabSheet10);
+    const app::TEventTable& table = app::EventTable(app::AllEventKinds[0]);
+    auto* g = dynamic_cast<grid::TExtStringGrid*>(Form->FindComponent(table.GridName));
+    ASSERT_NE(g, nullptr);
+    for (int c : {0, table.ColCount - 1}) {
+        SCOPED_TRACE(table.Columns[static_cast<std::size_t>(c)].Header);
+        const rtl::TRect rc = g->CellRect(c, 0);
+        ASSERT_FALSE(rtl::IsRectEmpty(rc));
+        // Off the grid first, so that each column's hint starts afresh; then onto the header.
+        const rtl::TPoint away = InWindow(Form, 2, 2);
+        SDL_WarpMouseInWindow(Window, away.X, away.Y);
+        Pump(100);
+        const rtl::TPoint on = InWindow(g, rc.Left + 6, rc.Top + 5);
+        SDL_WarpMouseInWindow(Window, on.X, on.Y);
+        auto shown = [&] { return App->HintWindow() != nullptr && App->HintWindow()->Visible(); };
+        PumpUntil(App->HintPause() + 2000, shown);
+        ASSERT_TRUE(shown()) << "no hint after the pause";
+        ui::THintWindow* hint = App->HintWindow();
+        EXPECT_EQ(hint->Caption(), table.Columns[static_cast<std::size_t>(c)].Meaning);
+        // Still there a while later: mapping the hint's window did not take it away again.
+        Pump(400);
+        ASSERT_TRUE(shown()) << "the hint went while the pointer rested";
+        SDL_Window* window = Sdl->SdlWindow(hint);
+        ASSERT_NE(window, nullptr);
+        // The window the display shows holds the text: dark letters on the hint's light fill.
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        ASSERT_NE(s, nullptr);
+        SDL_LockSurface(s);
+        int ink = 0;
+        for (int y = 0; y < s->h; ++y)
+            for (int x = 0; x < s->w; ++x) ink += IsInk(SurfacePixel(s, x, y));
+        const gfx::TColor fill = SurfacePixel(s, s->w - 3, s->h / 2);
+        SDL_UnlockSurface(s);
+        EXPECT_GT(ink, 20);
+        EXPECT_FALSE(IsInk(fill));
+        // For a reader: the page as the display shows it, the hint's window over it.
+        if (c == 0) {
+            SDL_Surface* page = SDL_GetWindowSurface(Window);
+            SDL_Surface* picture = SDL_ConvertSurface(page, page->format, 0);
+            ASSERT_NE(picture, nullptr);
+            SDL_Rect at{hint->Left() - Form->Left(), hint->Top() - Form->Top(), s->w, s->h};
+            SDL_BlitSurface(s, nullptr, picture, &at);
+            testsupport::SaveSurfacePng(picture, testsupport::BuildDir() / "screenshots" / "storyline-header-hint.png");
+            SDL_FreeSurface(picture);
+        }
+    }
+    // Along the header row as a user goes: the first header's hint lies over the second
+    // header; the pointer moved onto it there reaches the grid, and the second one's hint shows.
+    const rtl::TRect first = g->CellRect(0, 0);
+    const rtl::TPoint onFirst = InWindow(g, first.Left + 6, first.Top + 5);
+    SDL_WarpMouseInWindow(Window, onFirst.X, onFirst.Y);
+    auto showing = [&](int c) {
+        return App->HintWindow() != nullptr && App->HintWindow()->Visible() &&
+               App->HintWindow()->Caption() == table.Columns[static_cast<std::size_t>(c)].Meaning;
+    };
+    PumpUntil(App->HintPause() + 2000, [&] { return showing(0); });
+    ASSERT_TRUE(showing(0));
+    const ui::THintWindow* hint = App->HintWindow();
+    const rtl::TPoint overHint{hint->Left() + 4 - Form->Left(), hint->Top() + 4 - Form->Top()};
+    int col = -1, row = -1;
+    const rtl::TPoint inGrid = g->ScreenToClient({hint->Left() + 4, hint->Top() + 4});
+    g->MouseToCell(inGrid.X, inGrid.Y, col, row);
+    ASSERT_EQ(col, 1);
+    ASSERT_EQ(row, 0);
+    SDL_WarpMouseInWindow(Window, overHint.X, overHint.Y);
+    PumpUntil(App->HintPause() + 2000, [&] { return showing(1); });
+    EXPECT_TRUE(showing(1)) << "the second header's hint";
+}
+
 }  // namespace

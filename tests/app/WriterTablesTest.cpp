@@ -1,6 +1,8 @@
 // Tests of the writers' table reading (end of data, line numbers) and of the checks of names taken from rows.
 #include "app/WriterTables.h"
 
+#include "app/BatchTableReading.h"
+#include "app/InputLines.h"
 #include "app/Unit2.h"
 #include "platform/rtl/FormatSettings.h"
 
@@ -71,6 +73,27 @@ TEST(WriterTables, ARowOfMoreThan1000FieldsNamesFileLineAndRow)
         [&] { SplitTableRow(thousand + ";", ';', "e:\\Tolvek SOIL GRID\\grid.csv", 7); });
     EXPECT_EQ(message, "\"drives/e/Tolvek SOIL GRID/grid.csv\" line 7: more than 1000 fields in 'first" +
                            std::string(55, ';') + "...'");
+}
+
+// A table row without end (a file that is one line from some point on) is refused as it is
+// read, by the tables of the writers and of the batch tools alike, naming the file and the
+// line; the lines before it are rows.
+TEST(WriterTables, ALineLongerThanAnyRowIsRefusedNamingFileAndLine)
+{
+    TempDir dir;
+    const std::string file = dir.File("endless.csv");
+    WriteFileBytes(file, "id;a\r\n1;x\r\n2;" + std::string(MaxInputLineBytes, 'y'));
+    const std::string expected =
+        "I/O error 27: \"" + file + "\", line 3 is longer than " + std::to_string(MaxInputLineBytes) + " bytes";
+    EXPECT_EQ(MessageOf<rtl::EInOutError>([&] { ReadTableRows(file); }), expected);
+    EXPECT_EQ(MessageOf<rtl::EInOutError>([&] {
+                  TBatchTable table(file);
+                  table.Open();
+                  table.ForEachDataLine([](const std::string&, const TTablePlace&) {});
+              }),
+              expected);
+    WriteFileBytes(file, "id;a\r\n1;x\r\n2;" + std::string(MaxInputLineBytes - 2, 'y'));
+    EXPECT_EQ(ReadTableRows(file).size(), 2u);
 }
 
 // A field a model file takes must be what ParseDecimal reads as a number, with

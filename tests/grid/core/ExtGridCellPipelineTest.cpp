@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/ColorContrast.h"
 #include "platform/gfx/ThemedParts.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StyleServices.h"
@@ -686,6 +688,53 @@ TEST_F(CellPipelineTest, FloatingFooterCellsShowTheFootersColourWhateverTheHeade
 
 // --- gallery: one picture per look
 
+// A style as a finished one gives it: teal headers with white text, and a light selection
+// with dark text, so that a word in a colour of its own reads on it too.
+class TGalleryStyle : public ui::TStyleServices {
+public:
+    static constexpr gfx::TColor FixedFill = 0x808000;
+    static constexpr gfx::TColor SelectedFill = 0xFFE0F0;
+    bool Enabled() const override { return true; }
+    std::string Name() const override { return "Gallery"; }
+    bool GetElementColor(ui::TStyleGridCell cell, ui::TStyleElementColor element, gfx::TColor& color) const override
+    {
+        using ui::TStyleElementColor;
+        using ui::TStyleGridCell;
+        if (cell == TStyleGridCell::Normal) return false;
+        if (element == TStyleElementColor::Fill) color = cell == TStyleGridCell::Fixed ? FixedFill : SelectedFill;
+        else if (element == TStyleElementColor::Text) color = cell == TStyleGridCell::Fixed ? gfx::clWhite : gfx::clBlack;
+        else return false;
+        return true;
+    }
+};
+
+// The words of a cell's text on its fill, left to right: for each run of columns with ink
+// (columns apart by less than a space belong to one word), the strongest contrast of its
+// pixels against the fill. The cell's edges are left out.
+std::vector<double> WordContrasts(const std::function<gfx::TColor(int, int)>& pixel, const rtl::TRect& cell, gfx::TColor fill)
+{
+    constexpr double InkContrast = 1.3;
+    constexpr int SpaceColumns = 3;
+    std::vector<double> words;
+    double best = 0;
+    int blank = SpaceColumns;
+    for (int x = cell.Left + 3; x < cell.Right - 3; ++x) {
+        double column = 1;
+        for (int y = cell.Top + 2; y < cell.Bottom - 2; ++y) column = std::max(column, gfx::ContrastRatio(pixel(x, y), fill));
+        if (column < InkContrast) {
+            if (++blank == SpaceColumns && best > 0) {
+                words.push_back(best);
+                best = 0;
+            }
+            continue;
+        }
+        blank = 0;
+        best = std::max(best, column);
+    }
+    if (best > 0) words.push_back(best);
+    return words;
+}
+
 TEST_F(CellPipelineTest, GalleryWritesOnePicturePerLook)
 {
     const std::filesystem::path dir = testsupport::BuildDir() / "screenshots";
@@ -726,9 +775,27 @@ TEST_F(CellPipelineTest, GalleryWritesOnePicturePerLook)
     TStyleGuard guard;
     Grid->SetLook(glXP);
     Grid->SetOptions(Grid->Options() | ui::goRangeSelect);
-    ui::SetStyleServices(std::make_unique<TTealStyle>());
+    ui::SetStyleServices(std::make_unique<TGalleryStyle>());
     Grid->SetSelection(rtl::TRect{1, 1, 3, 2});
     save("grid-visual-style.png");
+    // Every word of the headers and of the selected cells reads on the style's fills: the
+    // plain text in the style's colours, the HTML word in red.
+    auto pixel = [&](int x, int y) { return Pixel(x, y); };
+    const struct {
+        int Col, Row;
+        gfx::TColor Fill;
+        std::size_t Words;
+    } cells[] = {{1, 0, TGalleryStyle::FixedFill, 2},    {2, 0, TGalleryStyle::FixedFill, 2},
+                 {1, 1, TGalleryStyle::SelectedFill, 1}, {2, 1, TGalleryStyle::SelectedFill, 2},
+                 {3, 2, TGalleryStyle::SelectedFill, 1}};
+    for (const auto& cell : cells) {
+        SCOPED_TRACE(Grid->Cells(cell.Col, cell.Row));
+        const rtl::TRect rc = Grid->CellRect(cell.Col, cell.Row);
+        ASSERT_EQ(Pixel(rc.Right - 4, rc.Bottom - 4), cell.Fill);
+        const std::vector<double> words = WordContrasts(pixel, rc, cell.Fill);
+        ASSERT_EQ(words.size(), cell.Words);
+        for (double contrast : words) EXPECT_GE(contrast, 3.0);
+    }
 }
 
 }  // namespace

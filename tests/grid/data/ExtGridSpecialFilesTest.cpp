@@ -1,4 +1,4 @@
-// Tests of the string grid's file loads given a named pipe, a device or a folder: a clear error saying what the path is, at once, and the grid as it was.
+// Tests of the string grid's file loads, and the office files it reads, given a named pipe, a device or a folder: a clear error saying what the path is, at once, and the grid as it was.
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridLists.h"
+#include "platform/office/Document.h"
 #include "platform/rtl/CodePage.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/BoundedChild.h"
@@ -38,6 +39,12 @@ const std::vector<TLoadCase> Loads = {
      }},
     {"Filter", [](grid::TExtStringGrid& g, const std::string& f) { g.LoadFilter(f); }},
     {"Database", [](grid::TExtStringGrid& g, const std::string& f) { g.LoadFromMDBTable(f, "t"); }},
+    {"Workbook", [](grid::TExtStringGrid& g, const std::string& f) { g.LoadFromXLS(f); }},
+    {"WorkbookSheet", [](grid::TExtStringGrid& g, const std::string& f) { g.LoadFromXLSSheet(f, "Sheet1"); }},
+    // A sheet saved into a workbook that is there is written into the parts read from it.
+    {"SheetIntoWorkbook", [](grid::TExtStringGrid& g, const std::string& f) { g.SaveToXLSSheet(f, "Sheet1"); }},
+    // Without CreateNewDocument the table goes into the document at the path, read first.
+    {"DocumentOpened", [](grid::TExtStringGrid&, const std::string& f) { office::TWordDocument::Open(f); }},
 };
 
 std::string State(grid::TExtStringGrid& g)

@@ -143,6 +143,66 @@ TEST_F(XmlJsonTest, XmlImportTakesAttributesAsCellsAndTheirNamesAsHeaders)
     EXPECT_EQ(Row(2), (Texts{"8!", "z!"}));
 }
 
+// A start tag of `Count` attributes, the values holding `Inside` as text.
+std::string WideTag(int Count, const std::string& Inside = "")
+{
+    std::string tag = "<rec";
+    for (int i = 0; i < Count; ++i) tag += " a" + std::to_string(i) + "=\"" + Inside + std::to_string(i) + "\"";
+    return tag + "/>";
+}
+
+std::string Utf16Le(const std::string& Ascii)
+{
+    std::string out = "\xFF\xFE";
+    for (char c : Ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+// A record's attributes become one row's cells, as many as a worksheet has columns at most:
+// a start tag of more is refused naming its line before it is parsed (the parser's check of
+// each attribute against those before it would take hours for a million). Equal signs in
+// values, comments, CDATA and declarations are no attributes.
+TEST_F(XmlJsonTest, XmlImportTakesRecordsAsWideAsAWorksheetAndRefusesWiderOnes)
+{
+    std::string pairs;
+    for (int i = 0; i < 20000; ++i) pairs += " a=1";
+    const std::string head = "<!DOCTYPE list [<!ENTITY e \"" + pairs + "\">]>\r\n<list>\r\n<!-- <x" + pairs + "> -->\r\n";
+    const std::string tail = "\r\n<t><![CDATA[<x" + pairs + ">]]></t>\r\n</list>";
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        const char* Error;  // "" when the file loads
+    } cases[] = {
+        {"as wide as a worksheet", head + WideTag(16384, "x=") + tail, ""},
+        {"one attribute more", head + WideTag(16385) + tail, "error 111 on line 4 in file "},
+        {"one more in UTF-16", Utf16Le("<list>\r\n<r/>\r\n" + WideTag(16385) + "</list>"), "error 111 on line 3"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fill({{"kept"}});
+        const std::string file = WriteXml(c.Bytes);
+        if (*c.Error == '\0') {
+            Grid->LoadFromXML(file);
+            ASSERT_EQ(Grid->ColCount(), 16384);
+            EXPECT_EQ(Grid->Cells(0, 0), "x=0");
+            EXPECT_EQ(Grid->Cells(16383, 0), "x=16383");
+            EXPECT_EQ(Grid->Cells(0, 1), "<x" + pairs + ">");
+            continue;
+        }
+        try {
+            Grid->LoadFromXML(file);
+            ADD_FAILURE() << "loaded";
+        } catch (const rtl::Exception& e) {
+            EXPECT_NE(e.Message().find(c.Error), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find("<rec> has more than 16384 attributes"), std::string::npos) << e.Message();
+        }
+        EXPECT_EQ(Row(0), (Texts{"kept"}));
+    }
+}
+
 TEST_F(XmlJsonTest, XmlImportWithLevelToRowPutsNestedGroupsOnRowsOfTheirOwn)
 {
     const std::string file = WriteXml(

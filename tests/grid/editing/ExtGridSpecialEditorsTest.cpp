@@ -1,6 +1,7 @@
 // Tests of the string grid's special editors: each kind opens its own control over the cell and stores its value on close.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <functional>
 #include <string>
 #include <utility>
@@ -546,6 +547,49 @@ TEST_F(ExtGridSpecialEditorsTest, EscapeInADatePickerKeepsTheCell)
         Press(ui::VK_ESCAPE);
         EXPECT_FALSE(Grid->EditorMode());
         EXPECT_EQ(Grid->Cells(1, 1), text);
+    }
+}
+
+
+// Every editor kind that has a control of the grid's own (all but the inline kinds, edNone,
+// edDataCheckBox and the application's edCustom) opens exactly one control over the cell
+// with the focus in it, and closing the edit hides it and gives the focus back to the grid.
+TEST_F(ExtGridSpecialEditorsTest, EveryKindWithAControlOpensOneFocusedControlOverTheCellAndClosingHidesIt)
+{
+    auto shownControls = [this] {
+        std::vector<ui::TWinControl*> shown;
+        for (int i = 0; i < Grid->ControlCount(); ++i) {
+            auto* c = dynamic_cast<ui::TWinControl*>(Grid->Controls(i));
+            if (c != nullptr && c->Visible() && c != Grid->InplaceEditor()) shown.push_back(c);
+        }
+        return shown;
+    };
+    for (int k = grid::edNormal; k <= grid::edMaskEditBtn; ++k) {
+        Kind = static_cast<TEditorType>(k);
+        SCOPED_TRACE(k);
+        const bool ownControl = !grid::TExtStringGrid::IsInlineEditor(Kind) && Kind != grid::edNone &&
+                                Kind != grid::edDataCheckBox && Kind != grid::edCustom;
+        Grid->SetCells(1, 2, "7");
+        OpenWithF2(1, 2);
+        const std::vector<ui::TWinControl*> shown = shownControls();
+        if (!ownControl) {
+            EXPECT_TRUE(shown.empty());
+            Grid->HideInplaceEdit();
+            continue;
+        }
+        ASSERT_EQ(shown.size(), 1u);
+        ui::TWinControl* ctl = shown.front();
+        EXPECT_TRUE(Grid->SpecialEditorOpen());
+        EXPECT_TRUE(ctl->Enabled());
+        EXPECT_TRUE(ctl->Focused() || ctl->ContainsControl(Form->ActiveControl()));
+        const rtl::TRect r = Grid->CellRect(1, 2);
+        EXPECT_LE(std::abs(ctl->Left() - r.Left), 1);
+        EXPECT_LE(std::abs(ctl->Top() - r.Top), 1);
+        Grid->HideInplaceEdit();
+        EXPECT_FALSE(ctl->Visible());
+        EXPECT_FALSE(ctl->Enabled());
+        EXPECT_FALSE(Grid->SpecialEditorOpen());
+        EXPECT_TRUE(Grid->Focused());
     }
 }
 

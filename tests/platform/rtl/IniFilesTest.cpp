@@ -160,6 +160,53 @@ TEST(IniFiles, SectionNamesAreFoundWithoutRegardToCaseAccentsIncluded)
     EXPECT_EQ(ini.ReadString("Tavasz", "X", "-"), "4");
 }
 
+// The loader reads lines ending in CR LF, LF or a lone CR alike; a section named again
+// (under any case) continues the first one, and a name that only shares its length with
+// another (an accented letter is two bytes) is a section of its own.
+TEST(IniFiles, AnyLineBreakEndsALineAndARepeatedSectionContinuesTheFirst)
+{
+    TempDir dir;
+    const std::string name = dir.File("breaks.ini");
+    // "[\xE1]" is "á" in the code page: two bytes in memory, as "ab" is.
+    WriteFileBytes(name, "top\r[ab]\rx=1\n[\xE1]\r\ny=2\r\r\n[AB]\nz=3\n#note\r");
+    TMemIniFile ini(name);
+    TStringList list;
+    ini.ReadSections(list);
+    EXPECT_EQ(Lines(list), (std::vector<std::string>{"ab", "\xC3\xA1"}));
+    ini.ReadSectionValues("Ab", list);
+    EXPECT_EQ(Lines(list), (std::vector<std::string>{"x=1", "z=3"}));
+    EXPECT_EQ(ini.ReadString("\xC3\x81", "Y", "-"), "2");
+    ini.UpdateFile();
+    EXPECT_EQ(ReadFileBytes(name), "top\r\n\r\n[ab]\r\nx=1\r\nz=3\r\n#note\r\n\r\n[\xE1]\r\ny=2\r\n\r\n");
+}
+
+// Erasing sections out of the middle of a large file leaves every other section findable
+// under any case and in its place in the file's order; an erased one written again comes
+// back at the end.
+TEST(IniFiles, ErasedSectionsLeaveTheOthersFindableInTheirOrder)
+{
+    TempDir dir;
+    const std::string name = dir.File("erase.ini");
+    constexpr int count = 5000;
+    std::string text;
+    for (int i = 0; i < count; ++i) text += "[Item" + std::to_string(i) + "]\r\nv=" + std::to_string(i) + "\r\n";
+    WriteFileBytes(name, text);
+    TMemIniFile ini(name);
+    for (int i = 0; i < count; i += 3) ini.EraseSection("ITEM" + std::to_string(i));
+    ini.WriteString("item3", "v", "again");
+    std::vector<std::string> expected;
+    for (int i = 0; i < count; ++i) {
+        const std::string section = "item" + std::to_string(i);
+        if (i % 3 != 0) expected.push_back("Item" + std::to_string(i));
+        const std::string want = i == 3 ? "again" : i % 3 != 0 ? std::to_string(i) : "-";
+        ASSERT_EQ(ini.ReadString(section, "V", "-"), want) << section;
+    }
+    expected.push_back("item3");
+    TStringList sections;
+    ini.ReadSections(sections);
+    EXPECT_EQ(Lines(sections), expected);
+}
+
 // Filters and column states keep a section per item: a file of 200,000 sections loads and
 // answers a look-up of each of them in well under the time one linear search per look-up
 // would take (hours).

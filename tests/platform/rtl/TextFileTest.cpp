@@ -12,6 +12,7 @@
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/StrUtils.h"
 #include "tests/support/BoundedChild.h"
 #include "tests/support/FileSizeLimitChild.h"
 #include "tests/support/TempDir.h"
@@ -227,6 +228,53 @@ TEST(TextFile, FailuresRaiseInOutErrorNamingFileAndReason)
     TTextFile in(name);
     in.Reset();
     ExpectInOutError([&] { in.WriteLn("x"); }, 105, "File not open for output");
+}
+
+// A bound on the line length takes every line up to the bound, however its break falls
+// across the read blocks, and refuses the first longer one by its number.
+TEST(TextFile, LinesOverTheBoundAreRefusedByNumberAndTheRestReadWhole)
+{
+    // Longer than a read block, so that lines and their breaks fall across blocks.
+    const std::size_t bound = 300 * 1024;
+    const std::string atBound(bound, 'x');
+    const std::size_t block = 256 * 1024;
+    struct {
+        const char* Name;
+        std::string Bytes;
+        int RefusedLine;  // 0: every line is read
+    } cases[] = {
+        {"lines of the bound with CR LF, LF and no break", atBound + "\r\n" + atBound + "\n" + atBound, 0},
+        // The second line's CR is the last byte of the second block, its LF the next block's first.
+        {"the CR of a line at the bound ends a read block", std::string(2 * block - 2 - bound, 'p') + "\n" + atBound + "\r\nend",
+         0},
+        {"one byte over the bound on the second line", "a\r\n" + atBound + "y\r\nb", 2},
+        {"one byte over on a last line without break", "a\n" + atBound + "y", 2},
+        {"a lone CR counts as text", "a\n" + atBound + "\r\r\n", 2},
+    };
+    TempDir dir;
+    const std::string name = dir.File("bounded.txt");
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteFileBytes(name, c.Bytes);
+        TTextFile f(name);
+        f.Reset();
+        f.SetMaxLineLength(bound);
+        std::string line;
+        std::string read;
+        try {
+            while (f.ReadLn(line)) read += line + "\n";
+        } catch (const EInOutError& e) {
+            EXPECT_EQ(e.ErrorCode, EFBIG);
+            EXPECT_EQ(e.Message(), "I/O error 27: \"" + name + "\", line " + std::to_string(c.RefusedLine) +
+                                       " is longer than " + std::to_string(bound) + " bytes");
+            continue;
+        }
+        EXPECT_EQ(c.RefusedLine, 0) << "no line was refused";
+        std::string expected = c.Bytes;
+        ReplaceAllInPlace(expected, "\r\n", "\n");
+        if (expected.back() != '\n') expected += '\n';
+        EXPECT_EQ(read, expected);
+    }
 }
 
 // Big outputs are written by a second thread while the next lines are

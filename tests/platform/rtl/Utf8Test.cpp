@@ -1,7 +1,11 @@
 #include "platform/rtl/Utf8.h"
 
 #include <gtest/gtest.h>
+
 #include <limits>
+#include <string>
+#include <utility>
+#include <vector>
 
 namespace {
 
@@ -89,6 +93,22 @@ TEST(Utf8, DecodeEncodeRoundTripAndValidity)
     EXPECT_FALSE(Utf8IsValid("\xC0\x80"));        // overlong NUL
     EXPECT_FALSE(Utf8IsValid("\xED\xA0\x80"));    // surrogate
     EXPECT_EQ(Utf8Decode("a\xFF")[1], U'\uFFFD');
+}
+
+// Long ASCII runs are checked a word at a time: a bad or cut sequence is still found at every
+// place around a word's edges, and a good one straddling an edge is accepted.
+TEST(Utf8, ValidityHoldsAtEveryOffsetAfterAsciiRuns)
+{
+    const std::vector<std::pair<std::string, bool>> tails = {
+        {"\xC5\x91", true}, {"\xE2\x82\xAC", true}, {"\xF0\x9F\x8C\xBE", true},
+        {"\xFF", false},     {"\xC5", false},          {"\xE2\x82", false},
+        {"\x80", false},     {"\xC0\x80", false},      {"\xED\xA0\x80", false}};
+    for (const auto& [tail, valid] : tails)
+        for (std::size_t run = 0; run <= 17; ++run) {
+            const std::string ascii(run, 'a');
+            EXPECT_EQ(Utf8IsValid(ascii + tail), valid) << run;
+            EXPECT_EQ(Utf8IsValid(ascii + tail + std::string(9, 'z')), valid) << run;
+        }
 }
 
 }  // namespace

@@ -110,6 +110,27 @@ TEST(ComponentTest, FreeNotificationTellsTheWatcherAcrossOwners)
     EXPECT_NE(watcher.Watched, nullptr);
 }
 
+// A component taken from its owner is a removal for its siblings: a sibling that watched
+// it undoes the link on both sides, so freeing it later tells nobody; the links of the
+// other siblings stay.
+TEST(ComponentTest, RemovalFromTheOwnerUndoesASiblingsWatchAndKeepsTheOthers)
+{
+    TProbe outside(nullptr);  // owned elsewhere: told only through its link
+    TProbe owner(nullptr);
+    auto* watched = new TProbe(&owner);
+    auto* kept = new TProbe(&owner);
+    auto* watcher = new TProbe(&owner);
+    watched->FreeNotification(watcher);
+    kept->FreeNotification(&outside);
+    owner.RemoveComponent(watched);
+    watcher->Watched = watched;
+    delete watched;
+    EXPECT_EQ(watcher->Watched, watched) << "told of a component it no longer watches";
+    outside.Watched = kept;
+    delete kept;
+    EXPECT_EQ(outside.Watched, nullptr) << "the removal of another component lost this link";
+}
+
 TEST(ComponentTest, WatcherDestroyedFirstIsForgotten)
 {
     auto* watched = new TProbe(nullptr);

@@ -85,7 +85,7 @@ TEST(GridCellStore, RowAndColumnOperationsMatchADenseModel)
                 model.Set(c, r, s);
             }
     for (int step = 0; step < 1500; ++step) {
-        int kind = static_cast<int>(rng() % 7);
+        int kind = static_cast<int>(rng() % 8);
         int a = static_cast<int>(rng() % 3200);
         int b = static_cast<int>(rng() % 3200);
         model.Grow(std::max(a, b) + 2);
@@ -128,6 +128,11 @@ TEST(GridCellStore, RowAndColumnOperationsMatchADenseModel)
             model.Grow(a + count);
             std::vector<std::vector<std::string>> old(model.Rows.begin() + a, model.Rows.begin() + a + count);
             for (int k = 0; k < count; ++k) model.Rows[a + k] = old[order[k] - a];
+        } else if (kind == 7) {
+            // A run of rows emptied in place, reaching past the rows held at times.
+            const int count = 1 + static_cast<int>(rng() % 700);
+            store.ClearRows(a, count);
+            for (int r = a; r < std::min(a + count, static_cast<int>(model.Rows.size())); ++r) model.Rows[r].clear();
         } else {
             std::string s = "w" + std::to_string(step);
             store.SetText(a % cols, a, s, step % 2 == 0 ? cols : 0);
@@ -149,6 +154,37 @@ TEST(GridCellStore, RowAndColumnOperationsMatchADenseModel)
     std::vector<int> past;
     store.ScanColumn(0, 100000, 200000, [&](int r, const std::string&, rtl::TObject*) { past.push_back(r); });
     EXPECT_TRUE(past.empty());
+}
+
+// Blocks moved back and forth many times, as inserting and removing rows in the middle of
+// a large grid does, keep every row in order and leave the sequence in about as many chunks
+// as it started with: the chunks cut at a block's edges are joined again.
+TEST(GridRowSequence, RepeatedBlockMovesKeepTheOrderAndTheChunkCount)
+{
+    ui::TGridRowSequence rows;
+    const int n = 60000;
+    rows.EnsureSize(n);
+    std::vector<int> model(n);
+    std::iota(model.begin(), model.end(), 0);
+    for (int i = 0; i < n; ++i) rows.At(i).TextSlot(0, 1) = std::to_string(i);
+    const std::size_t chunksAtStart = rows.ChunkCount();
+    auto move = [&](int from, int count, int to) {
+        rows.MoveRange(from, count, to);
+        std::vector<int> block(model.begin() + from, model.begin() + from + count);
+        model.erase(model.begin() + from, model.begin() + from + count);
+        model.insert(model.begin() + to, block.begin(), block.end());
+    };
+    std::mt19937 rng(5);
+    for (int round = 0; round < 300; ++round) {
+        // The tail block into the middle and back out, at uneven places and sizes.
+        const int count = 1 + static_cast<int>(rng() % 9000);
+        const int at = static_cast<int>(rng() % (n - count));
+        move(n - count, count, at);
+        if (round % 3 != 0) move(at, count, n - count);
+    }
+    ASSERT_EQ(rows.Size(), n);
+    for (int i = 0; i < n; ++i) ASSERT_EQ(*rows.At(i).TextAt(0), std::to_string(model[i])) << i;
+    EXPECT_LE(rows.ChunkCount(), 2 * chunksAtStart + 3);
 }
 
 // Objects go with their rows when rows are put in a new order, and a cell that holds only an

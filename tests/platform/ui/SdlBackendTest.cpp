@@ -238,6 +238,72 @@ TEST(SdlBackendTest, HintsAndPopUpsLeaveTheKeyboardWithTheWindowTheUserTypesIn)
     EXPECT_EQ(SDL_GetKeyboardFocus(), window);
 }
 
+// A control whose hint lies over the pointer, as a grid shows a cell's whole text over the cell.
+class THintOverPointer : public TTestButton {
+public:
+    using TTestButton::TTestButton;
+    int Moves = 0;
+
+protected:
+    void WndProc(TMessage& m) override
+    {
+        if (m.Msg == WM_MOUSEMOVE) ++Moves;
+        TTestButton::WndProc(m);
+        if (m.Msg != CM_HINTSHOW) return;
+        auto& info = *reinterpret_cast<THintInfo*>(m.LParam);
+        info.HintPos = ClientToScreen({info.CursorPos.X - 10, info.CursorPos.Y - 8});
+    }
+};
+
+// The pointer moved by the display onto a control and left to rest: its hint shows after
+// the pause and stays, though its window now lies under the pointer; moving on within the
+// control reaches the control through the hint, and leaving the window takes the hint away.
+TEST(SdlBackendTest, AHintUnderTheRestingPointerStaysUntilThePointerLeaves)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    TApplication app;
+    auto backend = std::make_unique<TSdlBackend>();
+    TSdlBackend* sdl = backend.get();
+    app.SetBackend(std::move(backend));
+    app.SetHintPause(100);
+    app.SetHintHidePause(60000);
+    auto* form = new TForm(&app);
+    form->SetBounds(40, 40, 320, 200);
+    auto* control = new THintOverPointer(form);
+    control->SetParent(form);
+    control->SetBounds(20, 20, 200, 60);
+    control->SetHint("The whole text of a cell too narrow for it");
+    control->SetShowHint(true);
+    form->Show();
+    SDL_Window* window = sdl->SdlWindow(form);
+    ASSERT_TRUE(RunUntil(app, [&] {
+        SDL_Surface* s = SDL_GetWindowSurface(window);
+        return s != nullptr && s->w >= 320;
+    }));
+    Settle(app);
+
+    SDL_WarpMouseInWindow(window, 80, 50);
+    auto shown = [&] { return app.HintWindow() != nullptr && app.HintWindow()->Visible(); };
+    ASSERT_TRUE(RunUntil(app, shown));
+    ASSERT_TRUE(sdl->PointerOn(app.HintWindow())) << "the hint does not lie under the pointer";
+    // Resting: the hint stays the whole time.
+    bool stayed = true;
+    RunUntil(app, [&] {
+        stayed = stayed && shown();
+        return false;
+    });
+    EXPECT_TRUE(stayed) << "the hint went while the pointer rested on it";
+    // A move within the control, over the hint, reaches the control and keeps the hint.
+    const int moves = control->Moves;
+    SDL_WarpMouseInWindow(window, 84, 52);
+    EXPECT_TRUE(RunUntil(app, [&] { return control->Moves > moves; }));
+    Settle(app);
+    EXPECT_TRUE(shown());
+    // Off the window altogether: the hint goes.
+    SDL_WarpMouseGlobal(700, 600);
+    EXPECT_TRUE(RunUntil(app, [&] { return !shown(); }));
+}
+
 TEST(SdlBackendTest, WithoutADisplayItStopsWithAClearMessage)
 {
     std::string display = std::getenv("DISPLAY") != nullptr ? std::getenv("DISPLAY") : "";
