@@ -24,10 +24,14 @@ function(tolvek_library name)
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
-# tolvek_test(NAME DIRS dir... DEPS target...)
+# tolvek_test(NAME DIRS dir... DEPS target... [HEADERS header...])
 # One GoogleTest binary per library, made of every .cpp below the folders.
+# GoogleTest and the given headers (written <dir/file.h>, relative to the
+# source root, so that the generated header is the same in a clone in any
+# folder) are compiled once into a precompiled header that every test file of
+# the binary starts from: parsing them took about half of a test file's compile.
 function(tolvek_test name)
-  cmake_parse_arguments(ARG "" "" "DIRS;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "DIRS;DEPS;HEADERS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
@@ -38,6 +42,11 @@ function(tolvek_test name)
   endif()
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
+  target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <memory> <string> <vector> ${ARG_HEADERS})
+  target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
+  # The tests themselves need no more than -O1 (the code under test keeps its -O2), and
+  # the assertion macros cost the optimiser most of a test file's remaining compile.
+  target_compile_options(${name} PRIVATE $<$<CONFIG:RelWithDebInfo,Release>:-O1>)
   # Parameterised tests are named by index: printed values may hold addresses
   # that differ between discovery and run.
   gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES

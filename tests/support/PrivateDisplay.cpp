@@ -54,8 +54,11 @@ bool StartPrivateServer()
         ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive the test
         ::close(fds[0]);
         const std::string fd = std::to_string(fds[1]);
+        // -noreset: by default the server resets when its last client disconnects and refuses
+        // connections meanwhile, so a test that closes its windows and opens new ones found no
+        // display under load (and SDL then fell back to its offscreen driver, without cursors).
         ::execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                static_cast<char*>(nullptr));
+                "-noreset", static_cast<char*>(nullptr));
         ::_exit(127);
     }
     ::close(fds[1]);
