@@ -28,6 +28,21 @@ bool IsCheckBoxType(TCellType t)
     return t == ctCheckBox || t == ctDataCheckBox || t == ctTriStateCheckBox || t == ctVirtCheckBox ||
            t == ctRowCheckBox;
 }
+
+// The heights saved for suppressed rows are kept by real row. Rows the grid gains add their
+// heights; when rows go, the slots past the last real row (hidden rows count) go with them,
+// so a row added later never gets back the height of one removed before.
+void KeepSuppressedHeightsInStep(const TExtStringGrid& Grid, TIntList& Sizes, int OldRowCount)
+{
+    if (Grid.RowCount() > OldRowCount) {
+        std::vector<int> heights;
+        heights.reserve(static_cast<std::size_t>(Grid.RowCount() - OldRowCount));
+        for (int r = OldRowCount; r < Grid.RowCount(); ++r) heights.push_back(Grid.RowHeights(r));
+        Sizes.Append(heights);
+    }
+    const int realRows = Grid.RowCount() + Grid.NumHiddenRows();
+    while (Sizes.Count() > realRows) Sizes.Delete(Sizes.Count() - 1);
+}
 }  // namespace
 
 // --- counts
@@ -38,12 +53,7 @@ void TExtStringGrid::SetRowCount(int Value)
     TBaseGrid::SetRowCount(Value);
     FNormalRowCount = RowCount();
     FMaxRowCount = std::max(FMaxRowCount, RowCount());
-    if (RowCount() > old) {
-        std::vector<int> heights;
-        heights.reserve(static_cast<std::size_t>(RowCount() - old));
-        for (int r = old; r < RowCount(); ++r) heights.push_back(RowHeights(r));
-        FSuppressRowSizes->Append(heights);
-    }
+    KeepSuppressedHeightsInStep(*this, *FSuppressRowSizes, old);
     if (FixedRowAlways() && RowCount() > FFixedRowsMin && TBaseGrid::FixedRows() != FFixedRowsMin)
         TBaseGrid::SetFixedRows(FFixedRowsMin);
     FooterRowCountChanged(old);

@@ -171,6 +171,50 @@ TEST(ExtGridSuppressRows, SuppressingTwiceKeepsTheSavedHeight)
     EXPECT_EQ(grid.RowHeights(2), 24);
 }
 
+// Rows that go take their saved heights along: insert/remove cycles leave no more saved
+// heights than rows, a row added where a suppressed one was removed does not get its height,
+// and the suppressed rows that stay still come back at theirs.
+TEST(ExtGridSuppressRows, RemovedRowsTakeTheirSavedHeightsAlong)
+{
+    TExtStringGrid grid(nullptr);
+    FillFruits(grid);
+    grid.SetRowHeights(2, 24);
+    grid.SetRowHeights(6, 31);
+    grid.SuppressRows(2, 6);
+    for (int cycle = 0; cycle < 3; ++cycle) {
+        grid.InsertRows(3, 50);
+        grid.RemoveRows(3, 50);
+    }
+    EXPECT_EQ(grid.SuppressRowSizes().Count(), grid.RowCount());
+
+    grid.RemoveRows(6, 1);
+    grid.InsertRows(6, 1);
+    grid.UnSuppressRow(6);
+    EXPECT_EQ(grid.RowHeights(6), grid.DefaultRowHeight());
+    grid.UnSuppressAllRows();
+    EXPECT_EQ(Unsuppressed(grid), "Apple,banana,Cherry,Red apple,Redapple,");
+    EXPECT_EQ(grid.RowHeights(2), 24);
+}
+
+// Hidden rows still count as rows: removing shown rows below a suppressed one, with rows
+// above it hidden, keeps its saved height, and it comes back once everything is shown.
+TEST(ExtGridSuppressRows, HiddenRowsKeepTheSavedHeightsPastTheShownRows)
+{
+    TExtStringGrid grid(nullptr);
+    FillFruits(grid);
+    grid.SetRowCount(9);
+    grid.SetRowHeights(6, 31);
+    grid.SuppressRow(6);
+    grid.HideRows(1, 3);
+    ASSERT_EQ(grid.Cells(1, 3), "grape");
+    grid.RemoveRows(4, 2);
+    grid.UnHideRowsAll();
+    ASSERT_EQ(grid.Cells(1, 6), "grape");
+    EXPECT_TRUE(grid.IsSuppressedRow(6));
+    grid.UnSuppressAllRows();
+    EXPECT_EQ(grid.RowHeights(6), 31);
+}
+
 // One suppressed column comes back on its own with its recorded width; the others stay
 // suppressed. A column-state string that gives a column width 0 suppresses it the same way.
 TEST(ExtGridSuppressColumns, OneColumnIsRestoredOnItsOwn)
