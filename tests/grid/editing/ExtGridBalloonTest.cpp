@@ -1,6 +1,7 @@
 // Balloon hints of the string grid: the tooltip window's life and settings, and the balloon text of a cell.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "grid/core/ExtGrid.h"
@@ -14,6 +15,14 @@
 namespace {
 
 using grid::TExtStringGrid;
+
+// A run of n letters followed by the "..." a cut balloon text ends with.
+std::string CutText(std::size_t n, char letter)
+{
+    std::string text(n + 3, '.');
+    std::fill_n(text.begin(), n, letter);
+    return text;
+}
 
 int ToolTipWindowCount()
 {
@@ -189,7 +198,7 @@ TEST_F(ExtGridBalloonTest, BalloonTextsAreCleanedAndCut)
         std::string cell, expected;
     };
     const Case cases[] = {
-        {longText, std::string(2045, 'x') + "..."},
+        {longText, CutText(2045, 'x')},
         {std::string(2048, 'y'), std::string(2048, 'y')},
         {"\r\n\n\tplanted\tearly", " planted early"},
         {"<b>bold</b> text", "bold text"},
@@ -202,7 +211,7 @@ TEST_F(ExtGridBalloonTest, BalloonTextsAreCleanedAndCut)
     std::string title120(120, 't');
     Grid->OnCellBalloon = [&](grid::TSender, int, int, std::string& ATitle, std::string&, int&) { ATitle = title120; };
     BalloonTextAt(1, 1);
-    EXPECT_EQ(ToolTipOf(*Grid)->Title(), std::string(97, 't') + "...");
+    EXPECT_EQ(ToolTipOf(*Grid)->Title(), CutText(97, 't'));
 }
 
 TEST_F(ExtGridBalloonTest, CellBalloonsAndTheEventSupplyTitleTextAndIcon)
