@@ -63,13 +63,20 @@ void PushMouseButton(Uint32 windowId, Uint32 type, int x, int y)
     SDL_PushEvent(&e);
 }
 
+// Gives the application real windows; the backend stays reachable for the test's looks at them.
+TSdlBackend* UseSdlBackend(TApplication& app)
+{
+    auto backend = std::make_unique<TSdlBackend>();
+    TSdlBackend* sdl = backend.get();
+    app.SetBackend(std::move(backend));
+    return sdl;
+}
+
 TEST(SdlBackendTest, ClickingAButtonInARealWindowThroughSdlEvents)
 {
     if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
     TApplication app;
-    auto backend = std::make_unique<TSdlBackend>();
-    TSdlBackend* sdl = backend.get();
-    app.SetBackend(std::move(backend));
+    TSdlBackend* sdl = UseSdlBackend(app);
 
     auto* form = new TForm(&app);
     form->SetBounds(40, 40, 220, 120);
@@ -174,9 +181,7 @@ TEST(SdlBackendTest, HintsAndPopUpsLeaveTheKeyboardWithTheWindowTheUserTypesIn)
 {
     if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
     TApplication app;
-    auto backend = std::make_unique<TSdlBackend>();
-    TSdlBackend* sdl = backend.get();
-    app.SetBackend(std::move(backend));
+    TSdlBackend* sdl = UseSdlBackend(app);
     app.SetHintPause(50);
     auto* form = new TForm(&app);
     form->SetBounds(40, 40, 320, 200);
@@ -262,9 +267,7 @@ TEST(SdlBackendTest, AHintUnderTheRestingPointerStaysUntilThePointerLeaves)
 {
     if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
     TApplication app;
-    auto backend = std::make_unique<TSdlBackend>();
-    TSdlBackend* sdl = backend.get();
-    app.SetBackend(std::move(backend));
+    TSdlBackend* sdl = UseSdlBackend(app);
     app.SetHintPause(100);
     app.SetHintHidePause(60000);
     auto* form = new TForm(&app);
@@ -339,9 +342,7 @@ TEST(SdlBackendTest, LeftAltTypesNoTextAndRightAltIsAltGr)
 {
     if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
     TApplication app;
-    auto backend = std::make_unique<TSdlBackend>();
-    TSdlBackend* sdl = backend.get();
-    app.SetBackend(std::move(backend));
+    TSdlBackend* sdl = UseSdlBackend(app);
     auto* form = new TForm(&app);
     form->SetBounds(40, 40, 220, 120);
     auto* button = new TTestButton(form);
@@ -378,9 +379,7 @@ TEST(SdlBackendTest, AStaleMoveEventDoesNotUndoAMoveOfTheProgram)
 {
     if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
     TApplication app;
-    auto backend = std::make_unique<TSdlBackend>();
-    TSdlBackend* sdl = backend.get();
-    app.SetBackend(std::move(backend));
+    TSdlBackend* sdl = UseSdlBackend(app);
     auto* form = new TForm(&app);
     form->SetBounds(40, 40, 220, 120);
     form->Show();
