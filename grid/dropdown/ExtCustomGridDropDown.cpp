@@ -5,7 +5,6 @@
 #include <cstdint>
 
 #include "grid/dropdown/DropDownRoutines.h"
-#include "grid/dropdown/ListDropDownStyles.h"
 #include "grid/dropdown/ListLookup.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/gfx/ImageList.h"
@@ -13,14 +12,9 @@
 
 namespace grid {
 
-// Whether `text` begins with `foldedPrefix`, which is already upper-cased unless case counts.
-// ASCII is folded byte by byte so that a lookup over many rows allocates nothing; a text with
-// other characters is folded by the locale's rules.
 TCustomExtGridDropDown::TCustomExtGridDropDown(rtl::TComponent* AOwner)
-    : TExtCustomDropDown(AOwner),
+    : TColumnListDropDown(AOwner),
       FColumns(std::make_unique<griddropdown::TDropDownColumns>(this)),
-      FHeaderFont(std::make_unique<gfx::TFont>()),
-      FLookupItems(std::make_unique<rtl::TStringList>()),
       FSearchFooter(std::make_unique<TSearchFooter>(this, false)),
       FBands(std::make_unique<TBands>()),
       FNavigation(std::make_unique<TNavigation>()),
@@ -43,11 +37,6 @@ std::unique_ptr<griddropdown::TDropDownItems> TCustomExtGridDropDown::CreateItem
     return std::make_unique<griddropdown::TDropDownItems>(AOwner);
 }
 
-void TCustomExtGridDropDown::SetHeaderFont(const gfx::TFont* value)
-{
-    FHeaderFont->Assign(value);
-}
-
 void TCustomExtGridDropDown::SetStyle(TDropDownStyle value)
 {
     FStyle = value;
@@ -56,9 +45,7 @@ void TCustomExtGridDropDown::SetStyle(TDropDownStyle value)
 
 void TCustomExtGridDropDown::SetGridImages(gfx::TImageList* value)
 {
-    if (FGridImages != nullptr) FGridImages->RemoveFreeNotification(this);
-    FGridImages = value;
-    if (FGridImages != nullptr) FGridImages->FreeNotification(this);
+    WatchImages(FGridImages, value);
 }
 
 void TCustomExtGridDropDown::Notification(rtl::TComponent* AComponent, rtl::TOperation Operation)
@@ -72,37 +59,11 @@ void TCustomExtGridDropDown::Notification(rtl::TComponent* AComponent, rtl::TOpe
     }
 }
 
-void TCustomExtGridDropDown::SetComponentStyle(TJyxStyle AStyle)
-{
-    ApplyListTableStyle(*this, AStyle);
-}
-
-void TCustomExtGridDropDown::ApplySelectionColorStyle(TSelectionColorStyle style)
-{
-    if (std::optional<TListLineColors> lines = ListLineColorsOf(style)) {
-        FLineColor = lines->LineColor;
-        FFixedLineColor = lines->FixedLineColor;
-    }
-    TExtCustomDropDown::ApplySelectionColorStyle(style);
-}
-
 void TCustomExtGridDropDown::Loaded()
 {
     TExtCustomDropDown::Loaded();
     RebuildLookupList();
     if (FExtColGrid != nullptr && FUseItems) FillGridFromItems();
-}
-
-// --- items and the lookup list ---
-
-std::string TCustomExtGridDropDown::ItemLookupText(int item) const
-{
-    return FItems->Items(item)->ColumnText(FLookupColumn);
-}
-
-void TCustomExtGridDropDown::RebuildLookupList()
-{
-    RebuildListLookup(*FLookupItems, *FItems, FLookupColumn);
 }
 
 // --- rows and items ---

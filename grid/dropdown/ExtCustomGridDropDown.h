@@ -2,13 +2,13 @@
 // own items or by the application, linked to the edit through one lookup column.
 #pragma once
 
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/dropdown/ExtDropDownEdit.h"
+#include "grid/dropdown/ColumnListDropDown.h"
 #include "grid/dropdown/GridDropDownItems.h"
+#include "grid/dropdown/ListColGrid.h"
 
 namespace gfx {
 class TImageList;
@@ -27,86 +27,27 @@ enum TGridSorting { gsNone, gsSingleColumn, gsMultiColumn };
 
 namespace griddropdown {
 
-using TDrawCellEvent =
-    std::function<void(rtl::TObject* Sender, int Column, int Row, gfx::TCanvas& ACanvas, rtl::TRect ARect)>;
-using TGetCellTextEvent = std::function<void(rtl::TObject* Sender, int Column, int Row, std::string& Text)>;
-using TGetCellPropEvent = std::function<void(rtl::TObject* Sender, int Column, int Row, gfx::TFont& Font,
-                                             gfx::TColor& AColor, gfx::TColor& AColorTo)>;
+using TDrawCellEvent = TListDrawCellEvent;
+using TGetCellTextEvent = TListGetCellTextEvent;
+using TGetCellPropEvent = TListGetCellPropEvent;
 
 // The pop-up's grid. Its colour, font and line settings are only stored: the string grid
 // paints with its own look, which the drop-down sets through the component style.
-class TExtColGrid : public TExtStringGrid {
+class TExtColGrid : public TListColGrid<TExtStringGrid, TDropDownColumns, TCustomExtGridDropDown> {
 public:
     explicit TExtColGrid(rtl::TComponent* AOwner);
     ~TExtColGrid() override;
-    std::string ClassName() const override { return "TExtColGrid"; }
-
-    TCustomExtGridDropDown* DropDown() const { return FExtDropDown; }
-    void SetDropDown(TCustomExtGridDropDown* value) { FExtDropDown = value; }
-    TDropDownColumns& Columns() const { return *FColumns; }
-    void SetColumns(const TDropDownColumns* value) { FColumns->Assign(value); }
-    gfx::TColor LineColor() const { return FLineColor; }
-    void SetLineColor(gfx::TColor value) { FLineColor = value; }
-    gfx::TColor FixedLineColor() const { return FFixedLineColor; }
-    void SetFixedLineColor(gfx::TColor value) { FFixedLineColor = value; }
-    gfx::TColor HeaderColor() const { return FHeaderColor; }
-    void SetHeaderColor(gfx::TColor value) { FHeaderColor = value; }
-    gfx::TColor HeaderColorTo() const { return FHeaderColorTo; }
-    void SetHeaderColorTo(gfx::TColor value) { FHeaderColorTo = value; }
-    int HeaderHeight() const { return FHeaderHeight; }
-    void SetHeaderHeight(int value) { FHeaderHeight = value; }
-    gfx::TFont& HeaderFont() const { return *FHeaderFont; }
-    void SetHeaderFont(const gfx::TFont* value);
-    int GridLineWidth() const { return FGridLineWidth; }
-    // Stores the value and turns the string grid's own lines off.
-    void SetGridLineWidth(int value);
-    // The image list image columns are measured with; forgotten when it is freed.
-    gfx::TImageList* Images() const { return FImages; }
-    void SetImages(gfx::TImageList* value);
-
-    // Kept for form descriptions; never fired.
-    TGetCellTextEvent OnGetCellText;
-    TDrawCellEvent OnDrawCell;
-    TGetCellPropEvent OnGetCellProp;
-    // A row was chosen by Enter or a click.
-    ui::TNotifyEvent OnSelect;
-
-    virtual void DoSelect();
-
-    // The current row was chosen by a key or the mouse, not by the wheel.
-    bool FConfirmSelection = false;
-    // A wheel step is under way.
-    bool FMouseWheelSelection = false;
-    // The real row at the last mouse press.
-    int FOldRow = 0;
 
 protected:
     void WndProc(ui::TMessage& Message) override;
     void KeyDown(ui::WORD& Key, ui::TShiftState Shift) override;
     void MouseDown(ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y) override;
     void MouseUp(ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y) override;
-    bool DoMouseWheelDown(ui::TShiftState Shift, rtl::TPoint MousePos) override;
-    bool DoMouseWheelUp(ui::TShiftState Shift, rtl::TPoint MousePos) override;
-    void Notification(rtl::TComponent* AComponent, rtl::TOperation Operation) override;
-
-private:
-    bool WheelStep(bool down, ui::TShiftState Shift, rtl::TPoint MousePos);
-
-    TCustomExtGridDropDown* FExtDropDown = nullptr;
-    std::unique_ptr<TDropDownColumns> FColumns;
-    gfx::TColor FHeaderColor = 0xFFFFFF;
-    gfx::TColor FHeaderColorTo = 0x808080;
-    gfx::TColor FLineColor = 0x808080;
-    gfx::TImageList* FImages = nullptr;
-    int FHeaderHeight = 25;
-    std::unique_ptr<gfx::TFont> FHeaderFont;
-    gfx::TColor FFixedLineColor = 0xD1BBA4;
-    int FGridLineWidth = 1;
 };
 
 }  // namespace griddropdown
 
-class TCustomExtGridDropDown : public TExtCustomDropDown {
+class TCustomExtGridDropDown : public TColumnListDropDown {
 public:
     explicit TCustomExtGridDropDown(rtl::TComponent* AOwner);
     ~TCustomExtGridDropDown() override;
@@ -120,19 +61,12 @@ public:
     void SetColumns(const griddropdown::TDropDownColumns* value) { FColumns->Assign(value); }
     griddropdown::TDropDownItems& Items() const { return *FItems; }
     void SetItems(const griddropdown::TDropDownItems* value) { FItems->Assign(value); }
-    int RowCount() const { return FItems->Count(); }
     // The pop-up grid: the application fills it when UseItems is off.
     griddropdown::TExtColGrid* GetColGrid() const { return FExtColGrid; }
-    void BeginUpdate() {}
-    // Rebuilds the lookup list: items changed at run time reach the auto-completion after it.
-    void EndUpdate() { RebuildLookupList(); }
-    const rtl::TStringList& LookupItems() const { return *FLookupItems; }
-    int LookupColumn() const { return FLookupColumn; }
     void SetLookupColumn(int value) { FLookupColumn = value; }
-    int ItemIndex() const { return FItemIndex; }
     // With items: the item's lookup text goes into the edit (a value past the items is
     // ignored). Without: the grid row's lookup cell (a value naming no data row is ignored).
-    void SetItemIndex(int Value);
+    void SetItemIndex(int Value) override;
     // The first item (or, without items, grid row) whose lookup text starts with S.
     bool FindLookupRow(const std::string& S, std::string& FoundText, int& Position) const;
 
@@ -142,45 +76,18 @@ public:
     TDropDownStyle Style() const { return FStyle; }
     // dsDropDownList turns typing into the edit off.
     void SetStyle(TDropDownStyle value);
-    bool CaseSensitive() const { return FCaseSensitive; }
-    void SetCaseSensitive(bool value) { FCaseSensitive = value; }
-    bool MatchCase() const { return FMatchCase; }
-    void SetMatchCase(bool value) { FMatchCase = value; }
-    bool MatchStart() const { return FMatchStart; }
-    void SetMatchStart(bool value) { FMatchStart = value; }
     bool AutoShowDropDown() const { return FAutoShowDropDown; }
     void SetAutoShowDropDown(bool value) { FAutoShowDropDown = value; }
-    const std::string& LookupEntry() const { return FLookupEntry; }
 
     // --- grid settings, copied into the grid at each opening ---
     bool AutoSizeColumns() const { return FAutoSizeColumns; }
     void SetAutoSizeColumns(bool value) { FAutoSizeColumns = value; }
     bool ColumnMoving() const { return FColumnMoving; }
     void SetColumnMoving(bool value) { FColumnMoving = value; }
-    bool ColumnSizing() const { return FColumnSizing; }
-    void SetColumnSizing(bool value) { FColumnSizing = value; }
     bool RowMoving() const { return FRowMoving; }
     void SetRowMoving(bool value) { FRowMoving = value; }
     bool RowSizing() const { return FRowSizing; }
     void SetRowSizing(bool value) { FRowSizing = value; }
-    bool ColumnSizeWithDropDown() const { return FColumnSizeWithDropDown; }
-    void SetColumnSizeWithDropDown(bool value) { FColumnSizeWithDropDown = value; }
-    bool DropDownAutoWidth() const { return FDropDownAutoWidth; }
-    void SetDropDownAutoWidth(bool value) { FDropDownAutoWidth = value; }
-    int DropDownRowHeight() const { return FDropDownRowHeight; }
-    void SetDropDownRowHeight(int value) { FDropDownRowHeight = value; }
-    gfx::TColor FixedLineColor() const { return FFixedLineColor; }
-    void SetFixedLineColor(gfx::TColor value) { FFixedLineColor = value; }
-    gfx::TColor LineColor() const { return FLineColor; }
-    void SetLineColor(gfx::TColor value) { FLineColor = value; }
-    gfx::TColor HeaderColor() const { return FHeaderColor; }
-    void SetHeaderColor(gfx::TColor value) { FHeaderColor = value; }
-    gfx::TColor HeaderColorTo() const { return FHeaderColorTo; }
-    void SetHeaderColorTo(gfx::TColor value) { FHeaderColorTo = value; }
-    gfx::TFont& HeaderFont() const { return *FHeaderFont; }
-    void SetHeaderFont(const gfx::TFont* value);
-    int HeaderHeight() const { return FHeaderHeight; }
-    void SetHeaderHeight(int value) { FHeaderHeight = value; }
     bool HoverRow() const { return FHoverRow; }
     void SetHoverRow(bool value) { FHoverRow = value; }
     gfx::TColor HoverRowColor() const { return FHoverRowColor; }
@@ -193,20 +100,14 @@ public:
     void SetGridImages(gfx::TImageList* value);
     bool RowSelect() const { return FRowSelect; }
     void SetRowSelect(bool value) { FRowSelect = value; }
-    gfx::TColor SelectionTextColor() const { return FSelectionTextColor; }
-    void SetSelectionTextColor(gfx::TColor value) { FSelectionTextColor = value; }
     TGridSorting Sorting() const { return FSorting; }
     void SetSorting(TGridSorting value) { FSorting = value; }
     TSearchFooter& SearchFooter() const { return *FSearchFooter; }
     TBands& Bands() const { return *FBands; }
     TNavigation& Navigation() const { return *FNavigation; }
     TMouseActions& MouseActions() const { return *FMouseActions; }
-    void SetComponentStyle(TJyxStyle AStyle) override;
-    // Line colours of the style first, then the drop-down edit's selection colours.
-    void ApplySelectionColorStyle(TSelectionColorStyle style) override;
 
     // --- events ---
-    ui::TNotifyEvent OnSelect;
     // The grid's events, fired with the grid's arguments. The sender is the pop-up grid except
     // for OnGridCanSort, OnGridClickSort, OnGridTopLeftChanged and the three key events,
     // whose sender is this control.
@@ -331,11 +232,13 @@ protected:
     virtual void GridCanInsertRow(rtl::TObject* Sender, int ARow, bool& CanInsert);
     virtual void GridCanDeleteRow(rtl::TObject* Sender, int ARow, bool& CanDelete);
 
+    int ListItemCount() const override { return FItems->Count(); }
+    const TListDropDownItem& ListItem(int index) const override { return *FItems->Items(index); }
+    ui::TControl* TableControl() const override { return FExtColGrid; }
     void Loaded() override;
     void Notification(rtl::TComponent* AComponent, rtl::TOperation Operation) override;
     void WndProc(ui::TMessage& Message) override;
     void KeyDown(ui::WORD& Key, ui::TShiftState Shift) override;
-    void KeyPress(char32_t& Key) override;
     void KeyUp(ui::WORD& Key, ui::TShiftState Shift) override;
     void Change() override;
     void DoEnter() override;
@@ -345,7 +248,6 @@ protected:
     void DoHideDropDown(bool cancel) override;
     void UpdateDropDownSize() override;
     void AdaptDropDownHeight(int& height) override;
-    void UpdateDropDownLayout() override;
     void DropDownControlKeyDown(ui::WORD& key, ui::TShiftState shift) override;
     void DropDownControlKeyUp(ui::WORD& key, ui::TShiftState shift) override;
     void DropDownControlKeyPress(char32_t& key) override;
@@ -356,8 +258,6 @@ protected:
 
 private:
     // --- items and rows
-    void RebuildLookupList();
-    std::string ItemLookupText(int item) const;
     // The item a grid row shows (its column-0 object), and the first data row showing an item.
     int ItemOfRow(int row) const;
     int RowOfItem(int item) const;
@@ -384,43 +284,22 @@ private:
 
     bool FDesignTime = false;
     bool FBalloonInit = false;
-    bool FCaseSensitive = false;
-    bool FColumnSizing = false;
     bool FColumnMoving = false;
-    int FLookupColumn = 0;
     TLookupMethod FLookupMethod = lmLookup;
-    gfx::TColor FHeaderColorTo = 0x808080;
-    gfx::TColor FHeaderColor = 0xFFFFFF;
-    gfx::TColor FLineColor = 0xF1EDEB;
     bool FUseItems = true;
     std::unique_ptr<griddropdown::TDropDownItems> FItems;
     std::unique_ptr<griddropdown::TDropDownColumns> FColumns;
-    int FItemIndex = -1;
-    int FHeaderHeight = 25;
-    std::unique_ptr<gfx::TFont> FHeaderFont;
     griddropdown::TExtColGrid* FExtColGrid = nullptr;
-    gfx::TColor FFixedLineColor = 0xD1BBA4;
     int FSelRow = 0;
+    // Off for a key that deletes or cancels: the change it makes does not complete.
     bool workmode = true;
     bool FRowSelect = true;
-    std::unique_ptr<rtl::TStringList> FLookupItems;
-    bool FMatchCase = false;
-    bool FMatchStart = true;
-    bool FItemChange = false;
-    int FItemIdx = -1;
-    int FItemSel = 0;
     std::unique_ptr<TSearchFooter> FSearchFooter;
     std::unique_ptr<TBands> FBands;
     std::unique_ptr<TNavigation> FNavigation;
     std::unique_ptr<TMouseActions> FMouseActions;
-    int FOldItemIndex = -1;
-    bool FDropDownAutoWidth = true;
-    bool FColumnSizeWithDropDown = true;
-    gfx::TColor FSelectionTextColor = 0x000000;
-    int FDropDownRowHeight = 22;
     int FTempItemIndex = -1;
     TDropDownStyle FStyle = dsDropDown;
-    std::string FLookupEntry;
     bool FHoverRow = false;
     gfx::TColor FHoverRowColor = static_cast<gfx::TColor>(0xFF000018);
     gfx::TColor FHoverRowColorTo = gfx::clNone;

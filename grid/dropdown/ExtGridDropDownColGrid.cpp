@@ -1,5 +1,4 @@
-// The grid drop-down's pop-up grid: the keys it keeps, Enter and clicks that choose a row, and
-// the wheel that scrolls without choosing.
+// The grid drop-down's pop-up grid: the keys it keeps, and Enter and clicks that choose a row.
 #include <memory>
 
 #include "grid/dropdown/ExtCustomGridDropDown.h"
@@ -10,10 +9,7 @@
 
 namespace grid::griddropdown {
 
-TExtColGrid::TExtColGrid(rtl::TComponent* AOwner)
-    : TExtStringGrid(AOwner),
-      FColumns(std::make_unique<TDropDownColumns>(this)),
-      FHeaderFont(std::make_unique<gfx::TFont>())
+TExtColGrid::TExtColGrid(rtl::TComponent* AOwner) : TListColGrid(AOwner)
 {
     SetFixedRowAlways(true);
     SetFixedRows(1);
@@ -25,38 +21,6 @@ TExtColGrid::TExtColGrid(rtl::TComponent* AOwner)
 }
 
 TExtColGrid::~TExtColGrid() = default;
-
-void TExtColGrid::SetHeaderFont(const gfx::TFont* value)
-{
-    FHeaderFont->Assign(value);
-}
-
-void TExtColGrid::SetGridLineWidth(int value)
-{
-    FGridLineWidth = value;
-    TExtStringGrid::SetGridLineWidth(0);
-    Invalidate();
-}
-
-void TExtColGrid::SetImages(gfx::TImageList* value)
-{
-    if (FImages != nullptr) FImages->RemoveFreeNotification(this);
-    FImages = value;
-    if (FImages != nullptr) FImages->FreeNotification(this);
-}
-
-void TExtColGrid::Notification(rtl::TComponent* AComponent, rtl::TOperation Operation)
-{
-    TExtStringGrid::Notification(AComponent, Operation);
-    if (Operation == rtl::opRemove && AComponent != nullptr && AComponent == FImages &&
-        !HasState(rtl::csDestroying))
-        FImages = nullptr;
-}
-
-void TExtColGrid::DoSelect()
-{
-    if (OnSelect) OnSelect(this);
-}
 
 // Arrows and Tab are the grid's; a Tab press goes no further and Enter types nothing.
 void TExtColGrid::WndProc(ui::TMessage& Message)
@@ -88,10 +52,7 @@ void TExtColGrid::WndProc(ui::TMessage& Message)
 void TExtColGrid::KeyDown(ui::WORD& Key, ui::TShiftState Shift)
 {
     FConfirmSelection = true;
-    if ((Key == ui::VK_UP || Key == ui::VK_DOWN) && (Shift & ui::ssAlt)) {
-        if (FExtDropDown != nullptr) FExtDropDown->Perform(ui::WM_KEYDOWN, Key, 0);
-        return;
-    }
+    if (PassAltArrowToDropDown(Key, Shift)) return;
     if (Key == ui::VK_RETURN) {
         // The grid's own handling sees the key consumed: Enter chooses, it does not edit.
         ui::WORD consumed = 0;
@@ -118,27 +79,6 @@ void TExtColGrid::MouseUp(ui::TMouseButton Button, ui::TShiftState Shift, int X,
     MouseToCell(X, Y, col, row);
     if (col < 0 || row < FixedRows() || row > RowCount() - 1 || HasCheckBox(col, row)) return;
     DoSelect();
-}
-
-bool TExtColGrid::WheelStep(bool down, ui::TShiftState Shift, rtl::TPoint MousePos)
-{
-    FConfirmSelection = false;
-    FMouseWheelSelection = true;
-    struct TReset {
-        bool& Flag;
-        ~TReset() { Flag = false; }
-    } reset{FMouseWheelSelection};
-    return down ? TExtStringGrid::DoMouseWheelDown(Shift, MousePos) : TExtStringGrid::DoMouseWheelUp(Shift, MousePos);
-}
-
-bool TExtColGrid::DoMouseWheelDown(ui::TShiftState Shift, rtl::TPoint MousePos)
-{
-    return WheelStep(true, Shift, MousePos);
-}
-
-bool TExtColGrid::DoMouseWheelUp(ui::TShiftState Shift, rtl::TPoint MousePos)
-{
-    return WheelStep(false, Shift, MousePos);
 }
 
 }  // namespace grid::griddropdown

@@ -4,6 +4,7 @@
 
 #include "grid/dropdown/DropDownRoutines.h"
 #include "grid/dropdown/ExtCustomGridDropDown.h"
+#include "grid/dropdown/FlagScope.h"
 #include "grid/dropdown/ListLookup.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8.h"
@@ -15,7 +16,6 @@ namespace grid {
 namespace {
 
 constexpr int PageStep = 10;
-constexpr long long MaxCompletedTail = 255;
 
 int Length(const std::string& s)
 {
@@ -32,12 +32,6 @@ bool AltHeld()
 {
     return ui::GetKeyState(ui::VK_MENU) < 0;
 }
-
-struct TFlagScope {
-    explicit TFlagScope(bool& flag) : Flag(flag) { Flag = true; }
-    ~TFlagScope() { Flag = false; }
-    bool& Flag;
-};
 
 }  // namespace
 
@@ -84,12 +78,8 @@ int TCustomExtGridDropDown::KeyLookup(char32_t key)
         }
         return NarrowDownTo(entry);
     }
-    if (key == ui::VK_BACK) {
-        LookupBackspace(*this, FLookupEntry);
-        return -1;
-    }
-    const std::string typed = rtl::Utf8EncodeChar(key);
-    if (key != ui::VK_TAB) FLookupEntry += typed;
+    const std::string typed = ExtendLookupEntry(key);
+    if (typed.empty()) return -1;
     const std::string entry = rtl::Trim(FLookupEntry);
     if (FLookupMethod == lmNarrowDown) return NarrowDownTo(entry);
 
@@ -212,37 +202,16 @@ void TCustomExtGridDropDown::KeyDown(ui::WORD& Key, ui::TShiftState Shift)
         Key = 0;
         return;
     }
-    if (FLookupColumn < 0 || FItems->Count() == 0) {
+    if (!HasLookup()) {
         TExtCustomDropDown::KeyDown(Key, Shift);
         return;
     }
     workmode = Key != ui::VK_BACK && Key != ui::VK_ESCAPE && Key != ui::VK_DELETE;
-    if (Key == ui::VK_RETURN) {
-        const int at = FLookupItems->IndexOf(GetText());
-        if (at >= 0) {
-            SetText(FLookupItems->Strings(at));
-            FItemIndex = at;
-            Change();
-        }
-        if (ReturnIsTab()) {
-            ui::PostMessage(Handle(), ui::WM_KEYDOWN, ui::VK_TAB, 0);
-            Key = 0;
-            return;
-        }
-    }
+    if (Key == ui::VK_RETURN && EnterTakesLookupText(Key)) return;
     const bool escape = Key == ui::VK_ESCAPE;
     if (escape || IsListKey(Key) || Key == ui::VK_LEFT || Key == ui::VK_RIGHT) FLookupEntry.clear();
     TExtCustomDropDown::KeyDown(Key, Shift);
     if (escape) FItemIndex = FLookupItems->IndexOf(GetText());
-}
-
-void TCustomExtGridDropDown::KeyPress(char32_t& Key)
-{
-    if (Key == ui::VK_RETURN && ReturnIsTab()) {
-        Key = 0;
-        return;
-    }
-    TExtCustomDropDown::KeyPress(Key);
 }
 
 void TCustomExtGridDropDown::KeyUp(ui::WORD& Key, ui::TShiftState Shift)
@@ -254,19 +223,14 @@ void TCustomExtGridDropDown::KeyUp(ui::WORD& Key, ui::TShiftState Shift)
         if (grid->Col() == FLookupColumn) HideDropDown(false);
         else grid->HideInplaceEdit();
     }
-    if (!FItemChange) return;
-    SetItemIndex(FItemIdx);
-    SetSelStart(FItemSel);
-    SetSelLength(std::max(0, Length(GetText()) - FItemSel));
-    FItemChange = false;
+    ReapplyCompletion();
 }
 
 // --- auto-completion ---
 
 void TCustomExtGridDropDown::Change()
 {
-    FItemChange = false;
-    TExtCustomDropDown::Change();
+    TColumnListDropDown::Change();
     // Setting the completed text runs this change again: that change only reports the new
     // text, so the completion ends with the text it set.
     if (FCompleting || FDesignTime || !workmode) return;
@@ -275,34 +239,26 @@ void TCustomExtGridDropDown::Change()
 
 void TCustomExtGridDropDown::CompleteFromLookupList()
 {
-    const std::string text = GetText();
-    SetModifiedFlag(!text.empty());
-    const std::string typed = rtl::Utf8Copy(text, 1, SelStart());
-    const std::string prefix = NormalizeCase(typed, FMatchCase);
-    const long long prefixLength = static_cast<long long>(rtl::Utf8Length(prefix));
-    if (!prefix.empty()) {
-        for (int i = 0; i < FLookupItems->Count(); ++i) {
-            const std::string& entry = FLookupItems->Strings(i);
-            if (!StartsWithFolded(entry, prefix, FMatchCase)) continue;
-            const std::string completed =
-                rtl::Utf8Copy(text, 1, prefixLength) + rtl::Utf8Copy(entry, prefixLength + 1, MaxCompletedTail);
-            const int before = FItemIndex;
-            TFlagScope completing(FCompleting);
-            SetText(completed);
-            if (i != before) Change();
-            FItemIndex = i;
-            FItemIdx = i;
-            FItemSel = static_cast<int>(prefixLength);
-            FItemChange = true;
-            SetSelStart(FItemSel);
-            SetSelLength(Length(completed) - FItemSel);
-            return;
-        }
+    const TCompletionStart start = BeginCompletion(FMatchCase);
+    const int i = FindCompletion(start.Prefix, FMatchCase);
+    if (i >= 0) {
+        const std::string completed = CompletedText(start, FLookupItems->Strings(i));
+        const int before = FItemIndex;
+        TFlagScope completing(FCompleting);
+        SetText(completed);
+        if (i != before) Change();
+        FItemIndex = i;
+        FItemIdx = i;
+        FItemSel = static_cast<int>(start.PrefixLength);
+        FItemChange = true;
+        SetSelStart(FItemSel);
+        SetSelLength(Length(completed) - FItemSel);
+        return;
     }
-    if (typed.empty()) return;
+    if (start.Typed.empty()) return;
     TFlagScope completing(FCompleting);
-    SetText(typed);
-    SetSelStart(Length(typed));
+    SetText(start.Typed);
+    SetSelStart(Length(start.Typed));
 }
 
 // --- keys of the pop-up grid ---

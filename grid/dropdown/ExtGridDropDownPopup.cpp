@@ -8,6 +8,7 @@
 #include "grid/dropdown/ColGridPopupSizing.h"
 #include "grid/dropdown/DropDownForm.h"
 #include "grid/dropdown/ExtCustomGridDropDown.h"
+#include "grid/dropdown/FlagScope.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/gfx/ImageList.h"
@@ -33,13 +34,6 @@ ui::TGridOptions WithOption(ui::TGridOptions options, ui::TGridOptions option, b
     return on ? options | option : options & ~option;
 }
 
-// Clears a flag when the scope ends, also when a handler raises.
-struct TFlagScope {
-    explicit TFlagScope(bool& flag) : Flag(flag) { Flag = true; }
-    ~TFlagScope() { Flag = false; }
-    bool& Flag;
-};
-
 }  // namespace
 
 void TCustomExtGridDropDown::CreateDropDownForm()
@@ -47,13 +41,10 @@ void TCustomExtGridDropDown::CreateDropDownForm()
     TExtCustomDropDown::CreateDropDownForm();
     if (FExtColGrid != nullptr || DropDownForm() == nullptr || FItems == nullptr) return;
     FExtColGrid = new griddropdown::TExtColGrid(this);
-    FExtColGrid->SetParent(DropDownForm());
     FExtColGrid->SetDropDown(this);
-    FExtColGrid->SetBounds(0, 0, FExtColGrid->Width(), PopupGridHeight);
-    FExtColGrid->SetColor(DropDownColor());
     FExtColGrid->Navigation().SetHomeEndKey(heFirstLastRow);
     FExtColGrid->MouseActions().SetNoAutoRangeScroll(true);
-    SetControl(FExtColGrid);
+    PlaceTable(*FExtColGrid, PopupGridHeight);
 }
 
 // --- preparing the pop-up ---
@@ -109,12 +100,7 @@ void TCustomExtGridDropDown::SynchronizeGrid()
     if (FUseItems) grid.SetRowCount(FItems->Count() + 1);
     for (int c = 0; c < FColumns->Count() && c < grid.ColCount(); ++c)
         grid.SetColWidths(c, FColumns->Items(c)->Width());
-    grid.SetLineColor(FLineColor);
-    grid.SetFixedLineColor(FFixedLineColor);
-    grid.SetHeaderColor(FHeaderColor);
-    grid.SetHeaderColorTo(FHeaderColorTo);
-    grid.SetHeaderHeight(FHeaderHeight);
-    grid.SetHeaderFont(FHeaderFont.get());
+    CopyLookToTable(grid);
     grid.SetHoverRow(FHoverRow);
     grid.SetHoverRowColor(FHoverRowColor);
     grid.SetHoverRowColorTo(FHoverRowColorTo);
@@ -295,32 +281,20 @@ void TCustomExtGridDropDown::ScrollCurrentRowIntoView()
 void TCustomExtGridDropDown::UpdateDropDownSize()
 {
     TExtCustomDropDown::UpdateDropDownSize();
-    if (!FDropDownAutoWidth || FExtColGrid == nullptr || DropDownForm() == nullptr) return;
-    FitPopupToColGrid(*FExtColGrid, *DropDownForm(), DropDownBorderWidth());
+    FitPopupWidthToTable(FExtColGrid);
 }
 
 // Whole rows below the header row, fixed or sizeable alike.
 void TCustomExtGridDropDown::AdaptDropDownHeight(int& height)
 {
-    const int bars = (DropDownHeader().Visible() ? DropDownHeader().Height() : 0) +
-                     (DropDownFooter().Visible() ? DropDownFooter().Height() : 0);
-    const int rowHeight = std::max(1, FDropDownRowHeight);
-    height = ((height - bars - FHeaderHeight - 2) / rowHeight) * rowHeight + bars + FHeaderHeight + 6;
-}
-
-void TCustomExtGridDropDown::UpdateDropDownLayout()
-{
-    if (FExtColGrid != nullptr && Control() != FExtColGrid) SetControl(FExtColGrid);
-    TExtCustomDropDown::UpdateDropDownLayout();
+    height = WholeRowsHeight(height, 6);
 }
 
 void TCustomExtGridDropDown::SpreadColumnWidths()
 {
-    if (!FColumnSizeWithDropDown || FExtColGrid == nullptr || FColumns->Count() == 0) return;
     // The width inside the pop-up's frame: spreading the frame's pixels too would make the
     // columns wider than the grid, which then scrolls sideways as the row moves.
-    const int available = DropDownForm()->Width() - 2 * DropDownBorderWidth();
-    SpreadColGridWidths(*FExtColGrid, *FColumns, available);
+    SpreadTableColumns(FExtColGrid, *FColumns, DropDownForm()->Width() - 2 * DropDownBorderWidth());
 }
 
 // --- selection and closing ---

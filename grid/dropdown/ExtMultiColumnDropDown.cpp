@@ -6,7 +6,6 @@
 
 #include "grid/dropdown/DropDownForm.h"
 #include "grid/dropdown/DropDownRoutines.h"
-#include "grid/dropdown/ListDropDownStyles.h"
 #include "grid/dropdown/ListLookup.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/gfx/ImageList.h"
@@ -35,11 +34,9 @@ bool TypesText(ui::WORD key)
 }  // namespace
 
 TExtMultiColumnDropDown::TExtMultiColumnDropDown(rtl::TComponent* AOwner)
-    : TExtCustomDropDown(AOwner),
+    : TColumnListDropDown(AOwner),
       FItems(std::make_unique<multicolumn::TDropDownItems>(this)),
-      FColumns(std::make_unique<multicolumn::TDropDownColumns>(this)),
-      FHeaderFont(std::make_unique<gfx::TFont>()),
-      FLookupItems(std::make_unique<rtl::TStringList>())
+      FColumns(std::make_unique<multicolumn::TDropDownColumns>(this))
 {
     // The base made the pop-up window before this class existed: the list goes into it now.
     CreateDropDownForm();
@@ -74,18 +71,6 @@ void TExtMultiColumnDropDown::Assign(const rtl::TPersistent* Source)
     FItemIndex = src->FItemIndex;
 }
 
-void TExtMultiColumnDropDown::SetHeaderFont(const gfx::TFont* value)
-{
-    FHeaderFont->Assign(value);
-}
-
-void TExtMultiColumnDropDown::SetImages(gfx::TImageList* value)
-{
-    if (FImages != nullptr) FImages->RemoveFreeNotification(this);
-    FImages = value;
-    if (FImages != nullptr) FImages->FreeNotification(this);
-}
-
 void TExtMultiColumnDropDown::Notification(rtl::TComponent* AComponent, rtl::TOperation Operation)
 {
     TExtCustomDropDown::Notification(AComponent, Operation);
@@ -94,31 +79,7 @@ void TExtMultiColumnDropDown::Notification(rtl::TComponent* AComponent, rtl::TOp
     if (FExtColGrid != nullptr) FExtColGrid->SetImages(nullptr);
 }
 
-void TExtMultiColumnDropDown::SetComponentStyle(TJyxStyle AStyle)
-{
-    ApplyListTableStyle(*this, AStyle);
-}
-
-void TExtMultiColumnDropDown::ApplySelectionColorStyle(TSelectionColorStyle style)
-{
-    if (std::optional<TListLineColors> lines = ListLineColorsOf(style)) {
-        FLineColor = lines->LineColor;
-        FFixedLineColor = lines->FixedLineColor;
-    }
-    TExtCustomDropDown::ApplySelectionColorStyle(style);
-}
-
 // --- items and the lookup list ---
-
-std::string TExtMultiColumnDropDown::LookupText(int item) const
-{
-    return FItems->Items(item)->ColumnText(FLookupColumn);
-}
-
-void TExtMultiColumnDropDown::RebuildLookupList()
-{
-    RebuildListLookup(*FLookupItems, *FItems, FLookupColumn);
-}
 
 void TExtMultiColumnDropDown::SetLookupColumn(int value)
 {
@@ -142,7 +103,7 @@ void TExtMultiColumnDropDown::SetItemIndex(int Value)
 {
     if (Value >= FItems->Count()) return;
     FItemIndex = Value;
-    if (Value >= 0 && FLookupColumn >= 0) SetText(LookupText(Value));
+    if (Value >= 0 && FLookupColumn >= 0) SetText(ItemLookupText(Value));
     else SetText("");
 }
 
@@ -159,16 +120,12 @@ int TExtMultiColumnDropDown::FindItemStartingWith(const std::string& foldedEntry
 
 int TExtMultiColumnDropDown::LookupKey(char32_t key)
 {
-    if (key == ui::VK_BACK) {
-        LookupBackspace(*this, FLookupEntry);
-        return -1;
-    }
-    const std::string typed = rtl::Utf8EncodeChar(key);
-    if (key != ui::VK_TAB) FLookupEntry += typed;
+    const std::string typed = ExtendLookupEntry(key);
+    if (typed.empty()) return -1;
     int found = FindItemStartingWith(NormalizeCase(FLookupEntry, FCaseSensitive));
     if (found >= 0) {
         FItemIndex = found;
-        const std::string text = LookupText(found);
+        const std::string text = ItemLookupText(found);
         SetText(text);
         const int entryLength = static_cast<int>(rtl::Utf8Length(FLookupEntry));
         SetSelStart(entryLength);
@@ -181,7 +138,7 @@ int TExtMultiColumnDropDown::LookupKey(char32_t key)
         return -1;
     }
     FItemIndex = found;
-    const std::string text = LookupText(found);
+    const std::string text = ItemLookupText(found);
     SetText(text);
     FLookupEntry = typed;
     // As for a longer entry, the part after the typed key is selected.
@@ -259,41 +216,14 @@ void TExtMultiColumnDropDown::SelectPreviousItem()
 
 void TExtMultiColumnDropDown::KeyDown(ui::WORD& Key, ui::TShiftState Shift)
 {
-    if (FLookupColumn < 0 || FItems->Count() == 0) {
+    if (!HasLookup()) {
         TExtCustomDropDown::KeyDown(Key, Shift);
         return;
     }
-    if (Key == ui::VK_RETURN && !ReadOnly()) {
-        const int at = FLookupItems->IndexOf(GetText());
-        if (at >= 0) {
-            SetText(FLookupItems->Strings(at));
-            FItemIndex = at;
-            Change();
-        }
-        if (ReturnIsTab()) {
-            ui::PostMessage(Handle(), ui::WM_KEYDOWN, ui::VK_TAB, 0);
-            Key = 0;
-            return;
-        }
-    }
+    if (Key == ui::VK_RETURN && !ReadOnly() && EnterTakesLookupText(Key)) return;
     const bool escape = Key == ui::VK_ESCAPE;
     TExtCustomDropDown::KeyDown(Key, Shift);
     if (escape) SetItemIndex(FOrgIndex);
-}
-
-void TExtMultiColumnDropDown::KeyPress(char32_t& Key)
-{
-    if (Key == ui::VK_RETURN && ReturnIsTab()) {
-        Key = 0;
-        return;
-    }
-    TExtCustomDropDown::KeyPress(Key);
-}
-
-void TExtMultiColumnDropDown::Change()
-{
-    FItemChange = false;
-    TExtCustomDropDown::Change();
 }
 
 void TExtMultiColumnDropDown::KeyUp(ui::WORD& Key, ui::TShiftState Shift)
@@ -301,7 +231,7 @@ void TExtMultiColumnDropDown::KeyUp(ui::WORD& Key, ui::TShiftState Shift)
     if (Key == ui::VK_RETURN && ReturnIsTab()) return;
     TExtCustomDropDown::KeyUp(Key, Shift);
     if (Key == ui::VK_BACK) return;
-    if (FLookupColumn < 0 || FItems->Count() == 0) return;
+    if (!HasLookup()) return;
     // Only keys that put characters into the text complete it: completing on the release of
     // an arrow would swap a chosen item for an earlier one its text is the start of, and on
     // the release of Delete would put back the tail just deleted.
@@ -311,17 +241,10 @@ void TExtMultiColumnDropDown::KeyUp(ui::WORD& Key, ui::TShiftState Shift)
 
 void TExtMultiColumnDropDown::CompleteFromLookupList()
 {
-    const std::string text = GetText();
-    SetModifiedFlag(!text.empty());
-    const int caret = SelStart();
-    const std::string typed = rtl::Utf8Copy(text, 1, caret);
-    const std::string prefix = NormalizeCase(typed, FCaseSensitive);
-    const auto prefixLength = static_cast<long long>(rtl::Utf8Length(prefix));
-    for (int i = 0; i < FLookupItems->Count() && !prefix.empty(); ++i) {
-        const std::string entry = FLookupItems->Strings(i);
-        if (!StartsWithFolded(entry, prefix, FCaseSensitive)) continue;
-        std::string completed = rtl::Utf8Copy(text, 1, prefixLength) +
-                                rtl::Utf8Copy(entry, prefixLength + 1, static_cast<long long>(MaxCompletedLength));
+    const TCompletionStart start = BeginCompletion(FCaseSensitive);
+    const int i = FindCompletion(start.Prefix, FCaseSensitive);
+    if (i >= 0) {
+        std::string completed = CompletedText(start, FLookupItems->Strings(i));
         if (rtl::Utf8Length(completed) > MaxCompletedLength)
             completed = rtl::Utf8Copy(completed, 1, static_cast<long long>(MaxCompletedLength));
         FItemIndex = i;
@@ -331,25 +254,20 @@ void TExtMultiColumnDropDown::CompleteFromLookupList()
         // recorded after it, and Change itself never completes, so the change ends there.
         SetText(completed);
         FItemIdx = i;
-        FItemSel = static_cast<int>(prefixLength);
+        FItemSel = static_cast<int>(start.PrefixLength);
         FItemChange = true;
         // The entry keeps what was typed, not the completed text, so that the next key typed
         // in the open list extends the search instead of restarting it.
-        FLookupEntry = typed;
-        SetSelStart(static_cast<int>(prefixLength));
-        SetSelLength(static_cast<int>(rtl::Utf8Length(completed)) - static_cast<int>(prefixLength));
+        FLookupEntry = start.Typed;
+        SetSelStart(FItemSel);
+        SetSelLength(static_cast<int>(rtl::Utf8Length(completed)) - FItemSel);
         return;
     }
-    if (!typed.empty()) {
-        SetText(typed);
-        SetSelStart(static_cast<int>(rtl::Utf8Length(typed)));
+    if (!start.Typed.empty()) {
+        SetText(start.Typed);
+        SetSelStart(static_cast<int>(rtl::Utf8Length(start.Typed)));
     }
-    if (FItemChange) {
-        SetItemIndex(FItemIdx);
-        SetSelStart(FItemSel);
-        SetSelLength(static_cast<int>(rtl::Utf8Length(GetText())) - FItemSel);
-        FItemChange = false;
-    }
+    ReapplyCompletion();
 }
 
 // --- keys of the open list ---

@@ -17,6 +17,7 @@ namespace grid {
 
 namespace {
 
+constexpr int PopupListHeight = 180;
 constexpr int MinWrappedRowHeight = 24;
 constexpr int HeaderGradientSteps = 80;
 
@@ -27,11 +28,8 @@ void TExtMultiColumnDropDown::CreateDropDownForm()
     TExtCustomDropDown::CreateDropDownForm();
     if (FExtColGrid != nullptr || DropDownForm() == nullptr || FItems == nullptr) return;
     FExtColGrid = new multicolumn::TExtColGrid(this);
-    FExtColGrid->SetParent(DropDownForm());
     FExtColGrid->SetDropDown(this);
-    FExtColGrid->SetBounds(0, 0, FExtColGrid->Width(), 180);
-    FExtColGrid->SetColor(DropDownColor());
-    SetControl(FExtColGrid);
+    PlaceTable(*FExtColGrid, PopupListHeight);
 }
 
 void TExtMultiColumnDropDown::BeforeDropDown()
@@ -67,12 +65,7 @@ void TExtMultiColumnDropDown::PrepareGrid()
         grid.SetRowCount(rows);
     }
     for (int c = 0; c < FColumns->Count(); ++c) grid.SetColWidths(c, FColumns->Items(c)->Width());
-    grid.SetLineColor(FLineColor);
-    grid.SetFixedLineColor(FFixedLineColor);
-    grid.SetHeaderColor(FHeaderColor);
-    grid.SetHeaderColorTo(FHeaderColorTo);
-    grid.SetHeaderHeight(FHeaderHeight);
-    grid.SetHeaderFont(FHeaderFont.get());
+    CopyLookToTable(grid);
     grid.SetImages(FImages);
     grid.SetOptions(FColumnSizing ? grid.Options() | ui::goColSizing : grid.Options() & ~ui::goColSizing);
     for (int c = 0; c < FColumns->Count(); ++c)
@@ -129,30 +122,18 @@ void TExtMultiColumnDropDown::DoShowDropDown()
 void TExtMultiColumnDropDown::UpdateDropDownSize()
 {
     TExtCustomDropDown::UpdateDropDownSize();
-    if (!FDropDownAutoWidth || FExtColGrid == nullptr || DropDownForm() == nullptr) return;
-    FitPopupToColGrid(*FExtColGrid, *DropDownForm(), DropDownBorderWidth());
+    FitPopupWidthToTable(FExtColGrid);
 }
 
+// A sizeable pop-up keeps the height it has; a fixed one snaps to whole rows.
 void TExtMultiColumnDropDown::AdaptDropDownHeight(int& height)
 {
-    if (DropDownSizeable()) return;
-    const int bars = (DropDownHeader().Visible() ? DropDownHeader().Height() : 0) +
-                     (DropDownFooter().Visible() ? DropDownFooter().Height() : 0);
-    const int rowHeight = std::max(1, FDropDownRowHeight);
-    height = ((height - bars - FHeaderHeight - 2) / rowHeight) * rowHeight + bars + FHeaderHeight + 2;
-}
-
-void TExtMultiColumnDropDown::UpdateDropDownLayout()
-{
-    if (FExtColGrid != nullptr && Control() != FExtColGrid) SetControl(FExtColGrid);
-    TExtCustomDropDown::UpdateDropDownLayout();
+    if (!DropDownSizeable()) height = WholeRowsHeight(height, 2);
 }
 
 void TExtMultiColumnDropDown::SpreadColumnWidths()
 {
-    if (!FColumnSizeWithDropDown || FExtColGrid == nullptr || FColumns->Count() == 0) return;
-    const int available = DropDownForm()->Width();
-    SpreadColGridWidths(*FExtColGrid, *FColumns, available);
+    SpreadTableColumns(FExtColGrid, *FColumns, DropDownForm()->Width());
 }
 
 void TExtMultiColumnDropDown::DoHideDropDown(bool cancel)

@@ -27,7 +27,6 @@ ui::TPropertyInfo Enum(std::vector<std::pair<std::string, E>> names, E (TCustomE
 
 void RegisterEvents(ui::TClassInfo& c)
 {
-    c.Property("OnSelect", ui::EventProperty(&T::OnSelect));
     c.Property("OnGridAnchorClick", ui::EventProperty(&T::OnGridAnchorClick));
     c.Property("OnGridAnchorEnter", ui::EventProperty(&T::OnGridAnchorEnter));
     c.Property("OnGridAnchorExit", ui::EventProperty(&T::OnGridAnchorExit));
@@ -90,49 +89,31 @@ void RegisterGridDropDown(ui::TClassRegistry& registry)
 {
     ui::TClassInfo& c = registry.Register<T>("TExtGridDropDown", "TExtCustomDropDown");
     using B = TCustomExtGridDropDown;
+    RegisterColumnListProperties<T>(c);
     c.Property("AutoShowDropDown", ListBoolProperty<T>(&B::AutoShowDropDown, &B::SetAutoShowDropDown));
     c.Property("AutoSizeColumns", ListBoolProperty<T>(&B::AutoSizeColumns, &B::SetAutoSizeColumns));
-    c.Property("CaseSensitive", ListBoolProperty<T>(&B::CaseSensitive, &B::SetCaseSensitive));
     c.Property("ColumnMoving", ListBoolProperty<T>(&B::ColumnMoving, &B::SetColumnMoving));
-    c.Property("ColumnSizing", ListBoolProperty<T>(&B::ColumnSizing, &B::SetColumnSizing));
     c.Property("RowMoving", ListBoolProperty<T>(&B::RowMoving, &B::SetRowMoving));
     c.Property("RowSizing", ListBoolProperty<T>(&B::RowSizing, &B::SetRowSizing));
-    c.Property("ColumnSizeWithDropDown",
-               ListBoolProperty<T>(&B::ColumnSizeWithDropDown, &B::SetColumnSizeWithDropDown));
-    c.Property("DropDownAutoWidth", ListBoolProperty<T>(&B::DropDownAutoWidth, &B::SetDropDownAutoWidth));
-    c.Property("DropDownRowHeight", ListIntProperty<T>(&B::DropDownRowHeight, &B::SetDropDownRowHeight));
-    c.Property("FixedLineColor", ListColorProperty<T>(&B::FixedLineColor, &B::SetFixedLineColor));
     c.Property("GridEditable", ListBoolProperty<T>(&B::GridEditable, &B::SetGridEditable));
     c.Property("GridImages", ui::ComponentProperty<T, gfx::TImageList>(
                                  [](T* x) { return x->GridImages(); }, [](T* x, gfx::TImageList* v) { x->SetGridImages(v); }));
-    c.Property("HeaderColor", ListColorProperty<T>(&B::HeaderColor, &B::SetHeaderColor));
-    c.Property("HeaderColorTo", ListColorProperty<T>(&B::HeaderColorTo, &B::SetHeaderColorTo));
-    c.Property("HeaderHeight", ListIntProperty<T>(&B::HeaderHeight, &B::SetHeaderHeight));
-    RegisterListHeaderFont<T>(c);
     c.Property("HoverRow", ListBoolProperty<T>(&B::HoverRow, &B::SetHoverRow));
     c.Property("HoverRowColor", ListColorProperty<T>(&B::HoverRowColor, &B::SetHoverRowColor));
     c.Property("HoverRowColorTo", ListColorProperty<T>(&B::HoverRowColorTo, &B::SetHoverRowColorTo));
-    c.Property("LineColor", ListColorProperty<T>(&B::LineColor, &B::SetLineColor));
-    c.Property("LookupColumn", ListIntProperty<T>(&B::LookupColumn, &B::SetLookupColumn));
     c.Property("LookupMethod", Enum<TLookupMethod>({{"lmLookup", lmLookup}, {"lmNarrowDown", lmNarrowDown},
                                                     {"lmNone", lmNone}},
                                                    &B::LookupMethod, &B::SetLookupMethod));
     c.Property("RowSelect", ListBoolProperty<T>(&B::RowSelect, &B::SetRowSelect));
-    c.Property("SelectionTextColor", ListColorProperty<T>(&B::SelectionTextColor, &B::SetSelectionTextColor));
     c.Property("Sorting", Enum<TGridSorting>({{"gsNone", gsNone}, {"gsSingleColumn", gsSingleColumn},
                                               {"gsMultiColumn", gsMultiColumn}},
                                              &B::Sorting, &B::SetSorting));
     c.Property("Style", Enum<TDropDownStyle>({{"dsDropDown", dsDropDown}, {"dsDropDownList", dsDropDownList}},
                                              &B::Style, &B::SetStyle));
     c.Property("UseItems", ListBoolProperty<T>(&B::UseItems, &B::SetUseItems));
-    c.Property("Columns", ui::ValueProperty<T>([](T* x, const TPropValue& v, TReadContext& ctx) {
-                   ReadListColumns(x->Columns(), v, ctx);
-               }));
     c.Property("Items", ui::ValueProperty<T>([](T* x, const TPropValue& v, TReadContext& ctx) {
                    ReadListItems(x->Items(), v, ctx);
                }));
-    // After the items, so that the edit shows the item's text.
-    c.Property("ItemIndex", ListIntProperty<T>(&B::ItemIndex, &B::SetItemIndex));
     RegisterEvents(c);
 }
 

@@ -7,6 +7,7 @@
 #include "grid/dropdown/ListDropDownItem.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/ClassRegistry.h"
+#include "platform/ui/Events.h"
 
 namespace grid {
 
@@ -93,6 +94,32 @@ void RegisterListHeaderFont(ui::TClassInfo& c)
     c.Property("HeaderFont.Height", ui::ValueProperty<T>([](T* x, const ui::TPropValue& v, ui::TReadContext& ctx) {
                    x->HeaderFont().SetHeight(static_cast<int>(ui::ValueToInt(v, ctx)));
                }));
+}
+
+// The properties that both list drop-downs publish alike, T's own LookupColumn and ItemIndex
+// setters among them.
+template <typename T>
+void RegisterColumnListProperties(ui::TClassInfo& c)
+{
+    c.Property("CaseSensitive", ListBoolProperty<T>(&T::CaseSensitive, &T::SetCaseSensitive));
+    c.Property("ColumnSizing", ListBoolProperty<T>(&T::ColumnSizing, &T::SetColumnSizing));
+    c.Property("ColumnSizeWithDropDown",
+               ListBoolProperty<T>(&T::ColumnSizeWithDropDown, &T::SetColumnSizeWithDropDown));
+    c.Property("DropDownAutoWidth", ListBoolProperty<T>(&T::DropDownAutoWidth, &T::SetDropDownAutoWidth));
+    c.Property("DropDownRowHeight", ListIntProperty<T>(&T::DropDownRowHeight, &T::SetDropDownRowHeight));
+    c.Property("FixedLineColor", ListColorProperty<T>(&T::FixedLineColor, &T::SetFixedLineColor));
+    c.Property("LineColor", ListColorProperty<T>(&T::LineColor, &T::SetLineColor));
+    c.Property("HeaderColor", ListColorProperty<T>(&T::HeaderColor, &T::SetHeaderColor));
+    c.Property("HeaderColorTo", ListColorProperty<T>(&T::HeaderColorTo, &T::SetHeaderColorTo));
+    c.Property("HeaderHeight", ListIntProperty<T>(&T::HeaderHeight, &T::SetHeaderHeight));
+    RegisterListHeaderFont<T>(c);
+    c.Property("SelectionTextColor", ListColorProperty<T>(&T::SelectionTextColor, &T::SetSelectionTextColor));
+    c.Property("LookupColumn", ListIntProperty<T, T>(&T::LookupColumn, &T::SetLookupColumn));
+    c.Property("ItemIndex", ListIntProperty<T, T>(&T::ItemIndex, &T::SetItemIndex));
+    c.Property("Columns", ui::ValueProperty<T>([](T* x, const ui::TPropValue& v, ui::TReadContext& ctx) {
+                   ReadListColumns(x->Columns(), v, ctx);
+               }));
+    c.Property("OnSelect", ui::EventProperty<T, ui::TNotifyEvent>(&T::OnSelect));
 }
 
 }  // namespace grid

@@ -1,25 +1,12 @@
-// The lookup of a list drop-down: its list of lookup texts, prefix matching, and the typed
-// lookup entry's Backspace and end in the open list.
+// The lookup of a list drop-down: prefix matching, and the typed lookup entry's Backspace and
+// end in the open list.
 #pragma once
 
 #include <string>
 
-#include "platform/rtl/StringList.h"
-
 namespace grid {
 
 class TExtCustomDropDown;
-
-// Refills lookup from the items; with no lookup column or no items the list is left as it is.
-template <typename TItems>
-void RebuildListLookup(rtl::TStringList& lookup, const TItems& items, int column)
-{
-    if (column < 0 || items.Count() == 0) return;
-    lookup.BeginUpdate();
-    lookup.Clear();
-    for (int i = 0; i < items.Count(); ++i) lookup.Add(items.Items(i)->ColumnText(column));
-    lookup.EndUpdate();
-}
 
 // Whether text begins with foldedPrefix, which is already upper-cased unless case counts; an
 // empty prefix matches nothing. ASCII is folded byte by byte so a lookup over many items

@@ -7,10 +7,7 @@
 
 namespace grid::multicolumn {
 
-TExtColGrid::TExtColGrid(rtl::TComponent* AOwner)
-    : ui::TStringGrid(AOwner),
-      FColumns(std::make_unique<TDropDownColumns>(this)),
-      FHeaderFont(std::make_unique<gfx::TFont>())
+TExtColGrid::TExtColGrid(rtl::TComponent* AOwner) : TListColGrid(AOwner)
 {
     SetFixedRows(1);
     SetFixedCols(0);
@@ -18,42 +15,22 @@ TExtColGrid::TExtColGrid(rtl::TComponent* AOwner)
     SetOptions(options & ~(ui::goRangeSelect | ui::goDrawFocusSelected));
     SetDefaultDrawing(false);
     SetBorderStyle(ui::bsNone);
-    SetGridLineWidth(0);
-    FGridLineWidth = 1;
+    // The string grid draws no lines of its own; the cells draw them one pixel wide.
+    SetGridLineWidth(1);
     FOldRow = Row();
 }
 
 TExtColGrid::~TExtColGrid() = default;
 
-void TExtColGrid::SetHeaderFont(const gfx::TFont* value)
-{
-    FHeaderFont->Assign(value);
-}
-
-void TExtColGrid::SetGridLineWidth(int value)
-{
-    FGridLineWidth = value;
-    ui::TStringGrid::SetGridLineWidth(0);
-    Invalidate();
-}
-
-void TExtColGrid::DoSelect()
-{
-    if (OnSelect) OnSelect(this);
-}
-
 void TExtColGrid::DrawCell(int ACol, int ARow, const rtl::TRect& ARect, ui::TGridDrawState AState)
 {
-    if (FExtDropDown != nullptr) FExtDropDown->DrawGridCell(ACol, ARow, ARect, (AState & ui::gdSelected) != 0);
+    if (DropDown() != nullptr) DropDown()->DrawGridCell(ACol, ARow, ARect, (AState & ui::gdSelected) != 0);
 }
 
 void TExtColGrid::KeyDown(ui::WORD& Key, ui::TShiftState Shift)
 {
     FConfirmSelection = true;
-    if ((Key == ui::VK_UP || Key == ui::VK_DOWN) && (Shift & ui::ssAlt)) {
-        if (FExtDropDown != nullptr) FExtDropDown->Perform(ui::WM_KEYDOWN, Key, 0);
-        return;
-    }
+    if (PassAltArrowToDropDown(Key, Shift)) return;
     const bool enter = Key == ui::VK_RETURN;
     ui::TStringGrid::KeyDown(Key, Shift);
     if (enter) DoSelect();
@@ -90,26 +67,6 @@ void TExtColGrid::MouseMove(ui::TShiftState Shift, int X, int Y)
     if (cell.X >= FixedCols() && cell.Y >= FixedRows() && cell.Y < RowCount() &&
         (cell.X != Col() || cell.Y != Row()))
         MoveColRow(cell.X, cell.Y, true, true);
-}
-
-bool TExtColGrid::WheelStep(bool down, ui::TShiftState Shift, rtl::TPoint MousePos)
-{
-    FConfirmSelection = false;
-    FMouseWheelSelection = true;
-    bool handled = down ? ui::TStringGrid::DoMouseWheelDown(Shift, MousePos)
-                        : ui::TStringGrid::DoMouseWheelUp(Shift, MousePos);
-    FMouseWheelSelection = false;
-    return handled;
-}
-
-bool TExtColGrid::DoMouseWheelDown(ui::TShiftState Shift, rtl::TPoint MousePos)
-{
-    return WheelStep(true, Shift, MousePos);
-}
-
-bool TExtColGrid::DoMouseWheelUp(ui::TShiftState Shift, rtl::TPoint MousePos)
-{
-    return WheelStep(false, Shift, MousePos);
 }
 
 }  // namespace grid::multicolumn

@@ -12,6 +12,7 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <utility>
 
 #include "grid/dropdown/DropDownForm.h"
 #include "grid/dropdown/ExtDropDownEdit.h"
@@ -86,6 +87,56 @@ protected:
         }
         drop->EndUpdate();
         drop->SetItemIndex(1);
+    }
+
+    // A drop-down of the crops on the form, its pop-up's header bar captioned "Crops".
+    template <class TDrop>
+    TDrop* NewCropsDropDown()
+    {
+        Form->SetBounds(40, 40, 340, 120);
+        auto* drop = new TDrop(Form);
+        drop->SetParent(Form);
+        drop->SetBounds(10, 10, 180, 21);
+        drop->DropDownHeader().SetCaption("<b>Crops</b>");
+        FillCrops(drop);
+        return drop;
+    }
+
+    // Shows the form and opens the crops drop-down as the user does: the surface of its
+    // pop-up's real window, as wide as the crops' columns and the frame; nullptr when the
+    // drop-down did not open or its window did not come up.
+    SDL_Surface* OpenCrops(grid::TExtCustomDropDown* drop, grid::TDropDownForm*& popup)
+    {
+        ShowForm();
+        popup = OpenDropDown(drop);
+        if (!drop->DroppedDown()) {
+            ADD_FAILURE() << "the drop-down did not open";
+            return nullptr;
+        }
+        SDL_Window* window = Sdl->SdlWindow(popup);
+        SDL_Surface* surface = window != nullptr ? SDL_GetWindowSurface(window) : nullptr;
+        if (surface != nullptr) {
+            EXPECT_EQ(surface->w, 262) << "the columns' width and the frame";
+        }
+        return surface;
+    }
+
+    // What the pop-up's window shows in the second column of two rows of the table in it,
+    // 10 pixels left of each cell's right edge and 6 below its top.
+    template <class TTable>
+    static std::pair<gfx::TColor, gfx::TColor> TableRowColours(SDL_Surface* surface, grid::TDropDownForm* popup,
+                                                               TTable& table, int row, int otherRow)
+    {
+        const rtl::TPoint origin = table.ClientOrigin();
+        const rtl::TPoint popupOrigin = popup->ClientOrigin();
+        const int dx = origin.X - popupOrigin.X, dy = origin.Y - popupOrigin.Y;
+        const rtl::TRect a = table.CellRect(1, row);
+        const rtl::TRect b = table.CellRect(1, otherRow);
+        SDL_LockSurface(surface);
+        const gfx::TColor first = testsupport::SurfacePixel(surface, dx + a.Right - 10, dy + a.Top + 6);
+        const gfx::TColor second = testsupport::SurfacePixel(surface, dx + b.Right - 10, dy + b.Top + 6);
+        SDL_UnlockSurface(surface);
+        return {first, second};
     }
 
     // Writes what an SDL surface shows as a PNG in the build's screenshots folder.

@@ -64,10 +64,7 @@ TEST_F(GridDropDownTest, SizeableAndFixedPopupsBothShowWholeRowsBelowTheHeader)
 
 TEST_F(GridDropDownTest, AutoWidthTakesTheColumnsAndSpreadingSharesThePopupWidth)
 {
-    Drop->SetColumnSizeWithDropDown(false);
-    Drop->ShowDropDown();
-    EXPECT_EQ(Drop->DropDownForm()->Width(), 152) << "100 + 50 and a 1-pixel frame on each side";
-    Drop->HideDropDown(false);
+    ExpectAutoWidthOfTheColumns();
 
     Drop->Columns().Items(0)->SetWidth(100);
     Drop->Columns().Items(1)->SetWidth(200);
@@ -85,29 +82,19 @@ TEST_F(GridDropDownTest, TypingInThePopupLooksUpByPrefixAndAFailedKeyEmptiesTheE
     THeadlessBackend::PressKey(ui::VK_F4);
     ASSERT_TRUE(Drop->DroppedDown());
     ASSERT_EQ(ui::TInputRouter::Focus(), &Grid());
-    struct Step {
-        const char* keys;
-        int item;
-        const char* text;
-        const char* entry;
-    } steps[] = {
-        {"a", 0, "Apple", "a"},
-        {"p", 0, "Apple", "ap"},
-        {"r", 1, "Apricot", "apr"},
-        {"b", 1, "Apricot", ""},  // "aprb" matches nothing: the entry starts over
-        {"b", 2, "Banana", "b"},
-        {"a", 2, "Banana", "ba"},
-        {"r", 4, "barley", "bar"},  // case does not count
-        {"(", 4, "barley", ""},
-        {"(", 3, "(paren)", "("},  // punctuation is looked up like letters
-    };
-    for (const Step& s : steps) {
-        Type(s.keys);
-        EXPECT_EQ(Drop->ItemIndex(), s.item) << s.keys;
-        EXPECT_EQ(Drop->Text(), s.text) << s.keys;
-        EXPECT_EQ(Drop->LookupEntry(), s.entry) << s.keys;
-        EXPECT_EQ(CurrentRowText(), s.text) << s.keys;
-    }
+    ExpectLookupSteps(
+        {
+            {"a", 0, "Apple", "a"},
+            {"p", 0, "Apple", "ap"},
+            {"r", 1, "Apricot", "apr"},
+            {"b", 1, "Apricot", ""},  // "aprb" matches nothing: the entry starts over
+            {"b", 2, "Banana", "b"},
+            {"a", 2, "Banana", "ba"},
+            {"r", 4, "barley", "bar"},  // case does not count
+            {"(", 4, "barley", ""},
+            {"(", 3, "(paren)", "("},  // punctuation is looked up like letters
+        },
+        [&](const LookupStep& s) { EXPECT_EQ(CurrentRowText(), s.text) << s.keys; });
     EXPECT_EQ(Drop->SelText(), "paren)") << "the untyped tail is selected";
     THeadlessBackend::PressKey(ui::VK_RETURN);
     EXPECT_FALSE(Drop->DroppedDown());
@@ -208,31 +195,13 @@ TEST_F(GridDropDownTest, AnItemAddedWithoutEndUpdateIsFoundByKeysButNotCompleted
 
 TEST_F(GridDropDownTest, EscapeBringsBackTheItemOfTheOpening)
 {
-    Drop->SetItemIndex(1);
-    THeadlessBackend::PressKey(ui::VK_F4);
-    ASSERT_EQ(Grid().Row(), 2);
-    THeadlessBackend::PressKey(ui::VK_DOWN);
-    THeadlessBackend::PressKey(ui::VK_DOWN);
-    EXPECT_EQ(Drop->ItemIndex(), 3) << "each row moved to shows at once";
-    EXPECT_EQ(Drop->Text(), "(paren)");
-    THeadlessBackend::PressKey(ui::VK_ESCAPE);
-    EXPECT_FALSE(Drop->DroppedDown());
-    EXPECT_EQ(Drop->ItemIndex(), 1);
-    EXPECT_EQ(Drop->Text(), "Apricot");
+    MoveDownInTheOpenListAndEscape([&] { ASSERT_EQ(Grid().Row(), 2); });
     EXPECT_EQ(Selects, 0);
 }
 
 TEST_F(GridDropDownTest, ArrowsStepThroughTheClosedListInTheItemsAndTheGridTogether)
 {
-    THeadlessBackend::PressKey(ui::VK_DOWN);
-    EXPECT_EQ(Drop->ItemIndex(), 0) << "from no item every step selects the first";
-    THeadlessBackend::PressKey(ui::VK_NEXT);
-    EXPECT_EQ(Drop->ItemIndex(), 5) << "fewer than ten remain: the last";
-    THeadlessBackend::PressKey(ui::VK_DOWN);
-    EXPECT_EQ(Drop->ItemIndex(), 5);
-    THeadlessBackend::PressKey(ui::VK_UP);
-    EXPECT_EQ(Drop->ItemIndex(), 4);
-    EXPECT_EQ(Drop->Text(), "barley");
+    StepThroughTheClosedListWithArrows();
     THeadlessBackend::PressKey(ui::VK_PRIOR);
     EXPECT_EQ(Drop->ItemIndex(), 0);
     THeadlessBackend::PressKey(ui::VK_END);
@@ -435,10 +404,7 @@ TEST_F(GridDropDownTest, WrappedColumnsOfAnApplicationGridMeasureItsOwnCells)
 
 TEST_F(GridDropDownTest, TheSelectedRowAndTheHeaderBandOnPixels)
 {
-    Drop->Columns().Items(0)->SetColor(gfx::clLime);
-    Drop->SetItemIndex(2);
-    THeadlessBackend::PressKey(ui::VK_F4);
-    App->ProcessMessages();
+    OpenPaintedOnBanana(gfx::clLime);
     auto pixel = [&](int row) {
         const rtl::TRect cell = Grid().CellRect(0, row);
         return static_cast<gfx::TColor>(THeadlessBackend::Pixel(&Grid(), cell.Right - 8, cell.Top + 4));

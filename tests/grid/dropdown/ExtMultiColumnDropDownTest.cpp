@@ -57,11 +57,7 @@ TEST_F(MultiColumnDropDownTest, ADisabledOrReadOnlyControlDoesNotOpen)
 
 TEST_F(MultiColumnDropDownTest, AutoWidthTakesTheColumnsAndSpreadingSharesThePopupWidth)
 {
-    Drop->SetColumnSizeWithDropDown(false);
-    Drop->ShowDropDown();
-    // 100 + 50 and a 1-pixel frame on each side; all six rows fit, so no scroll bar.
-    EXPECT_EQ(Drop->DropDownForm()->Width(), 152);
-    Drop->HideDropDown(false);
+    ExpectAutoWidthOfTheColumns();
 
     // Spreading: each column gets its share, a rounding carry above 1 adds a pixel.
     Drop->Columns().Clear();
@@ -81,30 +77,22 @@ TEST_F(MultiColumnDropDownTest, TypingInTheOpenListLooksUpByPrefixAndRestartsWit
     THeadlessBackend::PressKey(ui::VK_F4);
     ASSERT_TRUE(Drop->DroppedDown());
     ASSERT_EQ(ui::TInputRouter::Focus(), &Grid());
-    struct Step {
-        const char* keys;
-        int item;
-        const char* text;
-        const char* entry;
-    } steps[] = {
-        // The key's release completes the edit; the entry keeps the typed part as shown.
-        {"a", 0, "Apple", "A"},
-        {"p", 0, "Apple", "Ap"},
-        {"r", 1, "Apricot", "Apr"},
-        {"b", 2, "Banana", "B"},    // "Aprb" matches nothing: "b" alone finds Banana
-        {"a", 2, "Banana", "Ba"},
-        {"r", 4, "barley", "bar"},  // case does not count
-        {"(", 3, "(paren)", "("},   // punctuation is looked up like letters
-        {"z", 3, "(paren)", "("},   // nothing starts with z: the item and its typed part stay
-    };
-    for (const Step& s : steps) {
-        Type(s.keys);
-        EXPECT_EQ(Drop->ItemIndex(), s.item) << s.keys;
-        EXPECT_EQ(Drop->Text(), s.text) << s.keys;
-        EXPECT_EQ(Drop->LookupEntry(), s.entry) << s.keys;
-        EXPECT_EQ(Grid().Row(), s.item + 1) << s.keys;
-        EXPECT_EQ(Drop->SelText(), std::string(s.text).substr(std::string(s.entry).size())) << s.keys;
-    }
+    ExpectLookupSteps(
+        {
+            // The key's release completes the edit; the entry keeps the typed part as shown.
+            {"a", 0, "Apple", "A"},
+            {"p", 0, "Apple", "Ap"},
+            {"r", 1, "Apricot", "Apr"},
+            {"b", 2, "Banana", "B"},    // "Aprb" matches nothing: "b" alone finds Banana
+            {"a", 2, "Banana", "Ba"},
+            {"r", 4, "barley", "bar"},  // case does not count
+            {"(", 3, "(paren)", "("},   // punctuation is looked up like letters
+            {"z", 3, "(paren)", "("},   // nothing starts with z: the item and its typed part stay
+        },
+        [&](const LookupStep& s) {
+            EXPECT_EQ(Grid().Row(), s.item + 1) << s.keys;
+            EXPECT_EQ(Drop->SelText(), std::string(s.text).substr(std::string(s.entry).size())) << s.keys;
+        });
     EXPECT_TRUE(Drop->DroppedDown());
     THeadlessBackend::PressKey(ui::VK_RETURN);
     EXPECT_FALSE(Drop->DroppedDown());
@@ -156,15 +144,7 @@ TEST_F(MultiColumnDropDownTest, TypingInTheEditCompletesFromTheItemsAndSelectsTh
 
 TEST_F(MultiColumnDropDownTest, ArrowsStepThroughTheClosedListAndEscapeGoesBackToTheOpeningItem)
 {
-    THeadlessBackend::PressKey(ui::VK_DOWN);
-    EXPECT_EQ(Drop->ItemIndex(), 0) << "from no item every step selects the first";
-    THeadlessBackend::PressKey(ui::VK_NEXT);
-    EXPECT_EQ(Drop->ItemIndex(), 5) << "fewer than ten remain: the last";
-    THeadlessBackend::PressKey(ui::VK_DOWN);
-    EXPECT_EQ(Drop->ItemIndex(), 5);
-    THeadlessBackend::PressKey(ui::VK_UP);
-    EXPECT_EQ(Drop->ItemIndex(), 4);
-    EXPECT_EQ(Drop->Text(), "barley");
+    StepThroughTheClosedListWithArrows();
     EXPECT_EQ(Selects, 3) << "a step that changes nothing fires nothing";
     THeadlessBackend::PressKey(ui::VK_ESCAPE);
     EXPECT_EQ(Drop->ItemIndex(), 0) << "never opened: the remembered item is the first";
@@ -196,16 +176,7 @@ TEST_F(MultiColumnDropDownTest, ReleasingAnArrowDoesNotCompleteTheChosenItemInto
 
 TEST_F(MultiColumnDropDownTest, ArrowsInTheOpenListMoveTheItemAndEscapeCancelsIt)
 {
-    Drop->SetItemIndex(1);
-    THeadlessBackend::PressKey(ui::VK_F4);
-    THeadlessBackend::PressKey(ui::VK_DOWN);
-    THeadlessBackend::PressKey(ui::VK_DOWN);
-    EXPECT_EQ(Drop->ItemIndex(), 3) << "each step in the list shows at once";
-    EXPECT_EQ(Drop->Text(), "(paren)");
-    THeadlessBackend::PressKey(ui::VK_ESCAPE);
-    EXPECT_FALSE(Drop->DroppedDown());
-    EXPECT_EQ(Drop->ItemIndex(), 1);
-    EXPECT_EQ(Drop->Text(), "Apricot");
+    MoveDownInTheOpenListAndEscape([] {});
 }
 
 TEST_F(MultiColumnDropDownTest, TheWheelScrollsTheListWithoutChoosingAndAClickChooses)
@@ -258,10 +229,7 @@ TEST_F(MultiColumnDropDownTest, TheSelectedRowAndTheHeaderBandOnPixels)
     Drop->SetSelectionColor(gfx::clRed);
     Drop->SetHeaderColor(gfx::clYellow);
     Drop->SetHeaderColorTo(gfx::clBlue);
-    Drop->Columns().Items(0)->SetColor(gfx::clLime);
-    Drop->SetItemIndex(2);
-    THeadlessBackend::PressKey(ui::VK_F4);
-    App->ProcessMessages();
+    OpenPaintedOnBanana(gfx::clLime);
     const rtl::TRect selected = Grid().CellRect(0, 3);
     const rtl::TRect plain = Grid().CellRect(0, 1);
     const rtl::TRect header = Grid().CellRect(0, 0);

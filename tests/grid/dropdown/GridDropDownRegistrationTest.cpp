@@ -17,48 +17,24 @@ namespace {
 
 using namespace grid;
 
-class GridDropDownRegistrationTest : public dropdowntest::FormDescriptionTest {};
+class GridDropDownRegistrationTest : public dropdowntest::CropsDescriptionTest {};
 
 TEST_F(GridDropDownRegistrationTest, ColumnsItemsAndSettingsReachTheOpenGrid)
 {
-    ui::ReadComponentResText("object Form1: TForm\n"
-                             "  Left = 100\n  Top = 100\n  Width = 400\n  Height = 300\n"
-                             "  object Crops: TExtGridDropDown\n"
-                             "    Left = 10\n    Top = 10\n"
-                             "    LookupColumn = 1\n"
-                             "    LookupMethod = lmNarrowDown\n"
-                             "    Style = dsDropDownList\n"
-                             "    Sorting = gsSingleColumn\n"
-                             "    DropDownRowHeight = 18\n"
-                             "    HeaderHeight = 21\n"
-                             "    Columns = <\n"
-                             "      item\n        Header = 'Code'\n        Width = 40\n      end\n"
-                             "      item\n        Header = 'Crop'\n        Width = 120\n"
-                             "        Alignment = taRightJustify\n      end>\n"
-                             "    Items = <\n"
-                             "      item\n        Text.Strings = (\n          'MZ'\n          'Maize')\n      end\n"
-                             "      item\n        Text.Strings = (\n          'WW'\n          'Winter wheat')\n"
-                             "        ImageIndex = 2\n      end>\n"
-                             "    ItemIndex = 1\n"
-                             "  end\n"
-                             "end\n",
-                             "crops.dfm", Form);
-    auto* crops = dynamic_cast<TExtGridDropDown*>(Form->FindComponent("Crops"));
+    auto* crops = ReadCrops<TExtGridDropDown>("TExtGridDropDown", "    LookupColumn = 1\n"
+                                                                  "    LookupMethod = lmNarrowDown\n"
+                                                                  "    Style = dsDropDownList\n"
+                                                                  "    Sorting = gsSingleColumn\n"
+                                                                  "    DropDownRowHeight = 18\n"
+                                                                  "    HeaderHeight = 21\n");
     ASSERT_NE(crops, nullptr);
-    ASSERT_EQ(crops->Columns().Count(), 2);
-    EXPECT_EQ(crops->Columns().Items(1)->Alignment(), ui::taRightJustify);
-    ASSERT_EQ(crops->Items().Count(), 2);
-    EXPECT_EQ(crops->Items().Items(1)->ImageIndex(), 2);
+    ExpectCropsRead(*crops);
     EXPECT_EQ(crops->LookupMethod(), lmNarrowDown);
     EXPECT_EQ(crops->Style(), dsDropDownList);
     EXPECT_FALSE(crops->EditorEnabled()) << "the list style turns typing off";
     EXPECT_EQ(crops->Sorting(), gsSingleColumn);
-    EXPECT_EQ(crops->Text(), "Winter wheat") << "the item's lookup-column text";
-    EXPECT_EQ(crops->LookupItems().Count(), 2) << "loading builds the lookup list";
 
-    Form->Show();
-    App->ActivateForm(Form);
-    crops->ShowDropDown();
+    OpenOnTheForm(*crops);
     ASSERT_TRUE(crops->DroppedDown());
     griddropdown::TExtColGrid& grid = *crops->GetColGrid();
     EXPECT_EQ(grid.RowCount(), 3);

@@ -23,34 +23,16 @@ class GridDropDownScreenshot : public dropdowntest::DropDownScreenshotTest {};
 
 TEST_F(GridDropDownScreenshot, TheOpenGridIsARealWindowWithItsSelectedRow)
 {
-    Form->SetBounds(40, 40, 340, 120);
-    auto* drop = new TExtGridDropDown(Form);
-    drop->SetParent(Form);
-    drop->SetBounds(10, 10, 180, 21);
-    drop->DropDownHeader().SetCaption("<b>Crops</b>");
+    auto* drop = NewCropsDropDown<TExtGridDropDown>();
     drop->SetSorting(gsSingleColumn);
-    FillCrops(drop);
-    ShowForm();
-    TDropDownForm* popup = OpenDropDown(drop);
-    ASSERT_TRUE(drop->DroppedDown());
-    SDL_Window* window = Sdl->SdlWindow(popup);
-    ASSERT_NE(window, nullptr);
-    SDL_Surface* surface = SDL_GetWindowSurface(window);
+    TDropDownForm* popup = nullptr;
+    SDL_Surface* surface = OpenCrops(drop, popup);
     ASSERT_NE(surface, nullptr);
-    EXPECT_EQ(surface->w, 262) << "the columns' width and the frame";
 
     // The selected row (Winter wheat) shows the selection, another row the grid's colour.
     griddropdown::TExtColGrid& grid = *drop->GetColGrid();
     ASSERT_EQ(grid.Cells(0, grid.Row()), "Winter wheat");
-    const rtl::TRect selected = grid.CellRect(1, grid.Row());
-    const rtl::TRect plain = grid.CellRect(1, 4);
-    const rtl::TPoint origin = grid.ClientOrigin();
-    const rtl::TPoint popupOrigin = popup->ClientOrigin();
-    const int dx = origin.X - popupOrigin.X, dy = origin.Y - popupOrigin.Y;
-    SDL_LockSurface(surface);
-    const gfx::TColor inSelected = testsupport::SurfacePixel(surface, dx + selected.Right - 10, dy + selected.Top + 6);
-    const gfx::TColor inPlain = testsupport::SurfacePixel(surface, dx + plain.Right - 10, dy + plain.Top + 6);
-    SDL_UnlockSurface(surface);
+    const auto [inSelected, inPlain] = TableRowColours(surface, popup, grid, grid.Row(), 4);
     EXPECT_EQ(inPlain, gfx::RGB(255, 255, 255));
     EXPECT_NE(inSelected, inPlain);
 

@@ -1,11 +1,12 @@
 // The typed lookup both list drop-downs share: prefix matching with and without regard to case,
-// and Backspace typed into the open list.
+// Backspace typed into the open list, and Enter in the closed edit.
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "grid/dropdown/ListLookup.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/ui/InputRouter.h"
 #include "tests/grid/dropdown/ListDropDownKinds.h"
 
 namespace {
@@ -65,6 +66,28 @@ TYPED_TEST(OpenListLookupTest, BackspaceWithoutASelectionShortensTheEntryIntoThe
     ui::THeadlessBackend::PressKey(ui::VK_BACK);
     EXPECT_EQ(this->Drop->Text(), entry.substr(0, 5));
     EXPECT_EQ(this->Drop->SelStart(), 5);
+}
+
+template <class Kind>
+using EditEnterTest = dropdowntest::ListDropDownTest<Kind>;
+TYPED_TEST_SUITE(EditEnterTest, dropdowntest::ListDropDownKinds);
+
+// Enter in the closed edit takes the item whose lookup text the edit holds, in any case; a
+// text that is no item's leaves the item as it was.
+TYPED_TEST(EditEnterTest, EnterTakesTheItemWhoseLookupTextTheEditHolds)
+{
+    auto& drop = *this->Drop;
+    drop.SetText("cherry");
+    ui::THeadlessBackend::PressKey(ui::VK_RETURN);
+    EXPECT_EQ(drop.ItemIndex(), 5);
+    EXPECT_EQ(drop.Text(), "Cherry");
+    EXPECT_FALSE(drop.DroppedDown());
+    EXPECT_EQ(ui::TInputRouter::Focus(), &drop);
+
+    drop.SetText("fig");
+    ui::THeadlessBackend::PressKey(ui::VK_RETURN);
+    EXPECT_EQ(drop.ItemIndex(), 5);
+    EXPECT_EQ(drop.Text(), "fig");
 }
 
 }  // namespace

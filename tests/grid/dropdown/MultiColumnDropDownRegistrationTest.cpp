@@ -17,48 +17,25 @@ namespace {
 
 using namespace grid;
 
-class MultiColumnRegistrationTest : public dropdowntest::FormDescriptionTest {};
+class MultiColumnRegistrationTest : public dropdowntest::CropsDescriptionTest {};
 
 TEST_F(MultiColumnRegistrationTest, ColumnsItemsAndSettingsReachTheOpenList)
 {
-    ui::ReadComponentResText("object Form1: TForm\n"
-                             "  Left = 100\n  Top = 100\n  Width = 400\n  Height = 300\n"
-                             "  object Crops: TExtMultiColumnDropDown\n"
-                             "    Left = 10\n    Top = 10\n"
-                             "    LookupColumn = 1\n"
-                             "    DropDownRowHeight = 18\n"
-                             "    HeaderColor = clYellow\n"
-                             "    CaseSensitive = True\n"
-                             "    Columns = <\n"
-                             "      item\n        Header = 'Code'\n        Width = 40\n      end\n"
-                             "      item\n        Header = 'Crop'\n        Width = 120\n"
-                             "        Alignment = taRightJustify\n        Wordwrap = True\n      end>\n"
-                             "    Items = <\n"
-                             "      item\n        Text.Strings = (\n          'MZ'\n          'Maize')\n"
-                             "        Tag = 7\n      end\n"
-                             "      item\n        Text.Strings = (\n          'WW'\n          'Winter wheat')\n"
-                             "        ImageIndex = 2\n      end>\n"
-                             "    ItemIndex = 1\n"
-                             "  end\n"
-                             "end\n",
-                             "crops.dfm", Form);
-    auto* crops = dynamic_cast<TExtMultiColumnDropDown*>(Form->FindComponent("Crops"));
+    auto* crops = ReadCrops<TExtMultiColumnDropDown>("TExtMultiColumnDropDown",
+                                                     "    LookupColumn = 1\n"
+                                                     "    DropDownRowHeight = 18\n"
+                                                     "    HeaderColor = clYellow\n"
+                                                     "    CaseSensitive = True\n",
+                                                     "        Wordwrap = True\n", "        Tag = 7\n");
     ASSERT_NE(crops, nullptr);
-    ASSERT_EQ(crops->Columns().Count(), 2);
+    ExpectCropsRead(*crops);
     EXPECT_EQ(crops->Columns().Items(1)->Header(), "Crop");
-    EXPECT_EQ(crops->Columns().Items(1)->Alignment(), ui::taRightJustify);
     EXPECT_TRUE(crops->Columns().Items(1)->Wordwrap());
-    ASSERT_EQ(crops->Items().Count(), 2);
     EXPECT_EQ(crops->Items().Items(0)->Tag(), 7);
-    EXPECT_EQ(crops->Items().Items(1)->ImageIndex(), 2);
     EXPECT_TRUE(crops->CaseSensitive());
-    EXPECT_EQ(crops->Text(), "Winter wheat") << "the item's lookup-column text";
-    EXPECT_EQ(crops->LookupItems().Count(), 2) << "loading builds the lookup list";
     EXPECT_EQ(crops->GetItemIndex("Maize"), 0);
 
-    Form->Show();
-    App->ActivateForm(Form);
-    crops->ShowDropDown();
+    OpenOnTheForm(*crops);
     ASSERT_TRUE(crops->DroppedDown());
     EXPECT_EQ(crops->ColGrid()->RowCount(), 3);
     EXPECT_EQ(crops->ColGrid()->HeaderColor(), gfx::clYellow);
