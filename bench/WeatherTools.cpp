@@ -7,8 +7,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/writers/WeatherConverters.h"
 #include "app/tools/WeatherTables.h"
+#include "app/writers/WeatherConverters.h"
 
 namespace {
 

@@ -7,10 +7,10 @@
 #include <memory>
 #include <ostream>
 
+#include "app/shared/Unit2.h"
 #include "app/shell/DriveSteps.h"
 #include "app/shell/Program.h"
 #include "app/shell/Unit1.h"
-#include "app/shared/Unit2.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"

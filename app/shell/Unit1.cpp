@@ -3,13 +3,13 @@
 
 #include <exception>
 
+#include "app/shared/Unit2.h"
 #include "app/shell/FormControls.h"
 #include "app/shell/FormDescriptions.h"
 #include "app/shell/OutputListColumns.h"
 #include "app/shell/StartupData.h"
-#include "app/storyline/StorylineModel.h"
-#include "app/shared/Unit2.h"
 #include "app/shell/Unit3.h"
+#include "app/storyline/StorylineModel.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Paths.h"

@@ -1,8 +1,8 @@
 // Handlers of the crop model's files: project ("Create PRO"), agromanagement ("Create AGR", "4M agr") and soil ("4M", "4M100m").
+#include "app/shell/Unit1.h"
 #include "app/writers/CropModelAgro.h"
 #include "app/writers/CropModelProject.h"
 #include "app/writers/CropModelSoil.h"
-#include "app/shell/Unit1.h"
 
 namespace app {
 

@@ -1,10 +1,10 @@
 // Handlers of the grid-key tools on the hidden pages: representative subcells, key and grid tables, texture and carbon, neighbours, extracts.
+#include "app/shell/Unit1.h"
 #include "app/tools/Extracts.h"
 #include "app/tools/GridKeyTables.h"
 #include "app/tools/Neighbours.h"
 #include "app/tools/RepresentativeSubcells.h"
 #include "app/tools/TextureCarbonTools.h"
-#include "app/shell/Unit1.h"
 
 namespace app {
 

@@ -1,7 +1,7 @@
 // The main window's eight storyline grids: found after the description is read, headers set at each activation.
 #include "app/shell/FormControls.h"
-#include "app/storyline/StorylineTables.h"
 #include "app/shell/Unit1.h"
+#include "app/storyline/StorylineTables.h"
 #include "grid/core/ExtGrid.h"
 
 namespace app {

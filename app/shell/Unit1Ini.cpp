@@ -1,8 +1,8 @@
 // Handlers of the "INI file maker" page: the 10 km run-control writer and the page's option rules.
 #include "app/shared/GlobalTables.h"
+#include "app/shell/Unit1.h"
 #include "app/writers/IniMaker10km.h"
 #include "app/writers/IniPageOptions.h"
-#include "app/shell/Unit1.h"
 #include "platform/ui/CheckLst.h"
 #include "platform/ui/StdCtrls.h"
 

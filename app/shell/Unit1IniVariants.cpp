@@ -1,7 +1,7 @@
 // Handlers of the spin-up run-control writers ("MAKE INI", "MAKE selected INI", "MAKE 100m GRID INI") and "GET from CC".
+#include "app/shell/Unit1.h"
 #include "app/writers/IniMakerVariants.h"
 #include "app/writers/IniMakerVariantsLookup.h"
-#include "app/shell/Unit1.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace app {

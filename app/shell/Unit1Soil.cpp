@@ -1,6 +1,6 @@
 // Handler of the "SOI file maker" page: the soil-property files of the 10 km grid, progress in the status bar.
-#include "app/writers/SoilPropWriter10km.h"
 #include "app/shell/Unit1.h"
+#include "app/writers/SoilPropWriter10km.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/StdCtrls.h"
 

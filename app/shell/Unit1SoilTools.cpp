@@ -1,9 +1,9 @@
 // Handlers of the soil tools on the hidden pages: the soil table check and repairs, the Ritchie calculator, the 100 m grid.
+#include "app/shell/Unit1.h"
 #include "app/tools/RitchieCalculator.h"
 #include "app/tools/SoilDbCheck.h"
 #include "app/tools/SoilGrid100m.h"
 #include "app/tools/SoilTableRepairs.h"
-#include "app/shell/Unit1.h"
 #include "platform/ui/StdCtrls.h"
 
 namespace app {

@@ -3,12 +3,12 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/Unit1.h"
 #include "app/storyline/StorylineCellSelection.h"
 #include "app/storyline/StorylineExpansion.h"
 #include "app/storyline/StorylineFile.h"
 #include "app/storyline/StorylineModel.h"
 #include "app/storyline/StorylineTables.h"
-#include "app/shell/Unit1.h"
 #include "grid/core/ExtGrid.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/ui/Dialogs.h"

@@ -1,9 +1,9 @@
 // The map window's creation from its form description.
 #include "app/shell/Unit3.h"
 
+#include "app/shared/Unit2.h"
 #include "app/shell/FormControls.h"
 #include "app/shell/FormDescriptions.h"
-#include "app/shared/Unit2.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Picture.h"
 #include "platform/rtl/Exceptions.h"

@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/Unit2.h"
 #include "app/tools/RepresentativeSubcells.h"
 #include "app/tools/SoilGrid100m.h"
-#include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"

@@ -3,8 +3,8 @@
 
 #include <optional>
 
-#include "app/tools/IdTable.h"
 #include "app/shared/Unit2.h"
+#include "app/tools/IdTable.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/TextFile.h"

@@ -6,8 +6,8 @@
 #include <ctime>
 #include <vector>
 
-#include "app/tools/IdTable.h"
 #include "app/shared/Unit2.h"
+#include "app/tools/IdTable.h"
 #include "platform/rtl/BatchWorkers.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/TextFile.h"

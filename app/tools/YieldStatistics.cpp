@@ -9,8 +9,8 @@
 #include <map>
 #include <vector>
 
-#include "app/writers/BatchFileWriter.h"
 #include "app/shared/Unit2.h"
+#include "app/writers/BatchFileWriter.h"
 #include "app/writers/WeatherFiles.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/HugePages.h"

@@ -1,10 +1,10 @@
 // Writes the crop model's agromanagement files: header, sowing, harvest, fertilisation and manure lines.
 #include "app/writers/CropModelAgro.h"
 
+#include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/CropModelFertilisation.h"
 #include "app/writers/ModelFileLayout.h"
-#include "app/shared/Unit2.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 

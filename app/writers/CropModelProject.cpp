@@ -1,10 +1,10 @@
 // Writes the crop model's project files: head lines per crop and one task line per field of its fertilisation table.
 #include "app/writers/CropModelProject.h"
 
+#include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/CropModelFertilisation.h"
 #include "app/writers/ModelFileLayout.h"
-#include "app/shared/Unit2.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/Utf8.h"

@@ -1,11 +1,11 @@
 // Writes the spin-up run-control files of the 10 km grid, of selected cells and of the 100 m cells.
 #include "app/writers/IniMakerVariants.h"
 
+#include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/IniMaker10km.h"
 #include "app/writers/ModelFileLayout.h"
 #include "app/writers/RunControlFile.h"
-#include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 

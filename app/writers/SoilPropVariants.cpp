@@ -4,13 +4,13 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/shared/Unit2.h"
+#include "app/tools/YieldStatistics.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/ModelFileLayout.h"
 #include "app/writers/SoilPropLayout.h"
-#include "app/shared/Unit2.h"
 #include "app/writers/WeatherFiles.h"
 #include "app/writers/WeatherLayouts.h"
-#include "app/tools/YieldStatistics.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 

@@ -4,13 +4,13 @@
 #include <array>
 #include <cstdio>
 
-#include "app/writers/BatchFileWriter.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/InputLines.h"
+#include "app/shared/Unit2.h"
+#include "app/writers/BatchFileWriter.h"
 #include "app/writers/ModelFileLayout.h"
 #include "app/writers/SoilParamBlocks.h"
 #include "app/writers/SoilPropLayout.h"
-#include "app/shared/Unit2.h"
 #include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"

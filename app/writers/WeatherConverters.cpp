@@ -5,8 +5,8 @@
 #include <cmath>
 #include <vector>
 
-#include "app/writers/BatchFileWriter.h"
 #include "app/shared/Unit2.h"
+#include "app/writers/BatchFileWriter.h"
 #include "app/writers/WeatherFiles.h"
 #include "app/writers/WeatherLayouts.h"
 #include "platform/rtl/Exceptions.h"

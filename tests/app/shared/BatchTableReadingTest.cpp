@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
-#include "app/tools/IdTable.h"
 #include "app/shared/Unit2.h"
+#include "app/tools/IdTable.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "tests/app/BatchToolFixtures.h"

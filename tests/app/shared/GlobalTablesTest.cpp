@@ -8,10 +8,10 @@
 #include <string>
 #include <vector>
 
+#include "app/shared/Unit2.h"
+#include "app/shell/StartupData.h"
 #include "app/writers/OutputLists.h"
 #include "app/writers/ParameterSetNames.h"
-#include "app/shell/StartupData.h"
-#include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"

@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "app/shell/Drive.h"
 #include "app/shared/Unit2.h"
+#include "app/shell/Drive.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/app/EndToEndDrive.h"
 #include "tests/support/TempDir.h"

@@ -4,9 +4,9 @@
 #include <memory>
 
 #include "app/shell/Program.h"
+#include "app/shell/Unit1.h"
 #include "app/storyline/StorylineModel.h"
 #include "app/storyline/StorylineTables.h"
-#include "app/shell/Unit1.h"
 #include "grid/core/ExtGrid.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/ui/Clock.h"

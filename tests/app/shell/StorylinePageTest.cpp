@@ -11,9 +11,9 @@
 
 #include "app/shell/DriveSteps.h"
 #include "app/shell/Program.h"
+#include "app/shell/Unit1.h"
 #include "app/storyline/StorylineModel.h"
 #include "app/storyline/StorylineTables.h"
-#include "app/shell/Unit1.h"
 #include "grid/core/ExtGrid.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/gfx/Canvas.h"

@@ -14,8 +14,8 @@
 #include <vector>
 
 #include "app/shell/Program.h"
-#include "app/storyline/StorylineTables.h"
 #include "app/shell/Unit1.h"
+#include "app/storyline/StorylineTables.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/editing/ExtInplaceEdit.h"
 #include "platform/backend/SdlBackend.h"

@@ -1,8 +1,8 @@
 // Tests of the storyline file: saving through the page's rules, the coverage check, opening, and bad files.
 #include "app/storyline/StorylineFile.h"
 
-#include "app/writers/ModelFileLayout.h"
 #include "app/storyline/StorylineTables.h"
+#include "app/writers/ModelFileLayout.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"

@@ -1,8 +1,8 @@
 // Tests of the crop-model soil writers: whole files for 10 km and 100 m cells, the lock-step join and its report.
 #include "app/writers/CropModelSoil.h"
 
-#include "app/writers/CropModelSoilLayout.h"
 #include "app/shared/Unit2.h"
+#include "app/writers/CropModelSoilLayout.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/app/WriterTestFiles.h"
 

@@ -11,8 +11,8 @@
 #include <vector>
 
 #include "app/shared/GlobalTables.h"
-#include "app/writers/SoilParamBlocks.h"
 #include "app/shared/Unit2.h"
+#include "app/writers/SoilParamBlocks.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/TextFile.h"

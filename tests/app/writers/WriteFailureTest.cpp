@@ -14,10 +14,10 @@
 #include <vector>
 
 #include "app/shared/GlobalTables.h"
-#include "app/writers/IniMaker10km.h"
-#include "app/writers/SoilPropWriter10km.h"
 #include "app/storyline/StorylineFile.h"
 #include "app/storyline/StorylineModel.h"
+#include "app/writers/IniMaker10km.h"
+#include "app/writers/SoilPropWriter10km.h"
 #include "tests/app/EndToEndDrive.h"
 #include "tests/support/FileSizeLimitChild.h"
 #include "tests/support/TempDir.h"
