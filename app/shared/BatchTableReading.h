@@ -98,6 +98,9 @@ struct TTablePlace {
     std::string Describe() const;
 };
 
+// The largest 100 m cell id; the tools' id tables are indexed directly by it.
+inline constexpr int Max100mId = 11059795;
+
 // An id or count read strictly: the integer conversion of `text`; a text that
 // is not an integer, or an integer outside first..last, raises
 // rtl::EConvertError naming the file, the line and the value.

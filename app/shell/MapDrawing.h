@@ -4,6 +4,7 @@
 #include <array>
 #include <string>
 
+#include "app/shared/GlobalTables.h"
 #include "app/writers/WeatherConverters.h"
 #include "platform/gfx/Color.h"
 
@@ -13,7 +14,7 @@ class TBitmap;
 
 namespace app {
 
-constexpr int MapCellCount = 1104;
+constexpr int MapCellCount = CellCount10km;
 constexpr int MapCellWidth = 14;
 constexpr int MapCellHeight = 20;
 constexpr int MapWidth = 1000;

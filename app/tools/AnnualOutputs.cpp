@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/WeatherFiles.h"
 #include "app/writers/WeatherLayouts.h"
@@ -17,7 +18,6 @@ namespace app {
 
 namespace {
 
-constexpr int CellCount = 1104;
 
 const char* const OutputFolder = "e:\\TolvekCloud\\PRODUCTS\\TOLVEK DEVELOP\\Tolvek File System\\output\\";
 const char* const SensitivityFolder = "e:\\TolvekCloud\\PRODUCTS\\LIBRARY\\DB sensitivity\\";
@@ -144,13 +144,13 @@ TSomSums SumAnnualOutput(TWeatherInput& input)
 // The bulk densities of BD.csv per cell (SOM30, SOM60, SOM90).
 std::vector<std::array<double, 3>> ReadBulkDensities(const std::string& fileName)
 {
-    std::vector<std::array<double, 3>> densities(CellCount + 1);
+    std::vector<std::array<double, 3>> densities(CellCount10km + 1);
     TWeatherInput input(fileName);
     input.Skip(1);
     TFieldViews f;
     input.ForEachLine([&](const std::string& line) {
         f.Split(line, ';');
-        const int cell = ReadStrictInt(f[1], input.Place(), 1, CellCount, "cell");
+        const int cell = ReadStrictInt(f[1], input.Place(), 1, CellCount10km, "cell");
         for (int k = 0; k < 3; ++k) densities[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)] = ParseDecimal(f[k + 2]);
     });
     return densities;
@@ -176,9 +176,9 @@ void WriteCarbonBalance(const TWeatherToolOptions& places, const std::string& ru
     // A cell without a file keeps its zeros; one whose file lacks a base year
     // leaves the changes measured from it empty, which the table's readers
     // take as no value rather than as a change of 0.
-    std::vector<TCarbonBalance> results(CellCount + 1, TCarbonBalance{{}, true, true});
+    std::vector<TCarbonBalance> results(CellCount10km + 1, TCarbonBalance{{}, true, true});
     int withoutBase = 0;
-    for (int cell = 1; cell <= CellCount; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         const std::string fileName = places.Path(std::string(OutputFolder) + "grid\\10km\\" + runName + "\\" +
                                                  PaddedCellNumber(cell) + ".annout.txt");
         if (!rtl::FileExists(fileName)) continue;
@@ -189,7 +189,7 @@ void WriteCarbonBalance(const TWeatherToolOptions& places, const std::string& ru
     TWeatherOutput out(places.Path(std::string(OutputFolder) + runName + "_tsoc.csv"));
     out.Line("ID;NPP;NEE;GPP;TER;HARVEST_C;CUT_C;TSOCchange");
     std::string line;
-    for (int cell = 1; cell <= CellCount; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         const TCarbonBalance& balance = results[static_cast<std::size_t>(cell)];
         line = std::to_string(cell);
         for (std::size_t k = 0; k < balance.Values.size(); ++k) {
@@ -215,9 +215,9 @@ void WriteVariantDifferences(const TWeatherToolOptions& places, const TToolStatu
     ReportStatus(status, "PROCESSING...");
     static const char* const Variants[] = {"CChu", "CCeu", "FShu", "FSeu"};
     // values[cell][year index 1..50][variant 0..3]
-    std::vector<std::array<std::array<double, 4>, 51>> values(CellCount + 1);
+    std::vector<std::array<std::array<double, 4>, 51>> values(CellCount10km + 1);
     TFieldViews f;
-    for (int cell = 1; cell <= CellCount; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         for (int v = 0; v < 4; ++v) {
             const std::string fileName = places.Path(std::string(SensitivityFolder) + "RESULTS\\" + Variants[v] + "\\" +
                                                      PaddedCellNumber(cell) + ".annout.txt");
@@ -238,7 +238,7 @@ void WriteVariantDifferences(const TWeatherToolOptions& places, const TToolStatu
     TWeatherOutput out(outName);
     static const int Pairs[4][2] = {{0, 1}, {2, 3}, {0, 2}, {1, 3}};
     std::string line;
-    for (int cell = 1; cell <= CellCount; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         for (int r = 1; r <= 50; ++r) {
             const auto& v = values[static_cast<std::size_t>(cell)][static_cast<std::size_t>(r)];
             line = std::to_string(cell) + ";" + std::to_string(r);
@@ -263,11 +263,11 @@ void WriteScenarioMeans(const TWeatherToolOptions& places, const TScenarioMeanOp
     ReportStatus(status, "PROCESSING...");
     const int field = ReadPageInt(options.FieldText, "field number");
     static const char* const Scenarios[] = {"RCP45RAW\\", "RCP45\\", "RCP85RAW\\", "RCP85\\"};
-    std::vector<std::array<double, 12>> values(CellCount + 1);
+    std::vector<std::array<double, 12>> values(CellCount10km + 1);
     TFieldViews f;
     std::string line;
     for (int p = 1; p <= 4; ++p) {
-        for (int cell = 1; cell <= CellCount; ++cell) {
+        for (int cell = 1; cell <= CellCount10km; ++cell) {
             TWeatherInput input(places.Path(options.Folder + Scenarios[p - 1] + options.Prefix + PaddedCellNumber(cell) +
                                             ".annout"));
             input.Skip(1);
@@ -282,7 +282,7 @@ void WriteScenarioMeans(const TWeatherToolOptions& places, const TScenarioMeanOp
         ReportStatus(status, FixedText(p / 12.0 * 100, 6, 0) + "%");
     }
     TWeatherOutput out(places.Path(options.Folder + "\\maize_results.csv"));
-    for (int cell = 1; cell <= CellCount; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         line = std::to_string(cell);
         for (double value : values[static_cast<std::size_t>(cell)]) {
             line += ';';
@@ -302,7 +302,7 @@ void WriteSoilOrganicMatter(const std::string& folder, const TToolStatus& status
     TWeatherOutput out(folder + "\\SOMgridSIM.csv");
     out.Line("ID;LAIav;BIOMav;SOM30;SOM60;SOM90");
     std::string line;
-    for (int cell = 1; cell <= CellCount; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         TWeatherInput input(folder + "\\annout\\" + std::to_string(cell) + ".annout");
         const TSomSums sums = SumAnnualOutput(input);
         // No rows, or a bulk density of 0, leaves no mean: the action ends with
@@ -338,7 +338,7 @@ void WriteShrunkStatistics(const TWeatherToolOptions& places, const TShrunkStati
     if (rows < 2 || rows > SharedValuesCapacity)
         throw rtl::EConvertError("rows per cell " + options.RowsText + " is outside 2 to " +
                                  std::to_string(SharedValuesCapacity));
-    std::vector<double> first(static_cast<std::size_t>(CellCount) * static_cast<std::size_t>(rows));
+    std::vector<double> first(static_cast<std::size_t>(CellCount10km) * static_cast<std::size_t>(rows));
     std::vector<double> second(first.size());
     TWeatherInput input(places.Path(std::string(ProgrammeDataFolder) + options.InputName));
     input.Skip(1);
@@ -351,20 +351,20 @@ void WriteShrunkStatistics(const TWeatherToolOptions& places, const TShrunkStati
         second[k] = ParseDecimal(f[5]);
     }
     const auto gridMedianOfPercentiles = [&](const std::vector<double>& values) {
-        std::vector<double> percentiles(CellCount + 1);
-        for (int cell = 1; cell <= CellCount; ++cell) {
+        std::vector<double> percentiles(CellCount10km + 1);
+        for (int cell = 1; cell <= CellCount10km; ++cell) {
             for (int row = 1; row <= rows; ++row)
                 SharedValues[static_cast<std::size_t>(row)] = values[static_cast<std::size_t>((cell - 1) * rows + row - 1)];
             percentiles[static_cast<std::size_t>(cell)] = SortedPercentile95(rows);
         }
-        for (int cell = 1; cell <= CellCount; ++cell) SharedValues[static_cast<std::size_t>(cell)] = percentiles[static_cast<std::size_t>(cell)];
-        return SortedMedian(CellCount);
+        for (int cell = 1; cell <= CellCount10km; ++cell) SharedValues[static_cast<std::size_t>(cell)] = percentiles[static_cast<std::size_t>(cell)];
+        return SortedMedian(CellCount10km);
     };
     const double m4 = gridMedianOfPercentiles(first);
     const double m5 = gridMedianOfPercentiles(second);
     TWeatherOutput out(places.Path(std::string(ProgrammeDataFolder) + options.OutputName + ".csv"));
     std::string secondPart;
-    for (int cell = 1; cell <= CellCount; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         line = std::to_string(cell);
         secondPart.clear();
         for (int row = 1; row <= rows; ++row) {
@@ -391,17 +391,17 @@ void WriteShrunkStatistics(const TWeatherToolOptions& places, const TShrunkStati
 void WritePrecipitationGrid(const TWeatherToolOptions& places)
 {
     const std::string folder = std::string(RunFolder) + "result\\FERT_DATE_1\\";
-    std::vector<std::string> texts(CellCount + 1, "0");
+    std::vector<std::string> texts(CellCount10km + 1, "0");
     TWeatherInput input(places.Path(folder + RunAcronym + "2016_WET only prec.txt"));
     input.Skip(1);
     TFieldViews f;
     input.ForEachLine([&](const std::string& line) {
         f.Split(line, '\t');
-        const int cell = ReadStrictInt(f[1], input.Place(), 1, CellCount, "cell");
+        const int cell = ReadStrictInt(f[1], input.Place(), 1, CellCount10km, "cell");
         texts[static_cast<std::size_t>(cell)] = std::string(f[2]);
     });
     TWeatherOutput out(places.Path(folder + RunAcronym + "2016 prec grid.csv"));
-    for (int cell = 1; cell <= CellCount; ++cell) out.Line(std::to_string(cell) + ";" + texts[static_cast<std::size_t>(cell)]);
+    for (int cell = 1; cell <= CellCount10km; ++cell) out.Line(std::to_string(cell) + ";" + texts[static_cast<std::size_t>(cell)]);
     out.Close();
 }
 

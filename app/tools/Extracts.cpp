@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
@@ -14,7 +15,6 @@ namespace app {
 
 namespace {
 
-constexpr int Cells = 1104;
 constexpr const char* GridTable1Name = "Tolvek_DB_GRID_TABLE1.csv";
 constexpr const char* GridTable3Name = "Tolvek_DB_GRID_TABLE3.csv";
 constexpr const char* GridTable3SortedName = "Tolvek_DB_GRID_TABLE3_sorted.csv";
@@ -89,13 +89,13 @@ void CountLandUse(const TGridKeyOptions& options, const TToolStatus& status)
     ReportStatus(status, "PROCESSING");
     TBatchTable grid1(options.File(GridTable1Name));
     grid1.Open();
-    std::vector<std::array<long long, 5>> counts(Cells + 1, std::array<long long, 5>{});
+    std::vector<std::array<long long, 5>> counts(CellCount10km + 1, std::array<long long, 5>{});
     TFieldViews fields;
     long long rows = 0;
     grid1.ReadHeader();
     grid1.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line);
-        const int cell = ReadStrictInt(fields[3], place, 1, Cells, "10 km cell");
+        const int cell = ReadStrictInt(fields[3], place, 1, CellCount10km, "10 km cell");
         const int code = ReadStrictInt(fields[7], place, 0, 3, "land-use code");
         ++counts[static_cast<std::size_t>(cell)][static_cast<std::size_t>(code)];
         ++counts[static_cast<std::size_t>(cell)][4];
@@ -104,7 +104,7 @@ void CountLandUse(const TGridKeyOptions& options, const TToolStatus& status)
     });
     rtl::TTextFile output(options.File("landuse.csv"));
     output.Rewrite();
-    for (int cell = 1; cell <= Cells; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         std::string line = std::to_string(cell);
         for (long long count : counts[static_cast<std::size_t>(cell)]) line += ";" + std::to_string(count);
         output.WriteLn(line);
@@ -172,7 +172,7 @@ void SelectFrom1haGrid(const TGridKeyOptions& options, const TToolStatus& status
     TFieldViews fields;
     keyTable.ReadHeader();
     keyTable.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
-        if (static_cast<int>(keys.size()) == Cells)
+        if (static_cast<int>(keys.size()) == CellCount10km)
             throw rtl::EConvertError("more than 1104 key rows (" + place.Describe() + ")");
         fields.Split(line);
         keys.push_back({ReadStrictInt(fields[2], place, INT32_MIN, INT32_MAX, "100 m id"),
@@ -215,7 +215,7 @@ void SelectTopsoilDepths(const TGridKeyOptions& options, const TToolStatus& stat
     TFieldViews fields;
     std::string line;
     grid3.ReadHeader();
-    for (int p = 1; p <= Cells && !grid3.AtEnd(); ++p) {
+    for (int p = 1; p <= CellCount10km && !grid3.AtEnd(); ++p) {
         grid3.ReadLine(line);
         fields.Split(line);
         ids.emplace_back(fields[2]);

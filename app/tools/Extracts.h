@@ -6,7 +6,7 @@
 
 namespace app {
 
-inline constexpr int ExtractIdTableSize = 11059795;
+inline constexpr int ExtractIdTableSize = Max100mId;
 
 // "incorporate new data": Tolvek_DB_GRID_TABLE1new.csv, the grid table 1 rows
 // of the 100 m cells the soil database table holds.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/tools/IdTable.h"
 #include "platform/rtl/Exceptions.h"
@@ -16,7 +17,6 @@ namespace app {
 
 namespace {
 
-constexpr int CarpatClimCells = 1104;
 
 std::string JoinFields(const TFieldViews& fields, std::initializer_list<int> columns)
 {
@@ -36,10 +36,10 @@ std::vector<std::string> ReadCarpatClimIds(const std::string& fileName)
     TBatchTable table(fileName);
     table.Open();
     table.ReadHeader();
-    std::vector<std::string> ids(CarpatClimCells + 1);
+    std::vector<std::string> ids(CellCount10km + 1);
     TFieldViews fields;
     std::string line;
-    for (int r = 1; r <= CarpatClimCells; ++r) {
+    for (int r = 1; r <= CellCount10km; ++r) {
         if (table.AtEnd()) {
             throw rtl::Exception(QuotedPath(fileName) + " ends at line " + std::to_string(table.Place().Line) +
                                  " with " + std::to_string(r - 1) + " of its 1104 cell rows");
@@ -165,7 +165,7 @@ void MakeSpatialDataFile(const TGridKeyOptions& options, const TToolStatus& stat
     coordinates.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line);
         const int id = ReadStrictInt(fields[2], place, 1, SpatialIdTableSize, "100 m id");
-        const int cell = ReadStrictInt(fields[3], place, 1, CarpatClimCells, "10 km cell");
+        const int cell = ReadStrictInt(fields[3], place, 1, CellCount10km, "10 km cell");
         cutRows.Set(located, id,
                     std::string(fields[2]) + ";" + std::string(fields[4]) + ";" +
                         carpatClimIds[static_cast<std::size_t>(cell)] + ";" + std::string(fields[3]) + ";" +

@@ -6,7 +6,7 @@
 
 namespace app {
 
-inline constexpr int SpatialIdTableSize = 11059795;
+inline constexpr int SpatialIdTableSize = Max100mId;
 inline constexpr const char* CellKeyHeader = "ID100m;ID1km;ID10km;ID10kmOLD(CC)";
 inline constexpr const char* SpatialHeader = "ID100m;ID1km;ID10km;old10kmID;lat;long;elev;nuts3";
 

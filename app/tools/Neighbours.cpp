@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
@@ -14,7 +15,6 @@ namespace app {
 
 namespace {
 
-constexpr int Cells = 1104;
 constexpr int Slots = 8;
 constexpr int FirstCornerSlot = 5;
 constexpr std::array<const char*, 7> CropNames = {"",      "kukorica",   "buza",         "arpa",
@@ -24,17 +24,17 @@ constexpr std::array<const char*, 7> CropNames = {"",      "kukorica",   "buza",
 std::vector<int> ReadNewNumbers(TBatchTable& keys)
 {
     keys.ReadHeader();
-    std::vector<int> newNumber(Cells + 1);
+    std::vector<int> newNumber(CellCount10km + 1);
     TFieldViews fields;
     std::string line;
-    for (int i = 1; i <= Cells; ++i) {
+    for (int i = 1; i <= CellCount10km; ++i) {
         if (keys.AtEnd()) {
             throw rtl::Exception(QuotedPath(keys.FileName()) + " ends at line " + std::to_string(keys.Place().Line) +
                                  " with " + std::to_string(i - 1) + " of its 1104 cell rows");
         }
         keys.ReadLine(line);
         fields.Split(line);
-        newNumber[static_cast<std::size_t>(i)] = ReadStrictInt(fields[2], keys.Place(), 1, Cells, "new 10 km cell");
+        newNumber[static_cast<std::size_t>(i)] = ReadStrictInt(fields[2], keys.Place(), 1, CellCount10km, "new 10 km cell");
     }
     return newNumber;
 }
@@ -49,9 +49,9 @@ void FillSlots(TBatchTable& pairs, const std::vector<int>& newNumber, int firstS
     TFieldViews fields;
     pairs.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line, '\t');
-        const int cell = newNumber[static_cast<std::size_t>(ReadStrictInt(fields[1], place, 1, Cells, "old 10 km cell"))];
+        const int cell = newNumber[static_cast<std::size_t>(ReadStrictInt(fields[1], place, 1, CellCount10km, "old 10 km cell"))];
         const int neighbour =
-            newNumber[static_cast<std::size_t>(ReadStrictInt(fields[2], place, 1, Cells, "old 10 km cell"))];
+            newNumber[static_cast<std::size_t>(ReadStrictInt(fields[2], place, 1, CellCount10km, "old 10 km cell"))];
         auto& cellSlots = slots[static_cast<std::size_t>(cell)];
         for (int s = firstSlot; s <= Slots; ++s) {
             if (cellSlots[static_cast<std::size_t>(s - 1)] == 0) {
@@ -83,12 +83,12 @@ void WriteNeighbourTable(const TGridKeyOptions& options, const TToolStatus& stat
     TBatchTable corners(options.ProviderFile("CC_corner_neighbors.csv"));
     corners.Open();
     const std::vector<int> newNumber = ReadNewNumbers(keys);
-    TNeighbourSlots slots(Cells + 1, std::array<int, Slots>{});
+    TNeighbourSlots slots(CellCount10km + 1, std::array<int, Slots>{});
     FillSlots(edges, newNumber, 1, slots);
     FillSlots(corners, newNumber, FirstCornerSlot, slots);
     rtl::TTextFile output(options.ProviderFile("10km_neighborIDs.csv"));
     output.Rewrite();
-    for (int cell = 1; cell <= Cells; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         std::string line = std::to_string(cell);
         for (int neighbour : slots[static_cast<std::size_t>(cell)]) line += ";" + std::to_string(neighbour);
         output.WriteLn(line);
@@ -115,10 +115,10 @@ void WriteFertiliserGrid(const TGridKeyOptions& options, const TToolStatus& stat
     keys.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line);
         const int id = ReadStrictInt(fields[1], place, 1, FertiliserIdTableSize, "100 m id");
-        cellOf[static_cast<std::size_t>(id)] = static_cast<std::uint16_t>(ReadStrictInt(fields[3], place, 1, Cells, "10 km cell"));
+        cellOf[static_cast<std::size_t>(id)] = static_cast<std::uint16_t>(ReadStrictInt(fields[3], place, 1, CellCount10km, "10 km cell"));
     });
-    std::vector<std::array<long long, 7>> counts(Cells + 1, std::array<long long, 7>{});
-    std::vector<std::array<double, 7>> sums(Cells + 1, std::array<double, 7>{});
+    std::vector<std::array<long long, 7>> counts(CellCount10km + 1, std::array<long long, 7>{});
+    std::vector<std::array<double, 7>> sums(CellCount10km + 1, std::array<double, 7>{});
     TStatusOnChange cropShown(status);
     long long otherCrops = 0;
     fertiliser.ReadHeader();
@@ -141,7 +141,7 @@ void WriteFertiliserGrid(const TGridKeyOptions& options, const TToolStatus& stat
     });
     rtl::TTextFile output(options.ProviderFile("10km_racs_mutragya.csv"));
     output.Rewrite();
-    for (int cell = 1; cell <= Cells; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         std::string line = std::to_string(cell);
         for (std::size_t k = 1; k <= 6; ++k) {
             const long long count = counts[static_cast<std::size_t>(cell)][k];

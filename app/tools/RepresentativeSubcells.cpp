@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
@@ -120,7 +121,7 @@ void FindRepresentatives10km(const TGridKeyOptions& options, const TToolStatus& 
     const std::string output = options.File("100m_IDs_in_10km_CELLs.csv");
     CreateWithHeader(output, "ID10km;ID100m");
     std::vector<TProfileRow> rows;
-    for (int cell = 1; cell <= 1104; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         ReadCellRows(options.File("byFILEs\\" + std::to_string(cell) + ".csv"), MaxRowsPer10kmSearchCell, rows);
         AppendLine(output, std::to_string(cell) + ";" + RepresentativeOf(rows));
         ReportStatus(status, PercentText(cell / 11.04));

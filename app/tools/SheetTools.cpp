@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/WeatherFiles.h"
 #include "platform/rtl/Exceptions.h"
@@ -122,7 +123,7 @@ TSheetLines NutrientDemands(const TSheetLines& rows)
 TSheetLines MissingAnnualOutputs(const TWeatherToolOptions& places)
 {
     TSheetLines out;
-    for (int cell = 1; cell <= 1104; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         const std::string name = "c:\\TolvekCloud\\PRODUCTS\\MODELLFEJLESZTÉS\\SPINUP_SOM\\annout\\" + std::to_string(cell) + ".annout";
         if (!rtl::FileExists(places.Path(name))) out.push_back(std::to_string(cell));
     }

@@ -5,15 +5,16 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/GlobalTables.h"
 #include "app/tools/SoilDbTable.h"
 
 namespace app {
 
 // Id table sizes of the grid tools.
-inline constexpr int GridIdTableSize = 11059795;    // "MAKE THE GRID"
+inline constexpr int GridIdTableSize = Max100mId;   // "MAKE THE GRID"
 inline constexpr int DataIdTableSize = 11059791;    // the other tools
 inline constexpr int Max1kmId = 199255;
-inline constexpr int Max10kmCell = 1104;
+inline constexpr int Max10kmCell = CellCount10km;
 inline constexpr int MaxRowsPer10kmCell = 13865;
 
 inline constexpr const char* IdLocationsName = "IDs_LOCATIONs.csv";

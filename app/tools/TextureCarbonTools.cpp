@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
@@ -23,8 +24,7 @@ constexpr std::array<const char*, 13> TextureNames = {
     "SANDY CLAY LOAM", "CLAY LOAM", "SILTY CLAY LOAM", "SANDY CLAY", "SILTY CLAY", "CLAY"};
 constexpr std::array<const char*, 4> CoarseNames = {"", "SAND", "LOAM", "CLAY"};
 constexpr int SiltClass = 6;
-constexpr int SocIdTableSize = 11059795;
-constexpr int BaseDatasetKeys = 1104;
+constexpr int SocIdTableSize = Max100mId;
 constexpr double BaseDatasetProgressRows = 12000000;
 
 // The 12-class texture of a composition where a composition that matches no
@@ -276,7 +276,7 @@ void Make10kmBaseDataset(const TGridKeyOptions& options, const TToolStatus& stat
     TFieldViews fields;
     std::string line;
     keyTable.ReadHeader();
-    for (int k = 1; k <= BaseDatasetKeys && !keyTable.AtEnd(); ++k) {
+    for (int k = 1; k <= CellCount10km && !keyTable.AtEnd(); ++k) {
         keyTable.ReadLine(line);
         fields.Split(line);
         // A key without an id is passed over.

@@ -9,6 +9,7 @@
 #include <map>
 #include <vector>
 
+#include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/WeatherFiles.h"
@@ -21,7 +22,6 @@ namespace app {
 
 namespace {
 
-constexpr int CellCount = 1104;
 const char* const StatisticsFolder = "e:\\TolvekCloud\\PRODUCTS\\ALAPADAT\\STATISTICS\\";
 const std::array<int, 19> FinalRegions = {120, 211, 212, 213, 221, 222, 223, 231, 232, 233,
                                           311, 312, 313, 321, 322, 323, 331, 332, 333};
@@ -50,12 +50,12 @@ std::vector<double> Multipliers(std::vector<double> values, const std::vector<in
                              "), no multiplier");
     };
     std::map<int, TRegionSums> sums;
-    for (int cell = 1; cell <= CellCount; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         auto& s = sums[regions[static_cast<std::size_t>(cell)]];
         s.Sum += values[static_cast<std::size_t>(cell)];
         ++s.Count;
     }
-    for (int cell = 1; cell <= CellCount; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         if (regions[static_cast<std::size_t>(cell)] == 0) zero(cell, "the cell has no row");
         const TRegionSums& s = sums[regions[static_cast<std::size_t>(cell)]];
         const double mean = s.Sum / s.Count;
@@ -64,7 +64,7 @@ std::vector<double> Multipliers(std::vector<double> values, const std::vector<in
         x = x / (s.Sum / mean) / mean;
     }
     std::map<int, TRegionSums> shares;
-    for (int cell = 1; cell <= CellCount; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         auto& s = shares[regions[static_cast<std::size_t>(cell)]];
         s.Sum += values[static_cast<std::size_t>(cell)];
         ++s.Count;
@@ -73,7 +73,7 @@ std::vector<double> Multipliers(std::vector<double> values, const std::vector<in
         auto found = shares.find(region);
         if (found != shares.end()) found->second.Sum /= found->second.Count;
     }
-    for (int cell = 1; cell <= CellCount; ++cell) {
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         const double divisor = shares[regions[static_cast<std::size_t>(cell)]].Sum;
         if (divisor == 0) zero(cell, "the shares of its region add up to 0");
         values[static_cast<std::size_t>(cell)] /= divisor;
@@ -87,14 +87,14 @@ void WriteYieldMultipliers(const TWeatherToolOptions& places, const TToolStatus&
 {
     ReportStatus(status, "PROCESSING");
     const std::string inputName = places.Path(std::string(StatisticsFolder) + "meanYields2014-2017.csv");
-    std::vector<double> maize(CellCount + 1), wheat(CellCount + 1);
-    std::vector<int> regions(CellCount + 1);
+    std::vector<double> maize(CellCount10km + 1), wheat(CellCount10km + 1);
+    std::vector<int> regions(CellCount10km + 1);
     TWeatherInput input(inputName);
     input.Skip(1);
     TFieldViews f;
     input.ForEachLine([&](const std::string& line) {
         f.Split(line, ';');
-        const auto cell = static_cast<std::size_t>(ReadStrictInt(f[1], input.Place(), 1, CellCount, "cell"));
+        const auto cell = static_cast<std::size_t>(ReadStrictInt(f[1], input.Place(), 1, CellCount10km, "cell"));
         maize[cell] = ParseDecimal(f[2]);
         wheat[cell] = ParseDecimal(f[3]);
         regions[cell] = RegionOf(f[4], input.Place());
@@ -105,7 +105,7 @@ void WriteYieldMultipliers(const TWeatherToolOptions& places, const TToolStatus&
     TWeatherOutput out(places.Path(std::string(StatisticsFolder) + "NUTS3dissaggr.csv"));
     out.Line("ID;multipMAIZE;multipWHEAT;NUTS3");
     std::string line;
-    for (std::size_t cell = 1; cell <= CellCount; ++cell) {
+    for (std::size_t cell = 1; cell <= CellCount10km; ++cell) {
         line = std::to_string(cell) + ";";
         AppendFixedText(line, maize[cell], 9, 8);
         line += ';';
@@ -120,15 +120,15 @@ void WriteYieldMultipliers(const TWeatherToolOptions& places, const TToolStatus&
 void WriteDisaggregatedYields(const TWeatherToolOptions& places, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
-    std::vector<double> multipliers(CellCount + 1);
-    std::vector<int> regions(CellCount + 1);
+    std::vector<double> multipliers(CellCount10km + 1);
+    std::vector<int> regions(CellCount10km + 1);
     TFieldViews f;
     {
         TWeatherInput input(places.Path(std::string(StatisticsFolder) + "NUTS3dissaggr.csv"));
         input.Skip(1);
         input.ForEachLine([&](const std::string& line) {
             f.Split(line, ';');
-            const auto cell = static_cast<std::size_t>(ReadStrictInt(f[1], input.Place(), 1, CellCount, "cell"));
+            const auto cell = static_cast<std::size_t>(ReadStrictInt(f[1], input.Place(), 1, CellCount10km, "cell"));
             multipliers[cell] = ParseDecimal(f[2]);
             regions[cell] = RegionOf(f[4], input.Place());
         });
@@ -146,7 +146,7 @@ void WriteDisaggregatedYields(const TWeatherToolOptions& places, const TToolStat
     out.Line(header);
     const std::array<double, 49> none{};
     std::string line;
-    for (std::size_t cell = 1; cell <= CellCount; ++cell) {
+    for (std::size_t cell = 1; cell <= CellCount10km; ++cell) {
         line = std::to_string(cell) + ";HU" + std::to_string(regions[cell]);
         const auto found = county.find(regions[cell]);
         const auto& yields = found == county.end() ? none : found->second;

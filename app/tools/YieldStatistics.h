@@ -18,7 +18,4 @@ void WriteDisaggregatedYields(const TWeatherToolOptions& places, const TToolStat
 // per crop in "e:\4M100m\".
 void WriteFertiliserTables(const TWeatherToolOptions& places, const TToolStatus& status);
 
-// The largest 100 m cell id.
-constexpr int Max100mId = 11059795;
-
 }  // namespace app

@@ -1,8 +1,8 @@
 // Writes the crop model's soil files of the 10 km cells and, by a lock-step join of two tables, of the 100 m cells.
 #include "app/writers/CropModelSoil.h"
 
+#include "app/shared/BatchTableReading.h"
 #include "app/shared/Unit2.h"
-#include "app/tools/YieldStatistics.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/CropModelSoilLayout.h"
 #include "app/writers/ModelFileLayout.h"

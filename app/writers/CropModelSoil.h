@@ -1,6 +1,7 @@
 // Writers of the crop model's soil files: "4M" for the 10 km cells and "4M100m" for the 100 m cells.
 #pragma once
 
+#include "app/shared/GlobalTables.h"
 #include "app/writers/WriterTables.h"
 
 #include <cstdint>
@@ -22,7 +23,7 @@ struct TCropSoil100mOptions {
 };
 
 // Rows of the 10 km soil grid that "4M" reads (after its header line).
-inline constexpr std::size_t CropSoilGridRows = 1104;
+inline constexpr std::size_t CropSoilGridRows = CellCount10km;
 // The 100 m writer reports its progress after this many row pairs.
 inline constexpr std::int64_t CropSoilProgressStep = 10000;
 

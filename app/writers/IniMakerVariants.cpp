@@ -1,6 +1,7 @@
 // Writes the spin-up run-control files of the 10 km grid, of selected cells and of the 100 m cells.
 #include "app/writers/IniMakerVariants.h"
 
+#include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/IniMaker10km.h"
@@ -19,7 +20,7 @@ constexpr char FieldSeparator = ';';
 // Fields a grid table 3 row needs: columns 3, 5, 8 and 9 hold the site values.
 constexpr std::size_t SiteFieldCount = 9;
 // Grid table 3 and the selection list are read up to one row per 10 km cell.
-constexpr std::size_t CellTableRows = 1104;
+constexpr std::size_t CellTableRows = CellCount10km;
 
 constexpr int SpinupControlValues[RunControlSimulationControlLines] = {1, 1, 0, 1, 1, 1, 1,
                                                                         0, 1, 0, 0, 0, 0, 0};

@@ -1,6 +1,7 @@
 // Writers of the spin-up run-control files: the 10 km grid ("MAKE INI"), selected cells and the 100 m cells.
 #pragma once
 
+#include "app/shared/GlobalTables.h"
 #include "app/writers/WriterTables.h"
 
 #include <string>
@@ -19,7 +20,7 @@ inline constexpr const char* SelectionListFile = "e:\\Tolvek SOIL GRID\\USDA\\SO
 struct TSpinupIni10kmOptions {
     std::string GridTable3 = GridTable3File;
     std::string OutputFolder = "e:\\spinup_soc\\ini\\";
-    int CellCount = 1104;  // cells 1 … CellCount, one file each; tests use fewer
+    int CellCount = CellCount10km;  // cells 1 … CellCount, one file each; tests use fewer
 };
 
 // "MAKE selected INI" on the "Annout" page; nothing from the page.

@@ -4,8 +4,9 @@
 #include <unordered_map>
 #include <vector>
 
+#include "app/shared/BatchTableReading.h"
+#include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
-#include "app/tools/YieldStatistics.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/ModelFileLayout.h"
 #include "app/writers/SoilPropLayout.h"
@@ -249,14 +250,14 @@ void WriteSimilarSoilFiles(const TWeatherToolOptions& places, const TToolStatus&
         TWeatherInput table(places.Path(std::string(SoilGridFolder) + "Tolvek_DB_GRID_TABLE3_EXP.csv"));
         table.ForEachLine([&](const std::string& line) {
             f.Split(line, ';');
-            const int cell = ReadStrictInt(f[1], table.Place(), 1, 1104, "cell");
+            const int cell = ReadStrictInt(f[1], table.Place(), 1, CellCount10km, "cell");
             representative[static_cast<std::size_t>(cell)] = std::string(f[13]);
             CheckFileNamePart(representative[static_cast<std::size_t>(cell)], table.Place());
         });
     }
     const std::string outFolder = std::string(TenKmSoilFolder) + "3type\\";
-    TBatchFileWriter files(1104);
-    for (int cell = 1; cell <= 1104; ++cell) {
+    TBatchFileWriter files(CellCount10km);
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         files.Write([&] {
             const std::string& rep = representative[static_cast<std::size_t>(cell)];
             if (rep.empty()) throw rtl::Exception("cell " + std::to_string(cell) + " has no representative soil in \"Tolvek_DB_GRID_TABLE3_EXP.csv\"");
@@ -295,7 +296,7 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
         TWeatherInput table(places.Path("e:\\TolvekCloud\\PRODUCTS\\LIBRARY\\DB sensitivity\\EU-PTF.txt"));
         table.Skip(1);
         std::string line;
-        for (std::size_t cell = 1; cell <= 1104; ++cell) {
+        for (std::size_t cell = 1; cell <= static_cast<std::size_t>(CellCount10km); ++cell) {
             table.Next(line);
             f.Split(line, '\t');
             for (int column = 2; column <= 13; ++column) ptf[cell][static_cast<std::size_t>(column)] = ParseDecimal(f[column]);
@@ -303,8 +304,8 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
     }
     const std::string inFolder = std::string(TenKmSoilFolder) + "3type\\";
     const std::string outFolder = std::string(TenKmSoilFolder) + "euptf\\";
-    TBatchFileWriter files(1104);
-    for (int cell = 1; cell <= 1104; ++cell) {
+    TBatchFileWriter files(CellCount10km);
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
         files.Write([&] {
             const std::string inName = places.Path(PaddedFileName(inFolder, cell));
             const std::vector<std::string> a = ReadAllLines(inName);

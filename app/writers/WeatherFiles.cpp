@@ -3,6 +3,7 @@
 
 #include <cctype>
 
+#include "app/shared/GlobalTables.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/WeatherLayouts.h"
 #include "platform/rtl/Exceptions.h"
@@ -75,24 +76,23 @@ void CheckFileNamePart(const std::string& name, const TTablePlace& place)
 
 std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const TCellKeyColumns& columns)
 {
-    constexpr int CellCount = 1104;
     TWeatherInput keys(keyTable);
-    std::vector<std::string> valueOf(CellCount + 1);
+    std::vector<std::string> valueOf(CellCount10km + 1);
     std::string line;
     TFieldViews fields;
     const std::string indexWhat = std::string(columns.IndexName) + " number";
     keys.Skip(1);
-    for (int k = 1; k <= CellCount; ++k) {
+    for (int k = 1; k <= CellCount10km; ++k) {
         keys.Next(line);
         fields.Split(line, ';');
         const int cell = columns.IndexColumn == 0
                              ? k
-                             : ReadStrictInt(fields[columns.IndexColumn], keys.Place(), 1, CellCount, indexWhat.c_str());
+                             : ReadStrictInt(fields[columns.IndexColumn], keys.Place(), 1, CellCount10km, indexWhat.c_str());
         const std::string value(fields[columns.ValueColumn]);
         CheckFileNamePart(value, keys.Place());
         valueOf[static_cast<std::size_t>(cell)] = value;
     }
-    for (int k = 1; k <= CellCount; ++k) {
+    for (int k = 1; k <= CellCount10km; ++k) {
         if (valueOf[static_cast<std::size_t>(k)].empty())
             throw rtl::EConvertError(std::string(columns.IndexName) + " " + std::to_string(k) + " has no " +
                                      columns.ValueName + " in \"" + rtl::DisplayPath(keys.FileName()) + "\"");

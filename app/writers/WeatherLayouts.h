@@ -5,11 +5,12 @@
 #include <string_view>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/GlobalTables.h"
 
 namespace app {
 
 // Cells of the 10 km grid are numbered 1 to 1104.
-inline constexpr int WeatherCellCount = 1104;
+inline constexpr int WeatherCellCount = CellCount10km;
 
 // The cell number zero-padded to four digits ("0007"); file names of some
 // tools use it, others the plain number.
