@@ -9,9 +9,9 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/CropModelSoil.h"
-#include "app/MapDrawing.h"
-#include "app/YieldStatistics.h"
+#include "app/shell/MapDrawing.h"
+#include "app/tools/YieldStatistics.h"
+#include "app/writers/CropModelSoil.h"
 #include "platform/gfx/Bitmap.h"
 
 namespace {

@@ -1,6 +1,6 @@
 // Benchmark of "Create PRO" over a fertilisation table of 1,000,000 rows and a grid table of 1,000,000 cells.
-#include "app/CropModelFertilisation.h"
-#include "app/CropModelProject.h"
+#include "app/writers/CropModelFertilisation.h"
+#include "app/writers/CropModelProject.h"
 
 #include <benchmark/benchmark.h>
 

@@ -1,5 +1,5 @@
 // Benchmark of "4M": the crop-model soil files of the 1104 cells of the 10 km grid, from a generated soil grid.
-#include "app/CropModelSoil.h"
+#include "app/writers/CropModelSoil.h"
 
 #include <benchmark/benchmark.h>
 

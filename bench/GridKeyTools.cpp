@@ -10,8 +10,8 @@
 #include <filesystem>
 #include <string>
 
-#include "app/GridKeyTables.h"
-#include "app/RepresentativeSubcells.h"
+#include "app/tools/GridKeyTables.h"
+#include "app/tools/RepresentativeSubcells.h"
 
 namespace {
 

@@ -1,6 +1,6 @@
 // Benchmark of "MAKE 10km GRID INIs" (1104 files) against writing the same bytes with plain stdio and rename.
-#include "app/GlobalTables.h"
-#include "app/IniMaker10km.h"
+#include "app/shared/GlobalTables.h"
+#include "app/writers/IniMaker10km.h"
 
 #include <benchmark/benchmark.h>
 

@@ -6,9 +6,9 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/GlobalTables.h"
-#include "app/SoilParamBlocks.h"
-#include "app/SoilPropWriter10km.h"
+#include "app/shared/GlobalTables.h"
+#include "app/writers/SoilParamBlocks.h"
+#include "app/writers/SoilPropWriter10km.h"
 #include "bench/support/SoilInputTables.h"
 
 namespace {

@@ -8,10 +8,10 @@
 #include <unistd.h>
 #include <vector>
 
-#include "app/IdTable.h"
-#include "app/SoilDbCheck.h"
-#include "app/SoilGrid100m.h"
-#include "app/SoilTableRepairs.h"
+#include "app/tools/IdTable.h"
+#include "app/tools/SoilDbCheck.h"
+#include "app/tools/SoilGrid100m.h"
+#include "app/tools/SoilTableRepairs.h"
 
 namespace {
 

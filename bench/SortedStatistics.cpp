@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "app/Unit2.h"
+#include "app/shared/Unit2.h"
 
 namespace {
 

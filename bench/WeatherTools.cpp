@@ -7,8 +7,8 @@
 #include <string>
 #include <unistd.h>
 
-#include "app/WeatherConverters.h"
-#include "app/WeatherTables.h"
+#include "app/tools/WeatherTables.h"
+#include "app/writers/WeatherConverters.h"
 
 namespace {
 

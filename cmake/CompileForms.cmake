@@ -3,7 +3,7 @@
 #
 # tolvek-formc (tools/tolvek-formc.cpp) parses a description with the program's own
 # reader and writes a .cpp (in the build folder) defining app::embedded::<Symbol> and
-# <Symbol>Size as app/FormDescriptions.h declares them. A description that does not parse
+# <Symbol>Size as app/shell/FormDescriptions.h declares them. A description that does not parse
 # fails the build with the reader's message. The .cpp is regenerated whenever its
 # description or the reader changes.
 
@@ -23,5 +23,5 @@ function(tolvek_compile_form target symbol file header)
   target_sources(${target} PRIVATE ${output})
 endfunction()
 
-tolvek_compile_form(app Unit1FormTree resources/forms/Unit1.dfm app/FormDescriptions.h)
-tolvek_compile_form(app Unit3FormTree resources/forms/Unit3.dfm app/FormDescriptions.h)
+tolvek_compile_form(app Unit1FormTree resources/forms/Unit1.dfm app/shell/FormDescriptions.h)
+tolvek_compile_form(app Unit3FormTree resources/forms/Unit3.dfm app/shell/FormDescriptions.h)

@@ -3,7 +3,7 @@
 #
 # Each file becomes a generated .cpp (in the build folder) that defines
 # app::embedded::<Symbol> (the file's bytes) and <Symbol>Size, as declared in
-# the header given (app/EmbeddedData.h). The .cpp is
+# the header given (app/shared/EmbeddedData.h). The .cpp is
 # regenerated whenever its file changes. The same file, run with "cmake -P",
 # is the generator.
 
@@ -38,5 +38,5 @@ function(tolvek_embed_file target symbol file header)
   target_sources(${target} PRIVATE ${output})
 endfunction()
 
-tolvek_embed_file(app BaseTable10kmData resources/data/BaseTable10km.csv app/EmbeddedData.h)
-tolvek_embed_file(app CellSelectorTableData resources/data/CellSelectorTable.csv app/EmbeddedData.h)
+tolvek_embed_file(app BaseTable10kmData resources/data/BaseTable10km.csv app/shared/EmbeddedData.h)
+tolvek_embed_file(app CellSelectorTableData resources/data/CellSelectorTable.csv app/shared/EmbeddedData.h)

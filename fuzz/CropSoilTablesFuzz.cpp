@@ -7,7 +7,7 @@
 #include <system_error>
 
 #include "FuzzTempFile.h"
-#include "app/CropModelSoil.h"
+#include "app/writers/CropModelSoil.h"
 #include "platform/rtl/Exceptions.h"
 
 // The first byte chooses the writer: even "4M", whose soil grid is the rest;

@@ -3,7 +3,7 @@
 #include <cstdint>
 
 #include "FuzzTempFile.h"
-#include "app/OutputLists.h"
+#include "app/writers/OutputLists.h"
 #include "platform/rtl/Exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

@@ -6,10 +6,10 @@
 #include <vector>
 
 #include "FuzzTempFile.h"
-#include "app/GlobalTables.h"
-#include "app/ParameterSetNames.h"
-#include "app/SoilParamBlocks.h"
-#include "app/SoilPropWriter10km.h"
+#include "app/shared/GlobalTables.h"
+#include "app/writers/ParameterSetNames.h"
+#include "app/writers/SoilParamBlocks.h"
+#include "app/writers/SoilPropWriter10km.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 

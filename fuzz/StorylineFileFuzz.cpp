@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "FuzzTempFile.h"
-#include "app/ModelFileLayout.h"
-#include "app/StorylineFile.h"
+#include "app/storyline/StorylineFile.h"
+#include "app/writers/ModelFileLayout.h"
 #include "platform/rtl/Exceptions.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)

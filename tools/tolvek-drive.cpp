@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Drive.h"
+#include "app/shell/Drive.h"
 
 int main(int argc, char** argv)
 {

@@ -5,9 +5,9 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/ParameterSetNames.h"
-#include "app/SoilParamBlocks.h"
-#include "app/SoilPropWriter10km.h"
+#include "app/writers/ParameterSetNames.h"
+#include "app/writers/SoilParamBlocks.h"
+#include "app/writers/SoilPropWriter10km.h"
 
 namespace benchsoil {
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "app/Unit2.h"
+#include "app/shared/Unit2.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"

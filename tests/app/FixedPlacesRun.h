@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/WeatherConverters.h"
+#include "app/writers/WeatherConverters.h"
 #include "tests/app/BatchToolFixtures.h"
 
 namespace batchfixtures {

@@ -4,7 +4,7 @@
 #include <string>
 #include <vector>
 
-#include "app/GridKeyOptions.h"
+#include "app/tools/GridKeyOptions.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/app/BatchToolFixtures.h"
 

@@ -1,0 +1,37 @@
+// Saves the files of a multi-file writer one by one, counting them so an error says how many came before it.
+#include "app/writers/BatchFileWriter.h"
+
+#include "app/writers/ModelFileLayout.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
+
+#include <cerrno>
+
+namespace app {
+
+void RequireFolder(const std::string& folder)
+{
+    errno = 0;
+    if (rtl::ForceDirectories(folder)) return;
+    rtl::RaiseInOutError("create folder", rtl::ExcludeTrailingPathDelimiter(folder), errno);
+}
+
+void TBatchFileWriter::Save(const TModelFileLayout& layout, const std::string& fileName)
+{
+    Write([&] { layout.SaveToFile(fileName); });
+}
+
+void TBatchFileWriter::Write(const std::function<void()>& writeOne)
+{
+    try {
+        writeOne();
+    } catch (rtl::Exception& e) {
+        // "9 of 1104 files were written before it"
+        const std::string count = std::to_string(FWritten) + " of " + std::to_string(FTotal) + " files were";
+        e.SetMessage(e.Message() + "; " + count + " written before it");
+        throw;
+    }
+    ++FWritten;
+}
+
+}  // namespace app
