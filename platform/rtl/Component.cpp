@@ -215,9 +215,10 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
     // list is unchanged since the copy every entry is still owned, so the look-up that guards
     // against a deleted one is needed only after a change (a form's hundreds of controls would
     // otherwise make each notification quadratic).
-    // The copy of a short list stays on the stack: every component read from a form tells
-    // the form's components, and so each owner of components, that it was inserted.
-    constexpr std::size_t StackCopy = 64;
+    // The copy stays on the stack for up to a window's worth of components (4 KB a level;
+    // owners nest a few levels deep): every component read from a form tells the form's
+    // components, and through them each owner of components, that it was inserted.
+    constexpr std::size_t StackCopy = 512;
     TComponent* onStack[StackCopy];
     std::vector<TComponent*> onHeap;
     const std::size_t count = FComponents.size();
