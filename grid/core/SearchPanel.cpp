@@ -87,6 +87,10 @@ TSearchPanel::TSearchPanel(rtl::TComponent* AOwner) : ui::TPanel(AOwner)
     FMatchCase = new TExtCheckBox(this);
     FMatchCase->SetParent(this);
     FResultLabel = new ui::TLabel(this);
+    // The label fits itself to its text once the panel lays its controls out (CreateWnd):
+    // nothing reads its size before, and every font the grid hands down while it is read
+    // from its description would otherwise be measured on the way.
+    FResultLabel->SetAutoSize(false);
     FResultLabel->SetParent(this);
 }
 

@@ -2,6 +2,8 @@
 #include "platform/gfx/ImageList.h"
 
 #include <algorithm>
+#include <cstdint>
+#include <vector>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/CanvasImpl.h"
@@ -25,44 +27,69 @@ void TImageList::SetSize(int width, int height)
     FImages.clear();
 }
 
+namespace {
+
+// Which pixels of an image stay transparent, one byte a pixel, row after row; empty: none.
+using TClearPixels = std::vector<std::uint8_t>;
+
+// Cuts the image into pieces of width × height, each pixel opaque unless the image blends
+// with its alpha, and the pixels named in clear transparent.
+void AppendPieces(std::vector<std::vector<std::uint32_t>>& images, int width, int height, const TBitmap& image,
+                  const TClearPixels& clear)
+{
+    const int pieces = std::max(1, image.Width() / width);
+    const bool blend = image.PixelFormat() == pf32bit && image.AlphaFormat() != afIgnored;
+    for (int piece = 0; piece < pieces; ++piece) {
+        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(width) * height, 0);
+        for (int y = 0; y < std::min(height, image.Height()); ++y) {
+            const std::uint32_t* row = image.ScanLine(y);
+            const std::uint8_t* clearRow = clear.empty() ? nullptr : clear.data() + static_cast<std::size_t>(y) * image.Width();
+            for (int x = 0; x < width; ++x) {
+                const int sx = piece * width + x;
+                if (sx >= image.Width()) break;
+                std::uint32_t p = row[sx];
+                if (!blend) p |= 0xFF000000u;
+                if (clearRow && clearRow[sx]) p = 0;
+                pixels[static_cast<std::size_t>(y) * width + x] = p;
+            }
+        }
+        images.push_back(std::move(pixels));
+    }
+}
+
+}  // namespace
+
 int TImageList::Add(const TBitmap& image, const TBitmap* mask)
 {
     if (image.Empty()) return -1;
     const int first = Count();
-    const int pieces = std::max(1, image.Width() / FWidth);
-    const bool blend = image.PixelFormat() == pf32bit && image.AlphaFormat() != afIgnored;
-    for (int piece = 0; piece < pieces; ++piece) {
-        std::vector<std::uint32_t> pixels(static_cast<std::size_t>(FWidth) * FHeight, 0);
-        for (int y = 0; y < std::min(FHeight, image.Height()); ++y) {
-            const std::uint32_t* row = image.ScanLine(y);
-            // One scan line of the mask a row: each fetch flushes the mask's surface.
-            const std::uint32_t* maskRow = mask && y < mask->Height() ? mask->ScanLine(y) : nullptr;
-            for (int x = 0; x < FWidth; ++x) {
-                const int sx = piece * FWidth + x;
-                if (sx >= image.Width()) break;
-                std::uint32_t p = row[sx];
-                if (!blend) p |= 0xFF000000u;
-                if (maskRow && sx < mask->Width() && PixelToColor(maskRow[sx]) == clWhite) p = 0;
-                pixels[static_cast<std::size_t>(y) * FWidth + x] = p;
-            }
+    TClearPixels clear;
+    if (mask) {
+        // White in the mask is transparent; the mask may be smaller than the image.
+        clear.assign(static_cast<std::size_t>(image.Width()) * image.Height(), 0);
+        for (int y = 0; y < std::min(image.Height(), mask->Height()); ++y) {
+            const std::uint32_t* maskRow = mask->ScanLine(y);
+            for (int x = 0; x < std::min(image.Width(), mask->Width()); ++x)
+                clear[static_cast<std::size_t>(y) * image.Width() + x] = PixelToColor(maskRow[x]) == clWhite;
         }
-        FImages.push_back(std::move(pixels));
     }
+    AppendPieces(FImages, FWidth, FHeight, image, clear);
     return first;
 }
 
 int TImageList::AddMasked(const TBitmap& image, TColor maskColor)
 {
     if (image.Empty()) return -1;
+    const int first = Count();
     const TColor key = ColorToRGB(maskColor == clDefault ? image.Canvas().Pixels(0, image.Height() - 1) : maskColor);
-    TBitmap mask(image.Width(), image.Height());
+    // The pixels of the key colour are the transparent ones: no mask picture is needed.
+    TClearPixels clear(static_cast<std::size_t>(image.Width()) * image.Height(), 0);
     for (int y = 0; y < image.Height(); ++y) {
         const std::uint32_t* src = image.ScanLine(y);
-        std::uint32_t* dst = mask.ScanLine(y);
-        for (int x = 0; x < image.Width(); ++x) dst[x] = PixelToColor(src[x]) == key ? 0xFFFFFFFFu : 0xFF000000u;
+        for (int x = 0; x < image.Width(); ++x) clear[static_cast<std::size_t>(y) * image.Width() + x] = PixelToColor(src[x]) == key;
     }
-    mask.Canvas().Changed();
-    return Add(image, &mask);
+    AppendPieces(FImages, FWidth, FHeight, image, clear);
+    return first;
 }
 
 void TImageList::Delete(int index)

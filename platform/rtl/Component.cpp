@@ -10,13 +10,19 @@ namespace rtl {
 
 namespace {
 
+// Names compare without regard to the case of ASCII letters (the program keeps the "C"
+// locale, where that is all a case fold changes). Folded inline: a form's hundreds of
+// names are compared against each other while it is read.
+unsigned char FoldAscii(unsigned char c)
+{
+    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
+}
+
 bool SameName(const std::string& a, const std::string& b)
 {
     if (a.size() != b.size()) return false;
     for (size_t i = 0; i < a.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(a[i])) !=
-            std::tolower(static_cast<unsigned char>(b[i])))
-            return false;
+        if (FoldAscii(static_cast<unsigned char>(a[i])) != FoldAscii(static_cast<unsigned char>(b[i]))) return false;
     }
     return true;
 }
@@ -209,9 +215,23 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
     // list is unchanged since the copy every entry is still owned, so the look-up that guards
     // against a deleted one is needed only after a change (a form's hundreds of controls would
     // otherwise make each notification quadratic).
-    std::vector<TComponent*> owned = FComponents;
+    // The copy stays on the stack for up to a window's worth of components (4 KB a level;
+    // owners nest a few levels deep): every component read from a form tells the form's
+    // components, and through them each owner of components, that it was inserted.
+    constexpr std::size_t StackCopy = 512;
+    TComponent* onStack[StackCopy];
+    std::vector<TComponent*> onHeap;
+    const std::size_t count = FComponents.size();
+    TComponent* const* owned = onStack;
+    if (count <= StackCopy) {
+        std::copy(FComponents.begin(), FComponents.end(), onStack);
+    } else {
+        onHeap = FComponents;
+        owned = onHeap.data();
+    }
     const unsigned changes = FComponentsChanges;
-    for (TComponent* c : owned) {
+    for (std::size_t i = 0; i < count; ++i) {
+        TComponent* c = owned[i];
         if (FComponentsChanges == changes ||
             std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
             c->Notification(AComponent, Operation);

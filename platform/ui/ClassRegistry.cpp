@@ -1,8 +1,6 @@
 // The class registry: lookup of classes and properties, value conversions.
 #include "platform/ui/ClassRegistry.h"
 
-#include <cctype>
-
 #include "platform/ui/Forms.h"
 
 namespace ui {
@@ -11,10 +9,13 @@ void RegisterPlatformClasses(TClassRegistry& registry);  // PlatformClasses.cpp
 
 namespace {
 
+// Class and property names are looked up without regard to the case of ASCII letters (the
+// program keeps the "C" locale, where that is all a case fold changes).
 std::string Upper(const std::string& s)
 {
     std::string k = s;
-    for (char& c : k) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    for (char& c : k)
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
     return k;
 }
 

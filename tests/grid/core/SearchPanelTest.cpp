@@ -12,9 +12,11 @@
 #include "grid/core/GridOptions.h"
 #include "grid/core/SearchPanel.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/StdCtrlsButtons.h"
 
 using namespace grid;
 using ui::THeadlessBackend;
@@ -99,6 +101,41 @@ TEST_F(SearchPanelTest, FooterSettingsGoToTheButtonsAndLayOutVisibleItemsFromLef
     EXPECT_FALSE(Panel().ForwardButton()->Visible());
     EXPECT_FALSE(Panel().BackwardButton()->Visible());
     EXPECT_EQ(Panel().MatchCase()->Left(), 140);
+}
+
+// A grid whose form is not shown yet: its search panel has no window.
+using SearchPanelBeforeShowTest = gridtest::GridOnFormTest;
+
+TEST_F(SearchPanelBeforeShowTest, ResultLabelFitsItsTextInTheFontItEndsWithAndFollowsLaterCaptionsAndFonts)
+{
+    // Fonts handed down before the panel has its window: the label fits the last one.
+    gfx::TFont font;
+    font.SetName("Courier New");
+    font.SetHeight(-20);
+    Grid->Font().SetHeight(-30);
+    Grid->SearchFooter().SetFont(&font);
+    Form->Show();
+    Grid->SearchFooter().SetVisible(true);
+    ui::TLabel* label = Grid->SearchPanel()->ResultLabel();
+    auto textWidth = [label](const std::string& text) {
+        gfx::TCanvas canvas;
+        canvas.Font().Assign(&label->Font());
+        rtl::TRect r = rtl::Rect(0, 0, 100000, 0);
+        canvas.DrawText(text, r, gfx::DT_EXPANDTABS | gfx::DT_CALCRECT);
+        return r.Width();
+    };
+    EXPECT_TRUE(label->AutoSize());
+    EXPECT_EQ(label->Font().Height(), -20);
+    EXPECT_EQ(label->Width(), textWidth(" "));  // an empty caption is as wide as a blank
+    label->SetCaption("12 of 345");
+    const int wide = textWidth("12 of 345");
+    EXPECT_EQ(label->Width(), wide);
+
+    font.SetHeight(-11);
+    Grid->SearchFooter().SetFont(&font);
+    EXPECT_EQ(label->Font().Height(), -11);
+    EXPECT_EQ(label->Width(), textWidth("12 of 345"));
+    EXPECT_LT(label->Width(), wide);
 }
 
 TEST_F(SearchPanelTest, SearchButtonsAreEnabledExactlyWhileThereIsSearchText)
