@@ -555,6 +555,100 @@ public:
     // Exchanges two rows: texts, cell property objects and heights.
     virtual void SortSwapRows(int ARow1, int ARow2);
 
+    // ----- Row and column insertion and removal, notifications, paste hooks
+    // States an export (or a search, calculation or print run) reports per step, and those
+    // of an import or paste.
+    enum TGridExportState : std::uint8_t { esExportStart, esExportNewRow, esExportDone, esExportSelRow, esExportFail,
+                                           esExportNextRow, esExportFindRow };
+    enum TGridImportState : std::uint8_t { isImportStart, isImportNewRow, isImportDone, isImportSelRow };
+    // The last clipboard operation, which a paste passes on to MarkRowsModified.
+    enum TClipOperation : std::uint8_t { coCut, coCopy };
+    // The two row workers: they move texts, cell objects and heights as blocks and keep the
+    // modified, enabled and selected row lists, cell controls and the current cell in step.
+    void InsertRowsInternal(int RowIndex, int RCount, bool UpdateCellControls);
+    void DeleteRowsInternal(int RowIndex, int RCount, bool UpdateControls);
+    // Frees the property objects of the rows' displayed columns, then deletes the rows.
+    virtual void DoRemoveRows(int ARow, int Count);
+    // Removes rows by moving texts and cell objects only; heights stay with their positions.
+    virtual void RemoveRowsEx(int RowIndex, int RCount);
+    // Appends one empty row (above a visible floating footer row).
+    void AddRow();
+    virtual void InsertCols(int ColIndex, int CCount);
+    void AddColumn();
+    // Columns by real index, hidden ones included.
+    virtual void RemoveCols(int ColIndex, int CCount);
+    // Removes the rows of an ascending list of real row indexes in one compaction pass.
+    void RemoveRowList(const TIntList& RowList);
+    void RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked);
+    // Removes every normal row whose text in the column occurred higher up (case ignored).
+    void RemoveDuplicates(int ACol, bool DoCase);
+    void RemoveSelectedRows();
+    void RemoveUnSelectedRows();
+    void RemoveSelectedCols();
+    void RemoveUnSelectedCols();
+    // Hide the selected / the not selected rows in the hidden-row store.
+    void HideSelectedRows();
+    void HideUnSelectedRows();
+    // The current row through the grid's row-change handling (never a fixed row).
+    virtual void SetRowEx(int Value);
+    // Notification hooks and small virtual operations.
+    virtual void InsertGridRow(int ARow);
+    virtual void RemoveGridRow(int ARow);
+    virtual void ExportNotification(TGridExportState AState, int ARow);
+    virtual void ImportNotification(TGridImportState AState, int ARow);
+    virtual std::string ExportCell(int ACol, int ARow);
+    // The smallest rectangle of displayed cells holding text ((0, 0, 0, 0) when none does).
+    virtual rtl::TRect GetUsedCells();
+    // The range of displayed cells that saving, exporting and copying write.
+    int SaveStartCol() const;
+    int SaveStartRow() const;
+    int SaveEndCol() const;
+    int SaveEndRow() const;
+    int SaveColCount() const;
+    int SaveRowCount() const;
+    bool SaveFixedCells() const;
+    void SetSaveFixedCells(bool v);
+    bool SaveFixedRows() const;
+    void SetSaveFixedRows(bool v);
+    bool SaveFixedCols() const;
+    void SetSaveFixedCols(bool v);
+    // Clipboard hooks: the grid's own cell format is allowed by Navigation.AllowFmtClipboard.
+    virtual bool AllowFormattedClipboard();
+    // Widens the selection over merged blocks at its corners.
+    virtual void AdjustSelectionForMerge();
+    virtual void BeforePasteCells();
+    virtual void AfterPasteCells();
+    virtual void MarkRowsModified(rtl::TPoint FromPoint, const rtl::TRect& R, TClipOperation LastOp);
+    // Per-row flags by the row index given: the modified mark and the disjunct selection
+    // flag (both lists grow with unset entries when written).
+    bool RowModified(int ARow) const;
+    void SetRowModified(int ARow, bool Value);
+    bool RowSelect(int ARow);
+    void SetRowSelect(int ARow, bool Value);
+    void ResetRowSelect();
+    // Enabled state per row: a disabled row is drawn in the disabled font and, with
+    // Navigation.SkipDisabledRows, cannot become the current row. Rows never written are
+    // enabled; UseEnabledRows turns on the first time any row's state is written.
+    bool RowEnabled(int ARow) const;
+    void SetRowEnabled(int ARow, bool Value);
+    bool UseEnabledRows() const { return FUseEnabledRows; }
+private:
+    bool FUseEnabledRows = false;
+    // Shifts the rows of cell controls at or below FromRow by Delta.
+    void ShiftCellControls(int FromRow, int Delta);
+    // Block movers of the store: rows move with texts, objects and heights.
+    // Whether rows may move through the store as one block rather than row by row.
+    bool RowsMoveAsBlock();
+    void CutRowBlock(int RowIndex, int RCount);
+    void OpenRowBlock(int RowIndex, int RCount);
+    void ShiftRowBooks(int RowIndex, int RCount, bool Insert);
+    // Rows at or after From moved by Delta: the property objects there follow.
+    void RestampOwnerRows(int From, int Delta);
+    void ShiftHiddenRows(int FromReal, int Delta);
+    bool IsRowSelected(int ARow) const;
+    bool IsColSelected(int ACol) const;
+public:
+
     // ===== Hidden rows and columns =====
     int RealColIndex(int ACol) override;
     int DisplColIndex(int ACol) override;
@@ -633,7 +727,95 @@ public:
     TCustomCompareEvent OnCustomCompare;
     TRawCompareEvent OnRawCompare;
 
-    // ===== Filtering =====
+    // ----- Sorting operations
+    // Sorting moves whole normal rows (texts, cell objects, heights, row flags) between the
+    // fixed rows and the fixed footers; columns are real column indexes.
+    // Sets SortSettings.Column and Direction, sorts, and repositions cell controls.
+    void Sort(int Column, TSortDirection Direction);
+    // With more than one row: SortSettings.Column := Col, then QSort.
+    void SortByColumn(int Col);
+    // By SortSettings.Column in SortSettings.Direction; nothing when Column < 0.
+    virtual void QSort();
+    // By the sort index list; an empty list raises "No indexes specified for indexed sort".
+    virtual void QSortIndexed();
+    // The children of the deepest expanded nodes, by the sort column or the index list.
+    virtual void QSortGroup();
+    virtual void QSortGroupIndexed();
+    // Back to the order recorded by InitSortXRef; SortSettings.Column := -1.
+    virtual void QUnSort();
+    // Rows Left..Right by column Col in SortSettings.Direction, resp. by the index list.
+    void QuickSort(int Col, int Left, int Right);
+    void QuickSortIndexed(int Left, int Right);
+    // One compare-and-exchange step over Col and the columns after it.
+    bool SortLine(int Col, int ARow1, int ARow2);
+    // Cross-reference := 0 .. RowCount - 1.
+    void InitSortXRef();
+    // The index the row now at ARow had before sorting, and where that old index is now.
+    int SortedRowIndex(int ARow) const;
+    int UnSortedRowIndex(int ARow) const;
+    std::string GetUnSortedCell(int ACol, int ARow);
+    void SetUnSortedCell(int ACol, int ARow, const std::string& Value);
+    std::string UnSortedCells(int ACol, int ARow) { return GetUnSortedCell(ACol, ARow); }
+    void SetUnSortedCells(int ACol, int ARow, const std::string& Value) { SetUnSortedCell(ACol, ARow, Value); }
+    // Row comparison: +1 when the first row sorts after the second. Direction is 0 for
+    // ascending, 1 for descending (it only places blanks).
+    int CompareRows(int ACol, int ARow1, int Direction, int ARow2);
+    int CompareRowsFull(int ACol, int ARow1, int ARow2);
+    int CompareRowsIndexed(int Idx, int ARow1, int ARow2);
+    enum TColumnType : std::uint8_t { ctNumeric, ctFloat, ctAlpha, ctDate, ctTime, ctBoolean };
+    // The type of a column judged from its first two normal rows.
+    TColumnType ColumnType(int ACol);
+    // Fires OnClickSort after a header click sorted the grid.
+    virtual void ClickSort(int ACol);
+    int Compares() const;
+    int Swaps() const;
+    int SortDir() const;
+    int SortRow() const;
+    unsigned SortTime() const;
+    // Fired by QSort without MoveRowOnSort with the focused row before and after the sort.
+    std::function<void(TSender, int OldRow, int NewRow)> OnRowChanged;
+private:
+    struct TSortRun;
+    void SortExchangeRows(int ARow1, int ARow2, int SortColumn);
+    void SortExchangeSingleColumn(int ARow1, int ARow2, int SortColumn);
+    void ApplyRowOrder(const std::vector<int>& Order, int Left, int SortColumn);
+    void PermuteRowsInBulk(const std::vector<int>& Order, int Left);
+    void PermuteColumnsOneByOne(const std::vector<int>& Order, int Left, int cols);
+    void PermuteRowState(const std::vector<int>& Order, int Left);
+    void SortRange(int Col, int Left, int Right, bool Indexed);
+    void SortOrder(std::vector<int>& Order, int Col, int Left, int Right, bool Indexed);
+    // The order of a one-column sort whose every comparison takes the same style, from keys
+    // read once per row; false when the column needs the comparison cell by cell.
+    bool SortOrderByKeys(std::vector<int>& Order, int Col, int Left, int Right);
+    // The order of an indexed sort, its key columns read once when comparisons keep reaching them.
+    bool SortOrderByIndexKeys(std::vector<int>& Order, int Left, int Right);
+    void RunGridSort(bool Indexed, bool Group);
+    void SortGroupRows(bool Indexed);
+    void ClickSortAt(int X, int Y, ui::TShiftState Shift);
+    int SingleColumnSortColumn() const;
+    std::string SortCellText(int ACol, int ARow, bool Virtual);
+    long long SortImageIndex(int ACol, int ARow);
+    bool SortCheckState(int ACol, int ARow);
+    int CompareNumbers(int ACol, int ARow1, int ARow2, std::string& S1, std::string& S2, TSortStyle Style,
+                       const std::string& Prefix, const std::string& Suffix);
+    int CompareRowTexts(int ACol, int ARow1, int Direction, int ARow2, TSortStyle Style, const std::string& Prefix,
+                        const std::string& Suffix, std::string S1, std::string S2);
+    // The sort column's texts and what the comparison derives from them, read once per sort
+    // while reading a cell twice gives the same answer (no display-text hooks, no overrides).
+    struct TSortKeyCache;
+    class TSortKeyCacheScope;
+    struct TSortKeyColumns;
+    bool SortKeyCacheAllowed() const;
+    bool CompareCachedRows(TSortKeyCache& Cache, int ARow1, int Direction, int ARow2, TSortStyle Style,
+                           const std::string& Prefix, const std::string& Suffix, int& Result);
+    rtl::TPoint FClickPos{-1, -1};
+    // The state of sorting, grouping and filtering (grid/data/ExtGridSortFilterPart.h).
+    mutable std::unique_ptr<class TExtGridPart> FSortFilterPart;
+    class TExtGridSortFilterPart& SortFilterPart() const;
+    friend class TExtGridSortFilterPart;
+public:
+
+    // ===== Filtering and searching =====
     bool FilterActive() const { return FFilterActive; }
     GRID_PLAIN_PROPERTY(bool, FilterNormalCellsOnly, true)
     GRID_PLAIN_PROPERTY(bool, AutoFilterUpdate, true)
@@ -649,7 +831,124 @@ public:
 public:
     GRID_PLAIN_PROPERTY(int, FilterDropDownRow, 0)
 public:
-    rtl::TStringList& FilterList() { return *FFilterList; }
+    rtl::TStringList& FilterList();
+
+    // ----- Search footer panel, filter drop lists, filter icons and filter menu
+    // Find options: bit n of TFindParams is TFindParameters value n.
+    enum TFindParameters : std::uint8_t { fnMatchCase, fnMatchFull, fnMatchRegular, fnDirectionLeftRight,
+                                          fnMatchStart, fnFindInCurrentRow, fnFindInCurrentCol, fnIncludeFixed,
+                                          fnAutoGoto, fnIgnoreHTMLTags, fnBackward, fnIncludeHiddenColumns,
+                                          fnFindInPresetCol, fnFindInPresetRow, fnSelectedCells,
+                                          fnIncludeHiddenRows, fnIgnoreAccents };
+    using TFindParams = unsigned;
+    static constexpr TFindParams FindParam(TFindParameters p) { return 1u << p; }
+    // Owned controls: the search panel (parented to the grid) and the filter drop lists
+    // (parented, 0 x 0, hidden), the nine filter icons and the filter-type menu.
+    class TSearchPanel* SearchPanel() const;
+    class TDropList* DropList() const;
+    class TDropCheckList* DropCheckList() const;
+    gfx::TImageList& FilterIcons() const;
+    ui::TPopupMenu& FilterPopup() const;
+    // The column whose filter drop-down is open (-1: none).
+    int FilterColumn() const { return FFilterCol; }
+    void SetFilterColumn(int Value) { FFilterCol = Value; }
+    // Shows or hides the search panel by SearchFooter.Visible and gives it the footer's
+    // colours, captions, hints, font and layout.
+    virtual void BuildSearchPanel();
+    // Places the visible search panel along the bottom of the grid.
+    void UpdateSearchPanel();
+    // Where the cells end above a visible search footer (the top of its panel in client
+    // coordinates); -1 while the footer is hidden.
+    int SearchFooterTop() const;
+    // Hook run when the search footer has been laid out visible; nothing in this class.
+    virtual void SearchFooterShown();
+    // Search footer handlers.
+    virtual void SearchEditChange();
+    virtual void SearchForwardClick();
+    virtual void SearchBackwardClick();
+    virtual void SearchPanelClose();
+    virtual void SearchHighlightClick();
+    virtual void SearchMatchCaseClick();
+    // Find: the next hit after StartCell ((-1, -1): from the start of the range), (-1, -1)
+    // when none.
+    rtl::TPoint Find(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams);
+    rtl::TPoint FindFirst(const std::string& s, TFindParams FindParams);
+    rtl::TPoint FindNext();
+    // The first hit; NumResults counts all hits.
+    rtl::TPoint FindAll(const std::string& s, TFindParams FindParams, int& NumResults);
+    // Replaces OrigStr by NewStr (ignoring case) in every hit; the number of cells changed.
+    int Replace(const std::string& OrigStr, const std::string& NewStr, TFindParams FindParams);
+    // Incremental key search of a sorted grid (s upper case): the row or -1.
+    int Search(const std::string& s);
+    rtl::TPoint SearchCell() const;
+    void SetSearchCell(rtl::TPoint Value);
+    int FindCol() const;
+    void SetFindCol(int Value);
+    int FindRow() const;
+    void SetFindRow(int Value);
+    bool FindBusy() const;
+    // Row filtering: whether the row passes the Filter conditions.
+    virtual bool MatchFilterRow(int ARow);
+    // Hides the displayed row when it does not pass.
+    void FilterRow(int ARow);
+    // Filters all normal rows once (one new hide level when rows fail).
+    void ApplyFilter();
+    // Undoes the last filter level; true when more than one level remains.
+    bool RemoveLastFilter();
+    void RemoveAllFilters();
+    bool NarrowDownFromStart() const;
+    void SetNarrowDownFromStart(bool Value);
+    TIntList& IgnoreColumns();
+    // Click of the filter-type menu item for filter type Index.
+    virtual void FilterPopupClick(int Index);
+    // The column the filter-type menu is shown for.
+    void SetFilterPopupColumn(int ACol);
+private:
+    void FindCellWorker(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams, rtl::TPoint& Result);
+    bool MatchFindCell(int ACol, int ARow, TFindParams FindParams);
+    void ScrollHitClear(int FooterRows, int Step);
+    // One step of the search footer towards the next (or previous) hit; Repeat is the second
+    // try from the start after the end was reached.
+    void SearchStep(bool Backward, bool Repeat);
+    void ShowSearchResult(bool Found);
+    TFindParams SearchFooterParams(bool AutoSearch);
+    std::string FilterCellText(int ARow, const class TFilterData& Item, std::string& Prefix, std::string& Suffix);
+    std::unique_ptr<struct TExtGridSearchParts> FSearchParts;
+public:
+
+    // ----- Filter files, narrowing down and suppressed filtering
+    // Switching on applies the Filter conditions; switching off shows the filtered rows again.
+    void SetFilterActive(bool Value);
+    // Incremental filtering after each keystroke of a search box; AColumn -1 tests whole rows.
+    void NarrowDown(const std::string& ACondition, int AColumn);
+    void NarrowDown(const std::string& ACondition, bool DoRemoveAccented, int AColumn);
+    void NarrowDown(const std::string& ACondition, TNarrowDownOptions AOptions, int AColumn);
+    // The filter collection to and from an INI file ("FILTER" and "ITEM<n>" sections).
+    void SaveFilter(const std::string& FileName);
+    // Raises rtl::EIniFileException naming file, section, key and value on a bad value; the
+    // collection is then left as it was.
+    void LoadFilter(const std::string& FileName);
+    // Builds column ACol's condition from the filter-edit row's text and filters.
+    void ApplyEditRowFilter(int ACol, TFilterType AFilterType);
+    bool DoAutoEditFilter() const;
+    void SetDoAutoEditFilter(bool Value);
+    // Handles the posted "FilterEditUpdate" message: fires OnFilterEditDone. True when handled.
+    bool FilterEditMessage(ui::TMessage& Message);
+    // Suppressed rows stay in the grid with height 0; their height is kept in SuppressRowSizes.
+    void SuppressRow(int ARow);
+    void UnSuppressRow(int ARow);
+    bool IsSuppressedRow(int ARow) const;
+    void SuppressRows(int FromRow, int ToRow);
+    void UnSuppressRows(int FromRow, int ToRow);
+    void UnSuppressAllRows();
+    // The selection moved outside the grid and back.
+    void HideSelection();
+    void UnHideSelection();
+    bool IsSelectionHidden() const;
+private:
+    bool FFilterActive = false;
+    bool FSelHidden = false;
+public:
 
     // ===== Import and export =====
     TSearchFooter& SearchFooter() { return *FSearchFooter; }
@@ -662,6 +961,161 @@ public:
 public:
     TSearchEditChangeEvent OnSearchEditChange;
 
+    // ----- Text cell files, CSV, fixed-width and ASCII text
+    // Settings the text file writers and readers use (see the CSV and save-range notes).
+    bool QuoteQuoteCells() const;
+    void SetQuoteQuoteCells(bool v);
+    bool QuoteEmptyCells() const;
+    void SetQuoteEmptyCells(bool v);
+    bool AlwaysQuotes() const;
+    void SetAlwaysQuotes(bool v);
+    bool JavaCSV() const;
+    void SetJavaCSV(bool v);
+    bool CSVMultilineCellImport() const;
+    void SetCSVMultilineCellImport(bool v);
+    bool CSVTrimSpaces() const;
+    void SetCSVTrimSpaces(bool v);
+    bool LoadFirstRow() const;
+    void SetLoadFirstRow(bool v);
+    // Savers write hidden columns too, each at its real position.
+    bool SaveHiddenCells() const;
+    void SetSaveHiddenCells(bool v);
+    bool SaveVirtCells() const;
+    void SetSaveVirtCells(bool v);
+    bool SaveMergedCells() const;
+    void SetSaveMergedCells(bool v);
+    bool SaveWithHTML() const;
+    void SetSaveWithHTML(bool v);
+    GRID_PLAIN_PROPERTY(bool, SaveWithRTF, false)
+public:
+    // Encoding of the Unicode CSV and ASCII files (UTF-8 with its byte-order mark).
+    GRID_PLAIN_PROPERTY(rtl::TTextEncoding, Encoding, rtl::TTextEncoding::teUTF8)
+public:
+    // The text a saver writes for a displayed cell: formatted or stored text, merge, check-box,
+    // HTML and rich-text rules, then the SaveCell hook.
+    std::string SaveCellText(int ACol, int ARow);
+    // Text cell file: "cols,rows", "cw c,width" per saved column, "c,r,text" per non-empty cell.
+    void SaveToFile(const std::string& FileName, bool Unicode = false);
+    void LoadFromFile(const std::string& FileName);
+    // Text cell stream: the same lines in UTF-16LE, positions relative to the save range.
+    void SaveToStream(rtl::TStream& Stream);
+    void LoadFromStream(rtl::TStream& Stream);
+    // CSV files. MaxRows > 0 limits the rows read; IgnoreRows drops leading lines first.
+    void SaveToCSV(const std::string& FileName, bool Unicode = false);
+    void AppendToCSV(const std::string& FileName, bool Unicode = false);
+    void LoadFromCSV(const std::string& FileName, int MaxRows = 0, int IgnoreRows = 0);
+    void LoadFromCSV(const std::string& FileName, rtl::TTextEncoding AEncoding, int MaxRows = 0, int IgnoreRows = 0);
+    void LoadFromCSVStream(rtl::TStream& Stream, int MaxRows = 0, int IgnoreRows = 0);
+    void InsertFromCSV(const std::string& FileName, int MaxRows = 0, int IgnoreRows = 0);
+    // Fixed-width text: widths per saved column on saving, 1-based start positions on loading.
+    void SaveToFixed(const std::string& FileName, TIntList& FieldList);
+    void LoadFromFixed(const std::string& FileName, TIntList& FieldList, bool DoTrim = true, int MaxRows = -1);
+    // The grid as an aligned text table for people to read.
+    void SaveToASCII(const std::string& FileName, bool Unicode = false);
+    void AppendToASCII(const std::string& FileName, bool Unicode = false);
+    // Characters of the longest save-text line of a column (first lines only without Multilinecells).
+    int ColumnTextWidth(int ACol);
+private:
+    // Storage column of saved column c: its real column with SaveHiddenCells, else c itself.
+    int SavedStoreCol(int ACol);
+    void LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows);
+    void SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode);
+    void SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode);
+    // The state of files, clipboard, clearing and printing (grid/data/ExtGridExchangePart.h).
+    mutable std::unique_ptr<class TExtGridPart> FExchangePart;
+    class TExtGridExchangePart& ExchangePart() const;
+    friend class TExtGridExchangePart;
+public:
+
+    // ----- Binary cell stream; clipboard copy, cut and paste
+    // The grid's own serialized cells (texts, property objects, graphics and what they hold),
+    // also the payload of the clipboard format "TExtStringGrid Cells". Rectangles are in
+    // displayed cells. A load checks the whole stream first: a bad or truncated stream raises
+    // rtl::EReadError naming the record, property and byte offset and changes no cell.
+    void SaveToBinFile(const std::string& FileName);
+    void SaveToBinStream(rtl::TStream& Stream);
+    void SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& Stream, bool SaveHidden);
+    void LoadFromBinFile(const std::string& FileName);
+    void LoadFromBinStream(rtl::TStream& Stream);
+    void LoadAtPointFromBinStream(rtl::TPoint Point, rtl::TStream& Stream);
+    // Clipboard text of the selection: TAB between cells, CR LF after rows.
+    std::string GetSelectionAsText();
+    void CopyToClipBoard();
+    void CopySelectionToClipboard();
+    void CutToClipboard();
+    void CutSelectionToClipboard();
+    void CopyToClipboardInternal(const rtl::TRect& R, bool Disjunct);
+    void PasteFromClipboard();
+    void PasteSelectionFromClipboard();
+    // The paste worker and the text parser: number of cells (fields) pasted.
+    int PasteFromClipboardInternal(int ACol, int ARow, int& OutRows, int& OutCols);
+    int PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols);
+    // Writes TAB- and line-separated text at the selection, growing the grid, without editing checks.
+    void SetSelectionAsText(const std::string& Value);
+    // The cell as a number (empty: 0); VIdoZovuVozir names the position and cell otherwise.
+    double CellToReal(int ACol, int ARow);
+    rtl::TPoint ClipTopLeft() const;
+    TClipOperation ClipLastOp() const;
+    GRID_PLAIN_PROPERTY(bool, ExcelClipboardFormat, false)
+private:
+    std::string BuildSelectionText(const rtl::TRect& R, bool Disjunct);
+    int PasteCellBlock(int ACol, int ARow, int& OutRows, int& OutCols);
+public:
+
+    // ----- Drag and drop of cells, rows and columns
+    // The drop target registered for the grid's window while DragDropSettings.OleDropTarget
+    // is on (null otherwise), and whether the registration succeeded.
+    class TGridDropTarget* DropTarget() const;
+    bool DropTargetRegistered() const;
+    // Registers a new drop target for the window (revoking an earlier registration first),
+    // or revokes it: switching OleDropTarget and creating the window call these.
+    void RegisterOleDropTarget();
+    void RevokeOleDropTarget();
+    // Columns (the most TAB-separated fields of a line) and rows of a TAB/CR text.
+    void TextDimensions(const std::string& s, int& ACols, int& ARows);
+    // The rectangle a cell drag of this grid came from ({-1,-1,-1,-1} when none).
+    rtl::TRect DropSelection() const;
+    void SetDropSelection(const rtl::TRect& R);
+    // The floating image of dragged cells (null when none); a drop source moves it with the
+    // cursor and frees it when the drag ends.
+    ui::TWinControl* MoveForm() const;
+    void SetMoveForm(std::unique_ptr<ui::TWinControl> AForm);
+    // Starts the OLE drag that the mouse handling starts from the pressed cell (ACol, ARow)
+    // at client point (X, Y): a column drag from a fixed row with OleColumnDragDrop, a cell
+    // drag of the selection otherwise. Runs the drag to its end; false when refused.
+    bool StartOleDrag(int ACol, int ARow, int X, int Y);
+private:
+    void EnsureDragDrop();
+    std::unique_ptr<struct TExtGridDragDrop> FDragDrop;
+    // The drop target moves columns and inserts rows through the grid's protected operations.
+    friend class TGridDropTarget;
+public:
+
+    // ----- HTML and XHTML export
+    // The grid as an HTML document: a style block of the distinct cell looks and the table.
+    // Cell pictures become JPEG files in HTMLSettings.ImageFolder below Folder ("/" separators).
+    void SaveToHTMLString(const std::string& Folder, std::string& Text);
+    // Writes the document (with the header and footer files) to a file; Show opens it. The
+    // Unicode flag writes in Encoding, otherwise 7-bit ASCII with "?" for other characters.
+    void SaveToHTML(const std::string& FileName, bool Show = false, bool Unicode = false);
+    // Adds the document to the lines of an existing file (an unreadable one is ignored).
+    void AppendToHTML(const std::string& FileName, bool Show = false, bool Unicode = false);
+    // Puts the document on the clipboard as "HTML Format" and as text.
+    void CopyToClipBoardAsHTML();
+
+    // ----- XML import and export, JSON export
+    // The save range as record XML: a ListDescr element holding a RecordDescr element per row
+    // and a field element per written cell, named from FieldDescr (when it has an entry for
+    // the column) or FIELDn. Raises VIdoZovuVozir when the file cannot be created.
+    void SaveToXML(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
+                   const rtl::TStrings* FieldDescr, bool ExportEmptyCells);
+    // Each child of the document element becomes a row, its attributes and leaf elements the
+    // cells from SaveStartCol; the grid takes exactly the loaded size. The whole file is
+    // parsed before a cell changes, so a malformed file leaves the grid as it was.
+    void LoadFromXML(const std::string& FileName, bool LevelToRow = false, bool LoadFieldDescr = false);
+    // The save range as JSON text, one line per row; field names from FieldDescr when it has
+    // an entry for every saved column.
+    void SaveToJSON(const std::string& FileName, const std::string& RecordDescr, const rtl::TStrings* FieldDescr);
 
     // ===== Published settings that only store their value =====
     TGridFilterType FilterType() const { return FPublished.FilterType; }
@@ -697,6 +1151,73 @@ public:
 
     // ===== Printing =====
     TPrintSettings& PrintSettings() { return *FPrintSettings; }
+
+    // ----- Printing and print preview; spreadsheet and database exchange
+    // Print on the program's printer (print::Printer(), a PDF file): the whole grid, a cell
+    // rectangle, the selection, or only the selected rows or columns.
+    void Print();
+    void PrintRect(const rtl::TRect& Gridrect);
+    void PrintSelection();
+    void PrintSelectedRows();
+    void PrintSelectedCols();
+    // Draw the page PreviewPage of the same layout into Displayrect of a screen canvas.
+    void PrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
+    void PrintPreviewRect(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Gridrect);
+    void PrintPreviewSelection(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
+    void PrintPreviewSelectedRows(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
+    void PrintPreviewSelectedCols(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
+    // The first page of the layout sized to DrawRect of any canvas: no count, no events.
+    void PrintDraw(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect);
+    void PrintDrawRect(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect, const rtl::TRect& Gridrect);
+    // Negative character height in 0.1 mm of a point size, and back.
+    int MapFontHeight(int pointsize) const;
+    int MapFontSize(int Height) const;
+    void SetPreviewPage(int Value);
+    int PrintNrOfPages() const;
+    bool FastPrint() const;
+    void SetFastPrint(bool v);
+    bool IsPrintPreview() const;
+    bool PrinterDriverFix() const;
+    void SetPrinterDriverFix(bool v);
+    double Fontscalefactor() const;
+    rtl::TRect PrintPageRect() const;
+    int PrintPageWidth() const;
+    int PrintColStart() const;
+    int PrintColEnd() const;
+    // Text placement shared by printing, painting and the fixed-width exports: the offset a
+    // cell's text loses across (XYOffset once with XYOffsetTopLeftOnly, else twice), the most
+    // lines of a row's cells, and the start of text rotated by Angle so that its rotated block
+    // (extents |w cos|, |w sin|, |h cos|, |h sin|) lies in R by the alignments.
+    int TotalXOffset() const;
+    int TotalYOffset() const;
+    int MaxLinesInRow(int ARow);
+    void AlignTextRect(rtl::TRect& R, ui::TAlignment HAlign, TVAlignment VAlign, int WidthCos, int WidthSin,
+                       int HeightCos, int HeightSin, int Angle);
+    // Measures Text + "w" in the grid's font, shrinks R by 2 and moves its top-left corner to
+    // where the text rotated by Angle starts.
+    void DrawAlignedText(rtl::TRect& R, rtl::TSize& Size, TVAlignment VAlign, ui::TAlignment HAlign,
+                         const std::string& Text, int Angle);
+
+    // Spreadsheet workbooks (.xlsx read and written, .xls read), word-processor documents
+    // (.docx written) and database tables (SQLite files), in platform/office.
+    std::unique_ptr<rtl::TStringList> GetXLSSheets(const std::string& FileName);
+    void LoadFromXLS(const std::string& Filename);
+    void LoadFromXLSSheet(const std::string& Filename, const std::string& SheetName);
+    void SaveToXLS(const std::string& Filename, bool CreateNewSheet = false);
+    void SaveToXLSSheet(const std::string& Filename, const std::string& SheetName);
+    void SaveToDOC(const std::string& Filename, bool CreateNewDocument = true);
+    void AppendToDoc(const std::string& Filename, const std::string& Bookmark);
+    void LoadFromMDBTable(const std::string& Filename, const std::string& Table);
+    void LoadFromMDBSQL(const std::string& Filename, const std::string& SQL);
+private:
+    friend class TPrintCells;
+    struct TPrintJob;
+    struct TPrintLayout;
+    void RunPrintJob(const rtl::TRect& Area, bool SelectedOnly);
+    void RunPrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Area,
+                         bool SelectedOnly);
+    int PrintEngine(TPrintJob& Job);
+public:
 
     // ===== Settings persistence =====
     // Column layout as one line: count#widths#order#visibility.
@@ -977,91 +1498,6 @@ public:
     // (end of footer block)
 public:
 
-    // ===== Search footer panel, filter drop lists, filter icons and filter menu =====
-    // Find options: bit n of TFindParams is TFindParameters value n.
-    enum TFindParameters : std::uint8_t { fnMatchCase, fnMatchFull, fnMatchRegular, fnDirectionLeftRight,
-                                          fnMatchStart, fnFindInCurrentRow, fnFindInCurrentCol, fnIncludeFixed,
-                                          fnAutoGoto, fnIgnoreHTMLTags, fnBackward, fnIncludeHiddenColumns,
-                                          fnFindInPresetCol, fnFindInPresetRow, fnSelectedCells,
-                                          fnIncludeHiddenRows, fnIgnoreAccents };
-    using TFindParams = unsigned;
-    static constexpr TFindParams FindParam(TFindParameters p) { return 1u << p; }
-    // Owned controls: the search panel (parented to the grid) and the filter drop lists
-    // (parented, 0 x 0, hidden), the nine filter icons and the filter-type menu.
-    class TSearchPanel* SearchPanel() const;
-    class TDropList* DropList() const;
-    class TDropCheckList* DropCheckList() const;
-    gfx::TImageList& FilterIcons() const;
-    ui::TPopupMenu& FilterPopup() const;
-    // The column whose filter drop-down is open (-1: none).
-    int FilterColumn() const { return FFilterCol; }
-    void SetFilterColumn(int Value) { FFilterCol = Value; }
-    // Shows or hides the search panel by SearchFooter.Visible and gives it the footer's
-    // colours, captions, hints, font and layout.
-    virtual void BuildSearchPanel();
-    // Places the visible search panel along the bottom of the grid.
-    void UpdateSearchPanel();
-    // Where the cells end above a visible search footer (the top of its panel in client
-    // coordinates); -1 while the footer is hidden.
-    int SearchFooterTop() const;
-    // Hook run when the search footer has been laid out visible; nothing in this class.
-    virtual void SearchFooterShown();
-    // Search footer handlers.
-    virtual void SearchEditChange();
-    virtual void SearchForwardClick();
-    virtual void SearchBackwardClick();
-    virtual void SearchPanelClose();
-    virtual void SearchHighlightClick();
-    virtual void SearchMatchCaseClick();
-    // Find: the next hit after StartCell ((-1, -1): from the start of the range), (-1, -1)
-    // when none.
-    rtl::TPoint Find(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams);
-    rtl::TPoint FindFirst(const std::string& s, TFindParams FindParams);
-    rtl::TPoint FindNext();
-    // The first hit; NumResults counts all hits.
-    rtl::TPoint FindAll(const std::string& s, TFindParams FindParams, int& NumResults);
-    // Replaces OrigStr by NewStr (ignoring case) in every hit; the number of cells changed.
-    int Replace(const std::string& OrigStr, const std::string& NewStr, TFindParams FindParams);
-    // Incremental key search of a sorted grid (s upper case): the row or -1.
-    int Search(const std::string& s);
-    rtl::TPoint SearchCell() const;
-    void SetSearchCell(rtl::TPoint Value);
-    int FindCol() const;
-    void SetFindCol(int Value);
-    int FindRow() const;
-    void SetFindRow(int Value);
-    bool FindBusy() const;
-    // Row filtering: whether the row passes the Filter conditions.
-    virtual bool MatchFilterRow(int ARow);
-    // Hides the displayed row when it does not pass.
-    void FilterRow(int ARow);
-    // Filters all normal rows once (one new hide level when rows fail).
-    void ApplyFilter();
-    // Undoes the last filter level; true when more than one level remains.
-    bool RemoveLastFilter();
-    void RemoveAllFilters();
-    bool NarrowDownFromStart() const;
-    void SetNarrowDownFromStart(bool Value);
-    TIntList& IgnoreColumns() { return *FIgnoreColumns; }
-    // Click of the filter-type menu item for filter type Index.
-    virtual void FilterPopupClick(int Index);
-    // The column the filter-type menu is shown for.
-    void SetFilterPopupColumn(int ACol);
-private:
-    void FindCellWorker(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams, rtl::TPoint& Result);
-    bool MatchFindCell(int ACol, int ARow, TFindParams FindParams);
-    void ScrollHitClear(int FooterRows, int Step);
-    // One step of the search footer towards the next (or previous) hit; Repeat is the second
-    // try from the start after the end was reached.
-    void SearchStep(bool Backward, bool Repeat);
-    void ShowSearchResult(bool Found);
-    TFindParams SearchFooterParams(bool AutoSearch);
-    std::string FilterCellText(int ARow, const class TFilterData& Item, std::string& Prefix, std::string& Suffix);
-    std::unique_ptr<struct TExtGridSearchParts> FSearchParts;
-public:
-    // (end of search block)
-public:
-
     // ===== In-place editor controls the grid owns =====
     // The editor controls, created hidden at run time (nullptr while designed).
     TGridCombo* EditCombo() const;
@@ -1304,190 +1740,6 @@ public:
     // (end of interact block)
 public:
 
-    // ===== Sorting operations =====
-    // Sorting moves whole normal rows (texts, cell objects, heights, row flags) between the
-    // fixed rows and the fixed footers; columns are real column indexes.
-    // Sets SortSettings.Column and Direction, sorts, and repositions cell controls.
-    void Sort(int Column, TSortDirection Direction);
-    // With more than one row: SortSettings.Column := Col, then QSort.
-    void SortByColumn(int Col);
-    // By SortSettings.Column in SortSettings.Direction; nothing when Column < 0.
-    virtual void QSort();
-    // By the sort index list; an empty list raises "No indexes specified for indexed sort".
-    virtual void QSortIndexed();
-    // The children of the deepest expanded nodes, by the sort column or the index list.
-    virtual void QSortGroup();
-    virtual void QSortGroupIndexed();
-    // Back to the order recorded by InitSortXRef; SortSettings.Column := -1.
-    virtual void QUnSort();
-    // Rows Left..Right by column Col in SortSettings.Direction, resp. by the index list.
-    void QuickSort(int Col, int Left, int Right);
-    void QuickSortIndexed(int Left, int Right);
-    // One compare-and-exchange step over Col and the columns after it.
-    bool SortLine(int Col, int ARow1, int ARow2);
-    // Cross-reference := 0 .. RowCount - 1.
-    void InitSortXRef();
-    // The index the row now at ARow had before sorting, and where that old index is now.
-    int SortedRowIndex(int ARow) const;
-    int UnSortedRowIndex(int ARow) const;
-    std::string GetUnSortedCell(int ACol, int ARow);
-    void SetUnSortedCell(int ACol, int ARow, const std::string& Value);
-    std::string UnSortedCells(int ACol, int ARow) { return GetUnSortedCell(ACol, ARow); }
-    void SetUnSortedCells(int ACol, int ARow, const std::string& Value) { SetUnSortedCell(ACol, ARow, Value); }
-    // Row comparison: +1 when the first row sorts after the second. Direction is 0 for
-    // ascending, 1 for descending (it only places blanks).
-    int CompareRows(int ACol, int ARow1, int Direction, int ARow2);
-    int CompareRowsFull(int ACol, int ARow1, int ARow2);
-    int CompareRowsIndexed(int Idx, int ARow1, int ARow2);
-    enum TColumnType : std::uint8_t { ctNumeric, ctFloat, ctAlpha, ctDate, ctTime, ctBoolean };
-    // The type of a column judged from its first two normal rows.
-    TColumnType ColumnType(int ACol);
-    // Fires OnClickSort after a header click sorted the grid.
-    virtual void ClickSort(int ACol);
-    int Compares() const { return FCompares; }
-    int Swaps() const { return FSwaps; }
-    int SortDir() const { return FSortDir; }
-    int SortRow() const { return FSortRow; }
-    unsigned SortTime() const { return FSortTime; }
-    // Fired by QSort without MoveRowOnSort with the focused row before and after the sort.
-    std::function<void(TSender, int OldRow, int NewRow)> OnRowChanged;
-private:
-    struct TSortRun;
-    void SortExchangeRows(int ARow1, int ARow2, int SortColumn);
-    void SortExchangeSingleColumn(int ARow1, int ARow2, int SortColumn);
-    void ApplyRowOrder(const std::vector<int>& Order, int Left, int SortColumn);
-    void PermuteRowsInBulk(const std::vector<int>& Order, int Left);
-    void PermuteColumnsOneByOne(const std::vector<int>& Order, int Left, int cols);
-    void PermuteRowState(const std::vector<int>& Order, int Left);
-    void SortRange(int Col, int Left, int Right, bool Indexed);
-    void SortOrder(std::vector<int>& Order, int Col, int Left, int Right, bool Indexed);
-    // The order of a one-column sort whose every comparison takes the same style, from keys
-    // read once per row; false when the column needs the comparison cell by cell.
-    bool SortOrderByKeys(std::vector<int>& Order, int Col, int Left, int Right);
-    // The order of an indexed sort, its key columns read once when comparisons keep reaching them.
-    bool SortOrderByIndexKeys(std::vector<int>& Order, int Left, int Right);
-    void RunGridSort(bool Indexed, bool Group);
-    void SortGroupRows(bool Indexed);
-    void ClickSortAt(int X, int Y, ui::TShiftState Shift);
-    bool IsSortRowRelease(int ACol, int ARow, int PressRow);
-    int SingleColumnSortColumn() const;
-    std::string SortCellText(int ACol, int ARow, bool Virtual);
-    long long SortImageIndex(int ACol, int ARow);
-    bool SortCheckState(int ACol, int ARow);
-    int CompareNumbers(int ACol, int ARow1, int ARow2, std::string& S1, std::string& S2, TSortStyle Style,
-                       const std::string& Prefix, const std::string& Suffix);
-    int CompareRowTexts(int ACol, int ARow1, int Direction, int ARow2, TSortStyle Style, const std::string& Prefix,
-                        const std::string& Suffix, std::string S1, std::string S2);
-    // The sort column's texts and what the comparison derives from them, read once per sort
-    // while reading a cell twice gives the same answer (no display-text hooks, no overrides).
-    struct TSortKeyCache;
-    class TSortKeyCacheScope;
-    struct TSortKeyColumns;
-    bool SortKeyCacheAllowed() const;
-    bool CompareCachedRows(TSortKeyCache& Cache, int ARow1, int Direction, int ARow2, TSortStyle Style,
-                           const std::string& Prefix, const std::string& Suffix, int& Result);
-    TSortKeyCache* FSortCache = nullptr;
-    int FCompares = 0;
-    int FSwaps = 0;
-    int FSortDir = 1;
-    int FSortRow = -1;
-    unsigned FSortTime = 0;
-    rtl::TPoint FClickPos{-1, -1};
-    // (end of sort block)
-public:
-
-    // ===== Row and column insertion and removal, notifications, paste hooks =====
-    // States an export (or a search, calculation or print run) reports per step, and those
-    // of an import or paste.
-    enum TGridExportState : std::uint8_t { esExportStart, esExportNewRow, esExportDone, esExportSelRow, esExportFail,
-                                           esExportNextRow, esExportFindRow };
-    enum TGridImportState : std::uint8_t { isImportStart, isImportNewRow, isImportDone, isImportSelRow };
-    // The last clipboard operation, which a paste passes on to MarkRowsModified.
-    enum TClipOperation : std::uint8_t { coCut, coCopy };
-    // The two row workers: they move texts, cell objects and heights as blocks and keep the
-    // modified, enabled and selected row lists, cell controls and the current cell in step.
-    void InsertRowsInternal(int RowIndex, int RCount, bool UpdateCellControls);
-    void DeleteRowsInternal(int RowIndex, int RCount, bool UpdateControls);
-    // Frees the property objects of the rows' displayed columns, then deletes the rows.
-    virtual void DoRemoveRows(int ARow, int Count);
-    // Removes rows by moving texts and cell objects only; heights stay with their positions.
-    virtual void RemoveRowsEx(int RowIndex, int RCount);
-    // Appends one empty row (above a visible floating footer row).
-    void AddRow();
-    virtual void InsertCols(int ColIndex, int CCount);
-    void AddColumn();
-    // Columns by real index, hidden ones included.
-    virtual void RemoveCols(int ColIndex, int CCount);
-    // Removes the rows of an ascending list of real row indexes in one compaction pass.
-    void RemoveRowList(const TIntList& RowList);
-    void RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked);
-    // Removes every normal row whose text in the column occurred higher up (case ignored).
-    void RemoveDuplicates(int ACol, bool DoCase);
-    void RemoveSelectedRows();
-    void RemoveUnSelectedRows();
-    void RemoveSelectedCols();
-    void RemoveUnSelectedCols();
-    // Hide the selected / the not selected rows in the hidden-row store.
-    void HideSelectedRows();
-    void HideUnSelectedRows();
-    // The current row through the grid's row-change handling (never a fixed row).
-    virtual void SetRowEx(int Value);
-    // Notification hooks and small virtual operations.
-    virtual void InsertGridRow(int ARow);
-    virtual void RemoveGridRow(int ARow);
-    virtual void ExportNotification(TGridExportState AState, int ARow);
-    virtual void ImportNotification(TGridImportState AState, int ARow);
-    virtual std::string ExportCell(int ACol, int ARow);
-    // The smallest rectangle of displayed cells holding text ((0, 0, 0, 0) when none does).
-    virtual rtl::TRect GetUsedCells();
-    // The range of displayed cells that saving, exporting and copying write.
-    int SaveStartCol() const;
-    int SaveStartRow() const;
-    int SaveEndCol() const;
-    int SaveEndRow() const;
-    int SaveColCount() const;
-    int SaveRowCount() const;
-    void SetSaveFixedCells(bool v) { FSaveFixedCells = v; }
-    bool SaveFixedRows() const { return FSaveFixedRows; }
-    void SetSaveFixedRows(bool v) { FSaveFixedRows = v; }
-    bool SaveFixedCols() const { return FSaveFixedCols; }
-    void SetSaveFixedCols(bool v) { FSaveFixedCols = v; }
-    // Clipboard hooks: the grid's own cell format is allowed by Navigation.AllowFmtClipboard.
-    virtual bool AllowFormattedClipboard();
-    // Widens the selection over merged blocks at its corners.
-    virtual void AdjustSelectionForMerge();
-    virtual void BeforePasteCells();
-    virtual void AfterPasteCells();
-    virtual void MarkRowsModified(rtl::TPoint FromPoint, const rtl::TRect& R, TClipOperation LastOp);
-    // Per-row flags by the row index given: the modified mark and the disjunct selection
-    // flag (both lists grow with unset entries when written).
-    bool RowModified(int ARow) const;
-    void SetRowModified(int ARow, bool Value);
-    bool RowSelect(int ARow);
-    void SetRowSelect(int ARow, bool Value);
-    void ResetRowSelect();
-    // Enabled state per row: a disabled row is drawn in the disabled font and, with
-    // Navigation.SkipDisabledRows, cannot become the current row. Rows never written are
-    // enabled; UseEnabledRows turns on the first time any row's state is written.
-    bool RowEnabled(int ARow) const;
-    void SetRowEnabled(int ARow, bool Value);
-    bool UseEnabledRows() const { return FUseEnabledRows; }
-private:
-    bool FUseEnabledRows = false;
-    // Shifts the rows of cell controls at or below FromRow by Delta.
-    void ShiftCellControls(int FromRow, int Delta);
-    // Block movers of the store: rows move with texts, objects and heights.
-    void CutRowBlock(int RowIndex, int RCount);
-    void OpenRowBlock(int RowIndex, int RCount);
-    void ShiftRowBooks(int RowIndex, int RCount, bool Insert);
-    // Rows at or after From moved by Delta: the property objects there follow.
-    void RestampOwnerRows(int From, int Delta);
-    void ShiftHiddenRows(int FromReal, int Delta);
-    bool IsRowSelected(int ARow) const;
-    bool IsColSelected(int ACol) const;
-    // (end of rows block)
-public:
-
     // ===== Nodes and grouping =====
     // Nodes (grid/data/ExtGridNodes.cpp); rows marked real or displayed as the names say:
     // AddNode, RemoveNode, Expand/Contract/ToggleNode, InsertNormalRow, RemoveNormalRow,
@@ -1544,20 +1796,12 @@ public:
     void GroupCalc(int ACol, int Method);
     void MergeGroupRows();
     void SplitGroupRows();
-    bool IsGrouping() const { return FIsGrouping; }
+    bool IsGrouping() const;
 private:
-    void SetNodeRowCollapsed(int ADispl, bool Value);
-    void CloseGroupHeader(int Header, int Row, int& Inserted);
-    void ColorGroupRow(int ARow, int FromCol, bool Header, bool AsCells);
-    void ResetGroupRowColors(int ARow, bool Header);
     std::unique_ptr<struct TExtGridHiddenRows> FHiddenRows;
     int FNumNodes = 0;
-    int FGroupWidth = 0;
-    std::string FGroupCaption;
-    std::string FGroupFooter;
-    bool FIsGrouping = false;
-    // (end of nodes block)
 public:
+
     // ===== Focus window, border and column stretch =====
     // The glowing frame around the cell being edited (ARect in client coordinates), shown
     // only with FocusHelper.Enabled; PlaceFocusWindow follows the current cell and hides the
@@ -1612,21 +1856,21 @@ public:
 protected:
     // Keeps the recorded column order in step with every column move.
     void ColumnMoved(int FromIndex, int ToIndex) override;
-    // (end of late2 block)
 public:
+
     // ===== Clearing, trimming and colouring cells =====
     // ClearTextOnly: clearing empties texts and leaves property objects alone. OwnsObjects:
     // clearing frees the caller's object of a cell. NilObjects: clearing detaches property
     // objects without freeing them (they have been handed elsewhere). BlockCellChange: the
     // clear reports no CellsChanged.
-    bool ClearTextOnly() const { return FClearTextOnly; }
-    void SetClearTextOnly(bool v) { FClearTextOnly = v; }
-    bool OwnsObjects() const { return FOwnsObjects; }
-    void SetOwnsObjects(bool v) { FOwnsObjects = v; }
-    bool NilObjects() const { return FNilObjects; }
-    void SetNilObjects(bool v) { FNilObjects = v; }
-    bool BlockCellChange() const { return FBlockCellChange; }
-    void SetBlockCellChange(bool v) { FBlockCellChange = v; }
+    bool ClearTextOnly() const;
+    void SetClearTextOnly(bool v);
+    bool OwnsObjects() const;
+    void SetOwnsObjects(bool v);
+    bool NilObjects() const;
+    void SetNilObjects(bool v);
+    bool BlockCellChange() const;
+    void SetBlockCellChange(bool v);
     // Removes all nodes first when there is no fixed column, then clears the normal cells.
     void ClearNormalCells();
     // The selected rows (disjunct row selection), columns (disjunct column selection) or
@@ -1648,149 +1892,8 @@ public:
 private:
     void ClearOneCell(int ACol, int ARow, int RealCol);
     void ClearNodesForClear();
-    bool FClearTextOnly = false;
-    bool FOwnsObjects = false;
-    bool FNilObjects = false;
-    bool FBlockCellChange = false;
 public:
-    // (end of clearing block)
-public:
-    // ===== Text cell files, CSV, fixed-width and ASCII text =====
-    // Settings the text file writers and readers use (see the CSV and save-range notes).
-    bool QuoteQuoteCells() const { return FQuoteQuotedCells; }
-    void SetQuoteQuoteCells(bool v) { FQuoteQuotedCells = v; }
-    bool QuoteEmptyCells() const { return FQuoteEmptyCells; }
-    void SetQuoteEmptyCells(bool v) { FQuoteEmptyCells = v; }
-    bool AlwaysQuotes() const { return FAlwaysQuotes; }
-    void SetAlwaysQuotes(bool v) { FAlwaysQuotes = v; }
-    bool JavaCSV() const { return FJavaCSV; }
-    void SetJavaCSV(bool v) { FJavaCSV = v; }
-    bool CSVMultilineCellImport() const { return FMultiLineCSVImport; }
-    void SetCSVMultilineCellImport(bool v) { FMultiLineCSVImport = v; }
-    bool CSVTrimSpaces() const { return FTrimCSVBlanks; }
-    void SetCSVTrimSpaces(bool v) { FTrimCSVBlanks = v; }
-    bool LoadFirstRow() const { return FLoadFirstRow; }
-    void SetLoadFirstRow(bool v) { FLoadFirstRow = v; }
-    // Savers write hidden columns too, each at its real position.
-    void SetSaveHiddenCells(bool v) { FSaveHiddenCells = v; }
-    bool SaveVirtCells() const { return FSaveVirtCells; }
-    void SetSaveVirtCells(bool v) { FSaveVirtCells = v; }
-    bool SaveMergedCells() const { return FSaveMergedCells; }
-    void SetSaveMergedCells(bool v) { FSaveMergedCells = v; }
-    bool SaveWithHTML() const { return FSaveWithHTML; }
-    void SetSaveWithHTML(bool v) { FSaveWithHTML = v; }
-    GRID_PLAIN_PROPERTY(bool, SaveWithRTF, false)
-public:
-    // Encoding of the Unicode CSV and ASCII files (UTF-8 with its byte-order mark).
-    GRID_PLAIN_PROPERTY(rtl::TTextEncoding, Encoding, rtl::TTextEncoding::teUTF8)
-public:
-    // The text a saver writes for a displayed cell: formatted or stored text, merge, check-box,
-    // HTML and rich-text rules, then the SaveCell hook.
-    std::string SaveCellText(int ACol, int ARow);
-    // Text cell file: "cols,rows", "cw c,width" per saved column, "c,r,text" per non-empty cell.
-    void SaveToFile(const std::string& FileName, bool Unicode = false);
-    void LoadFromFile(const std::string& FileName);
-    // Text cell stream: the same lines in UTF-16LE, positions relative to the save range.
-    void SaveToStream(rtl::TStream& Stream);
-    void LoadFromStream(rtl::TStream& Stream);
-    // CSV files. MaxRows > 0 limits the rows read; IgnoreRows drops leading lines first.
-    void SaveToCSV(const std::string& FileName, bool Unicode = false);
-    void AppendToCSV(const std::string& FileName, bool Unicode = false);
-    void LoadFromCSV(const std::string& FileName, int MaxRows = 0, int IgnoreRows = 0);
-    void LoadFromCSV(const std::string& FileName, rtl::TTextEncoding AEncoding, int MaxRows = 0, int IgnoreRows = 0);
-    void LoadFromCSVStream(rtl::TStream& Stream, int MaxRows = 0, int IgnoreRows = 0);
-    void InsertFromCSV(const std::string& FileName, int MaxRows = 0, int IgnoreRows = 0);
-    // Fixed-width text: widths per saved column on saving, 1-based start positions on loading.
-    void SaveToFixed(const std::string& FileName, TIntList& FieldList);
-    void LoadFromFixed(const std::string& FileName, TIntList& FieldList, bool DoTrim = true, int MaxRows = -1);
-    // The grid as an aligned text table for people to read.
-    void SaveToASCII(const std::string& FileName, bool Unicode = false);
-    void AppendToASCII(const std::string& FileName, bool Unicode = false);
-    // Characters of the longest save-text line of a column (first lines only without Multilinecells).
-    int ColumnTextWidth(int ACol);
-private:
-    // Storage column of saved column c: its real column with SaveHiddenCells, else c itself.
-    int SavedStoreCol(int ACol);
-    void LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows);
-    void SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode);
-    void SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode);
-    // (end of textfiles block)
-public:
-    // ===== Binary cell stream; clipboard copy, cut and paste =====
-    // The grid's own serialized cells (texts, property objects, graphics and what they hold),
-    // also the payload of the clipboard format "TExtStringGrid Cells". Rectangles are in
-    // displayed cells. A load checks the whole stream first: a bad or truncated stream raises
-    // rtl::EReadError naming the record, property and byte offset and changes no cell.
-    void SaveToBinFile(const std::string& FileName);
-    void SaveToBinStream(rtl::TStream& Stream);
-    void SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& Stream, bool SaveHidden);
-    void LoadFromBinFile(const std::string& FileName);
-    void LoadFromBinStream(rtl::TStream& Stream);
-    void LoadAtPointFromBinStream(rtl::TPoint Point, rtl::TStream& Stream);
-    // Clipboard text of the selection: TAB between cells, CR LF after rows.
-    std::string GetSelectionAsText();
-    void CopyToClipBoard();
-    void CopySelectionToClipboard();
-    void CutToClipboard();
-    void CutSelectionToClipboard();
-    void CopyToClipboardInternal(const rtl::TRect& R, bool Disjunct);
-    void PasteFromClipboard();
-    void PasteSelectionFromClipboard();
-    // The paste worker and the text parser: number of cells (fields) pasted.
-    int PasteFromClipboardInternal(int ACol, int ARow, int& OutRows, int& OutCols);
-    int PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols);
-    // Writes TAB- and line-separated text at the selection, growing the grid, without editing checks.
-    void SetSelectionAsText(const std::string& Value);
-    // The cell as a number (empty: 0); VIdoZovuVozir names the position and cell otherwise.
-    double CellToReal(int ACol, int ARow);
-    rtl::TPoint ClipTopLeft() const { return FClipTopLeft; }
-    TClipOperation ClipLastOp() const { return FClipLastOp; }
-    GRID_PLAIN_PROPERTY(bool, ExcelClipboardFormat, false)
-private:
-    std::string BuildSelectionText(const rtl::TRect& R, bool Disjunct);
-    std::string ClipboardCellText(int ACol, int ARow);
-    bool CellEditableForPaste(int ACol, int ARow);
-    int PasteCellBlock(int ACol, int ARow, int& OutRows, int& OutCols);
-    void SmartFillSingle(const rtl::TRect& Sel);
-    bool SmartFillSeries(const rtl::TRect& Sel, int Pasted);
-    void SmartFillValue(int ACol, int ARow, const std::string& Value, bool First);
-    void RepeatPasteOverSelection(const rtl::TRect& Sel, int OutRows, int OutCols);
-    rtl::TPoint FClipTopLeft{0, 0};
-    TClipOperation FClipLastOp = coCopy;
-    bool FPasteAll = false;
-public:
-    // (end of clipboard block)
-public:
-    // ===== Drag and drop of cells, rows and columns =====
-    // The drop target registered for the grid's window while DragDropSettings.OleDropTarget
-    // is on (null otherwise), and whether the registration succeeded.
-    class TGridDropTarget* DropTarget() const;
-    bool DropTargetRegistered() const;
-    // Registers a new drop target for the window (revoking an earlier registration first),
-    // or revokes it: switching OleDropTarget and creating the window call these.
-    void RegisterOleDropTarget();
-    void RevokeOleDropTarget();
-    // Columns (the most TAB-separated fields of a line) and rows of a TAB/CR text.
-    void TextDimensions(const std::string& s, int& ACols, int& ARows);
-    // The rectangle a cell drag of this grid came from ({-1,-1,-1,-1} when none).
-    rtl::TRect DropSelection() const;
-    void SetDropSelection(const rtl::TRect& R);
-    // The floating image of dragged cells (null when none); a drop source moves it with the
-    // cursor and frees it when the drag ends.
-    ui::TWinControl* MoveForm() const;
-    void SetMoveForm(std::unique_ptr<ui::TWinControl> AForm);
-    // Starts the OLE drag that the mouse handling starts from the pressed cell (ACol, ARow)
-    // at client point (X, Y): a column drag from a fixed row with OleColumnDragDrop, a cell
-    // drag of the selection otherwise. Runs the drag to its end; false when refused.
-    bool StartOleDrag(int ACol, int ARow, int X, int Y);
-private:
-    void EnsureDragDrop();
-    std::unique_ptr<struct TExtGridDragDrop> FDragDrop;
-    // The drop target moves columns and inserts rows through the grid's protected operations.
-    friend class TGridDropTarget;
-public:
-    // (end of dragdrop block)
-public:
+
     // ===== Balloon hints, platform style colours, cell controls =====
     // Balloon tooltip: one tooltip window per grid window while Balloon.Enable is on.
     void BalloonInit();
@@ -1950,92 +2053,6 @@ private:
     std::string FAnchorRef;  // reference of the anchor under the pointer
 public:
     // (end of interaction block)
-public:
-    // ===== HTML and XHTML export =====
-    // The grid as an HTML document: a style block of the distinct cell looks and the table.
-    // Cell pictures become JPEG files in HTMLSettings.ImageFolder below Folder ("/" separators).
-    void SaveToHTMLString(const std::string& Folder, std::string& Text);
-    // Writes the document (with the header and footer files) to a file; Show opens it. The
-    // Unicode flag writes in Encoding, otherwise 7-bit ASCII with "?" for other characters.
-    void SaveToHTML(const std::string& FileName, bool Show = false, bool Unicode = false);
-    // Adds the document to the lines of an existing file (an unreadable one is ignored).
-    void AppendToHTML(const std::string& FileName, bool Show = false, bool Unicode = false);
-    // Puts the document on the clipboard as "HTML Format" and as text.
-    void CopyToClipBoardAsHTML();
-private:
-    void SaveHTMLInternal(const std::string& FileName, bool Append, bool Show, bool Unicode);
-    // The CSS text of a cell's look; FixedLook gives it the fixed colour as background.
-    std::string HtmlCellStyle(int ACol, int ARow, bool FixedLook);
-    // The cell's text made ready for HTML: entities, blanks, line breaks and anchors.
-    std::string HtmlCellText(int ACol, int ARow, bool DataRow);
-    // The cell's content with its pictures, counted by PictureNo; Closing gets the closing tag.
-    std::string HtmlCellContent(int ACol, int ARow, const std::string& Text, const std::string& Folder,
-                                int& PictureNo, std::string& Closing);
-    // (end of htmlexport block)
-public:
-    // ===== XML import and export, JSON export =====
-    // The save range as record XML: a ListDescr element holding a RecordDescr element per row
-    // and a field element per written cell, named from FieldDescr (when it has an entry for
-    // the column) or FIELDn. Raises VIdoZovuVozir when the file cannot be created.
-    void SaveToXML(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
-                   const rtl::TStrings* FieldDescr, bool ExportEmptyCells);
-    // Each child of the document element becomes a row, its attributes and leaf elements the
-    // cells from SaveStartCol; the grid takes exactly the loaded size. The whole file is
-    // parsed before a cell changes, so a malformed file leaves the grid as it was.
-    void LoadFromXML(const std::string& FileName, bool LevelToRow = false, bool LoadFieldDescr = false);
-    // The save range as JSON text, one line per row; field names from FieldDescr when it has
-    // an entry for every saved column.
-    void SaveToJSON(const std::string& FileName, const std::string& RecordDescr, const rtl::TStrings* FieldDescr);
-    // (end of xmljson block)
-public:
-    // ===== Filter files, narrowing down and suppressed filtering =====
-    // Switching on applies the Filter conditions; switching off shows the filtered rows again.
-    void SetFilterActive(bool Value);
-    // Incremental filtering after each keystroke of a search box; AColumn -1 tests whole rows.
-    void NarrowDown(const std::string& ACondition, int AColumn);
-    void NarrowDown(const std::string& ACondition, bool DoRemoveAccented, int AColumn);
-    void NarrowDown(const std::string& ACondition, TNarrowDownOptions AOptions, int AColumn);
-    // The filter collection to and from an INI file ("FILTER" and "ITEM<n>" sections).
-    void SaveFilter(const std::string& FileName);
-    // Raises rtl::EIniFileException naming file, section, key and value on a bad value; the
-    // collection is then left as it was.
-    void LoadFilter(const std::string& FileName);
-    // Builds column ACol's condition from the filter-edit row's text and filters.
-    void ApplyEditRowFilter(int ACol, TFilterType AFilterType);
-    bool DoAutoEditFilter() const { return FDoAutoEditFilter; }
-    void SetDoAutoEditFilter(bool Value) { FDoAutoEditFilter = Value; }
-    // Handles the posted "FilterEditUpdate" message: fires OnFilterEditDone. True when handled.
-    bool FilterEditMessage(ui::TMessage& Message);
-    // Suppressed rows stay in the grid with height 0; their height is kept in SuppressRowSizes.
-    void SuppressRow(int ARow);
-    void UnSuppressRow(int ARow);
-    bool IsSuppressedRow(int ARow) const;
-    void SuppressRows(int FromRow, int ToRow);
-    void UnSuppressRows(int FromRow, int ToRow);
-    void UnSuppressAllRows();
-    // The selection moved outside the grid and back.
-    void HideSelection();
-    void UnHideSelection();
-    bool IsSelectionHidden() const;
-private:
-    void FillNarrowDownItem(class TFilterData& Item, const std::string& ACondition, TNarrowDownOptions AOptions,
-                            int AColumn) const;
-    void FilterOutRows(const TIntList& Rows);
-    void ShowFilteredRows();
-    bool FFilterActive = false;
-    // The filter level that switching FilterActive on added (-1: none), so that switching it
-    // off undoes that level only.
-    int FActiveFilterLevel = -1;
-    // Filter level reached after each narrowing step, one entry per typed character.
-    std::vector<int> FNarrowLevels;
-    bool FDoAutoEditFilter = true;
-    bool FSelHidden = false;
-    rtl::TRect FOldSelection{};
-    std::string FEditFilterCondition;
-    TFilterType FEditFilterType{};  // ftStartsWith
-    int FEditFilterColumn = -1;
-public:
-    // (end of filterfiles block)
 public:
     // ===== Special editors: opening and closing by editor kind =====
     // Opens the editor control of EditControl's kind over the cell (ACol displayed), filled
@@ -2905,90 +2922,6 @@ private:
 public:
     // (end of dataops block)
 public:
-    // ===== Printing and print preview; spreadsheet and database exchange =====
-public:
-    // Print on the program's printer (print::Printer(), a PDF file): the whole grid, a cell
-    // rectangle, the selection, or only the selected rows or columns.
-    void Print();
-    void PrintRect(const rtl::TRect& Gridrect);
-    void PrintSelection();
-    void PrintSelectedRows();
-    void PrintSelectedCols();
-    // Draw the page PreviewPage of the same layout into Displayrect of a screen canvas.
-    void PrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    void PrintPreviewRect(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Gridrect);
-    void PrintPreviewSelection(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    void PrintPreviewSelectedRows(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    void PrintPreviewSelectedCols(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    // The first page of the layout sized to DrawRect of any canvas: no count, no events.
-    void PrintDraw(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect);
-    void PrintDrawRect(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect, const rtl::TRect& Gridrect);
-    // Negative character height in 0.1 mm of a point size, and back.
-    int MapFontHeight(int pointsize) const;
-    int MapFontSize(int Height) const;
-    void SetPreviewPage(int Value) { FPrintPageFrom = FPrintPageTo = Value; }
-    int PrintNrOfPages() const { return FPrintPageNum; }
-    bool FastPrint() const { return FFastPrint; }
-    void SetFastPrint(bool v) { FFastPrint = v; }
-    bool IsPrintPreview() const { return FIsPrintPreview; }
-    bool PrinterDriverFix() const { return FPrinterDriverFix; }
-    void SetPrinterDriverFix(bool v) { FPrinterDriverFix = v; }
-    double Fontscalefactor() const { return FFontscalefactor; }
-    rtl::TRect PrintPageRect() const { return FPrintPageRect; }
-    int PrintPageWidth() const { return FPrintPageWidth; }
-    int PrintColStart() const { return FPrintColStart; }
-    int PrintColEnd() const { return FPrintColEnd; }
-    // Text placement shared by printing, painting and the fixed-width exports: the offset a
-    // cell's text loses across (XYOffset once with XYOffsetTopLeftOnly, else twice), the most
-    // lines of a row's cells, and the start of text rotated by Angle so that its rotated block
-    // (extents |w cos|, |w sin|, |h cos|, |h sin|) lies in R by the alignments.
-    int TotalXOffset() const;
-    int TotalYOffset() const;
-    int MaxLinesInRow(int ARow);
-    void AlignTextRect(rtl::TRect& R, ui::TAlignment HAlign, TVAlignment VAlign, int WidthCos, int WidthSin,
-                       int HeightCos, int HeightSin, int Angle);
-    // Measures Text + "w" in the grid's font, shrinks R by 2 and moves its top-left corner to
-    // where the text rotated by Angle starts.
-    void DrawAlignedText(rtl::TRect& R, rtl::TSize& Size, TVAlignment VAlign, ui::TAlignment HAlign,
-                         const std::string& Text, int Angle);
-
-    // Spreadsheet workbooks (.xlsx read and written, .xls read), word-processor documents
-    // (.docx written) and database tables (SQLite files), in platform/office.
-    std::unique_ptr<rtl::TStringList> GetXLSSheets(const std::string& FileName);
-    void LoadFromXLS(const std::string& Filename);
-    void LoadFromXLSSheet(const std::string& Filename, const std::string& SheetName);
-    void SaveToXLS(const std::string& Filename, bool CreateNewSheet = false);
-    void SaveToXLSSheet(const std::string& Filename, const std::string& SheetName);
-    void SaveToDOC(const std::string& Filename, bool CreateNewDocument = true);
-    void AppendToDoc(const std::string& Filename, const std::string& Bookmark);
-    void LoadFromMDBTable(const std::string& Filename, const std::string& Table);
-    void LoadFromMDBSQL(const std::string& Filename, const std::string& SQL);
-private:
-    friend class TPrintCells;
-    struct TPrintJob;
-    struct TPrintLayout;
-    void RunPrintJob(const rtl::TRect& Area, bool SelectedOnly);
-    void RunPrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Area,
-                         bool SelectedOnly);
-    int PrintEngine(TPrintJob& Job);
-    void LoadXLSSheet(const std::string& Filename, const std::string* SheetName);
-    void SaveXLS(const std::string& Filename, const std::string* SheetName, bool CreateNewSheet);
-    void WriteDoc(const std::string& Filename, const std::string* Bookmark, bool Append);
-    rtl::TRect FPrintRect{0, 0, 0, 0};
-    rtl::TRect FPrevRect{0, 0, 0, 0};
-    rtl::TRect FPrintPageRect{0, 0, 0, 0};
-    int FPrintPageWidth = 0;
-    int FPrintColStart = 0;
-    int FPrintColEnd = 0;
-    double FFontscalefactor = 1.0;
-    bool FFastPrint = false;
-    bool FIsPrintPreview = false;
-    bool FPrinterDriverFix = false;
-    bool FUseCacheRowHeights = false;
-public:
-    // (end of printing block)
-public:
-
 public:
     // ===== Cell control editors, fixed-cell editors and the next-control move =====
 public:
@@ -3129,18 +3062,6 @@ public:
     // (end of rich text block)
 
 public:
-    // ===== Bulk row moves and the cell store at scale =====
-public:
-private:
-    // Whether rows may move through the store as one block rather than row by row.
-    bool RowsMoveAsBlock();
-
-
-
-public:
-    // (end of bulk rows block)
-public:
-
 protected:
     // ----- platform overrides
     void Notification(rtl::TComponent* AComponent, rtl::TOperation Operation) override;
@@ -3178,7 +3099,6 @@ private:
     std::unique_ptr<TBands> FBands;
     std::unique_ptr<TMouseActions> FMouseActions;
     std::unique_ptr<rtl::TStringList> FColumnHeaders;
-    std::unique_ptr<TIntList> FCacheRowHeights;
     std::unique_ptr<THTMLPictureCache> FImageCache;
     std::unique_ptr<TIntList> FOrigColSizes;
     std::unique_ptr<TIntList> FSuppressColSizes;
@@ -3186,15 +3106,11 @@ private:
     std::unique_ptr<gfx::TFont> FFixedFont;
     std::unique_ptr<gfx::TFont> FActiveCellFont;
     std::unique_ptr<rtl::TStringList> FRowHeaders;
-    std::unique_ptr<rtl::TStringList> FSortList;
     std::unique_ptr<rtl::TStringList> FLookupItems;
     std::vector<int> FRowSelect;
     std::vector<int> FColSelect;
     std::unique_ptr<TSortIndexList> FSortIndexes;
-    // Sort and unsort cross-references, merged columns, selected cells, selected rows,
-    // modified rows, enabled rows.
-    std::unique_ptr<TIntList> FSortCrossRefs;
-    std::unique_ptr<TIntList> FUnSortCrossRefs;
+    // Merged columns, selected cells, selected rows, modified rows, enabled rows.
     std::unique_ptr<TIntList> FMergedColumns;
     std::unique_ptr<TIntList> FSelectedCells;
     std::unique_ptr<TIntList> FSelectedRows;
@@ -3206,8 +3122,6 @@ private:
     std::vector<rtl::TObject*> FNotifierList;
     std::unique_ptr<TIntList> FColumnOrder;
     std::unique_ptr<TCellGraphic> FCellGraphic;  // scratch graphic of GetCellGraphic
-    std::unique_ptr<TIntList> FIgnoreColumns;
-    std::unique_ptr<rtl::TStringList> FFilterList;
     std::unique_ptr<TExtGridRunTimeObjects> FRunTime;
     std::unique_ptr<TExtGridHiddenColumns> FHidden;
 
@@ -3258,37 +3172,16 @@ private:
     rtl::TPoint FMouseDownPoint{-1, -1};
     rtl::TPoint FLastHintPos{-1, -1};
     rtl::TPoint FOldSize{-1, -1};
-    // File options
-    bool FSaveFixedCells = true;
-    bool FSaveVirtCells = true;
-    bool FSaveMergedCells = true;
-    bool FSaveWithHTML = true;
-    bool FLoadFirstRow = true;
-    bool FQuoteEmptyCells = true;
-    bool FQuoteQuotedCells = true;
-    bool FMultiLineCSVImport = true;
-    bool FTrimCSVBlanks = true;
-    bool FSaveFixedRows = false;
-    bool FSaveFixedCols = false;
-    bool FSaveHiddenCells = false;
-    bool FAlwaysQuotes = false;
-    bool FJavaCSV = false;
-    bool FSaveFormulas = false;
     bool FShowNullDates = true;
     bool FShowColumnNumbers = true;
     bool FFitCellsInGrid = true;
     bool FUseStyleServices = true;
     bool FFixDecimalSeparator = true;
-    int FPrintPageFrom = 1;
-    int FPrintPageTo = 1;
-    int FPrintPageNum = 0;
     rtl::TPoint FXYOffset{2, 2};
     rtl::TPoint FXYRTFOffset{0, 0};
 
 public:
     // Read-only views of construction state the tests and persistence read.
-    bool SaveFixedCells() const { return FSaveFixedCells; }
-    bool SaveHiddenCells() const { return FSaveHiddenCells; }
     rtl::TPoint XYOffset() const { return FXYOffset; }
     bool IsNewlyPlaced() const { return FNewlyPlaced; }
     int FixedRowsMin() const { return FFixedRowsMin; }

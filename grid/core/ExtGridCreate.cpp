@@ -3,6 +3,7 @@
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridChrome.h"
+#include "grid/core/ExtGridPart.h"
 #include "grid/core/ExtGridRunTime.h"
 #include "grid/core/FooterPanel.h"
 #include "grid/core/FilterLists.h"
@@ -87,7 +88,6 @@ void TExtStringGrid::CreateOwnedObjects()
         HeadersChanged();
         ShowColumnHeaders();
     };
-    FCacheRowHeights = std::make_unique<TIntList>(0, 0);
     FImageCache = std::make_unique<THTMLPictureCache>();
     FOrigColSizes = std::make_unique<TIntList>(0, 0);
     FSuppressColSizes = std::make_unique<TIntList>(0, 0);
@@ -102,11 +102,8 @@ void TExtStringGrid::CreateOwnedObjects()
     FActiveCellFont->OnChange = [this](rtl::TObject*) { Invalidate(); };
     FRowHeaders = std::make_unique<rtl::TStringList>();
     FRowHeaders->OnChange = [this](rtl::TObject*) { ShowRowHeaders(); };
-    FSortList = std::make_unique<rtl::TStringList>();
     FLookupItems = std::make_unique<rtl::TStringList>();
     FSortIndexes = std::make_unique<TSortIndexList>();
-    FSortCrossRefs = std::make_unique<TIntList>(0, 0);
-    FUnSortCrossRefs = std::make_unique<TIntList>(0, 0);
     FMergedColumns = std::make_unique<TIntList>(0, 0);
     // Every change of the merged-columns list merges the grid's columns anew.
     FMergedColumns->OnChange = [this](TSender, int, int) { ReMergeColumnCells(); };
@@ -119,10 +116,6 @@ void TExtStringGrid::CreateOwnedObjects()
     FSyncGrid = std::make_unique<TSyncGrid>(this);
     FColumnOrder = std::make_unique<TIntList>(0, 0);
     FCellGraphic = std::make_unique<TCellGraphic>();
-    FIgnoreColumns = std::make_unique<TIntList>(0, 0);
-    FFilterList = std::make_unique<rtl::TStringList>();
-    FFilterList->SetSorted(true);
-    FFilterList->SetDuplicates(rtl::dupIgnore);
     FHidden = std::make_unique<TExtGridHiddenColumns>();
     FHiddenRows = CreateHiddenRowStore();
     CreateChromeObjects();

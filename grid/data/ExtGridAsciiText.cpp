@@ -75,7 +75,7 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& FieldLis
         throw VIdoZovuVozir("Cannot Create file " + rtl::DisplayPath(FileName) + ": " + SystemReason(e.Message()));
     }
     const int firstCol = SaveStartCol();
-    const int lastCol = SaveEndCol() + (FSaveHiddenCells ? NumHiddenColumns() : 0);
+    const int lastCol = SaveEndCol() + (SaveHiddenCells() ? NumHiddenColumns() : 0);
     for (int c = firstCol; c <= lastCol; ++c)
         if (FieldList.Count() <= c - firstCol) FieldList.Add(ColumnTextWidth(SavedStoreCol(c)) + 1);
     rtl::TStringList lines;
@@ -178,9 +178,9 @@ void TExtStringGrid::SaveASCIIInternal(const std::string& FileName, bool Append,
         ui::Screen().SetCursor(oldCursor);
     };
     try {
-        const int fc = FSaveFixedCells || FSaveFixedCols ? 0 : FixedCols();
-        const int fr = FSaveFixedCells || FSaveFixedRows ? 0 : FixedRows();
-        const int lastCol = ColCount() - 1 + (FSaveHiddenCells ? NumHiddenColumns() : 0);
+        const int fc = SaveStartCol();
+        const int fr = SaveStartRow();
+        const int lastCol = ColCount() - 1 + (SaveHiddenCells() ? NumHiddenColumns() : 0);
         std::vector<int> stores;
         std::vector<int> widths;
         for (int c = fc; c <= lastCol; ++c) {

@@ -3,6 +3,7 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridHiddenRows.h"
 
 namespace grid {
@@ -21,16 +22,17 @@ rtl::TRect OrderedRect(const rtl::TRect& s)
 // stays, and it must not keep pointing at the object just freed.
 void TExtStringGrid::ClearOneCell(int ACol, int ARow, int RealCol)
 {
-    if (FOwnsObjects) {
+    const TExtGridExchangePart& options = ExchangePart();
+    if (options.OwnsObjects) {
         if (rtl::TObject* obj = GetObjectEx(RealCol, ARow)) {
             SetObjectEx(RealCol, ARow, nullptr);
             delete obj;
         }
     }
-    if (!FClearTextOnly && HasCellProperties(RealCol, ARow)) {
+    if (!options.ClearTextOnly && HasCellProperties(RealCol, ARow)) {
         // A property object freed by clearing takes a graphic the grid owns with it; freeing
         // the property object alone would leave that graphic allocated with nothing referring to it.
-        if (FNilObjects) {
+        if (options.NilObjects) {
             WipeCell(RealCol, ARow);
         } else {
             FreeCellProperties(RealCol, ARow, RealCol, ARow);
@@ -51,13 +53,14 @@ void TExtStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
     for (int r = ARow1; r <= ARow2; ++r) {
         for (int c = ACol1; c <= ACol2; ++c) ClearOneCell(c, r, c);
     }
-    if (!FSaveHiddenCells && NumHiddenColumns() > 0 && HasParent()) Invalidate();
+    const TExtGridExchangePart& options = ExchangePart();
+    if (!options.SaveHiddenCells && NumHiddenColumns() > 0 && HasParent()) Invalidate();
     // Property objects may also sit in cells beyond the counts (kept through shrinks): the
     // grid is only known to hold none when the cleared area covers those too.
     int lastCol = std::max(TotalColCount(), SlotColExtent()) - 1;
     int lastRow = std::max(RowCount(), CellStore().RowExtent()) - 1;
-    if (!FClearTextOnly && ACol1 <= 0 && ARow1 <= 0 && ACol2 >= lastCol && ARow2 >= lastRow) FHasCellProps = false;
-    if (HasState(rtl::csDestroying) || FBlockCellChange) return;
+    if (!options.ClearTextOnly && ACol1 <= 0 && ARow1 <= 0 && ACol2 >= lastCol && ARow2 >= lastRow) FHasCellProps = false;
+    if (HasState(rtl::csDestroying) || options.BlockCellChange) return;
     CellsChanged(rtl::TRect{RealColIndex(ACol1), ARow1, RealColIndex(ACol2), ARow2});
 }
 
@@ -101,8 +104,9 @@ void TExtStringGrid::ClearSelection()
         }
         return;
     }
-    bool saved = FSaveHiddenCells;
-    FSaveHiddenCells = true;
+    bool& saveHidden = ExchangePart().SaveHiddenCells;
+    const bool saved = saveHidden;
+    saveHidden = true;
     try {
         if (MouseActions().DisjunctColSelect()) {
             for (int c = FixedCols(); c < ColCount(); ++c) {
@@ -113,10 +117,10 @@ void TExtStringGrid::ClearSelection()
             ClearRect(s.Left, s.Top, s.Right, s.Bottom);
         }
     } catch (...) {
-        FSaveHiddenCells = saved;
+        saveHidden = saved;
         throw;
     }
-    FSaveHiddenCells = saved;
+    saveHidden = saved;
 }
 
 void TExtStringGrid::ClearNodesForClear()
@@ -177,5 +181,16 @@ bool TExtStringGrid::IsCell(const std::string& SubStr, int& ACol, int& ARow)
     }
     return false;
 }
+
+// ----- clearing options
+
+bool TExtStringGrid::ClearTextOnly() const { return ExchangePart().ClearTextOnly; }
+void TExtStringGrid::SetClearTextOnly(bool v) { ExchangePart().ClearTextOnly = v; }
+bool TExtStringGrid::OwnsObjects() const { return ExchangePart().OwnsObjects; }
+void TExtStringGrid::SetOwnsObjects(bool v) { ExchangePart().OwnsObjects = v; }
+bool TExtStringGrid::NilObjects() const { return ExchangePart().NilObjects; }
+void TExtStringGrid::SetNilObjects(bool v) { ExchangePart().NilObjects = v; }
+bool TExtStringGrid::BlockCellChange() const { return ExchangePart().BlockCellChange; }
+void TExtStringGrid::SetBlockCellChange(bool v) { ExchangePart().BlockCellChange = v; }
 
 }  // namespace grid

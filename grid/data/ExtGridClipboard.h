@@ -1,4 +1,4 @@
-// Rich-text reading for the string grid's clipboard; the clipboard formats themselves come from the drag-and-drop layer.
+// What the string grid's clipboard copy and paste share: rich-text reading and the paste check of a cell.
 #pragma once
 
 #include <string>
@@ -9,7 +9,13 @@
 
 namespace grid {
 
+class TExtStringGrid;
+
 // Plain text of a rich text: destination groups skipped, paragraph marks as CR LF.
 std::string RtfToPlainText(const std::string& rtf);
+
+// Whether a paste or cut may change the cell (real column): the grid's editing options, the
+// cell's read-only flag and OnCanEditCell; Navigation.AllowClipboardAlways overrides them all.
+bool CellEditableForPaste(TExtStringGrid& grid, int ACol, int ARow);
 
 }  // namespace grid

@@ -11,6 +11,7 @@
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsMisc.h"
 #include "grid/data/ExtGridClipboard.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "grid/foundation/ExtUtilText.h"
@@ -110,28 +111,36 @@ std::string CrToLineFeeds(const std::string& text)
 
 int CountCrLines(const std::string& text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\r')); }
 
-}  // namespace
-
 // The text a displayed cell contributes to the clipboard text.
-std::string TExtStringGrid::ClipboardCellText(int ACol, int ARow)
+std::string ClipboardCellText(TExtStringGrid& grid, int ACol, int ARow)
 {
-    std::string text = SaveCellText(ACol, ARow);
+    std::string text = grid.SaveCellText(ACol, ARow);
     if (text.rfind("|\\", 0) == 0) text = DecodeUnicodeEscapes(text);
     if (text.find('\r') != std::string::npos) text = "\"" + CrToLineFeeds(text) + "\"";
-    if (!Navigation().CopyHTMLTagsToClipboard() && text.find("</") != std::string::npos)
-        text = StripHtmlTags(GetCellEx(ACol, ARow));
+    if (!grid.Navigation().CopyHTMLTagsToClipboard() && text.find("</") != std::string::npos)
+        text = StripHtmlTags(grid.GetCellEx(ACol, ARow));
     else if (text.find("{\\") != std::string::npos)
         text = RtfToPlainText(text);
-    if (ExcelClipboardFormat()) {
-        const int lines = Multilinecells() ? CountCrLines(text) : 1;
+    if (grid.ExcelClipboardFormat()) {
+        const int lines = grid.Multilinecells() ? CountCrLines(text) : 1;
         if (lines >= 2) QuoteMultilineCsvField(text);
     }
     return text;
 }
 
+}  // namespace
+
+bool CellEditableForPaste(TExtStringGrid& grid, int ACol, int ARow)
+{
+    if (grid.Navigation().AllowClipboardAlways()) return true;
+    bool canEdit = (grid.Options() & ui::goEditing) || grid.MouseActions().RangeSelectAndEdit();
+    grid.IsEditableCell(ACol, ARow, canEdit);
+    return canEdit;
+}
+
 std::string TExtStringGrid::BuildSelectionText(const rtl::TRect& R, bool Disjunct)
 {
-    FClipTopLeft = rtl::TPoint{R.Left, R.Top};
+    ExchangePart().ClipTopLeft = rtl::TPoint{R.Left, R.Top};
     const bool manyRows = R.Bottom > R.Top;
     const bool spansData = R.Top <= FixedRows() && R.Bottom >= RowCount() - FixedFooters() - 1;
     const TMouseActions& ma = MouseActions();
@@ -144,7 +153,7 @@ std::string TExtStringGrid::BuildSelectionText(const rtl::TRect& R, bool Disjunc
         if (!rowTaken) continue;
         for (int c = R.Left; c <= R.Right; ++c) {
             if (ma.DisjunctColSelect() && Disjunct && !IsColSelected(c)) continue;
-            out += ClipboardCellText(c, r);
+            out += ClipboardCellText(*this, c, r);
             if (c != R.Right) out += '\t';
         }
         if (manyRows) out += "\r\n";
@@ -182,7 +191,7 @@ void TExtStringGrid::CopyToClipboardInternal(const rtl::TRect& R, bool Disjunct)
 void TExtStringGrid::CopyToClipBoard()
 {
     CopyToClipboardInternal(rtl::Rect(SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()), false);
-    FClipLastOp = coCopy;
+    ExchangePart().ClipLastOp = coCopy;
 }
 
 void TExtStringGrid::CopySelectionToClipboard()
@@ -198,17 +207,7 @@ void TExtStringGrid::CopySelectionToClipboard()
     } else {
         CopyToClipboardInternal(rtl::Rect(SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()), true);
     }
-    FClipLastOp = coCopy;
-}
-
-// Whether a paste or cut may change the cell (real column): the grid's editing options, the
-// cell's read-only flag and OnCanEditCell; AllowClipboardAlways overrides all of them.
-bool TExtStringGrid::CellEditableForPaste(int ACol, int ARow)
-{
-    if (Navigation().AllowClipboardAlways()) return true;
-    bool canEdit = (Options() & ui::goEditing) || MouseActions().RangeSelectAndEdit();
-    IsEditableCell(ACol, ARow, canEdit);
-    return canEdit;
+    ExchangePart().ClipLastOp = coCopy;
 }
 
 void TExtStringGrid::CutToClipboard()
@@ -217,12 +216,12 @@ void TExtStringGrid::CutToClipboard()
     CopyToClipboardInternal(range, false);
     for (int c = range.Left; c <= range.Right; ++c)
         for (int r = range.Top; r <= range.Bottom; ++r)
-            if (CellEditableForPaste(c, r)) SetCellEx(c, r, "");
+            if (CellEditableForPaste(*this, c, r)) SetCellEx(c, r, "");
     if (ShowModified().Enabled())
         for (int r = range.Top; r <= range.Bottom; ++r) SetRowModified(RealRowIndex(r), true);
     if (Navigation().ClipboardCutAction() == caRemove && (Options() & ui::goRowSelect))
         RemoveRows(range.Top, range.Bottom - range.Top + 1);
-    FClipLastOp = coCut;
+    ExchangePart().ClipLastOp = coCut;
 }
 
 void TExtStringGrid::CutSelectionToClipboard()
@@ -246,7 +245,7 @@ void TExtStringGrid::CutSelectionToClipboard()
         try {
             for (int r = sel.Top; r <= sel.Bottom; ++r)
                 for (int c = sel.Left; c <= sel.Right; ++c) {
-                    if (!CellEditableForPaste(c, r)) continue;
+                    if (!CellEditableForPaste(*this, c, r)) continue;
                     if (undo != nullptr) undo->RegisterChange(c, r, GetCellEx(c, r), "");
                     SetCellEx(c, r, "");
                 }
@@ -259,7 +258,7 @@ void TExtStringGrid::CutSelectionToClipboard()
             for (int r = sel.Top; r <= sel.Bottom; ++r) SetRowModified(RealRowIndex(r), true);
         if (Navigation().AllowFmtClipboard()) FreeCellProperties(sel.Left, sel.Top, sel.Right, sel.Bottom);
     }
-    FClipLastOp = coCut;
+    ExchangePart().ClipLastOp = coCut;
     CellsChanged(sel);
     if (Navigation().ClipboardCutAction() == caRemove && (Options() & ui::goRowSelect)) {
         if (ma.DisjunctRowSelect()) {
@@ -274,5 +273,8 @@ void TExtStringGrid::CutSelectionToClipboard()
     }
     if (NumHiddenColumns() > 0) Invalidate();
 }
+
+rtl::TPoint TExtStringGrid::ClipTopLeft() const { return ExchangePart().ClipTopLeft; }
+TExtStringGrid::TClipOperation TExtStringGrid::ClipLastOp() const { return ExchangePart().ClipLastOp; }
 
 }  // namespace grid

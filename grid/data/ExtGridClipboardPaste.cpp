@@ -11,6 +11,7 @@
 #include "grid/core/GridOptionsMisc.h"
 #include "grid/data/ExtGridBinStream.h"
 #include "grid/data/ExtGridClipboard.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "grid/foundation/ExtUtilDates.h"
 #include "grid/foundation/ExtUtilNumbers.h"
@@ -72,6 +73,136 @@ std::string UnquotePastedField(std::string field)
 
 bool EndsWithBreak(const std::string& text) { return !text.empty() && (text.back() == '\r' || text.back() == '\n'); }
 
+// One cell of a smart fill, through the paste check and (but for the first cell) the paste
+// events, marked as modified like a pasted cell.
+void SmartFillValue(TExtStringGrid& grid, int ACol, int ARow, const std::string& Value, bool First)
+{
+    if (!CellEditableForPaste(grid, ACol, ARow)) return;
+    std::string value = Value;
+    bool allow = true;
+    if (!First && grid.OnClipboardBeforePasteCell) grid.OnClipboardBeforePasteCell(&grid, ACol, ARow, value, allow);
+    if (!allow) return;
+    grid.StoreCellText(ACol, ARow, value);
+    grid.MarkRowsModified(grid.ClipTopLeft(), rtl::Rect(ACol, ARow, ACol, ARow), grid.ClipLastOp());
+    if (!First && grid.OnClipboardAfterPasteCell) grid.OnClipboardAfterPasteCell(&grid, ACol, ARow, value);
+}
+
+// Every selected cell takes the top-left cell's value (a check box: its state as check text).
+void SmartFillSingle(TExtStringGrid& grid, const rtl::TRect& Sel)
+{
+    std::string value = grid.GetCellEx(Sel.Left, Sel.Top);
+    const TCellType kind = grid.GetCellType(Sel.Left, Sel.Top);
+    if (kind == ctCheckBox || kind == ctTriStateCheckBox) {
+        bool state = false;
+        grid.GetCheckBoxState(Sel.Left, Sel.Top, state);
+        value = state ? grid.CheckTrue() : grid.CheckFalse();
+    }
+    for (int r = Sel.Top; r <= Sel.Bottom; ++r)
+        for (int c = Sel.Left; c <= Sel.Right; ++c) SmartFillValue(grid, c, r, value, c == Sel.Left && r == Sel.Top);
+}
+
+// A single column or row continues a date, number or integer series of its first two cells,
+// or repeats the pasted block. True when a series filled the selection (the paste is done).
+bool SmartFillSeries(TExtStringGrid& grid, const rtl::TRect& Sel, int Pasted)
+{
+    const bool column = Sel.Left == Sel.Right;
+    const std::string first = grid.GetCellEx(Sel.Left, Sel.Top);
+    const std::string second = column ? grid.GetCellEx(Sel.Left, Sel.Top + 1)
+                                      : grid.GetCellEx(Sel.Left + 1, Sel.Top);
+    const rtl::TFormatSettings& fs = rtl::FormatSettings;
+    const auto has = [](const std::string& s, char ch) { return s.find(ch) != std::string::npos; };
+    // Visits the selected cells column by column, top to bottom, until next() fails.
+    const auto fill = [&](const auto& next) {
+        for (int c = Sel.Left; c <= Sel.Right; ++c)
+            for (int r = Sel.Top; r <= Sel.Bottom; ++r) {
+                std::string value;
+                if (!next(value)) return;
+                SmartFillValue(grid, c, r, value, c == Sel.Left && r == Sel.Top);
+            }
+    };
+    const bool dates = (IsDateLikeText(first) && IsDateLikeText(second)) ||
+                       (has(first, fs.TimeSeparator) && has(second, fs.TimeSeparator));
+    if (dates) {
+        rtl::TDateTime v = 0;
+        rtl::TDateTime w = 0;
+        if (rtl::TryStrToDateTime(first, v) && rtl::TryStrToDateTime(second, w)) {
+            int y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
+            rtl::DecodeDate(v, y1, m1, d1);
+            rtl::DecodeDate(w, y2, m2, d2);
+            const double step = w - v;
+            const bool asDate = has(first, fs.DateSeparator);
+            fill([&](std::string& value) {
+                value = asDate ? rtl::DateToStr(v) : rtl::TimeToStr(v);
+                v = AddDatePart(y2 - y1, m2 - m1, d2 - d1, v, step);
+                return true;
+            });
+        }
+    } else if (has(first, fs.DecimalSeparator) || has(second, fs.DecimalSeparator)) {
+        double v = 0;
+        double w = 0;
+        if (rtl::TryStrToFloat(first, v) && rtl::TryStrToFloat(second, w)) {
+            const double step = w - v;
+            fill([&](std::string& value) {
+                value = rtl::Format(grid.FloatFormat(), {v});
+                v += step;
+                return true;
+            });
+        }
+    } else if (int n = 0, m = 0; rtl::TryStrToInt(first, n) && rtl::TryStrToInt(second, m)) {
+        const int step = m - n;
+        fill([&](std::string& value) {
+            value = std::to_string(n);
+            n += step;
+            return true;
+        });
+    } else {
+        // Block repeat: the period is the number of cells pasted in the line or column (an
+        // empty remainder after the last line break is counted by the parser, not pasted).
+        int period = Pasted;
+        if (!ui::Clipboard().HasFormat(CF_GRIDCELLS()) || !grid.AllowFormattedClipboard())
+            if (EndsWithBreak(ui::Clipboard().AsText())) --period;
+        if (period < 1) return false;
+        if (column) {
+            for (int r = Sel.Top + period; r <= Sel.Bottom; ++r)
+                SmartFillValue(grid, Sel.Left, r, grid.GetCellEx(Sel.Left, r - period), false);
+            if (Sel.Top + period <= Sel.Bottom)
+                grid.MarkRowsModified(rtl::TPoint{Sel.Left, Sel.Top},
+                                      rtl::Rect(Sel.Left, Sel.Top + period, Sel.Left, Sel.Bottom), grid.ClipLastOp());
+        } else {
+            for (int c = Sel.Left + period; c <= Sel.Right; ++c)
+                SmartFillValue(grid, c, Sel.Top, grid.GetCellEx(c - period, Sel.Top), false);
+            if (Sel.Left + period <= Sel.Right)
+                grid.MarkRowsModified(rtl::TPoint{Sel.Left, Sel.Top},
+                                      rtl::Rect(Sel.Left + period, Sel.Top, Sel.Right, Sel.Top), grid.ClipLastOp());
+        }
+        return false;
+    }
+    grid.CellsChanged(rtl::Rect(Sel.Left, Sel.Top, Sel.Right, Sel.Bottom));
+    grid.ImportNotification(TExtStringGrid::isImportDone, -1);
+    return true;
+}
+
+// A pasted block of one row (one column) is pasted again at every further row (column) of
+// a selection of several rows and columns.
+void RepeatPasteOverSelection(TExtStringGrid& grid, const rtl::TRect& Sel, int OutRows, int OutCols)
+{
+    if (Sel.Top == Sel.Bottom || Sel.Left == Sel.Right) return;
+    int rows = OutRows;
+    int cols = OutCols;
+    if (rows == 1) {
+        for (int r = Sel.Top + 1; r <= Sel.Bottom; ++r) {
+            grid.SetRow(r);
+            grid.PasteFromClipboardInternal(Sel.Left, r, rows, cols);
+        }
+    } else if (cols == 1) {
+        for (int c = Sel.Left + 1; c <= Sel.Right; ++c) {
+            grid.SetCol(c);
+            grid.PasteFromClipboardInternal(c, Sel.Top, rows, cols);
+        }
+    }
+    grid.SetSelection(Sel);
+}
+
 }  // namespace
 
 // --- paste worker
@@ -99,8 +230,8 @@ int TExtStringGrid::PasteCellBlock(int ACol, int ARow, int& OutRows, int& OutCol
         }
         PlaceBinCellBlock(rtl::TPoint{ACol, ARow}, block);
         const rtl::TRect pasted = rtl::Rect(ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1);
-        const rtl::TPoint from = header.ID == static_cast<long long>(Handle()) ? FClipTopLeft : rtl::TPoint{-1, -1};
-        MarkRowsModified(from, pasted, FClipLastOp);
+        const rtl::TPoint from = header.ID == static_cast<long long>(Handle()) ? ClipTopLeft() : rtl::TPoint{-1, -1};
+        MarkRowsModified(from, pasted, ClipLastOp());
         result = header.ColCount * header.RowCount;
     } catch (...) {
         cb.Close();
@@ -123,7 +254,7 @@ int TExtStringGrid::PasteFromClipboardInternal(int ACol, int ARow, int& OutRows,
         std::string rich = cb.GetData(CF_RTF());
         const std::size_t zero = rich.find('\0');
         if (zero != std::string::npos) rich.resize(zero);
-        if (CellEditableForPaste(ACol, ARow)) StoreCellText(ACol, ARow, rtl::Win1250ToUtf8(rich));
+        if (CellEditableForPaste(*this, ACol, ARow)) StoreCellText(ACol, ARow, rtl::Win1250ToUtf8(rich));
         OutRows = 1;
         OutCols = 1;
         return 0;
@@ -159,7 +290,7 @@ int TExtStringGrid::PasteText(int ACol, int ARow, const std::string& Text, int& 
     try {
         for (std::size_t li = 0; li < lines.size(); ++li) {
             const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].empty();
-            ImportNotification(FPasteAll ? isImportNewRow : isImportSelRow, i);
+            ImportNotification(ExchangePart().PasteAll ? isImportNewRow : isImportSelRow, i);
             if (nav.ClipboardPasteAction() == paInsert && !lines[li].empty()) InsertRows(i, 1);
             const std::vector<std::string> fields = SplitFields(lines[li]);
             int j = ACol;
@@ -167,7 +298,7 @@ int TExtStringGrid::PasteText(int ACol, int ARow, const std::string& Text, int& 
                 ++result;
                 if (remainder) break;
                 if (j >= ColCount() + h && nav.AllowClipboardColGrow()) SetColCount(j + 1 - h);
-                if (j < ColCount() + h && i < RowCount() && CellEditableForPaste(j, i)) {
+                if (j < ColCount() + h && i < RowCount() && CellEditableForPaste(*this, j, i)) {
                     std::string value = UnquotePastedField(raw);
                     bool allow = true;
                     const bool wide = value.rfind("|\\", 0) == 0;
@@ -208,7 +339,7 @@ int TExtStringGrid::PasteText(int ACol, int ARow, const std::string& Text, int& 
     if (undo != nullptr) undo->StopSequence();
     if (maxCol >= 0) {
         const rtl::TRect stored = rtl::Rect(ACol, ARow, maxCol, maxRow);
-        MarkRowsModified(FClipTopLeft, stored, FClipLastOp);
+        MarkRowsModified(ClipTopLeft(), stored, ClipLastOp());
         CellsChanged(rtl::Rect(ACol, ARow, maxCol, maxRow));
     }
     return result;
@@ -219,7 +350,7 @@ int TExtStringGrid::PasteText(int ACol, int ARow, const std::string& Text, int& 
 void TExtStringGrid::PasteFromClipboard()
 {
     ImportNotification(isImportStart, -1);
-    FPasteAll = true;
+    ExchangePart().PasteAll = true;
     int rows = 0;
     int cols = 0;
     PasteFromClipboardInternal(SaveStartCol(), SaveStartRow(), rows, cols);
@@ -228,136 +359,10 @@ void TExtStringGrid::PasteFromClipboard()
     RecalcAllFooters();
 }
 
-void TExtStringGrid::SmartFillValue(int ACol, int ARow, const std::string& Value, bool First)
-{
-    if (!CellEditableForPaste(ACol, ARow)) return;
-    std::string value = Value;
-    bool allow = true;
-    if (!First && OnClipboardBeforePasteCell) OnClipboardBeforePasteCell(this, ACol, ARow, value, allow);
-    if (!allow) return;
-    StoreCellText(ACol, ARow, value);
-    MarkRowsModified(FClipTopLeft, rtl::Rect(ACol, ARow, ACol, ARow), FClipLastOp);
-    if (!First && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, ACol, ARow, value);
-}
-
-// Every selected cell takes the top-left cell's value (a check box: its state as check text).
-void TExtStringGrid::SmartFillSingle(const rtl::TRect& Sel)
-{
-    std::string value = GetCellEx(Sel.Left, Sel.Top);
-    const TCellType kind = GetCellType(Sel.Left, Sel.Top);
-    if (kind == ctCheckBox || kind == ctTriStateCheckBox) {
-        bool state = false;
-        GetCheckBoxState(Sel.Left, Sel.Top, state);
-        value = state ? CheckTrue() : CheckFalse();
-    }
-    for (int r = Sel.Top; r <= Sel.Bottom; ++r)
-        for (int c = Sel.Left; c <= Sel.Right; ++c) SmartFillValue(c, r, value, c == Sel.Left && r == Sel.Top);
-}
-
-// A single column or row continues a date, number or integer series of its first two cells,
-// or repeats the pasted block. True when a series filled the selection (the paste is done).
-bool TExtStringGrid::SmartFillSeries(const rtl::TRect& Sel, int Pasted)
-{
-    const bool column = Sel.Left == Sel.Right;
-    const std::string first = GetCellEx(Sel.Left, Sel.Top);
-    const std::string second = column ? GetCellEx(Sel.Left, Sel.Top + 1)
-                                      : GetCellEx(Sel.Left + 1, Sel.Top);
-    const rtl::TFormatSettings& fs = rtl::FormatSettings;
-    const auto has = [](const std::string& s, char ch) { return s.find(ch) != std::string::npos; };
-    // Visits the selected cells column by column, top to bottom, until next() fails.
-    const auto fill = [&](const auto& next) {
-        for (int c = Sel.Left; c <= Sel.Right; ++c)
-            for (int r = Sel.Top; r <= Sel.Bottom; ++r) {
-                std::string value;
-                if (!next(value)) return;
-                SmartFillValue(c, r, value, c == Sel.Left && r == Sel.Top);
-            }
-    };
-    const bool dates = (IsDateLikeText(first) && IsDateLikeText(second)) ||
-                       (has(first, fs.TimeSeparator) && has(second, fs.TimeSeparator));
-    if (dates) {
-        rtl::TDateTime v = 0;
-        rtl::TDateTime w = 0;
-        if (rtl::TryStrToDateTime(first, v) && rtl::TryStrToDateTime(second, w)) {
-            int y1 = 0, m1 = 0, d1 = 0, y2 = 0, m2 = 0, d2 = 0;
-            rtl::DecodeDate(v, y1, m1, d1);
-            rtl::DecodeDate(w, y2, m2, d2);
-            const double step = w - v;
-            const bool asDate = has(first, fs.DateSeparator);
-            fill([&](std::string& value) {
-                value = asDate ? rtl::DateToStr(v) : rtl::TimeToStr(v);
-                v = AddDatePart(y2 - y1, m2 - m1, d2 - d1, v, step);
-                return true;
-            });
-        }
-    } else if (has(first, fs.DecimalSeparator) || has(second, fs.DecimalSeparator)) {
-        double v = 0;
-        double w = 0;
-        if (rtl::TryStrToFloat(first, v) && rtl::TryStrToFloat(second, w)) {
-            const double step = w - v;
-            fill([&](std::string& value) {
-                value = rtl::Format(FloatFormat(), {v});
-                v += step;
-                return true;
-            });
-        }
-    } else if (int n = 0, m = 0; rtl::TryStrToInt(first, n) && rtl::TryStrToInt(second, m)) {
-        const int step = m - n;
-        fill([&](std::string& value) {
-            value = std::to_string(n);
-            n += step;
-            return true;
-        });
-    } else {
-        // Block repeat: the period is the number of cells pasted in the line or column (an
-        // empty remainder after the last line break is counted by the parser, not pasted).
-        int period = Pasted;
-        if (!ui::Clipboard().HasFormat(CF_GRIDCELLS()) || !AllowFormattedClipboard())
-            if (EndsWithBreak(ui::Clipboard().AsText())) --period;
-        if (period < 1) return false;
-        if (column) {
-            for (int r = Sel.Top + period; r <= Sel.Bottom; ++r)
-                SmartFillValue(Sel.Left, r, GetCellEx(Sel.Left, r - period), false);
-            if (Sel.Top + period <= Sel.Bottom)
-                MarkRowsModified(rtl::TPoint{Sel.Left, Sel.Top}, rtl::Rect(Sel.Left, Sel.Top + period, Sel.Left, Sel.Bottom), FClipLastOp);
-        } else {
-            for (int c = Sel.Left + period; c <= Sel.Right; ++c)
-                SmartFillValue(c, Sel.Top, GetCellEx(c - period, Sel.Top), false);
-            if (Sel.Left + period <= Sel.Right)
-                MarkRowsModified(rtl::TPoint{Sel.Left, Sel.Top}, rtl::Rect(Sel.Left + period, Sel.Top, Sel.Right, Sel.Top), FClipLastOp);
-        }
-        return false;
-    }
-    CellsChanged(rtl::Rect(Sel.Left, Sel.Top, Sel.Right, Sel.Bottom));
-    ImportNotification(isImportDone, -1);
-    return true;
-}
-
-// A pasted block of one row (one column) is pasted again at every further row (column) of
-// a selection of several rows and columns.
-void TExtStringGrid::RepeatPasteOverSelection(const rtl::TRect& Sel, int OutRows, int OutCols)
-{
-    if (Sel.Top == Sel.Bottom || Sel.Left == Sel.Right) return;
-    int rows = OutRows;
-    int cols = OutCols;
-    if (rows == 1) {
-        for (int r = Sel.Top + 1; r <= Sel.Bottom; ++r) {
-            SetRow(r);
-            PasteFromClipboardInternal(Sel.Left, r, rows, cols);
-        }
-    } else if (cols == 1) {
-        for (int c = Sel.Left + 1; c <= Sel.Right; ++c) {
-            SetCol(c);
-            PasteFromClipboardInternal(c, Sel.Top, rows, cols);
-        }
-    }
-    SetSelection(Sel);
-}
-
 void TExtStringGrid::PasteSelectionFromClipboard()
 {
     ImportNotification(isImportStart, -1);
-    FPasteAll = false;
+    ExchangePart().PasteAll = false;
     AdjustSelectionForMerge();
     const rtl::TRect sel = Selection();
     const int startCol = (Options() & ui::goRowSelect) ? FixedCols() : sel.Left;
@@ -377,11 +382,11 @@ void TExtStringGrid::PasteSelectionFromClipboard()
     }
     BeforePasteCells();
     if (d == 1 && e > 1) {
-        SmartFillSingle(sel);
+        SmartFillSingle(*this, sel);
         AfterPasteCells();
     }
-    if (d > 1 && (sel.Left == sel.Right || sel.Top == sel.Bottom) && SmartFillSeries(sel, d)) return;
-    RepeatPasteOverSelection(sel, rows, cols);
+    if (d > 1 && (sel.Left == sel.Right || sel.Top == sel.Bottom) && SmartFillSeries(*this, sel, d)) return;
+    RepeatPasteOverSelection(*this, sel, rows, cols);
     ImportNotification(isImportDone, -1);
     CellsChanged(rtl::Rect(sel.Left, sel.Top, sel.Right, sel.Bottom));
     ClipboardPasteDone();

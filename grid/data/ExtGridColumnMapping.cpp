@@ -4,6 +4,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridLists.h"
 #include "grid/data/ExtGridHiddenColumns.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 
 namespace grid {
 
@@ -114,7 +115,9 @@ void TExtStringGrid::UnHideColumns(int FromCol, int ToCol)
     for (int c = FromCol; c <= ToCol; ++c) UnHideColumn(c);
 }
 
-bool TExtStringGrid::IsIgnoredColumn(int ACol) const { return FIgnoreColumns->IndexOf(ACol) >= 0; }
+TIntList& TExtStringGrid::IgnoreColumns() { return SortFilterPart().IgnoreColumns; }
+
+bool TExtStringGrid::IsIgnoredColumn(int ACol) const { return SortFilterPart().IgnoreColumns.IndexOf(ACol) >= 0; }
 
 // Every suppressed column gets its saved width back; then the saved widths are the current.
 void TExtStringGrid::UnSuppressAllColumns()

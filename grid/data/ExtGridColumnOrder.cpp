@@ -17,7 +17,7 @@ void TExtStringGrid::ColumnMoved(int FromIndex, int ToIndex)
     TBaseGrid::ColumnMoved(FromIndex, ToIndex);
     ColumnMovedFollowUp(FromIndex, ToIndex);
     const int n = FColumnOrder->Count();
-    if (FIsGrouping || FromIndex == ToIndex || FromIndex < 0 || ToIndex < 0 || FromIndex >= n || ToIndex >= n) return;
+    if (IsGrouping() || FromIndex == ToIndex || FromIndex < 0 || ToIndex < 0 || FromIndex >= n || ToIndex >= n) return;
     std::vector<int> order = FColumnOrder->Values();
     const int moved = order[static_cast<std::size_t>(FromIndex)];
     order.erase(order.begin() + FromIndex);

@@ -9,6 +9,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsCells.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Utf8.h"
@@ -359,8 +360,9 @@ void TExtStringGrid::AppendToCSV(const std::string& FileName, bool Unicode) { Sa
 
 void TExtStringGrid::SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode)
 {
-    const TCsvWriteOptions o{Delimiter().empty() ? ',' : Delimiter()[0], FQuoteQuotedCells, FQuoteEmptyCells,
-                             FAlwaysQuotes, FJavaCSV, Multilinecells()};
+    const TExtGridExchangePart& options = ExchangePart();
+    const TCsvWriteOptions o{Delimiter().empty() ? ',' : Delimiter()[0], options.QuoteQuotedCells,
+                             options.QuoteEmptyCells, options.AlwaysQuotes, options.JavaCSV, Multilinecells()};
     // An appended file is written anew: its old lines, in its own encoding unless Unicode
     // asks for the grid's, then the grid's rows.
     std::string previous;
@@ -387,7 +389,7 @@ void TExtStringGrid::SaveCSVInternal(const std::string& FileName, bool Append, b
     TEncodedFileWriter out(FileName, encoding, marked);
     out.Text() = std::move(previous);
     const int firstCol = SaveStartCol();
-    const int lastCol = SaveEndCol() + (FSaveHiddenCells ? NumHiddenColumns() : 0);
+    const int lastCol = SaveEndCol() + (options.SaveHiddenCells ? NumHiddenColumns() : 0);
     TFileProgressReporter progress(OnFileProgress, this);
     ExportNotification(esExportStart, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
@@ -464,7 +466,8 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         if (!bytes.empty()) Stream.ReadBuffer(bytes.data(), static_cast<long long>(bytes.size()));
         decoded = DecodeCsvText(std::move(bytes));
     }
-    TCsvRecords records(decoded, IgnoreRows, FMultiLineCSVImport);
+    const TExtGridExchangePart& options = ExchangePart();
+    TCsvRecords records(decoded, IgnoreRows, options.MultiLineCSVImport);
     const std::size_t recordCount = records.Count();
     if (recordCount == 0) throw rtl::Exception("File is empty");
 
@@ -489,13 +492,13 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             delimiter = DetectCsvDelimiter(first, second);
             records.Rewind();
         }
-        const std::size_t skip = FLoadFirstRow ? 0 : 1;
+        const std::size_t skip = options.LoadFirstRow ? 0 : 1;
         for (std::size_t i = 0; i < skip; ++i) records.Next(record);
         std::size_t toRead = recordCount - std::min(skip, recordCount);
         if (MaxRows > 0) toRead = std::min(toRead, static_cast<std::size_t>(MaxRows));
         const int firstRow = row;
         SetRowCount(std::max(RowCount(), firstRow + static_cast<int>(toRead) + FixedFooters()));
-        const int hidden = FSaveHiddenCells ? NumHiddenColumns() : 0;
+        const int hidden = options.SaveHiddenCells ? NumHiddenColumns() : 0;
         TFileProgressReporter progress(OnFileProgress, this);
 
         // One text buffer carries every field to the grid: a field is copied once into it
@@ -503,7 +506,7 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         std::string text;
         auto store = [&](int col) {
             if (col + 1 > hidden + ColCount()) SetColCount(col + 1 - hidden);
-            if (FJavaCSV) {
+            if (options.JavaCSV) {
                 if (text == "^")
                     text.clear();
                 else
@@ -511,7 +514,7 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             } else if (text.find(LineMark) != std::string::npos) {
                 rtl::ReplaceAllInPlace(text, std::string_view(&LineMark, 1), "\r\n");
             }
-            LoadCell(FSaveHiddenCells ? DisplColIndex(col) : col, row, text);
+            LoadCell(options.SaveHiddenCells ? DisplColIndex(col) : col, row, text);
         };
         for (std::size_t read = 0; read < toRead && records.Next(record); ++read) {
             if (row >= RowCount() - FixedFooters()) SetRowCount(row + 1000);
@@ -521,18 +524,18 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             std::size_t next = 0;
             while (delimiter != 0 && (next = rest.find(delimiter)) != std::string_view::npos) {
                 // A field neither quoted nor to be trimmed ends at the delimiter just found.
-                if (rest.front() != Quote && !(FTrimCSVBlanks && rest.front() == ' ')) {
+                if (rest.front() != Quote && !(options.TrimCSVBlanks && rest.front() == ' ')) {
                     text.assign(rest.data(), next);
                     rest.remove_prefix(next + 1);
                     endedOnDelimiter = true;
                     store(col++);
                     continue;
                 }
-                text = CutCsvField(rest, delimiter, FTrimCSVBlanks, endedOnDelimiter);
+                text = CutCsvField(rest, delimiter, options.TrimCSVBlanks, endedOnDelimiter);
                 store(col++);
             }
             if (!rest.empty()) {
-                text = LastCsvField(rest, FTrimCSVBlanks);
+                text = LastCsvField(rest, options.TrimCSVBlanks);
                 store(col);
             } else if (endedOnDelimiter) {
                 text.clear();

@@ -8,46 +8,50 @@
 
 namespace grid {
 
+namespace {
+
+// Append: the document is opened from the file. With a bookmark (AppendToDoc) the table goes
+// after the bookmark or at the end; without one (SaveToDOC) at the start.
+void WriteDoc(TExtStringGrid& grid, const std::string& Filename, const std::string* Bookmark, bool Append)
+{
+    THourGlassScope hourglass;
+    office::TWordDocument doc = Append ? office::TWordDocument::Open(Filename) : office::TWordDocument::Create();
+    doc.TypeParagraphAtStart(grid.Text());
+    std::vector<std::vector<office::TTableCell>> rows;
+    grid.ExportNotification(TExtStringGrid::esExportStart, 0);
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        grid.ExportNotification(TExtStringGrid::esExportNextRow, r + 1);
+        auto& row = rows.emplace_back();
+        for (int c = 0; c < grid.ColCount(); ++c) {
+            office::TTableCell cell;
+            cell.Text = grid.SaveCellText(c, r);
+            const ui::TAlignment align = grid.GetCellAutoAlignment(grid.RealColIndex(c), r).first;
+            if (align == ui::taRightJustify) cell.Alignment = office::paRight;
+            if (align == ui::taCenter) cell.Alignment = office::paCenter;
+            row.push_back(std::move(cell));
+        }
+    }
+    grid.ExportNotification(TExtStringGrid::esExportDone, -1);
+    if (!Bookmark) doc.AddTableAtStart(rows);
+    else if (Bookmark && !Bookmark->empty() && doc.BookmarkExists(*Bookmark)) doc.AddTableAtBookmark(*Bookmark, rows);
+    else doc.AddTableAtEnd(rows);
+    doc.SaveAs(Filename);
+}
+
+}  // namespace
+
 // Without CreateNewDocument the table goes into the document already there: the file's own
 // document takes the grid's text and table at its start and keeps everything else; when the
 // file does not exist yet, a new document is made as with CreateNewDocument.
 void TExtStringGrid::SaveToDOC(const std::string& Filename, bool CreateNewDocument)
 {
     const bool intoExisting = !CreateNewDocument && std::filesystem::is_regular_file(rtl::MapPath(Filename));
-    WriteDoc(Filename, nullptr, intoExisting);
+    WriteDoc(*this, Filename, nullptr, intoExisting);
 }
 
 void TExtStringGrid::AppendToDoc(const std::string& Filename, const std::string& Bookmark)
 {
-    WriteDoc(Filename, &Bookmark, true);
-}
-
-// Append: the document is opened from the file. With a bookmark (AppendToDoc) the table goes
-// after the bookmark or at the end; without one (SaveToDOC) at the start.
-void TExtStringGrid::WriteDoc(const std::string& Filename, const std::string* Bookmark, bool Append)
-{
-    THourGlassScope hourglass;
-    office::TWordDocument doc = Append ? office::TWordDocument::Open(Filename) : office::TWordDocument::Create();
-    doc.TypeParagraphAtStart(Text());
-    std::vector<std::vector<office::TTableCell>> rows;
-    ExportNotification(esExportStart, 0);
-    for (int r = 0; r < RowCount(); ++r) {
-        ExportNotification(esExportNextRow, r + 1);
-        auto& row = rows.emplace_back();
-        for (int c = 0; c < ColCount(); ++c) {
-            office::TTableCell cell;
-            cell.Text = SaveCellText(c, r);
-            const ui::TAlignment align = GetCellAutoAlignment(RealColIndex(c), r).first;
-            if (align == ui::taRightJustify) cell.Alignment = office::paRight;
-            if (align == ui::taCenter) cell.Alignment = office::paCenter;
-            row.push_back(std::move(cell));
-        }
-    }
-    ExportNotification(esExportDone, -1);
-    if (!Bookmark) doc.AddTableAtStart(rows);
-    else if (Bookmark && !Bookmark->empty() && doc.BookmarkExists(*Bookmark)) doc.AddTableAtBookmark(*Bookmark, rows);
-    else doc.AddTableAtEnd(rows);
-    doc.SaveAs(Filename);
+    WriteDoc(*this, Filename, &Bookmark, true);
 }
 
 }  // namespace grid

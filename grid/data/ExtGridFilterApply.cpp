@@ -6,6 +6,7 @@
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/core/FilterLists.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "platform/ui/RegisteredMessages.h"
 
 namespace grid {
@@ -27,6 +28,24 @@ int SuppressedHeightSlot(TExtStringGrid& Grid, TIntList& Sizes, int ARow)
     return real;
 }
 
+// The condition of one narrowing step: the whole row (AColumn -1) or the text of a column.
+void FillNarrowDownItem(const TExtStringGrid& grid, TFilterData& Item, const std::string& ACondition,
+                        TNarrowDownOptions AOptions, int AColumn)
+{
+    if (AColumn == -1) {
+        Item.SetData(fcRow);
+        Item.SetCondition(ACondition);
+    } else {
+        std::string condition = grid.NarrowDownFromStart() ? "=" + ACondition + "*" : "*" + ACondition + "*";
+        if (condition.find(' ') != std::string::npos) condition = "\"" + condition + "\"";
+        Item.SetData(fcNormal);
+        Item.SetCondition(condition);
+    }
+    Item.SetRemoveAccented(AOptions.Contains(ndRemoveAccented));
+    Item.SetCaseSensitive(AOptions.Contains(ndCaseSensitive));
+    Item.SetColumn(static_cast<std::int16_t>(AColumn));
+}
+
 }  // namespace
 
 // --- FilterActive
@@ -42,44 +61,24 @@ void TExtStringGrid::SetFilterActive(bool Value)
             BeginUpdate();
             ApplyFilter();
             EndUpdate();
-            FActiveFilterLevel = FilterLevel() > before ? FilterLevel() : -1;
+            SortFilterPart().ActiveFilterLevel = FilterLevel() > before ? FilterLevel() : -1;
             FSelHidden = false;
         } else {
             // Only the level this activation added is undone: a pass that hid nothing adds no
             // level, and undoing the one below would show rows another filter hid.
             if (FilterType() == ftSuppress) {
                 UnSuppressAllRows();
-            } else if (FActiveFilterLevel > 0 && FActiveFilterLevel == FilterLevel()) {
+            } else if (const int level = SortFilterPart().ActiveFilterLevel; level > 0 && level == FilterLevel()) {
                 UnHideRowList();
                 SetFilterLevel(FilterLevel() - 1);
             }
-            FActiveFilterLevel = -1;
+            SortFilterPart().ActiveFilterLevel = -1;
             SetFixedRows(FSearchParts->State.FilterFixedRows);
             if (FSelHidden) UnHideSelection();
         }
         if (RowCount() > FixedRows()) SetTopRow(FixedRows());
     }
     CalcFooter(-1);
-}
-
-// Rows that failed a filter pass leave the view: suppressed to height 0, or hidden as one
-// new filter level.
-void TExtStringGrid::FilterOutRows(const TIntList& Rows)
-{
-    if (FilterType() == ftSuppress) {
-        for (int r : Rows.Values()) SuppressRow(r);
-    } else {
-        HideRowList(Rows);
-    }
-}
-
-// Undoes what FilterOutRows did last: every suppressed row back, or the last hide level.
-void TExtStringGrid::ShowFilteredRows()
-{
-    if (FilterType() == ftSuppress)
-        UnSuppressAllRows();
-    else
-        UnHideRowList();
 }
 
 // --- NarrowDown
@@ -96,26 +95,10 @@ void TExtStringGrid::NarrowDown(const std::string& ACondition, bool DoRemoveAcce
     NarrowDown(ACondition, options, AColumn);
 }
 
-void TExtStringGrid::FillNarrowDownItem(TFilterData& Item, const std::string& ACondition, TNarrowDownOptions AOptions,
-                                        int AColumn) const
-{
-    if (AColumn == -1) {
-        Item.SetData(fcRow);
-        Item.SetCondition(ACondition);
-    } else {
-        std::string condition = NarrowDownFromStart() ? "=" + ACondition + "*" : "*" + ACondition + "*";
-        if (condition.find(' ') != std::string::npos) condition = "\"" + condition + "\"";
-        Item.SetData(fcNormal);
-        Item.SetCondition(condition);
-    }
-    Item.SetRemoveAccented(AOptions.Contains(ndRemoveAccented));
-    Item.SetCaseSensitive(AOptions.Contains(ndCaseSensitive));
-    Item.SetColumn(static_cast<std::int16_t>(AColumn));
-}
-
 void TExtStringGrid::NarrowDown(const std::string& ACondition, TNarrowDownOptions AOptions, int AColumn)
 {
     TGridSearchState& st = FSearchParts->State;
+    std::vector<int>& levels = SortFilterPart().NarrowLevels;
     const std::string last = st.LastFilter;
     const bool suppress = FilterType() == ftSuppress;
     if (FixedRows() > 0) SetFixedRowAlways(true);
@@ -123,30 +106,30 @@ void TExtStringGrid::NarrowDown(const std::string& ACondition, TNarrowDownOption
     auto applyOne = [&] {
         Filter().Clear();
         TFilterData& item = Filter().Add();
-        FillNarrowDownItem(item, ACondition, AOptions, AColumn);
+        FillNarrowDownItem(*this, item, ACondition, AOptions, AColumn);
         ApplyFilter();
-        FNarrowLevels.push_back(FilterLevel());
+        levels.push_back(FilterLevel());
     };
     auto startOver = [&] {
         if (suppress) UnSuppressAllRows();
         RemoveAllFilters();
-        FNarrowLevels.clear();
+        levels.clear();
         if (!ACondition.empty()) applyOne();
     };
 
     if (ACondition.empty()) {
         startOver();  // every narrowing level undone, the collection emptied
-    } else if (IsOneCharLonger(ACondition, last) && (last.empty() || !FNarrowLevels.empty())) {
+    } else if (IsOneCharLonger(ACondition, last) && (last.empty() || !levels.empty())) {
         // One character typed: a new level over the rows still shown.
         applyOne();
-    } else if (IsOneCharLonger(last, ACondition) && !suppress && FNarrowLevels.size() >= 2) {
+    } else if (IsOneCharLonger(last, ACondition) && !suppress && levels.size() >= 2) {
         // One character deleted: back to the level of the shorter text. A step that hid no
         // row added no level, so only the levels above the shorter text's are undone.
-        FNarrowLevels.pop_back();
-        while (FilterLevel() > FNarrowLevels.back()) RemoveLastFilter();
+        levels.pop_back();
+        while (FilterLevel() > levels.back()) RemoveLastFilter();
         // The collection describes the rows shown: the shorter text's condition.
         Filter().Clear();
-        FillNarrowDownItem(Filter().Add(), ACondition, AOptions, AColumn);
+        FillNarrowDownItem(*this, Filter().Add(), ACondition, AOptions, AColumn);
     } else {
         startOver();
     }
@@ -176,17 +159,18 @@ void TExtStringGrid::ApplyEditRowFilter(int ACol, TFilterType AFilterType)
     item.BuildCondition(text);
     item.SetEnabled(!text.empty());
 
-    FDoAutoEditFilter = true;
+    TExtGridSortFilterPart& part = SortFilterPart();
+    part.DoAutoEditFilter = true;
     FilterEditUpdate(ACol, text, AFilterType);
-    if (FDoAutoEditFilter) {
+    if (part.DoAutoEditFilter) {
         BeforeFilter();
         SetFilterActive(true);
         InvalidateRow(0);
         FilterDone();
     } else {
-        FEditFilterCondition = text;
-        FEditFilterType = item.FilterType();
-        FEditFilterColumn = ACol;
+        part.EditFilterCondition = text;
+        part.EditFilterType = item.FilterType();
+        part.EditFilterColumn = ACol;
         if (HandleAllocated())
             ui::PostMessage(Handle(), ui::RegisterWindowMessage("FilterEditUpdate"), 0, 0);
     }
@@ -196,9 +180,13 @@ bool TExtStringGrid::FilterEditMessage(ui::TMessage& Message)
 {
     static const ui::UINT filterEditUpdate = ui::RegisterWindowMessage("FilterEditUpdate");
     if (Message.Msg != filterEditUpdate) return false;
-    if (OnFilterEditDone) OnFilterEditDone(this, FEditFilterColumn, FEditFilterCondition, FEditFilterType);
+    const TExtGridSortFilterPart& part = SortFilterPart();
+    if (OnFilterEditDone) OnFilterEditDone(this, part.EditFilterColumn, part.EditFilterCondition, part.EditFilterType);
     return true;
 }
+
+bool TExtStringGrid::DoAutoEditFilter() const { return SortFilterPart().DoAutoEditFilter; }
+void TExtStringGrid::SetDoAutoEditFilter(bool Value) { SortFilterPart().DoAutoEditFilter = Value; }
 
 // --- Suppressed rows
 
@@ -244,7 +232,7 @@ void TExtStringGrid::UnSuppressAllRows()
 
 void TExtStringGrid::HideSelection()
 {
-    FOldSelection = Selection();
+    SortFilterPart().OldSelection = Selection();
     SetSelection(rtl::TRect{ColCount(), RowCount(), ColCount(), RowCount()});
     FSelHidden = true;
 }
@@ -258,8 +246,8 @@ bool TExtStringGrid::IsSelectionHidden() const
 void TExtStringGrid::UnHideSelection()
 {
     FSelHidden = false;
-    if (FOldSelection.Top < RowCount() && FOldSelection.Left < ColCount()) {
-        SetSelection(FOldSelection);
+    if (const rtl::TRect old = SortFilterPart().OldSelection; old.Top < RowCount() && old.Left < ColCount()) {
+        SetSelection(old);
         return;
     }
     const int left = FixedColAlways() && FixedCols() == ColCount() ? 0 : FixedCols();

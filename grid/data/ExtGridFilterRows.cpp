@@ -8,6 +8,7 @@
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "grid/foundation/ExtUtilFilter.h"
@@ -61,6 +62,26 @@ bool Join(TFilterOperation op, bool result, bool match)
     return match;
 }
 
+// Rows that failed a filter pass leave the view: suppressed to height 0, or hidden as one
+// new filter level.
+void FilterOutRows(TExtStringGrid& grid, const TIntList& Rows)
+{
+    if (grid.FilterType() == ftSuppress) {
+        for (int r : Rows.Values()) grid.SuppressRow(r);
+    } else {
+        grid.HideRowList(Rows);
+    }
+}
+
+// Undoes what FilterOutRows did last: every suppressed row back, or the last hide level.
+void ShowFilteredRows(TExtStringGrid& grid)
+{
+    if (grid.FilterType() == ftSuppress)
+        grid.UnSuppressAllRows();
+    else
+        grid.UnHideRowList();
+}
+
 }  // namespace
 
 // The text of the row that one condition tests, by the item's Data kind. For a whole-row
@@ -74,12 +95,13 @@ std::string TExtStringGrid::FilterCellText(int ARow, const TFilterData& Item, st
     case fcCalculated: return GetCellValue(col, ARow);
     case fcRow: {
         std::string row;
-        if (FIgnoreColumns->Count() == 0) {
+        const TIntList& ignored = SortFilterPart().IgnoreColumns;
+        if (ignored.Count() == 0) {
             for (int c = 0; c < ColCount(); ++c) row += GetCellEx(c, ARow) + "\r\n";
             Prefix = "\n";
         } else {
             for (int c = 0; c < ColCount(); ++c)
-                if (!FIgnoreColumns->HasValue(c)) row += "," + GetGridCell(c, ARow);
+                if (!ignored.HasValue(c)) row += "," + GetGridCell(c, ARow);
             Prefix = ",";
         }
         return row;
@@ -148,6 +170,8 @@ bool TExtStringGrid::MatchFilterRow(int ARow)
 bool TExtStringGrid::NarrowDownFromStart() const { return FSearchParts->State.NarrowDownFromStart; }
 void TExtStringGrid::SetNarrowDownFromStart(bool Value) { FSearchParts->State.NarrowDownFromStart = Value; }
 
+rtl::TStringList& TExtStringGrid::FilterList() { return SortFilterPart().FilterList; }
+
 void TExtStringGrid::FilterRow(int ARow)
 {
     if (!MatchFilterRow(ARow)) HideRow(RealRowIndex(ARow));
@@ -170,7 +194,7 @@ void TExtStringGrid::ApplyFilter()
         if (!MatchFilterRow(r)) failing.Add(r);
         if (OnFilterProgress) OnFilterProgress(this, progress);
     }
-    if (failing.Count() > 0) FilterOutRows(failing);
+    if (failing.Count() > 0) FilterOutRows(*this, failing);
     if (OnFilterProgress) OnFilterProgress(this, progress);
 }
 
@@ -179,7 +203,7 @@ bool TExtStringGrid::RemoveLastFilter()
     TGridSearchState& st = FSearchParts->State;
     bool more = false;
     if (FilterLevel() >= 1) {
-        ShowFilteredRows();
+        ShowFilteredRows(*this);
         SetFixedRows(st.FilterFixedRows);
         if (FSelHidden) UnHideSelection();
         RecalcAllFooters();

@@ -11,6 +11,7 @@
 #include "grid/core/GridOptionsMisc.h"
 #include "grid/core/GridOptionsRecords.h"
 #include "grid/core/GridOptionsSort.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 
 namespace grid {
 
@@ -28,30 +29,28 @@ bool IsSubGroupNode(TExtStringGrid& grid, int ARow, int ACol)
     return col != nullptr && *col == ACol;
 }
 
-}  // namespace
-
 // Header or summary colours on the cells of a row from FromCol on (the whole row when
 // AsCells is off).
-void TExtStringGrid::ColorGroupRow(int ARow, int FromCol, bool Header, bool AsCells)
+void ColorGroupRow(TExtStringGrid& grid, int ARow, int FromCol, bool Header, bool AsCells)
 {
-    const TGrouping& g = Grouping();
+    const TGrouping& g = grid.Grouping();
     const gfx::TColor color = Header ? g.HeaderColor() : g.SummaryColor();
     const gfx::TColor colorTo = Header ? g.HeaderColorTo() : g.SummaryColorTo();
     const gfx::TColor text = Header ? g.HeaderTextColor() : g.SummaryTextColor();
     if (!IsColor(color) && !IsColor(colorTo) && !IsColor(text)) return;
-    for (int c = AsCells ? FromCol : 0; c < ColCount(); ++c) {
-        TCellProperties* props = GetCellProperties(c, ARow);
+    for (int c = AsCells ? FromCol : 0; c < grid.ColCount(); ++c) {
+        TCellProperties* props = grid.GetCellProperties(c, ARow);
         if (IsColor(color)) props->SetBrushColor(color);
         if (IsColor(colorTo)) props->SetBrushColorTo(colorTo);
         if (IsColor(text)) props->SetFontColor(text);
     }
 }
 
-void TExtStringGrid::ResetGroupRowColors(int ARow, bool)
+void ResetGroupRowColors(TExtStringGrid& grid, int ARow)
 {
-    for (int c = 0; c < ColCount(); ++c) {
-        if (!HasCellProperties(c, ARow)) continue;
-        TCellProperties* props = GetCellPropsDirect(c, ARow);
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        if (!grid.HasCellProperties(c, ARow)) continue;
+        TCellProperties* props = grid.GetCellPropsDirect(c, ARow);
         props->SetBrushColor(clGridNone);
         props->SetBrushColorTo(clGridNone);
         props->SetFontColor(clGridNone);
@@ -60,19 +59,21 @@ void TExtStringGrid::ResetGroupRowColors(int ARow, bool)
 
 // Ends the group whose header stands at Header at the row Row: with summaries, every group
 // but the first gets the summary of the group above it inserted at Header first.
-void TExtStringGrid::CloseGroupHeader(int Header, int Row, int& Inserted)
+void CloseGroupHeader(TExtStringGrid& grid, int Header, int Row, int& Inserted)
 {
     Inserted = 0;
-    if (Header > FixedRows() && Grouping().Summary()) {
-        InsertRows(Header, 1);
-        SetSummaryRow(RealRowIndex(Header));
-        if (!Grouping().MergeSummary()) ColorGroupRow(Header, FixedCols(), false, false);
-        AddNode(RealRowIndex(Header + 1), Row - Header);
+    if (Header > grid.FixedRows() && grid.Grouping().Summary()) {
+        grid.InsertRows(Header, 1);
+        grid.SetSummaryRow(grid.RealRowIndex(Header));
+        if (!grid.Grouping().MergeSummary()) ColorGroupRow(grid, Header, grid.FixedCols(), false, false);
+        grid.AddNode(grid.RealRowIndex(Header + 1), Row - Header);
         Inserted = 1;
         return;
     }
-    AddNode(RealRowIndex(Header), Row - Header);
+    grid.AddNode(grid.RealRowIndex(Header), Row - Header);
 }
+
+}  // namespace
 
 void TExtStringGrid::Group(int ColIndex)
 {
@@ -81,13 +82,14 @@ void TExtStringGrid::Group(int ColIndex)
     if (RowCount() <= FixedRows() || ColIndex >= ColCount()) return;
     if (ColIndex < ColumnSize().StretchColumn()) ColumnSize().SetStretchColumn(ColumnSize().StretchColumn() - 1);
     BeginUpdate();
-    FIsGrouping = true;
+    TExtGridSortFilterPart& part = SortFilterPart();
+    part.IsGrouping = true;
     // The grid remembers the group column by its real index, so that hidden columns left of
     // it do not shift where ungrouping puts it back.
     FGroupColumn = RealColIndex(ColIndex);
-    FGroupWidth = ColWidths(ColIndex);
-    FGroupCaption = FixedRows() > 0 ? GetGridCell(ColIndex, 0) : std::string();
-    FGroupFooter = FixedFooters() > 0 ? GetGridCell(ColIndex, RowCount() - 1) : std::string();
+    part.GroupWidth = ColWidths(ColIndex);
+    part.GroupCaption = FixedRows() > 0 ? GetGridCell(ColIndex, 0) : std::string();
+    part.GroupFooter = FixedFooters() > 0 ? GetGridCell(ColIndex, RowCount() - 1) : std::string();
     if (SortSettings().AutoSortForGrouping()) {
         SortSettings().SetColumn(ColIndex);
         QSort();
@@ -100,12 +102,12 @@ void TExtStringGrid::Group(int ColIndex)
         if (previous.has_value() && *previous == value) continue;
         if (header >= 0) {
             int inserted = 0;
-            CloseGroupHeader(header, r, inserted);
+            CloseGroupHeader(*this, header, r, inserted);
             r += inserted;
         }
         InsertRows(r, 1);
         SetGridCell(textCol, r, value);
-        if (!Grouping().MergeHeader()) ColorGroupRow(r, FixedCols(), true, false);
+        if (!Grouping().MergeHeader()) ColorGroupRow(*this, r, FixedCols(), true, false);
         header = r;
         previous = std::move(value);
     }
@@ -113,20 +115,20 @@ void TExtStringGrid::Group(int ColIndex)
         AddNode(RealRowIndex(FixedRows()), LastDataRow(*this) - FixedRows() + 1);
     } else {
         int inserted = 0;
-        CloseGroupHeader(header, LastDataRow(*this) + 1, inserted);
+        CloseGroupHeader(*this, header, LastDataRow(*this) + 1, inserted);
         if (Grouping().Summary()) {
             const int at = LastDataRow(*this) + 1;
             InsertRows(at, 1);
             SetSummaryRow(RealRowIndex(at));
-            if (!Grouping().MergeSummary()) ColorGroupRow(at, FixedCols(), false, false);
+            if (!Grouping().MergeSummary()) ColorGroupRow(*this, at, FixedCols(), false, false);
         }
     }
     RemoveCols(FGroupColumn, 1);
     if (Grouping().MergeHeader() || (Grouping().MergeSummary() && Grouping().Summary())) {
         MergeGroupRows();
         for (int r = FixedRows(); r <= LastDataRow(*this); ++r) {
-            if (IsNode(r) && Grouping().MergeHeader()) ColorGroupRow(r, 1, true, true);
-            if (IsSummary(r) && Grouping().MergeSummary()) ColorGroupRow(r, 1, false, true);
+            if (IsNode(r) && Grouping().MergeHeader()) ColorGroupRow(*this, r, 1, true, true);
+            if (IsSummary(r) && Grouping().MergeSummary()) ColorGroupRow(*this, r, 1, false, true);
         }
     }
     if (CellNode().ExpandOne())
@@ -139,7 +141,7 @@ void TExtStringGrid::Group(int ColIndex)
             }
     if (Col() >= ColCount() && FixedCols() < ColCount()) SetCol(FixedCols());
     if (RowCount() > FixedRows()) SetRow(FixedRows());
-    FIsGrouping = false;
+    part.IsGrouping = false;
     EndUpdate();
     if (SearchFooter().Visible()) UpdateSearchPanel();
 }
@@ -150,14 +152,15 @@ void TExtStringGrid::UnGroup()
     const bool expandOne = CellNode().ExpandOne();
     CellNode().SetExpandOne(false);
     BeginUpdate();
+    TExtGridSortFilterPart& part = SortFilterPart();
     ExpandAll();
     InsertCols(FGroupColumn, 1);
     const int column = DisplColIndex(FGroupColumn);
-    SetColWidths(column, FGroupWidth);
+    SetColWidths(column, part.GroupWidth);
     if (ColumnSize().StretchColumn() > column) ColumnSize().SetStretchColumn(ColumnSize().StretchColumn() + 1);
-    if (FixedRows() > 0) SetGridCell(column, 0, FGroupCaption);
-    if (FixedFooters() > 0) SetGridCell(column, RowCount() - 1, FGroupFooter);
-    FIsGrouping = true;
+    if (FixedRows() > 0) SetGridCell(column, 0, part.GroupCaption);
+    if (FixedFooters() > 0) SetGridCell(column, RowCount() - 1, part.GroupFooter);
+    part.IsGrouping = true;
     const int textCol = column == 1 ? 2 : 1;
     std::string value;
     int r = FixedRows();
@@ -179,12 +182,14 @@ void TExtStringGrid::UnGroup()
         if (IsMergedCell(FixedCols(), r)) SplitCells(FixedCols(), r);
         RemoveRows(r, 1);
     }
-    FIsGrouping = false;
+    part.IsGrouping = false;
     FGroupColumn = -1;
     CellNode().SetExpandOne(expandOne);
     EndUpdate();
     Invalidate();
 }
+
+bool TExtStringGrid::IsGrouping() const { return SortFilterPart().IsGrouping; }
 
 void TExtStringGrid::SetGroupColumn(int Value)
 {
@@ -201,9 +206,10 @@ void TExtStringGrid::SubGroup(int ColIndex)
     if (ColIndex < FixedCols() || ColIndex >= ColCount() || RowCount() <= FixedRows()) return;
     BeginUpdate();
     FGroupColumn = ColIndex;
-    FGroupWidth = ColWidths(ColIndex);
-    FGroupCaption = FixedRows() > 0 ? GetGridCell(ColIndex, 0) : std::string();
-    FGroupFooter = FixedFooters() > 0 ? GetGridCell(ColIndex, RowCount() - 1) : std::string();
+    TExtGridSortFilterPart& part = SortFilterPart();
+    part.GroupWidth = ColWidths(ColIndex);
+    part.GroupCaption = FixedRows() > 0 ? GetGridCell(ColIndex, 0) : std::string();
+    part.GroupFooter = FixedFooters() > 0 ? GetGridCell(ColIndex, RowCount() - 1) : std::string();
     const int textCol = std::min(ColIndex + 1, ColCount() - 1);
     auto closeSubGroup = [this, ColIndex](int header, int boundary) {
         if (header < 0 || IsNode(header) || IsSummary(header)) return;
@@ -224,9 +230,9 @@ void TExtStringGrid::SubGroup(int ColIndex)
                 SetGridCell(textCol, r, value);
                 if (Grouping().MergeHeader()) {
                     if (ColCount() - textCol > 1) MergeCells(textCol, r, ColCount() - textCol, 1);
-                    ColorGroupRow(r, textCol, true, true);
+                    ColorGroupRow(*this, r, textCol, true, true);
                 } else {
-                    ColorGroupRow(r, textCol, true, false);
+                    ColorGroupRow(*this, r, textCol, true, false);
                 }
                 header = r;
                 ++r;
@@ -247,7 +253,7 @@ void TExtStringGrid::SubGroup(int ColIndex)
         InsertRows(at, 1);
         SetSummaryRow(RealRowIndex(at));
         if (Grouping().MergeSummary() && ColCount() - textCol > 1) MergeCells(textCol, at, ColCount() - textCol, 1);
-        ColorGroupRow(at, textCol, false, Grouping().MergeSummary());
+        ColorGroupRow(*this, at, textCol, false, Grouping().MergeSummary());
     }
     if (RowCount() > FixedRows()) SetRow(FixedRows());
     EndUpdate();
@@ -265,7 +271,7 @@ void TExtStringGrid::SubUnGroup(int ColIndex)
             value = GetGridCell(textCol, r);
             RemoveNode(RealRowIndex(r));
             if (Grouping().MergeHeader() && IsMergedCell(textCol, r)) SplitCells(textCol, r);
-            ResetGroupRowColors(r, true);
+            ResetGroupRowColors(*this, r);
             RemoveChildRow(RealRowIndex(r));
             continue;
         }

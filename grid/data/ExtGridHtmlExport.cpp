@@ -210,22 +210,21 @@ const gfx::TGraphic* GraphicOf(rtl::TObject* object)
     return dynamic_cast<const gfx::TGraphic*>(object);
 }
 
-}  // namespace
-
+// The CSS text of a cell's look; FixedLook gives it the fixed colour as background.
 // The look starts with no colours and no font style; the cell's own properties and the
 // colour hook fill it in, so only what was given to the cell becomes part of its class.
-std::string TExtStringGrid::HtmlCellStyle(int ACol, int ARow, bool FixedLook)
+std::string HtmlCellStyle(TExtStringGrid& grid, int ACol, int ARow, bool FixedLook)
 {
     gfx::TBrush brush;
     gfx::TFont font;
-    font.Assign(&Font());
+    font.Assign(&grid.Font());
     brush.SetColor(kColorNotSet);
     font.SetColor(kColorNotSet);
     font.SetStyle(gfx::TFontStyles{});
-    ui::TAlignment ha = FDefaultAlignment;
-    TVAlignment va = FVAlignment;
-    if (HasCellProperties(ACol, ARow)) {
-        const TCellProperties* p = GetCellPropsDirect(ACol, ARow);
+    ui::TAlignment ha = grid.DefaultAlignment();
+    TVAlignment va = grid.VAlignment();
+    if (grid.HasCellProperties(ACol, ARow)) {
+        const TCellProperties* p = grid.GetCellPropsDirect(ACol, ARow);
         if (!p->FontName().empty()) font.SetName(p->FontName());
         if (p->FontSize() != 0) font.SetHeight(p->FontSize());
         font.SetStyle(p->FontStyle());
@@ -235,12 +234,12 @@ std::string TExtStringGrid::HtmlCellStyle(int ACol, int ARow, bool FixedLook)
         va = p->VAlignment();
     }
     const ui::TGridDrawState state = FixedLook ? ui::TGridDrawState{ui::gdFixed} : ui::TGridDrawState{0};
-    GetCellColor(ACol, ARow, state, &brush, &font);
-    GetCellAlignment(ACol, ARow, ha, va);
-    if (FixedLook) brush.SetColor(FixedColor());
+    grid.GetCellColor(ACol, ARow, state, &brush, &font);
+    grid.GetCellAlignment(ACol, ARow, ha, va);
+    if (FixedLook) brush.SetColor(grid.FixedColor());
 
     std::vector<std::string> parts;
-    const THTMLSettings& hs = HTMLSettings();
+    const THTMLSettings& hs = grid.HTMLSettings();
     // System colours are written as the colour they stand for.
     if (hs.SaveColor() && ColorIsSet(brush.Color()))
         parts.push_back("background-color: #" + ColorToHtmlHex(gfx::ColorToRGB(brush.Color())));
@@ -263,51 +262,34 @@ std::string TExtStringGrid::HtmlCellStyle(int ACol, int ARow, bool FixedLook)
     return style;
 }
 
-// XHTML cell text is the cell's text as text: escaped, with numeric references for special
-// characters and non-breaking blanks, closed line-break elements and escaped links, so that
-// the document is well-formed XML whatever the cells hold.
-std::string TExtStringGrid::XhtmlCellText(int ACol, int ARow, bool DataRow)
+// The cell's text made ready for HTML (not XHTML): entities, blanks, line breaks and anchors.
+std::string HtmlCellText(TExtStringGrid& grid, int ACol, int ARow, bool DataRow)
 {
-    const THTMLSettings& hs = HTMLSettings();
-    const std::string raw = SaveCellText(ACol, ARow);
-    if (URLShow() && raw.find("</") == std::string::npos) {
-        if (const std::size_t p = raw.find("mailto:"); p != std::string::npos) return XhtmlAnchor(raw, p + 7, URLFull(), false);
-        if (const std::size_t p = raw.find("://"); p != std::string::npos) return XhtmlAnchor(raw, p + 3, URLFull(), true);
-    }
-    if (raw.empty() || (DataRow && BlanksOnly(raw))) return "&#160;";
-    std::string text = XmlEscaped(raw);
-    if (hs.ConvertSpecialChars()) text = NonAsciiAsReferences(text);
-    if (hs.NonBreakingText()) rtl::ReplaceAllInPlace(text, " ", "&#160;");
-    return LineBreaksToXhtml(text);
-}
-
-std::string TExtStringGrid::HtmlCellText(int ACol, int ARow, bool DataRow)
-{
-    const THTMLSettings& hs = HTMLSettings();
-    if (hs.XHTML()) return XhtmlCellText(ACol, ARow, DataRow);
-    std::string text = SaveCellText(ACol, ARow);
+    const THTMLSettings& hs = grid.HTMLSettings();
+    std::string text = grid.SaveCellText(ACol, ARow);
     if (hs.ConvertSpecialChars()) text = HtmlEncodeEntities(text, true);
     if (hs.NonBreakingText()) text = SpacesToNbsp(text);
     text = LineBreaksToHtml(text);
-    if (URLShow() && text.find("</") == std::string::npos) {
+    if (grid.URLShow() && text.find("</") == std::string::npos) {
         const std::string before = text;
         if (const std::size_t p = before.find("://"); p != std::string::npos)
-            text = Anchor(before, p + 3, URLFull(), true);
+            text = Anchor(before, p + 3, grid.URLFull(), true);
         if (const std::size_t p = before.find("mailto:"); p != std::string::npos)
-            text = Anchor(before, p + 7, URLFull(), false);
+            text = Anchor(before, p + 7, grid.URLFull(), false);
     }
     if (text.empty() || (DataRow && BlanksOnly(text))) text = "&nbsp;";
     return text;
 }
 
-// The cell's content with its pictures; Closing receives the closing tag of the cell.
-std::string TExtStringGrid::HtmlCellContent(int ACol, int ARow, const std::string& Text, const std::string& Folder,
-                                            int& PictureNo, std::string& Closing)
+// The cell's content with its pictures, counted by PictureNo; Closing receives the closing
+// tag of the cell.
+std::string HtmlCellContent(TExtStringGrid& grid, int ACol, int ARow, const std::string& Text,
+                            const std::string& Folder, int& PictureNo, std::string& Closing)
 {
     Closing = "</td>";
-    const THTMLSettings& hs = HTMLSettings();
-    if (!hs.ExportImages() || !HasCellProperties(ACol, ARow)) return Text;
-    const TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    const THTMLSettings& hs = grid.HTMLSettings();
+    if (!hs.ExportImages() || !grid.HasCellProperties(ACol, ARow)) return Text;
+    const TCellGraphic* g = grid.GetCellGraphic(ACol, ARow);
     if (g == nullptr) return Text;
     const auto image = [&](const gfx::TGraphic* graphic) {
         return graphic != nullptr ? ImageTag(ExportCellImage(*graphic, PictureNo, Folder, hs), hs.XHTML()) : std::string();
@@ -317,7 +299,7 @@ std::string TExtStringGrid::HtmlCellContent(int ACol, int ARow, const std::strin
         list.GetBitmap(index, bitmap);
         return image(&bitmap);
     };
-    gfx::TImageList* list = GetCellImageList(ACol, ARow);
+    gfx::TImageList* list = grid.GetCellImageList(ACol, ARow);
     switch (g->CellType()) {
     case ctBitmap:
     case ctPicture:
@@ -329,7 +311,7 @@ std::string TExtStringGrid::HtmlCellContent(int ACol, int ARow, const std::strin
         if (!hs.XHTML()) Closing = "</TD>";
         return Text;
     case ctDataImage: {
-        const int index = rtl::StrToIntDef(GetCellEx(ACol, ARow), -1);
+        const int index = rtl::StrToIntDef(grid.GetCellEx(ACol, ARow), -1);
         if (list != nullptr && index >= 0 && index < list->Count()) return listImage(*list, index);
         return Text;
     }
@@ -348,12 +330,32 @@ std::string TExtStringGrid::HtmlCellContent(int ACol, int ARow, const std::strin
     }
 }
 
+}  // namespace
+
+// XHTML cell text is the cell's text as text: escaped, with numeric references for special
+// characters and non-breaking blanks, closed line-break elements and escaped links, so that
+// the document is well-formed XML whatever the cells hold.
+std::string TExtStringGrid::XhtmlCellText(int ACol, int ARow, bool DataRow)
+{
+    const THTMLSettings& hs = HTMLSettings();
+    const std::string raw = SaveCellText(ACol, ARow);
+    if (URLShow() && raw.find("</") == std::string::npos) {
+        if (const std::size_t p = raw.find("mailto:"); p != std::string::npos) return XhtmlAnchor(raw, p + 7, URLFull(), false);
+        if (const std::size_t p = raw.find("://"); p != std::string::npos) return XhtmlAnchor(raw, p + 3, URLFull(), true);
+    }
+    if (raw.empty() || (DataRow && BlanksOnly(raw))) return "&#160;";
+    std::string text = XmlEscaped(raw);
+    if (hs.ConvertSpecialChars()) text = NonAsciiAsReferences(text);
+    if (hs.NonBreakingText()) rtl::ReplaceAllInPlace(text, " ", "&#160;");
+    return LineBreaksToXhtml(text);
+}
+
 void TExtStringGrid::SaveToHTMLString(const std::string& Folder, std::string& Text)
 {
     const THTMLSettings& hs = HTMLSettings();
-    const int fc = FSaveFixedCells || FSaveFixedCols ? 0 : FixedCols();
-    const int fr = FSaveFixedCells || FSaveFixedRows ? 0 : FixedRows();
-    const bool headerRow = FixedRows() > 0 && (FSaveFixedCells || FSaveFixedRows);
+    const int fc = SaveStartCol();
+    const int fr = SaveStartRow();
+    const bool headerRow = FixedRows() > 0 && fr == 0;
     const int firstDataRow = headerRow ? 1 : fr;
     TIntList& widths = *hs.ColWidths();
 
@@ -373,9 +375,9 @@ void TExtStringGrid::SaveToHTMLString(const std::string& Folder, std::string& Te
             int baseCol = c;
             int baseRow = r;
             if (!GetBaseCellPos(c, r, baseCol, baseRow)) continue;
-            const std::string text = HtmlCellText(c, r, !isHeader);
+            const std::string text = hs.XHTML() ? XhtmlCellText(c, r, !isHeader) : HtmlCellText(*this, c, r, !isHeader);
             const bool fixedLook = isHeader || c < FixedCols();
-            const int styleNo = styles.IndexOf(HtmlCellStyle(c, r, fixedLook));
+            const int styleNo = styles.IndexOf(HtmlCellStyle(*this, c, r, fixedLook));
             std::string cell = "<td " + Attribute("class", "c" + std::to_string(styleNo));
             const rtl::TPoint span = CellSpan(c, r);
             if (span.X > 0) cell += " " + Attribute("colspan", std::to_string(span.X + 1));
@@ -391,7 +393,7 @@ void TExtStringGrid::SaveToHTMLString(const std::string& Folder, std::string& Te
                 cell += " width=" + (hs.XHTML() ? Quoted(width) : width);
             }
             std::string closing;
-            const std::string content = HtmlCellContent(c, r, text, Folder, pictureNo, closing);
+            const std::string content = HtmlCellContent(*this, c, r, text, Folder, pictureNo, closing);
             body += cell + ">" + content + closing + kCrLf;
         }
         body += std::string("</tr>") + kCrLf;
@@ -425,21 +427,13 @@ void TExtStringGrid::SaveToHTMLString(const std::string& Folder, std::string& Te
     Text = std::move(doc);
 }
 
-void TExtStringGrid::SaveToHTML(const std::string& FileName, bool Show, bool Unicode)
-{
-    SaveHTMLInternal(FileName, false, Show, Unicode);
-}
-
-void TExtStringGrid::AppendToHTML(const std::string& FileName, bool Show, bool Unicode)
-{
-    SaveHTMLInternal(FileName, true, Show, Unicode);
-}
+namespace {
 
 // The whole file is built in memory before it is created, so a missing header or footer
 // file or a failing export leaves an existing file as it was.
-void TExtStringGrid::SaveHTMLInternal(const std::string& FileName, bool Append, bool Show, bool Unicode)
+void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append, bool Show, bool Unicode)
 {
-    const THTMLSettings& hs = HTMLSettings();
+    const THTMLSettings& hs = grid.HTMLSettings();
     rtl::TStringList lines;
     if (Append && rtl::FileExists(FileName)) {
         try {
@@ -456,20 +450,32 @@ void TExtStringGrid::SaveHTMLInternal(const std::string& FileName, bool Append, 
     std::string folder = rtl::ExtractFilePath(FileName);
     std::replace(folder.begin(), folder.end(), '\\', '/');
     std::string doc;
-    SaveToHTMLString(folder, doc);
+    grid.SaveToHTMLString(folder, doc);
     AddCrLfLines(lines, doc);
     if (!hs.FooterFile().empty()) {
         rtl::TStringList footer;
         footer.LoadFromFile(hs.FooterFile());
         lines.AddStrings(footer);
     }
-    const std::string bytes = Unicode ? rtl::EncodeText(lines.Text(), Encoding()) : ToAscii(lines.Text());
+    const std::string bytes = Unicode ? rtl::EncodeText(lines.Text(), grid.Encoding()) : ToAscii(lines.Text());
     {
         rtl::TFileStream file(FileName, rtl::fmCreate);
         file.WriteBuffer(bytes.data(), static_cast<long long>(bytes.size()));
         file.Commit();
     }
     if (Show || hs.AutoPreview()) ShellOpen(FileName);
+}
+
+}  // namespace
+
+void TExtStringGrid::SaveToHTML(const std::string& FileName, bool Show, bool Unicode)
+{
+    SaveHtmlFile(*this, FileName, false, Show, Unicode);
+}
+
+void TExtStringGrid::AppendToHTML(const std::string& FileName, bool Show, bool Unicode)
+{
+    SaveHtmlFile(*this, FileName, true, Show, Unicode);
 }
 
 // The clipboard gets the block both as "HTML Format" and as text.

@@ -54,15 +54,16 @@ int DisplayedSpanEnd(TExtStringGrid& grid, int ARow, int Span)
     return std::min(ARow + Span, grid.RowCount());
 }
 
-}  // namespace
-
-void TExtStringGrid::SetNodeRowCollapsed(int ADispl, bool Value)
+// Marks the cells of a displayed row as collapsed under a node (or no longer collapsed).
+void SetNodeRowCollapsed(TExtStringGrid& grid, int ADispl, bool Value)
 {
-    for (int c = 0; c < ColCount(); ++c) {
-        if (!Value && !HasCellProperties(c, ADispl)) continue;
-        GetCellProperties(c, ADispl)->SetMergeCollaps(Value);
+    for (int c = 0; c < grid.ColCount(); ++c) {
+        if (!Value && !grid.HasCellProperties(c, ADispl)) continue;
+        grid.GetCellProperties(c, ADispl)->SetMergeCollaps(Value);
     }
 }
+
+}  // namespace
 
 // ----- adding and removing
 
@@ -98,7 +99,7 @@ void TExtStringGrid::RemoveNode(int ARow)
     d = DisplRowIndex(ARow);
     TCellGraphic* g = NodeGraphic(*this, d);
     RaiseLevels(*this, d, g->CellIndex(), -1);
-    SetNodeRowCollapsed(d, false);
+    SetNodeRowCollapsed(*this, d, false);
     SetGraphicObjectEx(CellNode().NodeColumn(), d, nullptr);
     FNumNodes = std::max(0, FNumNodes - 1);
     Invalidate();
@@ -178,7 +179,7 @@ void TExtStringGrid::ContractNode(int ARow)
     if (g == nullptr || g->CellBoolean()) return;
     BeginUpdate();
     g->SetCellBoolean(true);
-    SetNodeRowCollapsed(d, true);
+    SetNodeRowCollapsed(*this, d, true);
     int e = DisplayedSpanEnd(*this, d, g->CellIndex());
     // A contracted node inside the span already hides its children: they are not displayed,
     // so the displayed end moves up by their number, and the node is marked expanded since
@@ -190,13 +191,13 @@ void TExtStringGrid::ContractNode(int ARow)
             const int next = r + 1 < RowCount() ? RealRowIndex(r + 1) : TotalRowCount();
             e -= next - RealRowIndex(r) - 1;
             inner->SetCellBoolean(false);
-            SetNodeRowCollapsed(r, false);
+            SetNodeRowCollapsed(*this, r, false);
         }
     } else {
         for (int r = d + 1; r < e; ++r)
             if (TCellGraphic* inner = NodeGraphic(*this, r); inner != nullptr && inner->CellBoolean()) {
                 inner->SetCellBoolean(false);
-                SetNodeRowCollapsed(r, false);
+                SetNodeRowCollapsed(*this, r, false);
             }
     }
     e = std::min(e, RowCount());
@@ -219,7 +220,7 @@ void TExtStringGrid::ExpandNode(int ARow)
     if (g == nullptr || !g->CellBoolean()) return;
     BeginUpdate();
     g->SetCellBoolean(false);
-    SetNodeRowCollapsed(d, false);
+    SetNodeRowCollapsed(*this, d, false);
     // The hidden children are the real rows between the node and the next displayed row;
     // a node with a span brings back no row beyond it.
     int last = (d + 1 < RowCount() ? RealRowIndex(d + 1) : TotalRowCount()) - 1;
@@ -256,7 +257,7 @@ void TExtStringGrid::ExpandAll()
     for (int r = 0; r < RowCount(); ++r)
         if (TCellGraphic* g = NodeGraphic(*this, r); g != nullptr && g->CellBoolean()) {
             g->SetCellBoolean(false);
-            SetNodeRowCollapsed(r, false);
+            SetNodeRowCollapsed(*this, r, false);
         }
     EndUpdate();
     if (SearchFooter().Visible()) UpdateSearchPanel();
@@ -284,7 +285,7 @@ void TExtStringGrid::ContractAll()
             continue;
         }
         g->SetCellBoolean(true);
-        SetNodeRowCollapsed(r, true);
+        SetNodeRowCollapsed(*this, r, true);
         const int e = std::min(DisplayedSpanEnd(*this, r, g->CellIndex()), last);
         for (int c = r + 1; c < e; ++c) rows.Add(c);
         r = std::max(e, r + 1);

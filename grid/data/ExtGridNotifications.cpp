@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridExchangePart.h"
 
 namespace grid {
 
@@ -51,27 +52,34 @@ rtl::TRect TExtStringGrid::GetUsedCells()
     return used;
 }
 
-int TExtStringGrid::SaveStartCol() const { return FSaveFixedCells || FSaveFixedCols ? 0 : FixedCols(); }
-int TExtStringGrid::SaveStartRow() const { return FSaveFixedCells || FSaveFixedRows ? 0 : FixedRows(); }
+int TExtStringGrid::SaveStartCol() const { return ExchangePart().FixedColsSaved() ? 0 : FixedCols(); }
+int TExtStringGrid::SaveStartRow() const { return ExchangePart().FixedRowsSaved() ? 0 : FixedRows(); }
 
 int TExtStringGrid::SaveEndCol() const
 {
-    return FSaveFixedCells || FSaveFixedCols ? ColCount() - 1 : ColCount() - FixedRightCols() - 1;
+    return ExchangePart().FixedColsSaved() ? ColCount() - 1 : ColCount() - FixedRightCols() - 1;
 }
 
 int TExtStringGrid::SaveEndRow() const
 {
-    return FSaveFixedCells || FSaveFixedRows ? RowCount() - 1 : RowCount() - FixedFooters() - 1;
+    return ExchangePart().FixedRowsSaved() ? RowCount() - 1 : RowCount() - FixedFooters() - 1;
 }
 
 int TExtStringGrid::SaveColCount() const
 {
-    return FSaveFixedCells || FSaveFixedCols ? ColCount() : ColCount() - FixedCols() - FixedRightCols();
+    return ExchangePart().FixedColsSaved() ? ColCount() : ColCount() - FixedCols() - FixedRightCols();
 }
 
 int TExtStringGrid::SaveRowCount() const
 {
-    return FSaveFixedCells || FSaveFixedRows ? RowCount() : RowCount() - FixedRows() - FixedFooters();
+    return ExchangePart().FixedRowsSaved() ? RowCount() : RowCount() - FixedRows() - FixedFooters();
 }
+
+bool TExtStringGrid::SaveFixedCells() const { return ExchangePart().SaveFixedCells; }
+void TExtStringGrid::SetSaveFixedCells(bool v) { ExchangePart().SaveFixedCells = v; }
+bool TExtStringGrid::SaveFixedRows() const { return ExchangePart().SaveFixedRows; }
+void TExtStringGrid::SetSaveFixedRows(bool v) { ExchangePart().SaveFixedRows = v; }
+bool TExtStringGrid::SaveFixedCols() const { return ExchangePart().SaveFixedCols; }
+void TExtStringGrid::SetSaveFixedCols(bool v) { ExchangePart().SaveFixedCols = v; }
 
 }  // namespace grid

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "grid/core/GridOptionsRecords.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridPrintJob.h"
 #include "platform/print/Printer.h"
 
@@ -16,10 +17,25 @@ rtl::TRect WholeGrid(const TExtStringGrid& g) { return {0, 0, g.ColCount() - 1, 
 
 int TExtStringGrid::MapFontHeight(int pointsize) const
 {
-    return -static_cast<int>(pointsize * 254.0 / 72.0 * FFontscalefactor);
+    return -static_cast<int>(pointsize * 254.0 / 72.0 * ExchangePart().Fontscalefactor);
 }
 
 int TExtStringGrid::MapFontSize(int Height) const { return static_cast<int>(Height * 72.0 / 254.0); }
+
+// ----- state of the last print run
+
+void TExtStringGrid::SetPreviewPage(int Value) { ExchangePart().PrintPageFrom = ExchangePart().PrintPageTo = Value; }
+int TExtStringGrid::PrintNrOfPages() const { return ExchangePart().PrintPageNum; }
+bool TExtStringGrid::FastPrint() const { return ExchangePart().FastPrint; }
+void TExtStringGrid::SetFastPrint(bool v) { ExchangePart().FastPrint = v; }
+bool TExtStringGrid::IsPrintPreview() const { return ExchangePart().IsPrintPreview; }
+bool TExtStringGrid::PrinterDriverFix() const { return ExchangePart().PrinterDriverFix; }
+void TExtStringGrid::SetPrinterDriverFix(bool v) { ExchangePart().PrinterDriverFix = v; }
+double TExtStringGrid::Fontscalefactor() const { return ExchangePart().Fontscalefactor; }
+rtl::TRect TExtStringGrid::PrintPageRect() const { return ExchangePart().PrintPageRect; }
+int TExtStringGrid::PrintPageWidth() const { return ExchangePart().PrintPageWidth; }
+int TExtStringGrid::PrintColStart() const { return ExchangePart().PrintColStart; }
+int TExtStringGrid::PrintColEnd() const { return ExchangePart().PrintColEnd; }
 
 void TExtStringGrid::Print() { RunPrintJob(WholeGrid(*this), false); }
 void TExtStringGrid::PrintRect(const rtl::TRect& Gridrect) { RunPrintJob(Gridrect, false); }
@@ -29,35 +45,36 @@ void TExtStringGrid::PrintSelectedCols() { RunPrintJob(WholeGrid(*this), true); 
 
 void TExtStringGrid::RunPrintJob(const rtl::TRect& Area, bool SelectedOnly)
 {
+    TExtGridExchangePart& state = ExchangePart();
     print::TPrinter& printer = print::Printer();
     ExportNotification(esExportStart, -1);
-    FPrintRect = Area;
+    state.PrintRect = Area;
     if (!printer.Printing() && !PrintSettings().UseDefaultOrientation())
         printer.SetOrientation(PrintSettings().Orientation() == poLandscape ? print::poLandscape : print::poPortrait);
     const double perPixel = 254.0 / printer.PixelsPerInch();
-    FPrevRect = {0, 0, static_cast<int>(std::nearbyint(perPixel * printer.PageWidth())),
-                 static_cast<int>(std::nearbyint(perPixel * printer.PageHeight()))};
+    state.PrevRect = {0, 0, static_cast<int>(std::nearbyint(perPixel * printer.PageWidth())),
+                      static_cast<int>(std::nearbyint(perPixel * printer.PageHeight()))};
     printer.SetTitle(PrintSettings().JobName());
 
-    FUseCacheRowHeights = false;
+    state.UseCacheRowHeights = false;
     int pages = INT_MAX;
-    if (!FFastPrint) {
+    if (!state.FastPrint) {
         TPrintJob count;
         count.Mode = pmCountPrinter;
         count.Map = print::TLoMetricMapping(printer.PixelsPerInch(), printer.PixelsPerInch());
         count.SelectedOnly = SelectedOnly;
         pages = PrintEngine(count);
-        FUseCacheRowHeights = true;
+        state.UseCacheRowHeights = true;
     }
-    FPrintPageFrom = 1;
-    FPrintPageTo = FPrintPageNum = pages;
-    if (OnPrintStart) OnPrintStart(this, pages, FPrintPageFrom, FPrintPageTo);
+    state.PrintPageFrom = 1;
+    state.PrintPageTo = state.PrintPageNum = pages;
+    if (OnPrintStart) OnPrintStart(this, pages, state.PrintPageFrom, state.PrintPageTo);
     // An empty or inverted range cancels the job: no document is opened.
-    if (FPrintPageFrom == 0 || FPrintPageTo == 0 || FPrintPageTo < FPrintPageFrom) return;
+    if (state.PrintPageFrom == 0 || state.PrintPageTo == 0 || state.PrintPageTo < state.PrintPageFrom) return;
 
     const bool began = !printer.Printing();
     if (began) printer.BeginDoc();
-    FPrintPageNum = FPrintPageTo;
+    state.PrintPageNum = state.PrintPageTo;
     TPrintJob draw;
     draw.Mode = pmPrinterDraw;
     draw.Target = &printer.Canvas();
@@ -103,28 +120,29 @@ void TExtStringGrid::PrintPreviewSelectedCols(gfx::TCanvas& Canvas, const rtl::T
 void TExtStringGrid::RunPrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Area,
                                      bool SelectedOnly)
 {
+    TExtGridExchangePart& state = ExchangePart();
     ExportNotification(esExportStart, -1);
-    FPrintRect = Area;
+    state.PrintRect = Area;
     const print::TLoMetricMapping map(gfx::ScreenPixelsPerInch, gfx::ScreenPixelsPerInch, Displayrect.TopLeft());
     try {
-        FPrevRect = {0, 0, map.WidthToLogical(Displayrect.Width()), map.HeightToLogical(Displayrect.Height())};
-        FUseCacheRowHeights = false;
+        state.PrevRect = {0, 0, map.WidthToLogical(Displayrect.Width()), map.HeightToLogical(Displayrect.Height())};
+        state.UseCacheRowHeights = false;
         int pages = 1;
-        if (!FFastPrint) {
+        if (!state.FastPrint) {
             TPrintJob count;
             count.Mode = pmCountPreview;
             count.Map = map;
             count.SelectedOnly = SelectedOnly;
-            const int from = FPrintPageFrom, to = FPrintPageTo;
-            FPrintPageFrom = 1;
-            FPrintPageTo = INT_MAX;
+            const int from = state.PrintPageFrom, to = state.PrintPageTo;
+            state.PrintPageFrom = 1;
+            state.PrintPageTo = INT_MAX;
             pages = PrintEngine(count);
-            FPrintPageFrom = from;
-            FPrintPageTo = to;
-            FPrintPageNum = pages;
-            FUseCacheRowHeights = true;
+            state.PrintPageFrom = from;
+            state.PrintPageTo = to;
+            state.PrintPageNum = pages;
+            state.UseCacheRowHeights = true;
         }
-        FIsPrintPreview = true;
+        state.IsPrintPreview = true;
         int from = 1, to = pages;
         if (OnPrintStart) OnPrintStart(this, pages, from, to);
         if (from > 0 && to > 0 && to >= from) {
@@ -146,11 +164,11 @@ void TExtStringGrid::RunPrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Dis
         }
     } catch (...) {
         ExportNotification(esExportDone, -1);
-        FIsPrintPreview = false;
+        state.IsPrintPreview = false;
         throw;
     }
     ExportNotification(esExportDone, -1);
-    FIsPrintPreview = false;
+    state.IsPrintPreview = false;
 }
 
 void TExtStringGrid::PrintDraw(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect)
@@ -160,11 +178,12 @@ void TExtStringGrid::PrintDraw(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect)
 
 void TExtStringGrid::PrintDrawRect(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect, const rtl::TRect& Gridrect)
 {
-    FPrintRect = Gridrect;
+    TExtGridExchangePart& state = ExchangePart();
+    state.PrintRect = Gridrect;
     const print::TLoMetricMapping map(gfx::ScreenPixelsPerInch, gfx::ScreenPixelsPerInch, DrawRect.TopLeft());
-    FPrevRect = {0, 0, map.WidthToLogical(DrawRect.Width()), map.HeightToLogical(DrawRect.Height())};
-    FPrintPageFrom = FPrintPageTo = FPrintPageNum = 1;
-    FUseCacheRowHeights = false;
+    state.PrevRect = {0, 0, map.WidthToLogical(DrawRect.Width()), map.HeightToLogical(DrawRect.Height())};
+    state.PrintPageFrom = state.PrintPageTo = state.PrintPageNum = 1;
+    state.UseCacheRowHeights = false;
     TPrintJob draw;
     draw.Mode = pmPrinterDraw;
     draw.Target = &Canvas;

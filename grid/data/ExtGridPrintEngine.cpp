@@ -7,6 +7,7 @@
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsRecords.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridPrintCells.h"
 #include "grid/data/ExtGridPrintJob.h"
 #include "platform/gfx/Canvas.h"
@@ -35,17 +36,19 @@ std::unique_ptr<gfx::TCanvas> MakeMeasureCanvas()
 int TExtStringGrid::PrintEngine(TPrintJob& Job)
 {
     TPrintSettings& ps = PrintSettings();
+    TExtGridExchangePart& printState = ExchangePart();
     TPrintLayout L;
     L.Job = &Job;
     L.Measure = MakeMeasureCanvas();
     TPrintCells cells(*this, L);
-    FFontscalefactor = 1.0;
+    printState.Fontscalefactor = 1.0;
     const int total = TotalColCount();
     L.MaxWidths.assign(total + 1, 0);
     L.Indents.assign(total + 1, 0);
     L.RowHeights.assign(RowCount(), -1);
-    if (FUseCacheRowHeights && FCacheRowHeights) {
-        for (int r = 0; r < RowCount() && r < FCacheRowHeights->Count(); ++r) L.RowHeights[r] = FCacheRowHeights->Items(r);
+    if (printState.UseCacheRowHeights) {
+        const TIntList& cached = printState.CacheRowHeights;
+        for (int r = 0; r < RowCount() && r < cached.Count(); ++r) L.RowHeights[r] = cached.Items(r);
     }
 
     // Set-up: text heights, page size, spacing.
@@ -53,15 +56,15 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
     L.HF = cells.FontTextHeight(*ps.FooterFont(), MapFontHeight(ps.FooterFont()->Size()));
     L.G = cells.ScreenTextHeight() / 8;
     L.M = cells.FontTextWidth(*ps.Font(), MapFontHeight(ps.Font()->Size()), "g") / 2;
-    L.W = FPrevRect.Right - FPrevRect.Left;
-    L.H = -(FPrevRect.Bottom - FPrevRect.Top);
-    FPrintPageRect = {0, 0, L.W, L.H};
+    L.W = printState.PrevRect.Right - printState.PrevRect.Left;
+    L.H = -(printState.PrevRect.Bottom - printState.PrevRect.Top);
+    printState.PrintPageRect = {0, 0, L.W, L.H};
     L.Sp = ps.UseFixedWidth() ? 0 : ps.ColumnSpacing() + 20;
 
-    Job.Area = FPrintRect;
-    Job.PageFrom = FPrintPageFrom;
-    Job.PageTo = FPrintPageTo;
-    const rtl::TRect area = FPrintRect;
+    Job.Area = printState.PrintRect;
+    Job.PageFrom = printState.PrintPageFrom;
+    Job.PageTo = printState.PrintPageTo;
+    const rtl::TRect area = printState.PrintRect;
     auto colPrinted = [&](int c) { return cells.ColPrinted(c); };
     auto rowPrinted = [&](int r) { return cells.RowPrinted(r); };
 
@@ -110,7 +113,7 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
     }
     L.TextsFit = !ps.NoAutoSize() && !ps.UseFixedWidth() && L.F >= 1.0 && !OnPrintSetColumnWidth;
     // Rows are measured and printed with the fonts scaled by the fit factor.
-    FFontscalefactor = ps.NoAutoSizeRow() ? 1.0 : L.F;
+    printState.Fontscalefactor = ps.NoAutoSizeRow() ? 1.0 : L.F;
     for (int c = area.Left; c <= area.Right; ++c)
         if (OnPrintSetColumnWidth) OnPrintSetColumnWidth(this, c, L.MaxWidths[c]);
     T = tableWidth(true);
@@ -142,14 +145,14 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
     int first = area.Left;
     const bool fixedColsRepeatable = ps.RepeatFixedCols() && FixedCols() > 0;
 
-    auto inRange = [&](int page) { return page >= FPrintPageFrom && page <= FPrintPageTo; };
+    auto inRange = [&](int page) { return page >= printState.PrintPageFrom && page <= printState.PrintPageTo; };
     auto endPage = [&](int y, int pageNr) {
         if (Job.Drawing() && inRange(pageNr)) cells.DrawOuterBorders(y, titleSpacing);
     };
     auto newPage = [&] {
         const int m = j + 2;
         if (!inRange(m)) return;
-        if (Job.Mode == pmPrinterDraw && Job.Printer && j + 1 >= FPrintPageFrom) Job.Printer->NewPage();
+        if (Job.Mode == pmPrinterDraw && Job.Printer && j + 1 >= printState.PrintPageFrom) Job.Printer->NewPage();
         if (Job.Drawing() && OnPrintPage) OnPrintPage(this, Job.Target, m, L.W, L.H);
     };
 
@@ -174,7 +177,7 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
             if (w > 0) ++fitted;
         }
         if (K < area.Right) L.ManyBands = true;
-        FPrintPageWidth = x;
+        printState.PrintPageWidth = x;
         // 3. Indents.
         const int left = ps.Centered() ? 0 : ps.LeftSize();
         const int shift = ps.Centered() && x < L.W ? (L.W - x) / 2 : 0;
@@ -191,8 +194,8 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
                 fe += L.MaxWidths[c] + L.Sp;
             }
         }
-        FPrintColStart = L.FirstCol = first;
-        FPrintColEnd = L.LastCol = K;
+        printState.PrintColStart = L.FirstCol = first;
+        printState.PrintColEnd = L.LastCol = K;
         FPrintColWidths = L.MaxWidths;
         FPrintColOffsets = L.Indents;
         // 4.
@@ -233,7 +236,7 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
                 ++j;
                 ++L.PageInBand;
                 blocks();
-                if (FastPrint() && j >= FPrintPageFrom + 2) break;
+                if (FastPrint() && j >= printState.PrintPageFrom + 2) break;
             }
             if (cancelled) break;
         }
@@ -242,11 +245,9 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
         if (first <= area.Right && !cancelled) newPage();
         ++j;
     }
-    if (FCacheRowHeights) {
-        FCacheRowHeights->Clear();
-        for (int h : L.RowHeights) FCacheRowHeights->Add(h);
-    }
-    FFontscalefactor = 1.0;
+    printState.CacheRowHeights.Clear();
+    for (int h : L.RowHeights) printState.CacheRowHeights.Add(h);
+    printState.Fontscalefactor = 1.0;
     if (OnPrintDone) OnPrintDone(this);
     return j;
 }

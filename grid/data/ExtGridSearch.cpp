@@ -13,6 +13,7 @@
 #include "grid/core/GridOptionsMisc.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/core/SearchPanel.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilFilter.h"
 #include "grid/foundation/ExtUtilTextForms.h"
@@ -251,12 +252,13 @@ void TExtStringGrid::FindCellWorker(rtl::TPoint StartCell, const std::string& s,
     }
 
     const int focusRow = Row();
+    const TIntList& ignored = SortFilterPart().IgnoreColumns;
     bool hit = false;
     if (alongRows) {
         for (int r = row; inRows(r) && !hit; r += dir) {
             for (int c = col; inCols(c); c += dir) {
                 ExportNotification(esExportFindRow, r);
-                if (FIgnoreColumns->HasValue(c)) continue;
+                if (ignored.HasValue(c)) continue;
                 if (MatchFindCell(c, r, FindParams)) {
                     Result = {c, r};
                     hit = true;

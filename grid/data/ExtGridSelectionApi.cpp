@@ -149,7 +149,7 @@ std::string TExtStringGrid::SelectedText()
     const rtl::TRect s = Selection();
     const bool entireRows = DragDropSettings().OleEntireRows();
     const int firstCol = entireRows ? 0 : s.Left;
-    const int lastCol = (entireRows ? ColCount() - 1 : s.Right) + (FSaveHiddenCells ? NumHiddenColumns() : 0);
+    const int lastCol = (entireRows ? ColCount() - 1 : s.Right) + (SaveHiddenCells() ? NumHiddenColumns() : 0);
     const bool disjunctRows = MouseActions().DisjunctRowSelect();
     std::vector<int> rows;
     if (disjunctRows) {

@@ -12,6 +12,7 @@
 #include "grid/core/GridOptionsMisc.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/data/ExtGridSortCompare.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/data/ExtGridSortPartition.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Clock.h"
@@ -31,6 +32,18 @@ void SwapRowEntries(TIntList& list, int a, int b)
     while (list.Count() <= std::max(a, b)) list.Add(0);
     list.SetItems(a, vb);
     list.SetItems(b, va);
+}
+
+// The release hits the sort row: released and pressed in that row, or in a vertically
+// merged header cell whose rows include the sort row.
+bool IsSortRowRelease(TExtStringGrid& grid, int ACol, int ARow, int PressRow)
+{
+    const int sortRow = grid.SortSettings().Row();
+    if (sortRow == ARow && PressRow == ARow) return true;
+    if (PressRow != ARow || !grid.IsYMergedCell(ACol, ARow)) return false;
+    const rtl::TPoint base = grid.BaseCell(ACol, ARow);
+    const rtl::TPoint span = grid.CellSpan(ACol, ARow);
+    return sortRow >= base.Y && sortRow <= base.Y + span.Y;
 }
 
 }  // namespace
@@ -108,14 +121,15 @@ void TExtStringGrid::QSortGroupIndexed() { RunGridSort(true, true); }
 // index or, with MoveRowOnSort, on the row whose data had the focus.
 void TExtStringGrid::RunGridSort(bool Indexed, bool Group)
 {
-    if (FSortCrossRefs->Count() != RowCount()) InitSortXRef();
+    TExtGridSortFilterPart& part = SortFilterPart();
+    if (part.SortCrossRefs.Count() != RowCount()) InitSortXRef();
     if (!Indexed && !Group) SortIndexes().Clear();
     const int oldRow = Row();
     const bool moveRow = Navigation().MoveRowOnSort();
     const bool disjunct = MouseActions().DisjunctRowSelect();
     {
         TSortRun run(*this);
-        FSortRow = oldRow;
+        part.SortRow = oldRow;
         if (Group)
             SortGroupRows(Indexed);
         else
@@ -123,11 +137,12 @@ void TExtStringGrid::RunGridSort(bool Indexed, bool Group)
     }
     const bool normalRow = oldRow >= FixedRows() && oldRow < RowCount() - FixedFooters();
     if (moveRow && (Indexed || Group || !disjunct)) {
-        if (FSortRow != oldRow && FSortRow >= 0 && FSortRow < RowCount()) {
-            SetRow(FSortRow);
+        const int sortRow = part.SortRow;
+        if (sortRow != oldRow && sortRow >= 0 && sortRow < RowCount()) {
+            SetRow(sortRow);
             if (OnRowChanging && !Indexed) {
                 bool allow = true;
-                OnRowChanging(this, oldRow, FSortRow, allow);
+                OnRowChanging(this, oldRow, sortRow, allow);
             }
         }
     } else if (normalRow && !disjunct && Row() != oldRow) {
@@ -164,9 +179,10 @@ void TExtStringGrid::SortOrder(std::vector<int>& order, int Col, int Left, int R
         HoareSortEntries(order, Left, Left, Right, 1, true,
                          [this](int a, int b) { return CompareRowsIndexed(0, a, b); });
     } else {
-        FSortDir = SortSettings().Direction() == sdDescending ? -1 : 1;
+        const int direction = SortSettings().Direction() == sdDescending ? -1 : 1;
+        SortFilterPart().SortDir = direction;
         if (SortOrderByKeys(order, Col, Left, Right)) return;
-        HoareSortEntries(order, Left, Left, Right, FSortDir, false,
+        HoareSortEntries(order, Left, Left, Right, direction, false,
                          [this, Col](int a, int b) { return CompareRowsFull(Col, a, b); });
     }
 }
@@ -178,7 +194,7 @@ void TExtStringGrid::SortOrder(std::vector<int>& order, int Col, int Left, int R
 void TExtStringGrid::ApplyRowOrder(const std::vector<int>& Order, int Left, int SortColumn)
 {
     const int right = Left + static_cast<int>(Order.size()) - 1;
-    const int xrefs = FSortCrossRefs->Count();
+    const int xrefs = SortFilterPart().SortCrossRefs.Count();
     if (typeid(*this) == typeid(TExtStringGrid) && !SortSettings().SingleColumn() && (xrefs == 0 || xrefs > right)) {
         PermuteRowsInBulk(Order, Left);
         return;
@@ -238,7 +254,7 @@ void TExtStringGrid::PermuteRowsInBulk(const std::vector<int>& Order, int Left)
         }
     }
     if (exchanges == 0) return;
-    FSwaps += exchanges;
+    SortFilterPart().Swaps += exchanges;
     const int cols = TotalColCount();
     if (CellStore().MappedCols() <= cols) {
         // Every stored cell lies in a column the sort carries: the store moves whole rows,
@@ -303,7 +319,8 @@ void TExtStringGrid::PermuteRowState(const std::vector<int>& Order, int Left)
                            list.SetItems(r, v);
                        });
     };
-    permuteList(*FSortCrossRefs);
+    TExtGridSortFilterPart& part = SortFilterPart();
+    permuteList(part.SortCrossRefs);
     permuteList(*FEnabledRows);
     if (MouseActions().DisjunctRowSelect() && Navigation().MoveRowOnSort() &&
         FRowSelect.size() > static_cast<std::size_t>(Left)) {
@@ -313,8 +330,8 @@ void TExtStringGrid::PermuteRowState(const std::vector<int>& Order, int Left)
         std::copy(old.begin(), old.end(), FRowSelect.begin() + Left);
     }
     if (ShowModified().Enabled()) permuteList(*FModifiedRows);
-    if (FSortRow >= Left && FSortRow < Left + static_cast<int>(n))
-        FSortRow = Left + static_cast<int>(std::find(Order.begin(), Order.end(), FSortRow) - Order.begin());
+    if (part.SortRow >= Left && part.SortRow < Left + static_cast<int>(n))
+        part.SortRow = Left + static_cast<int>(std::find(Order.begin(), Order.end(), part.SortRow) - Order.begin());
 }
 
 // The sort column of a single-column exchange: SortSettings.Column, or the first sort key's
@@ -330,12 +347,13 @@ int TExtStringGrid::SingleColumnSortColumn() const
 // SingleColumn only the cells of the sort column move.
 void TExtStringGrid::SortExchangeRows(int ARow1, int ARow2, int SortColumn)
 {
-    ++FSwaps;
-    const int xrefs = FSortCrossRefs->Count();
-    if (ARow1 < xrefs && ARow2 < xrefs) {
-        const int x1 = (*FSortCrossRefs)[ARow1];
-        FSortCrossRefs->SetItems(ARow1, (*FSortCrossRefs)[ARow2]);
-        FSortCrossRefs->SetItems(ARow2, x1);
+    TExtGridSortFilterPart& part = SortFilterPart();
+    ++part.Swaps;
+    TIntList& xref = part.SortCrossRefs;
+    if (ARow1 < xref.Count() && ARow2 < xref.Count()) {
+        const int x1 = xref[ARow1];
+        xref.SetItems(ARow1, xref[ARow2]);
+        xref.SetItems(ARow2, x1);
     }
     SwapRowEntries(*FEnabledRows, ARow1, ARow2);
     if (SortSettings().SingleColumn()) {
@@ -351,10 +369,10 @@ void TExtStringGrid::SortExchangeRows(int ARow1, int ARow2, int SortColumn)
         }
     }
     if (ShowModified().Enabled()) SwapRowEntries(*FModifiedRows, ARow1, ARow2);
-    if (FSortRow == ARow1)
-        FSortRow = ARow2;
-    else if (FSortRow == ARow2)
-        FSortRow = ARow1;
+    if (part.SortRow == ARow1)
+        part.SortRow = ARow2;
+    else if (part.SortRow == ARow2)
+        part.SortRow = ARow1;
 }
 
 void TExtStringGrid::SortExchangeSingleColumn(int ARow1, int ARow2, int SortColumn)
@@ -375,10 +393,11 @@ void TExtStringGrid::SortExchangeSingleColumn(int ARow1, int ARow2, int SortColu
 bool TExtStringGrid::SortLine(int Col, int ARow1, int ARow2)
 {
     const int direction = SortSettings().Direction() == sdDescending ? 1 : 0;
+    const int sortDir = SortFilterPart().SortDir;
     const int last = TotalColCount() - 1;
     for (int c = Col; c <= last; ++c) {
         const int res = CompareRows(c, ARow1, direction, ARow2);
-        if (res == FSortDir) {
+        if (res == sortDir) {
             SortExchangeRows(ARow1, ARow2, SortSettings().Column());
             return true;
         }
@@ -411,19 +430,21 @@ void TExtStringGrid::SortGroupRows(bool Indexed)
 
 void TExtStringGrid::InitSortXRef()
 {
-    FSortCrossRefs->Clear();
-    for (int r = 0; r < RowCount(); ++r) FSortCrossRefs->Add(r);
+    TIntList& xref = SortFilterPart().SortCrossRefs;
+    xref.Clear();
+    for (int r = 0; r < RowCount(); ++r) xref.Add(r);
 }
 
 int TExtStringGrid::SortedRowIndex(int ARow) const
 {
-    if (ARow >= 0 && ARow < FSortCrossRefs->Count()) return (*FSortCrossRefs)[ARow];
+    const TIntList& xref = SortFilterPart().SortCrossRefs;
+    if (ARow >= 0 && ARow < xref.Count()) return xref[ARow];
     return ARow;
 }
 
 int TExtStringGrid::UnSortedRowIndex(int ARow) const
 {
-    const int at = FSortCrossRefs->IndexOf(ARow);
+    const int at = SortFilterPart().SortCrossRefs.IndexOf(ARow);
     return at >= 0 ? at : ARow;
 }
 
@@ -437,20 +458,21 @@ void TExtStringGrid::SetUnSortedCell(int ACol, int ARow, const std::string& Valu
 // Undoing sorts orders the rows by the indexes they had when the order was recorded.
 void TExtStringGrid::QUnSort()
 {
-    if (FSortCrossRefs->Count() == 0) return;
+    TExtGridSortFilterPart& part = SortFilterPart();
+    if (part.SortCrossRefs.Count() == 0) return;
     {
         TSortRun run(*this);
-        const int rows = std::min(RowCount(), FSortCrossRefs->Count());
+        const int rows = std::min(RowCount(), part.SortCrossRefs.Count());
         std::vector<int> order(static_cast<std::size_t>(rows));
         std::iota(order.begin(), order.end(), 0);
-        const std::vector<int> xref(FSortCrossRefs->Values().begin(), FSortCrossRefs->Values().begin() + rows);
+        const std::vector<int> xref(part.SortCrossRefs.Values().begin(), part.SortCrossRefs.Values().begin() + rows);
         std::sort(order.begin(), order.end(), [&xref](int a, int b) { return xref[static_cast<std::size_t>(a)] <
                                                                               xref[static_cast<std::size_t>(b)]; });
-        FUnSortCrossRefs->Clear();
-        for (int v : xref) FUnSortCrossRefs->Add(v);
+        part.UnSortCrossRefs.Clear();
+        for (int v : xref) part.UnSortCrossRefs.Add(v);
         ApplyRowOrder(order, 0, SingleColumnSortColumn());
-        FUnSortCrossRefs->Clear();
-        for (int v : FSortCrossRefs->Values()) FUnSortCrossRefs->Add(v);
+        part.UnSortCrossRefs.Clear();
+        for (int v : part.SortCrossRefs.Values()) part.UnSortCrossRefs.Add(v);
         if (SortSettings().IndexShow()) SortIndexes().Clear();
     }
     SortSettings().SetColumn(-1);
@@ -463,17 +485,6 @@ void TExtStringGrid::ClickSort(int ACol)
     if (OnClickSort) OnClickSort(this, ACol);
 }
 
-// The release hits the sort row: released and pressed in that row, or in a vertically
-// merged header cell whose rows include the sort row.
-bool TExtStringGrid::IsSortRowRelease(int ACol, int ARow, int PressRow)
-{
-    const int sortRow = SortSettings().Row();
-    if (sortRow == ARow && PressRow == ARow) return true;
-    if (PressRow != ARow || !IsYMergedCell(ACol, ARow)) return false;
-    const rtl::TPoint base = BaseCell(ACol, ARow);
-    const rtl::TPoint span = CellSpan(ACol, ARow);
-    return sortRow >= base.Y && sortRow <= base.Y + span.Y;
-}
 
 // A left release on a header cell of the sort row, pressed in the same row, sorts by that
 // column: a second click flips the direction (or undoes the sort with UndoSort), another
@@ -505,7 +516,7 @@ void TExtStringGrid::ClickSortAt(int X, int Y, ui::TShiftState Shift)
         CollectColumnFilter(RealColIndex(col), true, false, filter);
         if (!filter.empty()) return;
     }
-    if (!IsSortRowRelease(col, row, pressRow)) return;
+    if (!IsSortRowRelease(*this, col, row, pressRow)) return;
     if (FixedRows() == 0 || !ss.Show() || RowCount() <= 2 || CellHasCheckBox(col, row)) return;
     // The ignore list and the events speak of real columns; the sort keys are the stored
     // (displayed) column the sort reads.
@@ -534,7 +545,7 @@ void TExtStringGrid::ClickSortAt(int X, int Y, ui::TShiftState Shift)
         }
     } keep{*this, keepLeft, leftCol};
     HideInplaceEdit();
-    if (RowCount() != FSortCrossRefs->Count()) InitSortXRef();
+    if (RowCount() != SortFilterPart().SortCrossRefs.Count()) InitSortXRef();
     if (ss.IndexShow()) {
         const bool key = ss.IndexSortKey() == ikCtrl ? (Shift & ui::ssCtrl) != 0 : (Shift & ui::ssShift) != 0;
         const bool ascending = ss.InitSortDirection() == sdAscending;
@@ -576,8 +587,21 @@ void TExtStringGrid::ClickSortAt(int X, int Y, ui::TShiftState Shift)
                 QSort();
         }
     }
-    FSortTime = static_cast<unsigned>(ui::GetTickCount()) - start;
+    SortFilterPart().SortTime = static_cast<unsigned>(ui::GetTickCount()) - start;
     ClickSort(ss.Column() >= 0 ? RealColIndex(ss.Column()) : -1);
 }
+
+// ---------------------------------------------------------------- state of the last sort
+
+TExtGridSortFilterPart& TExtStringGrid::SortFilterPart() const
+{
+    return PartIn<TExtGridSortFilterPart>(FSortFilterPart);
+}
+
+int TExtStringGrid::Compares() const { return SortFilterPart().Compares; }
+int TExtStringGrid::Swaps() const { return SortFilterPart().Swaps; }
+int TExtStringGrid::SortDir() const { return SortFilterPart().SortDir; }
+int TExtStringGrid::SortRow() const { return SortFilterPart().SortRow; }
+unsigned TExtStringGrid::SortTime() const { return SortFilterPart().SortTime; }
 
 }  // namespace grid

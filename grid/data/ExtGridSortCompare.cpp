@@ -13,6 +13,7 @@
 #include "grid/core/GridOptionsMisc.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/core/GridUnitRoutines.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilDates.h"
 #include "grid/foundation/ExtUtilNumbers.h"
@@ -374,14 +375,15 @@ int TExtStringGrid::CompareNumbers(int ACol, int ARow1, int ARow2, std::string& 
 
 int TExtStringGrid::CompareRows(int ACol, int ARow1, int Direction, int ARow2)
 {
-    ++FCompares;
+    TExtGridSortFilterPart& part = SortFilterPart();
+    ++part.Compares;
     const TSortSettings& ss = SortSettings();
     TSortStyle style = ss.AutoFormat() ? ssAutomatic : (ss.IgnoreCase() ? ssAlphaNoCase : ss.DefaultFormat());
     std::string prefix;
     std::string suffix;
     GetColFormat(ACol, style, prefix, suffix);
     int res = 0;
-    TSortKeyCache* cache = FSortCache != nullptr ? FSortCache->ForColumn(*this, ACol) : nullptr;
+    TSortKeyCache* cache = part.SortCache != nullptr ? part.SortCache->ForColumn(*this, ACol) : nullptr;
     if (cache != nullptr && cache->Covers(ACol, ARow1, ARow2) &&
         CompareCachedRows(*cache, ARow1, Direction, ARow2, style, prefix, suffix, res))
         return res;
@@ -480,9 +482,9 @@ bool DisplayShowsStoredText(TExtStringGrid& grid, int col)
 }  // namespace
 
 TExtStringGrid::TSortKeyCacheScope::TSortKeyCacheScope(TExtStringGrid& grid, int col, int left, int right)
-    : FGrid(grid), FCache(TSortKeyCache::Read(grid, col, left, right)), FPrevious(grid.FSortCache)
+    : FGrid(grid), FCache(TSortKeyCache::Read(grid, col, left, right)), FPrevious(grid.SortFilterPart().SortCache)
 {
-    if (FCache != nullptr) grid.FSortCache = FCache.get();
+    if (FCache != nullptr) grid.SortFilterPart().SortCache = FCache.get();
 }
 
 std::unique_ptr<TExtStringGrid::TSortKeyCache> TExtStringGrid::TSortKeyCache::Read(TExtStringGrid& grid, int col,
@@ -571,7 +573,7 @@ const std::vector<TAutoTextShape>& TExtStringGrid::TSortKeyCache::Shapes()
     return FShapes;
 }
 
-TExtStringGrid::TSortKeyCacheScope::~TSortKeyCacheScope() { FGrid.FSortCache = FPrevious; }
+TExtStringGrid::TSortKeyCacheScope::~TSortKeyCacheScope() { FGrid.SortFilterPart().SortCache = FPrevious; }
 
 // Compares two cached rows for the text, number and date styles; false leaves the other
 // styles to the comparison of the cells themselves.
@@ -693,15 +695,17 @@ int TExtStringGrid::CompareRowsFull(int ACol, int ARow1, int ARow2)
     const int direction = SortSettings().Direction() == sdDescending ? 1 : 0;
     const bool full = SortSettings().Full();
     const int last = TotalColCount() - 1;
+    TExtGridSortFilterPart& part = SortFilterPart();
+    const TIntList& ignored = part.IgnoreColumns;
     // The partition compares its pivot row with itself once per step: with cells that read
     // the same every time and no event to tell, that is a tie over every column it reaches.
-    if (ARow1 == ARow2 && FSortCache != nullptr && !OnGetFormat && !OnCustomCompare && !OnRawCompare) {
+    if (ARow1 == ARow2 && part.SortCache != nullptr && !OnGetFormat && !OnCustomCompare && !OnRawCompare) {
         for (int c = ACol; c <= (full ? last : ACol); ++c)
-            if (!IgnoreColumns().HasValue(c)) ++FCompares;
+            if (!ignored.HasValue(c)) ++part.Compares;
         return 0;
     }
     for (int c = ACol;; ++c) {
-        const int res = IgnoreColumns().HasValue(c) ? 0 : CompareRows(c, ARow1, direction, ARow2);
+        const int res = ignored.HasValue(c) ? 0 : CompareRows(c, ARow1, direction, ARow2);
         if (res != 0 || !full || c >= last) return res;
     }
 }
@@ -710,11 +714,12 @@ int TExtStringGrid::CompareRowsIndexed(int Idx, int ARow1, int ARow2)
 {
     const TSortIndexList& keys = SortIndexes();
     const bool full = SortSettings().Full();
+    const TIntList& ignored = SortFilterPart().IgnoreColumns;
     for (int i = Idx; i < keys.Count(); ++i) {
         const int key = keys[i];
         const int col = key & 0x7FFFFFFF;
         const bool descending = (static_cast<unsigned>(key) & 0x80000000u) != 0;
-        int res = IgnoreColumns().HasValue(col) ? 0 : CompareRows(col, ARow1, descending ? 1 : 0, ARow2);
+        int res = ignored.HasValue(col) ? 0 : CompareRows(col, ARow1, descending ? 1 : 0, ARow2);
         if (res != 0 || !full) return descending ? -res : res;
     }
     return 0;

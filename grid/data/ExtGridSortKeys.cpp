@@ -11,6 +11,7 @@
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/data/ExtGridSortCompare.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/data/ExtGridSortPartition.h"
 
 namespace grid {
@@ -219,6 +220,7 @@ struct TExtStringGrid::TSortKeyColumns {
 private:
     TSortKeyColumns(TExtStringGrid& grid, int left, bool full)
         : Grid(grid),
+          Compares(grid.SortFilterPart().Compares),
           Left(left),
           Full(full),
           BlankRule(grid.SortSettings().IgnoreBlanks()),
@@ -232,7 +234,7 @@ private:
         column.Col = col;
         column.Direction = direction;
         column.Negate = negate;
-        column.Ignored = Grid.IgnoreColumns().HasValue(col);
+        column.Ignored = Grid.SortFilterPart().IgnoreColumns.HasValue(col);
         Columns.push_back(std::move(column));
     }
 
@@ -242,13 +244,13 @@ private:
         // (this path runs only without them) a row ties with itself in every style, and
         // reading the column for that would cost more than the sort.
         if (row1 == row2) {
-            ++Grid.FCompares;
+            ++Compares;
             return 0;
         }
         if (column.State == TColumn::csUnread) ReadKeys(column);
         if (column.State == TColumn::csUnread || column.State == TColumn::csCells)
             return Grid.CompareRows(column.Col, row1, column.Direction, row2);
-        ++Grid.FCompares;
+        ++Compares;
         const std::size_t i1 = static_cast<std::size_t>(row1 - Left);
         const std::size_t i2 = static_cast<std::size_t>(row2 - Left);
         if (column.State == TColumn::csTextKeys) {
@@ -264,7 +266,7 @@ private:
     // Keys once the comparisons have made the grid read the column into a cache.
     void ReadKeys(TColumn& column)
     {
-        TSortKeyCache* cache = Grid.FSortCache->Cached(column.Col);
+        TSortKeyCache* cache = Grid.SortFilterPart().SortCache->Cached(column.Col);
         if (cache == nullptr) return;
         const TSortSettings& ss = Grid.SortSettings();
         TSortStyle style = ss.AutoFormat() ? ssAutomatic : (ss.IgnoreCase() ? ssAlphaNoCase : ss.DefaultFormat());
@@ -291,6 +293,7 @@ private:
     }
 
     TExtStringGrid& Grid;
+    int& Compares;
     int Left;
     bool Full;
     bool BlankRule;
@@ -321,18 +324,20 @@ TSortStyle TExtStringGrid::TSortKeyCache::UniformStyle(TSortStyle style, bool ig
 bool TExtStringGrid::SortOrderByKeys(std::vector<int>& order, int Col, int Left, int Right)
 {
     const TSortSettings& ss = SortSettings();
-    if (FSortCache == nullptr || FSortCache->Col != Col || FSortCache->Left != Left || FSortCache->Right != Right)
+    TExtGridSortFilterPart& part = SortFilterPart();
+    if (part.SortCache == nullptr || part.SortCache->Col != Col || part.SortCache->Left != Left ||
+        part.SortCache->Right != Right)
         return false;
     // Events that may answer differently per comparison or per read keep the cell-by-cell path.
     // (A tie with Full goes on to the further columns as CompareRowsFull would, counted alike.)
     if (OnGetFormat || OnCustomCompare || OnRawCompare || OnGetDisplText || OnGetDisplWideText ||
-        IgnoreColumns().HasValue(Col))
+        part.IgnoreColumns.HasValue(Col))
         return false;
     TSortStyle style = ss.AutoFormat() ? ssAutomatic : (ss.IgnoreCase() ? ssAlphaNoCase : ss.DefaultFormat());
     std::string prefix;
     std::string suffix;
     GetColFormat(Col, style, prefix, suffix);
-    TSortKeyCache& cache = *FSortCache;
+    TSortKeyCache& cache = *part.SortCache;
     style = cache.UniformStyle(style, ss.IgnoreCase());
     const bool full = ss.Full() && Col < TotalColCount() - 1;
     std::optional<TSortKeyColumns> ties;
@@ -343,8 +348,8 @@ bool TExtStringGrid::SortOrderByKeys(std::vector<int>& order, int Col, int Left,
                                ss.BlankPos() == blLast ? 1 : -1,
                                ss.Direction() == sdDescending,
                                full,
-                               FSortDir,
-                               FCompares,
+                               part.SortDir,
+                               part.Compares,
                                [&ties](int row1, int row2) { return ties->Compare(row1, row2); }};
     if (IsTextKeyStyle(style)) {
         SortOrderByTextKeys(cache.Texts, order, Left, Right, style, rules);
@@ -360,8 +365,8 @@ bool TExtStringGrid::SortOrderByKeys(std::vector<int>& order, int Col, int Left,
 bool TExtStringGrid::SortOrderByIndexKeys(std::vector<int>& order, int Left, int Right)
 {
     const int firstCol = SortIndexes().Count() > 0 ? SortIndexes()[0] & 0x7FFFFFFF : -1;
-    if (FSortCache == nullptr || FSortCache->Col != firstCol || FSortCache->Left != Left ||
-        FSortCache->Right != Right)
+    const TSortKeyCache* cache = SortFilterPart().SortCache;
+    if (cache == nullptr || cache->Col != firstCol || cache->Left != Left || cache->Right != Right)
         return false;
     if (OnGetFormat || OnCustomCompare || OnRawCompare || OnGetDisplText || OnGetDisplWideText) return false;
     TSortKeyColumns keys = TSortKeyColumns::Indexed(*this, Left);

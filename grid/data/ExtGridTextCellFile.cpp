@@ -86,7 +86,7 @@ int ColumnWidthOf(TExtStringGrid& Grid, const TExtGridHiddenColumns* Hidden, int
 
 void TExtStringGrid::SaveToFile(const std::string& FileName, bool Unicode)
 {
-    const int hidden = FSaveHiddenCells ? NumHiddenColumns() : 0;
+    const int hidden = SaveHiddenCells() ? NumHiddenColumns() : 0;
     const int firstCol = SaveStartCol();
     const int lastCol = SaveEndCol() + hidden;
     rtl::TStringList lines;
@@ -113,8 +113,8 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
 {
     rtl::TStringList lines;
     lines.LoadFromFile(FileName);
-    const int fc = FSaveFixedCells || FSaveFixedCols ? 0 : FixedCols();
-    const int fr = FSaveFixedCells || FSaveFixedRows ? 0 : FixedRows();
+    const int fc = SaveStartCol();
+    const int fr = SaveStartRow();
     int cols = ColCount();
     int rows = RowCount();
     const std::string header = lines.Count() > 0 ? lines[0] : std::string();

@@ -5,6 +5,7 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridHiddenColumns.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
@@ -35,14 +36,42 @@ std::string ReadUtf16Line(rtl::TStream& Stream)
     return rtl::DecodeText(units);
 }
 
-int TExtStringGrid::SavedStoreCol(int ACol) { return FSaveHiddenCells ? DisplColIndex(ACol) : ACol; }
+TExtGridExchangePart& TExtStringGrid::ExchangePart() const { return PartIn<TExtGridExchangePart>(FExchangePart); }
+
+// ----- what the text files write and how they are read
+
+bool TExtStringGrid::QuoteQuoteCells() const { return ExchangePart().QuoteQuotedCells; }
+void TExtStringGrid::SetQuoteQuoteCells(bool v) { ExchangePart().QuoteQuotedCells = v; }
+bool TExtStringGrid::QuoteEmptyCells() const { return ExchangePart().QuoteEmptyCells; }
+void TExtStringGrid::SetQuoteEmptyCells(bool v) { ExchangePart().QuoteEmptyCells = v; }
+bool TExtStringGrid::AlwaysQuotes() const { return ExchangePart().AlwaysQuotes; }
+void TExtStringGrid::SetAlwaysQuotes(bool v) { ExchangePart().AlwaysQuotes = v; }
+bool TExtStringGrid::JavaCSV() const { return ExchangePart().JavaCSV; }
+void TExtStringGrid::SetJavaCSV(bool v) { ExchangePart().JavaCSV = v; }
+bool TExtStringGrid::CSVMultilineCellImport() const { return ExchangePart().MultiLineCSVImport; }
+void TExtStringGrid::SetCSVMultilineCellImport(bool v) { ExchangePart().MultiLineCSVImport = v; }
+bool TExtStringGrid::CSVTrimSpaces() const { return ExchangePart().TrimCSVBlanks; }
+void TExtStringGrid::SetCSVTrimSpaces(bool v) { ExchangePart().TrimCSVBlanks = v; }
+bool TExtStringGrid::LoadFirstRow() const { return ExchangePart().LoadFirstRow; }
+void TExtStringGrid::SetLoadFirstRow(bool v) { ExchangePart().LoadFirstRow = v; }
+bool TExtStringGrid::SaveHiddenCells() const { return ExchangePart().SaveHiddenCells; }
+void TExtStringGrid::SetSaveHiddenCells(bool v) { ExchangePart().SaveHiddenCells = v; }
+bool TExtStringGrid::SaveVirtCells() const { return ExchangePart().SaveVirtCells; }
+void TExtStringGrid::SetSaveVirtCells(bool v) { ExchangePart().SaveVirtCells = v; }
+bool TExtStringGrid::SaveMergedCells() const { return ExchangePart().SaveMergedCells; }
+void TExtStringGrid::SetSaveMergedCells(bool v) { ExchangePart().SaveMergedCells = v; }
+bool TExtStringGrid::SaveWithHTML() const { return ExchangePart().SaveWithHTML; }
+void TExtStringGrid::SetSaveWithHTML(bool v) { ExchangePart().SaveWithHTML = v; }
+
+int TExtStringGrid::SavedStoreCol(int ACol) { return ExchangePart().SaveHiddenCells ? DisplColIndex(ACol) : ACol; }
 
 // Steps of the save text: formatted or stored text, merged non-base cells, the check text
 // of an empty check box, HTML and rich text, and last the SaveCell hook.
 std::string TExtStringGrid::SaveCellText(int ACol, int ARow)
 {
-    std::string text = FSaveVirtCells ? GetFormattedCell(ACol, ARow) : GetGridCell(ACol, ARow);
-    if (!FSaveMergedCells && IsMergedNonBaseCell(ACol, ARow)) text.clear();
+    const TExtGridExchangePart& options = ExchangePart();
+    std::string text = options.SaveVirtCells ? GetFormattedCell(ACol, ARow) : GetGridCell(ACol, ARow);
+    if (!options.SaveMergedCells && IsMergedNonBaseCell(ACol, ARow)) text.clear();
     if (text.empty()) {
         const TCellType kind = GetCellType(ACol, ARow);
         if (kind == ctCheckBox || kind == ctTriStateCheckBox) {
@@ -57,7 +86,7 @@ std::string TExtStringGrid::SaveCellText(int ACol, int ARow)
         }
     }
     const int kind = DetectCellTextKind(text, true);
-    if (kind == ctkHtml && !FSaveWithHTML) text = StripHtmlTags(text);
+    if (kind == ctkHtml && !options.SaveWithHTML) text = StripHtmlTags(text);
     if (kind == ctkRichText && SaveWithRTF()) std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
     SaveCell(ACol, ARow, text);
     return text;

@@ -84,25 +84,7 @@ std::vector<const office::TSheetCell*> CellsInRowOrder(const office::TWorksheet&
     return cells;
 }
 
-}  // namespace
-
-std::unique_ptr<rtl::TStringList> TExtStringGrid::GetXLSSheets(const std::string& FileName)
-{
-    THourGlassScope hourglass;
-    const office::TWorkbook book = office::TWorkbook::Open(FileName);
-    auto names = std::make_unique<rtl::TStringList>();
-    for (int i = 0; i < book.Count(); ++i) names->Add(book.SheetName(i));
-    return names;
-}
-
-void TExtStringGrid::LoadFromXLS(const std::string& Filename) { LoadXLSSheet(Filename, nullptr); }
-
-void TExtStringGrid::LoadFromXLSSheet(const std::string& Filename, const std::string& SheetName)
-{
-    LoadXLSSheet(Filename, &SheetName);
-}
-
-void TExtStringGrid::LoadXLSSheet(const std::string& Filename, const std::string* SheetName)
+void LoadXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::string* SheetName)
 {
     THourGlassScope hourglass;
     // The sheet is found and read whole, and its size checked, before the grid changes: a bad
@@ -128,7 +110,7 @@ void TExtStringGrid::LoadXLSSheet(const std::string& Filename, const std::string
     CheckLoadableArea(Filename, sheet, width, height);
     const std::vector<const office::TSheetCell*> cells = CellsInRowOrder(sheet);
 
-    BeginUpdate();
+    grid.BeginUpdate();
     struct TWayOut {
         TExtStringGrid& g;
         ~TWayOut()
@@ -137,14 +119,14 @@ void TExtStringGrid::LoadXLSSheet(const std::string& Filename, const std::string
             g.CellsChanged(rtl::TRect{0, 0, g.ColCount(), g.RowCount()});
             g.RecalcAllFooters();
         }
-    } wayOut{*this};
-    const int colOffset = FSaveFixedCells || FSaveFixedCols ? 0 : FixedCols();
-    const int rowOffset = FSaveFixedCells || FSaveFixedRows ? 0 : FixedRows();
-    const int oldFixedCols = FixedCols(), oldFixedRows = FixedRows();
-    SetColCount(width + colOffset);
-    SetRowCount(height + rowOffset);
-    if (oldFixedCols < ColCount()) SetFixedCols(oldFixedCols);
-    if (oldFixedRows < RowCount()) SetFixedRows(oldFixedRows);
+    } wayOut{grid};
+    const int colOffset = grid.SaveStartCol();
+    const int rowOffset = grid.SaveStartRow();
+    const int oldFixedCols = grid.FixedCols(), oldFixedRows = grid.FixedRows();
+    grid.SetColCount(width + colOffset);
+    grid.SetRowCount(height + rowOffset);
+    if (oldFixedCols < grid.ColCount()) grid.SetFixedCols(oldFixedCols);
+    if (oldFixedRows < grid.RowCount()) grid.SetFixedRows(oldFixedRows);
     std::size_t next = 0;
     for (int i = 0; i < height; ++i)
         for (int j = 0; j < width; ++j) {
@@ -152,21 +134,11 @@ void TExtStringGrid::LoadXLSSheet(const std::string& Filename, const std::string
             // A cell the sheet names twice takes its last value.
             while (next < cells.size() && cells[next]->Row - used.FirstRow == i && cells[next]->Col - used.FirstCol == j)
                 value = cells[next++]->Text;
-            LoadCell(j + colOffset, i + rowOffset, value);
+            grid.LoadCell(j + colOffset, i + rowOffset, value);
         }
 }
 
-void TExtStringGrid::SaveToXLS(const std::string& Filename, bool CreateNewSheet)
-{
-    SaveXLS(Filename, nullptr, CreateNewSheet);
-}
-
-void TExtStringGrid::SaveToXLSSheet(const std::string& Filename, const std::string& SheetName)
-{
-    SaveXLS(Filename, &SheetName, false);
-}
-
-void TExtStringGrid::SaveXLS(const std::string& Filename, const std::string* SheetName, bool)
+void SaveXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::string* SheetName)
 {
     THourGlassScope hourglass;
     std::string ext = std::filesystem::path(Filename).extension().string();
@@ -174,13 +146,13 @@ void TExtStringGrid::SaveXLS(const std::string& Filename, const std::string* She
     // Only the open workbook format is written; the old binary one needs the spreadsheet server.
     if (ext == ".xls") throw VIdoZovuVozir("Excel OLE server not found");
     std::vector<std::vector<std::string>> rows;
-    const int startRow = SaveStartRow(), startCol = SaveStartCol();
-    ExportNotification(esExportStart, startRow);
-    for (int r = startRow; r < RowCount(); ++r) {
-        ExportNotification(esExportNextRow, r);
+    const int startRow = grid.SaveStartRow(), startCol = grid.SaveStartCol();
+    grid.ExportNotification(TExtStringGrid::esExportStart, startRow);
+    for (int r = startRow; r < grid.RowCount(); ++r) {
+        grid.ExportNotification(TExtStringGrid::esExportNextRow, r);
         std::vector<std::string>& row = rows.emplace_back();
-        for (int c = startCol; c < ColCount(); ++c) {
-            std::string text = SaveCellText(c, r);
+        for (int c = startCol; c < grid.ColCount(); ++c) {
+            std::string text = grid.SaveCellText(c, r);
             text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
             row.push_back(std::move(text));
         }
@@ -191,7 +163,36 @@ void TExtStringGrid::SaveXLS(const std::string& Filename, const std::string* She
         office::SaveSheetInWorkbook(Filename, *SheetName, rows);
     else
         office::SaveNewWorkbook(Filename, SheetName ? *SheetName : "Sheet1", rows);
-    ExportNotification(esExportDone, -1);
+    grid.ExportNotification(TExtStringGrid::esExportDone, -1);
+}
+
+}  // namespace
+
+std::unique_ptr<rtl::TStringList> TExtStringGrid::GetXLSSheets(const std::string& FileName)
+{
+    THourGlassScope hourglass;
+    const office::TWorkbook book = office::TWorkbook::Open(FileName);
+    auto names = std::make_unique<rtl::TStringList>();
+    for (int i = 0; i < book.Count(); ++i) names->Add(book.SheetName(i));
+    return names;
+}
+
+void TExtStringGrid::LoadFromXLS(const std::string& Filename) { LoadXlsSheet(*this, Filename, nullptr); }
+
+void TExtStringGrid::LoadFromXLSSheet(const std::string& Filename, const std::string& SheetName)
+{
+    LoadXlsSheet(*this, Filename, &SheetName);
+}
+
+// The workbook is written whole either way: CreateNewSheet changes nothing in it.
+void TExtStringGrid::SaveToXLS(const std::string& Filename, bool /*CreateNewSheet*/)
+{
+    SaveXlsSheet(*this, Filename, nullptr);
+}
+
+void TExtStringGrid::SaveToXLSSheet(const std::string& Filename, const std::string& SheetName)
+{
+    SaveXlsSheet(*this, Filename, &SheetName);
 }
 
 }  // namespace grid

@@ -227,7 +227,8 @@ void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& L
 
     const std::vector<std::string> names = FieldDescr != nullptr ? FieldElementNames(*FieldDescr) : std::vector<std::string>{};
     const int startCol = SaveStartCol();
-    const int lastCol = SaveEndCol() + (FSaveHiddenCells ? NumHiddenColumns() : 0);
+    const bool saveHidden = SaveHiddenCells();
+    const int lastCol = SaveEndCol() + (saveHidden ? NumHiddenColumns() : 0);
     const int startRow = SaveStartRow();
     const int endRow = SaveEndRow();
     TFileProgressReporter progress(OnFileProgress, this);
@@ -238,7 +239,7 @@ void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& L
         for (int c = startCol; c <= lastCol; ++c) {
             // Storage column of the cell, and its real column, which numbers the field.
             const int storeCol = SavedStoreCol(c);
-            const int realCol = FSaveHiddenCells ? c : RealColIndex(c);
+            const int realCol = saveHidden ? c : RealColIndex(c);
             if (!IsBaseCell(storeCol, r)) continue;
             std::string text = SaveCellText(storeCol, r);
             if (text.empty() && !ExportEmptyCells) continue;
@@ -260,7 +261,7 @@ void TExtStringGrid::LoadFromXML(const std::string& FileName, bool LevelToRow, b
     if (!rtl::AnythingAtPath(FileName)) throw rtl::Exception("XML file not found: " + FileName);
     rtl::TMemoryStream raw;
     raw.LoadFromFile(FileName);
-    const int startRow = (!FSaveFixedCells && !FSaveFixedRows) || LoadFieldDescr ? FixedRows() : 0;
+    const int startRow = LoadFieldDescr ? FixedRows() : SaveStartRow();
     TXmlCellCollector collector(*this, LevelToRow, LoadFieldDescr, SaveStartCol(), startRow);
     try {
         ParseXmlDocument(
