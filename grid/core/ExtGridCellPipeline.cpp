@@ -5,6 +5,7 @@
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridCellPaint.h"
+#include "grid/core/ExtGridPaintPart.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsLook.h"
@@ -86,6 +87,8 @@ void PaintCellScrollBar(TExtStringGrid& g, gfx::TCanvas& c, int col, int row, rt
 }
 
 }  // namespace
+
+TExtGridPaintPart& TExtStringGrid::PaintPart() const { return PartIn<TExtGridPaintPart>(FPaintPart); }
 
 void TExtStringGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect,
                                       ui::TGridDrawState AState)

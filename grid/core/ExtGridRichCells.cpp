@@ -1,6 +1,7 @@
 // Rich-text cells of the string grid: the grid's two rich edits, cell RTF loaded and stored, and rich text rendered into cells.
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridCellPaint.h"
+#include "grid/core/ExtGridPaintPart.h"
 #include "grid/core/ExtRichEdit.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridUnitRoutines.h"
@@ -33,32 +34,45 @@ void TExtStringGrid::RichToCell(int ACol, int ARow, ui::TRichEdit& RichEdit)
 
 TExtRichEdit& TExtStringGrid::RichEdit()
 {
-    if (FRichEdit == nullptr) {
-        FRichEdit = new TExtRichEdit(this);
-        FRichEdit->SetVisible(false);
-        FRichEdit->SetBounds(0, 0, 0, 0);
-        FRichEdit->SetParent(this);
-        SetWindowTransparentStyle(FRichEdit);
+    TExtRichEdit*& edit = PaintPart().FRichEdit;
+    if (edit == nullptr) {
+        edit = new TExtRichEdit(this);
+        edit->SetVisible(false);
+        edit->SetBounds(0, 0, 0, 0);
+        edit->SetParent(this);
+        SetWindowTransparentStyle(edit);
     }
-    return *FRichEdit;
+    return *edit;
 }
 
 TExtRichEdit& TExtStringGrid::InplaceRichEdit()
 {
-    if (FInplaceRichEdit == nullptr) {
-        FInplaceRichEdit = new TExtRichEdit(this);
-        FInplaceRichEdit->SetVisible(false);
-        FInplaceRichEdit->SetParent(this);
-        FInplaceRichEdit->OnSelectionChange = [this](rtl::TObject*) {
+    TExtRichEdit*& edit = PaintPart().FInplaceRichEdit;
+    if (edit == nullptr) {
+        edit = new TExtRichEdit(this);
+        edit->SetVisible(false);
+        edit->SetParent(this);
+        edit->OnSelectionChange = [this](rtl::TObject*) {
             if (OnRichEditSelectionChange) OnRichEditSelectionChange(this);
         };
     }
-    return *FInplaceRichEdit;
+    return *edit;
 }
+
+// The rich edits are components the grid owns and frees after its own state: asking whether
+// they exist never makes the painting state anew.
+bool TExtStringGrid::HasRichEdit() const { return FPaintPart != nullptr && PaintPart().FRichEdit != nullptr; }
+
+bool TExtStringGrid::HasInplaceRichEdit() const
+{
+    return FPaintPart != nullptr && PaintPart().FInplaceRichEdit != nullptr;
+}
+
+rtl::TPoint TExtStringGrid::XYRTFOffset() const { return PaintPart().FXYRTFOffset; }
 
 void TExtStringGrid::SetXYRTFOffset(const rtl::TPoint& Value)
 {
-    FXYRTFOffset = Value;
+    PaintPart().FXYRTFOffset = Value;
     Invalidate();
 }
 
@@ -92,8 +106,9 @@ void TExtStringGrid::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, con
     const bool screen = options.PixelsPerInch == gfx::ScreenPixelsPerInch;
     if (screen && !SelectionRTFKeep() && SelectionTextColor() != gfx::clNone && RichCellSelected(ACol, ARow))
         options.TextColor = SelectionTextColor();
-    const int ox = FXYRTFOffset.X * options.PixelsPerInch / gfx::ScreenPixelsPerInch;
-    const int oy = FXYRTFOffset.Y * options.PixelsPerInch / gfx::ScreenPixelsPerInch;
+    const rtl::TPoint offset = XYRTFOffset();
+    const int ox = offset.X * options.PixelsPerInch / gfx::ScreenPixelsPerInch;
+    const int oy = offset.Y * options.PixelsPerInch / gfx::ScreenPixelsPerInch;
     ui::DrawRichText(Canvas, edit.Document(), rtl::TRect{ARect.Left + ox, ARect.Top + oy, ARect.Right - ox, ARect.Bottom - oy},
                      options);
 }

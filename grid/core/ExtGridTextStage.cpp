@@ -6,6 +6,7 @@
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridCellPaint.h"
+#include "grid/core/ExtGridPaintPart.h"
 #include "grid/core/GridButton.h"
 #include "grid/core/GridCheckBox.h"
 #include "grid/core/GridLists.h"
@@ -193,7 +194,7 @@ void TExtStringGrid::DrawCellTextStage(TCellPaint& P)
         }
     }
     // 15, 16.
-    FLastTextHeight = c.TextHeight("hg");
+    PaintPart().FLastTextHeight = c.TextHeight("hg");
     if (kind == 1) {
         if (P.FilterGlyph) r.Right -= 18;
         DrawHtmlCellText(P, text, r);
@@ -288,6 +289,10 @@ void TExtStringGrid::DrawHtmlCellText(TCellPaint& P, const std::string& Text, rt
     P.TextWidth = result.ContentWidth + 2;
 }
 
+unsigned TExtStringGrid::TextVAlignFlag() const { return PaintPart().FVAlign; }
+
+int TExtStringGrid::LastTextHeight() const { return PaintPart().FLastTextHeight; }
+
 void TExtStringGrid::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRect R, int GraphicOffset)
 {
     gfx::TCanvas& c = P.Canvas;
@@ -310,7 +315,7 @@ void TExtStringGrid::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRe
     }
     const unsigned hflag = P.HA == ui::taRightJustify ? gfx::DT_RIGHT : P.HA == ui::taCenter ? gfx::DT_CENTER : 0u;
     const unsigned vflag = P.VA == vtaCenter ? gfx::DT_VCENTER : P.VA == vtaBottom ? gfx::DT_BOTTOM : gfx::DT_TOP;
-    FVAlign = vflag;
+    PaintPart().FVAlign = vflag;
     flags |= gfx::DT_EXPANDTABS | gfx::DT_NOPREFIX | hflag | vflag;
     flags |= P.WW ? (gfx::DT_WORDBREAK | gfx::DT_EDITCONTROL) : gfx::DT_SINGLELINE;
     // 4, 5.
