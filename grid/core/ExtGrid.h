@@ -2232,26 +2232,8 @@ public:
     void UpdateXYOffset(int X, int Y) { FXYOffset = {X, Y}; }
     void SetXYOffset(rtl::TPoint v) { FXYOffset = v; Invalidate(); }
 private:
-    struct TCellPaint;
-    bool DrawStyledCell(TCellPaint& P);
-    void DrawHeaderLook(TCellPaint& P);
-    bool DrawHoverHeader(TCellPaint& P);
-    void DrawRowIndicator(TCellPaint& P);
-    void DrawListViewHeader(TCellPaint& P);
-    void DrawAlwaysVisibleButtons(TCellPaint& P);
-    void DrawCellBorders(TCellPaint& P);
-    void Draw3DFixedEdges(TCellPaint& P);
-    void DrawFixedRightColLines(TCellPaint& P);
-    void DrawTreeLines(TCellPaint& P);
-    void DrawFocusRectangle(TCellPaint& P);
-    void DrawColumnNumber(TCellPaint& P);
-    void DrawCellTextStage(TCellPaint& P);
-    void TakeSelectedRowColours(TCellPaint& P);
-    void DrawFilterGlyph(TCellPaint& P, const rtl::TRect& R);
-    void DrawSelectionRectangle(TCellPaint& P, const rtl::TRect& R);
-    void DrawHtmlCellText(TCellPaint& P, const std::string& Text, rtl::TRect R);
-    void DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRect R, int GraphicOffset);
-    void DrawCellBackGround(TCellPaint& P, const rtl::TRect& R);
+    // The steps of one cell's paint after the base painter's fill (grid/core/ExtGridCellPaint.h).
+    friend struct TCellPipeline;
     // The painting's own state: scratch cell font and graphic, the last text stage's
     // measures, the rich-text controls (grid/core/ExtGridPaintPart.h); made on first use.
     class TExtGridPaintPart& PaintPart() const;
@@ -3107,8 +3089,6 @@ public:
 
 private:
     friend class TExtRichEdit;
-    bool RichCellSelected(int ACol, int ARow);
-    void DrawRichCellText(TCellPaint& P, const rtl::TRect& R);
     std::vector<int> FPrintColWidths;
     std::vector<int> FPrintColOffsets;
 

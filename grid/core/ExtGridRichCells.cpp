@@ -10,6 +10,23 @@
 
 namespace grid {
 
+namespace {
+
+// Selected for rich text: in the selection but not the focused current cell, or in a
+// selected row or column of a disjunct selection.
+bool RichCellSelected(TExtStringGrid& grid, int ACol, int ARow)
+{
+    const TMouseActions& actions = grid.MouseActions();
+    if (actions.DisjunctRowSelect()) return grid.RowSelect(actions.RowSelectPersistent() ? grid.RealRowIndex(ARow) : ARow);
+    if (actions.DisjunctColSelect()) return grid.ColSelect(ACol);
+    if (!grid.IsCellInSelection(ACol, ARow)) return false;
+    const bool focusedCurrent =
+        ACol == grid.Col() && ARow == grid.Row() && grid.Focused() && (grid.Options() & ui::goDrawFocusSelected) == 0;
+    return !focusedCurrent;
+}
+
+}  // namespace
+
 // The displayed text: RTF is read as rich text, any other text as plain text, and an empty
 // cell empties the control.
 void TExtStringGrid::CellToRich(int ACol, int ARow, ui::TRichEdit& RichEdit)
@@ -76,18 +93,6 @@ void TExtStringGrid::SetXYRTFOffset(const rtl::TPoint& Value)
     Invalidate();
 }
 
-// Selected for rich text: in the selection but not the focused current cell, or in a
-// selected row or column of a disjunct selection.
-bool TExtStringGrid::RichCellSelected(int ACol, int ARow)
-{
-    const TMouseActions& actions = MouseActions();
-    if (actions.DisjunctRowSelect()) return RowSelect(actions.RowSelectPersistent() ? RealRowIndex(ARow) : ARow);
-    if (actions.DisjunctColSelect()) return ColSelect(ACol);
-    if (!IsCellInSelection(ACol, ARow)) return false;
-    const bool focusedCurrent =
-        ACol == Col() && ARow == Row() && Focused() && (Options() & ui::goDrawFocusSelected) == 0;
-    return !focusedCurrent;
-}
 
 void TExtStringGrid::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, const rtl::TRect& ARect)
 {
@@ -104,7 +109,7 @@ void TExtStringGrid::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, con
     options.WordWrap = WordWrap();
     options.PixelsPerInch = PixelsPerInch > 0 ? PixelsPerInch : gfx::ScreenPixelsPerInch;
     const bool screen = options.PixelsPerInch == gfx::ScreenPixelsPerInch;
-    if (screen && !SelectionRTFKeep() && SelectionTextColor() != gfx::clNone && RichCellSelected(ACol, ARow))
+    if (screen && !SelectionRTFKeep() && SelectionTextColor() != gfx::clNone && RichCellSelected(*this, ACol, ARow))
         options.TextColor = SelectionTextColor();
     const rtl::TPoint offset = XYRTFOffset();
     const int ox = offset.X * options.PixelsPerInch / gfx::ScreenPixelsPerInch;
@@ -115,15 +120,15 @@ void TExtStringGrid::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, con
 
 // The text stage's rich text: the cell filled with its brush (a selected, unfocused cell
 // without selection colour keeps what is under it), then the runs drawn over it.
-void TExtStringGrid::DrawRichCellText(TCellPaint& P, const rtl::TRect& R)
+void TCellPipeline::DrawRichCellText(TCellPaint& P, const rtl::TRect& R)
 {
     gfx::TCanvas& c = P.Canvas;
     c.Pen().SetColor(c.Brush().Color());
     const bool selected = (P.State & ui::gdSelected) != 0;
     const bool focused = (P.State & ui::gdFocused) != 0;
-    if (!(selected && !focused && SelectionColor() == clGridNone)) c.FillRect(R);
+    if (!(selected && !focused && Grid.SelectionColor() == clGridNone)) c.FillRect(R);
     c.Brush().SetStyle(gfx::bsClear);
-    RenderCellRTF(P.Col, P.Row, c, R);
+    Grid.RenderCellRTF(P.Col, P.Row, c, R);
     c.Brush().SetStyle(gfx::bsSolid);
 }
 
