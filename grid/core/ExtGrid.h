@@ -1409,7 +1409,7 @@ public:
 
     // ===== Footers, the floating footer panel, appending and removing grid rows, column-size updates =====
     // The panel that paints the floating footer: made first by CreateFooterPanel, owned by the grid.
-    class TFooterPanel* FooterPanel() const { return FFooterPanel.get(); }
+    class TFooterPanel* FooterPanel() const;
     gfx::TCanvas& FooterCanvas() const;
     virtual class TFooterPanel* CreateFooterPanel();
     virtual void AppendRow();
@@ -1425,7 +1425,7 @@ public:
     // The one selection listener; unregistering drops it whatever listener is passed.
     void RegisterSelListener(class ITExtStringGridSelect* AListener);
     void UnRegisterSelListener(class ITExtStringGridSelect* AListener);
-    class ITExtStringGridSelect* SelListener() const { return FISelect; }
+    class ITExtStringGridSelect* SelListener() const;
     // Both fire OnUpdateColumnSize: the first for mouse sizing, the second for auto-sizing.
     virtual void UpdateColumnSize(int ACol, int& AWidth);
     virtual void ColumnSizeUpdated(int ACol, int& AWidth);
@@ -1479,7 +1479,6 @@ private:
     // Row movers that shift the rows themselves (the footer row with them) change the count
     // through this, so that the footer row is not moved a second time.
     void SetRowCountKeepingRows(int Value);
-    bool FRowMoversOwnFooterRow = false;
     TColumnRange ResolveColumnRange(int FromRow, int ToRow, bool ForceReal = false);
     bool ColumnCalcCounts(int ACol, int ARow, const TColumnRange& Range);
     std::string ColumnRowText(int ACol, int ARow, const TColumnRange& Range);
@@ -1492,10 +1491,6 @@ private:
     double ColumnDistinctIn(int ACol, const TColumnRange& Range);
     // The text of a cell addressed by its real row: a hidden row's saved text.
     std::string AllCellText(int ACol, int ARow);
-    std::unique_ptr<class TFooterPanel> FFooterPanel;
-    class ITExtStringGridSelect* FISelect = nullptr;
-public:
-    // (end of footer block)
 public:
 
     // ===== In-place editor controls the grid owns =====
@@ -1591,7 +1586,7 @@ public:
     void SetTheme(TXPColorScheme Scheme);
     // Applies the style of the Office theme detected now, unless it is the one applied last.
     void ApplyOfficeTheme();
-    const TColorTones& ColorTones() const { return FTones; }
+    const TColorTones& ColorTones() const;
     // Hovered and pressed header colours the control look hands on to the grid.
     GRID_PLAIN_PROPERTY(gfx::TColor, JyxGradientHoverFrom, 0x808080)
     GRID_PLAIN_PROPERTY(gfx::TColor, JyxGradientHoverTo, 0xFFFFFF)
@@ -1604,13 +1599,12 @@ public:
     GRID_PLAIN_PROPERTY(gfx::TColor, JyxGradientDownMirrorTo, clGridNone)
     GRID_PLAIN_PROPERTY(gfx::TColor, JyxGradientDownBorder, 0x808080)
 private:
+    // The chrome's state: its windows, the footer panel, column stretching and the look's
+    // theme memory (grid/core/ExtGridChromePart.h); made at construction.
+    class TExtGridChromePart& ChromePart() const;
     void CreateChromeObjects();
     void CreateChromeWindowParts();
-    void ApplyStylePreset(TExtGridStyle AStyle, gfx::TColor AppColor);
-    void ResetStyleColors();
-    void SetHeaderGradient(gfx::TColor From, gfx::TColor To, gfx::TColor MirrorFrom, gfx::TColor MirrorTo);
-    std::unique_ptr<TExtGridChromeObjects> FChrome;
-    // (end of chrome block)
+    mutable std::unique_ptr<class TExtGridPart> FChromePart;
 public:
 
     // ===== Editor keys, zoom, check boxes, radio buttons and cell content sizes =====
@@ -1818,16 +1812,12 @@ public:
     void ApplyColumnStretch(int ACol = -1, int AWidth = -1);
     void StretchColumns();
     void StretchRightColumn();
-    bool IsColChanging() const { return FIsColChanging; }
+    bool IsColChanging() const;
 protected:
     void PaintNonClient(gfx::TCanvas& canvas) override;
 private:
     void BindColumnStretch();
     void PaintBorderOn(gfx::TCanvas& canvas);
-    rtl::TRect FocusWindowScreenRect(const rtl::TRect& ACellRect) const;
-    bool FIsColChanging = false;
-    bool FColchgFlg = true;
-    // (end of late1 block)
 public:
     // ===== Column order and data graphics =====
     // Column order: FColumnOrder[p] is the recorded index of the column now at position p.
@@ -1944,11 +1934,12 @@ private:
     bool ServicesWndProc(ui::TMessage& Message);
     void CreateServicesObjects();
     void BalloonSettingsChanged();
-    std::unique_ptr<struct TExtGridServices> FServices;
+    // The balloon hints' tooltip and texts (grid/editing/ExtGridBalloonPart.h).
+    class TExtGridBalloonPart& BalloonPart() const;
+    mutable std::unique_ptr<class TExtGridPart> FBalloonPart;
     bool FUseVCLStyles = false;
     bool ccuCall = true;
     int FNumCellControls = 0;
-    // (end of services block)
 public:
     // ===== Spin and date editors made on first use =====
     // The spin, date and date-time editors: each is made on its first use with the grid as
@@ -2208,8 +2199,6 @@ public:
 private:
     friend struct TCellGraphicPainter;
 public:
-    // (end of cellgraphicdraw block)
-public:
     // ===== Cell drawing pipeline and text stage =====
     // Each channel round(p/100 x c1 + (1 - p/100) x c2); c1 from 100 up, c2 from 0 down or
     // when c1 is clNone, c1 when c2 is clNone.
@@ -2246,9 +2235,9 @@ public:
     GRID_PLAIN_PROPERTY(gfx::TColor, SelectionRectangleColor, 0xFF00000D)
 public:
     // The vertical text flag of the last plain text drawn (DT_TOP, DT_VCENTER, DT_BOTTOM).
-    unsigned TextVAlignFlag() const { return FVAlign; }
+    unsigned TextVAlignFlag() const;
     // The text height of "hg" in the last cell's font.
-    int LastTextHeight() const { return FLastTextHeight; }
+    int LastTextHeight() const;
     // Fixed rows (columns): a count of 0 reads as 1 while FixedRowAlways (FixedColAlways)
     // is on, and a count not below RowCount (ColCount) is clamped to one less then instead
     // of being refused; the count asked for comes back once the grid has grown past it.
@@ -2260,31 +2249,13 @@ public:
     void UpdateXYOffset(int X, int Y) { FXYOffset = {X, Y}; }
     void SetXYOffset(rtl::TPoint v) { FXYOffset = v; Invalidate(); }
 private:
-    struct TCellPaint;
-    bool DrawStyledCell(TCellPaint& P);
-    void DrawHeaderLook(TCellPaint& P);
-    bool DrawHoverHeader(TCellPaint& P);
-    void DrawRowIndicator(TCellPaint& P);
-    void DrawListViewHeader(TCellPaint& P);
-    void DrawAlwaysVisibleButtons(TCellPaint& P);
-    void DrawCellBorders(TCellPaint& P);
-    void Draw3DFixedEdges(TCellPaint& P);
-    void DrawFixedRightColLines(TCellPaint& P);
-    void DrawTreeLines(TCellPaint& P);
-    void DrawFocusRectangle(TCellPaint& P);
-    void DrawColumnNumber(TCellPaint& P);
-    void DrawCellTextStage(TCellPaint& P);
-    void TakeSelectedRowColours(TCellPaint& P);
-    void DrawFilterGlyph(TCellPaint& P, const rtl::TRect& R);
-    void DrawSelectionRectangle(TCellPaint& P, const rtl::TRect& R);
-    void DrawHtmlCellText(TCellPaint& P, const std::string& Text, rtl::TRect R);
-    void DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRect R, int GraphicOffset);
-    void DrawCellBackGround(TCellPaint& P, const rtl::TRect& R);
+    // The steps of one cell's paint after the base painter's fill (grid/core/ExtGridCellPaint.h).
+    friend struct TCellPipeline;
+    // The painting's own state: scratch cell font and graphic, the last text stage's
+    // measures, the rich-text controls (grid/core/ExtGridPaintPart.h); made on first use.
+    class TExtGridPaintPart& PaintPart() const;
+    mutable std::unique_ptr<class TExtGridPart> FPaintPart;
     int FSelectionColorMixerFactor = 50;
-    unsigned FVAlign = 0;
-    int FLastTextHeight = 0;
-public:
-    // (end of cellpipeline block)
 public:
     // ===== Editing cycle, validation, advance and keyboard =====
     // The pending edit of a cell holding escaped wide text: NewValue is the plain text the
@@ -3031,18 +3002,18 @@ public:
     // The hidden rich edit that converts, measures and renders rich-text cells, one at a
     // time; created on first use, never shown.
     TExtRichEdit& RichEdit();
-    bool HasRichEdit() const { return FRichEdit != nullptr; }
+    bool HasRichEdit() const;
     // The in-place editor of edRichEdit cells; created on first use. Its selection changes
     // fire OnRichEditSelectionChange with the grid as sender.
     TExtRichEdit& InplaceRichEdit();
-    bool HasInplaceRichEdit() const { return FInplaceRichEdit != nullptr; }
+    bool HasInplaceRichEdit() const;
     // Draws a cell's rich text into a rectangle of any canvas, indented by XYRTFOffset. On
     // the screen a selected cell's text takes SelectionTextColor (unless SelectionRTFKeep);
     // a canvas of another resolution (a printer page) scales fonts and the indent to its
     // PixelsPerInch and keeps the text's own colours. Nothing at design time.
     void RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, const rtl::TRect& ARect);
     void RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, const rtl::TRect& ARect, int PixelsPerInch);
-    rtl::TPoint XYRTFOffset() const { return FXYRTFOffset; }
+    rtl::TPoint XYRTFOffset() const;
     void SetXYRTFOffset(const rtl::TPoint& Value);
     // Width and left offset of a column in the last print layout (0 before any); a column
     // outside 0 .. AllColCount - 1 raises "Columns is not in valid range".
@@ -3051,17 +3022,9 @@ public:
 
 private:
     friend class TExtRichEdit;
-    bool RichCellSelected(int ACol, int ARow);
-    void DrawRichCellText(TCellPaint& P, const rtl::TRect& R);
-    TExtRichEdit* FRichEdit = nullptr;
-    TExtRichEdit* FInplaceRichEdit = nullptr;
     std::vector<int> FPrintColWidths;
     std::vector<int> FPrintColOffsets;
 
-public:
-    // (end of rich text block)
-
-public:
 protected:
     // ----- platform overrides
     void Notification(rtl::TComponent* AComponent, rtl::TOperation Operation) override;
@@ -3089,7 +3052,6 @@ private:
     void ResizeColumnBooks();
 
     // Owned option objects and books
-    std::unique_ptr<gfx::TFont> FCellFont;  // the scratch font "cf" of GetCellFont
     std::unique_ptr<TFocusHelper> FFocusHelper;
     std::unique_ptr<TSearchFooter> FSearchFooter;
     std::unique_ptr<TPrintSettings> FPrintSettings;
@@ -3121,7 +3083,6 @@ private:
     std::unique_ptr<TSyncGrid> FSyncGrid;
     std::vector<rtl::TObject*> FNotifierList;
     std::unique_ptr<TIntList> FColumnOrder;
-    std::unique_ptr<TCellGraphic> FCellGraphic;  // scratch graphic of GetCellGraphic
     std::unique_ptr<TExtGridRunTimeObjects> FRunTime;
     std::unique_ptr<TExtGridHiddenColumns> FHidden;
 
@@ -3130,8 +3091,6 @@ private:
     TJyxStyle FStyle = tsWindowsXP;
     gfx::TColor FBorderColor = 0xB99D7F;
     gfx::TColor FCommentColor = gfx::clRed;
-    TColorTones FTones{};
-    TOfficeTheme FOldOfficeTheme = otUnknown;
     ui::TAlignment FDefaultAlignment = ui::taLeftJustify;
     TVAlignment FVAlignment = vtaTop;
     TScrollBarAlways FScrollBarAlways = saNone;
@@ -3161,7 +3120,6 @@ private:
     bool FIsWin7 = true;
     bool FIsComCtl6 = true;
     bool FIsWinVista = true;
-    bool FFlatScrollBars = false;
     // Markers that start at -1.
     int FHoverLinkIdx = -1;
     int FDragCol = -1;
@@ -3178,7 +3136,6 @@ private:
     bool FUseStyleServices = true;
     bool FFixDecimalSeparator = true;
     rtl::TPoint FXYOffset{2, 2};
-    rtl::TPoint FXYRTFOffset{0, 0};
 
 public:
     // Read-only views of construction state the tests and persistence read.

@@ -60,35 +60,35 @@ void CopyTiles(gfx::TCanvas& c, const gfx::TBitmap& bmp, const rtl::TRect& targe
 
 }  // namespace
 
-void TExtStringGrid::DrawCellBackGround(TCellPaint& P, const rtl::TRect& R)
+void TCellPipeline::DrawCellBackGround(TCellPaint& P, const rtl::TRect& R)
 {
-    const TBackGround& bg = BackGround();
-    const bool selectedShown = (P.State & ui::gdSelected) && SelectionVisible();
-    const bool ownColour = HasCellProperties(P.Col, P.Row) && GetCellPropsDirect(P.Col, P.Row)->BrushColor() != clGridNone;
+    const TBackGround& bg = Grid.BackGround();
+    const bool selectedShown = (P.State & ui::gdSelected) && Grid.SelectionVisible();
+    const bool ownColour = Grid.HasCellProperties(P.Col, P.Row) && Grid.GetCellPropsDirect(P.Col, P.Row)->BrushColor() != clGridNone;
     if (!AdmitsCell(bg.Cells(), P.Fixed)) return;
     gfx::TCanvas& c = P.Canvas;
     const gfx::TBitmap& bmp = bg.Bitmap();
     if (!bmp.Empty() && !ownColour && !selectedShown) {
-        const rtl::TRect target{R.Left - (GridLineWidth() - 1), R.Top - (GridLineWidth() - 1), R.Right, R.Bottom};
+        const rtl::TRect target{R.Left - (Grid.GridLineWidth() - 1), R.Top - (Grid.GridLineWidth() - 1), R.Right, R.Bottom};
         if (bg.Display() != bdTile) {
             CopyPlaced(c, bmp, bg.Left(), bg.Top(), target);
         } else {
             // The tiling continues across cells: the phase is the width (height) of the
             // cells before this one, from the first column (row) the setting admits.
-            const int firstCol = bg.Cells() == bcNormal ? FixedCols() : 0;
-            const int firstRow = bg.Cells() == bcNormal ? FixedRows() : 0;
+            const int firstCol = bg.Cells() == bcNormal ? Grid.FixedCols() : 0;
+            const int firstRow = bg.Cells() == bcNormal ? Grid.FixedRows() : 0;
             long long px = 0;
-            for (int col = firstCol; col < P.RealCol; ++col) px += ColWidths(col);
+            for (int col = firstCol; col < P.RealCol; ++col) px += Grid.ColWidths(col);
             long long py = 0;
-            for (int row = firstRow; row < P.Row; ++row) py += RowHeights(row);
+            for (int row = firstRow; row < P.Row; ++row) py += Grid.RowHeights(row);
             CopyTiles(c, bmp, target, static_cast<int>(px % bmp.Width()), static_cast<int>(py % bmp.Height()));
         }
     }
     if (GradientDisplay(bg.Display()) && (!ownColour || ControlKind(P.Graphic)) && !selectedShown) {
-        rtl::TRect target{R.Left - 1, R.Top - GridLineWidth(), R.Right, R.Bottom + GridLineWidth() - 1};
-        if (!(Options() & ui::goHorzLine)) ++target.Bottom;
+        rtl::TRect target{R.Left - 1, R.Top - Grid.GridLineWidth(), R.Right, R.Bottom + Grid.GridLineWidth() - 1};
+        if (!(Grid.Options() & ui::goHorzLine)) ++target.Bottom;
         const bool horz = bg.Display() == bdGradientHorz;
-        const int extent = horz ? Width() : Height();
+        const int extent = horz ? Grid.Width() : Grid.Height();
         const gfx::TColor from = BlendColorStep(bg.Color(), bg.ColorTo(), 0, extent, horz ? target.Left : target.Top);
         const gfx::TColor to = BlendColorStep(bg.Color(), bg.ColorTo(), 0, extent, horz ? target.Right : target.Bottom);
         c.Brush().SetColor(to);

@@ -5,6 +5,7 @@
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridCellPaint.h"
+#include "grid/core/ExtGridPaintPart.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsLook.h"
@@ -87,11 +88,14 @@ void PaintCellScrollBar(TExtStringGrid& g, gfx::TCanvas& c, int col, int row, rt
 
 }  // namespace
 
+TExtGridPaintPart& TExtStringGrid::PaintPart() const { return PartIn<TExtGridPaintPart>(FPaintPart); }
+
 void TExtStringGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect,
                                       ui::TGridDrawState AState)
 {
     // 1. (The platform has no 3D control look to switch: Flat is read where it matters.)
     TCellPaint p{ACanvas};
+    TCellPipeline steps{*this};
     p.Col = ACol;
     p.RealCol = RealColIndex(ACol);
     p.Row = ARow;
@@ -131,11 +135,11 @@ void TExtStringGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow,
     const bool footer = p.Fixed && FloatingFooterCell(*this, ARow);
     p.Disabled = UseDisabledFont() && (!Enabled() || (FUseEnabledRows && !RowEnabled(RemapRowDisplToReal(ARow))));
     // 8. The active visual style draws fixed and selected cells.
-    const bool styled = DrawStyledCell(p);
+    const bool styled = steps.DrawStyledCell(p);
     // 9 to 12.
-    if (p.Fixed && !styled && !footer && HeaderLook(FLook)) DrawHeaderLook(p);
-    DrawRowIndicator(p);
-    if (p.Fixed && !styled && !footer && FLook == glListView && !Flat()) DrawListViewHeader(p);
+    if (p.Fixed && !styled && !footer && HeaderLook(FLook)) steps.DrawHeaderLook(p);
+    steps.DrawRowIndicator(p);
+    if (p.Fixed && !styled && !footer && FLook == glListView && !Flat()) steps.DrawListViewHeader(p);
     if (ShowModified().Enabled() && ACol == 0 && RowModified(ARow)) {
         FillRectColor(ACanvas, rtl::TRect{p.Rect.Right - 4, p.Rect.Top, p.Rect.Right, p.Rect.Bottom},
                       ShowModified().Color());
@@ -144,11 +148,11 @@ void TExtStringGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow,
     if (OnCustomCellBkgDraw) OnCustomCellBkgDraw(this, &ACanvas, p.RealCol, ARow, AState, p.Rect, false);
     // 14.
     const int savedRight = p.Rect.Right;
-    if (!p.Fixed) DrawAlwaysVisibleButtons(p);
+    if (!p.Fixed) steps.DrawAlwaysVisibleButtons(p);
     // 16. The text stage.
     const bool userDraws = static_cast<bool>(OnDrawCell) || static_cast<bool>(OnCustomCellDraw);
     const bool skipText = (NoDefaultDraw() && userDraws) || (p.Graphic != nullptr && NoImageAndText());
-    if (!skipText) DrawCellTextStage(p);
+    if (!skipText) steps.DrawCellTextStage(p);
     // 17. A styled cell's hollow brush is not left to the cells painted after it.
     p.Rect.Right = savedRight;
     if (styled) ACanvas.Brush().SetStyle(gfx::bsSolid);
@@ -156,11 +160,11 @@ void TExtStringGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow,
     ACanvas.Font().SetColor(p.SavedFont);
     rtl::InflateRect(p.Rect, 1, 1);
     // 18 to 21.
-    DrawCellBorders(p);
+    steps.DrawCellBorders(p);
     p.Rect.Left -= p.IndicatorOffset;
-    if (p.Fixed && !HasFilterEdit(ACol, ARow) && !Flat()) Draw3DFixedEdges(p);
-    DrawFixedRightColLines(p);
-    DrawTreeLines(p);
+    if (p.Fixed && !HasFilterEdit(ACol, ARow) && !Flat()) steps.Draw3DFixedEdges(p);
+    steps.DrawFixedRightColLines(p);
+    steps.DrawTreeLines(p);
     // 22. The cell graphic in what the text left.
     const rtl::TRect beforeGraphic = p.Rect;
     if (p.Graphic != nullptr) {
@@ -184,22 +188,22 @@ void TExtStringGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow,
     if (OnCustomCellDraw) OnCustomCellDraw(this, &ACanvas, p.RealCol, ARow, AState, p.Rect, false);
     // 24, 25. The focus frame goes round the whole cell, not only what the graphic left.
     p.Rect = beforeGraphic;
-    if (!HideFocusRect()) DrawFocusRectangle(p);
-    if (IsDesigning() && ShowColNrs() && ARow == 0) DrawColumnNumber(p);
+    if (!HideFocusRect()) steps.DrawFocusRectangle(p);
+    if (IsDesigning() && ShowColNrs() && ARow == 0) steps.DrawColumnNumber(p);
 }
 
 // A fixed cell, or a selected cell while the selection shows, is drawn as the style's
 // element, and the text then goes over it without a fill of its own. True when drawn so.
-bool TExtStringGrid::DrawStyledCell(TCellPaint& P)
+bool TCellPipeline::DrawStyledCell(TCellPaint& P)
 {
     const ui::TStyleServices& style = ui::StyleServices();
-    if (!style.Enabled() || !UseStyleServices() || style.Name() == "Windows") return false;
+    if (!style.Enabled() || !Grid.UseStyleServices() || style.Name() == "Windows") return false;
     const bool selected = (P.State & ui::gdSelected) != 0;
     const bool ownColour =
-        HasCellProperties(P.Col, P.Row) && GetCellPropsDirect(P.Col, P.Row)->BrushColor() != clGridNone;
+        Grid.HasCellProperties(P.Col, P.Row) && Grid.GetCellPropsDirect(P.Col, P.Row)->BrushColor() != clGridNone;
     if (ownColour && !selected) return false;
     gfx::TCanvas& c = P.Canvas;
-    if (P.Fixed || (selected && SelectionVisible())) {
+    if (P.Fixed || (selected && Grid.SelectionVisible())) {
         rtl::TRect r = P.Rect;
         if (P.Fixed) {
             r.Bottom += 2;
@@ -218,8 +222,8 @@ bool TExtStringGrid::DrawStyledCell(TCellPaint& P)
         rtl::TRect r = P.Rect;
         --r.Left;
         --r.Top;
-        if (!(Options() & ui::goVertLine)) ++r.Right;
-        if (!(Options() & ui::goHorzLine)) ++r.Bottom;
+        if (!(Grid.Options() & ui::goVertLine)) ++r.Right;
+        if (!(Grid.Options() & ui::goHorzLine)) ++r.Bottom;
         c.FillRect(r);
     }
     return false;
@@ -227,57 +231,57 @@ bool TExtStringGrid::DrawStyledCell(TCellPaint& P)
 
 // Hovered and pressed headers, the active cell's headers, the sorted column's header and
 // the ordinary header gradient.
-void TExtStringGrid::DrawHeaderLook(TCellPaint& P)
+void TCellPipeline::DrawHeaderLook(TCellPaint& P)
 {
     if (DrawHoverHeader(P)) return;
     gfx::TCanvas& c = P.Canvas;
-    if (ActiveCellShow()) {
-        const bool rowHeader = P.Row == Row() && FixedCols() > 0 && P.Col == FixedCols() - 1;
-        const bool colHeader = P.Col == Col() && FixedRows() > 0 && P.Row == FixedRows() - 1;
+    if (Grid.ActiveCellShow()) {
+        const bool rowHeader = P.Row == Grid.Row() && Grid.FixedCols() > 0 && P.Col == Grid.FixedCols() - 1;
+        const bool colHeader = P.Col == Grid.Col() && Grid.FixedRows() > 0 && P.Row == Grid.FixedRows() - 1;
         if (rowHeader || colHeader) {
-            DrawGradient(c, ActiveCellColor(), ActiveCellColorTo(), 64, P.Rect, false);
+            DrawGradient(c, Grid.ActiveCellColor(), Grid.ActiveCellColorTo(), 64, P.Rect, false);
             return;
         }
     }
-    const gfx::TColor frame = FLook == glVista ? gfx::TColor{0xFFFFFF} : clGridNone;
+    const gfx::TColor frame = Grid.FLook == glVista ? gfx::TColor{0xFFFFFF} : clGridNone;
     rtl::TRect r = P.Rect;
-    if (FLook != glSoft && FLook != glXP) {
+    if (Grid.FLook != glSoft && Grid.FLook != glXP) {
         --r.Right;
         --r.Bottom;
     }
-    const TSortSettings& s = SortSettings();
+    const TSortSettings& s = Grid.SortSettings();
     const bool sortedHeader = s.Column() != -1 && s.Column() == P.RealCol && s.HeaderColor() != clGridNone &&
-                              P.Row == FixedRows() - 1 && (P.Col >= FixedCols() || s.FixedCols());
+                              P.Row == Grid.FixedRows() - 1 && (P.Col >= Grid.FixedCols() || s.FixedCols());
     if (sortedHeader) {
         DrawMirrorGradient(c, r, s.HeaderColor(), s.HeaderColorTo(), s.HeaderMirrorColor(), s.HeaderMirrorColorTo(),
                            true, clGridNone, false, true);
         return;
     }
-    if (!Flat())
+    if (!Grid.Flat())
         DrawMirrorGradient(c, r, c.Brush().Color(), P.ColorTo, P.MirrorColor, P.MirrorColorTo, true, frame, true,
                            true);
 }
 
 // The hovered or pressed header; false when the cell is neither.
-bool TExtStringGrid::DrawHoverHeader(TCellPaint& P)
+bool TCellPipeline::DrawHoverHeader(TCellPaint& P)
 {
     // Only while a column is being moved: the moved column's index outlives the move.
-    const bool moving = FGridState == ui::gsColMoving && FMoveColInd >= 0;
-    const bool hovered = moving ? FMoveColInd == P.Col
-                                : IsHoverFixedCell(P.Col, P.Row) && FHoverFixedCol == P.Col && FHoverFixedRow == P.Row;
-    if (!hovered || IsDesigning()) return false;
+    const bool moving = Grid.FGridState == ui::gsColMoving && Grid.FMoveColInd >= 0;
+    const bool hovered = moving ? Grid.FMoveColInd == P.Col
+                                : Grid.IsHoverFixedCell(P.Col, P.Row) && Grid.FHoverFixedCol == P.Col && Grid.FHoverFixedRow == P.Row;
+    if (!hovered || Grid.IsDesigning()) return false;
     gfx::TCanvas& c = P.Canvas;
     rtl::TRect r = P.Rect;
     ++r.Bottom;
     const bool pressed = (ui::GetKeyState(ui::VK_LBUTTON) < 0) || moving;
-    const TColorSet hover{JyxGradientHoverFrom(), JyxGradientHoverTo(), JyxGradientHoverMirrorFrom(),
-                          JyxGradientHoverMirrorTo(), JyxGradientHoverBorder()};
-    const TColorSet down{JyxGradientDownFrom(), JyxGradientDownTo(), JyxGradientDownMirrorFrom(),
-                         JyxGradientDownMirrorTo(), JyxGradientDownBorder()};
+    const TColorSet hover{Grid.JyxGradientHoverFrom(), Grid.JyxGradientHoverTo(), Grid.JyxGradientHoverMirrorFrom(),
+                          Grid.JyxGradientHoverMirrorTo(), Grid.JyxGradientHoverBorder()};
+    const TColorSet down{Grid.JyxGradientDownFrom(), Grid.JyxGradientDownTo(), Grid.JyxGradientDownMirrorFrom(),
+                         Grid.JyxGradientDownMirrorTo(), Grid.JyxGradientDownBorder()};
     bool dropDown = false;
-    if (ControlLook().FixedDropDownButton()) {
+    if (Grid.ControlLook().FixedDropDownButton()) {
         bool allow = false;
-        CanShowFixedDropDown(P.RealCol, P.Row, allow);
+        Grid.CanShowFixedDropDown(P.RealCol, P.Row, allow);
         dropDown = allow;
     }
     if (!dropDown) {
@@ -288,10 +292,10 @@ bool TExtStringGrid::DrawHoverHeader(TCellPaint& P)
     const rtl::TRect rest{r.Left, r.Top, r.Right - 16, r.Bottom};
     // While pressed, the part held down takes the Down colours: the button when the mouse
     // went down on it, else the rest of the header.
-    const bool onButton = pressed && FMouseDownPoint.X >= button.Left && FMouseDownPoint.X < button.Right;
+    const bool onButton = pressed && Grid.FMouseDownPoint.X >= button.Left && Grid.FMouseDownPoint.X < button.Right;
     FillColorSet(c, button, pressed && onButton ? down : hover);
     FillColorSet(c, rest, pressed && !onButton ? down : hover);
-    c.Pen().SetColor(pressed ? JyxGradientDownBorder() : JyxGradientHoverBorder());
+    c.Pen().SetColor(pressed ? Grid.JyxGradientDownBorder() : Grid.JyxGradientHoverBorder());
     c.Pen().SetWidth(1);
     Line(c, r.Right - 16, r.Top, r.Right - 16, r.Bottom);
     DrawSmallDownTriangle(c, r.Right - 8, r.Top + 8, gfx::clBlack);
@@ -299,14 +303,14 @@ bool TExtStringGrid::DrawHoverHeader(TCellPaint& P)
     return true;
 }
 
-void TExtStringGrid::DrawRowIndicator(TCellPaint& P)
+void TCellPipeline::DrawRowIndicator(TCellPaint& P)
 {
-    const gfx::TBitmap& bmp = RowIndicator();
-    if (P.RealCol != 0 || P.Row != Row() || FixedCols() < 1 || bmp.Empty()) return;
-    if (FixedRowAlways() && RowCount() <= FixedRows()) return;
+    const gfx::TBitmap& bmp = Grid.RowIndicator();
+    if (P.RealCol != 0 || P.Row != Grid.Row() || Grid.FixedCols() < 1 || bmp.Empty()) return;
+    if (Grid.FixedRowAlways() && Grid.RowCount() <= Grid.FixedRows()) return;
     int y = P.Rect.Top;
-    if (FVAlignment == vtaCenter) y = P.Rect.Top + (P.Rect.Bottom - P.Rect.Top - bmp.Height()) / 2;
-    if (FVAlignment == vtaBottom) y = P.Rect.Bottom - bmp.Height();
+    if (Grid.FVAlignment == vtaCenter) y = P.Rect.Top + (P.Rect.Bottom - P.Rect.Top - bmp.Height()) / 2;
+    if (Grid.FVAlignment == vtaBottom) y = P.Rect.Bottom - bmp.Height();
     DrawBitmapScaledTransparent(P.Canvas, bmp, P.Canvas.Brush().Color(),
                                 rtl::TRect{P.Rect.Left + 2, y, P.Rect.Left + 2 + bmp.Width(), y + bmp.Height()}, 1.0);
     P.Rect.Left += bmp.Width() + 2;
@@ -315,7 +319,7 @@ void TExtStringGrid::DrawRowIndicator(TCellPaint& P)
 
 // With visual themes the header item of the platform's list view (pressed while the mouse
 // is down on the cell, hot while the cursor is over it) with a white line along its top.
-void TExtStringGrid::DrawListViewHeader(TCellPaint& P)
+void TCellPipeline::DrawListViewHeader(TCellPaint& P)
 {
     gfx::TCanvas& c = P.Canvas;
     if (gfx::HTHEME theme = gfx::OpenThemeData("header")) {
@@ -323,8 +327,8 @@ void TExtStringGrid::DrawListViewHeader(TCellPaint& P)
         ++r.Bottom;
         rtl::TPoint cursor;
         ui::GetCursorPos(cursor);
-        cursor = ScreenToClient(cursor);
-        const rtl::TRect cell = CellRect(P.Col, P.Row);
+        cursor = Grid.ScreenToClient(cursor);
+        const rtl::TRect cell = Grid.CellRect(P.Col, P.Row);
         const bool over =
             cursor.X >= cell.Left && cursor.X < cell.Right && cursor.Y >= cell.Top && cursor.Y < cell.Bottom;
         if (over && ui::GetKeyState(ui::VK_LBUTTON) < 0)
@@ -345,53 +349,53 @@ void TExtStringGrid::DrawListViewHeader(TCellPaint& P)
     c.Rectangle(P.Rect);
 }
 
-void TExtStringGrid::DrawAlwaysVisibleButtons(TCellPaint& P)
+void TCellPipeline::DrawAlwaysVisibleButtons(TCellPaint& P)
 {
-    const TControlLook& look = ControlLook();
+    const TControlLook& look = Grid.ControlLook();
     if (!look.DropDownAlwaysVisible() && !look.SpinButtonsAlwaysVisible()) return;
     gfx::TCanvas& c = P.Canvas;
     int buttonLook = look.FlatButton() ? bglFlat : bglClassic;
-    if (Flat() && ColorTones().Background.BrushColor != clGridNone) buttonLook = bglTones;
+    if (Grid.Flat() && Grid.ColorTones().Background.BrushColor != clGridNone) buttonLook = bglTones;
     bool canEdit = true;
-    IsEditableCell(P.Col, P.Row, canEdit);
+    Grid.IsEditableCell(P.Col, P.Row, canEdit);
     const int buttonState = canEdit ? 0 : 3;
-    TEditorType editor = DefaultEditor();
-    GetCellEditorTypeEx(P.RealCol, P.Row, editor);
+    TEditorType editor = Grid.DefaultEditor();
+    Grid.GetCellEditorTypeEx(P.RealCol, P.Row, editor);
     if (look.DropDownAlwaysVisible()) {
-        if (HasComboBox(P.Col, P.Row, editor)) {
-            DrawThemedComboButton(c, Handle(), rtl::TRect{P.Rect.Left - 2, P.Rect.Top - 1, P.Rect.Right + 1, P.Rect.Bottom},
-                                  buttonLook, buttonState, ColorTones(), FScaleFactor);
-            P.Rect.Right -= static_cast<int>(std::lround(look.DropDownButtonWidth() * FScaleFactor));
-        } else if (HasEditBtn(P.Col, P.Row, editor)) {
+        if (Grid.HasComboBox(P.Col, P.Row, editor)) {
+            DrawThemedComboButton(c, Grid.Handle(), rtl::TRect{P.Rect.Left - 2, P.Rect.Top - 1, P.Rect.Right + 1, P.Rect.Bottom},
+                                  buttonLook, buttonState, Grid.ColorTones(), Grid.FScaleFactor);
+            P.Rect.Right -= static_cast<int>(std::lround(look.DropDownButtonWidth() * Grid.FScaleFactor));
+        } else if (Grid.HasEditBtn(P.Col, P.Row, editor)) {
             const int w = look.DropDownButtonWidth();
-            DrawThemedButton(c, Handle(), rtl::TRect{P.Rect.Right - w - 3, P.Rect.Top - 2, P.Rect.Right - 1, P.Rect.Bottom - 1},
-                             buttonLook, buttonState, ColorTones(), look.ButtonPrefix(), "...");
+            DrawThemedButton(c, Grid.Handle(), rtl::TRect{P.Rect.Right - w - 3, P.Rect.Top - 2, P.Rect.Right - 1, P.Rect.Bottom - 1},
+                             buttonLook, buttonState, Grid.ColorTones(), look.ButtonPrefix(), "...");
             P.Rect.Right -= w;
         }
     }
-    if (look.SpinButtonsAlwaysVisible() && HasSpinEdit(P.Col, P.Row, editor)) {
-        DrawThemedSpinButtons(c, Handle(), P.Rect, buttonLook, buttonState, ColorTones());
+    if (look.SpinButtonsAlwaysVisible() && Grid.HasSpinEdit(P.Col, P.Row, editor)) {
+        DrawThemedSpinButtons(c, Grid.Handle(), P.Rect, buttonLook, buttonState, Grid.ColorTones());
         P.Rect.Right -= 16;
     }
 }
 
 // The borders the border query asks for, each in its own pen.
-void TExtStringGrid::DrawCellBorders(TCellPaint& P)
+void TCellPipeline::DrawCellBorders(TCellPaint& P)
 {
     gfx::TCanvas& c = P.Canvas;
     gfx::TPen saved;
     saved.Assign(&c.Pen());
     TCellBorders borders{};
-    GetCellBorder(P.Col, P.Row, &c.Pen(), borders);
+    Grid.GetCellBorder(P.Col, P.Row, &c.Pen(), borders);
     if (borders.Empty()) {
         c.Pen().Assign(&saved);
         return;
     }
     gfx::TPen left, top, right, bottom;
     for (gfx::TPen* pen : {&left, &top, &right, &bottom}) pen->Assign(&c.Pen());
-    if (OnGetCellBorderProp) OnGetCellBorderProp(this, P.Row, P.RealCol, &left, &top, &right, &bottom);
+    if (Grid.OnGetCellBorderProp) Grid.OnGetCellBorderProp(&Grid, P.Row, P.RealCol, &left, &top, &right, &bottom);
     const int w = (c.Pen().Width() + 1) / 2;
-    const ui::TGridOptions opts = Options();
+    const ui::TGridOptions opts = Grid.Options();
     const int h = (opts & ui::goVertLine) ? w : 0;
     const int v = (opts & ui::goHorzLine) ? w : 0;
     rtl::TRect r = P.Rect;
@@ -409,7 +413,7 @@ void TExtStringGrid::DrawCellBorders(TCellPaint& P)
     }
     if (borders.Contains(cbTop)) {
         c.Pen().Assign(&top);
-        const int y = GridLineWidth() == 0 ? r.Top + v + 2 : std::max(0, r.Top + v - GridLineWidth());
+        const int y = Grid.GridLineWidth() == 0 ? r.Top + v + 2 : std::max(0, r.Top + v - Grid.GridLineWidth());
         Line(c, r.Left, y, r.Right, y);
     }
     if (borders.Contains(cbBottom)) {
@@ -419,14 +423,14 @@ void TExtStringGrid::DrawCellBorders(TCellPaint& P)
     c.Pen().Assign(&saved);
 }
 
-void TExtStringGrid::Draw3DFixedEdges(TCellPaint& P)
+void TCellPipeline::Draw3DFixedEdges(TCellPaint& P)
 {
     gfx::TCanvas& c = P.Canvas;
     rtl::TRect r = P.Rect;
-    const ui::TGridOptions opts = Options();
-    const gfx::TColor dark = HalveColorIntensity(gfx::ColorToRGB(FixedColor()));
+    const ui::TGridOptions opts = Grid.Options();
+    const gfx::TColor dark = HalveColorIntensity(gfx::ColorToRGB(Grid.FixedColor()));
     c.Pen().SetWidth(1);
-    switch (FLook) {
+    switch (Grid.FLook) {
     case glClassic: {
         ++r.Top;
         ++r.Bottom;
@@ -472,45 +476,45 @@ void TExtStringGrid::Draw3DFixedEdges(TCellPaint& P)
     }
 }
 
-void TExtStringGrid::DrawFixedRightColLines(TCellPaint& P)
+void TCellPipeline::DrawFixedRightColLines(TCellPaint& P)
 {
-    if (FixedRightCols() <= 0 || P.RealCol < TotalColCount() - FixedRightCols()) return;
-    if (FLook == glClassic || !Flat()) return;
+    if (Grid.FixedRightCols() <= 0 || P.RealCol < Grid.TotalColCount() - Grid.FixedRightCols()) return;
+    if (Grid.FLook == glClassic || !Grid.Flat()) return;
     gfx::TCanvas& c = P.Canvas;
     const rtl::TRect& r = P.Rect;
     c.Pen().SetColor(0x808080);
     c.Pen().SetWidth(1);
-    if (Options() & ui::goFixedHorzLine) {
+    if (Grid.Options() & ui::goFixedHorzLine) {
         Line(c, r.Left - 1, r.Top - 1, r.Right + 1, r.Top - 1);
         Line(c, r.Left - 1, r.Bottom + 1, r.Right + 1, r.Bottom + 1);
     }
-    if (Options() & ui::goFixedVertLine) {
+    if (Grid.Options() & ui::goFixedVertLine) {
         Line(c, r.Left - 1, r.Top - 1, r.Left - 1, r.Bottom + 1);
         Line(c, r.Right + 1, r.Top - 1, r.Right + 1, r.Bottom + 1);
     }
 }
 
-void TExtStringGrid::DrawTreeLines(TCellPaint& P)
+void TCellPipeline::DrawTreeLines(TCellPaint& P)
 {
-    const TCellNode& node = CellNode();
-    if (!node.ShowTree() || P.Fixed || P.RealCol != node.NodeColumn() || !HasNodes()) return;
+    const TCellNode& node = Grid.CellNode();
+    if (!node.ShowTree() || P.Fixed || P.RealCol != node.NodeColumn() || !Grid.HasNodes()) return;
     gfx::TCanvas& c = P.Canvas;
     const rtl::TRect& r = P.Rect;
     c.Pen().SetColor(node.TreeColor());
     c.Pen().SetWidth(1);
     const int ni = node.NodeIndent();
     const int ym = r.Top + (r.Bottom - r.Top) / 2;
-    const int level = GetNodeLevel(P.Row);
-    const int indent = GetNodeIndent(P.Row);
+    const int level = Grid.GetNodeLevel(P.Row);
+    const int indent = Grid.GetNodeIndent(P.Row);
     const int x0 = r.Left + indent + ni / 2 - ni + 2;
     if (level > 0) Line(c, x0, ym, node.ShowTreeFull() ? r.Right : r.Left + indent + 4, ym);
     if (indent > 0) {
-        const int span = GetNodeSpanType(P.Row);
+        const int span = Grid.GetNodeSpanType(P.Row);
         if (span == 1) Line(c, x0, r.Top, x0, ym);
         if (span == 2) Line(c, x0, r.Top, x0, r.Bottom + 4);
     }
-    const bool hasNext = P.Row + 1 < RowCount();
-    const int nextLevel = hasNext ? GetNodeLevel(P.Row + 1) : 0;
+    const bool hasNext = P.Row + 1 < Grid.RowCount();
+    const int nextLevel = hasNext ? Grid.GetNodeLevel(P.Row + 1) : 0;
     for (int d = 1; d <= level; ++d) {
         const int x = x0 - ni * d;
         if (x <= r.Left) continue;
@@ -527,19 +531,19 @@ void TExtStringGrid::DrawTreeLines(TCellPaint& P)
     }
 }
 
-void TExtStringGrid::DrawFocusRectangle(TCellPaint& P)
+void TCellPipeline::DrawFocusRectangle(TCellPaint& P)
 {
-    const rtl::TPoint base = BaseCell(P.Col, P.Row);
-    if (base.X != Col() || base.Y != Row() || !Focused()) return;
-    if (IsFixed(Col(), Row())) return;
+    const rtl::TPoint base = Grid.BaseCell(P.Col, P.Row);
+    if (base.X != Grid.Col() || base.Y != Grid.Row() || !Grid.Focused()) return;
+    if (Grid.IsFixed(Grid.Col(), Grid.Row())) return;
     rtl::TRect r = P.Rect;
-    rtl::InflateRect(r, GridLineWidth() - 1, GridLineWidth() - 1);
+    rtl::InflateRect(r, Grid.GridLineWidth() - 1, Grid.GridLineWidth() - 1);
     --r.Right;
     --r.Bottom;
     P.Canvas.DrawFocusRect(r);
 }
 
-void TExtStringGrid::DrawColumnNumber(TCellPaint& P)
+void TCellPipeline::DrawColumnNumber(TCellPaint& P)
 {
     gfx::TCanvas& c = P.Canvas;
     c.Brush().SetStyle(gfx::bsClear);

@@ -1,6 +1,6 @@
 // The string grid's windows around its cells: creation, thin scroll controls, scroll type, flat scroll bars and the button form.
 #include "grid/core/ExtGrid.h"
-#include "grid/core/ExtGridChrome.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "platform/ui/Controls.h"
 
 namespace grid {
@@ -30,12 +30,13 @@ std::unique_ptr<TScrollControl> NewScrollControl(TExtStringGrid* grid, TScrollDi
 
 }  // namespace
 
+TExtGridChromePart& TExtStringGrid::ChromePart() const { return PartIn<TExtGridChromePart>(FChromePart); }
+
 // The thin scroll controls start as nil; the run-time windows exist only outside design.
 void TExtStringGrid::CreateChromeObjects()
 {
-    FChrome = std::make_unique<TExtGridChromeObjects>();
+    TExtGridChromePart& c = ChromePart();
     if (HasState(rtl::csDesigning)) return;
-    TExtGridChromeObjects& c = *FChrome;
     c.MoveButton = std::make_unique<THeaderDragButton>(this);
     c.MoveButton->SetGrid(this);
     c.MoveButton->SetParent(this);
@@ -43,7 +44,7 @@ void TExtStringGrid::CreateChromeObjects()
     c.MoveButton->SetVisible(false);
     c.ScrollBar = std::make_unique<ui::TScrollBar>(this);
     c.ScrollBar->OnMouseLeave = [this](rtl::TObject*) {
-        if (FChrome->ScrollBar != nullptr) FChrome->ScrollBar->SetVisible(false);
+        if (ui::TScrollBar* bar = CellScrollBar()) bar->SetVisible(false);
     };
     c.PaintScrollBar = std::make_unique<ui::TScrollBar>(this);
     c.ButtonForm = std::make_unique<TNoActiveForm>(this);
@@ -58,7 +59,7 @@ void TExtStringGrid::CreateChromeWindowParts()
 {
     if (HasState(rtl::csDesigning)) return;
     if (FScrollType == ssMetro) CreateMetroScrollControls();
-    for (ui::TScrollBar* bar : {FChrome->ScrollBar.get(), FChrome->PaintScrollBar.get()}) {
+    for (ui::TScrollBar* bar : {CellScrollBar(), PaintScrollBar()}) {
         if (bar == nullptr) continue;
         bar->SetVisible(false);
         bar->SetParent(this);
@@ -71,22 +72,24 @@ void TExtStringGrid::CreateChromeWindowParts()
 
 void TExtStringGrid::CreateMetroScrollControls()
 {
-    if (FChrome->vscrlctrl == nullptr) FChrome->vscrlctrl = NewScrollControl(this, sdVertical);
-    if (FChrome->hscrlctrl == nullptr) FChrome->hscrlctrl = NewScrollControl(this, sdHorizontal);
+    TExtGridChromePart& c = ChromePart();
+    if (c.vscrlctrl == nullptr) c.vscrlctrl = NewScrollControl(this, sdVertical);
+    if (c.hscrlctrl == nullptr) c.hscrlctrl = NewScrollControl(this, sdHorizontal);
 }
 
 void TExtStringGrid::FreeMetroScrollControls()
 {
-    FChrome->vscrlctrl.reset();
-    FChrome->hscrlctrl.reset();
+    TExtGridChromePart& c = ChromePart();
+    c.vscrlctrl.reset();
+    c.hscrlctrl.reset();
 }
 
-TScrollControl* TExtStringGrid::vscrlctrl() const { return FChrome->vscrlctrl.get(); }
-TScrollControl* TExtStringGrid::hscrlctrl() const { return FChrome->hscrlctrl.get(); }
-ui::TScrollBar* TExtStringGrid::CellScrollBar() const { return FChrome->ScrollBar.get(); }
-ui::TScrollBar* TExtStringGrid::PaintScrollBar() const { return FChrome->PaintScrollBar.get(); }
-THeaderDragButton* TExtStringGrid::MoveButton() const { return FChrome->MoveButton.get(); }
-TNoActiveForm* TExtStringGrid::ButtonForm() const { return FChrome->ButtonForm.get(); }
+TScrollControl* TExtStringGrid::vscrlctrl() const { return ChromePart().vscrlctrl.get(); }
+TScrollControl* TExtStringGrid::hscrlctrl() const { return ChromePart().hscrlctrl.get(); }
+ui::TScrollBar* TExtStringGrid::CellScrollBar() const { return ChromePart().ScrollBar.get(); }
+ui::TScrollBar* TExtStringGrid::PaintScrollBar() const { return ChromePart().PaintScrollBar.get(); }
+THeaderDragButton* TExtStringGrid::MoveButton() const { return ChromePart().MoveButton.get(); }
+TNoActiveForm* TExtStringGrid::ButtonForm() const { return ChromePart().ButtonForm.get(); }
 
 // The flat looks (ssFlat, ssEncarta) need the flat scroll bar functions of the platform's
 // common controls, looked up at run time; this platform has none, so the flat flag stays
@@ -101,14 +104,14 @@ void TExtStringGrid::SetScrollType(TScrollType v)
     if (v == ssMetro) {
         CreateMetroScrollControls();
         SetScrollBars(ui::ssNone);
-    } else if (FChrome->vscrlctrl != nullptr || FChrome->hscrlctrl != nullptr) {
+    } else if (vscrlctrl() != nullptr || hscrlctrl() != nullptr) {
         FreeMetroScrollControls();
         SetScrollBars(ui::ssBoth);
     }
 }
 
-void TExtStringGrid::InitFlatScrollBars() { FFlatScrollBars = false; }
-void TExtStringGrid::DoneFlatScrollBars() { FFlatScrollBars = false; }
+void TExtStringGrid::InitFlatScrollBars() { ChromePart().FFlatScrollBars = false; }
+void TExtStringGrid::DoneFlatScrollBars() { ChromePart().FFlatScrollBars = false; }
 
 void TExtStringGrid::HideButtonForm()
 {

@@ -45,6 +45,5 @@ enum TXPColorScheme : std::uint8_t { xpNone, xpBlue, xpGreen, xpGray, vistaAero 
 class TScrollControl;
 class THeaderDragButton;
 class TNoActiveForm;
-struct TExtGridChromeObjects;
 
 }  // namespace grid

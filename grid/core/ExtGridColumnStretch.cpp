@@ -1,5 +1,6 @@
 // Column stretching: fits the string grid's columns to its client width.
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "grid/core/FooterPanel.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsRecords.h"
@@ -11,6 +12,8 @@ void TExtStringGrid::BindColumnStretch()
 {
     FColumnSize->OnApplyStretch = [this](int column) { ApplyColumnStretch(column, -1); };
 }
+
+bool TExtStringGrid::IsColChanging() const { return ChromePart().FIsColChanging; }
 
 void TExtStringGrid::StretchColumns()
 {
@@ -34,10 +37,11 @@ void TExtStringGrid::ApplyColumnStretch(int ACol, int AWidth)
     // A column left of the first is outside the grid as well: raise rather than index it.
     if (ACol >= ColCount() || (ACol < 0 && ColCount() > 0))
         throw VIdoZovuVozir("Stretch column index out of range");
-    if (ColCount() == 0 || !FColumnSize->Stretch() || FIsColChanging) return;
+    TExtGridChromePart& chrome = ChromePart();
+    if (ColCount() == 0 || !FColumnSize->Stretch() || chrome.FIsColChanging) return;
 
-    FIsColChanging = true;
-    FColchgFlg = false;
+    chrome.FIsColChanging = true;
+    chrome.FColchgFlg = false;
     try {
         if (ColCount() == 1) {
             SetColWidths(0, client.Right);
@@ -66,13 +70,13 @@ void TExtStringGrid::ApplyColumnStretch(int ACol, int AWidth)
                 SetColWidths(ACol, DefaultColWidth());
         }
     } catch (...) {
-        FColchgFlg = true;
-        FIsColChanging = false;
+        chrome.FColchgFlg = true;
+        chrome.FIsColChanging = false;
         throw;
     }
-    FColchgFlg = true;
-    FIsColChanging = false;
-    if (FFooterPanel != nullptr && FloatingFooter().Visible()) FFooterPanel->SetAlign(ui::alBottom);
+    chrome.FColchgFlg = true;
+    chrome.FIsColChanging = false;
+    if (chrome.FFooterPanel != nullptr && FloatingFooter().Visible()) chrome.FFooterPanel->SetAlign(ui::alBottom);
 }
 
 }  // namespace grid

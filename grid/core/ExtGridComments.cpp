@@ -4,6 +4,7 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridPaintPart.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsLook.h"
@@ -33,7 +34,7 @@ bool TExtStringGrid::FreeCellGraphic(int ACol, int ARow)
 {
     TCellGraphic* g = GetCellGraphic(ACol, ARow);
     if (g == nullptr) return false;
-    if (g == FCellGraphic.get()) {
+    if (g == &PaintPart().FCellGraphic) {
         // Column 0 under HotmailRowSelect answers with the shared record; the cell's own
         // slot is cleared, the shared record stays.
         if (GetGraphicObjectEx(ACol, ARow) != nullptr) SetGraphicObjectEx(ACol, ARow, nullptr);
@@ -57,7 +58,7 @@ TCellGraphic* TExtStringGrid::GetCellGraphic(int ACol, int ARow)
     rtl::TObject* slot = GetGraphicObjectEx(ACol, ARow);
     auto* own = dynamic_cast<TCellGraphic*>(slot);
     if (ACol != 0 || !FMouseActions->HotmailRowSelect() || (slot != nullptr && own == nullptr)) return own;
-    TCellGraphic& shared = *FCellGraphic;
+    TCellGraphic& shared = PaintPart().FCellGraphic;
     shared.SetCellType(ctRowCheckBox);
     if (ARow == 0) {
         const int normalRows = RowCount() - FixedRows();

@@ -4,6 +4,7 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridPaintPart.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"
@@ -198,11 +199,12 @@ gfx::TFont& TExtStringGrid::GetCellFont(int ACol, int ARow)
 {
     if (!HasCellProperties(ACol, ARow)) return Font();
     const TCellProperties* p = GetCellPropsDirect(ACol, ARow);
-    FCellFont->SetName(p->FontName());
-    FCellFont->SetHeight(p->FontSize());
-    FCellFont->SetStyle(p->FontStyle());
-    FCellFont->SetColor(p->FontColor());
-    return *FCellFont;
+    gfx::TFont& font = PaintPart().FCellFont;
+    font.SetName(p->FontName());
+    font.SetHeight(p->FontSize());
+    font.SetStyle(p->FontStyle());
+    font.SetColor(p->FontColor());
+    return font;
 }
 
 void TExtStringGrid::InvalidateGrid() { Invalidate(); }

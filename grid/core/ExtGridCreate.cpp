@@ -2,7 +2,7 @@
 #include "grid/core/BaseGrid.h"
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
-#include "grid/core/ExtGridChrome.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "grid/core/ExtGridPart.h"
 #include "grid/core/ExtGridRunTime.h"
 #include "grid/core/FooterPanel.h"
@@ -14,7 +14,6 @@
 #include "grid/core/GridUnitRoutines.h"
 #include "grid/data/ExtGridHiddenColumns.h"
 #include "grid/editing/GridEditors.h"
-#include "grid/editing/ExtGridServices.h"
 #include "grid/editing/GridLazyEditors.h"
 #include "grid/data/ExtGridHiddenRows.h"
 #include "grid/data/ExtGridDragDrop.h"
@@ -65,7 +64,6 @@ void TExtStringGrid::SetConstructionDefaults()
 void TExtStringGrid::CreateOwnedObjects()
 {
     CreateFooterObjects();
-    FCellFont = std::make_unique<gfx::TFont>();
     CreateOptionObjects();
     CreateServicesObjects();
     FFocusHelper = std::make_unique<TFocusHelper>(this);
@@ -115,7 +113,6 @@ void TExtStringGrid::CreateOwnedObjects()
     FControlList = std::make_unique<TControlList>();
     FSyncGrid = std::make_unique<TSyncGrid>(this);
     FColumnOrder = std::make_unique<TIntList>(0, 0);
-    FCellGraphic = std::make_unique<TCellGraphic>();
     FHidden = std::make_unique<TExtGridHiddenColumns>();
     FHiddenRows = CreateHiddenRowStore();
     CreateChromeObjects();

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/core/ExtGridChrome.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Resources.h"
 #include "platform/ui/Forms.h"
@@ -86,7 +86,7 @@ void TExtStringGrid::PaintDesignHelper()
         glyph.LoadFromBytes(close.Data, close.Size);
         canvas.Draw(panel.Right - 16, panel.Top + 2, glyph);
     }
-    const int hovered = FChrome->DesignHelperItem;
+    const int hovered = ChromePart().DesignHelperItem;
     auto itemFont = [&](int item) {
         canvas.Font().SetStyle(hovered == item ? gfx::TFontStyles{gfx::fsUnderline} : gfx::TFontStyles{});
     };
@@ -129,11 +129,11 @@ void TExtStringGrid::CMDesignHitTest(ui::TMessage& Message)
     const int x = static_cast<std::int16_t>(Message.LParam & 0xFFFF);
     const int y = static_cast<std::int16_t>((Message.LParam >> 16) & 0xFFFF);
     const int item = DesignHelperHitTest(x, y);
-    if (item != FChrome->DesignHelperItem) {
+    if (item != ChromePart().DesignHelperItem) {
         const rtl::TRect r = ClientRect();
         InvalidateRect({r.Right - PanelWidth, r.Bottom - 70, r.Right, r.Bottom});
     }
-    FChrome->DesignHelperItem = item;
+    ChromePart().DesignHelperItem = item;
     if (item >= ItemAllowEdit && item <= ItemClose) Message.Result = 1;
 }
 
@@ -152,8 +152,8 @@ void TExtStringGrid::DesignHelperClick(int X, int Y)
         Invalidate();
         break;
     case ItemSetLook: {
-        FChrome->LookMenu = std::make_unique<ui::TPopupMenu>(this);
-        ui::TPopupMenu& menu = *FChrome->LookMenu;
+        ChromePart().LookMenu = std::make_unique<ui::TPopupMenu>(this);
+        ui::TPopupMenu& menu = *ChromePart().LookMenu;
         for (const TLookMenuItem& entry : LookMenuItems) {
             auto* mi = new ui::TMenuItem(&menu);
             mi->SetCaption(entry.Caption);
@@ -182,6 +182,6 @@ void TExtStringGrid::DesignHelperClick(int X, int Y)
 
 void TExtStringGrid::DesignEditingChanged(bool) {}
 
-ui::TPopupMenu* TExtStringGrid::DesignLookMenu() const { return FChrome->LookMenu.get(); }
+ui::TPopupMenu* TExtStringGrid::DesignLookMenu() const { return ChromePart().LookMenu.get(); }
 
 }  // namespace grid

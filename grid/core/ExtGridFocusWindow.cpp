@@ -27,14 +27,15 @@ void DrawOutline(gfx::TCanvas& canvas, int a, int start, int width, int height)
     canvas.LineTo(a, bottom);
 }
 
-}  // namespace
-
-rtl::TRect TExtStringGrid::FocusWindowScreenRect(const rtl::TRect& ACellRect) const
+// Where the frame around a cell (in the grid's client coordinates) lies on the screen.
+rtl::TRect FocusWindowScreenRect(const TExtStringGrid& grid, const rtl::TRect& ACellRect)
 {
-    const rtl::TPoint p = ClientToScreen(rtl::Point(ACellRect.Left, ACellRect.Top));
+    const rtl::TPoint p = grid.ClientToScreen(rtl::Point(ACellRect.Left, ACellRect.Top));
     return rtl::Bounds(p.X - FocusMargin, p.Y - FocusMargin, ACellRect.Width() + FocusGrow,
                        ACellRect.Height() + FocusGrow);
 }
+
+}  // namespace
 
 void TExtStringGrid::ShowFocusWindow(const rtl::TRect& ARect)
 {
@@ -63,7 +64,7 @@ void TExtStringGrid::ShowFocusWindow(const rtl::TRect& ARect)
     region.Subtract(rtl::Rect(FocusMargin, FocusMargin, FocusMargin + ARect.Width(), FocusMargin + ARect.Height()));
     window->SetWindowRegion(region);
 
-    window->SetBoundsRect(FocusWindowScreenRect(ARect));
+    window->SetBoundsRect(FocusWindowScreenRect(*this, ARect));
     window->SetVisible(true);
     // While the glow shows, the thread's window-position hook keeps it over the current cell
     // when the form or the grid moves.
@@ -80,7 +81,7 @@ void TExtStringGrid::PlaceFocusWindow()
         HideFocusWindow();
         return;
     }
-    window->SetBoundsRect(FocusWindowScreenRect(CellRect(Col(), Row())));
+    window->SetBoundsRect(FocusWindowScreenRect(*this, CellRect(Col(), Row())));
 }
 
 void TExtStringGrid::HideFocusWindow()

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "grid/core/FooterPanel.h"
 #include "grid/core/GridChangeNotifier.h"
 #include "grid/core/GridOptionsCells.h"
@@ -13,27 +14,31 @@ namespace grid {
 
 void TExtStringGrid::CreateFooterObjects()
 {
-    FFooterPanel.reset(CreateFooterPanel());
-    FFooterPanel->SetAlign(ui::alBottom);
-    FFooterPanel->SetHeight(0);
-    FFooterPanel->SetBorderWidth(0);
-    FFooterPanel->SetVisible(false);
+    std::unique_ptr<TFooterPanel>& panel = ChromePart().FFooterPanel;
+    panel.reset(CreateFooterPanel());
+    panel->SetAlign(ui::alBottom);
+    panel->SetHeight(0);
+    panel->SetBorderWidth(0);
+    panel->SetVisible(false);
 }
 
 TFooterPanel* TExtStringGrid::CreateFooterPanel() { return new TFooterPanel(this); }
 
 void TExtStringGrid::ParentFooterPanel()
 {
-    if (FFooterPanel == nullptr) return;
-    FFooterPanel->SetParent(this);
-    FFooterPanel->SetVisible(FloatingFooter().Visible());
+    TFooterPanel* panel = FooterPanel();
+    if (panel == nullptr) return;
+    panel->SetParent(this);
+    panel->SetVisible(FloatingFooter().Visible());
 }
 
-gfx::TCanvas& TExtStringGrid::FooterCanvas() const { return FFooterPanel->Canvas(); }
+TFooterPanel* TExtStringGrid::FooterPanel() const { return ChromePart().FFooterPanel.get(); }
+
+gfx::TCanvas& TExtStringGrid::FooterCanvas() const { return FooterPanel()->Canvas(); }
 
 void TExtStringGrid::UpdateFooter()
 {
-    if (FFooterPanel != nullptr) FFooterPanel->Invalidate();
+    if (TFooterPanel* panel = FooterPanel()) panel->Invalidate();
 }
 
 void TFloatingFooter::ApplyPanelVisible()
@@ -147,15 +152,15 @@ void TExtStringGrid::SetRowCountKeepingRows(int Value)
     struct TFlag {
         bool& Flag;
         ~TFlag() { Flag = false; }
-    } flag{FRowMoversOwnFooterRow};
-    FRowMoversOwnFooterRow = true;
+    } flag{ChromePart().FRowMoversOwnFooterRow};
+    flag.Flag = true;
     SetRowCount(Value);
 }
 
 void TExtStringGrid::FooterRowCountChanged(int OldRowCount)
 {
     UpdateFooter();
-    if (FRowMoversOwnFooterRow) return;
+    if (ChromePart().FRowMoversOwnFooterRow) return;
     if (FOptions == nullptr || !FloatingFooter().Visible() || RowCount() == OldRowCount || OldRowCount < 1) return;
     const int from = OldRowCount - 1;
     const int to = RowCount() - 1;
@@ -196,9 +201,11 @@ void TExtStringGrid::UnRegisterNotifier(TGridChangeNotifier* ANotifier)
     if (it != FNotifierList.end()) FNotifierList.erase(it);
 }
 
-void TExtStringGrid::RegisterSelListener(ITExtStringGridSelect* AListener) { FISelect = AListener; }
+void TExtStringGrid::RegisterSelListener(ITExtStringGridSelect* AListener) { ChromePart().FISelect = AListener; }
 
-void TExtStringGrid::UnRegisterSelListener(ITExtStringGridSelect*) { FISelect = nullptr; }
+void TExtStringGrid::UnRegisterSelListener(ITExtStringGridSelect*) { ChromePart().FISelect = nullptr; }
+
+ITExtStringGridSelect* TExtStringGrid::SelListener() const { return ChromePart().FISelect; }
 
 // --- rows, columns and cells
 

@@ -3,7 +3,7 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
-#include "grid/core/ExtGridChrome.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "grid/core/ExtGridPart.h"
 #include "grid/core/ExtGridRunTime.h"
 #include "grid/core/ExtGridSettingsCopy.h"
@@ -16,7 +16,6 @@
 #include "grid/core/GridUnitRoutines.h"
 #include "grid/data/ExtGridHiddenColumns.h"
 #include "grid/editing/GridEditors.h"
-#include "grid/editing/ExtGridServices.h"
 #include "grid/editing/GridLazyEditors.h"
 #include "grid/data/ExtGridHiddenRows.h"
 #include "grid/data/ExtGridDragDrop.h"

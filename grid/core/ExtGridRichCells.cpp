@@ -1,6 +1,7 @@
 // Rich-text cells of the string grid: the grid's two rich edits, cell RTF loaded and stored, and rich text rendered into cells.
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridCellPaint.h"
+#include "grid/core/ExtGridPaintPart.h"
 #include "grid/core/ExtRichEdit.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridUnitRoutines.h"
@@ -8,6 +9,23 @@
 #include "platform/ui/RichTextLayout.h"
 
 namespace grid {
+
+namespace {
+
+// Selected for rich text: in the selection but not the focused current cell, or in a
+// selected row or column of a disjunct selection.
+bool RichCellSelected(TExtStringGrid& grid, int ACol, int ARow)
+{
+    const TMouseActions& actions = grid.MouseActions();
+    if (actions.DisjunctRowSelect()) return grid.RowSelect(actions.RowSelectPersistent() ? grid.RealRowIndex(ARow) : ARow);
+    if (actions.DisjunctColSelect()) return grid.ColSelect(ACol);
+    if (!grid.IsCellInSelection(ACol, ARow)) return false;
+    const bool focusedCurrent =
+        ACol == grid.Col() && ARow == grid.Row() && grid.Focused() && (grid.Options() & ui::goDrawFocusSelected) == 0;
+    return !focusedCurrent;
+}
+
+}  // namespace
 
 // The displayed text: RTF is read as rich text, any other text as plain text, and an empty
 // cell empties the control.
@@ -33,47 +51,48 @@ void TExtStringGrid::RichToCell(int ACol, int ARow, ui::TRichEdit& RichEdit)
 
 TExtRichEdit& TExtStringGrid::RichEdit()
 {
-    if (FRichEdit == nullptr) {
-        FRichEdit = new TExtRichEdit(this);
-        FRichEdit->SetVisible(false);
-        FRichEdit->SetBounds(0, 0, 0, 0);
-        FRichEdit->SetParent(this);
-        SetWindowTransparentStyle(FRichEdit);
+    TExtRichEdit*& edit = PaintPart().FRichEdit;
+    if (edit == nullptr) {
+        edit = new TExtRichEdit(this);
+        edit->SetVisible(false);
+        edit->SetBounds(0, 0, 0, 0);
+        edit->SetParent(this);
+        SetWindowTransparentStyle(edit);
     }
-    return *FRichEdit;
+    return *edit;
 }
 
 TExtRichEdit& TExtStringGrid::InplaceRichEdit()
 {
-    if (FInplaceRichEdit == nullptr) {
-        FInplaceRichEdit = new TExtRichEdit(this);
-        FInplaceRichEdit->SetVisible(false);
-        FInplaceRichEdit->SetParent(this);
-        FInplaceRichEdit->OnSelectionChange = [this](rtl::TObject*) {
+    TExtRichEdit*& edit = PaintPart().FInplaceRichEdit;
+    if (edit == nullptr) {
+        edit = new TExtRichEdit(this);
+        edit->SetVisible(false);
+        edit->SetParent(this);
+        edit->OnSelectionChange = [this](rtl::TObject*) {
             if (OnRichEditSelectionChange) OnRichEditSelectionChange(this);
         };
     }
-    return *FInplaceRichEdit;
+    return *edit;
 }
+
+// The rich edits are components the grid owns and frees after its own state: asking whether
+// they exist never makes the painting state anew.
+bool TExtStringGrid::HasRichEdit() const { return FPaintPart != nullptr && PaintPart().FRichEdit != nullptr; }
+
+bool TExtStringGrid::HasInplaceRichEdit() const
+{
+    return FPaintPart != nullptr && PaintPart().FInplaceRichEdit != nullptr;
+}
+
+rtl::TPoint TExtStringGrid::XYRTFOffset() const { return PaintPart().FXYRTFOffset; }
 
 void TExtStringGrid::SetXYRTFOffset(const rtl::TPoint& Value)
 {
-    FXYRTFOffset = Value;
+    PaintPart().FXYRTFOffset = Value;
     Invalidate();
 }
 
-// Selected for rich text: in the selection but not the focused current cell, or in a
-// selected row or column of a disjunct selection.
-bool TExtStringGrid::RichCellSelected(int ACol, int ARow)
-{
-    const TMouseActions& actions = MouseActions();
-    if (actions.DisjunctRowSelect()) return RowSelect(actions.RowSelectPersistent() ? RealRowIndex(ARow) : ARow);
-    if (actions.DisjunctColSelect()) return ColSelect(ACol);
-    if (!IsCellInSelection(ACol, ARow)) return false;
-    const bool focusedCurrent =
-        ACol == Col() && ARow == Row() && Focused() && (Options() & ui::goDrawFocusSelected) == 0;
-    return !focusedCurrent;
-}
 
 void TExtStringGrid::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, const rtl::TRect& ARect)
 {
@@ -90,25 +109,26 @@ void TExtStringGrid::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, con
     options.WordWrap = WordWrap();
     options.PixelsPerInch = PixelsPerInch > 0 ? PixelsPerInch : gfx::ScreenPixelsPerInch;
     const bool screen = options.PixelsPerInch == gfx::ScreenPixelsPerInch;
-    if (screen && !SelectionRTFKeep() && SelectionTextColor() != gfx::clNone && RichCellSelected(ACol, ARow))
+    if (screen && !SelectionRTFKeep() && SelectionTextColor() != gfx::clNone && RichCellSelected(*this, ACol, ARow))
         options.TextColor = SelectionTextColor();
-    const int ox = FXYRTFOffset.X * options.PixelsPerInch / gfx::ScreenPixelsPerInch;
-    const int oy = FXYRTFOffset.Y * options.PixelsPerInch / gfx::ScreenPixelsPerInch;
+    const rtl::TPoint offset = XYRTFOffset();
+    const int ox = offset.X * options.PixelsPerInch / gfx::ScreenPixelsPerInch;
+    const int oy = offset.Y * options.PixelsPerInch / gfx::ScreenPixelsPerInch;
     ui::DrawRichText(Canvas, edit.Document(), rtl::TRect{ARect.Left + ox, ARect.Top + oy, ARect.Right - ox, ARect.Bottom - oy},
                      options);
 }
 
 // The text stage's rich text: the cell filled with its brush (a selected, unfocused cell
 // without selection colour keeps what is under it), then the runs drawn over it.
-void TExtStringGrid::DrawRichCellText(TCellPaint& P, const rtl::TRect& R)
+void TCellPipeline::DrawRichCellText(TCellPaint& P, const rtl::TRect& R)
 {
     gfx::TCanvas& c = P.Canvas;
     c.Pen().SetColor(c.Brush().Color());
     const bool selected = (P.State & ui::gdSelected) != 0;
     const bool focused = (P.State & ui::gdFocused) != 0;
-    if (!(selected && !focused && SelectionColor() == clGridNone)) c.FillRect(R);
+    if (!(selected && !focused && Grid.SelectionColor() == clGridNone)) c.FillRect(R);
     c.Brush().SetStyle(gfx::bsClear);
-    RenderCellRTF(P.Col, P.Row, c, R);
+    Grid.RenderCellRTF(P.Col, P.Row, c, R);
     c.Brush().SetStyle(gfx::bsSolid);
 }
 

@@ -2,7 +2,7 @@
 #include <array>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/core/ExtGridChrome.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsLook.h"
 #include "grid/core/GridOptionsSort.h"
@@ -170,55 +170,39 @@ void LoadGlyph(gfx::TBitmap& Bitmap, const std::string& Name)
     if (r.Found()) Bitmap.LoadFromBytes(r.Data, r.Size);
 }
 
-}  // namespace
-
-std::string TExtStringGrid::GetLookName(TGridLook ALook) { return LookTexts.at(ALook).Name; }
-std::string TExtStringGrid::GetLookCaption(TGridLook ALook) { return LookTexts.at(ALook).Caption; }
-
-void TExtStringGrid::SetHeaderGradient(TColor From, TColor To, TColor MirrorFrom, TColor MirrorTo)
+void SetHeaderGradient(TExtStringGrid& g, TColor From, TColor To, TColor MirrorFrom, TColor MirrorTo)
 {
-    if (From != K) SetJyxGradientFrom(AsRGB(From));
-    if (To != K) SetJyxGradientTo(AsRGB(To));
-    if (MirrorFrom != K) SetJyxGradientMirrorFrom(AsRGB(MirrorFrom));
-    if (MirrorTo != K) SetJyxGradientMirrorTo(AsRGB(MirrorTo));
+    if (From != K) g.SetJyxGradientFrom(AsRGB(From));
+    if (To != K) g.SetJyxGradientTo(AsRGB(To));
+    if (MirrorFrom != K) g.SetJyxGradientMirrorFrom(AsRGB(MirrorFrom));
+    if (MirrorTo != K) g.SetJyxGradientMirrorTo(AsRGB(MirrorTo));
 }
 
 // What every preset starts from: default selection and sort header colours, black fonts
 // and the control look's own colours, including the grid's hover and down mirror colours.
-void TExtStringGrid::ResetStyleColors()
+void ResetStyleColors(TExtStringGrid& g)
 {
-    SetSelectionColor(gfx::clHighlight);
-    SetSelectionColorTo(N);
-    SetSelectionMirrorColor(N);
-    SetSelectionMirrorColorTo(N);
-    SetSelectionTextColor(gfx::clHighlightText);
-    SetSelectionStyle(ssDefault);
-    TSortSettings& sort = SortSettings();
+    g.SetSelectionColor(gfx::clHighlight);
+    g.SetSelectionColorTo(N);
+    g.SetSelectionMirrorColor(N);
+    g.SetSelectionMirrorColorTo(N);
+    g.SetSelectionTextColor(gfx::clHighlightText);
+    g.SetSelectionStyle(ssDefault);
+    TSortSettings& sort = g.SortSettings();
     sort.SetHeaderColor(N);
     sort.SetHeaderColorTo(N);
     sort.SetHeaderMirrorColor(N);
     sort.SetHeaderMirrorColorTo(N);
-    ActiveCellFont().SetColor(gfx::clWindowText);
-    FixedFont().SetColor(gfx::clBlack);
-    ControlLook().Init();
-    SetJyxGradientHoverMirrorFrom(N);
-    SetJyxGradientHoverMirrorTo(N);
-    SetJyxGradientDownMirrorFrom(N);
-    SetJyxGradientDownMirrorTo(N);
+    g.ActiveCellFont().SetColor(gfx::clWindowText);
+    g.FixedFont().SetColor(gfx::clBlack);
+    g.ControlLook().Init();
+    g.SetJyxGradientHoverMirrorFrom(N);
+    g.SetJyxGradientHoverMirrorTo(N);
+    g.SetJyxGradientDownMirrorFrom(N);
+    g.SetJyxGradientDownMirrorTo(N);
 }
 
-void TExtStringGrid::SetStyle(TExtGridStyle AStyle) { SetStyleAndAppColor(AStyle, N); }
-
-void TExtStringGrid::SetStyleAndAppColor(TExtGridStyle AStyle, TColor AppColor)
-{
-    ResetStyleColors();
-    const TStylePreset& p = Presets.at(AStyle);
-    if (p.Look != KeepLook) SetLook(static_cast<TGridLook>(p.Look));
-    ApplyStylePreset(AStyle, AppColor);
-    Invalidate();
-}
-
-void TExtStringGrid::ApplyStylePreset(TExtGridStyle AStyle, TColor AppColor)
+void ApplyStylePreset(TExtStringGrid& g, TExtGridStyle AStyle, TColor AppColor)
 {
     const TStylePreset& p = Presets.at(AStyle);
     // Brightened per channel of the colour's three low bytes (255 each for "no colour");
@@ -229,32 +213,32 @@ void TExtStringGrid::ApplyStylePreset(TExtGridStyle AStyle, TColor AppColor)
         switch (c) {
         case A160: return ShadeColorPercent(app, -60);
         case A120: return ShadeColorPercent(app, -20);
-        case JyxF: return JyxGradientFrom();
-        case JyxT: return JyxGradientTo();
-        case JyxMF: return JyxGradientMirrorFrom();
-        case JyxMT: return JyxGradientMirrorTo();
+        case JyxF: return g.JyxGradientFrom();
+        case JyxT: return g.JyxGradientTo();
+        case JyxMF: return g.JyxGradientMirrorFrom();
+        case JyxMT: return g.JyxGradientMirrorTo();
         default: return c;
         }
     };
     auto set = [&](TColor c, auto&& setter) {
         if (c != K) setter(value(c));
     };
-    SetHeaderGradient(p.Jyx[0], p.Jyx[1], p.Jyx[2], p.Jyx[3]);
-    set(p.ActiveCell[0], [&](TColor c) { SetActiveCellColor(c); });
-    set(p.ActiveCell[1], [&](TColor c) { SetActiveCellColorTo(c); });
-    set(p.Selection[0], [&](TColor c) { SetSelectionColor(c); });
-    set(p.Selection[1], [&](TColor c) { SetSelectionColorTo(c); });
-    set(p.Selection[2], [&](TColor c) { SetSelectionTextColor(c); });
+    SetHeaderGradient(g, p.Jyx[0], p.Jyx[1], p.Jyx[2], p.Jyx[3]);
+    set(p.ActiveCell[0], [&](TColor c) { g.SetActiveCellColor(c); });
+    set(p.ActiveCell[1], [&](TColor c) { g.SetActiveCellColorTo(c); });
+    set(p.Selection[0], [&](TColor c) { g.SetSelectionColor(c); });
+    set(p.Selection[1], [&](TColor c) { g.SetSelectionColorTo(c); });
+    set(p.Selection[2], [&](TColor c) { g.SetSelectionTextColor(c); });
     if (p.SelStyle == Luna) {
-        if (FLook == glOffice2007) SetSelectionStyle(ssOffice2007);
+        if (g.Look() == glOffice2007) g.SetSelectionStyle(ssOffice2007);
     } else if (p.SelStyle != KeepSel) {
-        SetSelectionStyle(static_cast<TGridSelectionStyle>(p.SelStyle));
+        g.SetSelectionStyle(static_cast<TGridSelectionStyle>(p.SelStyle));
     }
-    set(p.Lines[0], [&](TColor c) { SetGridLineColor(c); });
-    set(p.Lines[1], [&](TColor c) { SetGridFixedLineColor(c); });
-    set(p.SearchFooter[0], [&](TColor c) { SearchFooter().SetColor(c); });
-    set(p.SearchFooter[1], [&](TColor c) { SearchFooter().SetColorTo(c); });
-    TControlLook& look = ControlLook();
+    set(p.Lines[0], [&](TColor c) { g.SetGridLineColor(c); });
+    set(p.Lines[1], [&](TColor c) { g.SetGridFixedLineColor(c); });
+    set(p.SearchFooter[0], [&](TColor c) { g.SearchFooter().SetColor(c); });
+    set(p.SearchFooter[1], [&](TColor c) { g.SearchFooter().SetColorTo(c); });
+    TControlLook& look = g.ControlLook();
     set(p.LookFixed[0], [&](TColor c) { look.SetFixedGradientFrom(c); });
     set(p.LookFixed[1], [&](TColor c) { look.SetFixedGradientTo(c); });
     set(p.LookMirror[0], [&](TColor c) { look.SetFixedGradientMirrorFrom(c); });
@@ -264,26 +248,42 @@ void TExtStringGrid::ApplyStylePreset(TExtGridStyle AStyle, TColor AppColor)
     auto solid = [](TColor c, auto&& setter) {
         if (c != N) setter(c);
     };
-    set(p.Hover[0], [&](TColor c) { look.SetFixedGradientHoverFrom(c); solid(c, [&](TColor v) { SetJyxGradientHoverFrom(v); }); });
-    set(p.Hover[1], [&](TColor c) { look.SetFixedGradientHoverTo(c); solid(c, [&](TColor v) { SetJyxGradientHoverTo(v); }); });
-    set(p.Hover[2], [&](TColor c) { look.SetFixedGradientHoverMirrorFrom(c); SetJyxGradientHoverMirrorFrom(c); });
-    set(p.Hover[3], [&](TColor c) { look.SetFixedGradientHoverMirrorTo(c); SetJyxGradientHoverMirrorTo(c); });
-    set(p.Hover[4], [&](TColor c) { look.SetFixedGradientHoverBorder(c); solid(c, [&](TColor v) { SetJyxGradientHoverBorder(v); }); });
-    set(p.Down[0], [&](TColor c) { look.SetFixedGradientDownFrom(c); solid(c, [&](TColor v) { SetJyxGradientDownFrom(v); }); });
-    set(p.Down[1], [&](TColor c) { look.SetFixedGradientDownTo(c); solid(c, [&](TColor v) { SetJyxGradientDownTo(v); }); });
-    set(p.Down[2], [&](TColor c) { look.SetFixedGradientDownMirrorFrom(c); SetJyxGradientDownMirrorFrom(c); });
-    set(p.Down[3], [&](TColor c) { look.SetFixedGradientDownMirrorTo(c); SetJyxGradientDownMirrorTo(c); });
-    set(p.Down[4], [&](TColor c) { look.SetFixedGradientDownBorder(c); solid(c, [&](TColor v) { SetJyxGradientDownBorder(v); }); });
-    TSortSettings& sort = SortSettings();
+    set(p.Hover[0], [&](TColor c) { look.SetFixedGradientHoverFrom(c); solid(c, [&](TColor v) { g.SetJyxGradientHoverFrom(v); }); });
+    set(p.Hover[1], [&](TColor c) { look.SetFixedGradientHoverTo(c); solid(c, [&](TColor v) { g.SetJyxGradientHoverTo(v); }); });
+    set(p.Hover[2], [&](TColor c) { look.SetFixedGradientHoverMirrorFrom(c); g.SetJyxGradientHoverMirrorFrom(c); });
+    set(p.Hover[3], [&](TColor c) { look.SetFixedGradientHoverMirrorTo(c); g.SetJyxGradientHoverMirrorTo(c); });
+    set(p.Hover[4], [&](TColor c) { look.SetFixedGradientHoverBorder(c); solid(c, [&](TColor v) { g.SetJyxGradientHoverBorder(v); }); });
+    set(p.Down[0], [&](TColor c) { look.SetFixedGradientDownFrom(c); solid(c, [&](TColor v) { g.SetJyxGradientDownFrom(v); }); });
+    set(p.Down[1], [&](TColor c) { look.SetFixedGradientDownTo(c); solid(c, [&](TColor v) { g.SetJyxGradientDownTo(v); }); });
+    set(p.Down[2], [&](TColor c) { look.SetFixedGradientDownMirrorFrom(c); g.SetJyxGradientDownMirrorFrom(c); });
+    set(p.Down[3], [&](TColor c) { look.SetFixedGradientDownMirrorTo(c); g.SetJyxGradientDownMirrorTo(c); });
+    set(p.Down[4], [&](TColor c) { look.SetFixedGradientDownBorder(c); solid(c, [&](TColor v) { g.SetJyxGradientDownBorder(v); }); });
+    TSortSettings& sort = g.SortSettings();
     set(p.Sort[0], [&](TColor c) { sort.SetHeaderColor(c); sort.SetHeaderColorTo(c); });
     set(p.Sort[1], [&](TColor c) { sort.SetHeaderMirrorColor(c); });
     set(p.Sort[2], [&](TColor c) { sort.SetHeaderMirrorColorTo(c); });
-    set(p.Border, [&](TColor c) { SetBorderColor(c); });
-    if (p.Fonts == pfActiveIsApp) ActiveCellFont().SetColor(AppColor);
+    set(p.Border, [&](TColor c) { g.SetBorderColor(c); });
+    if (p.Fonts == pfActiveIsApp) g.ActiveCellFont().SetColor(AppColor);
     if (p.Fonts == pfWhite) {
-        FixedFont().SetColor(0xFFFFFF);
-        ActiveCellFont().SetColor(0xFFFFFF);
+        g.FixedFont().SetColor(0xFFFFFF);
+        g.ActiveCellFont().SetColor(0xFFFFFF);
     }
+}
+
+}  // namespace
+
+std::string TExtStringGrid::GetLookName(TGridLook ALook) { return LookTexts.at(ALook).Name; }
+std::string TExtStringGrid::GetLookCaption(TGridLook ALook) { return LookTexts.at(ALook).Caption; }
+
+void TExtStringGrid::SetStyle(TExtGridStyle AStyle) { SetStyleAndAppColor(AStyle, N); }
+
+void TExtStringGrid::SetStyleAndAppColor(TExtGridStyle AStyle, TColor AppColor)
+{
+    ResetStyleColors(*this);
+    const TStylePreset& p = Presets.at(AStyle);
+    if (p.Look != KeepLook) SetLook(static_cast<TGridLook>(p.Look));
+    ApplyStylePreset(*this, AStyle, AppColor);
+    Invalidate();
 }
 
 void TExtStringGrid::SetComponentStyle(TJyxStyle AStyle) { SetComponentStyleAndAppColor(AStyle, N); }
@@ -331,7 +331,7 @@ void TExtStringGrid::SetTheme(TXPColorScheme Scheme)
 {
     const TSchemeColors s = SchemeColors(Scheme);
     const bool known = Scheme == xpBlue || Scheme == xpGreen || Scheme == xpGray || Scheme == vistaAero;
-    SetHeaderGradient(s.From, s.To, s.MirrorFrom, s.MirrorTo);
+    SetHeaderGradient(*this, s.From, s.To, s.MirrorFrom, s.MirrorTo);
     SetActiveCellColor(known ? 0x94E6FB : 0xFFFFFF);
     SetActiveCellColorTo(known ? 0x1595EE : 0xFFD9B3);
     ControlLook().SetFixedGradientFrom(known ? s.From : N);
@@ -344,8 +344,9 @@ void TExtStringGrid::ApplyOfficeTheme()
 {
     if (IsDesigning()) return;
     const TOfficeTheme theme = DetectOfficeTheme();
-    if (theme == FOldOfficeTheme) return;
-    FOldOfficeTheme = theme;
+    TOfficeTheme& applied = ChromePart().FOldOfficeTheme;
+    if (theme == applied) return;
+    applied = theme;
     if (theme == otUnknown) return;
     SetComponentStyle(OfficeThemeStyles.at(theme));
 }
@@ -366,7 +367,7 @@ void TExtStringGrid::SetLook(TGridLook v)
         look.SetFixedGradientMirrorTo(N);
         look.SetFixedGradientFrom(N);
         look.SetFixedGradientTo(N);
-        SetHeaderGradient(N, N, N, N);
+        SetHeaderGradient(*this, N, N, N, N);
         SortSettings().SetHeaderColor(N);
     }
     const bool loading = HasState(rtl::csLoading);
@@ -450,9 +451,11 @@ void TExtStringGrid::SetLook(TGridLook v)
 }
 
 // A flat appearance from five tones; the grid keeps the tones for the painter.
+const TColorTones& TExtStringGrid::ColorTones() const { return ChromePart().FTones; }
+
 void TExtStringGrid::SetColorTones(TColorTones ATones)
 {
-    FTones = ATones;
+    ChromePart().FTones = ATones;
     SetLook(glClassic);
     SetFlat(true);
     SetScrollType(ssMetro);

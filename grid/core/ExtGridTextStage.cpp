@@ -6,6 +6,7 @@
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridCellPaint.h"
+#include "grid/core/ExtGridPaintPart.h"
 #include "grid/core/GridButton.h"
 #include "grid/core/GridCheckBox.h"
 #include "grid/core/GridLists.h"
@@ -82,82 +83,82 @@ int SortGlyphY(TVAlignment va, const rtl::TRect& r)
 // A selected cell (or a cell of a selected row) that is not fixed takes the selection's
 // brush and text colours while the selection is visible; without the focus, or for a check
 // box cell, and with the selection hidden, it goes back to its own colours.
-void TExtStringGrid::TakeSelectedRowColours(TCellPaint& P)
+void TCellPipeline::TakeSelectedRowColours(TCellPaint& P)
 {
     gfx::TCanvas& c = P.Canvas;
-    P.AnchorColor = URLColor();
-    const bool rowSelected = (Options() & ui::goRowSelect) && P.Col >= FixedCols() && RowSelect(P.Row);
+    P.AnchorColor = Grid.URLColor();
+    const bool rowSelected = (Grid.Options() & ui::goRowSelect) && P.Col >= Grid.FixedCols() && Grid.RowSelect(P.Row);
     if (!((P.State & ui::gdSelected) || rowSelected) || P.Fixed) return;
-    if (SelectionVisible()) {
-        if (SelectionColor() != clGridNone) c.Brush().SetColor(SelectionColor());
-        if (SelectionTextColor() != clGridNone && Enabled() && !P.Disabled && UseSelectionTextColor()) {
-            c.Font().SetColor(SelectionTextColor());
-            P.AnchorColor = SelectionTextColor();
+    if (Grid.SelectionVisible()) {
+        if (Grid.SelectionColor() != clGridNone) c.Brush().SetColor(Grid.SelectionColor());
+        if (Grid.SelectionTextColor() != clGridNone && Grid.Enabled() && !P.Disabled && Grid.UseSelectionTextColor()) {
+            c.Font().SetColor(Grid.SelectionTextColor());
+            P.AnchorColor = Grid.SelectionTextColor();
         }
-    } else if (!Focused() || CellHasCheckBox(P.Col, P.Row)) {
+    } else if (!Grid.Focused() || Grid.CellHasCheckBox(P.Col, P.Row)) {
         c.Brush().SetColor(P.SavedBrush);
         c.Font().SetColor(P.SavedFont);
     }
 }
 
-void TExtStringGrid::DrawCellTextStage(TCellPaint& P)
+void TCellPipeline::DrawCellTextStage(TCellPaint& P)
 {
     gfx::TCanvas& c = P.Canvas;
     // 1, 2.
     TakeSelectedRowColours(P);
-    std::string text = GetFormattedCell(P.Col, P.Row);
+    std::string text = Grid.GetFormattedCell(P.Col, P.Row);
     // 3. Search highlight.
-    const TSearchPanel* panel = SearchPanel();
-    const bool highlight = SearchFooter().Visible() && panel != nullptr && panel->EditControl() != nullptr &&
+    const TSearchPanel* panel = Grid.SearchPanel();
+    const bool highlight = Grid.SearchFooter().Visible() && panel != nullptr && panel->EditControl() != nullptr &&
                            ((panel->HiliteButton() != nullptr && panel->HiliteButton()->Down()) ||
-                            SearchFooter().AlwaysHighLight());
+                            Grid.SearchFooter().AlwaysHighLight());
     if (highlight) {
         const std::string search = panel->EditControl()->Text();
-        const bool normalRow = P.Row >= FixedRows() && !(FixedFooters() > 0 && P.Row >= RowCount() - FixedFooters());
-        const int column = SearchFooter().SearchColumn();
-        const bool inColumn = column == -1 ? P.Col >= FixedCols() : column == P.RealCol;
+        const bool normalRow = P.Row >= Grid.FixedRows() && !(Grid.FixedFooters() > 0 && P.Row >= Grid.RowCount() - Grid.FixedFooters());
+        const int column = Grid.SearchFooter().SearchColumn();
+        const bool inColumn = column == -1 ? P.Col >= Grid.FixedCols() : column == P.RealCol;
         if (!search.empty() && normalRow && inColumn) {
             const bool matchCase = panel->MatchCase() != nullptr && panel->MatchCase()->Checked();
-            text = InsertHtmlMarks(text, search, "hi", SearchFooter().HighLight() == hFullCell, matchCase);
+            text = InsertHtmlMarks(text, search, "hi", Grid.SearchFooter().HighLight() == hFullCell, matchCase);
         }
     }
     // 4, 5.
-    int kind = DetectCellTextKind(text, EnableHTML());
+    int kind = DetectCellTextKind(text, Grid.EnableHTML());
     if (kind == 3) {
-        text = GetCellValue(P.Col, P.Row);
-        kind = DetectCellTextKind(text, EnableHTML());
+        text = Grid.GetCellValue(P.Col, P.Row);
+        kind = DetectCellTextKind(text, Grid.EnableHTML());
     }
     bool password = false;
-    QueryIsPasswordCell(P.Col, P.Row, password);
-    if (password) text = MaskText(text, PasswordChar());
+    Grid.QueryIsPasswordCell(P.Col, P.Row, password);
+    if (password) text = MaskText(text, Grid.PasswordChar());
     // 6. Text rectangle.
     rtl::TRect r = P.Rect;
     if (P.Fixed) {
-        r.Left += GridLineWidth();
-        r.Top += GridLineWidth();
+        r.Left += Grid.GridLineWidth();
+        r.Top += Grid.GridLineWidth();
     }
     const rtl::TRect cellText = r;
     // A scroll-bar cell's text scrolls up by the bar's position (clipped to the cell).
-    if (HasScrollBar(P.Col, P.Row)) {
-        const int pos = GetScrollPosition(P.Col, P.Row);
+    if (Grid.HasScrollBar(P.Col, P.Row)) {
+        const int pos = Grid.GetScrollPosition(P.Col, P.Row);
         if (pos > 0) r.Top -= pos;
     }
     // 7, 8.
     if (P.FilterGlyph) DrawFilterGlyph(P, r);
-    const TSortSettings& sort = SortSettings();
-    if (sort.Show() && P.RealCol == sort.Column() && IsMergedCell(P.Col, P.Row) && P.Row <= sort.Row() &&
-        P.Row + CellSpan(P.Col, P.Row).Y >= sort.Row())
+    const TSortSettings& sort = Grid.SortSettings();
+    if (sort.Show() && P.RealCol == sort.Column() && Grid.IsMergedCell(P.Col, P.Row) && P.Row <= sort.Row() &&
+        P.Row + Grid.CellSpan(P.Col, P.Row).Y >= sort.Row())
         r.Right -= 12;
     // 10, 11.
     DrawCellBackGround(P, r);
-    if (SelectionRectangle() && !P.Fixed && IsCellInSelection(P.Col, P.Row)) DrawSelectionRectangle(P, r);
+    if (Grid.SelectionRectangle() && !P.Fixed && Grid.IsCellInSelection(P.Col, P.Row)) DrawSelectionRectangle(P, r);
     // 12.
     if (!P.TextShown) return;
     // 13. Room for the text beside the graphic.
-    const rtl::TPoint off = XYOffset();
+    const rtl::TPoint off = Grid.XYOffset();
     r.Left += off.X;
     r.Top += off.Y;
-    if (!XYOffsetTopLeftOnly()) r.Right -= off.X;
+    if (!Grid.XYOffsetTopLeftOnly()) r.Right -= off.X;
     int graphicOffset = 0;
     if (P.Graphic != nullptr) {
         switch (P.GraphicHAlign) {
@@ -172,17 +173,17 @@ void TExtStringGrid::DrawCellTextStage(TCellPaint& P)
         if (P.GraphicVAlign == vaAboveText) r.Top += P.GraphicHeight;
         if (P.GraphicVAlign == vaUnderText) r.Bottom -= P.GraphicHeight;
     }
-    if (P.RealCol == 0 && HasNodes() && !IsNode(P.Row)) r.Left += GetNodeIndent(P.Row);
+    if (P.RealCol == 0 && Grid.HasNodes() && !Grid.IsNode(P.Row)) r.Left += Grid.GetNodeIndent(P.Row);
     // 14. Filter-edit cell: the filter type's caption stands in for an empty text.
     std::string placeholder;
-    if (HasFilterEdit(P.Col, P.Row)) {
-        const int type = static_cast<int>(Filter().HasFilterType(P.RealCol));
+    if (Grid.HasFilterEdit(P.Col, P.Row)) {
+        const int type = static_cast<int>(Grid.Filter().HasFilterType(P.RealCol));
         if (type >= 0 && type < static_cast<int>(std::size(FilterTypeGlyphs)))
             DrawResourceBitmap(c, c.Brush().Color(), rtl::TRect{r.Left, r.Top, r.Left + 16, r.Top + 16},
                                FilterTypeGlyphs[type], 1.0);
         r.Left += 18;
         graphicOffset += 18;
-        const rtl::TStringList& names = FilterEdit().TypeNames();
+        const rtl::TStringList& names = Grid.FilterEdit().TypeNames();
         if (type >= 0 && type < names.Count()) placeholder = names.Get(type);
         if (text.empty() && !placeholder.empty()) {
             c.Font().SetStyle(gfx::TFontStyles{gfx::fsItalic});
@@ -193,7 +194,7 @@ void TExtStringGrid::DrawCellTextStage(TCellPaint& P)
         }
     }
     // 15, 16.
-    FLastTextHeight = c.TextHeight("hg");
+    Grid.PaintPart().FLastTextHeight = c.TextHeight("hg");
     if (kind == 1) {
         if (P.FilterGlyph) r.Right -= 18;
         DrawHtmlCellText(P, text, r);
@@ -207,14 +208,14 @@ void TExtStringGrid::DrawCellTextStage(TCellPaint& P)
     (void)cellText;
 }
 
-void TExtStringGrid::DrawFilterGlyph(TCellPaint& P, const rtl::TRect& R)
+void TCellPipeline::DrawFilterGlyph(TCellPaint& P, const rtl::TRect& R)
 {
-    const TFilterDropDown& fd = FilterDropDown();
-    const bool active = FilterActive() && Filter().HasFilter(P.RealCol);
+    const TFilterDropDown& fd = Grid.FilterDropDown();
+    const bool active = Grid.FilterActive() && Grid.Filter().HasFilter(P.RealCol);
     const gfx::TBitmap& glyph = active ? fd.GlyphActive() : fd.Glyph();
     const rtl::TRect target{R.Right - 16, R.Top, R.Right, R.Top + 16};
     if (glyph.Empty()) {
-        DrawResourceBitmap(P.Canvas, FixedColor(), target, "ESGFILT", 1.0);
+        DrawResourceBitmap(P.Canvas, Grid.FixedColor(), target, "ESGFILT", 1.0);
         return;
     }
     DrawBitmapScaledTransparent(P.Canvas, glyph, P.Canvas.Brush().Color(),
@@ -225,24 +226,24 @@ void TExtStringGrid::DrawFilterGlyph(TCellPaint& P, const rtl::TRect& R)
 
 // A frame around the selection, each cell on its edges drawing its own sides of it, with the
 // resize handle in the bottom-right cell.
-void TExtStringGrid::DrawSelectionRectangle(TCellPaint& P, const rtl::TRect& R)
+void TCellPipeline::DrawSelectionRectangle(TCellPaint& P, const rtl::TRect& R)
 {
     gfx::TCanvas& c = P.Canvas;
-    ui::TGridRect sel = Selection();
-    if (IsMergedCell(sel.Left, sel.Top)) {
-        const rtl::TPoint base = BaseCell(sel.Left, sel.Top);
+    ui::TGridRect sel = Grid.Selection();
+    if (Grid.IsMergedCell(sel.Left, sel.Top)) {
+        const rtl::TPoint base = Grid.BaseCell(sel.Left, sel.Top);
         sel = ui::TGridRect{base.X, base.Y, base.X, base.Y};
     }
-    const bool lines = (Options() & (ui::goHorzLine | ui::goVertLine)) != 0;
+    const bool lines = (Grid.Options() & (ui::goHorzLine | ui::goVertLine)) != 0;
     const int cw = lines ? 1 : 0;
-    const int w = GridLineWidth();
+    const int w = Grid.GridLineWidth();
     const gfx::TColor savedBrush = c.Brush().Color();
-    c.Pen().SetColor(SelectionRectangleColor());
+    c.Pen().SetColor(Grid.SelectionRectangleColor());
     c.Pen().SetWidth(lines ? 2 : 1);
     const bool leftCol = P.Col == sel.Left;
-    const bool rightCol = P.Col == sel.Right || P.Col + CellSpan(P.Col, P.Row).X == sel.Right;
+    const bool rightCol = P.Col == sel.Right || P.Col + Grid.CellSpan(P.Col, P.Row).X == sel.Right;
     const bool topRow = P.Row == sel.Top;
-    const bool bottomRow = P.Row == sel.Bottom || P.Row + CellSpan(P.Col, P.Row).Y == sel.Bottom;
+    const bool bottomRow = P.Row == sel.Bottom || P.Row + Grid.CellSpan(P.Col, P.Row).Y == sel.Bottom;
     auto line = [&](int x1, int y1, int x2, int y2) {
         c.MoveTo(x1, y1);
         c.LineTo(x2, y2);
@@ -253,64 +254,68 @@ void TExtStringGrid::DrawSelectionRectangle(TCellPaint& P, const rtl::TRect& R)
     const int x2 = rightCol ? R.Right - 1 : R.Right;
     if (topRow) line(x1, R.Top + cw - w, x2, R.Top + cw - w);
     if (bottomRow) line(x1, R.Bottom + cw - 1, x2, R.Bottom + cw - 1);
-    if (SelectionResizer() && rightCol && bottomRow) {
-        const int s = static_cast<int>(std::lround(4 * FScaleFactor));
-        c.Brush().SetColor(SelectionRectangleColor());
+    if (Grid.SelectionResizer() && rightCol && bottomRow) {
+        const int s = static_cast<int>(std::lround(4 * Grid.FScaleFactor));
+        c.Brush().SetColor(Grid.SelectionRectangleColor());
         c.FillRect(rtl::TRect{R.Right - s, R.Bottom - s, R.Right, P.CellRect.Bottom});
     }
     c.Brush().SetColor(savedBrush);
     c.Pen().SetWidth(1);
 }
 
-void TExtStringGrid::DrawHtmlCellText(TCellPaint& P, const std::string& Text, rtl::TRect R)
+void TCellPipeline::DrawHtmlCellText(TCellPaint& P, const std::string& Text, rtl::TRect R)
 {
     gfx::TCanvas& c = P.Canvas;
-    const bool sortGlyph = SortGlyphShown(P.Col, P.Row);
+    const bool sortGlyph = Grid.SortGlyphShown(P.Col, P.Row);
     --R.Left;
     if (sortGlyph) R.Right -= 10;
     THtmlRenderOptions o;
-    o.ImageList = GetCellImageList(P.Col, P.Row);
+    o.ImageList = Grid.GetCellImageList(P.Col, P.Row);
     o.HoveredAnchor = -1;
     o.FocusedAnchor = -1;
     o.ShadowShift = 1;
     o.ShadowColor = 0x808080;
     o.AnchorColor = P.AnchorColor;
-    o.WrapWords = !EnhTextSize();
-    o.HoverOnlyStyle = URLUnderlineOnHover();
-    o.PictureCache = &ImageCache();
-    o.Pictures = dynamic_cast<TPictureContainer*>(PictureContainer());
-    o.ThemeWindow = this;
+    o.WrapWords = !Grid.EnhTextSize();
+    o.HoverOnlyStyle = Grid.URLUnderlineOnHover();
+    o.PictureCache = &Grid.ImageCache();
+    o.Pictures = dynamic_cast<TPictureContainer*>(Grid.PictureContainer());
+    o.ThemeWindow = &Grid;
     THtmlRenderResult result;
     c.Brush().SetStyle(gfx::bsClear);
     RenderHtmlText(c, Text, R, o, result);
     c.Brush().SetStyle(gfx::bsSolid);
-    if (sortGlyph) DrawSortIndicator(c, P.RealCol, R.Right + 2, SortGlyphY(P.VA, R));
+    if (sortGlyph) Grid.DrawSortIndicator(c, P.RealCol, R.Right + 2, SortGlyphY(P.VA, R));
     P.TextWidth = result.ContentWidth + 2;
 }
 
-void TExtStringGrid::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRect R, int GraphicOffset)
+unsigned TExtStringGrid::TextVAlignFlag() const { return PaintPart().FVAlign; }
+
+int TExtStringGrid::LastTextHeight() const { return PaintPart().FLastTextHeight; }
+
+void TCellPipeline::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRect R, int GraphicOffset)
 {
     gfx::TCanvas& c = P.Canvas;
     // 1. URLs show without their scheme, underlined in the anchor colour.
-    const bool url = URLShow() && IsUrlText(GetCellEx(P.Col, P.Row));
+    const bool url = Grid.URLShow() && IsUrlText(Grid.GetCellEx(P.Col, P.Row));
     if (url) {
-        if (!URLFull()) StripUrlScheme(Text);
+        if (!Grid.URLFull()) StripUrlScheme(Text);
         c.Font().SetStyle(c.Font().Style() + gfx::TFontStyles{gfx::fsUnderline});
         c.Font().SetColor(P.AnchorColor);
     }
     // 2, 3. Flags.
     unsigned flags = gfx::DT_EDITCONTROL;
-    const int lines = CountTextLines(Text, Multilinecells());
+    const int lines = CountTextLines(Text, Grid.Multilinecells());
     if (lines == 1 && !P.WW) {
         std::string rest = Text;
         Text = TakeFirstLine(rest, false);
-        flags = gfx::DT_SINGLELINE | (EnhTextSize() ? gfx::DT_END_ELLIPSIS : 0u);
-    } else if (P.WW && !Multilinecells() && EnhTextSize()) {
+        flags = gfx::DT_SINGLELINE | (Grid.EnhTextSize() ? gfx::DT_END_ELLIPSIS : 0u);
+    } else if (P.WW && !Grid.Multilinecells() && Grid.EnhTextSize()) {
         flags |= gfx::DT_END_ELLIPSIS;
     }
     const unsigned hflag = P.HA == ui::taRightJustify ? gfx::DT_RIGHT : P.HA == ui::taCenter ? gfx::DT_CENTER : 0u;
     const unsigned vflag = P.VA == vtaCenter ? gfx::DT_VCENTER : P.VA == vtaBottom ? gfx::DT_BOTTOM : gfx::DT_TOP;
-    FVAlign = vflag;
+    Grid.PaintPart().FVAlign = vflag;
     flags |= gfx::DT_EXPANDTABS | gfx::DT_NOPREFIX | hflag | vflag;
     flags |= P.WW ? (gfx::DT_WORDBREAK | gfx::DT_EDITCONTROL) : gfx::DT_SINGLELINE;
     // 4, 5.
@@ -323,7 +328,7 @@ void TExtStringGrid::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRe
         P.TextWidth = (m.Right - m.Left) + 2;
     }
     const rtl::TRect textRect = R;
-    if (Multilinecells() && lines > 1) {
+    if (Grid.Multilinecells() && lines > 1) {
         // 6. Each line drawn by itself, the block placed by the vertical alignment.
         const int h = c.TextHeight("gh");
         if (P.VA == vtaCenter) R.Top += (R.Bottom - R.Top - h * lines) / 2;
@@ -352,20 +357,20 @@ void TExtStringGrid::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRe
     // 8. The error mark.
     int errPos = 0;
     int errLen = 0;
-    GetMarker(P.Col, P.Row, errPos, errLen);
+    Grid.GetMarker(P.Col, P.Row, errPos, errLen);
     const TCellType type = P.Graphic != nullptr ? P.Graphic->CellType() : ctEmpty;
     if (errLen > 0 && (type == ctEmpty || type == ctValue || type == ctNone))
         DrawErrorUnderline(c, Text, textRect, c.TextHeight("hg"), errPos, errLen);
     c.Brush().SetStyle(gfx::bsSolid);
     // 9. The sort glyph beside the text.
-    if (SortGlyphShown(P.Col, P.Row)) {
+    if (Grid.SortGlyphShown(P.Col, P.Row)) {
         rtl::TRect gr = P.Rect;
         if (P.FilterGlyph) gr.Right -= 16;
         const int tw = std::max(0, std::min(gr.Right - gr.Left - GraphicOffset - 16, c.TextWidth(Text)));
         int x = gr.Left + tw + GraphicOffset + 10;
         if (P.HA == ui::taRightJustify) x = gr.Right - tw - 10;
         if (P.HA == ui::taCenter) x = gr.Left + 8;
-        DrawSortIndicator(c, P.RealCol, x, SortGlyphY(P.VA, gr));
+        Grid.DrawSortIndicator(c, P.RealCol, x, SortGlyphY(P.VA, gr));
     }
     // 10.
     if (url) c.Font().SetStyle(c.Font().Style() - gfx::TFontStyles{gfx::fsUnderline});

@@ -5,7 +5,7 @@
 #include "grid/core/GridOptionsMisc.h"
 #include "grid/core/GridOptionsOwned.h"
 #include "grid/data/ExtGridClipboard.h"
-#include "grid/editing/ExtGridServices.h"
+#include "grid/editing/ExtGridBalloonPart.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "platform/rtl/Utf8.h"
@@ -39,20 +39,22 @@ std::string BalloonTitleOf(const std::string& title)
 
 }  // namespace
 
+TExtGridBalloonPart& TExtStringGrid::BalloonPart() const { return PartIn<TExtGridBalloonPart>(FBalloonPart); }
+
 void TExtStringGrid::CreateServicesObjects()
 {
-    FServices = std::make_unique<TExtGridServices>();
+    BalloonPart();
     FOptions->Balloon->OnEnableChange = [this](TSender) { BalloonSettingsChanged(); };
 }
 
 ui::HWND TExtStringGrid::BalloonToolTip() const
 {
-    return FServices != nullptr && FServices->ToolTip != nullptr ? FServices->ToolTip->Handle() : 0;
+    return FBalloonPart != nullptr && BalloonPart().ToolTip != nullptr ? BalloonPart().ToolTip->Handle() : 0;
 }
 
 rtl::TPoint TExtStringGrid::LastBalloonPos() const
 {
-    return FServices != nullptr ? FServices->LastBalloonPos : rtl::TPoint{-1, -1};
+    return FBalloonPart != nullptr ? BalloonPart().LastBalloonPos : rtl::TPoint{-1, -1};
 }
 
 // --- the tooltip window
@@ -60,9 +62,10 @@ rtl::TPoint TExtStringGrid::LastBalloonPos() const
 void TExtStringGrid::BalloonInit()
 {
     TBalloonSettings& b = Balloon();
-    if (b.BalloonCreated() || FServices == nullptr) return;
-    FServices->ToolTip = std::make_unique<ui::TToolTipWindow>(Handle(), BalloonStyle);
-    const ui::HWND tip = FServices->ToolTip->Handle();
+    if (b.BalloonCreated() || FBalloonPart == nullptr) return;
+    std::unique_ptr<ui::TToolTipWindow>& toolTip = BalloonPart().ToolTip;
+    toolTip = std::make_unique<ui::TToolTipWindow>(Handle(), BalloonStyle);
+    const ui::HWND tip = toolTip->Handle();
     ui::SetWindowPos(tip, ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOACTIVATE | ui::SWP_NOMOVE | ui::SWP_NOSIZE);
     // The grid's window (its handle exists from construction on) is the one tool; its
     // text is asked for each time the balloon shows.
@@ -85,8 +88,8 @@ void TExtStringGrid::BalloonInit()
     if (b.ReshowDelay() != -1) ui::SendMessage(tip, ui::TTM_SETDELAYTIME, ui::TTDT_RESHOW, b.ReshowDelay());
     if (b.AutoHideDelay() != -1) ui::SendMessage(tip, ui::TTM_SETDELAYTIME, ui::TTDT_AUTOPOP, b.AutoHideDelay());
     if (b.Transparency() != 0) {
-        FServices->ToolTip->SetExStyle(FServices->ToolTip->ExStyle() | ui::WS_EX_LAYERED);
-        FServices->ToolTip->SetLayeredAlpha(static_cast<std::uint8_t>(255 - b.Transparency()));
+        toolTip->SetExStyle(toolTip->ExStyle() | ui::WS_EX_LAYERED);
+        toolTip->SetLayeredAlpha(static_cast<std::uint8_t>(255 - b.Transparency()));
     }
     b.SetBalloonCreated(true);
 }
@@ -95,9 +98,9 @@ void TExtStringGrid::BalloonDone()
 {
     TBalloonSettings& b = Balloon();
     if (!b.BalloonCreated()) return;
-    if (FServices != nullptr && FServices->ToolTip != nullptr) {
-        FServices->ToolTip->DestroyHandle();
-        FServices->ToolTip.reset();
+    if (FBalloonPart != nullptr && BalloonPart().ToolTip != nullptr) {
+        BalloonPart().ToolTip->DestroyHandle();
+        BalloonPart().ToolTip.reset();
     }
     b.SetBalloonCreated(false);
 }
@@ -179,10 +182,11 @@ void TExtStringGrid::WMNotify(ui::TMessage& Message)
         if (OnCellBalloon) OnCellBalloon(this, RealColIndex(c), r, title, text, icon);
     }
 
-    FServices->LastBalloonPos = rtl::TPoint{c, r};
-    FServices->BalloonText = text;
-    FServices->BalloonTitle = BalloonTitleOf(title);
-    info->lpszText = FServices->BalloonText.c_str();
+    TExtGridBalloonPart& balloon = BalloonPart();
+    balloon.LastBalloonPos = rtl::TPoint{c, r};
+    balloon.BalloonText = text;
+    balloon.BalloonTitle = BalloonTitleOf(title);
+    info->lpszText = balloon.BalloonText.c_str();
 
     const ui::HWND tip = BalloonToolTip();
     if (tip == 0) return;
@@ -193,7 +197,7 @@ void TExtStringGrid::WMNotify(ui::TMessage& Message)
         ui::SendMessage(tip, ui::TTM_SETTIPBKCOLOR, static_cast<ui::WPARAM>(gfx::ColorToRGB(Balloon().BackgroundColor())),
                         0);
     ui::SendMessage(tip, ui::TTM_SETTITLE, static_cast<ui::WPARAM>(icon),
-                    reinterpret_cast<ui::LPARAM>(FServices->BalloonTitle.c_str()));
+                    reinterpret_cast<ui::LPARAM>(balloon.BalloonTitle.c_str()));
 }
 
 // --- hover highlight of fixed cells

@@ -1,15 +1,18 @@
-// What the grid's balloon hints keep: the tooltip window, the text handed to it and the cell it was for.
+// The state of the grid's balloon hints: the tooltip window, the text handed to it and the cell it was for.
 #pragma once
 
 #include <memory>
 #include <string>
 
+#include "grid/core/ExtGridPart.h"
 #include "platform/rtl/Types.h"
 #include "platform/ui/ToolTip.h"
 
 namespace grid {
 
-struct TExtGridServices {
+// Read and written only by the balloon code (ExtGridBalloon.cpp).
+class TExtGridBalloonPart : public TExtGridPart {
+public:
     // The balloon tooltip window (FHToolTip), while balloon hints run.
     std::unique_ptr<ui::TToolTipWindow> ToolTip;
     // Balloon text and title; they stay valid while the tooltip shows them.
