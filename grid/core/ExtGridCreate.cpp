@@ -3,6 +3,7 @@
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridChrome.h"
+#include "grid/core/ExtGridPart.h"
 #include "grid/core/ExtGridRunTime.h"
 #include "grid/core/FooterPanel.h"
 #include "grid/core/FilterLists.h"

@@ -4,6 +4,7 @@
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridChrome.h"
+#include "grid/core/ExtGridPart.h"
 #include "grid/core/ExtGridRunTime.h"
 #include "grid/core/ExtGridSettingsCopy.h"
 #include "grid/core/FooterPanel.h"
