@@ -133,8 +133,9 @@ bool TExtGridEditingPart::PressFixedDropDownButton(int ACol, int ARow, int X, in
         auto previousClose = menu->OnClose;
         // The menu may outlive the grid: the handler reaches the grid only while it exists.
         std::weak_ptr<int> gridAlive = Grid.FAliveToken;
-        menu->OnClose = [grid = &Grid, menu, previousClose, gridAlive](rtl::TObject* Sender) {
+        menu->OnClose = [owner = &Grid, menu, previousClose, gridAlive](rtl::TObject* Sender) {
             // Putting the old handler back ends this one: what it still needs is copied first.
+            TExtStringGrid* grid = owner;
             const bool alive = !gridAlive.expired();
             const TNotifyEvent previous = previousClose;
             menu->OnClose = previous;
