@@ -465,7 +465,7 @@ public:
     TComboEvent OnComboCloseUp;
     TComboEvent OnComboDropDown;
 
-    // ===== Editing =====
+    // ===== Editing and keyboard =====
     // Nested update bracket: painting is suspended until the outermost EndUpdate.
     void BeginUpdate();
     void EndUpdate();
@@ -506,12 +506,211 @@ public:
     TCheckBoxClickEvent OnCheckBoxChange;
     TCheckBoxCanToggleEvent OnCheckBoxCanToggle;
     TSpinClickEvent OnSpinClick;
-
-    // ===== Keyboard =====
     bool SelectCell(int ACol, int ARow) override;
     // Runs the cell selection check for the current cell again, so that editing follows a
     // change of the cell's read-only flag or editor made while it is current.
     void UpdateEditMode();
+public:
+    // --- in-place editor controls the grid owns and the steps that end their edits
+    // The editor controls, created hidden at run time (nullptr while designed).
+    TGridCombo* EditCombo() const;
+    TGridTransEdit* EditTrans() const;
+    TGridTransCombo* ComboTrans() const;
+    TGridCheckBox* EditCheck() const;
+    TGridEditBtn* EditBtn() const;
+    TGridUnitEditBtn* UnitEditBtn() const;
+    TGridButton* GridButton() const;
+    TControlEdit* EditControlEdit() const;
+    TControlCombo* ComboControl() const;
+    // Change handlers of the fixed-cell editors: OnEditChange with the fixed cell and the
+    // editor's text; OnComboChange with the selected index and its text.
+    void FixedEditChange(rtl::TObject* Sender);
+    void FixedComboSelect(rtl::TObject* Sender);
+    // Editing-cycle steps the editor controls end their edits with.
+    // Opens the editor of the current cell.
+    void ShowInplaceEdit();
+    // Ends an edit from a key: closes the editor, passes Tab and arrows to the grid's key
+    // handling, refocuses the grid and, for Enter, advances.
+    void DoneInplaceEdit(ui::WORD Key, ui::TShiftState Shift);
+    // Validates a candidate value of the current cell; the value to show afterwards is
+    // left in NewCellText.
+    virtual bool ValidateCell(const std::string& NewValue);
+    // Moves from a cell to the next one after an edit.
+    void AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bool Forward, bool AutoEdit, bool Force);
+    // Tab and Shift+Tab from an editor: one step to the next or previous cell.
+    bool NavigateFromEditor(bool Backward);
+    const std::string& NewCellText() const;
+    void SetNewCellText(const std::string& v);
+    bool NoAutoAdvance() const;
+    void SetNoAutoAdvance(bool v);
+    // The editor kind of the cell being edited.
+    TEditorType EditControl() const;
+    void SetEditControl(TEditorType v);
+    // Set when a left click opened the editor (the combo places its caret there).
+    bool LButFlg() const;
+    void SetLButFlg(bool v);
+    // Whether the grid handles Tab itself: goTabs, or a validation handler.
+    bool GridHandlesTab() const;
+public:
+    // --- editor hooks, the value an edit is checked against, modified flags
+    // Hooks the default in-place editor calls; they do nothing here and are for descendants.
+    virtual void EditorKeyDown(ui::WORD& Key, ui::TShiftState Shift);
+    virtual void EditorKeyMessage(ui::TMessage& Msg);
+    virtual void SetFormulaEditing(bool Value);
+    virtual void EditorCaretChanged(const std::string& Text, rtl::TPoint CaretPoint, int CaretPos);
+    // The default in-place editor once the first inline edit created it, else nullptr.
+    TExtInplaceEdit* NormalEdit() const;
+    // Removes goEditing.
+    virtual void DisableEditing();
+    // Stores an editor value in the cell of real column ACol through the edit-text path
+    // (SetEditText at the displayed column), then with SetCellEx.
+    virtual void SetCellFromEditor(int ACol, int ARow, const std::string& Value);
+    // Remembers the cell (displayed column) and its stored text as the value an edit
+    // is validated against.
+    virtual void SaveOldCellValue(int ACol, int ARow);
+    // Writes the text the current cell had when it became current back into it.
+    virtual void RestoreCellCache();
+    int OldCol() const;
+    int OldRow() const;
+    const std::string& OldCellText() const;
+    const std::string& CellCache() const;
+    void SetCellCache(const std::string& v);
+    bool Modified() const;
+    void SetModified(bool v);
+    // Every "." typed in an editor becomes the locale decimal separator.
+    GRID_PLAIN_PROPERTY(bool, ForceDecimalSeparator, false)
+public:
+    // --- spin and date editors made on first use
+    // The spin, date and date-time editors: each is made on its first use with the grid as
+    // owner and parent, hidden and disabled, and freed with the grid.
+    class TGridSpin* SpinEdit();
+    class TGridDatePicker* DateTimePicker();
+    class TGridDateTimePicker* DateAndTimePicker();
+    // The date editor control (made on first use).
+    TGridDatePicker* GetDatePickerEditor() { return DateTimePicker(); }
+    // The date-time value when the date-time editor opened; its Escape puts the day back.
+    double OriginalDateTime() const;
+    void SetOriginalDateTime(double v);
+public:
+    // --- special editors: opening and closing by editor kind
+    // Opens the editor control of EditControl's kind over the cell (ACol displayed), filled
+    // from the cell's edit text and focused.
+    virtual void ShowSpecialEditor(int ACol, int ARow);
+    // Closes the editor EditControl names and stores its value through SetCellFromEditor
+    // (ACol displayed); called for every kind.
+    virtual void HideSpecialEditor(int ACol, int ARow);
+    // A special editor is open.
+    bool SpecialEditorOpen() const { return FSpecialEditor; }
+    // The kinds the in-place text editor edits.
+    static bool IsInlineEditor(TEditorType Kind);
+    // Requests the item the next combo editor selects: by text (false, with the request
+    // unchanged, when the text is not among the combo's items) or by index (forced even
+    // when the cell text names another item of a list combo).
+    bool SetComboSelectionString(const std::string& S);
+    void SetComboSelection(int Idx);
+protected:
+    // The grid's key press: Escape cancels the edit, Enter on a clickable control advances,
+    // typing searches a sorted grid without editing (grid/editing/ExtGridKeys.cpp).
+    void KeyPress(char32_t& Key) override;
+public:
+    // --- editing cycle, validation, advance and keys
+    // The pending edit of a cell holding escaped wide text: NewValue is the plain text the
+    // editor shows, checked by OnCellValidateWide; an accepted value is stored escaped.
+    virtual bool ValidateCellWide(const std::string& NewValue);
+    // Whether a cell (displayed column) may be edited: editing must be on (goEditing,
+    // MouseActions.RangeSelectAndEdit, or goEditing removed only because the current cell is
+    // read-only), then the base cell's own permission (read-only flag, OnCanEditCell) and
+    // not fixed.
+    bool IsEditable(int ACol, int ARow);
+    virtual bool IsEditableBaseCell(int ACol, int ARow);
+    // Validation runs even when the value did not change.
+    GRID_PLAIN_PROPERTY(bool, AlwaysValidate, false)
+public:
+    // An edit is open whose value has not been validated yet; a validation is running.
+    bool Editing() const;
+    bool Validating() const;
+    // A refused value is waiting to be shown again; the cursor may not move until it is.
+    bool InvalidSel() const;
+    // The changing events of a move of the current cell, all sharing Allow.
+    virtual void CellChanging(int NewCol, int NewRow, bool& Allow);
+    // The shared combo editor's item list.
+    void ClearComboString();
+    void AddComboString(const std::string& S);
+    void AddComboStringObject(const std::string& S, rtl::TObject* AObject);
+    bool RemoveComboString(const std::string& S);
+    int GetComboCount();
+    int GetComboIndex(int ACol, int ARow);
+    void SetComboIndex(int ACol, int ARow, int Value);
+    // Navigation queries of keyboard, editors and advance (displayed columns).
+    bool IsSelectableCell(int ACol, int ARow);
+    int FirstCellInRow(int ARow);
+    int LastCellInRow(int ARow);
+    int FirstNavigableCol();
+    int VisibleFixedRightCols();
+    bool IsLastNormalRow();
+    // Steps that pass over zero-width columns and zero-height rows, and the first and last
+    // shown normal row and column.
+    int NextVisibleCol(int ACol);
+    int NextVisibleRow(int ARow);
+    int FirstVisibleRow();
+    int FirstVisibleCol();
+    int LastVisibleRow();
+    int LastVisibleCol();
+    // Appends an empty row as Down on the last row does with AppendOnArrowDown.
+    void AppendRowOnArrowDown();
+    // The next selectable cell ahead in the advance direction; false when there is none.
+    bool NextAdvanceCell(int& ACol, int& ARow);
+protected:
+    std::string GetEditText(int ACol, int ARow) override;
+    void SetEditText(int ACol, int ARow, const std::string& Value) override;
+    void KeyDown(ui::WORD& Key, ui::TShiftState Shift) override;
+    void KeyUp(ui::WORD& Key, ui::TShiftState Shift) override;
+public:
+    // Set while the grid itself writes the editor's text, so no edit events fire.
+    bool NoEditChange() const;
+    void SetNoEditChange(bool v);
+public:
+    // --- editors over the form controls of a cell and over fixed cells
+    // Opens the edit (EDIT, PASSWORD, MASK) or the combo (COMBO) over the form control R of
+    // a cell's HTML text; other control types open nothing. ACol is the real column,
+    // DisplCol the displayed one.
+    void ShowControlEditor(const std::string& CellText, const std::string& CtrlType, int ARow, int ACol, int DisplCol,
+                           const rtl::TRect& R, const std::string& CtrlValue, const std::string& CtrlID);
+    // The open control editor's text becomes the VALUE of its control tag; the editor hides
+    // and OnControlEditDone fires. Nothing when no control editor is open.
+    void ControlEditDone(rtl::TObject* Sender);
+    // The control combo's choice: OnControlComboSelect.
+    void ControlComboSelect(rtl::TObject* Sender);
+    // Opens the first edit, password, mask or combo control after ControlID in the cell's
+    // text (the first of the cell for an empty ID); without one the grid takes the focus.
+    void EditNextCellControl(int ACol, int ARow, const std::string& ControlID);
+    // Whether an edit or combo is open over a form control, and which control it edits.
+    bool ControlEditing() const;
+    const std::string& ControlEditID() const;
+    // Places the header edit or combo over a fixed cell; FilterMode edits the filter text of
+    // a filter edit cell. Nothing opens while the open one refuses its value.
+    void ShowFixedCellEditor(int ACol, int ARow, bool FilterMode);
+    // The fixed cell last given a fixed-cell editor (-1 before any).
+    int FixedColEdit() const;
+    int FixedRowEdit() const;
+    // Whether the last press went to a header's drop-down button.
+    bool FixedDropDownDown() const;
+private:
+    // The state of editing, validation, editors and keys (grid/editing/ExtGridEditingPart.h),
+    // made on first use; declared before the editor controls, so that it outlives them.
+    friend class TExtGridEditingPart;
+    inline class TExtGridEditingPart& EditingPart() const;
+    mutable std::unique_ptr<class TExtGridPart> FEditingPart;
+    void CreateEditorControls();
+    std::unique_ptr<TGridEditorControls> FEditors;
+    std::unique_ptr<struct TGridLazyEditors> FLazyEditors;
+    bool FSpecialEditor = false;
+    // goEditing was removed only because the current cell is read-only.
+    bool FEditDisable = false;
+    // Lives as long as the grid: handlers left on other components test it before they
+    // reach the grid.
+    std::shared_ptr<int> FAliveToken = std::make_shared<int>(0);
+public:
 
     // ===== Mouse =====
     TMouseActions& MouseActions() { return *FMouseActions; }
@@ -546,6 +745,138 @@ public:
     TEndColumnSizeEvent OnEndColumnSize;
     TUpdateColumnSizeEvent OnUpdateColumnSize;
     TEndRowSizeEvent OnEndRowSize;
+public:
+    // --- grid timer, mouse move, hover row and column-move feedback
+    // Grid timer (id 111, every 500 ms): ticks so far, which the drag-over scrolling paces
+    // itself by; the blink phase of blinking texts, flipped by every tick with EnableBlink.
+    int TimerTicks() const { return FTimerTicks; }
+    bool GridBlink() const;
+    // Incremental-search text; with Navigation.AutoGotoIncremental four ticks (two seconds)
+    // without an extension clear it. Setting it starts that count afresh.
+    const std::string& SearchInc() const { return FSearchInc; }
+    void SetSearchInc(const std::string& Value);
+    int SearchTics() const;
+    // Row under the mouse for the hover colour (-1 none).
+    int HoverRowIdx() const { return FHoverRowIdx; }
+    // True only while SetCellEx writes a cell without a property object.
+    bool EditCellSet() const { return FEditCellSet; }
+    // Whether the physical left button is down now (the right one with swapped buttons).
+    bool IsLeftButtonPressed();
+    // Column or row moving with the mouse: the column (press in a fixed row) or row being
+    // moved, -1 none; the drop position the arrows show; set when an enhanced move changed
+    // widths or heights (the release then skips its click sort).
+    int Movecell() const;
+    int MoveColInd() const { return FMoveColInd; }
+    int MoveRowInd() const;
+    bool ColMoveFlg() const { return FColMoveFlg; }
+    // The end of an edit: OnEditingDone, the focus window around the current cell, the
+    // in-place editor closed, and "GridEditDone" posted to the grid (wParam column, lParam row).
+    virtual void PostEditMessage(int ACol, int ARow);
+protected:
+    void WMTimer(ui::TMessage& Message);
+    void MouseMove(ui::TShiftState Shift, int X, int Y) override;
+    void CMMouseEnter(ui::TMessage& Message);
+    void CMMouseLeave(ui::TMessage& Message);
+    void WMRButtonUp(ui::TMessage& Message);
+    void RowMoved(int FromIndex, int ToIndex) override;
+    // After a column move has carried the cells: hidden-row texts, the sort column and sort
+    // keys and the current column follow the moved column; a synchronized grid moves too.
+    void ColumnMovedFollowUp(int FromIndex, int ToIndex);
+public:
+    // --- zoom
+    // Zoom: Delta pixels added to every visible column width and row height; the sum of
+    // the steps (ZoomFactor) stays within -20 .. 20.
+    virtual void Zoom(int Delta);
+    virtual void DoIntelliZoom();
+    int ZoomFactor() const { return FZoomFactor; }
+    bool ScrollLock() const;
+public:
+    // --- press, release, clicks, anchors and drag start
+    // What the pointer is over for the next press (set by mouse move).
+    enum TMouseSelectMode : std::uint8_t { msNormal, msColumn, msRow, msAll, msURL, msResize };
+    using TFixedCellClickEvent = std::function<void(TSender, int ACol, int ARow)>;
+    // A release on a fixed row or column cell that did not end a sizing.
+    TFixedCellClickEvent OnFixedCellClick;
+    // Selects the item of a radio group cell at a position relative to the cell's top-left.
+    void ClickRadioAt(int ACol, int ARow, int Y, int X);
+    // An anchor's reference acted on as a click does: "CELL://RxCy" moves the current cell
+    // there and centres it; other links go to the desktop opener.
+    void OpenAnchor(const std::string& Anchor);
+    TMouseSelectMode MouseSelectMode() const;
+    // The cell whose always-visible spin button half was pressed last.
+    bool SpinUpClick() const;
+    bool SpinDnClick() const;
+    // The id of the BUTTON control of a cell's HTML text held down (empty when none).
+    const std::string& CtrlDownId() const;
+protected:
+    // The platform grid's own press and release notifications (either button): filter
+    // buttons of fixed cells, selection-changed notification, column and row moving.
+    void MouseDown(ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y) override;
+    void MouseUp(ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y) override;
+    void DoEnter() override;
+    void DoExit() override;
+    // Cell-selector mode of a descendant grid: the pointer shows the cell selector cursor
+    // (crCellSelector) and a left press on the grid goes to CellSelectorClick, which picks
+    // the cell, instead of selecting or editing.
+    bool CellSelectorMode() const;
+    void SetCellSelectorMode(bool Value);
+    virtual void CellSelectorClick(int ACol, int ARow) { (void)ACol, (void)ARow; }
+    void WMLButtonDown(ui::TMessage& Message);
+    void WMLButtonUp(ui::TMessage& Message);
+    void WMLButtonDblClk(ui::TMessage& Message);
+    void WMRButtonDown(ui::TMessage& Message);
+public:
+    // --- wheel, panning and cell hints
+    // Asked after the grid processed a wheel step; the grid's own answer is Handled.
+    virtual void WheelHandled(int Delta, bool& Handled);
+    bool DoMouseWheelDown(ui::TShiftState Shift, rtl::TPoint MousePos) override;
+    bool DoMouseWheelUp(ui::TShiftState Shift, rtl::TPoint MousePos) override;
+    // Middle-button panning is on, and the point it started from.
+    bool Panning() const { return FWheelPan; }
+    rtl::TPoint PanStart() const;
+    // Cursors shown while panning: neutral, then by the direction the view moves.
+    static constexpr ui::TCursor crPanNeutral = 8000, crPanDown = 8001, crPanLeft = 8002, crPanRight = 8003,
+                                 crPanUp = 8004, crPanUpRight = 8005, crPanUpLeft = 8006, crPanDownRight = 8007,
+                                 crPanDownLeft = 8008;
+    // The hint of the cell under the mouse (comment, anchor title, the cell's text, or the
+    // whole of a text that does not fit), and where and what the last hint showed.
+    void GetCellHintText(std::string& HintStr, bool& CanShow, ui::THintInfo& HintInfo);
+    rtl::TPoint LastHintPos() const;
+    const std::string& LastAnchorHint() const;
+public:
+    // --- selection resizer, panning marker, touch, kinetic and drag-over scrolling
+    // Cursors of the zones a press would select from: whole rows, whole columns, the whole
+    // grid or the selection resizer; the cell selector.
+    static constexpr ui::TCursor crRowSelect = 8010, crColumnSelect = 8011, crAllSelect = 8012, crCellSelector = 8014;
+    // A selection resize is under way (from the press on the handle to the release).
+    bool MouseResize() const;
+    // Kinetic scrolling after a touch flick: steps left (10 at the start, one per 10 ms tick).
+    int ScrollSteps() const;
+    // One tick of the kinetic scroll timer.
+    void ScrollStepTimer();
+    // Something dragged over the grid at a client point (Leaving: it left): near an edge
+    // (DragScrollOptions' margins) the grid scrolls that way on a timer, first after the
+    // initial delay, then at the repeat delay.
+    void DragScrollOver(rtl::TPoint Point, bool Leaving);
+    TDragScrollDirections DragScrollDirections() const;
+    // The colour, font and alignment the current cell is painted with (the in-place
+    // editor takes them).
+    void CurrentCellLook(gfx::TColor& AColor, gfx::TFont& AFont, ui::TAlignment& AAlign);
+protected:
+    void PaintPanMarker(gfx::TCanvas& Canvas);
+private:
+    // The state of presses, moving, hover, panning, hints and scrolling by the pointer
+    // (grid/editing/ExtGridPointerPart.h), made on first use.
+    friend class TExtGridPointerPart;
+    inline class TExtGridPointerPart& PointerPart() const;
+    mutable std::unique_ptr<class TExtGridPart> FPointerPart;
+    // The platform grid's own handling of a mouse message.
+    void PlatformMouse(ui::TMessage& Message) { TBaseGrid::WndProc(Message); }
+    int FTimerTicks = 0;
+    std::string FSearchInc;
+    int FMoveColInd = -1;
+    bool FColMoveFlg = false;
+public:
 
     // ===== Row operations =====
     // Removes RCount rows from RowIndex on (filter-aware); a range beyond the grid is cut.
@@ -1493,57 +1824,6 @@ private:
     std::string AllCellText(int ACol, int ARow);
 public:
 
-    // ===== In-place editor controls the grid owns =====
-    // The editor controls, created hidden at run time (nullptr while designed).
-    TGridCombo* EditCombo() const;
-    TGridTransEdit* EditTrans() const;
-    TGridTransCombo* ComboTrans() const;
-    TGridCheckBox* EditCheck() const;
-    TGridEditBtn* EditBtn() const;
-    TGridUnitEditBtn* UnitEditBtn() const;
-    TGridButton* GridButton() const;
-    TControlEdit* EditControlEdit() const;
-    TControlCombo* ComboControl() const;
-    // Change handlers of the fixed-cell editors: OnEditChange with the fixed cell and the
-    // editor's text; OnComboChange with the selected index and its text.
-    void FixedEditChange(rtl::TObject* Sender);
-    void FixedComboSelect(rtl::TObject* Sender);
-    // Editing-cycle steps the editor controls end their edits with.
-    // Opens the editor of the current cell.
-    void ShowInplaceEdit();
-    // Ends an edit from a key: closes the editor, passes Tab and arrows to the grid's key
-    // handling, refocuses the grid and, for Enter, advances.
-    void DoneInplaceEdit(ui::WORD Key, ui::TShiftState Shift);
-    // Validates a candidate value of the current cell; the value to show afterwards is
-    // left in NewCellText.
-    virtual bool ValidateCell(const std::string& NewValue);
-    // Moves from a cell to the next one after an edit.
-    void AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bool Forward, bool AutoEdit, bool Force);
-    // Tab and Shift+Tab from an editor: one step to the next or previous cell.
-    bool NavigateFromEditor(bool Backward);
-    const std::string& NewCellText() const { return FNewCellText; }
-    void SetNewCellText(const std::string& v) { FNewCellText = v; }
-    bool NoAutoAdvance() const { return FNoAutoAdvance; }
-    void SetNoAutoAdvance(bool v) { FNoAutoAdvance = v; }
-    // The editor kind of the cell being edited.
-    TEditorType EditControl() const { return FEditControlKind; }
-    void SetEditControl(TEditorType v) { FEditControlKind = v; }
-    // Set when a left click opened the editor (the combo places its caret there).
-    bool LButFlg() const { return FLButFlg; }
-    void SetLButFlg(bool v) { FLButFlg = v; }
-    // Whether the grid handles Tab itself: goTabs, or a validation handler.
-    bool GridHandlesTab() const;
-private:
-    void CreateEditorControls();
-    std::unique_ptr<TGridEditorControls> FEditors;
-    std::string FNewCellText;
-    bool FNoAutoAdvance = false;
-    TEditorType FEditControlKind = edNormal;
-    bool FLButFlg = false;
-public:
-    // (end of editors block)
-public:
-
     // ===== Scroll controls, hover and drag buttons, button form, design helper, styles =====
     // Thin scroll controls of the ssMetro scroll type (nil until created).
     void CreateMetroScrollControls();
@@ -1607,50 +1887,18 @@ private:
     mutable std::unique_ptr<class TExtGridPart> FChromePart;
 public:
 
-    // ===== Editor keys, zoom, check boxes, radio buttons and cell content sizes =====
-    // Hooks the default in-place editor calls; they do nothing here and are for descendants.
-    virtual void EditorKeyDown(ui::WORD& Key, ui::TShiftState Shift);
-    virtual void EditorKeyMessage(ui::TMessage& Msg);
-    virtual void SetFormulaEditing(bool Value);
-    virtual void EditorCaretChanged(const std::string& Text, rtl::TPoint CaretPoint, int CaretPos);
-    // The default in-place editor once the first inline edit created it, else nullptr.
-    TExtInplaceEdit* NormalEdit() const;
-    // Removes goEditing.
-    virtual void DisableEditing();
+    // ===== Selection visibility, block focus, check boxes, radio buttons and cell content sizes =====
     // Whether the selection is painted: never without ShowSelection, always without
     // AutoHideSelection, otherwise only while the grid has the focus.
     virtual bool SelectionVisible();
-    // Stores an editor value in the cell of real column ACol through the edit-text path
-    // (SetEditText at the displayed column), then with SetCellEx.
-    virtual void SetCellFromEditor(int ACol, int ARow, const std::string& Value);
     virtual void StartBlockFocus();
     virtual void EndBlockFocus();
     TNotifyEvent OnStartBlockFocus;
     TNotifyEvent OnEndBlockFocus;
-    // Remembers the cell (displayed column) and its stored text as the value an edit
-    // is validated against.
-    virtual void SaveOldCellValue(int ACol, int ARow);
-    // Writes the text the current cell had when it became current back into it.
-    virtual void RestoreCellCache();
-    int OldCol() const { return FOldCol; }
-    int OldRow() const { return FOldRow; }
-    const std::string& OldCellText() const { return FOldCellText; }
-    const std::string& CellCache() const { return FCellCache; }
-    void SetCellCache(const std::string& v) { FCellCache = v; }
-    bool Modified() const { return FModified; }
-    void SetModified(bool v) { FModified = v; }
     // Set by every toggle of a check box and every radio selection.
     bool GridModified() const { return FGridModified; }
     void SetGridModified(bool v) { FGridModified = v; }
-    // Every "." typed in an editor becomes the locale decimal separator.
-    GRID_PLAIN_PROPERTY(bool, ForceDecimalSeparator, false)
 public:
-    // Zoom: Delta pixels added to every visible column width and row height; the sum of
-    // the steps (ZoomFactor) stays within -20 .. 20.
-    virtual void Zoom(int Delta);
-    virtual void DoIntelliZoom();
-    int ZoomFactor() const { return FZoomFactor; }
-    bool ScrollLock() const { return FScrollLock; }
     // Check box cells.
     void AddCheckBox(int ACol, int ARow, bool State, bool Data);
     void AddCheckBox(int ACol, int ARow, ui::TCheckBoxState State);
@@ -1721,17 +1969,8 @@ private:
     TCellGraphic* CheckBoxGraphicForRow(int ACol, int ARow);
     void FreeControlGraphic(int ACol, int ARow);
     bool CellHasText(int ACol, int ARow);
-    int FOldCol = -1;
-    int FOldRow = -1;
-    std::string FOldCellText;
-    std::string FCellCache;
-    bool FModified = false;
-    bool FOldModifiedValue = false;
     bool FGridModified = false;
     int FZoomFactor = 0;
-    bool FScrollLock = false;
-public:
-    // (end of interact block)
 public:
 
     // ===== Nodes and grouping =====
@@ -1941,140 +2180,6 @@ private:
     bool ccuCall = true;
     int FNumCellControls = 0;
 public:
-    // ===== Spin and date editors made on first use =====
-    // The spin, date and date-time editors: each is made on its first use with the grid as
-    // owner and parent, hidden and disabled, and freed with the grid.
-    class TGridSpin* SpinEdit();
-    class TGridDatePicker* DateTimePicker();
-    class TGridDateTimePicker* DateAndTimePicker();
-    // The date editor control (made on first use).
-    TGridDatePicker* GetDatePickerEditor() { return DateTimePicker(); }
-    // The date-time value when the date-time editor opened; its Escape puts the day back.
-    double OriginalDateTime() const { return FOriginalDateTime; }
-    void SetOriginalDateTime(double v) { FOriginalDateTime = v; }
-    // Callbacks of the date editors: value changes, the calendar's close-up and drop-down.
-    void DateTimePickerChanged(rtl::TObject* Sender);
-    void DatePickerChanged(rtl::TObject* Sender);
-    void DatePickerCloseUp(rtl::TObject* Sender);
-    void DatePickerDropDown(rtl::TObject* Sender);
-private:
-    std::unique_ptr<struct TGridLazyEditors> FLazyEditors;
-    double FOriginalDateTime = 0;
-public:
-    // (end of lazyeditors block)
-public:
-
-    // ===== Grid timer, mouse move, hover row and column-move feedback =====
-    // Grid timer (id 111, every 500 ms): ticks so far, which the drag-over scrolling paces
-    // itself by; the blink phase of blinking texts, flipped by every tick with EnableBlink.
-    int TimerTicks() const { return FTimerTicks; }
-    bool GridBlink() const { return FGridBlink; }
-    // Incremental-search text; with Navigation.AutoGotoIncremental four ticks (two seconds)
-    // without an extension clear it. Setting it starts that count afresh.
-    const std::string& SearchInc() const { return FSearchInc; }
-    void SetSearchInc(const std::string& Value);
-    int SearchTics() const { return FSearchTics; }
-    // Row under the mouse for the hover colour (-1 none).
-    int HoverRowIdx() const { return FHoverRowIdx; }
-    // True only while SetCellEx writes a cell without a property object.
-    bool EditCellSet() const { return FEditCellSet; }
-    // Whether the physical left button is down now (the right one with swapped buttons).
-    bool IsLeftButtonPressed();
-    // Column or row moving with the mouse: the column (press in a fixed row) or row being
-    // moved, -1 none; the drop position the arrows show; set when an enhanced move changed
-    // widths or heights (the release then skips its click sort).
-    int Movecell() const { return FMovecell; }
-    int MoveColInd() const { return FMoveColInd; }
-    int MoveRowInd() const { return FMoveRowInd; }
-    bool ColMoveFlg() const { return FColMoveFlg; }
-    // The up and down arrows at the edge where a column moved from AMovedCol would land
-    // when dropped on ADropCol (before it when it lies left of the moved column, after it
-    // otherwise); shown only while ADropCol is a visible scrollable column.
-    void ShowColumnMoveArrows(int ADropCol, int AMovedCol);
-    // The left and right arrows at the edge where a row moved from AMovedRow would land.
-    void ShowRowMoveArrows(int ADropRow, int AMovedRow);
-    void HideMoveArrows();
-    // The end of an edit: OnEditingDone, the focus window around the current cell, the
-    // in-place editor closed, and "GridEditDone" posted to the grid (wParam column, lParam row).
-    virtual void PostEditMessage(int ACol, int ARow);
-protected:
-    void WMTimer(ui::TMessage& Message);
-    void MouseMove(ui::TShiftState Shift, int X, int Y) override;
-    void CMMouseEnter(ui::TMessage& Message);
-    void CMMouseLeave(ui::TMessage& Message);
-    void WMRButtonUp(ui::TMessage& Message);
-    void RowMoved(int FromIndex, int ToIndex) override;
-    // Press (after the platform's): a column or row move starting records the moved cell.
-    void StartMouseMoving(int X, int Y);
-    // Left release (before the platform's): hides the arrows and ends an enhanced move.
-    void EndMouseMoving(int X, int Y);
-    // After a column move has carried the cells: hidden-row texts, the sort column and sort
-    // keys and the current column follow the moved column; a synchronized grid moves too.
-    void ColumnMovedFollowUp(int FromIndex, int ToIndex);
-private:
-    // The grid's own handling of timer, mouse-leave, right-release and "GridEditDone"
-    // messages before the platform dispatches them; true when nothing more may run.
-    bool InteractionMessage(ui::TMessage& Message);
-    void GridEditDone(int ACol, int ARow);
-    void HoverSelectTick();
-    void BlinkTick();
-    void RepaintBlinkingCells(int ACol1, int ACol2, int ARow1, int ARow2);
-    void AutoScrollTimer(ui::TMessage& Message);
-    void HoverRowMove(int ARow);
-    void HotItemCursorMove(int ACol, int ARow, int X, int Y);
-    // The HTML anchor of the cell's text under the point (reference and title); false when none.
-    bool AnchorAt(int ACol, int ARow, int X, int Y, std::string& Anchor, std::string& Title);
-    void ReportSizing(int X, int Y);
-    void MovingStep(int X, int Y);
-    void MovingFeedback(int X, int Y, bool& Accept);
-    void MovingAutoScroll(int X, int Y);
-    int FTimerTicks = 0;
-    bool FGridBlink = false;
-    std::string FSearchInc;
-    int FSearchTics = 0;
-    int FMovecell = -1;
-    int FMoveColInd = -1;
-    int FMoveRowInd = -1;
-    int FMoveOfsX = 0;
-    int FMoveOfsY = 0;
-    bool FColMoveFlg = false;
-    bool FSyncedMove = false;
-    bool FHotCursorShown = false;
-    ui::TCursor FOldCursor = ui::crDefault;
-    std::string FAnchorRef;  // reference of the anchor under the pointer
-public:
-    // (end of interaction block)
-public:
-    // ===== Special editors: opening and closing by editor kind =====
-    // Opens the editor control of EditControl's kind over the cell (ACol displayed), filled
-    // from the cell's edit text and focused.
-    virtual void ShowSpecialEditor(int ACol, int ARow);
-    // Closes the editor EditControl names and stores its value through SetCellFromEditor
-    // (ACol displayed); called for every kind.
-    virtual void HideSpecialEditor(int ACol, int ARow);
-    // A special editor is open.
-    bool SpecialEditorOpen() const { return FSpecialEditor; }
-    // The kinds the in-place text editor edits.
-    static bool IsInlineEditor(TEditorType Kind);
-    // Requests the item the next combo editor selects: by text (false, with the request
-    // unchanged, when the text is not among the combo's items) or by index (forced even
-    // when the cell text names another item of a list combo).
-    bool SetComboSelectionString(const std::string& S);
-    void SetComboSelection(int Idx);
-protected:
-    // The grid's key press: Escape cancels the edit, Enter on a clickable control advances,
-    // typing searches a sorted grid without editing (grid/editing/ExtGridKeys.cpp).
-    void KeyPress(char32_t& Key) override;
-private:
-    char32_t FStartEditChar = 0;
-    int FComboIdx = -1;
-    bool FForceComboSel = false;
-    bool FSpecialEditor = false;
-    bool FEditActive = false;
-    bool FBlockKill = false;
-public:
-    // (end of specialeditors block)
-public:
     // ===== Cell graphic measuring and drawing =====
     // The graphic of the cell with the size it takes in the layout, whether the cell's text
     // is drawn beside it, and its alignments; nil (0, 0, true, haLeft, vaTop) without one.
@@ -2257,126 +2362,6 @@ private:
     mutable std::unique_ptr<class TExtGridPart> FPaintPart;
     int FSelectionColorMixerFactor = 50;
 public:
-    // ===== Editing cycle, validation, advance and keyboard =====
-    // The pending edit of a cell holding escaped wide text: NewValue is the plain text the
-    // editor shows, checked by OnCellValidateWide; an accepted value is stored escaped.
-    virtual bool ValidateCellWide(const std::string& NewValue);
-    // Whether a cell (displayed column) may be edited: editing must be on (goEditing,
-    // MouseActions.RangeSelectAndEdit, or goEditing removed only because the current cell is
-    // read-only), then the base cell's own permission (read-only flag, OnCanEditCell) and
-    // not fixed.
-    bool IsEditable(int ACol, int ARow);
-    virtual bool IsEditableBaseCell(int ACol, int ARow);
-    // Validation runs even when the value did not change.
-    GRID_PLAIN_PROPERTY(bool, AlwaysValidate, false)
-public:
-    // An edit is open whose value has not been validated yet; a validation is running.
-    bool Editing() const { return FEditing; }
-    bool Validating() const { return FValidating; }
-    // A refused value is waiting to be shown again; the cursor may not move until it is.
-    bool InvalidSel() const { return FInvalidSel; }
-    // The changing events of a move of the current cell, all sharing Allow.
-    virtual void CellChanging(int NewCol, int NewRow, bool& Allow);
-    // The editor's text goes into the cell it edits (through SetEditText).
-    void StoreEditorText();
-    // The shared combo editor's item list.
-    void ClearComboString();
-    void AddComboString(const std::string& S);
-    void AddComboStringObject(const std::string& S, rtl::TObject* AObject);
-    bool RemoveComboString(const std::string& S);
-    int GetComboCount();
-    int GetComboIndex(int ACol, int ARow);
-    void SetComboIndex(int ACol, int ARow, int Value);
-    // Navigation queries of keyboard, editors and advance (displayed columns).
-    bool IsSelectableCell(int ACol, int ARow);
-    int FirstCellInRow(int ARow);
-    int LastCellInRow(int ARow);
-    int FirstNavigableCol();
-    int VisibleFixedRightCols();
-    bool IsLastNormalRow();
-    // Steps that pass over zero-width columns and zero-height rows, and the first and last
-    // shown normal row and column.
-    int NextVisibleCol(int ACol);
-    int NextVisibleRow(int ARow);
-    int FirstVisibleRow();
-    int FirstVisibleCol();
-    int LastVisibleRow();
-    int LastVisibleCol();
-    // Appends an empty row as Down on the last row does with AppendOnArrowDown.
-    void AppendRowOnArrowDown();
-    // The next selectable cell ahead in the advance direction; false when there is none.
-    bool NextAdvanceCell(int& ACol, int& ARow);
-protected:
-    std::string GetEditText(int ACol, int ARow) override;
-    void SetEditText(int ACol, int ARow, const std::string& Value) override;
-    void KeyDown(ui::WORD& Key, ui::TShiftState Shift) override;
-    void KeyUp(ui::WORD& Key, ui::TShiftState Shift) override;
-private:
-    // WM_KEYDOWN, WM_CHAR and the registered "GridEditInvalid" and "GridEditShow" messages;
-    // true when the message is handled.
-    bool EditingMessage(ui::TMessage& Message);
-    void WMKeyDown(ui::TMessage& Message);
-    void WMChar(ui::TMessage& Message);
-    bool GridKeyDownSteps(ui::WORD Key, ui::TShiftState Shift);
-    bool ClipboardKey(ui::WORD Key, ui::TShiftState Shift);
-    bool HomeEndKey(ui::WORD Key, ui::TShiftState Shift);
-    void InsertRowKey();
-    void DeleteRowKey();
-    void SelectAllKey();
-    void SpaceOnCellControl(ui::WORD Key);
-    void FireKeyDown(ui::WORD Key, ui::TShiftState Shift);
-    void EnterFromEditor(ui::TShiftState Shift);
-    void KeyStepTarget(ui::WORD Key, int& TargetCol, int& TargetRow);
-    void NotifySelectionMoved();
-    bool SearchFooterKeyEnds(ui::WORD Key, ui::TShiftState Shift, bool& Locked);
-    void ScrollAboveSearchFooter();
-    void CtrlTabPastFixedRightCols(int RowAtEntry);
-    void DisjunctSelectionKey(ui::WORD Key, ui::TShiftState Shift);
-    void DisjunctColSelectionKey(ui::WORD Key, ui::TShiftState Shift);
-    bool RowSelectKeys(ui::WORD Key, ui::TShiftState Shift);
-    void SelectRowsBetween(int FromRow, int ToRow);
-    void HomeEndRowSelection(int RowAtEntry, bool ShiftDown);
-    void AddSelectedCell(int ACol, int ARow);
-    void CellSelectionKeyUp(ui::WORD Key, ui::TShiftState Shift, const rtl::TRect& Before);
-    void MoveSelectedRowsByKey(ui::WORD Key, int LastCol, int LastRow);
-    void SkipDisabledRowsByKey(ui::WORD Key);
-    void WrapCursorByKey(ui::WORD Key);
-    void IncrementalSearch(char32_t Key);
-    void ShowInvalidValue(int ACol, int ARow);
-    // Validates a pending edit of the current cell before the cursor leaves it.
-    bool ValidatePendingEdit();
-    void RefuseValue(const std::string& Value, const std::string& NewValue);
-    void SwitchEditingFor(int ACol, int ARow);
-    void AfterSelectCell(int ARow);
-    // One Tab step from (ACol, ARow); HandOver is set when the step passed the grid's end.
-    void TabStep(int& ACol, int& ARow, bool Backward, bool& HandOver);
-    bool AdvanceTarget(int& ACol, int& ARow, bool Forward, bool& Stop);
-    bool FEditing = false;
-    bool FValidating = false;
-    bool FInvalidSel = false;
-    std::string FInvalidCache;
-    // Set while a refused value reopens its editor: a special editor then shows that value.
-    bool FReopenRefused = false;
-    bool FEditDisable = false;
-    int FOldRowSel = -1;
-    bool FDisableChange = false;
-    bool FBlockCellChanging = false;
-    bool FForceSel = false;
-    int FAECol = -1;
-    int FAERow = -1;
-    int FLastTabCol = -1;
-    int FLastTabRow = -1;
-    // The current cell when the last key went down, and the selection at its arrival.
-    rtl::TPoint FLastKeyCell{-1, -1};
-    rtl::TRect FMoveSelection{-1, -1, -1, -1};
-    bool FNoEditChange = false;
-public:
-    // Set while the grid itself writes the editor's text, so no edit events fire.
-    bool NoEditChange() const { return FNoEditChange; }
-    void SetNoEditChange(bool v) { FNoEditChange = v; }
-public:
-    // (end of editingcycle block)
-public:
     // ===== Load validation =====
 public:
     // Places a binary cell block read by ReadBinCellBlock with its first cell at Point (a
@@ -2387,130 +2372,16 @@ public:
     // Raises VIdoZovuVozir when a cell of Block placed at Point would land outside the
     // int range of columns and rows.
     void CheckBinCellPlacement(rtl::TPoint Point, const TBinCellBlock& Block) const;
-    // (end of loadvalidation block)
 public:
-    // ===== Mouse press, release, clicks, anchors and drag start =====
-    // Press zones of a left-button press, tested in order; the release completes the click.
-public:
-    // What the pointer is over for the next press (set by mouse move).
-    enum TMouseSelectMode : std::uint8_t { msNormal, msColumn, msRow, msAll, msURL, msResize };
-    using TFixedCellClickEvent = std::function<void(TSender, int ACol, int ARow)>;
-    // A release on a fixed row or column cell that did not end a sizing.
-    TFixedCellClickEvent OnFixedCellClick;
-    // Selects the item of a radio group cell at a position relative to the cell's top-left.
-    void ClickRadioAt(int ACol, int ARow, int Y, int X);
-    // An anchor's reference acted on as a click does: "CELL://RxCy" moves the current cell
-    // there and centres it; other links go to the desktop opener.
-    void OpenAnchor(const std::string& Anchor);
-    TMouseSelectMode MouseSelectMode() const { return FMouseSelectMode; }
-    // The cell whose always-visible spin button half was pressed last.
-    bool SpinUpClick() const { return FSpinUpClick; }
-    bool SpinDnClick() const { return FSpinDnClick; }
-    // The id of the BUTTON control of a cell's HTML text held down (empty when none).
-    const std::string& CtrlDownId() const { return FCtrlDownId; }
-protected:
-    // The platform grid's own press and release notifications (either button): filter
-    // buttons of fixed cells, selection-changed notification, column and row moving.
-    void MouseDown(ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y) override;
-    void MouseUp(ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y) override;
-    void DoEnter() override;
-    void DoExit() override;
-    // Cell-selector mode of a descendant grid: the pointer shows the cell selector cursor
-    // (crCellSelector) and a left press on the grid goes to CellSelectorClick, which picks
-    // the cell, instead of selecting or editing.
-    bool CellSelectorMode() const { return FCellSelectorMode; }
-    void SetCellSelectorMode(bool Value) { FCellSelectorMode = Value; }
-    virtual void CellSelectorClick(int ACol, int ARow) { (void)ACol, (void)ARow; }
-    void WMLButtonDown(ui::TMessage& Message);
-    void WMLButtonUp(ui::TMessage& Message);
-    void WMLButtonDblClk(ui::TMessage& Message);
-    void WMRButtonDown(ui::TMessage& Message);
-private:
-    bool MouseButtonMessage(ui::TMessage& Message);
-    void GridSetFocus(ui::TMessage& Message);
-    bool PressAttachmentZones(int ACol, int ARow, int X, int Y, ui::TShiftState Shift);
-    bool PressFromFixedCells(int ACol, int ARow, ui::TShiftState Shift);
-    bool PressCheckBox(int ACol, int ARow, int X, int Y, ui::TShiftState Shift, bool Editable);
-    void PressNormalCell(ui::TMessage& Message, int ACol, int ARow, rtl::TPoint Orig, bool Editable);
-    bool PressAnchor(int ACol, int ARow, int X, int Y);
-    bool AnchorHitAt(int ACol, int ARow, int X, int Y, struct TAnchorHit& Hit);
-    bool HtmlHitTest(int ACol, int ARow, int X, int Y, struct TAnchorHit& Hit);
-    void ControlClick(int ACol, int ARow, const struct TAnchorHit& Hit);
-    bool ReleasePushedButton(int ACol, int ARow, int X, int Y);
-    void ReleaseFixedSizing(int X);
-    void ReleaseEndsPlatformSizing(ui::TGridState State);
-    void ReleaseCheckBox(int ACol, int ARow);
-    bool DblClickAutoSize(int ACol, int ARow, int X);
-    void AutoSizeColumnToText(int ACol);
-    void ClassifyPointer(int ACol, int ARow, int X, int Y);
-    void DragSelectFromFixed(int ACol, int ARow);
-    void FixedEdgeMove(int X);
-    bool DragStartMove(int X, int Y);
-    void PlatformMouse(ui::TMessage& Message) { TBaseGrid::WndProc(Message); }
-    bool TouchScrollPress(int ACol, int ARow, int X, int Y, ui::TShiftState Shift);
-    void TouchScrollMove(int X, int Y);
-    void TouchScrollRelease(int X, int Y);
-    bool FDoOnClick = false;
-    bool FMouseDownMove = false;
-    bool FMouseKeepDown = false;
-    bool FSpinUpClick = false;
-    bool FSpinDnClick = false;
-    bool FAnchorClick = false;
-    bool FSelectionClick = false;
-    bool FDblClk = false;
-    bool FDeselectState = false;
-    bool FCtrlDown = false;
-    bool FSizeFixed = false;
-    bool FSizingFixed = false;
-    int FSizingFixedCol = -1;
-    int FSizeFixedX = 0;
-    int FSizingStartSize = -1;
-    int FMouseSelectStart = -1;
-    TMouseSelectMode FMouseSelectMode = msNormal;
-    bool FCellSelectorMode = false;
-    rtl::TRect FOrigSelection{-1, -1, -1, -1};
-    rtl::TPoint FPushedCellButton{-1, -1};
-    rtl::TPoint FCtrlXY{-1, -1};
-    std::string FCtrlDownId;
-    // Touch scrolling: the press point, the top row and left column then, and whether a
-    // drag scrolls the grid.
-    bool FScrollStart = false;
-    rtl::TPoint FTouchDown{-1, -1};
-    int FTopDown = 0;
-    int FLeftRight = 0;
-    // (end of mousepress block)
-public:
-    // ===== Wheel, zoom, panning, cell hints and filter buttons =====
+    // ===== Filter buttons and the filter drop-down list =====
     // The release on a filter button of a fixed cell: opens or closes the filter list or
     // the filter-type menu. True when the release was consumed and the click ends here.
     virtual bool FilterButtonRelease(int ACol, int ARow, int X, int Y);
     // The column whose filter-type button was pressed (-1: none), set at every press.
     int FilterPopPressCol() const { return FFltrPopPressCol; }
     void SetFilterPopPressCol(int Value) { FFltrPopPressCol = Value; }
-    // The wheel message (lines per notch, waScroll / waMoveSelection, Ctrl+wheel zoom);
-    // true when the grid dealt with it.
-    bool WheelMessage(ui::TMessage& Message);
-    // Asked after the grid processed a wheel step; the grid's own answer is Handled.
-    virtual void WheelHandled(int Delta, bool& Handled);
-    bool DoMouseWheelDown(ui::TShiftState Shift, rtl::TPoint MousePos) override;
-    bool DoMouseWheelUp(ui::TShiftState Shift, rtl::TPoint MousePos) override;
     // Whether a filter drop-down list of the grid is showing.
     bool FilterListShown() const;
-    // Middle-button panning: starts, steps on the timer, ends at the next press or key.
-    // Never consumes the message.
-    bool PanningMessage(ui::TMessage& Message);
-    bool Panning() const { return FWheelPan; }
-    rtl::TPoint PanStart() const { return FWheelPanPos; }
-    // Cursors shown while panning: neutral, then by the direction the view moves.
-    static constexpr ui::TCursor crPanNeutral = 8000, crPanDown = 8001, crPanLeft = 8002, crPanRight = 8003,
-                                 crPanUp = 8004, crPanUpRight = 8005, crPanUpLeft = 8006, crPanDownRight = 8007,
-                                 crPanDownLeft = 8008;
-    // Cell hints: the answer to CM_HINTSHOW for the cell under the mouse (comment, anchor
-    // title, the cell's text, or the whole of a text that does not fit).
-    bool CellHintMessage(ui::TMessage& Message);
-    void GetCellHintText(std::string& HintStr, bool& CanShow, ui::THintInfo& HintInfo);
-    rtl::TPoint LastHintPos() const { return FLastHintPos; }
-    const std::string& LastAnchorHint() const { return FLastAnchorHint; }
     // Filter drop-down: opens the column's value list below its header cell.
     void ShowFilterDropDown(int ACol);
     void OpenFilterList(int ACol, int ARow);
@@ -2525,7 +2396,6 @@ public:
     void FilterListSelect(int ItemIndex);
     void FilterListCheck(int ItemIndex);
 private:
-    void WheelStep(bool Down, ui::TMessage& Message);
     bool IsFilterCheckColumn(int Column);
     void AddFilterValue(std::vector<std::string>& List, std::string Value);
     void AddHiddenFilterValues(int Column, bool CheckColumn, std::vector<std::string>& List);
@@ -2533,22 +2403,9 @@ private:
     void HideFilterLists();
     void FillFilterList(rtl::TRect CellR);
     void SizeFilterList(ui::TWinControl& List, int WidthNeed, int ItemHeight, int Count);
-    void CellHintAt(int ACol, int ARow, std::string& HintStr, ui::THintInfo& HintInfo);
-    std::string FLastAnchorHint;
-    int WheelScroll(bool Down, int Inc);
-    int WheelTargetRow(bool Down, int Inc) const;
-    void WheelMoveRow(int Target, bool Down);
-    void StartPanning(rtl::TPoint Start);
-    void EndPanning();
-    void PanStep();
-    void InvalidatePanMarker();
     int FFltrPopPressCol = -1;
-    rtl::TPoint FWheelPanPos{0, 0};
-    ui::TCursor FPanPrevCursor = 0;
-    bool FPanHintWasOn = false;
 public:
-    // (end of wheelhint block)
-public:
+
     // ===== Cell content API: typed values, fills, checks, marking, rich text, edit link =====
     // --- repainting: bands of a row or a column, and the headers of the current cell
     // The row from column 0 to the last visible column, without erasing.
@@ -2893,110 +2750,6 @@ private:
 public:
     // (end of dataops block)
 public:
-public:
-    // ===== Cell control editors, fixed-cell editors and the next-control move =====
-public:
-    // Opens the edit (EDIT, PASSWORD, MASK) or the combo (COMBO) over the form control R of
-    // a cell's HTML text; other control types open nothing. ACol is the real column,
-    // DisplCol the displayed one.
-    void ShowControlEditor(const std::string& CellText, const std::string& CtrlType, int ARow, int ACol, int DisplCol,
-                           const rtl::TRect& R, const std::string& CtrlValue, const std::string& CtrlID);
-    // The open control editor's text becomes the VALUE of its control tag; the editor hides
-    // and OnControlEditDone fires. Nothing when no control editor is open.
-    void ControlEditDone(rtl::TObject* Sender);
-    // The control combo's choice: OnControlComboSelect.
-    void ControlComboSelect(rtl::TObject* Sender);
-    // Opens the first edit, password, mask or combo control after ControlID in the cell's
-    // text (the first of the cell for an empty ID); without one the grid takes the focus.
-    void EditNextCellControl(int ACol, int ARow, const std::string& ControlID);
-    // Whether an edit or combo is open over a form control, and which control it edits.
-    bool ControlEditing() const { return FCtrlEditing; }
-    const std::string& ControlEditID() const { return FCtrlID; }
-    // Places the header edit or combo over a fixed cell; FilterMode edits the filter text of
-    // a filter edit cell. Nothing opens while the open one refuses its value.
-    void ShowFixedCellEditor(int ACol, int ARow, bool FilterMode);
-    // The fixed cell last given a fixed-cell editor (-1 before any).
-    int FixedColEdit() const { return FFixedColEdit; }
-    int FixedRowEdit() const { return FFixedRowEdit; }
-    // Whether the last press went to a header's drop-down button.
-    bool FixedDropDownDown() const { return FDropDownDown; }
-private:
-    // The rectangle a cell's HTML text is laid out in, as the painter lays it.
-    rtl::TRect HtmlTextRect(int ACol, int ARow);
-    // A press on a header's drop-down button: OnFixedDropDownClick and the menu. True when
-    // the press ended there.
-    bool PressFixedDropDownButton(int ACol, int ARow, int X, int Y);
-    // A press on a fixed cell that opens its fixed-cell editor as MouseActions say. True
-    // when an editor was asked for.
-    bool PressOpensFixedCellEditor(ui::TMouseButton Button, int ACol, int ARow, int X, int Y);
-    // The hover highlight of a fixed cell, repainting the old and the new one.
-    void SetHoverFixedCell(int ACol, int ARow);
-    bool FCtrlEditing = false;
-    std::string FCtrlID;
-    std::string FCtrlType;
-    int FFixedColEdit = -1;
-    int FFixedRowEdit = -1;
-    bool FDropDownDown = false;
-    // While a header's drop-down menu is open the hover highlight stays on its cell.
-    bool FNoMouseLeave = false;
-    // Lives as long as the grid: handlers left on other components test it before they
-    // reach the grid.
-    std::shared_ptr<int> FAliveToken = std::make_shared<int>(0);
-
-public:
-    // (end of cell control editors block)
-
-public:
-    // ===== Selection resizer, panning marker, touch scrolling, row sizing and row updates =====
-public:
-    // Cursors of the zones a press would select from: whole rows, whole columns, the whole
-    // grid or the selection resizer; the cell selector.
-    static constexpr ui::TCursor crRowSelect = 8010, crColumnSelect = 8011, crAllSelect = 8012, crCellSelector = 8014;
-    // A selection resize is under way (from the press on the handle to the release).
-    bool MouseResize() const { return FMouseResize; }
-    // Kinetic scrolling after a touch flick: steps left (10 at the start, one per 10 ms tick).
-    int ScrollSteps() const { return FScrollSteps; }
-    // One tick of the kinetic scroll timer.
-    void ScrollStepTimer();
-    // Something dragged over the grid at a client point (Leaving: it left): near an edge
-    // (DragScrollOptions' margins) the grid scrolls that way on a timer, first after the
-    // initial delay, then at the repeat delay.
-    void DragScrollOver(rtl::TPoint Point, bool Leaving);
-    TDragScrollDirections DragScrollDirections() const { return FDragScrollDirections; }
-    // The colour, font and alignment the current cell is painted with (the in-place
-    // editor takes them).
-    void CurrentCellLook(gfx::TColor& AColor, gfx::TFont& AFont, ui::TAlignment& AAlign);
-protected:
-    void PaintPanMarker(gfx::TCanvas& Canvas);
-private:
-    // The resizer handle of the selection's last cell; ForPointerCell narrows it by an
-    // always-visible combo button of the cell (ACol, ARow) under the pointer.
-    rtl::TRect SelectionResizerHandle(bool ForPointerCell, int ACol, int ARow);
-    bool InSelectionResizer(int X, int Y);
-    void StartSelectionResize(bool SetSelecting);
-    void EndSelectionResize();
-    void ShowZoneCursor();
-    bool InFixedArea(int ACol, int ARow) const;
-    void HoverFixedMove(int ACol, int ARow);
-    void HoverFixedLeave();
-    // The cell under the pointer in the list-view look (its header is drawn hot).
-    rtl::TPoint FHotFixedCell{-1, -1};
-    void StartKineticScroll(int Delta, bool Horizontal);
-    void DragScrollTimer();
-    void StopDragScroll();
-    ui::TTimer* FDragScrollTimer = nullptr;
-    TDragScrollDirections FDragScrollDirections = 0;
-    bool FMouseResize = false;
-    unsigned FTimeStart = 0;
-    ui::TTimer* FScrollTimer = nullptr;
-    int FScrollSteps = 0;
-    int FScrollDelta = 0;
-    bool FScrollHorizontal = false;
-    bool FScrollEnd = false;
-public:
-    // (end of mouse extras block)
-
-public:
     // ===== Rich edit link, rich text cells and downloads =====
 public:
     // The hidden rich edit that converts, measures and renders rich-text cells, one at a
@@ -3128,7 +2881,6 @@ private:
     int FHoverFixedRow = -1;
     int FGroupColumn = -1;
     rtl::TPoint FMouseDownPoint{-1, -1};
-    rtl::TPoint FLastHintPos{-1, -1};
     rtl::TPoint FOldSize{-1, -1};
     bool FShowNullDates = true;
     bool FShowColumnNumbers = true;

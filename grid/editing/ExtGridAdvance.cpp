@@ -2,6 +2,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsMisc.h"
+#include "grid/editing/ExtGridEditingPart.h"
 #include <algorithm>
 
 #include "platform/ui/Messages.h"
@@ -166,38 +167,38 @@ bool TExtStringGrid::NextAdvanceCell(int& ACol, int& ARow)
 // The cell after (ACol, ARow) in the advance direction, appending a row (or a column) at
 // the end with AdvanceInsert and wrapping with AdvanceOnEnterLoop. Stop is set when the
 // advance ends where it is.
-bool TExtStringGrid::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool& Stop)
+bool TExtGridEditingPart::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool& Stop)
 {
-    const TAdvanceDirection dir = Navigation().AdvanceDirection();
-    const bool loop = Navigation().AdvanceOnEnterLoop();
-    const bool insert = Navigation().AdvanceInsert();
-    const int lastCol = ColCount() - VisibleFixedRightCols() - 1;
-    const int lastRow = RowCount() - FixedFooters() - 1;
-    const rtl::TPoint span = CellSpan(ACol, ARow);
+    const TAdvanceDirection dir = Grid.Navigation().AdvanceDirection();
+    const bool loop = Grid.Navigation().AdvanceOnEnterLoop();
+    const bool insert = Grid.Navigation().AdvanceInsert();
+    const int lastCol = Grid.ColCount() - Grid.VisibleFixedRightCols() - 1;
+    const int lastRow = Grid.RowCount() - Grid.FixedFooters() - 1;
+    const rtl::TPoint span = Grid.CellSpan(ACol, ARow);
     const int spanX = span.X > 0 ? span.X : 0;
     const int spanY = span.Y > 0 ? span.Y : 0;
     Stop = false;
     const auto appendRow = [&]() {
         bool canAdd = true;
-        if (OnCanAddRow) OnCanAddRow(this, canAdd);
+        if (Grid.OnCanAddRow) Grid.OnCanAddRow(&Grid, canAdd);
         if (!canAdd) return false;
-        AddRow();
+        Grid.AddRow();
         ++ARow;
-        if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
+        if (Grid.OnAutoAddRow) Grid.OnAutoAddRow(&Grid, Grid.RowCount() - Grid.FixedFooters() - 1);
         return true;
     };
     if (!Forward) {
         if (dir == adLeftRightInRow || dir == adTopBottomInCol) return Stop = true, false;
         if (dir == adLeftRight) {
-            if (ACol > FirstNavigableCol()) --ACol;
+            if (ACol > Grid.FirstNavigableCol()) --ACol;
             else {
-                ARow = ARow > FixedRows() ? ARow - 1 : lastRow;
+                ARow = ARow > Grid.FixedRows() ? ARow - 1 : lastRow;
                 ACol = lastCol;
             }
         } else {
-            if (ARow > FixedRows()) --ARow;
+            if (ARow > Grid.FixedRows()) --ARow;
             else {
-                ACol = ACol > FirstNavigableCol() ? ACol - 1 : lastCol;
+                ACol = ACol > Grid.FirstNavigableCol() ? ACol - 1 : lastCol;
                 ARow = lastRow;
             }
         }
@@ -210,24 +211,24 @@ bool TExtStringGrid::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool& Sto
         }
         if (dir == adLeftRightInRow) {
             if (!loop) return Stop = true, false;
-            ACol = FirstNavigableCol();
+            ACol = Grid.FirstNavigableCol();
             return true;
         }
         if (ARow + spanY >= lastRow) {
             if (insert) {
-                ACol = FirstNavigableCol();
+                ACol = Grid.FirstNavigableCol();
                 if (!appendRow()) return Stop = true, false;
-                for (int c = FixedCols(); c < ColCount(); ++c)
-                    if (IsEditable(c, ARow)) return true;
+                for (int c = Grid.FixedCols(); c < Grid.ColCount(); ++c)
+                    if (Grid.IsEditable(c, ARow)) return true;
                 return Stop = true, false;
             }
             if (!loop) return Stop = true, false;
-            ARow = FixedRows();
-            ACol = FirstNavigableCol();
+            ARow = Grid.FixedRows();
+            ACol = Grid.FirstNavigableCol();
             return true;
         }
         ARow += spanY + 1;
-        ACol = FirstNavigableCol();
+        ACol = Grid.FirstNavigableCol();
         return true;
     }
     if (ARow + spanY < lastRow) {
@@ -237,28 +238,28 @@ bool TExtStringGrid::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool& Sto
     if (dir == adTopBottomInCol) {
         if (insert) return appendRow() ? true : (Stop = true, false);
         if (!loop) return Stop = true, false;
-        ARow = FixedRows();
+        ARow = Grid.FixedRows();
         return true;
     }
     if (ACol + spanX >= lastCol) {
         if (insert) {
             bool canAdd = true;
-            if (OnCanAddCol) OnCanAddCol(this, canAdd);
+            if (Grid.OnCanAddCol) Grid.OnCanAddCol(&Grid, canAdd);
             if (!canAdd) return Stop = true, false;
-            SetColCount(ColCount() + 1);
+            Grid.SetColCount(Grid.ColCount() + 1);
             ACol += spanX + 1;
-            ARow = FixedRows();
-            if (OnAutoInsertCol) OnAutoInsertCol(this, ColCount() - FixedRightCols() - 1);
+            ARow = Grid.FixedRows();
+            if (Grid.OnAutoInsertCol) Grid.OnAutoInsertCol(&Grid, Grid.ColCount() - Grid.FixedRightCols() - 1);
             return true;
         }
         if (!loop) return Stop = true, false;
-        ARow = FixedRows();
-        ACol = FirstNavigableCol();
+        ARow = Grid.FixedRows();
+        ACol = Grid.FirstNavigableCol();
         return true;
     }
-    ARow = FixedRows();
+    ARow = Grid.FixedRows();
     ACol += spanX + 1;
-    Invalidate();
+    Grid.Invalidate();
     return true;
 }
 
@@ -268,27 +269,27 @@ bool TExtStringGrid::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool& Sto
 void TExtStringGrid::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bool Forward, bool AutoEdit,
                                  bool Force)
 {
-    if (FNoAutoAdvance) {
-        FNoAutoAdvance = false;
+    if (EditingPart().FNoAutoAdvance) {
+        EditingPart().FNoAutoAdvance = false;
         return;
     }
     if (!Force && !Navigation().AdvanceOnEnter()) return;
     if (MouseActions().RangeSelectAndEdit() && (Options() & ui::goEditing) == 0) SetOptions(Options() | ui::goEditing);
     if (!Repeat) {
-        FAECol = ACol;
-        FAERow = ARow;
+        EditingPart().FAECol = ACol;
+        EditingPart().FAERow = ARow;
     }
     const int c0 = Col();
     const int r0 = Row();
-    FStartEditChar = 0;
+    EditingPart().FStartEditChar = 0;
     int col = ACol;
     int row = ARow;
     // Each pass looks one cell further; the guard ends a walk that came round to its start.
     const long long maxSteps = static_cast<long long>(ColCount()) * RowCount() + 2;
     for (long long step = 0; step < maxSteps; ++step) {
         bool stop = false;
-        if (!AdvanceTarget(col, row, Forward, stop)) return;
-        if (step > 0 && col == FAECol && row == FAERow) return;
+        if (!EditingPart().AdvanceTarget(col, row, Forward, stop)) return;
+        if (step > 0 && col == EditingPart().FAECol && row == EditingPart().FAERow) return;
         if (col >= ColCount() || row >= RowCount()) return;
         // A hidden (zero-sized) cell is passed over like a read-only one.
         bool canGo = !IsFixed(col, row) && ColWidths(col) != 0 && RowHeights(row) != 0;
@@ -297,13 +298,14 @@ void TExtStringGrid::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, boo
             bool allow = true;
             int newRow = row;
             int newCol = col;
-            if (OnAutoAdvance) OnAutoAdvance(this, FAERow, FAECol, newRow, newCol, allow);
-            if (allow && OnCellChanging) OnCellChanging(this, FAERow, FAECol, newRow, newCol, allow);
+            if (OnAutoAdvance) OnAutoAdvance(this, EditingPart().FAERow, EditingPart().FAECol, newRow, newCol, allow);
+            if (allow && OnCellChanging)
+                OnCellChanging(this, EditingPart().FAERow, EditingPart().FAECol, newRow, newCol, allow);
             if (!allow) return;
             // OnCellChanging has had its say; the move fires the column and row events.
-            FDisableChange = true;
+            EditingPart().FDisableChange = true;
             MoveColRow(newCol, newRow, true, true);
-            FDisableChange = false;
+            EditingPart().FDisableChange = false;
             break;
         }
         if (!Navigation().AdvanceOnEnterLoop()) {
@@ -326,25 +328,25 @@ void TExtStringGrid::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, boo
 // Along the row (TabAdvanceDirection adLeftRight) or down the column, over merged spans;
 // past the last cell a row is appended with AdvanceInsert (unless TabToNextAtEnd), else the
 // step wraps to the first cell.
-void TExtStringGrid::TabStep(int& ACol, int& ARow, bool Backward, bool& HandOver)
+void TExtGridEditingPart::TabStep(int& ACol, int& ARow, bool Backward, bool& HandOver)
 {
-    const int lastCol = ColCount() - VisibleFixedRightCols() - 1;
-    const int lastRow = RowCount() - FixedFooters() - 1;
-    const bool byRow = Navigation().TabAdvanceDirection() == adLeftRight;
-    const rtl::TPoint span = CellSpan(ACol, ARow);
+    const int lastCol = Grid.ColCount() - Grid.VisibleFixedRightCols() - 1;
+    const int lastRow = Grid.RowCount() - Grid.FixedFooters() - 1;
+    const bool byRow = Grid.Navigation().TabAdvanceDirection() == adLeftRight;
+    const rtl::TPoint span = Grid.CellSpan(ACol, ARow);
     if (Backward) {
         if (byRow) {
-            if (ACol > FirstNavigableCol()) {
+            if (ACol > Grid.FirstNavigableCol()) {
                 --ACol;
             } else {
                 ACol = lastCol;
-                ARow = ARow > FixedRows() ? ARow - 1 : lastRow;
+                ARow = ARow > Grid.FixedRows() ? ARow - 1 : lastRow;
             }
-        } else if (ARow > FixedRows()) {
+        } else if (ARow > Grid.FixedRows()) {
             --ARow;
         } else {
             ARow = lastRow;
-            ACol = ACol > FirstNavigableCol() ? ACol - 1 : lastCol;
+            ACol = ACol > Grid.FirstNavigableCol() ? ACol - 1 : lastCol;
         }
         return;
     }
@@ -353,11 +355,11 @@ void TExtStringGrid::TabStep(int& ACol, int& ARow, bool Backward, bool& HandOver
             ARow += std::max(0, span.Y) + 1;
             return;
         }
-        ARow = FixedRows();
+        ARow = Grid.FixedRows();
         if (ACol < lastCol) {
             ++ACol;
         } else {
-            ACol = FirstNavigableCol();
+            ACol = Grid.FirstNavigableCol();
             HandOver = true;
         }
         return;
@@ -366,20 +368,20 @@ void TExtStringGrid::TabStep(int& ACol, int& ARow, bool Backward, bool& HandOver
         ACol += std::max(0, span.X) + 1;
         return;
     }
-    ACol = FirstNavigableCol();
+    ACol = Grid.FirstNavigableCol();
     if (ARow < lastRow) {
         ++ARow;
         return;
     }
     HandOver = true;
-    ARow = FixedRows();
-    if (!Navigation().AdvanceInsert() || Navigation().TabToNextAtEnd()) return;
+    ARow = Grid.FixedRows();
+    if (!Grid.Navigation().AdvanceInsert() || Grid.Navigation().TabToNextAtEnd()) return;
     bool allow = true;
-    if (OnCanAddRow) OnCanAddRow(this, allow);
+    if (Grid.OnCanAddRow) Grid.OnCanAddRow(&Grid, allow);
     if (!allow) return;
-    SetRowCount(RowCount() + 1);
-    ARow = RowCount() - FixedFooters() - 1;
-    if (OnAutoAddRow) OnAutoAddRow(this, ARow);
+    Grid.SetRowCount(Grid.RowCount() + 1);
+    ARow = Grid.RowCount() - Grid.FixedFooters() - 1;
+    if (Grid.OnAutoAddRow) Grid.OnAutoAddRow(&Grid, ARow);
 }
 
 
@@ -389,23 +391,24 @@ void TExtStringGrid::TabStep(int& ACol, int& ARow, bool Backward, bool& HandOver
 // TabToNextAtEnd (answered false).
 bool TExtStringGrid::NavigateFromEditor(bool Backward)
 {
+    TExtGridEditingPart& editing = EditingPart();
     if (Navigation().AlwaysEdit()) HideInplaceEdit();
     if (OnKeyDown) {
         ui::WORD key = ui::VK_TAB;
         OnKeyDown(this, key, Backward ? ui::TShiftState{ui::ssShift} : ui::TShiftState{0});
         if (key != ui::VK_TAB) return true;
     }
-    if (Col() == FLastTabCol && Row() == FLastTabRow) return true;
+    if (Col() == editing.FLastTabCol && Row() == editing.FLastTabRow) return true;
     if (Col() < 0 || Row() < 0 || Col() >= ColCount() || Row() >= RowCount()) return true;
-    const bool outer = FLastTabCol < 0;
+    const bool outer = editing.FLastTabCol < 0;
     const int startCol = Col();
     const int startRow = Row();
     bool result = true;
     const int lastCol = ColCount() - VisibleFixedRightCols() - 1;
     const int lastRow = RowCount() - FixedFooters() - 1;
     if (outer) {
-        FLastTabCol = startCol;
-        FLastTabRow = startRow;
+        editing.FLastTabCol = startCol;
+        editing.FLastTabRow = startRow;
     }
     try {
         const int cells = std::max(1, (lastCol + 1) * (lastRow + 1));
@@ -414,7 +417,7 @@ bool TExtStringGrid::NavigateFromEditor(bool Backward)
         bool handOver = false;
         bool found = false;
         for (int step = 0; step < cells && !found; ++step) {
-            TabStep(c, r, Backward, handOver);
+            editing.TabStep(c, r, Backward, handOver);
             if (c == startCol && r == startRow) break;
             // Zero-width columns and zero-height rows are hidden: Tab never lands on them.
             if (!IsBaseCell(c, r) || ColWidths(c) == 0 || RowHeights(r) == 0) continue;
@@ -427,9 +430,9 @@ bool TExtStringGrid::NavigateFromEditor(bool Backward)
             if ((r != Row() || c != Col()) && OnCellChanging) OnCellChanging(this, Row(), Col(), r, c, allow);
             if (c != Col() && OnColChanging) OnColChanging(this, Col(), c, allow);
             if (allow) {
-                FBlockCellChanging = true;
+                editing.FBlockCellChanging = true;
                 MoveColRow(c, r, true, true);
-                FBlockCellChanging = false;
+                editing.FBlockCellChanging = false;
             }
         }
         if (handOver && Navigation().TabToNextAtEnd() && Parent() != nullptr && Parent()->HandleAllocated()) {
@@ -440,10 +443,10 @@ bool TExtStringGrid::NavigateFromEditor(bool Backward)
             (Options() & ui::goEditing) != 0 && !HasCellControl(Col(), Row()))
             ShowInplaceEdit();
     } catch (...) {
-        if (outer) FLastTabCol = FLastTabRow = -1;
+        if (outer) editing.FLastTabCol = editing.FLastTabRow = -1;
         throw;
     }
-    if (outer) FLastTabCol = FLastTabRow = -1;
+    if (outer) editing.FLastTabCol = editing.FLastTabRow = -1;
     if (Navigation().AlwaysEdit() && CanFocus()) SetFocus();
     return result;
 }

@@ -4,6 +4,8 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptionsLook.h"
 #include "grid/editing/ExtGridAnchorHit.h"
+#include "grid/editing/ExtGridEditingPart.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "grid/foundation/EsgHTMLE.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
@@ -16,12 +18,12 @@ namespace grid {
 
 // A plain link text (URLShow) is itself the anchor; an HTML text is hit-tested where the
 // cell draws it.
-bool TExtStringGrid::AnchorHitAt(int ACol, int ARow, int X, int Y, TAnchorHit& Hit)
+bool TExtGridPointerPart::AnchorHitAt(int ACol, int ARow, int X, int Y, TAnchorHit& Hit)
 {
-    const std::string text = GetCellEx(ACol, ARow);
-    const bool html = EnableHTML() && DetectCellTextKind(text, true) == ctkHtml;
+    const std::string text = Grid.GetCellEx(ACol, ARow);
+    const bool html = Grid.EnableHTML() && DetectCellTextKind(text, true) == ctkHtml;
     if (!html) {
-        if (!URLShow() || !IsUrlText(text)) return false;
+        if (!Grid.URLShow() || !IsUrlText(text)) return false;
         Hit.Anchor = text;
         return true;
     }
@@ -31,21 +33,21 @@ bool TExtStringGrid::AnchorHitAt(int ACol, int ARow, int X, int Y, TAnchorHit& H
 // The cell's text laid out as the painter lays it, in the shrunk cell rectangle (right of a
 // check box); the renderer's hit-test mode reports what lies at (X, Y), or the control
 // Hit.CtrlID names when it is preset.
-bool TExtStringGrid::HtmlHitTest(int ACol, int ARow, int X, int Y, TAnchorHit& Hit)
+bool TExtGridPointerPart::HtmlHitTest(int ACol, int ARow, int X, int Y, TAnchorHit& Hit)
 {
-    const std::string text = GetCellEx(ACol, ARow);
-    const rtl::TRect r = HtmlTextRect(ACol, ARow);
+    const std::string text = Grid.GetCellEx(ACol, ARow);
+    const rtl::TRect r = Grid.EditingPart().HtmlTextRect(ACol, ARow);
     if (rtl::IsRectEmpty(r)) return false;
     gfx::TBitmap scratch;
     scratch.SetSize(1, 1);
-    scratch.Canvas().Font().Assign(IsFixed(ACol, ARow) ? &FixedFont() : &GetCellFont(ACol, ARow));
+    scratch.Canvas().Font().Assign(Grid.IsFixed(ACol, ARow) ? &Grid.FixedFont() : &Grid.GetCellFont(ACol, ARow));
     THtmlRenderOptions options;
     options.HitTestOnly = true;
     options.PointX = X;
     options.PointY = Y;
-    options.WrapWords = !EnhTextSize();
-    options.AnchorColor = URLColor();
-    options.PictureCache = &ImageCache();
+    options.WrapWords = !Grid.EnhTextSize();
+    options.AnchorColor = Grid.URLColor();
+    options.PictureCache = &Grid.ImageCache();
     THtmlRenderResult result;
     result.ControlIDAtPoint = Hit.CtrlID;
     if (!RenderHtmlText(scratch.Canvas(), text, r, options, result)) return false;
@@ -57,62 +59,63 @@ bool TExtStringGrid::HtmlHitTest(int ACol, int ARow, int X, int Y, TAnchorHit& H
     return !Hit.Anchor.empty();
 }
 
-rtl::TRect TExtStringGrid::HtmlTextRect(int ACol, int ARow)
+rtl::TRect TExtGridEditingPart::HtmlTextRect(int ACol, int ARow)
 {
-    rtl::TRect r = CellRect(ACol, ARow);
-    r.Left += FXYOffset.X + 1;
-    r.Top += FXYOffset.Y + 1;
-    r.Right -= FXYOffset.X;
-    if (HasCheckBox(ACol, ARow)) r.Left += static_cast<int>(std::lround(ControlLook().CheckSize() * FScaleFactor));
+    rtl::TRect r = Grid.CellRect(ACol, ARow);
+    r.Left += Grid.FXYOffset.X + 1;
+    r.Top += Grid.FXYOffset.Y + 1;
+    r.Right -= Grid.FXYOffset.X;
+    if (Grid.HasCheckBox(ACol, ARow))
+        r.Left += static_cast<int>(std::lround(Grid.ControlLook().CheckSize() * Grid.FScaleFactor));
     return r;
 }
 
 // A press on an anchor or a control of the cell's text is handled here and never selects
 // the cell or opens the grid's editor. True when the press hit one.
-bool TExtStringGrid::PressAnchor(int ACol, int ARow, int X, int Y)
+bool TExtGridPointerPart::PressAnchor(int ACol, int ARow, int X, int Y)
 {
     TAnchorHit hit;
     if (!AnchorHitAt(ACol, ARow, X, Y, hit)) return false;
-    const int w = RealColIndex(ACol);
+    const int w = Grid.RealColIndex(ACol);
     bool autoHandle = true;
-    bool editable = ((Options() & ui::goEditing) || FEditDisable) && !GetReadOnly(ACol, ARow);
+    bool editable = ((Grid.Options() & ui::goEditing) || Grid.FEditDisable) && !Grid.GetReadOnly(ACol, ARow);
     FCtrlDownId = hit.CtrlID;
     FAnchorClick = true;
     if (!hit.CtrlID.empty()) {
-        CanEditCell(ARow, w, editable);
+        Grid.CanEditCell(ARow, w, editable);
         if (editable) {
             ControlClick(ACol, ARow, hit);
             return true;
         }
         FCtrlDownId.clear();
     }
-    if (OnAnchorClick) OnAnchorClick(this, ARow, w, hit.Anchor, autoHandle);
-    if (autoHandle) OpenAnchor(hit.Anchor);
+    if (Grid.OnAnchorClick) Grid.OnAnchorClick(&Grid, ARow, w, hit.Anchor, autoHandle);
+    if (autoHandle) Grid.OpenAnchor(hit.Anchor);
     return true;
 }
 
 // A BUTTON control is held down until the release; CHECK and RADIO controls change their
 // value in the cell's text.
-void TExtStringGrid::ControlClick(int ACol, int ARow, const TAnchorHit& Hit)
+void TExtGridPointerPart::ControlClick(int ACol, int ARow, const TAnchorHit& Hit)
 {
-    const int w = RealColIndex(ACol);
+    const int w = Grid.RealColIndex(ACol);
     // An edit still open over another control stores its value before this one acts.
-    if (FCtrlEditing) ControlEditDone(this);
-    std::string text = GetCellEx(ACol, ARow);
+    if (Grid.EditingPart().FCtrlEditing) Grid.ControlEditDone(&Grid);
+    std::string text = Grid.GetCellEx(ACol, ARow);
     if (Hit.CtrlType == "BUTTON") {
-        FCtrlXY = {w, ARow};
+        Grid.EditingPart().FCtrlXY = {w, ARow};
         FCtrlDown = true;
-        RepaintCell(ACol, ARow);
+        Grid.RepaintCell(ACol, ARow);
     } else if (Hit.CtrlType == "CHECK") {
         SetControlTagValue(text, Hit.CtrlID, rtl::UpperCase(Hit.CtrlValue) == "TRUE" ? "FALSE" : "TRUE");
-        SetCellEx(ACol, ARow, text);
+        Grid.SetCellEx(ACol, ARow, text);
     } else if (Hit.CtrlType == "RADIO") {
         text = UncheckRadioControlTags(text);
         SetControlTagValue(text, Hit.CtrlID, "TRUE");
-        SetCellEx(ACol, ARow, text);
+        Grid.SetCellEx(ACol, ARow, text);
     }
-    if (OnControlClick) OnControlClick(this, ARow, w, Hit.CtrlID, Hit.CtrlType, Hit.CtrlValue);
-    ShowControlEditor(text, Hit.CtrlType, ARow, w, ACol, Hit.CtrlRect, Hit.CtrlValue, Hit.CtrlID);
+    if (Grid.OnControlClick) Grid.OnControlClick(&Grid, ARow, w, Hit.CtrlID, Hit.CtrlType, Hit.CtrlValue);
+    Grid.ShowControlEditor(text, Hit.CtrlType, ARow, w, ACol, Hit.CtrlRect, Hit.CtrlValue, Hit.CtrlID);
 }
 
 // A cell's links are never given to a shell: "CELL://" references jump inside the grid,

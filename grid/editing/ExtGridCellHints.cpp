@@ -3,6 +3,7 @@
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsLook.h"
 #include "grid/core/HtmlHintWindow.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "grid/foundation/EsgHTMLE.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
@@ -29,12 +30,12 @@ bool IsHtmlOrWide(const std::string& text)
 }  // namespace
 
 // The hint always may show; an empty text shows nothing.
-bool TExtStringGrid::CellHintMessage(ui::TMessage& Message)
+bool TExtGridPointerPart::CellHintMessage(ui::TMessage& Message)
 {
     if (Message.Msg != ui::CM_HINTSHOW || Message.LParam == 0) return false;
     auto& info = *reinterpret_cast<ui::THintInfo*>(Message.LParam);
     bool canShow = true;
-    GetCellHintText(info.HintStr, canShow, info);
+    Grid.GetCellHintText(info.HintStr, canShow, info);
     Message.Result = 0;
     return true;
 }
@@ -47,63 +48,63 @@ void TExtStringGrid::GetCellHintText(std::string& HintStr, bool& CanShow, ui::TH
     MouseToCell(HintInfo.CursorPos.X, HintInfo.CursorPos.Y, c, r);
     if (ControlLook().HintMaxWidth() > 0) HintInfo.HintMaxWidth = ControlLook().HintMaxWidth();
     HintFontName() = Font().Name();
-    if (c >= 0 && r >= 0 && c < ColCount() && r < RowCount()) CellHintAt(c, r, HintStr, HintInfo);
+    if (c >= 0 && r >= 0 && c < ColCount() && r < RowCount()) PointerPart().CellHintAt(c, r, HintStr, HintInfo);
     HintInfo.HintColor = HintColor();
 }
 
 // Steps of a cell's hint; each later kind replaces the text of an earlier one: comment,
 // anchor, the cell's text, the whole of a text that does not fit, the application's say.
-void TExtStringGrid::CellHintAt(int ACol, int ARow, std::string& HintStr, ui::THintInfo& HintInfo)
+void TExtGridPointerPart::CellHintAt(int ACol, int ARow, std::string& HintStr, ui::THintInfo& HintInfo)
 {
-    GetBaseCellPos(ACol, ARow, ACol, ARow);
+    Grid.GetBaseCellPos(ACol, ARow, ACol, ARow);
     FLastHintPos = {ACol, ARow};
-    const rtl::TRect rc = CellRect(ACol, ARow);
+    const rtl::TRect rc = Grid.CellRect(ACol, ARow);
     const rtl::TPoint cursor = HintInfo.CursorPos;
     // The hint stays while the mouse stays on this cell.
     HintInfo.CursorRect = rc;
     rtl::TPoint pos{cursor.X, rc.Bottom + HintBelowCell};
-    const std::string comment = GetComment(ACol, ARow);
+    const std::string comment = Grid.GetComment(ACol, ARow);
     if (!comment.empty()) {
         HintStr = comment;
         pos = {rc.Right, rc.Top};
     }
-    const std::string text = GetCellEx(ACol, ARow);
-    const int kind = DetectCellTextKind(text, EnableHTML());
+    const std::string text = Grid.GetCellEx(ACol, ARow);
+    const int kind = DetectCellTextKind(text, Grid.EnableHTML());
     std::string anchor;
     std::string title;
-    if (kind == ctkHtml && AnchorHint() && AnchorAt(ACol, ARow, cursor.X, cursor.Y, anchor, title)) {
+    if (kind == ctkHtml && Grid.AnchorHint() && AnchorAt(ACol, ARow, cursor.X, cursor.Y, anchor, title)) {
         std::string hint = title.empty() ? anchor : title;
-        if (OnAnchorHint) OnAnchorHint(this, ARow, RealColIndex(ACol), hint);
+        if (Grid.OnAnchorHint) Grid.OnAnchorHint(&Grid, ARow, Grid.RealColIndex(ACol), hint);
         FLastAnchorHint = hint;
         HintStr = hint;
         pos = {cursor.X + AnchorHintDx, cursor.Y + AnchorHintDy};
     }
-    const bool normal = ACol >= FixedCols() && ARow >= FixedRows() && ACol < ColCount() - FixedRightCols() &&
-                        ARow < RowCount() - FixedFooters();
+    const bool normal = ACol >= Grid.FixedCols() && ARow >= Grid.FixedRows() &&
+                        ACol < Grid.ColCount() - Grid.FixedRightCols() && ARow < Grid.RowCount() - Grid.FixedFooters();
     const bool wide = DetectCellTextKind(text, true) == ctkUnicodeEscaped;
     const std::string plain = kind == ctkHtml ? StripHtmlTags(text) : text;
-    if (HintShowCells() && normal) {
+    if (Grid.HintShowCells() && normal) {
         pos.Y = rc.Top;
-        HintStr = wide ? DecodeUnicodeEscapes(text) : (HTMLHint() ? text : plain);
+        HintStr = wide ? DecodeUnicodeEscapes(text) : (Grid.HTMLHint() ? text : plain);
     }
-    const bool enh = EnhTextSize();
-    SetEnhTextSize(false);
-    const rtl::TPoint size = GetCellTextSize(ACol, ARow);
-    SetEnhTextSize(enh);
-    if (HintShowLargeText() && (size.X > rc.Width() || size.Y > rc.Height())) {
-        if (HintShowLargeTextPos() == hpCell) pos = {rc.Left, rc.Top};
-        HintStr = (wide || HTMLHint() || kind != ctkHtml) ? text : plain;
+    const bool enh = Grid.EnhTextSize();
+    Grid.SetEnhTextSize(false);
+    const rtl::TPoint size = Grid.GetCellTextSize(ACol, ARow);
+    Grid.SetEnhTextSize(enh);
+    if (Grid.HintShowLargeText() && (size.X > rc.Width() || size.Y > rc.Height())) {
+        if (Grid.HintShowLargeTextPos() == hpCell) pos = {rc.Left, rc.Top};
+        HintStr = (wide || Grid.HTMLHint() || kind != ctkHtml) ? text : plain;
     }
-    const bool footerRow = FloatingFooter().Visible() && ARow == RowCount() - 1;
+    const bool footerRow = Grid.FloatingFooter().Visible() && ARow == Grid.RowCount() - 1;
     if (!footerRow) {
         std::string wideHint;
-        GridHint(ACol, ARow, HintStr, wideHint);
+        Grid.GridHint(ACol, ARow, HintStr, wideHint);
     }
-    if (IsHtmlOrWide(HintStr) && UseInternalHintClass()) {
+    if (IsHtmlOrWide(HintStr) && Grid.UseInternalHintClass()) {
         HintInfo.HintWindowClass = NewHTMLHintWindow;
-        HintInfo.HintData = static_cast<rtl::TObject*>(this);
+        HintInfo.HintData = static_cast<rtl::TObject*>(&Grid);
     }
-    HintInfo.HintPos = ClientToScreen(pos);
+    HintInfo.HintPos = Grid.ClientToScreen(pos);
 }
 
 }  // namespace grid

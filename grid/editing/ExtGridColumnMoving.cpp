@@ -11,6 +11,7 @@
 #include "grid/core/GridOptionsMisc.h"
 #include "grid/core/HeaderDragButton.h"
 #include "grid/data/ExtGridHiddenRows.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timers.h"
 
@@ -44,20 +45,20 @@ void PlaceArrow(TArrowWindow* arrow, int X, int Y, bool Show)
 }
 }  // namespace
 
-void TExtStringGrid::StartMouseMoving(int X, int Y)
+void TExtGridPointerPart::StartMouseMoving(int X, int Y)
 {
-    FColMoveFlg = false;
-    if (FGridState != ui::gsColMoving && FGridState != ui::gsRowMoving) {
+    Grid.FColMoveFlg = false;
+    if (Grid.FGridState != ui::gsColMoving && Grid.FGridState != ui::gsRowMoving) {
         FMovecell = -1;
         return;
     }
-    FMovecell = FMoveIndex;
-    FMoveColInd = -1;
+    FMovecell = Grid.FMoveIndex;
+    Grid.FMoveColInd = -1;
     FMoveRowInd = -1;
     int c = -1;
     int r = -1;
-    MouseToCell(X, Y, c, r);
-    const rtl::TRect rc = CellRect(c, r);
+    Grid.MouseToCell(X, Y, c, r);
+    const rtl::TRect rc = Grid.CellRect(c, r);
     FMoveOfsX = X - rc.Left;
     FMoveOfsY = Y - rc.Top;
 }
@@ -65,53 +66,53 @@ void TExtStringGrid::StartMouseMoving(int X, int Y)
 // One mouse move of a column or row move: the permission events may end it; with
 // EnhRowColMove the drag button follows the pointer, the arrows mark the drop position,
 // the grid scrolls at its edges and the cursor tells whether a drop is accepted.
-void TExtStringGrid::MovingStep(int X, int Y)
+void TExtGridPointerPart::MovingStep(int X, int Y)
 {
     int c = -1;
     int r = -1;
-    MouseToCell(X, Y, c, r);
+    Grid.MouseToCell(X, Y, c, r);
     bool allow = true;
-    if (FGridState == ui::gsColMoving) {
-        if (FilterEdit().Enabled() && r == FilterEdit().Row()) allow = false;
-        else if (OnColumnMove) OnColumnMove(this, FMovecell, allow);
-    } else if (OnRowMove) {
-        OnRowMove(this, FMovecell, allow);
+    if (Grid.FGridState == ui::gsColMoving) {
+        if (Grid.FilterEdit().Enabled() && r == Grid.FilterEdit().Row()) allow = false;
+        else if (Grid.OnColumnMove) Grid.OnColumnMove(&Grid, FMovecell, allow);
+    } else if (Grid.OnRowMove) {
+        Grid.OnRowMove(&Grid, FMovecell, allow);
     }
     if (!allow) {
         // The move ends here, and with it its feedback: a refusal after accepted steps
         // leaves no drag cursor, drag button or arrows behind.
-        FGridState = ui::gsNormal;
+        Grid.FGridState = ui::gsNormal;
         HideMoveArrows();
-        if (THeaderDragButton* button = MoveButton()) button->SetVisible(false);
+        if (THeaderDragButton* button = Grid.MoveButton()) button->SetVisible(false);
         const ui::TCursor cursor = ui::Screen().Cursor();
         if (cursor == ui::crDrag || cursor == ui::crNoDrop) ui::Screen().SetCursor(ui::crDefault);
         return;
     }
-    if (RowCount() <= 1 || (X == FClickPos.X && Y == FClickPos.Y) || !EnhRowColMove()) return;
+    if (Grid.RowCount() <= 1 || (X == Grid.FClickPos.X && Y == Grid.FClickPos.Y) || !Grid.EnhRowColMove()) return;
     bool accept = true;
-    StartBlockFocus();
+    Grid.StartBlockFocus();
     MovingFeedback(X, Y, accept);
     MovingAutoScroll(X, Y);
     ui::Screen().SetCursor(accept ? ui::crDrag : ui::crNoDrop);
-    if (!accept && FGridState == ui::gsNormal) ui::Screen().SetCursor(FOldCursor);
+    if (!accept && Grid.FGridState == ui::gsNormal) ui::Screen().SetCursor(FOldCursor);
 }
 
-void TExtStringGrid::MovingFeedback(int X, int Y, bool& Accept)
+void TExtGridPointerPart::MovingFeedback(int X, int Y, bool& Accept)
 {
     int c = -1;
     int r = -1;
-    MouseToCell(X, Y, c, r);
-    const bool columns = FGridState == ui::gsColMoving;
+    Grid.MouseToCell(X, Y, c, r);
+    const bool columns = Grid.FGridState == ui::gsColMoving;
     // The drag button shows the header of the moved column (or row) at the pointer, at the
     // size of the moved cell. (No floating image of the cells exists here, so the drag
     // button also stands in for it when DragDropSettings.ShowCells asks for the image.)
-    if (THeaderDragButton* button = MoveButton()) {
-        if (columns && FMovecell >= FixedCols() && r >= 0) {
-            button->SetText(GetCellEx(FMovecell, 0));
-            button->SetBounds(X - FMoveOfsX, Y - FMoveOfsY, ColWidths(FMovecell), RowHeights(r));
-        } else if (!columns && FMovecell >= FixedRows() && c >= 0) {
-            button->SetText(GetCellEx(0, FMovecell));
-            button->SetBounds(X - FMoveOfsX, Y - FMoveOfsY, ColWidths(c), RowHeights(FMovecell));
+    if (THeaderDragButton* button = Grid.MoveButton()) {
+        if (columns && FMovecell >= Grid.FixedCols() && r >= 0) {
+            button->SetText(Grid.GetCellEx(FMovecell, 0));
+            button->SetBounds(X - FMoveOfsX, Y - FMoveOfsY, Grid.ColWidths(FMovecell), Grid.RowHeights(r));
+        } else if (!columns && FMovecell >= Grid.FixedRows() && c >= 0) {
+            button->SetText(Grid.GetCellEx(0, FMovecell));
+            button->SetBounds(X - FMoveOfsX, Y - FMoveOfsY, Grid.ColWidths(c), Grid.RowHeights(FMovecell));
         }
         if (!button->Enabled()) button->SetEnabled(true);
         if (!button->Visible()) button->SetVisible(true);
@@ -119,110 +120,111 @@ void TExtStringGrid::MovingFeedback(int X, int Y, bool& Accept)
     }
     if (columns) {
         if (c < 0) return;
-        if (FMoveColInd >= FixedCols()) ShowColumnMoveArrows(FMoveColInd, FMovecell);
-        FMoveColInd = c;
+        if (Grid.FMoveColInd >= Grid.FixedCols()) ShowColumnMoveArrows(Grid.FMoveColInd, FMovecell);
+        Grid.FMoveColInd = c;
         FMoveRowInd = 0;
-        if (OnColumnMoving) OnColumnMoving(this, FMoveColInd, Accept);
+        if (Grid.OnColumnMoving) Grid.OnColumnMoving(&Grid, Grid.FMoveColInd, Accept);
         return;
     }
     if (r < 0) return;
-    if (FMoveRowInd >= FixedRows() && !IsFooterRow(*this, FMoveRowInd)) ShowRowMoveArrows(FMoveRowInd, FMovecell);
-    FMoveColInd = 0;
+    if (FMoveRowInd >= Grid.FixedRows() && !IsFooterRow(Grid, FMoveRowInd))
+        ShowRowMoveArrows(FMoveRowInd, FMovecell);
+    Grid.FMoveColInd = 0;
     FMoveRowInd = r;
-    if (OnRowMoving) OnRowMoving(this, FMoveRowInd, Accept);
+    if (Grid.OnRowMoving) Grid.OnRowMoving(&Grid, FMoveRowInd, Accept);
 }
 
 // Beyond the fixed cells or the grid's far edge the grid scrolls one column (row) a move.
-void TExtStringGrid::MovingAutoScroll(int X, int Y)
+void TExtGridPointerPart::MovingAutoScroll(int X, int Y)
 {
-    if (FGridState == ui::gsColMoving && VisibleColCount() < ColCount()) {
+    if (Grid.FGridState == ui::gsColMoving && Grid.VisibleColCount() < Grid.ColCount()) {
         int fixedWidth = 0;
-        for (int i = 0; i < FixedCols(); ++i) fixedWidth += ColWidths(i);
-        if (X < fixedWidth && LeftCol() > FixedCols()) {
-            SetLeftCol(LeftCol() - 1);
-            Invalidate();
-        } else if (X > Width() && LeftCol() + VisibleColCount() < ColCount()) {
-            SetLeftCol(LeftCol() + 1);
-            Invalidate();
+        for (int i = 0; i < Grid.FixedCols(); ++i) fixedWidth += Grid.ColWidths(i);
+        if (X < fixedWidth && Grid.LeftCol() > Grid.FixedCols()) {
+            Grid.SetLeftCol(Grid.LeftCol() - 1);
+            Grid.Invalidate();
+        } else if (X > Grid.Width() && Grid.LeftCol() + Grid.VisibleColCount() < Grid.ColCount()) {
+            Grid.SetLeftCol(Grid.LeftCol() + 1);
+            Grid.Invalidate();
         }
-    } else if (FGridState == ui::gsRowMoving && VisibleRowCount() < RowCount()) {
+    } else if (Grid.FGridState == ui::gsRowMoving && Grid.VisibleRowCount() < Grid.RowCount()) {
         int fixedHeight = 0;
-        for (int i = 0; i < FixedRows(); ++i) fixedHeight += RowHeights(i);
-        if (Y < fixedHeight && TopRow() > FixedRows()) {
-            SetTopRow(TopRow() - 1);
-            Invalidate();
-        } else if (Y > Height() && TopRow() + VisibleRowCount() < RowCount()) {
-            SetTopRow(TopRow() + 1);
-            Invalidate();
+        for (int i = 0; i < Grid.FixedRows(); ++i) fixedHeight += Grid.RowHeights(i);
+        if (Y < fixedHeight && Grid.TopRow() > Grid.FixedRows()) {
+            Grid.SetTopRow(Grid.TopRow() - 1);
+            Grid.Invalidate();
+        } else if (Y > Grid.Height() && Grid.TopRow() + Grid.VisibleRowCount() < Grid.RowCount()) {
+            Grid.SetTopRow(Grid.TopRow() + 1);
+            Grid.Invalidate();
         }
     }
 }
 
-void TExtStringGrid::ShowColumnMoveArrows(int ADropCol, int AMovedCol)
+void TExtGridPointerPart::ShowColumnMoveArrows(int ADropCol, int AMovedCol)
 {
-    if (ADropCol < FixedCols() || ADropCol >= ColCount()) return;
-    const bool show = ADropCol - LeftCol() < VisibleColCount();
-    const rtl::TRect cell = CellRect(ADropCol, 0);
-    const rtl::TPoint topLeft = ClientToScreen(rtl::TPoint{cell.Left, cell.Top});
-    const rtl::TPoint bottomRight = ClientToScreen(rtl::TPoint{cell.Right, cell.Bottom});
-    const int edge = ADropCol < AMovedCol ? topLeft.X : topLeft.X + ColWidths(ADropCol);
-    PlaceArrow(ArrowWindow(arrUp), edge - 5, bottomRight.Y, show);
-    PlaceArrow(ArrowWindow(arrDown), edge - 5, topLeft.Y - 8, show);
+    if (ADropCol < Grid.FixedCols() || ADropCol >= Grid.ColCount()) return;
+    const bool show = ADropCol - Grid.LeftCol() < Grid.VisibleColCount();
+    const rtl::TRect cell = Grid.CellRect(ADropCol, 0);
+    const rtl::TPoint topLeft = Grid.ClientToScreen(rtl::TPoint{cell.Left, cell.Top});
+    const rtl::TPoint bottomRight = Grid.ClientToScreen(rtl::TPoint{cell.Right, cell.Bottom});
+    const int edge = ADropCol < AMovedCol ? topLeft.X : topLeft.X + Grid.ColWidths(ADropCol);
+    PlaceArrow(Grid.ArrowWindow(arrUp), edge - 5, bottomRight.Y, show);
+    PlaceArrow(Grid.ArrowWindow(arrDown), edge - 5, topLeft.Y - 8, show);
 }
 
-void TExtStringGrid::ShowRowMoveArrows(int ADropRow, int AMovedRow)
+void TExtGridPointerPart::ShowRowMoveArrows(int ADropRow, int AMovedRow)
 {
-    if (ADropRow < FixedRows() || ADropRow >= RowCount()) return;
-    const bool show = ADropRow - TopRow() < VisibleRowCount();
-    const rtl::TRect cell = CellRect(0, ADropRow);
-    const rtl::TPoint topLeft = ClientToScreen(rtl::TPoint{cell.Left, cell.Top});
-    const rtl::TPoint bottomRight = ClientToScreen(rtl::TPoint{cell.Right, cell.Bottom});
-    const int edge = ADropRow < AMovedRow ? topLeft.Y : topLeft.Y + RowHeights(ADropRow);
-    PlaceArrow(ArrowWindow(arrLeft), topLeft.X - 10, edge - 5, show);
-    PlaceArrow(ArrowWindow(arrRight), bottomRight.X, edge - 5, show);
+    if (ADropRow < Grid.FixedRows() || ADropRow >= Grid.RowCount()) return;
+    const bool show = ADropRow - Grid.TopRow() < Grid.VisibleRowCount();
+    const rtl::TRect cell = Grid.CellRect(0, ADropRow);
+    const rtl::TPoint topLeft = Grid.ClientToScreen(rtl::TPoint{cell.Left, cell.Top});
+    const rtl::TPoint bottomRight = Grid.ClientToScreen(rtl::TPoint{cell.Right, cell.Bottom});
+    const int edge = ADropRow < AMovedRow ? topLeft.Y : topLeft.Y + Grid.RowHeights(ADropRow);
+    PlaceArrow(Grid.ArrowWindow(arrLeft), topLeft.X - 10, edge - 5, show);
+    PlaceArrow(Grid.ArrowWindow(arrRight), bottomRight.X, edge - 5, show);
 }
 
-void TExtStringGrid::HideMoveArrows()
+void TExtGridPointerPart::HideMoveArrows()
 {
     for (TArrowDirection d : {arrUp, arrDown, arrLeft, arrRight})
-        if (TArrowWindow* arrow = ArrowWindow(d)) arrow->SetVisible(false);
+        if (TArrowWindow* arrow = Grid.ArrowWindow(d)) arrow->SetVisible(false);
 }
 
 // The release of a left button: the arrows go; a release that ends an enhanced move drops
 // the column (row) where it was released, or, refused, repaints the header, and leaves the
 // grid in its normal state so that the platform's release moves nothing again.
-void TExtStringGrid::EndMouseMoving(int X, int Y)
+void TExtGridPointerPart::EndMouseMoving(int X, int Y)
 {
-    FColMoveFlg = false;
-    if (!IsDesigning()) HideMoveArrows();
+    Grid.FColMoveFlg = false;
+    if (!Grid.IsDesigning()) HideMoveArrows();
     const ui::TCursor cursor = ui::Screen().Cursor();
-    const bool moving = FGridState == ui::gsColMoving || FGridState == ui::gsRowMoving;
-    if (!moving || !EnhRowColMove() || (cursor != ui::crDrag && cursor != ui::crNoDrop)) return;
-    if (THeaderDragButton* button = MoveButton()) {
+    const bool moving = Grid.FGridState == ui::gsColMoving || Grid.FGridState == ui::gsRowMoving;
+    if (!moving || !Grid.EnhRowColMove() || (cursor != ui::crDrag && cursor != ui::crNoDrop)) return;
+    if (THeaderDragButton* button = Grid.MoveButton()) {
         button->SetEnabled(false);
         button->SetVisible(false);
     }
-    EndBlockFocus();
+    Grid.EndBlockFocus();
     const bool dropped = cursor != ui::crNoDrop;
     ui::Screen().SetCursor(ui::crDefault);
     int c = -1;
     int r = -1;
-    MouseToCell(X, Y, c, r);
-    const bool columns = FGridState == ui::gsColMoving;
-    FGridState = ui::gsNormal;
-    if (HandleAllocated()) ui::KillTimer(Handle(), PlatformScrollTimerId);
+    Grid.MouseToCell(X, Y, c, r);
+    const bool columns = Grid.FGridState == ui::gsColMoving;
+    Grid.FGridState = ui::gsNormal;
+    if (Grid.HandleAllocated()) ui::KillTimer(Grid.Handle(), PlatformScrollTimerId);
     const int moved = FMovecell;
     FMovecell = -1;
-    if (dropped && columns && moved >= 0 && c >= FixedCols() && c != moved) {
-        MoveColumn(moved, c);
-        FColMoveFlg = true;
-    } else if (dropped && !columns && moved >= 0 && r >= FixedRows() && r != moved && !IsFooterRow(*this, r)) {
-        MoveRow(moved, r);
+    if (dropped && columns && moved >= 0 && c >= Grid.FixedCols() && c != moved) {
+        Grid.MoveColumn(moved, c);
+        Grid.FColMoveFlg = true;
+    } else if (dropped && !columns && moved >= 0 && r >= Grid.FixedRows() && r != moved && !IsFooterRow(Grid, r)) {
+        Grid.MoveRow(moved, r);
     } else if (columns) {
         // Nothing moved: the pressed header is drawn plain again.
-        InvalidateRow(0);
+        Grid.InvalidateRow(0);
     } else {
-        InvalidateCol(0);
+        Grid.InvalidateCol(0);
     }
 }
 
@@ -241,6 +243,7 @@ void TExtStringGrid::WMRButtonUp(ui::TMessage& Message)
 // stays where it was, and the heights the platform moved first are put back.
 void TExtStringGrid::RowMoved(int FromIndex, int ToIndex)
 {
+    TExtGridPointerPart& pointer = PointerPart();
     if (IsFooterRow(*this, ToIndex) && FromIndex != ToIndex) {
         const int step = FromIndex < ToIndex ? 1 : -1;
         const int height = RowHeights(ToIndex);
@@ -251,19 +254,20 @@ void TExtStringGrid::RowMoved(int FromIndex, int ToIndex)
     TBaseGrid::RowMoved(FromIndex, ToIndex);
     if (EnhRowColMove()) FColMoveFlg = true;
     auto* other = dynamic_cast<TExtStringGrid*>(SyncGrid().Grid());
-    if (other == nullptr || !SyncGrid().MoveRow() || FSyncedMove) return;
-    other->FSyncedMove = true;
+    if (other == nullptr || !SyncGrid().MoveRow() || pointer.FSyncedMove) return;
+    other->PointerPart().FSyncedMove = true;
     try {
         other->MoveRow(FromIndex, ToIndex);
     } catch (...) {
-        other->FSyncedMove = false;
+        other->PointerPart().FSyncedMove = false;
         throw;
     }
-    other->FSyncedMove = false;
+    other->PointerPart().FSyncedMove = false;
 }
 
 void TExtStringGrid::ColumnMovedFollowUp(int FromIndex, int ToIndex)
 {
+    TExtGridPointerPart& pointer = PointerPart();
     if (FromIndex == ToIndex) return;
     if (EnhRowColMove()) FColMoveFlg = true;
     // Hidden rows keep their texts by real column: they move with the column too. The move
@@ -292,15 +296,15 @@ void TExtStringGrid::ColumnMovedFollowUp(int FromIndex, int ToIndex)
     FCurrent.X = FollowColumnMove(FCurrent.X, FromIndex, ToIndex);
     FAnchor.X = FollowColumnMove(FAnchor.X, FromIndex, ToIndex);
     auto* other = dynamic_cast<TExtStringGrid*>(SyncGrid().Grid());
-    if (other == nullptr || !SyncGrid().MoveColumn() || FSyncedMove) return;
-    other->FSyncedMove = true;
+    if (other == nullptr || !SyncGrid().MoveColumn() || pointer.FSyncedMove) return;
+    other->PointerPart().FSyncedMove = true;
     try {
         other->MoveColumn(FromIndex, ToIndex);
     } catch (...) {
-        other->FSyncedMove = false;
+        other->PointerPart().FSyncedMove = false;
         throw;
     }
-    other->FSyncedMove = false;
+    other->PointerPart().FSyncedMove = false;
 }
 
 }  // namespace grid

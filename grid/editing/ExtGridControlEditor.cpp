@@ -2,6 +2,8 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/editing/ControlEditors.h"
 #include "grid/editing/ExtGridAnchorHit.h"
+#include "grid/editing/ExtGridEditingPart.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -27,10 +29,10 @@ void TExtStringGrid::ShowControlEditor(const std::string& CellText, const std::s
 {
     const std::string type = rtl::UpperCase(CtrlType);
     if (!IsEditType(type) && type != "COMBO") return;
-    FCtrlXY = {ACol, ARow};
-    FCtrlID = CtrlID;
-    FCtrlType = type;
-    FCtrlEditing = true;
+    EditingPart().FCtrlXY = {ACol, ARow};
+    EditingPart().FCtrlID = CtrlID;
+    EditingPart().FCtrlType = type;
+    EditingPart().FCtrlEditing = true;
     const int maxLen = GetControlTagMaxLen(CellText, CtrlID);
     if (IsEditType(type)) {
         TControlEdit& edit = *EditControlEdit();
@@ -74,21 +76,22 @@ void TExtStringGrid::ShowControlEditor(const std::string& CellText, const std::s
 
 void TExtStringGrid::ControlEditDone(rtl::TObject*)
 {
-    if (!FCtrlEditing) return;
-    FCtrlEditing = false;
-    const bool combo = FCtrlType == "COMBO";
+    TExtGridEditingPart& editing = EditingPart();
+    if (!editing.FCtrlEditing) return;
+    editing.FCtrlEditing = false;
+    const bool combo = editing.FCtrlType == "COMBO";
     ui::TWinControl& editor = combo ? static_cast<ui::TWinControl&>(*ComboControl())
                                     : static_cast<ui::TWinControl&>(*EditControlEdit());
     const std::string value = combo ? ComboControl()->Text() : EditControlEdit()->Text();
-    const int displCol = DisplColIndex(FCtrlXY.X);
-    std::string text = GetCellEx(displCol, FCtrlXY.Y);
-    if (SetControlTagValue(text, FCtrlID, value)) SetCellEx(displCol, FCtrlXY.Y, text);
+    const int displCol = DisplColIndex(editing.FCtrlXY.X);
+    std::string text = GetCellEx(displCol, editing.FCtrlXY.Y);
+    if (SetControlTagValue(text, editing.FCtrlID, value)) SetCellEx(displCol, editing.FCtrlXY.Y, text);
     // Hiding the focused editor hands the focus to the grid, not to the next control.
     if (editor.Focused() && CanFocus()) SetFocus();
     editor.SetVisible(false);
-    const std::string type = FCtrlType;
-    if (OnControlEditDone) OnControlEditDone(this, FCtrlXY.Y, FCtrlXY.X, FCtrlID, type, value);
-    FCtrlType.clear();
+    const std::string type = editing.FCtrlType;
+    if (OnControlEditDone) OnControlEditDone(this, editing.FCtrlXY.Y, editing.FCtrlXY.X, editing.FCtrlID, type, value);
+    editing.FCtrlType.clear();
 }
 
 void TExtStringGrid::ControlComboSelect(rtl::TObject*)
@@ -96,14 +99,15 @@ void TExtStringGrid::ControlComboSelect(rtl::TObject*)
     if (!OnControlComboSelect) return;
     TControlCombo& combo = *ComboControl();
     const int i = combo.ItemIndex();
-    OnControlComboSelect(this, FCtrlXY.Y, FCtrlXY.X, i, FCtrlID, i >= 0 ? combo.Items().Get(i) : combo.Text());
+    OnControlComboSelect(this, EditingPart().FCtrlXY.Y, EditingPart().FCtrlXY.X, i, EditingPart().FCtrlID,
+                         i >= 0 ? combo.Items().Get(i) : combo.Text());
 }
 
 void TExtStringGrid::EditNextCellControl(int ACol, int ARow, const std::string& ControlID)
 {
     TAnchorHit hit;
     hit.CtrlID = NextEditableControlTagID(GetCellEx(ACol, ARow), ControlID);
-    if (hit.CtrlID.empty() || !HtmlHitTest(ACol, ARow, -1, -1, hit)) {
+    if (hit.CtrlID.empty() || !PointerPart().HtmlHitTest(ACol, ARow, -1, -1, hit)) {
         if (CanFocus()) SetFocus();
         return;
     }

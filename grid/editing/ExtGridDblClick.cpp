@@ -3,6 +3,8 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
+#include "grid/editing/ExtGridEditingPart.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Keyboard.h"
 
@@ -57,7 +59,7 @@ void TExtStringGrid::WMLButtonDblClk(ui::TMessage& Message)
         ToggleNode(RealRowIndex(ARow));
         return;
     }
-    if (DblClickAutoSize(ACol, ARow, X)) {
+    if (PointerPart().DblClickAutoSize(ACol, ARow, X)) {
         PlatformMouse(Message);
         return;
     }
@@ -70,8 +72,8 @@ void TExtStringGrid::WMLButtonDblClk(ui::TMessage& Message)
     if (MouseActions().EditOnDblClickOnly() && ACol >= FixedCols() && ARow >= FixedRows() &&
         EditableByDblClick(*this, ACol, ARow)) {
         SetOptions(Options() | ui::goEditing);
-        FOldCol = ACol;
-        FOldRow = ARow;
+        EditingPart().FOldCol = ACol;
+        EditingPart().FOldRow = ARow;
         ShowInplaceEdit();
     }
     const bool byDblClick = (ARow < FixedRows() && MouseActions().FixedRowsEdit() == fceDblClick) ||
@@ -82,28 +84,29 @@ void TExtStringGrid::WMLButtonDblClk(ui::TMessage& Message)
 
 // A double click within 4 pixels of a header cell's edge sizes the column left of that edge
 // to its widest text. True when the point was on an edge.
-bool TExtStringGrid::DblClickAutoSize(int ACol, int ARow, int X)
+bool TExtGridPointerPart::DblClickAutoSize(int ACol, int ARow, int X)
 {
-    if (ARow >= FixedRows() || !(Options() & ui::goColSizing) || !MouseActions().AutoSizeColOnDblClick()) return false;
-    const rtl::TRect r = CellRect(ACol, ARow);
+    if (ARow >= Grid.FixedRows() || !(Grid.Options() & ui::goColSizing) || !Grid.MouseActions().AutoSizeColOnDblClick())
+        return false;
+    const rtl::TRect r = Grid.CellRect(ACol, ARow);
     auto sizeColumn = [this](int col) {
         bool allow = true;
-        if (OnColumnSize) OnColumnSize(this, col, allow);
+        if (Grid.OnColumnSize) Grid.OnColumnSize(&Grid, col, allow);
         if (!allow) return;
         AutoSizeColumnToText(col);
-        if (OnEndColumnSize) OnEndColumnSize(this, col);
+        if (Grid.OnEndColumnSize) Grid.OnEndColumnSize(&Grid, col);
     };
     if (std::abs(X - r.Left) < 4) {
         int col = ACol - 1;
         // A hidden column of width 0 right at the edge is stepped over.
-        if (col > 0 && ColWidths(col) == 0) --col;
-        if (col >= FixedCols()) {
+        if (col > 0 && Grid.ColWidths(col) == 0) --col;
+        if (col >= Grid.FixedCols()) {
             FDblClk = true;
             sizeColumn(col);
             return true;
         }
     }
-    if (std::abs(X - r.Right) < 4 && ACol >= FixedCols()) {
+    if (std::abs(X - r.Right) < 4 && ACol >= Grid.FixedCols()) {
         FDblClk = true;
         sizeColumn(ACol);
         return true;
@@ -111,15 +114,16 @@ bool TExtStringGrid::DblClickAutoSize(int ACol, int ARow, int X)
     return false;
 }
 
-void TExtStringGrid::AutoSizeColumnToText(int ACol)
+void TExtGridPointerPart::AutoSizeColumnToText(int ACol)
 {
-    gfx::TCanvas& canvas = Canvas();
+    gfx::TCanvas& canvas = Grid.Canvas();
     int widest = 0;
-    for (int r = 0; r < RowCount(); ++r) {
-        canvas.Font().Assign(r < FixedRows() || ACol < FixedCols() ? &FixedFont() : &GetCellFont(ACol, r));
-        widest = std::max(widest, canvas.TextWidth(GetCellEx(ACol, r)));
+    for (int r = 0; r < Grid.RowCount(); ++r) {
+        canvas.Font().Assign(r < Grid.FixedRows() || ACol < Grid.FixedCols() ? &Grid.FixedFont()
+                                                                             : &Grid.GetCellFont(ACol, r));
+        widest = std::max(widest, canvas.TextWidth(Grid.GetCellEx(ACol, r)));
     }
-    if (widest > 0) SetColWidths(ACol, widest + 2 * FXYOffset.X);
+    if (widest > 0) Grid.SetColWidths(ACol, widest + 2 * Grid.FXYOffset.X);
 }
 
 void TExtStringGrid::WMRButtonDown(ui::TMessage& Message)

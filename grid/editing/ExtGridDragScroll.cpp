@@ -3,11 +3,12 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptionsMisc.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "platform/ui/Timers.h"
 
 namespace grid {
 
-void TExtStringGrid::StopDragScroll()
+void TExtGridPointerPart::StopDragScroll()
 {
     delete FDragScrollTimer;
     FDragScrollTimer = nullptr;
@@ -18,36 +19,36 @@ void TExtStringGrid::DragScrollOver(rtl::TPoint Point, bool Leaving)
 {
     const TDragScrollOptions& o = DragScrollOptions();
     if (!o.Active() || Leaving) {
-        StopDragScroll();
+        PointerPart().StopDragScroll();
         return;
     }
-    const bool wasEmpty = FDragScrollDirections == 0;
+    const bool wasEmpty = PointerPart().FDragScrollDirections == 0;
     TDragScrollDirections d = 0;
     if (Point.Y < o.Margins().TopMargin()) d |= dsdUp;
     else if (Point.Y > Height() - o.Margins().BottomMargin()) d |= dsdDown;
     if (Point.X < o.Margins().LeftMargin()) d |= dsdLeft;
     else if (Point.X > Width() - o.Margins().RightMargin()) d |= dsdRight;
     if (d == 0) {
-        StopDragScroll();
+        PointerPart().StopDragScroll();
         return;
     }
-    FDragScrollDirections = d;
-    if (FDragScrollTimer == nullptr) {
-        FDragScrollTimer = new ui::TTimer(this);
-        FDragScrollTimer->SetEnabled(false);
-        FDragScrollTimer->OnTimer = [this](rtl::TObject*) { DragScrollTimer(); };
-        FDragScrollTimer->SetInterval(static_cast<unsigned>(std::max(1, o.Delays().InitialDelay())));
-        FDragScrollTimer->SetEnabled(true);
+    PointerPart().FDragScrollDirections = d;
+    if (PointerPart().FDragScrollTimer == nullptr) {
+        PointerPart().FDragScrollTimer = new ui::TTimer(this);
+        PointerPart().FDragScrollTimer->SetEnabled(false);
+        PointerPart().FDragScrollTimer->OnTimer = [this](rtl::TObject*) { PointerPart().DragScrollTimer(); };
+        PointerPart().FDragScrollTimer->SetInterval(static_cast<unsigned>(std::max(1, o.Delays().InitialDelay())));
+        PointerPart().FDragScrollTimer->SetEnabled(true);
     } else if (wasEmpty) {
-        FDragScrollTimer->SetInterval(static_cast<unsigned>(std::max(1, o.Delays().InitialDelay())));
+        PointerPart().FDragScrollTimer->SetInterval(static_cast<unsigned>(std::max(1, o.Delays().InitialDelay())));
     }
 }
 
 // One scroll step towards the edges the drag is near; OnDragScroll may change the
 // directions or refuse the step.
-void TExtStringGrid::DragScrollTimer()
+void TExtGridPointerPart::DragScrollTimer()
 {
-    const TDragScrollOptions& o = DragScrollOptions();
+    const TDragScrollOptions& o = Grid.DragScrollOptions();
     if (!o.Active()) {
         // Deleting the timer from inside its own tick is left to the next message.
         if (FDragScrollTimer != nullptr) FDragScrollTimer->SetEnabled(false);
@@ -56,15 +57,16 @@ void TExtStringGrid::DragScrollTimer()
     }
     FDragScrollTimer->SetInterval(static_cast<unsigned>(std::max(1, o.Delays().RepeatDelay())));
     TDragScrollDirections d = FDragScrollDirections;
-    if (OnDragScroll) {
+    if (Grid.OnDragScroll) {
         bool canScroll = true;
-        OnDragScroll(this, TopRow(), LeftCol(), d, canScroll);
+        Grid.OnDragScroll(&Grid, Grid.TopRow(), Grid.LeftCol(), d, canScroll);
         if (!canScroll) return;
     }
-    if ((d & dsdUp) && TopRow() > FixedRows()) SetTopRow(TopRow() - 1);
-    if ((d & dsdDown) && TopRow() + VisibleRowCount() < RowCount()) SetTopRow(TopRow() + 1);
-    if ((d & dsdLeft) && LeftCol() > FixedCols()) SetLeftCol(LeftCol() - 1);
-    if ((d & dsdRight) && VisibleColCount() + LeftCol() < ColCount()) SetLeftCol(LeftCol() + 1);
+    if ((d & dsdUp) && Grid.TopRow() > Grid.FixedRows()) Grid.SetTopRow(Grid.TopRow() - 1);
+    if ((d & dsdDown) && Grid.TopRow() + Grid.VisibleRowCount() < Grid.RowCount()) Grid.SetTopRow(Grid.TopRow() + 1);
+    if ((d & dsdLeft) && Grid.LeftCol() > Grid.FixedCols()) Grid.SetLeftCol(Grid.LeftCol() - 1);
+    if ((d & dsdRight) && Grid.VisibleColCount() + Grid.LeftCol() < Grid.ColCount())
+        Grid.SetLeftCol(Grid.LeftCol() + 1);
 }
 
 }  // namespace grid

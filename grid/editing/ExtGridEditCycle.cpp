@@ -2,6 +2,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
 #include "grid/editing/ExtGridEditLink.h"
+#include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtInplaceEdit.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
@@ -52,7 +53,7 @@ bool TExtStringGrid::IsEditableBaseCell(int ACol, int ARow)
 // cell open nothing, whatever route asked (F2, Enter, typing, goAlwaysShowEditor).
 bool TExtStringGrid::CanEditShow()
 {
-    if (FValidating || FUpdateCount != 0) return false;
+    if (EditingPart().FValidating || FUpdateCount != 0) return false;
     const bool answer = TBaseGrid::CanEditShow();
     if (IsDesigning()) return answer;
     if (!answer) return false;
@@ -73,7 +74,7 @@ bool TExtStringGrid::CanEditShow()
     if (EditLink() != nullptr) EditLink()->SetInvokedFocusChange(false);
     SetEditControl(kind);
     if (IsInlineEditor(kind) || kind == edDataCheckBox) {
-        FEditing = true;
+        EditingPart().FEditing = true;
         if (FocusHelper().Enabled()) ShowFocusWindow(CellRect(Col(), Row()));
         return true;
     }
@@ -105,7 +106,8 @@ void TExtStringGrid::SetEditText(int ACol, int ARow, const std::string& Value)
     else TBaseGrid::SetEditText(base.X, base.Y, Value);
 }
 
-void TExtStringGrid::StoreEditorText() { UpdateText(); }
+void TExtGridEditingPart::StoreEditorText()
+{ Grid.UpdateText(); }
 
 // --- closing the editor
 
@@ -121,48 +123,49 @@ void TExtStringGrid::HideInplaceEdit()
     if (TExtInplaceEdit* edit = NormalEdit()) edit->HideInvalidEntryBalloon();
     HideEditor();
     FEditorMode = false;
-    ValidatePendingEdit();
+    EditingPart().ValidatePendingEdit();
 }
 
 // The editor text is stored first, so the value checked is what the user typed.
-bool TExtStringGrid::ValidatePendingEdit()
+bool TExtGridEditingPart::ValidatePendingEdit()
 {
     if (!FEditing || FValidating) return true;
     // A special editor is closed first, which stores its value in the cell.
-    if (SpecialEditorOpen()) {
-        HideSpecialEditor(Col(), Row());
+    if (Grid.SpecialEditorOpen()) {
+        Grid.HideSpecialEditor(Grid.Col(), Grid.Row());
         if (FInvalidSel) return false;
         if (!FEditing) return true;
     }
-    if (FInplaceEdit != nullptr && FInplaceEdit->Visible()) UpdateText();
-    return ValidateCell(GetCellEx(FOldCol, FOldRow));
+    if (Grid.FInplaceEdit != nullptr && Grid.FInplaceEdit->Visible()) Grid.UpdateText();
+    return Grid.ValidateCell(Grid.GetCellEx(FOldCol, FOldRow));
 }
 
 // "GridEditInvalid": the refused cell becomes current again and its editor reopens, with
 // the refused text selected for correcting; the cell itself keeps the value validation
 // put back until a value is accepted.
-void TExtStringGrid::ShowInvalidValue(int ACol, int ARow)
+void TExtGridEditingPart::ShowInvalidValue(int ACol, int ARow)
 {
     FInvalidSel = false;
-    if (ACol != Col() || ARow != Row()) {
+    if (ACol != Grid.Col() || ARow != Grid.Row()) {
         FForceSel = true;
-        MoveColRow(ACol, ARow, true, true);
+        Grid.MoveColRow(ACol, ARow, true, true);
         FForceSel = false;
     }
-    if (CanFocus() && !Focused() && (NormalEdit() == nullptr || !NormalEdit()->Focused())) SetFocus();
+    if (Grid.CanFocus() && !Grid.Focused() && (Grid.NormalEdit() == nullptr || !Grid.NormalEdit()->Focused()))
+        Grid.SetFocus();
     FReopenRefused = true;
-    ShowInplaceEdit();
+    Grid.ShowInplaceEdit();
     FReopenRefused = false;
-    if (SpecialEditorOpen()) return;
-    TExtInplaceEdit* edit = NormalEdit();
+    if (Grid.SpecialEditorOpen()) return;
+    TExtInplaceEdit* edit = Grid.NormalEdit();
     if (edit == nullptr || !edit->Visible()) return;
     FEditing = true;
     edit->SetTextQuietly(FInvalidCache);
     edit->SelectAll();
-    edit->ShowInvalidEntryBalloon(InvalidEntryTitle(), InvalidEntryText());
+    edit->ShowInvalidEntryBalloon(Grid.InvalidEntryTitle(), Grid.InvalidEntryText());
 }
 
-bool TExtStringGrid::EditingMessage(ui::TMessage& Message)
+bool TExtGridEditingPart::EditingMessage(ui::TMessage& Message)
 {
     switch (Message.Msg) {
     case ui::WM_KEYDOWN:
@@ -178,7 +181,7 @@ bool TExtStringGrid::EditingMessage(ui::TMessage& Message)
         return true;
     }
     if (Message.Msg == GridEditShowMessage()) {
-        ShowInplaceEdit();
+        Grid.ShowInplaceEdit();
         return true;
     }
     return false;
@@ -191,23 +194,25 @@ bool TExtStringGrid::EditingMessage(ui::TMessage& Message)
 // editor no longer has the focus) or an invalid-entry title or text explains it, the
 // cursor is held on the cell until "GridEditInvalid" has reopened the editor with the
 // refused text selected.
-void TExtStringGrid::RefuseValue(const std::string& Value, const std::string& NewValue)
+void TExtGridEditingPart::RefuseValue(const std::string& Value, const std::string& NewValue)
 {
     const bool replaced = Value != NewValue;
     FNewCellText = Value;
     FInvalidCache = Value;
     FEditing = true;
     FModified = FOldModifiedValue;
-    SetCellEx(FOldCol, FOldRow, replaced ? Value : FOldCellText);
+    Grid.SetCellEx(FOldCol, FOldRow, replaced ? Value : FOldCellText);
     // Writing the cell refills an open editor; it keeps the refused text for correcting.
-    if (TExtInplaceEdit* edit = NormalEdit(); edit != nullptr && edit->Visible()) edit->SetTextQuietly(Value);
-    if (SpecialEditorOpen() || !HandleAllocated()) return;
-    const bool explained = !InvalidEntryTitle().empty() || !InvalidEntryText().empty();
-    const bool editorFocused = NormalEdit() != nullptr && NormalEdit()->Visible() && NormalEdit()->Focused();
-    if (editorFocused && explained) NormalEdit()->ShowInvalidEntryBalloon(InvalidEntryTitle(), InvalidEntryText());
+    if (TExtInplaceEdit* edit = Grid.NormalEdit(); edit != nullptr && edit->Visible()) edit->SetTextQuietly(Value);
+    if (Grid.SpecialEditorOpen() || !Grid.HandleAllocated()) return;
+    const bool explained = !Grid.InvalidEntryTitle().empty() || !Grid.InvalidEntryText().empty();
+    const bool editorFocused =
+        Grid.NormalEdit() != nullptr && Grid.NormalEdit()->Visible() && Grid.NormalEdit()->Focused();
+    if (editorFocused && explained)
+        Grid.NormalEdit()->ShowInvalidEntryBalloon(Grid.InvalidEntryTitle(), Grid.InvalidEntryText());
     if (editorFocused && !explained) return;
     FInvalidSel = true;
-    ui::PostMessage(Handle(), GridEditInvalidMessage(), static_cast<ui::WPARAM>(FOldCol),
+    ui::PostMessage(Grid.Handle(), GridEditInvalidMessage(), static_cast<ui::WPARAM>(FOldCol),
                     static_cast<ui::LPARAM>(FOldRow));
 }
 

@@ -1,6 +1,7 @@
 // String grid end-of-edit announcement: OnEditingDone now, "GridEditDone" posted to the grid and handled when it arrives.
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
+#include "grid/editing/ExtGridEditingPart.h"
 #include "platform/ui/RegisteredMessages.h"
 
 namespace grid {
@@ -19,15 +20,15 @@ void TExtStringGrid::PostEditMessage(int ACol, int ARow)
 
 // The edit of the cell is over: OnEditCellDone; with EditOnDblClickOnly editing is switched
 // off again until the next double click; the focus window goes once no edit is open.
-void TExtStringGrid::GridEditDone(int ACol, int ARow)
+void TExtGridEditingPart::GridEditDone(int ACol, int ARow)
 {
-    if (OnEditCellDone) OnEditCellDone(this, ACol, ARow);
-    if (MouseActions().EditOnDblClickOnly()) {
-        HideInplaceEdit();
-        SetEditorMode(false);
-        SetOptions(Options() & ~ui::goEditing);
+    if (Grid.OnEditCellDone) Grid.OnEditCellDone(&Grid, ACol, ARow);
+    if (Grid.MouseActions().EditOnDblClickOnly()) {
+        Grid.HideInplaceEdit();
+        Grid.SetEditorMode(false);
+        Grid.SetOptions(Grid.Options() & ~ui::goEditing);
     }
-    if (!EditorMode() && FocusHelper().Enabled()) HideFocusWindow();
+    if (!Grid.EditorMode() && Grid.FocusHelper().Enabled()) Grid.HideFocusWindow();
 }
 
 }  // namespace grid

@@ -5,6 +5,7 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
+#include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtInplaceEdit.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/ui/Controls.h"
@@ -223,9 +224,10 @@ ui::TForm& PopupFormFor(TExtStringGrid& grid, TEditLink& link, const rtl::TRect&
 
 void TExtStringGrid::ShowEditLink(int ACol, int ARow)
 {
+    TExtGridEditingPart& editing = EditingPart();
     if (FEditLink == nullptr) return;
     TEditLink& link = *FEditLink;
-    FEditing = true;
+    editing.FEditing = true;
     FSpecialEditor = true;
     SetCellCache(GetCellEx(ACol, ARow));
     SaveOldCellValue(ACol, ARow);
@@ -250,12 +252,12 @@ void TExtStringGrid::ShowEditLink(int ACol, int ARow)
     SetEditWithTags(withTags);
     link.SetEditorValue(text);
     link.SetFocus(true);
-    FEditActive = true;
-    if (FStartEditChar != 0) {
+    editing.FEditActive = true;
+    if (editing.FStartEditChar != 0) {
         if (ui::TWinControl* control = link.GetEditControl())
-            control->Perform(ui::WM_CHAR, static_cast<ui::WPARAM>(FStartEditChar), 0);
+            control->Perform(ui::WM_CHAR, static_cast<ui::WPARAM>(editing.FStartEditChar), 0);
     }
-    FStartEditChar = 0;
+    editing.FStartEditChar = 0;
 }
 
 // The link's value is stored through SetCellFromEditor, so OnSetEditText reports it.

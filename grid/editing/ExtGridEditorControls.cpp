@@ -1,6 +1,7 @@
 // String grid editor controls: their creation and wiring, the fixed-cell change handlers, and the edit-ending steps they call.
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
+#include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/GridEditors.h"
 #include "platform/ui/Keyboard.h"
 
@@ -109,7 +110,7 @@ void TExtStringGrid::ShowInplaceEdit()
 // The editor control has validated its value before it ends the edit.
 void TExtStringGrid::DoneInplaceEdit(ui::WORD Key, ui::TShiftState Shift)
 {
-    FEditing = false;
+    EditingPart().FEditing = false;
     HideInplaceEdit();
     if (Navigation().AppendOnArrowDown() && Key == ui::VK_DOWN && IsLastNormalRow()) AppendRowOnArrowDown();
     if (Key == ui::VK_TAB || (Key >= ui::VK_LEFT && Key <= ui::VK_DOWN)) {

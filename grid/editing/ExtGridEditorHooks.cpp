@@ -1,5 +1,6 @@
 // String grid editing hooks: editor key and caret hooks, block focus, the remembered old value and cell cache.
 #include "grid/core/ExtGrid.h"
+#include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtInplaceEdit.h"
 
 namespace grid {
@@ -48,12 +49,13 @@ void TExtStringGrid::EndBlockFocus()
 
 void TExtStringGrid::SaveOldCellValue(int ACol, int ARow)
 {
-    FOldCol = ACol;
-    FOldRow = ARow;
-    FOldCellText = GetStoredCell(ACol, ARow);
-    FOldModifiedValue = FModified;
+    TExtGridEditingPart& editing = EditingPart();
+    editing.FOldCol = ACol;
+    editing.FOldRow = ARow;
+    editing.FOldCellText = GetStoredCell(ACol, ARow);
+    editing.FOldModifiedValue = editing.FModified;
 }
 
-void TExtStringGrid::RestoreCellCache() { SetCurrentCell(FCellCache); }
+void TExtStringGrid::RestoreCellCache() { SetCurrentCell(EditingPart().FCellCache); }
 
 }  // namespace grid

@@ -5,6 +5,8 @@
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsLook.h"
+#include "grid/editing/ExtGridEditingPart.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "grid/editing/GridTransEditors.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Menus.h"
@@ -39,8 +41,8 @@ void TExtStringGrid::ShowFixedCellEditor(int ACol, int ARow, bool FilterMode)
     bool allow = true;
     if (OnCanEditCell) OnCanEditCell(this, ARow, ACol, allow);
     if (!allow) return;
-    FFixedColEdit = ACol;
-    FFixedRowEdit = ARow;
+    EditingPart().FFixedColEdit = ACol;
+    EditingPart().FFixedRowEdit = ARow;
     TGridFixedCellEditor kind = ACol == 0 ? MouseActions().FixedColsEditor() : MouseActions().FixedRowsEditor();
     rtl::TStringList items;
     if (MouseActions().FixedComboValues() != nullptr) items.Assign(MouseActions().FixedComboValues());
@@ -81,14 +83,14 @@ void TExtStringGrid::ShowFixedCellEditor(int ACol, int ARow, bool FilterMode)
 
 // The press rules of MouseActions.FixedRowsEdit and FixedColsEdit, and the filter text of a
 // filter edit cell (its filter-type button excepted).
-bool TExtStringGrid::PressOpensFixedCellEditor(ui::TMouseButton Button, int ACol, int ARow, int X, int Y)
+bool TExtGridEditingPart::PressOpensFixedCellEditor(ui::TMouseButton Button, int ACol, int ARow, int X, int Y)
 {
-    if (ACol < 0 || ARow < 0 || !(ACol < FixedCols() || ARow < FixedRowsMin())) return false;
-    const rtl::TRect cell = CellRect(ACol, ARow);
-    if (HasFilterEdit(ACol, ARow)) {
+    if (ACol < 0 || ARow < 0 || !(ACol < Grid.FixedCols() || ARow < Grid.FixedRowsMin())) return false;
+    const rtl::TRect cell = Grid.CellRect(ACol, ARow);
+    if (Grid.HasFilterEdit(ACol, ARow)) {
         rtl::TRect text = Deflated(cell, 4);
         text.Left += FilterTypeRoom - 1;
-        if (InRect(text, X, Y)) ShowFixedCellEditor(ACol, ARow, true);
+        if (InRect(text, X, Y)) Grid.ShowFixedCellEditor(ACol, ARow, true);
         return true;
     }
     const bool inner = InRect(Deflated(cell, 4), X, Y);
@@ -97,62 +99,65 @@ bool TExtStringGrid::PressOpensFixedCellEditor(ui::TMouseButton Button, int ACol
                            (how == fceRightClick && Button == ui::mbRight && fixedLine);
         if (!press) return false;
         // With sizing on, a press near the cell's edges grabs the edge instead.
-        if (!sizing || inner) ShowFixedCellEditor(ACol, ARow, false);
+        if (!sizing || inner) Grid.ShowFixedCellEditor(ACol, ARow, false);
         return true;
     };
-    if (rule(MouseActions().FixedRowsEdit(), ARow < FixedRowsMin(), (Options() & ui::goColSizing) != 0)) return true;
-    return rule(MouseActions().FixedColsEdit(), ACol < FixedCols(), (Options() & ui::goRowSizing) != 0);
+    if (rule(Grid.MouseActions().FixedRowsEdit(), ARow < Grid.FixedRowsMin(), (Grid.Options() & ui::goColSizing) != 0))
+        return true;
+    return rule(Grid.MouseActions().FixedColsEdit(), ACol < Grid.FixedCols(), (Grid.Options() & ui::goRowSizing) != 0);
 }
 
 // A press on the drop-down button of a header that takes the hover highlight: the
 // application may change or drop the menu, which then opens below the button.
-bool TExtStringGrid::PressFixedDropDownButton(int ACol, int ARow, int X, int Y)
+bool TExtGridEditingPart::PressFixedDropDownButton(int ACol, int ARow, int X, int Y)
 {
-    if (ACol < 0 || ARow < 0 || !ControlLook().FixedDropDownButton() || !IsHoverFixedCell(ACol, ARow)) return false;
-    const rtl::TRect r = CellRect(ACol, ARow);
-    const int right = (Options() & ui::goColSizing) != 0 ? r.Right - DropButtonSizingGap : r.Right;
+    if (ACol < 0 || ARow < 0 || !Grid.ControlLook().FixedDropDownButton() || !Grid.IsHoverFixedCell(ACol, ARow))
+        return false;
+    const rtl::TRect r = Grid.CellRect(ACol, ARow);
+    const int right = (Grid.Options() & ui::goColSizing) != 0 ? r.Right - DropButtonSizingGap : r.Right;
     if (!(X > r.Right - DropButtonWidth && X < right) || Y < r.Top || Y >= r.Bottom) return false;
     FDropDownDown = true;
     bool show = true;
-    CanShowFixedDropDown(RealColIndex(ACol), ARow, show);
-    auto* menu = dynamic_cast<ui::TPopupMenu*>(FixedDropDownMenu());
-    if (!show || (menu == nullptr && !OnFixedDropDownClick)) return true;
+    Grid.CanShowFixedDropDown(Grid.RealColIndex(ACol), ARow, show);
+    auto* menu = dynamic_cast<ui::TPopupMenu*>(Grid.FixedDropDownMenu());
+    if (!show || (menu == nullptr && !Grid.OnFixedDropDownClick)) return true;
     bool keep = false;
-    FNoMouseLeave = true;
+    Grid.PointerPart().FNoMouseLeave = true;
     if (menu != nullptr) menu->SetTag(ACol);
-    if (OnFixedDropDownClick) OnFixedDropDownClick(this, ACol, ARow, menu, keep);
+    if (Grid.OnFixedDropDownClick) Grid.OnFixedDropDownClick(&Grid, ACol, ARow, menu, keep);
     if (menu != nullptr) {
-        FMouseDownMove = false;
+        Grid.PointerPart().FMouseDownMove = false;
         SetHoverFixedCell(ACol, ARow);
-        const rtl::TPoint at = ClientToScreen({r.Right - DropButtonWidth, r.Bottom});
+        const rtl::TPoint at = Grid.ClientToScreen({r.Right - DropButtonWidth, r.Bottom});
         // The menu stays open after this press; its closing clears the highlight.
         auto previousClose = menu->OnClose;
         // The menu may outlive the grid: the handler reaches the grid only while it exists.
-        std::weak_ptr<int> gridAlive = FAliveToken;
-        menu->OnClose = [this, menu, previousClose, gridAlive](rtl::TObject* Sender) {
+        std::weak_ptr<int> gridAlive = Grid.FAliveToken;
+        menu->OnClose = [owner = &Grid, menu, previousClose, gridAlive](rtl::TObject* Sender) {
             // Putting the old handler back ends this one: what it still needs is copied first.
-            TExtStringGrid* grid = this;
+            TExtStringGrid* grid = owner;
             const bool alive = !gridAlive.expired();
             const TNotifyEvent previous = previousClose;
             menu->OnClose = previous;
-            if (alive) grid->SetHoverFixedCell(-1, -1);
+            if (alive) grid->EditingPart().SetHoverFixedCell(-1, -1);
             if (previous) previous(Sender);
         };
         menu->Popup(at.X, at.Y);
     }
-    FNoMouseLeave = keep;
+    Grid.PointerPart().FNoMouseLeave = keep;
     return true;
 }
 
-void TExtStringGrid::SetHoverFixedCell(int ACol, int ARow)
+void TExtGridEditingPart::SetHoverFixedCell(int ACol, int ARow)
 {
-    if (ACol == FHoverFixedCol && ARow == FHoverFixedRow) return;
-    const int oldCol = FHoverFixedCol;
-    const int oldRow = FHoverFixedRow;
-    FHoverFixedCol = ACol;
-    FHoverFixedRow = ARow;
-    if (oldCol >= 0 && oldRow >= 0 && oldCol < ColCount() && oldRow < RowCount()) RepaintCell(oldCol, oldRow);
-    if (ACol >= 0 && ARow >= 0) RepaintCell(ACol, ARow);
+    if (ACol == Grid.FHoverFixedCol && ARow == Grid.FHoverFixedRow) return;
+    const int oldCol = Grid.FHoverFixedCol;
+    const int oldRow = Grid.FHoverFixedRow;
+    Grid.FHoverFixedCol = ACol;
+    Grid.FHoverFixedRow = ARow;
+    if (oldCol >= 0 && oldRow >= 0 && oldCol < Grid.ColCount() && oldRow < Grid.RowCount())
+        Grid.RepaintCell(oldCol, oldRow);
+    if (ACol >= 0 && ARow >= 0) Grid.RepaintCell(ACol, ARow);
 }
 
 }  // namespace grid

@@ -4,6 +4,7 @@
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsLook.h"
 #include "grid/editing/ExtGridEditLink.h"
+#include "grid/editing/ExtGridEditingPart.h"
 
 namespace grid {
 
@@ -26,35 +27,35 @@ bool IsPlainTextKind(TEditorType Kind)
 
 // With Navigation.AlwaysEdit the focus coming to the grid opens the editor of an editable,
 // visible current cell of a plain text kind.
-void TExtStringGrid::GridSetFocus(ui::TMessage& Message)
+void TExtGridEditingPart::GridSetFocus(ui::TMessage& Message)
 {
     // The focus coming back after a custom editor's pop-up closed on losing its activation
     // is taken without any handling, so that neither the platform (goAlwaysShowEditor) nor
     // AlwaysEdit reopens the editor the user just left. The flag covers that one return.
-    if (EditLink() != nullptr && EditLink()->InvokedFocusChange()) {
-        EditLink()->SetInvokedFocusChange(false);
+    if (Grid.EditLink() != nullptr && Grid.EditLink()->InvokedFocusChange()) {
+        Grid.EditLink()->SetInvokedFocusChange(false);
         return;
     }
-    TBaseGrid::WndProc(Message);
-    const int c = Col();
-    const int r = Row();
-    if (HasCheckBox(c, r)) return;
+    Grid.TBaseGrid::WndProc(Message);
+    const int c = Grid.Col();
+    const int r = Grid.Row();
+    if (Grid.HasCheckBox(c, r)) return;
     // Back from outside the grid with the rich editor still open: its text goes into the cell.
-    if (HasInplaceRichEdit() && InplaceRichEdit().Visible()) HideInplaceEdit();
-    if (!Navigation().AlwaysEdit()) return;
+    if (Grid.HasInplaceRichEdit() && Grid.InplaceRichEdit().Visible()) Grid.HideInplaceEdit();
+    if (!Grid.Navigation().AlwaysEdit()) return;
     const ui::TWinControl* from = ui::TWinControl::FindControl(static_cast<ui::HWND>(Message.WParam));
-    if (from != nullptr && from == InplaceEditor()) return;
-    if (FGridState == ui::gsRowMoving || FGridState == ui::gsColMoving) return;
-    const bool visible = c >= LeftCol() && c < LeftCol() + VisibleColCount() + 1 && r >= TopRow() &&
-                         r < TopRow() + VisibleRowCount() + 1;
+    if (from != nullptr && from == Grid.InplaceEditor()) return;
+    if (Grid.FGridState == ui::gsRowMoving || Grid.FGridState == ui::gsColMoving) return;
+    const bool visible = c >= Grid.LeftCol() && c < Grid.LeftCol() + Grid.VisibleColCount() + 1 && r >= Grid.TopRow() &&
+                         r < Grid.TopRow() + Grid.VisibleRowCount() + 1;
     bool editable = true;
-    IsEditableCell(RealColIndex(c), r, editable);
-    if (!visible || !editable || c < FixedCols() || r < FixedRows()) return;
-    const bool plain = IsPlainTextKind(EditControl());
-    const bool firstCombo = InplaceEditor() == nullptr && !MouseActions().DirectEdit() &&
-                            !ControlLook().DropDownAlwaysVisible() && HasComboBox(c, r, EditControl());
+    Grid.IsEditableCell(Grid.RealColIndex(c), r, editable);
+    if (!visible || !editable || c < Grid.FixedCols() || r < Grid.FixedRows()) return;
+    const bool plain = IsPlainTextKind(Grid.EditControl());
+    const bool firstCombo = Grid.InplaceEditor() == nullptr && !Grid.MouseActions().DirectEdit() &&
+                            !Grid.ControlLook().DropDownAlwaysVisible() && Grid.HasComboBox(c, r, Grid.EditControl());
     if (!plain && !firstCombo) return;
-    ShowInplaceEdit();
+    Grid.ShowInplaceEdit();
     Message.Result = 0;
 }
 
@@ -71,7 +72,7 @@ void TExtStringGrid::DoEnter()
 // While a special editor closes the grid keeps the focus, so leaving does nothing.
 void TExtStringGrid::DoExit()
 {
-    if (FBlockKill) return;
+    if (EditingPart().FBlockKill) return;
     TBaseGrid::DoExit();
 }
 

@@ -1,5 +1,7 @@
 // String grid input hooks on the platform grid: cell selection, editor creation, sizing state, messages.
 #include "grid/core/ExtGrid.h"
+#include "grid/editing/ExtGridEditingPart.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "grid/editing/ExtInplaceEdit.h"
 
 namespace grid {
@@ -35,11 +37,11 @@ void TExtStringGrid::CalcSizingState(int X, int Y, ui::TGridState& State, int& I
 void TExtStringGrid::WndProc(ui::TMessage& Message)
 {
     ScrollHintMessage(Message);
-    if (PanningMessage(Message)) return;
-    if (WheelMessage(Message)) return;
-    if (CellHintMessage(Message)) return;
-    if (InteractionMessage(Message)) return;
-    if (EditingMessage(Message)) return;
+    if (PointerPart().PanningMessage(Message)) return;
+    if (PointerPart().WheelMessage(Message)) return;
+    if (PointerPart().CellHintMessage(Message)) return;
+    if (PointerPart().InteractionMessage(Message)) return;
+    if (EditingPart().EditingMessage(Message)) return;
     if (ServicesWndProc(Message)) return;
     if (FilterEditMessage(Message)) return;
     TBaseGrid::WndProc(Message);

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "platform/ui/Timers.h"
 
 namespace grid {
@@ -13,12 +14,12 @@ constexpr unsigned KineticIntervalMs = 10;
 
 }  // namespace
 
-void TExtStringGrid::StartKineticScroll(int Delta, bool Horizontal)
+void TExtGridPointerPart::StartKineticScroll(int Delta, bool Horizontal)
 {
     if (FScrollTimer == nullptr) {
-        FScrollTimer = new ui::TTimer(this);
+        FScrollTimer = new ui::TTimer(&Grid);
         FScrollTimer->SetEnabled(false);
-        FScrollTimer->OnTimer = [this](rtl::TObject*) { ScrollStepTimer(); };
+        FScrollTimer->OnTimer = [this](rtl::TObject*) { Grid.ScrollStepTimer(); };
     }
     FScrollDelta = Delta;
     FScrollHorizontal = Horizontal;
@@ -32,17 +33,16 @@ void TExtStringGrid::StartKineticScroll(int Delta, bool Horizontal)
 // never above the first normal row (left of the first normal column).
 void TExtStringGrid::ScrollStepTimer()
 {
-    if (FScrollSteps <= 0) {
-        if (FScrollTimer != nullptr) FScrollTimer->SetEnabled(false);
+    TExtGridPointerPart& pointer = PointerPart();
+    if (pointer.FScrollSteps <= 0) {
+        if (pointer.FScrollTimer != nullptr) pointer.FScrollTimer->SetEnabled(false);
         return;
     }
-    if (FScrollHorizontal)
-        SetLeftCol(std::max(FixedCols(), LeftCol() + FScrollDelta));
-    else
-        SetTopRow(std::max(FixedRows(), TopRow() + FScrollDelta));
-    --FScrollSteps;
-    FScrollEnd = false;
-    if (FScrollSteps == 0) FScrollTimer->SetEnabled(false);
+    if (pointer.FScrollHorizontal) SetLeftCol(std::max(FixedCols(), LeftCol() + pointer.FScrollDelta));
+    else SetTopRow(std::max(FixedRows(), TopRow() + pointer.FScrollDelta));
+    --pointer.FScrollSteps;
+    pointer.FScrollEnd = false;
+    if (pointer.FScrollSteps == 0) pointer.FScrollTimer->SetEnabled(false);
 }
 
 }  // namespace grid

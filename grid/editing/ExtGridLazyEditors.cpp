@@ -1,6 +1,7 @@
 // String grid editors made on first use (spin, date, date-and-time) and the grid's handling of the date editors' events.
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
+#include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/GridLazyEditors.h"
 #include "grid/editing/GridSpinEditors.h"
 #include "platform/rtl/DateTime.h"
@@ -40,9 +41,9 @@ TGridDatePicker* TExtStringGrid::DateTimePicker()
     if (!field) {
         auto picker = std::make_unique<TGridDatePicker>(this);
         PlaceHidden(*this, *picker);
-        picker->OnChange = [this](rtl::TObject* Sender) { DatePickerChanged(Sender); };
-        picker->OnCloseUp = [this](rtl::TObject* Sender) { DatePickerCloseUp(Sender); };
-        picker->OnDropDown = [this](rtl::TObject* Sender) { DatePickerDropDown(Sender); };
+        picker->OnChange = [this](rtl::TObject* Sender) { EditingPart().DatePickerChanged(Sender); };
+        picker->OnCloseUp = [this](rtl::TObject* Sender) { EditingPart().DatePickerCloseUp(Sender); };
+        picker->OnDropDown = [this](rtl::TObject* Sender) { EditingPart().DatePickerDropDown(Sender); };
         field = std::move(picker);
     }
     return static_cast<TGridDatePicker*>(field.get());
@@ -56,42 +57,42 @@ TGridDateTimePicker* TExtStringGrid::DateAndTimePicker()
         auto picker = std::make_unique<TGridDateTimePicker>(this);
         PlaceHidden(*this, *picker);
         picker->SetKind(dkDateTime);
-        picker->OnCloseUp = [this](rtl::TObject* Sender) { DatePickerCloseUp(Sender); };
-        picker->OnChange = [this](rtl::TObject* Sender) { DateTimePickerChanged(Sender); };
+        picker->OnCloseUp = [this](rtl::TObject* Sender) { EditingPart().DatePickerCloseUp(Sender); };
+        picker->OnChange = [this](rtl::TObject* Sender) { EditingPart().DateTimePickerChanged(Sender); };
         field = std::move(picker);
     }
     return static_cast<TGridDateTimePicker*>(field.get());
 }
 
-void TExtStringGrid::DateTimePickerChanged(rtl::TObject*)
+void TExtGridEditingPart::DateTimePickerChanged(rtl::TObject*)
 {
-    if (!OnDateTimeChange || !FLazyEditors || !FLazyEditors->EditDateTime) return;
-    OnDateTimeChange(this, Col(), Row(), DateAndTimePicker()->GetDateTime());
+    if (!Grid.OnDateTimeChange || !Grid.FLazyEditors || !Grid.FLazyEditors->EditDateTime) return;
+    Grid.OnDateTimeChange(&Grid, Grid.Col(), Grid.Row(), Grid.DateAndTimePicker()->GetDateTime());
 }
 
-void TExtStringGrid::DatePickerChanged(rtl::TObject*)
+void TExtGridEditingPart::DatePickerChanged(rtl::TObject*)
 {
-    if (!OnEditChange) return;
-    std::string text = DateTimePicker()->PickerText();
-    OnEditChange(this, Col(), Row(), text);
+    if (!Grid.OnEditChange) return;
+    std::string text = Grid.DateTimePicker()->PickerText();
+    Grid.OnEditChange(&Grid, Grid.Col(), Grid.Row(), text);
 }
 
 // The close-up event takes the row before the column. With DirectDateClose the edit ends
 // at once and, with AdvanceOnEnter, moves on.
-void TExtStringGrid::DatePickerCloseUp(rtl::TObject*)
+void TExtGridEditingPart::DatePickerCloseUp(rtl::TObject*)
 {
-    if (OnDatePickerCloseUp) OnDatePickerCloseUp(this, Row(), Col());
-    if (!MouseActions().DirectDateClose()) return;
-    HideInplaceEdit();
-    if (CanFocus()) SetFocus();
-    if (Navigation().AdvanceOnEnter()) AdvanceEdit(Col(), Row(), true, false, true, true, false);
+    if (Grid.OnDatePickerCloseUp) Grid.OnDatePickerCloseUp(&Grid, Grid.Row(), Grid.Col());
+    if (!Grid.MouseActions().DirectDateClose()) return;
+    Grid.HideInplaceEdit();
+    if (Grid.CanFocus()) Grid.SetFocus();
+    if (Grid.Navigation().AdvanceOnEnter()) Grid.AdvanceEdit(Grid.Col(), Grid.Row(), true, false, true, true, false);
 }
 
 // The calendar takes the picker's looks and is sized to what they need, two pixels wider
 // and higher each way.
-void TExtStringGrid::DatePickerDropDown(rtl::TObject*)
+void TExtGridEditingPart::DatePickerDropDown(rtl::TObject*)
 {
-    TGridDatePicker* picker = DateTimePicker();
+    TGridDatePicker* picker = Grid.DateTimePicker();
     if (ui::TCalendarPopup* calendar = picker->Calendar()) {
         unsigned style = 0;
         if (!picker->ShowToday()) style |= ui::MCS_NOTODAY;
@@ -101,7 +102,7 @@ void TExtStringGrid::DatePickerDropDown(rtl::TObject*)
         rtl::TRect need = calendar->MinReqRect();
         calendar->SetBounds(calendar->Left(), calendar->Top(), need.Width() + 4, need.Height() + 4);
     }
-    if (OnDatePickerDropDown) OnDatePickerDropDown(this, Row(), Col());
+    if (Grid.OnDatePickerDropDown) Grid.OnDatePickerDropDown(&Grid, Grid.Row(), Grid.Col());
 }
 
 }  // namespace grid

@@ -7,6 +7,8 @@
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsLook.h"
 #include "grid/core/GridOptionsMisc.h"
+#include "grid/editing/ExtGridEditingPart.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Keyboard.h"
@@ -43,14 +45,14 @@ bool InSelection(const rtl::TRect& s, int ACol, int ARow)
 
 }  // namespace
 
-bool TExtStringGrid::MouseButtonMessage(ui::TMessage& Message)
+bool TExtGridPointerPart::MouseButtonMessage(ui::TMessage& Message)
 {
     switch (Message.Msg) {
-    case ui::WM_LBUTTONDOWN: WMLButtonDown(Message); return true;
-    case ui::WM_LBUTTONUP: WMLButtonUp(Message); return true;
-    case ui::WM_LBUTTONDBLCLK: WMLButtonDblClk(Message); return true;
-    case ui::WM_RBUTTONDOWN: WMRButtonDown(Message); return true;
-    case ui::WM_SETFOCUS: GridSetFocus(Message); return true;
+    case ui::WM_LBUTTONDOWN: Grid.WMLButtonDown(Message); return true;
+    case ui::WM_LBUTTONUP: Grid.WMLButtonUp(Message); return true;
+    case ui::WM_LBUTTONDBLCLK: Grid.WMLButtonDblClk(Message); return true;
+    case ui::WM_RBUTTONDOWN: Grid.WMRButtonDown(Message); return true;
+    case ui::WM_SETFOCUS: Grid.EditingPart().GridSetFocus(Message); return true;
     default: return false;
     }
 }
@@ -59,25 +61,25 @@ void TExtStringGrid::WMLButtonDown(ui::TMessage& Message)
 {
     const int X = ui::GET_X_LPARAM(Message.LParam);
     const int Y = ui::GET_Y_LPARAM(Message.LParam);
-    FDoOnClick = true;
-    FMouseDownMove = true;
-    FMouseKeepDown = true;
-    FSpinUpClick = false;
-    FSpinDnClick = false;
-    FAnchorClick = false;
+    PointerPart().FDoOnClick = true;
+    PointerPart().FMouseDownMove = true;
+    PointerPart().FMouseKeepDown = true;
+    PointerPart().FSpinUpClick = false;
+    PointerPart().FSpinDnClick = false;
+    PointerPart().FAnchorClick = false;
     int ACol = -1;
     int ARow = -1;
     MouseToCell(X, Y, ACol, ARow);
-    FOrigSelection = Selection();
+    PointerPart().FOrigSelection = Selection();
     // The selection resizer handle claims the press before every other zone.
-    if (ACol >= 0 && ARow >= 0 && InSelectionResizer(X, Y)) {
-        StartSelectionResize(true);
+    if (ACol >= 0 && ARow >= 0 && PointerPart().InSelectionResizer(X, Y)) {
+        PointerPart().StartSelectionResize(true);
         MouseMove(0, X, Y);
         Message.Result = 1;
         return;
     }
     const ui::TShiftState shift = PressShift();
-    if (TouchScrollPress(ACol, ARow, X, Y, shift)) {
+    if (PointerPart().TouchScrollPress(ACol, ARow, X, Y, shift)) {
         Message.Result = 1;
         return;
     }
@@ -85,23 +87,23 @@ void TExtStringGrid::WMLButtonDown(ui::TMessage& Message)
     bool allow = true;
     if (OnCanClickCell) OnCanClickCell(this, ARow, ACol, allow);
     if (!allow) return;
-    if (FCellSelectorMode) {
+    if (PointerPart().FCellSelectorMode) {
         CellSelectorClick(ACol, ARow);
         return;
     }
     // Mouse move saw the pointer on the resizer zone (which may differ from the handle by
     // an always-visible combo button).
-    if (FMouseSelectMode == msResize) {
-        StartSelectionResize(false);
+    if (PointerPart().FMouseSelectMode == msResize) {
+        PointerPart().StartSelectionResize(false);
         MouseMove(0, X, Y);
         return;
     }
 
     if (!FSearchInc.empty()) SetSearchInc("");
     FMoveColInd = -1;
-    FMoveRowInd = -1;
-    FSelectionClick = false;
-    FPushedCellButton = {-1, -1};
+    PointerPart().FMoveRowInd = -1;
+    PointerPart().FSelectionClick = false;
+    PointerPart().FPushedCellButton = {-1, -1};
     FClickPos = {X, Y};
 
     if (ACol < 0 || ARow < 0) {
@@ -116,13 +118,13 @@ void TExtStringGrid::WMLButtonDown(ui::TMessage& Message)
     if (MouseActions().CaretPositioning()) SetLButFlg(true);
 
     // A fixed column's right edge flagged by mouse move: the release applies the new width.
-    if (FSizeFixed) {
-        FSizingFixed = true;
-        FSizeFixedX = X;
-        FSizingFixedCol = -1;
+    if (PointerPart().FSizeFixed) {
+        PointerPart().FSizingFixed = true;
+        PointerPart().FSizeFixedX = X;
+        PointerPart().FSizingFixedCol = -1;
         int s = 0;
         for (int i = 1; i <= FixedCols(); ++i) {
-            if (std::abs(s + ColWidths(i - 1) - X) < 3) FSizingFixedCol = i - 1;
+            if (std::abs(s + ColWidths(i - 1) - X) < 3) PointerPart().FSizingFixedCol = i - 1;
             s += ColWidths(i - 1) + 1;
         }
         return;
@@ -131,26 +133,26 @@ void TExtStringGrid::WMLButtonDown(ui::TMessage& Message)
     const bool inFixedArea = ARow < FixedRows() || ACol < FixedCols();
     const bool fixed = IsFixed(ACol, ARow);
     if (inFixedArea || fixed) HideInplaceEdit();
-    if (PressAttachmentZones(ACol, ARow, X, Y, shift)) return;
+    if (PointerPart().PressAttachmentZones(ACol, ARow, X, Y, shift)) return;
 
     // The click on the cell no zone claimed.
     if (MouseActions().DisjunctRowSelect() && ARow >= FixedRows()) {
         const bool ctrl = ui::GetKeyState(ui::VK_CONTROL) < 0;
         if (ctrl || MouseActions().DisjunctRowSelectNoCtrl()) {
-            FDeselectState = RowSelect(RealRowIndex(ARow));
+            PointerPart().FDeselectState = RowSelect(RealRowIndex(ARow));
         } else if (ui::GetKeyState(ui::VK_MENU) >= 0) {
             ResetRowSelect();
         }
     }
-    if (PressAnchor(ACol, ARow, X, Y)) return;
-    if (PressFromFixedCells(ACol, ARow, KeyboardShift())) {
+    if (PointerPart().PressAnchor(ACol, ARow, X, Y)) return;
+    if (PointerPart().PressFromFixedCells(ACol, ARow, KeyboardShift())) {
         PlatformMouse(Message);
         return;
     }
 
     bool editable = (Options() & ui::goEditing) || MouseActions().RangeSelectAndEdit() || FEditDisable;
     IsEditableCell(RealColIndex(ACol), ARow, editable);
-    if (PressCheckBox(ACol, ARow, X, Y, KeyboardShift(), editable)) return;
+    if (PointerPart().PressCheckBox(ACol, ARow, X, Y, KeyboardShift(), editable)) return;
 
     // A fixed footer row, a fixed right column or a cell declared fixed only reports its click.
     if (fixed && !inFixedArea) {
@@ -162,96 +164,98 @@ void TExtStringGrid::WMLButtonDown(ui::TMessage& Message)
         const rtl::TRect r = CellRect(ACol, ARow);
         Message.LParam = ui::MAKELPARAM(r.Left + 2, r.Top + 2);
     }
-    PressNormalCell(Message, ACol, ARow, orig, editable);
+    PointerPart().PressNormalCell(Message, ACol, ARow, orig, editable);
 }
 
 // The zones of the cell's attachments, in their order: always-visible spin buttons, node
 // glyphs, radio groups, the node column, a press inside the selection that may start a drag,
 // ratings, cell buttons and expand buttons. True when a zone ended the press.
-bool TExtStringGrid::PressAttachmentZones(int ACol, int ARow, int X, int Y, ui::TShiftState Shift)
+bool TExtGridPointerPart::PressAttachmentZones(int ACol, int ARow, int X, int Y, ui::TShiftState Shift)
 {
-    if (IsDesigning()) return false;
-    const int w = RealColIndex(ACol);
-    const rtl::TRect rect = CellRect(ACol, ARow);
-    if (ControlLook().SpinButtonsAlwaysVisible() && HasSpinEdit(ACol, ARow, DefaultEditor()) && X > rect.Right - 18) {
+    if (Grid.IsDesigning()) return false;
+    const int w = Grid.RealColIndex(ACol);
+    const rtl::TRect rect = Grid.CellRect(ACol, ARow);
+    if (Grid.ControlLook().SpinButtonsAlwaysVisible() && Grid.HasSpinEdit(ACol, ARow, Grid.DefaultEditor()) &&
+        X > rect.Right - 18) {
         if (Y > rect.Top + (rect.Bottom - rect.Top) / 2)
             FSpinDnClick = true;
         else
             FSpinUpClick = true;
     }
-    const bool nodeCell = ACol == CellNode().NodeColumn() && IsNode(ARow) && IsNodeGlyphHit(ARow, X);
-    if (nodeCell && ARow < FixedRows() && MouseActions().NodeAllExpandContract()) {
-        if (GetNodeState(ARow))
-            ExpandAll();
-        else
-            ContractAll();
+    const bool nodeCell = ACol == Grid.CellNode().NodeColumn() && Grid.IsNode(ARow) && Grid.IsNodeGlyphHit(ARow, X);
+    if (nodeCell && ARow < Grid.FixedRows() && Grid.MouseActions().NodeAllExpandContract()) {
+        if (Grid.GetNodeState(ARow)) Grid.ExpandAll();
+        else Grid.ContractAll();
     }
-    if (nodeCell && ARow >= FixedRows()) {
-        if (OnMouseDown) OnMouseDown(this, ui::mbLeft, Shift, X, Y);
-        ClickCell(ARow, ACol);
-        const int realRow = RemapRowDisplToReal(ARow);
+    if (nodeCell && ARow >= Grid.FixedRows()) {
+        if (Grid.OnMouseDown) Grid.OnMouseDown(&Grid, ui::mbLeft, Shift, X, Y);
+        Grid.ClickCell(ARow, ACol);
+        const int realRow = Grid.RemapRowDisplToReal(ARow);
         bool allow = true;
-        if (GetNodeState(ARow)) {
-            if (OnBeforeExpandNode) OnBeforeExpandNode(this, ARow, realRow, allow);
+        if (Grid.GetNodeState(ARow)) {
+            if (Grid.OnBeforeExpandNode) Grid.OnBeforeExpandNode(&Grid, ARow, realRow, allow);
             if (allow) {
-                ExpandNode(realRow);
-                if (OnExpandNode) OnExpandNode(this, ARow, realRow);
+                Grid.ExpandNode(realRow);
+                if (Grid.OnExpandNode) Grid.OnExpandNode(&Grid, ARow, realRow);
             }
         } else {
-            if (OnBeforeContractNode) OnBeforeContractNode(this, ARow, realRow, allow);
+            if (Grid.OnBeforeContractNode) Grid.OnBeforeContractNode(&Grid, ARow, realRow, allow);
             if (allow) {
-                ContractNode(realRow);
-                if (OnContractNode) OnContractNode(this, ARow, realRow);
+                Grid.ContractNode(realRow);
+                if (Grid.OnContractNode) Grid.OnContractNode(&Grid, ARow, realRow);
             }
         }
-        if (MouseActions().MoveRowOnNodeClick()) SetRow(ARow);
+        if (Grid.MouseActions().MoveRowOnNodeClick()) Grid.SetRow(ARow);
         return true;
     }
-    if (IsRadio(ACol, ARow) && (IsEditable(ACol, ARow) || ControlLook().RadioAlwaysActive())) {
-        HideInplaceEdit();
-        ClickRadioAt(ACol, ARow, Y - rect.Top, X - rect.Left);
-        if (CanFocus()) SetFocus();
+    if (Grid.IsRadio(ACol, ARow) && (Grid.IsEditable(ACol, ARow) || Grid.ControlLook().RadioAlwaysActive())) {
+        Grid.HideInplaceEdit();
+        Grid.ClickRadioAt(ACol, ARow, Y - rect.Top, X - rect.Left);
+        if (Grid.CanFocus()) Grid.SetFocus();
         return true;
     }
-    if (ACol == 0 && ARow >= FixedRows() && HasNodes() && !MouseActions().RowSelect() &&
-        !(Options() & ui::goRowSizing) && !HasButton(ACol, ARow) && !HasRating(ACol, ARow)) {
-        if (OnMouseDown) OnMouseDown(this, ui::mbLeft, Shift, X, Y);
-        ClickCell(ARow, ACol);
+    if (ACol == 0 && ARow >= Grid.FixedRows() && Grid.HasNodes() && !Grid.MouseActions().RowSelect() &&
+        !(Grid.Options() & ui::goRowSizing) && !Grid.HasButton(ACol, ARow) && !Grid.HasRating(ACol, ARow)) {
+        if (Grid.OnMouseDown) Grid.OnMouseDown(&Grid, ui::mbLeft, Shift, X, Y);
+        Grid.ClickCell(ARow, ACol);
         return true;
     }
-    const bool selected = InSelection(Selection(), ACol, ARow) || (MouseActions().DisjunctRowSelect() &&
-                                                                   ARow >= FixedRows() && RowSelect(RealRowIndex(ARow)));
-    const bool headerSelect = (MouseActions().ColSelect() || MouseActions().AllSelect()) && ARow < FixedRows();
-    if ((selected || (ARow < FixedRows() && !EnhRowColMove())) && !HasButton(ACol, ARow) && !HasCheckBox(ACol, ARow) &&
-        DragDropSettings().OleDropSource() && !headerSelect && ACol >= FixedCols() &&
-        (!(Options() & ui::goColSizing) || (X > rect.Left + 3 && X < rect.Right - 3))) {
-        if (CanFocus()) SetFocus();
-        if (OnMouseDown) OnMouseDown(this, ui::mbLeft, Shift, X, Y);
+    const bool selected = InSelection(Grid.Selection(), ACol, ARow) ||
+                          (Grid.MouseActions().DisjunctRowSelect() && ARow >= Grid.FixedRows() &&
+                           Grid.RowSelect(Grid.RealRowIndex(ARow)));
+    const bool headerSelect =
+        (Grid.MouseActions().ColSelect() || Grid.MouseActions().AllSelect()) && ARow < Grid.FixedRows();
+    if ((selected || (ARow < Grid.FixedRows() && !Grid.EnhRowColMove())) && !Grid.HasButton(ACol, ARow) &&
+        !Grid.HasCheckBox(ACol, ARow) && Grid.DragDropSettings().OleDropSource() && !headerSelect &&
+        ACol >= Grid.FixedCols() &&
+        (!(Grid.Options() & ui::goColSizing) || (X > rect.Left + 3 && X < rect.Right - 3))) {
+        if (Grid.CanFocus()) Grid.SetFocus();
+        if (Grid.OnMouseDown) Grid.OnMouseDown(&Grid, ui::mbLeft, Shift, X, Y);
         FSelectionClick = true;
-        if (!(Options() & ui::goEditing)) {
-            ClickCell(ARow, ACol);
+        if (!(Grid.Options() & ui::goEditing)) {
+            Grid.ClickCell(ARow, ACol);
             return true;
         }
     }
-    if (HasRating(ACol, ARow) && IsEditable(ACol, ARow)) {
-        HideInplaceEdit();
+    if (Grid.HasRating(ACol, ARow) && Grid.IsEditable(ACol, ARow)) {
+        Grid.HideInplaceEdit();
         // Half a star per 9 pixels from the cell's left edge.
         const double newRate = std::trunc((X - rect.Left) / 9.0) / 2.0;
-        SetFloats(ACol, ARow, newRate);
-        RatingChange(w, ARow, static_cast<int>(std::lround(newRate * 2)));
-        RepaintCell(ACol, ARow);
+        Grid.SetFloats(ACol, ARow, newRate);
+        Grid.RatingChange(w, ARow, static_cast<int>(std::lround(newRate * 2)));
+        Grid.RepaintCell(ACol, ARow);
         return true;
     }
-    const bool button = HasButton(ACol, ARow);
-    if (button || HasExpand(ACol, ARow)) {
-        HideInplaceEdit();
-        if (button && !IsFixed(ACol, ARow) && SelectCell(ACol, ARow)) MoveColRow(ACol, ARow, true, true);
-        const rtl::TRect hit = button ? GetCellButtonRect(ACol, ARow) : GetExpandButtonRect(ACol, ARow);
+    const bool button = Grid.HasButton(ACol, ARow);
+    if (button || Grid.HasExpand(ACol, ARow)) {
+        Grid.HideInplaceEdit();
+        if (button && !Grid.IsFixed(ACol, ARow) && Grid.SelectCell(ACol, ARow)) Grid.MoveColRow(ACol, ARow, true, true);
+        const rtl::TRect hit = button ? Grid.GetCellButtonRect(ACol, ARow) : Grid.GetExpandButtonRect(ACol, ARow);
         if (InRect(hit, X, Y)) {
-            PushButton(ACol, ARow, true);
+            Grid.PushButton(ACol, ARow, true);
             FPushedCellButton = {ACol, ARow};
-            SetMouseCapture(true);
-            ClickCell(ARow, ACol);
+            Grid.SetMouseCapture(true);
+            Grid.ClickCell(ARow, ACol);
             return true;
         }
     }
@@ -260,51 +264,52 @@ bool TExtStringGrid::PressAttachmentZones(int ACol, int ARow, int X, int Y, ui::
 
 // Whole rows from a fixed column, whole columns from a fixed row and the whole grid from the
 // top-left block, as mouse move classified the pointer. True when the press selected.
-bool TExtStringGrid::PressFromFixedCells(int ACol, int ARow, ui::TShiftState Shift)
+bool TExtGridPointerPart::PressFromFixedCells(int ACol, int ARow, ui::TShiftState Shift)
 {
-    TMouseActions& ma = MouseActions();
-    const bool range = (Options() & ui::goRangeSelect) != 0;
-    const int lastCol = ColCount() - 1;
-    const int lastRow = RowCount() - 1;
-    if (ACol < FixedCols() && ARow < FixedRows() && ma.AllSelect() && (range || ma.DisjunctRowSelect()) &&
-        FMouseSelectMode == msAll) {
-        if (CanFocus()) SetFocus();
-        SetSelection(rtl::TRect{FixedCols(), FixedRows(), lastCol, lastRow});
+    TMouseActions& ma = Grid.MouseActions();
+    const bool range = (Grid.Options() & ui::goRangeSelect) != 0;
+    const int lastCol = Grid.ColCount() - 1;
+    const int lastRow = Grid.RowCount() - 1;
+    if (ACol < Grid.FixedCols() && ARow < Grid.FixedRows() && ma.AllSelect() && (range || ma.DisjunctRowSelect()) &&
+        FMouseSelectMode == TExtStringGrid::msAll) {
+        if (Grid.CanFocus()) Grid.SetFocus();
+        Grid.SetSelection(rtl::TRect{Grid.FixedCols(), Grid.FixedRows(), lastCol, lastRow});
         if (ma.DisjunctRowSelect())
-            for (int r = FixedRows(); r <= RowCount() - FixedFooters() - 1; ++r) SetRowSelect(r, true);
+            for (int r = Grid.FixedRows(); r <= Grid.RowCount() - Grid.FixedFooters() - 1; ++r)
+                Grid.SetRowSelect(r, true);
         return true;
     }
-    if (ACol < FixedCols() && ARow >= FixedRows() && ma.RowSelect() && FMouseSelectMode == msRow) {
-        const rtl::TRect old = Selection();
+    if (ACol < Grid.FixedCols() && ARow >= Grid.FixedRows() && ma.RowSelect() &&
+        FMouseSelectMode == TExtStringGrid::msRow) {
+        const rtl::TRect old = Grid.Selection();
         if (ma.DisjunctRowSelect() && (Shift & ui::ssCtrl)) {
-            SetRowSelect(RealRowIndex(ARow), !RowSelect(RealRowIndex(ARow)));
+            Grid.SetRowSelect(Grid.RealRowIndex(ARow), !Grid.RowSelect(Grid.RealRowIndex(ARow)));
             return true;
         }
-        if (ma.DisjunctRowSelect()) ResetRowSelect();
+        if (ma.DisjunctRowSelect()) Grid.ResetRowSelect();
         if (Shift & ui::ssShift) {
-            SetSelection(rtl::TRect{FixedCols(), old.Top, lastCol, ARow});
+            Grid.SetSelection(rtl::TRect{Grid.FixedCols(), old.Top, lastCol, ARow});
         } else {
             bool allowRow = true;
-            if (ARow != Row() && OnRowChanging) OnRowChanging(this, Row(), ARow, allowRow);
+            if (ARow != Grid.Row() && Grid.OnRowChanging) Grid.OnRowChanging(&Grid, Grid.Row(), ARow, allowRow);
             if (allowRow) {
-                MoveColRow(FixedCols(), ARow, true, true);
-                SetSelection(rtl::TRect{FixedCols(), ARow, lastCol, ARow});
-                if (ma.DisjunctRowSelect()) SetRowSelect(RealRowIndex(ARow), true);
+                Grid.MoveColRow(Grid.FixedCols(), ARow, true, true);
+                Grid.SetSelection(rtl::TRect{Grid.FixedCols(), ARow, lastCol, ARow});
+                if (ma.DisjunctRowSelect()) Grid.SetRowSelect(Grid.RealRowIndex(ARow), true);
             }
         }
         FMouseSelectStart = ARow;
         return true;
     }
-    if (ACol >= FixedCols() && ARow < FixedRows() && ma.ColSelect() && range && FMouseSelectMode == msColumn) {
-        const rtl::TRect old = Selection();
-        if (CanFocus()) SetFocus();
+    if (ACol >= Grid.FixedCols() && ARow < Grid.FixedRows() && ma.ColSelect() && range &&
+        FMouseSelectMode == TExtStringGrid::msColumn) {
+        const rtl::TRect old = Grid.Selection();
+        if (Grid.CanFocus()) Grid.SetFocus();
         if (Shift & ui::ssShift) {
-            if (ACol < old.Left)
-                SetSelection(rtl::TRect{ACol, FixedRows(), old.Right, lastRow});
-            else
-                SetSelection(rtl::TRect{old.Left, FixedRows(), ACol, lastRow});
+            if (ACol < old.Left) Grid.SetSelection(rtl::TRect{ACol, Grid.FixedRows(), old.Right, lastRow});
+            else Grid.SetSelection(rtl::TRect{old.Left, Grid.FixedRows(), ACol, lastRow});
         } else {
-            SetSelection(rtl::TRect{ACol, FixedRows(), ACol, lastRow});
+            Grid.SetSelection(rtl::TRect{ACol, Grid.FixedRows(), ACol, lastRow});
         }
         FMouseSelectStart = ACol;
         return true;
@@ -314,65 +319,67 @@ bool TExtStringGrid::PressFromFixedCells(int ACol, int ARow, ui::TShiftState Shi
 
 // A press on the box of a check box or radio button toggles it, in any row. True when the
 // press landed on a box it could act on.
-bool TExtStringGrid::PressCheckBox(int ACol, int ARow, int X, int Y, ui::TShiftState Shift, bool Editable)
+bool TExtGridPointerPart::PressCheckBox(int ACol, int ARow, int X, int Y, ui::TShiftState Shift, bool Editable)
 {
-    const bool radio = HasRadioButton(ACol, ARow);
-    const bool check = HasCheckBox(ACol, ARow);
+    const bool radio = Grid.HasRadioButton(ACol, ARow);
+    const bool check = Grid.HasCheckBox(ACol, ARow);
     if (!radio && !check) return false;
-    const bool alwaysActive = radio ? ControlLook().RadioAlwaysActive() : ControlLook().CheckAlwaysActive();
-    const bool hotmail = ACol == 0 && MouseActions().HotmailRowSelect();
-    if (!(Editable || alwaysActive || hotmail) || ACol >= ColCount() || ARow >= RowCount()) return false;
-    const int w = RealColIndex(ACol);
-    if (!IsInCheckBox(ACol, ARow, X, Y)) return false;
-    if (FEditDisable) {
-        SetOptions(Options() | ui::goEditing);
-        FEditDisable = false;
+    const bool alwaysActive = radio ? Grid.ControlLook().RadioAlwaysActive() : Grid.ControlLook().CheckAlwaysActive();
+    const bool hotmail = ACol == 0 && Grid.MouseActions().HotmailRowSelect();
+    if (!(Editable || alwaysActive || hotmail) || ACol >= Grid.ColCount() || ARow >= Grid.RowCount()) return false;
+    const int w = Grid.RealColIndex(ACol);
+    if (!Grid.IsInCheckBox(ACol, ARow, X, Y)) return false;
+    if (Grid.FEditDisable) {
+        Grid.SetOptions(Grid.Options() | ui::goEditing);
+        Grid.FEditDisable = false;
     }
-    HideInplaceEdit();
-    if (CanFocus()) SetFocus();
-    const int realRow = RealRowIndex(ARow);
+    Grid.HideInplaceEdit();
+    if (Grid.CanFocus()) Grid.SetFocus();
+    const int realRow = Grid.RealRowIndex(ARow);
     bool changed = true;
     if (radio) {
-        SelectRadioButton(w, ARow, true);
-        if (OnRadioButtonClick) OnRadioButtonClick(this, w, ARow, 0);
+        Grid.SelectRadioButton(w, ARow, true);
+        if (Grid.OnRadioButtonClick) Grid.OnRadioButtonClick(&Grid, w, ARow, 0);
     } else {
-        changed = ToggleCheckBoxCell(w, ARow, true);
+        changed = Grid.ToggleCheckBoxCell(w, ARow, true);
     }
     if (changed) {
-        if (ShowModified().Enabled()) {
-            SetRowModified(ARow, true);
-            RepaintCell(0, ARow);
+        if (Grid.ShowModified().Enabled()) {
+            Grid.SetRowModified(ARow, true);
+            Grid.RepaintCell(0, ARow);
         }
-        if (hotmail) SetRowSelect(realRow, !RowSelect(realRow));
+        if (hotmail) Grid.SetRowSelect(realRow, !Grid.RowSelect(realRow));
         bool state = false;
-        GetCheckBoxState(w, ARow, state);
-        if (!Navigation().AlwaysEdit() && ACol >= FixedCols() && ARow >= FixedRows()) MoveColRow(ACol, ARow, true, true);
-        CheckBoxClick(ACol, ARow, state);
-        if (ARow < FixedRows() && MouseActions().CheckAllCheck()) {
-            for (int r = FixedRows(); r < RowCount(); ++r)
-                if (!IsSuppressedRow(r) && HasCheckBox(ACol, r)) SetCheckBoxState(w, r, state);
-            if (OnCheckBoxChange) OnCheckBoxChange(this, w, ARow, state);
-            Invalidate();
+        Grid.GetCheckBoxState(w, ARow, state);
+        if (!Grid.Navigation().AlwaysEdit() && ACol >= Grid.FixedCols() && ARow >= Grid.FixedRows())
+            Grid.MoveColRow(ACol, ARow, true, true);
+        Grid.CheckBoxClick(ACol, ARow, state);
+        if (ARow < Grid.FixedRows() && Grid.MouseActions().CheckAllCheck()) {
+            for (int r = Grid.FixedRows(); r < Grid.RowCount(); ++r)
+                if (!Grid.IsSuppressedRow(r) && Grid.HasCheckBox(ACol, r)) Grid.SetCheckBoxState(w, r, state);
+            if (Grid.OnCheckBoxChange) Grid.OnCheckBoxChange(&Grid, w, ARow, state);
+            Grid.Invalidate();
         }
     }
-    if (OnMouseDown) OnMouseDown(this, ui::mbLeft, Shift, X, Y);
-    Click();
+    if (Grid.OnMouseDown) Grid.OnMouseDown(&Grid, ui::mbLeft, Shift, X, Y);
+    Grid.Click();
     return true;
 }
 
 // A normal or fixed cell goes to the platform grid, which moves the current cell, starts a
 // range selection, sizing or moving; then the click is reported and editing may start.
-void TExtStringGrid::PressNormalCell(ui::TMessage& Message, int ACol, int ARow, rtl::TPoint Orig, bool Editable)
+void TExtGridPointerPart::PressNormalCell(ui::TMessage& Message, int ACol, int ARow, rtl::TPoint Orig, bool Editable)
 {
-    const rtl::TRect rect = CellRect(ACol, ARow);
-    const int X = FClickPos.X;
-    const int Y = FClickPos.Y;
-    const bool partial = ARow == TopRow() + VisibleRowCount() || ACol == LeftCol() + VisibleColCount() ||
-                         (ACol == LeftCol() && LeftCol() > FixedCols());
-    const bool keepLeft = (Options() & ui::goRowSelect) && Navigation().KeepHorizScroll();
-    const int topBefore = TopRow();
-    const int leftBefore = LeftCol();
-    if (keepLeft) BeginUpdate();
+    const rtl::TRect rect = Grid.CellRect(ACol, ARow);
+    const int X = Grid.FClickPos.X;
+    const int Y = Grid.FClickPos.Y;
+    const bool partial = ARow == Grid.TopRow() + Grid.VisibleRowCount() ||
+                         ACol == Grid.LeftCol() + Grid.VisibleColCount() ||
+                         (ACol == Grid.LeftCol() && Grid.LeftCol() > Grid.FixedCols());
+    const bool keepLeft = (Grid.Options() & ui::goRowSelect) && Grid.Navigation().KeepHorizScroll();
+    const int topBefore = Grid.TopRow();
+    const int leftBefore = Grid.LeftCol();
+    if (keepLeft) Grid.BeginUpdate();
     {
         struct TRestore {
             TExtStringGrid& G;
@@ -386,38 +393,40 @@ void TExtStringGrid::PressNormalCell(ui::TMessage& Message, int ACol, int ARow, 
                 G.SetLeftCol(Left);
                 G.EndUpdate();
             }
-        } restore{*this, keepLeft, leftBefore, Navigation().AlwaysEdit()};
-        Navigation().SetAlwaysEdit(false);
-        if (!FSelHidden) PlatformMouse(Message);
+        } restore{Grid, keepLeft, leftBefore, Grid.Navigation().AlwaysEdit()};
+        Grid.Navigation().SetAlwaysEdit(false);
+        if (!Grid.FSelHidden) Grid.PlatformMouse(Message);
     }
-    if (FGridState == ui::gsSelecting && partial && MouseActions().NoAutoRangeScroll()) FGridState = ui::gsNormal;
-    if (TopRow() != topBefore && MouseActions().NoScrollOnPartialRow()) {
-        SetTopRow(topBefore + MouseActions().PartialScrollDelta());
-        Perform(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(X, Y));
+    if (Grid.FGridState == ui::gsSelecting && partial && Grid.MouseActions().NoAutoRangeScroll())
+        Grid.FGridState = ui::gsNormal;
+    if (Grid.TopRow() != topBefore && Grid.MouseActions().NoScrollOnPartialRow()) {
+        Grid.SetTopRow(topBefore + Grid.MouseActions().PartialScrollDelta());
+        Grid.Perform(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(X, Y));
     }
-    if (LeftCol() != leftBefore && MouseActions().NoScrollOnPartialCol()) {
-        SetLeftCol(leftBefore + MouseActions().PartialScrollDelta());
-        Perform(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(X, Y));
+    if (Grid.LeftCol() != leftBefore && Grid.MouseActions().NoScrollOnPartialCol()) {
+        Grid.SetLeftCol(leftBefore + Grid.MouseActions().PartialScrollDelta());
+        Grid.Perform(ui::WM_LBUTTONUP, 0, ui::MAKELPARAM(X, Y));
     }
     // A press on a header's edge grabs it for sizing: no click.
-    const bool sizingGrab = ARow < FixedRows() && (Options() & ui::goColSizing) &&
+    const bool sizingGrab = ARow < Grid.FixedRows() && (Grid.Options() & ui::goColSizing) &&
                             (std::abs(X - rect.Left) < 4 || std::abs(X - rect.Right) < 4);
-    if (!sizingGrab) ClickCell(ARow, ACol);
-    if (OnCellValidate) SaveOldCellValue(Col(), Row());
+    if (!sizingGrab) Grid.ClickCell(ARow, ACol);
+    if (Grid.OnCellValidate) Grid.SaveOldCellValue(Grid.Col(), Grid.Row());
     if (X < rect.Left + 4 || X > rect.Right - 4) return;
-    const bool normal = ACol >= FixedCols() && ARow >= FixedRows();
-    if (!normal || !Editable || !MouseActions().DirectEdit() || HasCellControl(ACol, ARow)) return;
+    const bool normal = ACol >= Grid.FixedCols() && ARow >= Grid.FixedRows();
+    if (!normal || !Editable || !Grid.MouseActions().DirectEdit() || Grid.HasCellControl(ACol, ARow)) return;
     bool allow = true;
-    if (ACol != Col() && OnColChanging) OnColChanging(this, Col(), ACol, allow);
-    if (ARow != Row() && OnRowChanging) OnRowChanging(this, Row(), ARow, allow);
-    if ((ACol != Col() || ARow != Row()) && OnCellChanging) OnCellChanging(this, Row(), Col(), ARow, ACol, allow);
+    if (ACol != Grid.Col() && Grid.OnColChanging) Grid.OnColChanging(&Grid, Grid.Col(), ACol, allow);
+    if (ARow != Grid.Row() && Grid.OnRowChanging) Grid.OnRowChanging(&Grid, Grid.Row(), ARow, allow);
+    if ((ACol != Grid.Col() || ARow != Grid.Row()) && Grid.OnCellChanging)
+        Grid.OnCellChanging(&Grid, Grid.Row(), Grid.Col(), ARow, ACol, allow);
     if (!allow) return;
-    const rtl::TPoint target = IsBaseCell(Orig.X, Orig.Y) ? Orig : rtl::TPoint{ACol, ARow};
-    if (Col() != target.X || Row() != target.Y) MoveColRow(target.X, target.Y, true, true);
-    SaveOldCellValue(target.X, target.Y);
+    const rtl::TPoint target = Grid.IsBaseCell(Orig.X, Orig.Y) ? Orig : rtl::TPoint{ACol, ARow};
+    if (Grid.Col() != target.X || Grid.Row() != target.Y) Grid.MoveColRow(target.X, target.Y, true, true);
+    Grid.SaveOldCellValue(target.X, target.Y);
     // The press started a range selection; the editor takes the mouse from here.
-    FGridState = ui::gsNormal;
-    ShowInplaceEdit();
+    Grid.FGridState = ui::gsNormal;
+    Grid.ShowInplaceEdit();
 }
 
 // The platform's press notification (either button): a header's drop-down button takes the
@@ -430,21 +439,21 @@ void TExtStringGrid::MouseDown(ui::TMouseButton Button, ui::TShiftState Shift, i
     int ARow = -1;
     MouseToCell(X, Y, ACol, ARow);
     if (Button == ui::mbLeft) FClickPos = rtl::TPoint{X, Y};
-    FDropDownDown = false;
-    if (PressFixedDropDownButton(ACol, ARow, X, Y)) return;
+    EditingPart().FDropDownDown = false;
+    if (EditingPart().PressFixedDropDownButton(ACol, ARow, X, Y)) return;
     TBaseGrid::MouseDown(Button, Shift, X, Y);
-    if (Button == ui::mbLeft) StartMouseMoving(X, Y);
+    if (Button == ui::mbLeft) PointerPart().StartMouseMoving(X, Y);
     // The size at the start of a sizing drag tells the release whether it changed anything.
-    FSizingStartSize = -1;
-    if (FGridState == ui::gsColSizing && FSizingIndex >= 0) FSizingStartSize = ColWidths(FSizingIndex);
-    if (FGridState == ui::gsRowSizing && FSizingIndex >= 0) FSizingStartSize = RowHeights(FSizingIndex);
+    PointerPart().FSizingStartSize = -1;
+    if (FGridState == ui::gsColSizing && FSizingIndex >= 0) PointerPart().FSizingStartSize = ColWidths(FSizingIndex);
+    if (FGridState == ui::gsRowSizing && FSizingIndex >= 0) PointerPart().FSizingStartSize = RowHeights(FSizingIndex);
     if (ACol < 0 || ARow < 0 || !(ACol < FixedCols() || ARow < FixedRows())) return;
     if (HasFilterEdit(ACol, ARow)) {
         const rtl::TRect r = CellRect(ACol, ARow);
         // The filter-type button is the 16 × 16 square at the cell's top-left.
         if (X > r.Left && X < r.Left + 16 && Y > r.Top && Y < r.Top + 16) SetFilterPopPressCol(ACol);
     }
-    PressOpensFixedCellEditor(Button, ACol, ARow, X, Y);
+    EditingPart().PressOpensFixedCellEditor(Button, ACol, ARow, X, Y);
 }
 
 void TExtStringGrid::ClickRadioAt(int ACol, int ARow, int Y, int X)
@@ -477,26 +486,26 @@ void TExtStringGrid::ClickRadioAt(int ACol, int ARow, int Y, int X)
 
 // With touch scrolling a press on a cell other than the current one (below the fixed rows,
 // without Shift) only reports the click; the drag then scrolls and the release decides.
-bool TExtStringGrid::TouchScrollPress(int ACol, int ARow, int X, int Y, ui::TShiftState Shift)
+bool TExtGridPointerPart::TouchScrollPress(int ACol, int ARow, int X, int Y, ui::TShiftState Shift)
 {
-    if (!MouseActions().TouchScroll() || EditorMode() || ACol < 0 || ARow < FixedRows()) return false;
-    if ((ACol == Col() && ARow == Row()) || (Shift & ui::ssShift)) return false;
-    ClickCell(ARow, ACol);
+    if (!Grid.MouseActions().TouchScroll() || Grid.EditorMode() || ACol < 0 || ARow < Grid.FixedRows()) return false;
+    if ((ACol == Grid.Col() && ARow == Grid.Row()) || (Shift & ui::ssShift)) return false;
+    Grid.ClickCell(ARow, ACol);
     FTimeStart = ui::GetTickCount();
     FScrollSteps = 0;
     FTouchDown = {X, Y};
-    FTopDown = TopRow();
-    FLeftRight = LeftCol();
+    FTopDown = Grid.TopRow();
+    FLeftRight = Grid.LeftCol();
     FScrollStart = true;
-    if (Options() & ui::goRowSelect) {
+    if (Grid.Options() & ui::goRowSelect) {
         if (Shift & ui::ssCtrl) {
-            SetRowSelect(RealRowIndex(ARow), !RowSelect(RealRowIndex(ARow)));
+            Grid.SetRowSelect(Grid.RealRowIndex(ARow), !Grid.RowSelect(Grid.RealRowIndex(ARow)));
         } else {
-            ResetRowSelect();
-            MoveColRow(Col(), ARow, true, true);
+            Grid.ResetRowSelect();
+            Grid.MoveColRow(Grid.Col(), ARow, true, true);
         }
     }
-    SetMouseCapture(true);
+    Grid.SetMouseCapture(true);
     return true;
 }
 

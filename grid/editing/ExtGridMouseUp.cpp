@@ -3,6 +3,8 @@
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsLook.h"
 #include "grid/core/GridOptionsMisc.h"
+#include "grid/editing/ExtGridEditingPart.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/Keyboard.h"
 
@@ -21,42 +23,43 @@ bool SameRect(const rtl::TRect& a, const rtl::TRect& b)
 
 void TExtStringGrid::WMLButtonUp(ui::TMessage& Message)
 {
+    TExtGridPointerPart& pointer = PointerPart();
     const int X = ui::GET_X_LPARAM(Message.LParam);
     const int Y = ui::GET_Y_LPARAM(Message.LParam);
-    FMouseKeepDown = false;
-    FMouseSelectMode = msNormal;
+    pointer.FMouseKeepDown = false;
+    pointer.FMouseSelectMode = msNormal;
     // The press hit an anchor or a control in the cell's text: the release only lets a
     // held BUTTON control go.
-    if (FAnchorClick) {
-        if (FCtrlDown) {
-            FCtrlDown = false;
-            FCtrlDownId.clear();
-            RepaintCell(DisplColIndex(FCtrlXY.X), FCtrlXY.Y);
+    if (pointer.FAnchorClick) {
+        if (pointer.FCtrlDown) {
+            pointer.FCtrlDown = false;
+            pointer.FCtrlDownId.clear();
+            RepaintCell(DisplColIndex(EditingPart().FCtrlXY.X), EditingPart().FCtrlXY.Y);
         }
-        FAnchorClick = false;
+        pointer.FAnchorClick = false;
         Message.Result = 1;
         return;
     }
-    if (FScrollStart) TouchScrollRelease(X, Y);
-    FMouseDownMove = false;
-    FMouseSelectStart = -1;
-    if (FSizingFixed) ReleaseFixedSizing(X);
+    if (pointer.FScrollStart) pointer.TouchScrollRelease(X, Y);
+    pointer.FMouseDownMove = false;
+    pointer.FMouseSelectStart = -1;
+    if (pointer.FSizingFixed) pointer.ReleaseFixedSizing(X);
 
     int ACol = -1;
     int ARow = -1;
     MouseToCell(X, Y, ACol, ARow);
-    if (FPushedCellButton.X >= 0 && ReleasePushedButton(ACol, ARow, X, Y)) return;
+    if (pointer.FPushedCellButton.X >= 0 && pointer.ReleasePushedButton(ACol, ARow, X, Y)) return;
 
     const ui::TGridState stateBefore = FGridState;
     const bool moving = stateBefore == ui::gsColMoving || stateBefore == ui::gsRowMoving;
     const bool sizingRelease = ARow >= 0 && ARow < FixedRows() && (Options() & ui::goColSizing) &&
                                stateBefore == ui::gsColSizing;
     const bool onFixed = ACol >= 0 && ARow >= 0 && (ACol < FixedCols() || ARow < FixedRows());
-    if (OnClick && FDoOnClick && !sizingRelease && onFixed) OnClick(this);
-    FDoOnClick = false;
+    if (OnClick && pointer.FDoOnClick && !sizingRelease && onFixed) OnClick(this);
+    pointer.FDoOnClick = false;
 
-    if (FSelectionClick) {
-        FSelectionClick = false;
+    if (pointer.FSelectionClick) {
+        pointer.FSelectionClick = false;
         if (ACol >= FixedCols() && ARow >= FixedRows() && ACol >= 0 && ARow >= 0) {
             if (Options() & ui::goRowSelect)
                 SetSelection(rtl::TRect{FixedCols(), ARow, ColCount() - 1, ARow});
@@ -69,100 +72,102 @@ void TExtStringGrid::WMLButtonUp(ui::TMessage& Message)
     if (disjunctRows) {
         const rtl::TRect s = Selection();
         for (int r = std::min(s.Top, s.Bottom); r <= std::max(s.Top, s.Bottom); ++r) SetRowSelect(RealRowIndex(r), true);
-        if (FDeselectState) SetRowSelect(RealRowIndex(ARow), false);
-        FDeselectState = false;
+        if (pointer.FDeselectState) SetRowSelect(RealRowIndex(ARow), false);
+        pointer.FDeselectState = false;
     }
-    ReleaseEndsPlatformSizing(stateBefore);
+    pointer.ReleaseEndsPlatformSizing(stateBefore);
     if (onFixed && !sizingRelease && !moving && OnFixedCellClick) OnFixedCellClick(this, ACol, ARow);
     if (FGridState == ui::gsSelecting) FGridState = ui::gsNormal;
-    if (FMouseResize) EndSelectionResize();
+    if (pointer.FMouseResize) pointer.EndSelectionResize();
     if (moving || stateBefore == ui::gsColSizing || stateBefore == ui::gsRowSizing || ACol < 0 || ARow < 0) return;
-    ReleaseCheckBox(ACol, ARow);
+    pointer.ReleaseCheckBox(ACol, ARow);
     // The release that ends a double click on a header edge auto-sized a column: no sort.
-    if (FDblClk) {
-        FDblClk = false;
+    if (pointer.FDblClk) {
+        pointer.FDblClk = false;
         return;
     }
     ClickSortAt(X, Y, ui::KeysToShiftState(Message.WParam));
 }
 
 // The width of a fixed column dragged by its edge is where the pointer let go.
-void TExtStringGrid::ReleaseFixedSizing(int X)
+void TExtGridPointerPart::ReleaseFixedSizing(int X)
 {
     FSizeFixed = false;
     FSizingFixed = false;
     if (FSizingFixedCol < 0) return;
     int left = 0;
-    for (int c = 0; c < FSizingFixedCol; ++c) left += ColWidths(c);
+    for (int c = 0; c < FSizingFixedCol; ++c) left += Grid.ColWidths(c);
     int width = X - left;
     if (width < 0) width = 0;
-    SetColWidths(FSizingFixedCol, width);
-    if (OnEndColumnSize) OnEndColumnSize(this, FSizingFixedCol);
-    if (OnUpdateColumnSize) {
+    Grid.SetColWidths(FSizingFixedCol, width);
+    if (Grid.OnEndColumnSize) Grid.OnEndColumnSize(&Grid, FSizingFixedCol);
+    if (Grid.OnUpdateColumnSize) {
         int w = width;
-        OnUpdateColumnSize(this, FSizingFixedCol, w);
-        if (w != width) SetColWidths(FSizingFixedCol, w);
+        Grid.OnUpdateColumnSize(&Grid, FSizingFixedCol, w);
+        if (w != width) Grid.SetColWidths(FSizingFixedCol, w);
     }
-    Invalidate();
+    Grid.Invalidate();
 }
 
 // The platform sizes a normal column or row while the mouse moves; its release is the end
 // of the sizing that the end events report, when the size changed.
-void TExtStringGrid::ReleaseEndsPlatformSizing(ui::TGridState State)
+void TExtGridPointerPart::ReleaseEndsPlatformSizing(ui::TGridState State)
 {
-    if (FSizingIndex < 0) return;
+    if (Grid.FSizingIndex < 0) return;
     const int start = FSizingStartSize;
     FSizingStartSize = -1;
-    if (State == ui::gsColSizing && ColWidths(FSizingIndex) == start) return;
-    if (State == ui::gsRowSizing && RowHeights(FSizingIndex) == start) return;
+    if (State == ui::gsColSizing && Grid.ColWidths(Grid.FSizingIndex) == start) return;
+    if (State == ui::gsRowSizing && Grid.RowHeights(Grid.FSizingIndex) == start) return;
     if (State == ui::gsColSizing) {
-        if (OnEndColumnSize) OnEndColumnSize(this, FSizingIndex);
-        if (OnUpdateColumnSize) {
-            int w = ColWidths(FSizingIndex);
-            OnUpdateColumnSize(this, FSizingIndex, w);
-            if (w != ColWidths(FSizingIndex)) SetColWidths(FSizingIndex, w);
+        if (Grid.OnEndColumnSize) Grid.OnEndColumnSize(&Grid, Grid.FSizingIndex);
+        if (Grid.OnUpdateColumnSize) {
+            int w = Grid.ColWidths(Grid.FSizingIndex);
+            Grid.OnUpdateColumnSize(&Grid, Grid.FSizingIndex, w);
+            if (w != Grid.ColWidths(Grid.FSizingIndex)) Grid.SetColWidths(Grid.FSizingIndex, w);
         }
-    } else if (State == ui::gsRowSizing && OnEndRowSize) {
-        OnEndRowSize(this, FSizingIndex);
+    } else if (State == ui::gsRowSizing && Grid.OnEndRowSize) {
+        Grid.OnEndRowSize(&Grid, Grid.FSizingIndex);
     }
 }
 
 // A cell button or expand button pressed earlier: released over its button it clicks (an
 // expand button toggles); the release then ends without the platform. True when it ended.
-bool TExtStringGrid::ReleasePushedButton(int ACol, int ARow, int X, int Y)
+bool TExtGridPointerPart::ReleasePushedButton(int ACol, int ARow, int X, int Y)
 {
     const rtl::TPoint pushed = FPushedCellButton;
     FPushedCellButton = {-1, -1};
-    SetMouseCapture(false);
-    const bool expand = HasExpand(pushed.X, pushed.Y);
-    if (!IsNode(pushed.Y)) PushButton(pushed.X, pushed.Y, false);
+    Grid.SetMouseCapture(false);
+    const bool expand = Grid.HasExpand(pushed.X, pushed.Y);
+    if (!Grid.IsNode(pushed.Y)) Grid.PushButton(pushed.X, pushed.Y, false);
     const bool onPushed = ACol == pushed.X && ARow == pushed.Y;
-    bool enabled = (Options() & ui::goEditing) != 0;
-    if (onPushed && !ControlLook().NoDisabledButtonLook()) enabled = IsEditableBaseCell(ACol, ARow) && !IsFixed(ACol, ARow);
-    const bool pushedFixed = pushed.X < FixedCols() || pushed.Y < FixedRows();
-    if (enabled || ControlLook().NoDisabledButtonLook() || expand || pushedFixed) {
-        if (onPushed && !expand && (InRect(GetCellButtonRect(ACol, ARow), X, Y) || pushedFixed)) ButtonClick(pushed.X, pushed.Y);
-        if (onPushed && expand && InRect(GetExpandButtonRect(ACol, ARow), X, Y)) {
-            const bool expanded = ToggleExpand(pushed.X, pushed.Y);
-            ExpandClick(pushed.X, pushed.Y, expanded);
+    bool enabled = (Grid.Options() & ui::goEditing) != 0;
+    if (onPushed && !Grid.ControlLook().NoDisabledButtonLook())
+        enabled = Grid.IsEditableBaseCell(ACol, ARow) && !Grid.IsFixed(ACol, ARow);
+    const bool pushedFixed = pushed.X < Grid.FixedCols() || pushed.Y < Grid.FixedRows();
+    if (enabled || Grid.ControlLook().NoDisabledButtonLook() || expand || pushedFixed) {
+        if (onPushed && !expand && (InRect(Grid.GetCellButtonRect(ACol, ARow), X, Y) || pushedFixed))
+            Grid.ButtonClick(pushed.X, pushed.Y);
+        if (onPushed && expand && InRect(Grid.GetExpandButtonRect(ACol, ARow), X, Y)) {
+            const bool expanded = Grid.ToggleExpand(pushed.X, pushed.Y);
+            Grid.ExpandClick(pushed.X, pushed.Y, expanded);
         }
     }
-    FGridState = ui::gsNormal;
+    Grid.FGridState = ui::gsNormal;
     return true;
 }
 
 // The release over a check box cell reports the box's state.
-void TExtStringGrid::ReleaseCheckBox(int ACol, int ARow)
+void TExtGridPointerPart::ReleaseCheckBox(int ACol, int ARow)
 {
-    const int w = RealColIndex(ACol);
-    if (HasCheckBox(ACol, ARow) && OnCheckBoxMouseUp) {
+    const int w = Grid.RealColIndex(ACol);
+    if (Grid.HasCheckBox(ACol, ARow) && Grid.OnCheckBoxMouseUp) {
         bool state = false;
-        GetCheckBoxState(w, ARow, state);
-        OnCheckBoxMouseUp(this, w, ARow, state);
-    } else if (IsRadio(ACol, ARow) && OnRadioMouseUp) {
+        Grid.GetCheckBoxState(w, ARow, state);
+        Grid.OnCheckBoxMouseUp(&Grid, w, ARow, state);
+    } else if (Grid.IsRadio(ACol, ARow) && Grid.OnRadioMouseUp) {
         int index = -1;
-        GetRadioIdx(w, ARow, index);
-        OnRadioMouseUp(this, w, ARow, index);
+        Grid.GetRadioIdx(w, ARow, index);
+        Grid.OnRadioMouseUp(&Grid, w, ARow, index);
     }
 }
 
@@ -171,7 +176,8 @@ void TExtStringGrid::ReleaseCheckBox(int ACol, int ARow)
 // selection-changed notification.
 void TExtStringGrid::MouseUp(ui::TMouseButton Button, ui::TShiftState Shift, int X, int Y)
 {
-    const rtl::TRect before = FOrigSelection;
+    TExtGridPointerPart& pointer = PointerPart();
+    const rtl::TRect before = pointer.FOrigSelection;
     int ACol = -1;
     int ARow = -1;
     MouseToCell(X, Y, ACol, ARow);
@@ -180,30 +186,28 @@ void TExtStringGrid::MouseUp(ui::TMouseButton Button, ui::TShiftState Shift, int
     // the mouse moves, so the size from the start of the drag is put back.
     const bool colBeyond = FGridState == ui::gsColSizing && X > Width();
     if (colBeyond || (FGridState == ui::gsRowSizing && Y > Height())) {
-        if (FSizingIndex >= 0 && FSizingStartSize >= 0) {
-            if (colBeyond)
-                SetColWidths(FSizingIndex, FSizingStartSize);
-            else
-                SetRowHeights(FSizingIndex, FSizingStartSize);
+        if (FSizingIndex >= 0 && pointer.FSizingStartSize >= 0) {
+            if (colBeyond) SetColWidths(FSizingIndex, pointer.FSizingStartSize);
+            else SetRowHeights(FSizingIndex, pointer.FSizingStartSize);
         }
-        FSizingStartSize = -1;
+        pointer.FSizingStartSize = -1;
         FGridState = ui::gsNormal;
         return;
     }
-    if (Button == ui::mbLeft) EndMouseMoving(X, Y);
+    if (Button == ui::mbLeft) PointerPart().EndMouseMoving(X, Y);
     if (!(FGridState == ui::gsColMoving && Button == ui::mbRight)) TBaseGrid::MouseUp(Button, Shift, X, Y);
     const rtl::TRect now = Selection();
     if (before.Left >= 0 && !SameRect(before, now)) SelectionChanged(now.Left, now.Top, now.Right, now.Bottom);
-    FOrigSelection = now;
+    pointer.FOrigSelection = now;
 }
 
 // The end of a touch-scrolling gesture: a release that scrolled nothing is a tap, which
 // selects the cell and acts on its check box or button as a click on them does.
-void TExtStringGrid::TouchScrollRelease(int X, int Y)
+void TExtGridPointerPart::TouchScrollRelease(int X, int Y)
 {
     FScrollStart = false;
     const bool horizontal = std::abs(Y - FTouchDown.Y) < std::abs(X - FTouchDown.X);
-    const bool tap = horizontal ? LeftCol() == FLeftRight : TopRow() == FTopDown;
+    const bool tap = horizontal ? Grid.LeftCol() == FLeftRight : Grid.TopRow() == FTopDown;
     // A quick flick that scrolled goes on scrolling a few steps on its own.
     if (!tap && ui::GetTickCount() - FTimeStart < 500) {
         if (horizontal)
@@ -213,27 +217,25 @@ void TExtStringGrid::TouchScrollRelease(int X, int Y)
     }
     int ACol = -1;
     int ARow = -1;
-    MouseToCell(X, Y, ACol, ARow);
-    if (tap && ACol >= FixedCols() && ARow >= FixedRows()) {
-        if (horizontal || !(Options() & ui::goRowSelect)) MoveColRow(ACol, ARow, true, true);
-        if (horizontal)
-            SetLeftCol(std::max(FixedCols(), FLeftRight));
-        else
-            SetTopRow(FTopDown);
+    Grid.MouseToCell(X, Y, ACol, ARow);
+    if (tap && ACol >= Grid.FixedCols() && ARow >= Grid.FixedRows()) {
+        if (horizontal || !(Grid.Options() & ui::goRowSelect)) Grid.MoveColRow(ACol, ARow, true, true);
+        if (horizontal) Grid.SetLeftCol(std::max(Grid.FixedCols(), FLeftRight));
+        else Grid.SetTopRow(FTopDown);
         bool editable = true;
-        IsEditableCell(RealColIndex(ACol), ARow, editable);
-        if (editable && HasCheckBox(ACol, ARow)) {
-            ToggleCheckBoxCell(RealColIndex(ACol), ARow, true);
+        Grid.IsEditableCell(Grid.RealColIndex(ACol), ARow, editable);
+        if (editable && Grid.HasCheckBox(ACol, ARow)) {
+            Grid.ToggleCheckBoxCell(Grid.RealColIndex(ACol), ARow, true);
             bool state = false;
-            GetCheckBoxState(RealColIndex(ACol), ARow, state);
-            CheckBoxClick(ACol, ARow, state);
-        } else if (editable && HasButton(ACol, ARow)) {
-            ButtonClick(ACol, ARow);
+            Grid.GetCheckBoxState(Grid.RealColIndex(ACol), ARow, state);
+            Grid.CheckBoxClick(ACol, ARow, state);
+        } else if (editable && Grid.HasButton(ACol, ARow)) {
+            Grid.ButtonClick(ACol, ARow);
         }
     }
     FTouchDown = {-1, -1};
-    SetMouseCapture(false);
-    if (CanFocus()) SetFocus();
+    Grid.SetMouseCapture(false);
+    if (Grid.CanFocus()) Grid.SetFocus();
 }
 
 }  // namespace grid

@@ -3,6 +3,7 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/Timers.h"
 
@@ -34,99 +35,100 @@ int PanDirection(int pos, int start)
 
 // Middle-button presses start and end panning, other presses and keys end it, and every
 // timer message while it runs moves one step. The messages go on to their usual handling.
-bool TExtStringGrid::PanningMessage(ui::TMessage& Message)
+bool TExtGridPointerPart::PanningMessage(ui::TMessage& Message)
 {
-    if (FWheelMessage == 0 || IntelliPan() == ipNone) return false;
+    if (Grid.FWheelMessage == 0 || Grid.IntelliPan() == ipNone) return false;
     switch (Message.Msg) {
     case ui::WM_MBUTTONDOWN:
-        if (FWheelPan) EndPanning();
-        else if (FixedRows() < RowCount()) StartPanning({ui::GET_X_LPARAM(Message.LParam), ui::GET_Y_LPARAM(Message.LParam)});
+        if (Grid.FWheelPan) EndPanning();
+        else if (Grid.FixedRows() < Grid.RowCount())
+            StartPanning({ui::GET_X_LPARAM(Message.LParam), ui::GET_Y_LPARAM(Message.LParam)});
         break;
     case ui::WM_LBUTTONDOWN:
     case ui::WM_RBUTTONDOWN:
     case ui::WM_KEYDOWN:
-        if (FWheelPan) EndPanning();
+        if (Grid.FWheelPan) EndPanning();
         break;
     case ui::WM_TIMER:
-        if (FWheelPan) PanStep();
+        if (Grid.FWheelPan) PanStep();
         break;
     default: break;
     }
     return false;
 }
 
-void TExtStringGrid::StartPanning(rtl::TPoint Start)
+void TExtGridPointerPart::StartPanning(rtl::TPoint Start)
 {
-    FPanPrevCursor = Cursor();
-    SetCursor(crPanNeutral);
-    FWheelPan = true;
-    FPanHintWasOn = ShowHint();
-    SetShowHint(false);
+    FPanPrevCursor = Grid.Cursor();
+    Grid.SetCursor(TExtStringGrid::crPanNeutral);
+    Grid.FWheelPan = true;
+    FPanHintWasOn = Grid.ShowHint();
+    Grid.SetShowHint(false);
     FWheelPanPos = Start;
-    ui::SetTimer(Handle(), PanTimerId, PanIntervalMs);
-    SetMouseCapture(true);
+    ui::SetTimer(Grid.Handle(), PanTimerId, PanIntervalMs);
+    Grid.SetMouseCapture(true);
     InvalidatePanMarker();
 }
 
-void TExtStringGrid::EndPanning()
+void TExtGridPointerPart::EndPanning()
 {
-    SetMouseCapture(false);
-    ui::KillTimer(Handle(), PanTimerId);
-    SetCursor(FPanPrevCursor);
-    SetShowHint(FPanHintWasOn);
-    FWheelPan = false;
+    Grid.SetMouseCapture(false);
+    ui::KillTimer(Grid.Handle(), PanTimerId);
+    Grid.SetCursor(FPanPrevCursor);
+    Grid.SetShowHint(FPanHintWasOn);
+    Grid.FWheelPan = false;
     InvalidatePanMarker();
 }
 
 // One step towards the pointer: the view scrolls one column and row (waScroll) or the
 // current cell moves one (waMoveSelection), within the normal cells.
-void TExtStringGrid::PanStep()
+void TExtGridPointerPart::PanStep()
 {
     rtl::TPoint screen{};
     ui::GetCursorPos(screen);
-    const rtl::TPoint pt = ScreenToClient(screen);
+    const rtl::TPoint pt = Grid.ScreenToClient(screen);
     int dx = PanDirection(pt.X, FWheelPanPos.X);
     int dy = PanDirection(pt.Y, FWheelPanPos.Y);
-    if (IntelliPan() == ipHorizontal) dy = 0;
-    if (IntelliPan() == ipVertical) dx = 0;
-    const ui::TGridRect oldSelection = Selection();
-    const int lastRow = std::max(FixedRows(), RowCount() - FixedFooters() - 1);
-    const int lastCol = std::max(FixedCols(), ColCount() - FixedRightCols() - 1);
-    if (Row() > lastRow) SetRow(lastRow);
-    if (Row() < FixedRows()) SetRow(FixedRows());
-    if (Col() > lastCol) SetCol(lastCol);
-    if (Col() < FixedCols()) SetCol(FixedCols());
-    if (MouseActions().WheelAction() == waScroll) {
-        const int left = LeftCol() + dx;
-        const int top = TopRow() + dy;
-        if (dx != 0 && left >= FixedCols() && left <= ColCount() - VisibleColCount()) {
+    if (Grid.IntelliPan() == ipHorizontal) dy = 0;
+    if (Grid.IntelliPan() == ipVertical) dx = 0;
+    const ui::TGridRect oldSelection = Grid.Selection();
+    const int lastRow = std::max(Grid.FixedRows(), Grid.RowCount() - Grid.FixedFooters() - 1);
+    const int lastCol = std::max(Grid.FixedCols(), Grid.ColCount() - Grid.FixedRightCols() - 1);
+    if (Grid.Row() > lastRow) Grid.SetRow(lastRow);
+    if (Grid.Row() < Grid.FixedRows()) Grid.SetRow(Grid.FixedRows());
+    if (Grid.Col() > lastCol) Grid.SetCol(lastCol);
+    if (Grid.Col() < Grid.FixedCols()) Grid.SetCol(Grid.FixedCols());
+    if (Grid.MouseActions().WheelAction() == waScroll) {
+        const int left = Grid.LeftCol() + dx;
+        const int top = Grid.TopRow() + dy;
+        if (dx != 0 && left >= Grid.FixedCols() && left <= Grid.ColCount() - Grid.VisibleColCount()) {
             InvalidatePanMarker();
-            SetLeftCol(left);
+            Grid.SetLeftCol(left);
         }
-        if (dy != 0 && top >= FixedRows() && top <= RowCount() - VisibleRowCount()) {
+        if (dy != 0 && top >= Grid.FixedRows() && top <= Grid.RowCount() - Grid.VisibleRowCount()) {
             InvalidatePanMarker();
-            SetTopRow(top);
+            Grid.SetTopRow(top);
         }
     } else {
-        const int col = Col() + dx;
-        const int row = Row() + dy;
-        if (dx != 0 && col >= FixedCols() && col <= lastCol) SetCol(col);
-        if (dy != 0 && row >= FixedRows() && row <= lastRow) SetRow(row);
-        if (Row() < TopRow() || Row() >= TopRow() + VisibleRowCount() || Col() < LeftCol() ||
-            Col() >= LeftCol() + VisibleColCount())
+        const int col = Grid.Col() + dx;
+        const int row = Grid.Row() + dy;
+        if (dx != 0 && col >= Grid.FixedCols() && col <= lastCol) Grid.SetCol(col);
+        if (dy != 0 && row >= Grid.FixedRows() && row <= lastRow) Grid.SetRow(row);
+        if (Grid.Row() < Grid.TopRow() || Grid.Row() >= Grid.TopRow() + Grid.VisibleRowCount() ||
+            Grid.Col() < Grid.LeftCol() || Grid.Col() >= Grid.LeftCol() + Grid.VisibleColCount())
             InvalidatePanMarker();
     }
-    SetCursor(PanCursors[dy + 1][dx + 1]);
-    const ui::TGridRect sel = Selection();
-    if (sel != oldSelection) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+    Grid.SetCursor(PanCursors[dy + 1][dx + 1]);
+    const ui::TGridRect sel = Grid.Selection();
+    if (sel != oldSelection) Grid.SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
 }
 
-void TExtStringGrid::InvalidatePanMarker()
+void TExtGridPointerPart::InvalidatePanMarker()
 {
-    if (!HandleAllocated()) return;
+    if (!Grid.HandleAllocated()) return;
     rtl::TRect r = rtl::Rect(FWheelPanPos.X, FWheelPanPos.Y, FWheelPanPos.X + PanMarkerSize,
                              FWheelPanPos.Y + PanMarkerSize);
-    InvalidateRect(r);
+    Grid.InvalidateRect(r);
 }
 
 }  // namespace grid

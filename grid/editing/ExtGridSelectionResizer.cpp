@@ -5,6 +5,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsLook.h"
+#include "grid/editing/ExtGridPointerPart.h"
 
 namespace grid {
 
@@ -22,64 +23,65 @@ rtl::TRect Normalized(const rtl::TRect& s)
 // The handle: a square of 6 pixels (at the display's scale) in the bottom-right corner of
 // the selection's last cell. Mouse move narrows the cell by an always-visible combo button
 // of the cell under the pointer, so the button keeps its own press.
-rtl::TRect TExtStringGrid::SelectionResizerHandle(bool ForPointerCell, int ACol, int ARow)
+rtl::TRect TExtGridPointerPart::SelectionResizerHandle(bool ForPointerCell, int ACol, int ARow)
 {
-    if (!SelectionResizer() || !SelectionRectangle()) return {};
-    const rtl::TRect sel = Normalized(Selection());
-    rtl::TRect r = CellRect(sel.Right, sel.Bottom);
+    if (!Grid.SelectionResizer() || !Grid.SelectionRectangle()) return {};
+    const rtl::TRect sel = Normalized(Grid.Selection());
+    rtl::TRect r = Grid.CellRect(sel.Right, sel.Bottom);
     if (rtl::IsRectEmpty(r)) return {};
-    if (ForPointerCell && ACol >= FixedCols() && ARow >= FixedRows() && ControlLook().DropDownAlwaysVisible()) {
-        TEditorType editor = DefaultEditor();
-        GetCellEditorTypeEx(RealColIndex(ACol), ARow, editor);
-        if (HasComboBox(ACol, ARow, editor))
-            r.Right -= static_cast<int>(std::lround(ControlLook().DropDownButtonWidth() * FScaleFactor));
+    if (ForPointerCell && ACol >= Grid.FixedCols() && ARow >= Grid.FixedRows() &&
+        Grid.ControlLook().DropDownAlwaysVisible()) {
+        TEditorType editor = Grid.DefaultEditor();
+        Grid.GetCellEditorTypeEx(Grid.RealColIndex(ACol), ARow, editor);
+        if (Grid.HasComboBox(ACol, ARow, editor))
+            r.Right -= static_cast<int>(std::lround(Grid.ControlLook().DropDownButtonWidth() * Grid.FScaleFactor));
     }
-    const int s = static_cast<int>(std::lround(6 * FScaleFactor));
+    const int s = static_cast<int>(std::lround(6 * Grid.FScaleFactor));
     return {r.Right - s, r.Bottom - s, r.Right, r.Bottom};
 }
 
-bool TExtStringGrid::InSelectionResizer(int X, int Y)
+bool TExtGridPointerPart::InSelectionResizer(int X, int Y)
 {
     int c = -1;
     int r = -1;
-    MouseToCell(X, Y, c, r);
+    Grid.MouseToCell(X, Y, c, r);
     return c >= 0 && r >= 0 && InRect(SelectionResizerHandle(false, c, r), X, Y);
 }
 
 // The press on the handle: the selection keeps its top-left corner and its bottom-right
 // follows the pointer as a range selection does. The selection is on the clipboard, so a
 // smart paste can fill the new area at the release.
-void TExtStringGrid::StartSelectionResize(bool SetSelecting)
+void TExtGridPointerPart::StartSelectionResize(bool SetSelecting)
 {
-    const rtl::TRect sel = Normalized(Selection());
-    SetDropSelection(sel);
-    CopySelectionToClipboard();
+    const rtl::TRect sel = Normalized(Grid.Selection());
+    Grid.SetDropSelection(sel);
+    Grid.CopySelectionToClipboard();
     FMouseResize = true;
-    if (!(Options() & ui::goEditing) && CanFocus()) SetFocus();
-    SetSelection(sel);
-    if (SetSelecting || !(Options() & ui::goEditing)) FGridState = ui::gsSelecting;
+    if (!(Grid.Options() & ui::goEditing) && Grid.CanFocus()) Grid.SetFocus();
+    Grid.SetSelection(sel);
+    if (SetSelecting || !(Grid.Options() & ui::goEditing)) Grid.FGridState = ui::gsSelecting;
 }
 
 // The release after a selection resize reports the old and the new selection; with
 // AllowSmartClipboard the copied cells are pasted into the new selection first.
-void TExtStringGrid::EndSelectionResize()
+void TExtGridPointerPart::EndSelectionResize()
 {
-    const rtl::TRect now = Normalized(Selection());
-    if (OnSelectionResize) OnSelectionResize(this, DropSelection(), now);
-    if (Navigation().AllowSmartClipboard()) {
-        const bool oldDisable = FEditDisable;
-        FEditDisable = true;
+    const rtl::TRect now = Normalized(Grid.Selection());
+    if (Grid.OnSelectionResize) Grid.OnSelectionResize(&Grid, Grid.DropSelection(), now);
+    if (Grid.Navigation().AllowSmartClipboard()) {
+        const bool oldDisable = Grid.FEditDisable;
+        Grid.FEditDisable = true;
         try {
-            PasteSelectionFromClipboard();
+            Grid.PasteSelectionFromClipboard();
         } catch (...) {
-            FEditDisable = oldDisable;
+            Grid.FEditDisable = oldDisable;
             FMouseResize = false;
             throw;
         }
-        FEditDisable = oldDisable;
+        Grid.FEditDisable = oldDisable;
     }
     FMouseResize = false;
-    if (OnSelectionResized) OnSelectionResized(this, DropSelection(), Normalized(Selection()));
+    if (Grid.OnSelectionResized) Grid.OnSelectionResized(&Grid, Grid.DropSelection(), Normalized(Grid.Selection()));
 }
 
 }  // namespace grid

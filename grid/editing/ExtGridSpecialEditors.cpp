@@ -1,5 +1,6 @@
 // String grid special editors: opening the editor control of a cell's kind over the cell and storing its value on close.
 #include "grid/core/ExtGrid.h"
+#include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/GridCombo.h"
 #include "grid/editing/SpecialEditorKind.h"
 #include "platform/gfx/GraphicsObjects.h"
@@ -20,14 +21,14 @@ bool TExtStringGrid::SetComboSelectionString(const std::string& S)
 {
     const int i = EditCombo() != nullptr ? EditCombo()->Items().IndexOf(S) : -1;
     if (i < 0) return false;
-    FComboIdx = i;
+    EditingPart().FComboIdx = i;
     return true;
 }
 
 void TExtStringGrid::SetComboSelection(int Idx)
 {
-    FComboIdx = Idx;
-    FForceComboSel = true;
+    EditingPart().FComboIdx = Idx;
+    EditingPart().FForceComboSel = true;
 }
 
 bool TExtStringGrid::IsInlineEditor(TEditorType Kind)
@@ -44,6 +45,7 @@ bool TExtStringGrid::IsInlineEditor(TEditorType Kind)
 
 void TExtStringGrid::ShowSpecialEditor(int ACol, int ARow)
 {
+    TExtGridEditingPart& editing = EditingPart();
     const TEditorType kind = EditControl();
     // A program's own control through the grid's EditLink (nothing without one).
     if (kind == edCustom) {
@@ -54,21 +56,21 @@ void TExtStringGrid::ShowSpecialEditor(int ACol, int ARow)
     // without a control until the edit is closed.
     const TSpecialEditorKind* editor = SpecialEditorKindOf(kind);
     if (editor == nullptr) return;
-    FEditing = true;
+    editing.FEditing = true;
     FSpecialEditor = true;
-    FEditActive = true;
+    editing.FEditActive = true;
     // The text Escape brings back and the value validation compares with, as the in-place
     // editor records them when it fills itself. An editor reopened on a refused value shows
     // that value for correcting and is still checked against the text the edit started from.
-    const bool reopening = FReopenRefused;
-    FReopenRefused = false;
+    const bool reopening = editing.FReopenRefused;
+    editing.FReopenRefused = false;
     if (!reopening) {
         SetCellCache(GetCellEx(ACol, ARow));
         SaveOldCellValue(ACol, ARow);
     }
     const rtl::TRect r = CellRect(ACol, ARow);
     const int realCol = RealColIndex(ACol);
-    std::string text = reopening ? FInvalidCache : GetEditText(ACol, ARow);
+    std::string text = reopening ? editing.FInvalidCache : GetEditText(ACol, ARow);
     // The cell's look as painting starts it, without the selection colours.
     TCellLook look{};
     {
@@ -95,22 +97,23 @@ void TExtStringGrid::ShowSpecialEditor(int ACol, int ARow)
                                .Color = look.Color,
                                .Alignment = look.Alignment,
                                .Reopening = reopening,
-                               .StartChar = FStartEditChar,
+                               .StartChar = editing.FStartEditChar,
                                .EditMask = [this, ACol, ARow] { return GetEditMask(ACol, ARow); },
-                               .ComboIdx = FComboIdx,
-                               .ForceComboSel = FForceComboSel};
+                               .ComboIdx = editing.FComboIdx,
+                               .ForceComboSel = editing.FForceComboSel};
     editor->Place(cell);
     editor->Open(cell);
-    FStartEditChar = 0;
+    editing.FStartEditChar = 0;
 }
 
 void TExtStringGrid::HideSpecialEditor(int ACol, int ARow)
 {
+    TExtGridEditingPart& editing = EditingPart();
     if (HasState(rtl::csDestroying)) return;
     FSpecialEditor = false;
-    FStartEditChar = 0;
+    editing.FStartEditChar = 0;
     if (FocusHelper().Enabled()) HideFocusWindow();
-    FBlockKill = true;
+    editing.FBlockKill = true;
     const int realCol = RealColIndex(ACol);
     const TEditorType kind = EditControl();
     if (kind == edCustom) {
@@ -121,9 +124,9 @@ void TExtStringGrid::HideSpecialEditor(int ACol, int ARow)
         editor->Close(cell);
     }
     SetEditorMode(false);
-    if (!IsInlineEditor(kind) && FEditActive) PostEditMessage(ACol, ARow);
-    FBlockKill = false;
-    FEditActive = false;
+    if (!IsInlineEditor(kind) && editing.FEditActive) PostEditMessage(ACol, ARow);
+    editing.FBlockKill = false;
+    editing.FEditActive = false;
 }
 
 }  // namespace grid

@@ -3,6 +3,7 @@
 #include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsMisc.h"
+#include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtInplaceEdit.h"
 #include "grid/editing/ExtStringGridCheck.h"
 #include "grid/foundation/ExtUtilCellText.h"
@@ -24,17 +25,18 @@ constexpr std::string_view WideTextMarker = "|\\";
 // cell.
 bool TExtStringGrid::ValidateCell(const std::string& NewValue)
 {
-    if (!FEditing || FValidating) return true;
+    TExtGridEditingPart& editing = EditingPart();
+    if (!editing.FEditing || editing.FValidating) return true;
     // An edit that started on escaped wide text is checked as the text the user sees.
-    if (FOldCellText.starts_with(WideTextMarker)) return ValidateCellWide(DecodeUnicodeEscapes(NewValue));
-    FEditing = false;
-    FValidating = true;
+    if (editing.FOldCellText.starts_with(WideTextMarker)) return ValidateCellWide(DecodeUnicodeEscapes(NewValue));
+    editing.FEditing = false;
+    editing.FValidating = true;
     bool valid = true;
     try {
-        const int acol = RealColIndex(FOldCol);
-        const int arow = FOldRow;
-        FNewCellText = NewValue;
-        const bool changed = NewValue != FOldCellText;
+        const int acol = RealColIndex(editing.FOldCol);
+        const int arow = editing.FOldRow;
+        editing.FNewCellText = NewValue;
+        const bool changed = NewValue != editing.FOldCellText;
         if (changed || AlwaysValidate()) {
             const bool advance = Navigation().AdvanceOnEnter();
             Navigation().SetAdvanceOnEnter(false);
@@ -43,8 +45,8 @@ bool TExtStringGrid::ValidateCell(const std::string& NewValue)
             if (checker != nullptr && checker->AutoCorrect()) value = checker->Correct(acol, arow, value);
             ValidateCell(acol, arow, value, valid);
             if (checker != nullptr && checker->AutoMarkError()) value = checker->MarkError(acol, arow, value);
-            if (value != FOldCellText) {
-                FModified = true;
+            if (value != editing.FOldCellText) {
+                editing.FModified = true;
                 if (FixedCols() > 0) {
                     SetRowModified(arow, true);
                     if (ShowModified().Enabled()) RepaintCell(0, arow);
@@ -53,21 +55,22 @@ bool TExtStringGrid::ValidateCell(const std::string& NewValue)
             if (valid) RecalcFooter(acol);
             // Only a change is recorded: an undo step that writes what is already there
             // would make Undo look as if it did nothing.
-            if (valid && changed && UndoRedo() != nullptr) UndoRedo()->RegisterChange(acol, arow, FOldCellText, value);
+            if (valid && changed && UndoRedo() != nullptr)
+                UndoRedo()->RegisterChange(acol, arow, editing.FOldCellText, value);
             if (valid && changed) CellsChanged(rtl::TRect{acol, arow, acol, arow});
             Navigation().SetAdvanceOnEnter(advance);
-            FNewCellText = value;
-            if (valid) SetCellEx(FOldCol, arow, value);
-            else RefuseValue(value, NewValue);
+            editing.FNewCellText = value;
+            if (valid) SetCellEx(editing.FOldCol, arow, value);
+            else editing.RefuseValue(value, NewValue);
         }
     } catch (...) {
         SaveOldCellValue(Col(), Row());
-        FValidating = false;
+        editing.FValidating = false;
         throw;
     }
     // After a refusal the edit stays open against its original text.
     if (valid) SaveOldCellValue(Col(), Row());
-    FValidating = false;
+    editing.FValidating = false;
     if (valid && FocusHelper().Enabled()) HideFocusWindow();
     return valid;
 }
@@ -77,15 +80,16 @@ bool TExtStringGrid::ValidateCell(const std::string& NewValue)
 // reported like any other, a refused one never stays in the cell.
 bool TExtStringGrid::ValidateCellWide(const std::string& NewValue)
 {
-    if (!FEditing || FValidating) return true;
-    FEditing = false;
-    FValidating = true;
+    TExtGridEditingPart& editing = EditingPart();
+    if (!editing.FEditing || editing.FValidating) return true;
+    editing.FEditing = false;
+    editing.FValidating = true;
     bool valid = true;
     try {
-        const int acol = RealColIndex(FOldCol);
-        const int arow = FOldRow;
-        const std::string oldText = DecodeUnicodeEscapes(FOldCellText);
-        FNewCellText = NewValue;
+        const int acol = RealColIndex(editing.FOldCol);
+        const int arow = editing.FOldRow;
+        const std::string oldText = DecodeUnicodeEscapes(editing.FOldCellText);
+        editing.FNewCellText = NewValue;
         const bool changed = NewValue != oldText;
         if (changed || AlwaysValidate()) {
             RecalcFooter(acol);
@@ -94,29 +98,29 @@ bool TExtStringGrid::ValidateCellWide(const std::string& NewValue)
             if (valid) {
                 const std::string stored = EncodeUnicodeEscapes(value);
                 if (value != oldText) {
-                    FModified = true;
+                    editing.FModified = true;
                     if (FixedCols() > 0) SetRowModified(arow, true);
-                    if (UndoRedo() != nullptr) UndoRedo()->RegisterChange(acol, arow, FOldCellText, stored);
+                    if (UndoRedo() != nullptr) UndoRedo()->RegisterChange(acol, arow, editing.FOldCellText, stored);
                 }
-                SetCellEx(FOldCol, arow, stored);
+                SetCellEx(editing.FOldCol, arow, stored);
                 if (changed) CellsChanged(rtl::TRect{acol, arow, acol, arow});
             } else {
                 // The cell and a reopened editor get the texts as RefuseValue sets them,
                 // escaped in the cell and plain in the editor.
-                RefuseValue(EncodeUnicodeEscapes(value), EncodeUnicodeEscapes(NewValue));
-                FInvalidCache = value;
-                FNewCellText = value;
+                editing.RefuseValue(EncodeUnicodeEscapes(value), EncodeUnicodeEscapes(NewValue));
+                editing.FInvalidCache = value;
+                editing.FNewCellText = value;
                 if (TExtInplaceEdit* edit = NormalEdit(); edit != nullptr && edit->Visible())
                     edit->SetTextQuietly(value);
             }
         }
     } catch (...) {
         SaveOldCellValue(Col(), Row());
-        FValidating = false;
+        editing.FValidating = false;
         throw;
     }
     if (valid) SaveOldCellValue(Col(), Row());
-    FValidating = false;
+    editing.FValidating = false;
     return valid;
 }
 
@@ -124,42 +128,43 @@ bool TExtStringGrid::ValidateCellWide(const std::string& NewValue)
 
 void TExtStringGrid::CellChanging(int NewCol, int NewRow, bool& Allow)
 {
-    if (FBlockCellChanging) return;
+    if (EditingPart().FBlockCellChanging) return;
     if (NewCol != Col() && OnColChanging) OnColChanging(this, Col(), NewCol, Allow);
     if (NewRow != Row() && OnRowChanging) OnRowChanging(this, Row(), NewRow, Allow);
-    if ((NewCol != Col() || NewRow != Row()) && !FDisableChange && OnCellChanging)
+    if ((NewCol != Col() || NewRow != Row()) && !EditingPart().FDisableChange && OnCellChanging)
         OnCellChanging(this, Row(), Col(), NewRow, NewCol, Allow);
 }
 
 // goEditing follows the cell about to become current: removed on a cell that may not be
 // edited (FEditDisable remembers that editing as such is still on) and put back on the
 // next editable cell.
-void TExtStringGrid::SwitchEditingFor(int ACol, int ARow)
+void TExtGridEditingPart::SwitchEditingFor(int ACol, int ARow)
 {
-    const bool editingOn = (Options() & ui::goEditing) != 0;
-    bool canEdit = editingOn || FEditDisable;
-    if (canEdit) canEdit = IsEditableBaseCell(ACol, ARow);
-    if (canEdit && MouseActions().DirectEdit() && CellHasNoEditor(RealColIndex(ACol), ARow)) canEdit = false;
-    if (MouseActions().EditOnDblClickOnly()) canEdit = false;
+    const bool editingOn = (Grid.Options() & ui::goEditing) != 0;
+    bool canEdit = editingOn || Grid.FEditDisable;
+    if (canEdit) canEdit = Grid.IsEditableBaseCell(ACol, ARow);
+    if (canEdit && Grid.MouseActions().DirectEdit() && Grid.CellHasNoEditor(Grid.RealColIndex(ACol), ARow))
+        canEdit = false;
+    if (Grid.MouseActions().EditOnDblClickOnly()) canEdit = false;
     if (canEdit) {
-        FEditDisable = false;
+        Grid.FEditDisable = false;
         if (!editingOn) {
-            FEditChange = true;
-            SetOptions(Options() | ui::goEditing);
+            Grid.FEditChange = true;
+            Grid.SetOptions(Grid.Options() | ui::goEditing);
         }
         return;
     }
     if (!editingOn) return;
-    FEditDisable = !MouseActions().EditOnDblClickOnly();
-    FEditChange = true;
-    SetOptions(Options() & ~ui::goEditing);
-    FEditorMode = false;
+    Grid.FEditDisable = !Grid.MouseActions().EditOnDblClickOnly();
+    Grid.FEditChange = true;
+    Grid.SetOptions(Grid.Options() & ~ui::goEditing);
+    Grid.FEditorMode = false;
 }
 
-void TExtStringGrid::AfterSelectCell(int ARow)
+void TExtGridEditingPart::AfterSelectCell(int ARow)
 {
-    if (HasState(rtl::csLoading) || FOldRowSel == ARow) return;
-    if (OnRowChanged) OnRowChanged(this, FOldRowSel, ARow);
+    if (Grid.HasState(rtl::csLoading) || FOldRowSel == ARow) return;
+    if (Grid.OnRowChanged) Grid.OnRowChanged(&Grid, FOldRowSel, ARow);
     FOldRowSel = ARow;
 }
 
@@ -169,9 +174,10 @@ void TExtStringGrid::AfterSelectCell(int ARow)
 // changing events may veto the move.
 bool TExtStringGrid::SelectCell(int ACol, int ARow)
 {
+    TExtGridEditingPart& editing = EditingPart();
     if (ACol < 0 || ARow < 0) return false;
-    if (FForceSel) return TBaseGrid::SelectCell(ACol, ARow);
-    if (FInvalidSel) return false;
+    if (editing.FForceSel) return TBaseGrid::SelectCell(ACol, ARow);
+    if (editing.FInvalidSel) return false;
     if (Parent() == nullptr) return TBaseGrid::SelectCell(ACol, ARow);
     const rtl::TPoint base = BaseCell(ACol, ARow);
     if (base.X != ACol || base.Y != ARow) {
@@ -182,8 +188,8 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
     if (ACol == 0 && HasNodes() && (Options() & ui::goRowSelect) == 0) return false;
     if (UseEnabledRows() && Navigation().SkipDisabledRows() && !RowEnabled(ARow)) return false;
     const bool moving = ACol != Col() || ARow != Row();
-    if (moving && !ValidatePendingEdit()) return false;
-    SwitchEditingFor(ACol, ARow);
+    if (moving && !editing.ValidatePendingEdit()) return false;
+    editing.SwitchEditingFor(ACol, ARow);
     bool allow = true;
     CellChanging(ACol, ARow, allow);
     bool result;
@@ -191,7 +197,7 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
         result = allow && ((Options() & ui::goRowSelect) != 0 || (FixedRowAlways() && RowCount() == FixedRows()));
     else
         result = TBaseGrid::SelectCell(ACol, ARow);
-    if (result) AfterSelectCell(ARow);
+    if (result) editing.AfterSelectCell(ARow);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/FilterLists.h"
 #include "grid/core/GridOptions.h"
+#include "grid/editing/ExtGridPointerPart.h"
 #include "platform/ui/Events.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/StdCtrlsButtons.h"
@@ -22,29 +23,29 @@ bool WheelTurnedDown(const ui::TMessage& Message)
 
 }  // namespace
 
-bool TExtStringGrid::WheelMessage(ui::TMessage& Message)
+bool TExtGridPointerPart::WheelMessage(ui::TMessage& Message)
 {
-    if (FWheelMessage == 0 || Message.Msg != FWheelMessage || FWheelPan || IsDesigning()) return false;
-    if (CellScrollBar() != nullptr) CellScrollBar()->SetVisible(false);
+    if (Grid.FWheelMessage == 0 || Message.Msg != Grid.FWheelMessage || Grid.FWheelPan || Grid.IsDesigning()) return false;
+    if (Grid.CellScrollBar() != nullptr) Grid.CellScrollBar()->SetVisible(false);
     const rtl::TPoint screen{ui::GET_X_LPARAM(Message.LParam), ui::GET_Y_LPARAM(Message.LParam)};
-    if (MouseActions().WheelActive() == waMouseOver && !rtl::PtInRect(GetClientRect(), ScreenToClient(screen)))
+    if (Grid.MouseActions().WheelActive() == waMouseOver && !rtl::PtInRect(Grid.GetClientRect(), Grid.ScreenToClient(screen)))
         return true;
-    if (Parent() != nullptr && !Focused() &&
-        Parent()->Perform(CM_MOUSEWHEEL_OFFER, Message.WParam, Message.LParam) != 0)
+    if (Grid.Parent() != nullptr && !Grid.Focused() &&
+        Grid.Parent()->Perform(CM_MOUSEWHEEL_OFFER, Message.WParam, Message.LParam) != 0)
         return true;
     const bool down = WheelTurnedDown(Message);
     const ui::TShiftState shift = ui::KeysToShiftState(ui::LOWORD(Message.WParam));
-    if ((shift & ui::ssCtrl) != 0 && IntelliZoom()) {
-        Zoom(down ? -FWheelScrollLines : FWheelScrollLines);
-        DoIntelliZoom();
+    if ((shift & ui::ssCtrl) != 0 && Grid.IntelliZoom()) {
+        Grid.Zoom(down ? -Grid.FWheelScrollLines : Grid.FWheelScrollLines);
+        Grid.DoIntelliZoom();
         return true;
     }
-    if (!EnableWheel()) return false;
-    if (FixedRowAlways() && RowCount() == 1) return true;
+    if (!Grid.EnableWheel()) return false;
+    if (Grid.FixedRowAlways() && Grid.RowCount() == 1) return true;
     bool handled = false;
-    const rtl::TPoint client = ScreenToClient(screen);
-    if (down && OnMouseWheelDown) OnMouseWheelDown(this, shift, client, handled);
-    if (!down && OnMouseWheelUp) OnMouseWheelUp(this, shift, client, handled);
+    const rtl::TPoint client = Grid.ScreenToClient(screen);
+    if (down && Grid.OnMouseWheelDown) Grid.OnMouseWheelDown(&Grid, shift, client, handled);
+    if (!down && Grid.OnMouseWheelUp) Grid.OnMouseWheelUp(&Grid, shift, client, handled);
     if (handled) {
         Message.Result = 1;
         return true;
@@ -55,73 +56,73 @@ bool TExtStringGrid::WheelMessage(ui::TMessage& Message)
 
 // One wheel message: scrolls the view or moves the current row by the wheel increment,
 // never beyond the first or last normal row.
-void TExtStringGrid::WheelStep(bool Down, ui::TMessage& Message)
+void TExtGridPointerPart::WheelStep(bool Down, ui::TMessage& Message)
 {
-    const ui::TGridRect oldSelection = Selection();
-    int inc = MouseActions().WheelIncrement();
-    if (inc < 1) inc = FWheelScrollLines;
+    const ui::TGridRect oldSelection = Grid.Selection();
+    int inc = Grid.MouseActions().WheelIncrement();
+    if (inc < 1) inc = Grid.FWheelScrollLines;
     int delta = 0;
-    if (MouseActions().WheelAction() == waScroll) {
+    if (Grid.MouseActions().WheelAction() == waScroll) {
         delta = WheelScroll(Down, inc);
     } else {
         const int target = WheelTargetRow(Down, inc);
-        delta = target - Row();
+        delta = target - Grid.Row();
         WheelMoveRow(target, Down);
     }
     bool handled = false;
-    WheelHandled(delta, handled);
+    Grid.WheelHandled(delta, handled);
     if (handled) Message.Result = 1;
-    const ui::TGridRect sel = Selection();
-    if (sel != oldSelection) SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
+    const ui::TGridRect sel = Grid.Selection();
+    if (sel != oldSelection) Grid.SelectionChanged(sel.Left, sel.Top, sel.Right, sel.Bottom);
 }
 
 // Scrolls the top row by inc rows, at most to the last full page and at least to the first
 // normal row; the current row stays. Returns the rows scrolled.
-int TExtStringGrid::WheelScroll(bool Down, int Inc)
+int TExtGridPointerPart::WheelScroll(bool Down, int Inc)
 {
-    const int oldTop = TopRow();
-    const int lastTop = std::max(FixedRows(), RowCount() - VisibleRowCount());
-    if (Down && oldTop < lastTop) SetTopRow(std::min(oldTop + Inc, lastTop));
-    if (!Down && oldTop > FixedRows()) SetTopRow(std::max(oldTop - Inc, FixedRows()));
-    return TopRow() - oldTop;
+    const int oldTop = Grid.TopRow();
+    const int lastTop = std::max(Grid.FixedRows(), Grid.RowCount() - Grid.VisibleRowCount());
+    if (Down && oldTop < lastTop) Grid.SetTopRow(std::min(oldTop + Inc, lastTop));
+    if (!Down && oldTop > Grid.FixedRows()) Grid.SetTopRow(std::max(oldTop - Inc, Grid.FixedRows()));
+    return Grid.TopRow() - oldTop;
 }
 
 // The row inc rows away from the current one, passing over rows that filtering or grouping
 // suppressed, clamped to the normal rows above the footers.
-int TExtStringGrid::WheelTargetRow(bool Down, int Inc) const
+int TExtGridPointerPart::WheelTargetRow(bool Down, int Inc)
 {
-    const int first = FixedRows();
-    const int last = RowCount() - FixedFooters() - 1;
-    int target = Down ? Row() + Inc : Row() - Inc;
+    const int first = Grid.FixedRows();
+    const int last = Grid.RowCount() - Grid.FixedFooters() - 1;
+    int target = Down ? Grid.Row() + Inc : Grid.Row() - Inc;
     if (Down) {
-        while (target < RowCount() && IsSuppressedRow(target)) ++target;
+        while (target < Grid.RowCount() && Grid.IsSuppressedRow(target)) ++target;
     } else {
-        while (target > first && IsSuppressedRow(target)) --target;
+        while (target > first && Grid.IsSuppressedRow(target)) --target;
     }
     return std::clamp(target, first, std::max(first, last));
 }
 
 // Makes the target row current; a row the grid refuses to select is passed over by further
 // steps in the wheel's direction while they stay inside the grid.
-void TExtStringGrid::WheelMoveRow(int Target, bool Down)
+void TExtGridPointerPart::WheelMoveRow(int Target, bool Down)
 {
-    if (Col() >= ColCount()) SetCol(ColCount() - 1);
-    if (Col() < FixedCols() && FixedCols() < ColCount()) SetCol(FixedCols());
-    if (Target < FixedRows() || Target >= RowCount() || Target == Row()) return;
-    const bool keepLeft = (Options() & ui::goRowSelect) != 0 && Navigation().KeepHorizScroll();
-    const int oldLeft = LeftCol();
-    BeginUpdate();
-    if (MouseActions().DisjunctRowSelect()) ResetRowSelect();
+    if (Grid.Col() >= Grid.ColCount()) Grid.SetCol(Grid.ColCount() - 1);
+    if (Grid.Col() < Grid.FixedCols() && Grid.FixedCols() < Grid.ColCount()) Grid.SetCol(Grid.FixedCols());
+    if (Target < Grid.FixedRows() || Target >= Grid.RowCount() || Target == Grid.Row()) return;
+    const bool keepLeft = (Grid.Options() & ui::goRowSelect) != 0 && Grid.Navigation().KeepHorizScroll();
+    const int oldLeft = Grid.LeftCol();
+    Grid.BeginUpdate();
+    if (Grid.MouseActions().DisjunctRowSelect()) Grid.ResetRowSelect();
     const int step = Down ? 1 : -1;
-    const int last = RowCount() - FixedFooters() - 1;
-    for (int r = Target; r >= FixedRows() && r <= last; r += step) {
-        SetRow(r);
-        if (Row() == r) break;
+    const int last = Grid.RowCount() - Grid.FixedFooters() - 1;
+    for (int r = Target; r >= Grid.FixedRows() && r <= last; r += step) {
+        Grid.SetRow(r);
+        if (Grid.Row() == r) break;
     }
     // A row inside a merged block is reached at the block's base cell.
-    MoveToBaseCell();
-    if (keepLeft) SetLeftCol(oldLeft);
-    EndUpdate();
+    Grid.MoveToBaseCell();
+    if (keepLeft) Grid.SetLeftCol(oldLeft);
+    Grid.EndUpdate();
 }
 
 void TExtStringGrid::WheelHandled(int /*Delta*/, bool& Handled)

@@ -1,5 +1,6 @@
 // String grid zoom: the Ctrl+wheel step that widens or narrows every column and row by some pixels.
 #include "grid/core/ExtGrid.h"
+#include "grid/editing/ExtGridPointerPart.h"
 
 namespace grid {
 
@@ -13,7 +14,7 @@ void TExtStringGrid::Zoom(int Delta)
 {
     const int zoomed = FZoomFactor + Delta;
     if (zoomed > MaxZoomFactor || zoomed < -MaxZoomFactor) return;
-    FScrollLock = true;
+    PointerPart().FScrollLock = true;
     FZoomFactor = zoomed;
     BeginUpdate();
     try {
@@ -26,11 +27,11 @@ void TExtStringGrid::Zoom(int Delta)
             if (h > 0 && h + Delta > 0) SetRowHeights(r, h + Delta);
         }
     } catch (...) {
-        FScrollLock = false;
+        PointerPart().FScrollLock = false;
         EndUpdate();
         throw;
     }
-    FScrollLock = false;
+    PointerPart().FScrollLock = false;
     EndUpdate();
 }
 
