@@ -695,6 +695,9 @@ public:
     int FixedRowEdit() const;
     // Whether the last press went to a header's drop-down button.
     bool FixedDropDownDown() const;
+    // The cell text an editor's text stands for: the tagged text of a cell whose editor was
+    // given its plain text, when that plain text comes back unchanged; otherwise the text itself.
+    std::string EditorTextToCell(int ACol, int ARow, const std::string& Text) const;
 private:
     // The state of editing, validation, editors and keys (grid/editing/ExtGridEditingPart.h),
     // made on first use; declared before the editor controls, so that it outlives them.

@@ -85,15 +85,27 @@ bool TExtStringGrid::CanEditShow()
 }
 
 // The editors start from the base cell's text, without HTML tags unless
-// EditWithTags; OnGetEditText may change it.
+// EditWithTags; OnGetEditText may change it. A stripped cell is remembered for SetEditText.
 std::string TExtStringGrid::GetEditText(int ACol, int ARow)
 {
     const rtl::TPoint base = BaseCell(ACol, ARow);
     std::string text = TBaseGrid::GetEditText(base.X, base.Y);
+    TExtGridEditingPart::TTagsStrippedForEdit& stripped = EditingPart().FTagsStripped;
+    stripped = {};
     // Escaped wide text is edited as the text it stands for.
     if (text.starts_with("|\\")) return DecodeUnicodeEscapes(text);
-    if (!EditWithTags() && text.find('<') != std::string::npos) text = StripHtmlTags(text);
-    return text;
+    if (EditWithTags() || text.find('<') == std::string::npos) return text;
+    std::string plain = StripHtmlTags(text);
+    if (plain != text) stripped = {base.X, base.Y, std::move(text), plain};
+    return plain;
+}
+
+std::string TExtStringGrid::EditorTextToCell(int ACol, int ARow, const std::string& Text) const
+{
+    const rtl::TPoint base = BaseCell(ACol, ARow);
+    const TExtGridEditingPart::TTagsStrippedForEdit& stripped = EditingPart().FTagsStripped;
+    if (stripped.Col == base.X && stripped.Row == base.Y && Text == stripped.Plain) return stripped.Tagged;
+    return Text;
 }
 
 // Editor values go to the base cell of a merged block; OnSetEditText
@@ -101,6 +113,12 @@ std::string TExtStringGrid::GetEditText(int ACol, int ARow)
 void TExtStringGrid::SetEditText(int ACol, int ARow, const std::string& Value)
 {
     const rtl::TPoint base = BaseCell(ACol, ARow);
+    // The plain text the editor was given, handed back unchanged (or brought back by Escape),
+    // is the tagged cell as it was: leaving an editor must not strip a cell's formatting.
+    if (std::string cell = EditorTextToCell(ACol, ARow, Value); cell != Value) {
+        TBaseGrid::SetEditText(base.X, base.Y, cell);
+        return;
+    }
     // A cell of escaped wide text keeps that form while it is edited.
     if (GetCellEx(base.X, base.Y).starts_with("|\\")) TBaseGrid::SetEditText(base.X, base.Y, EncodeUnicodeEscapes(Value));
     else TBaseGrid::SetEditText(base.X, base.Y, Value);

@@ -37,6 +37,14 @@ public:
     bool FLButFlg = false;
     // The date-time value when the date-time editor opened.
     double FOriginalDateTime = 0;
+    // The cell whose editor text was given without its HTML tags, with its tagged and plain
+    // text: an editor that hands the plain text back unchanged leaves the cell its tags.
+    struct TTagsStrippedForEdit {
+        int Col = -1;
+        int Row = -1;
+        std::string Tagged;
+        std::string Plain;
+    } FTagsStripped;
 
     // Editing cycle and validation.
     bool FEditing = false;

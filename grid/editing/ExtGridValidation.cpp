@@ -36,7 +36,8 @@ bool TExtStringGrid::ValidateCell(const std::string& NewValue)
         const int acol = RealColIndex(editing.FOldCol);
         const int arow = editing.FOldRow;
         editing.FNewCellText = NewValue;
-        const bool changed = NewValue != editing.FOldCellText;
+        // The plain text of a tagged cell, handed back unchanged, is no change.
+        const bool changed = EditorTextToCell(editing.FOldCol, editing.FOldRow, NewValue) != editing.FOldCellText;
         if (changed || AlwaysValidate()) {
             const bool advance = Navigation().AdvanceOnEnter();
             Navigation().SetAdvanceOnEnter(false);

@@ -364,14 +364,14 @@ bool TExtInplaceEdit::ValidateOnKey(ui::WORD Key, bool Ctrl, bool Shift)
     const bool walkOut = FGrid->Navigation().CursorWalkEditor() && Shift && SelLength() == 0 &&
                          ((Key == ui::VK_LEFT && SelStart() == 0) || (Key == ui::VK_RIGHT && SelStart() == TextLength()));
     if (walkOut) {
-        FGrid->SetCurrentCell(GetText());
+        FGrid->SetCurrentCell(FGrid->EditorTextToCell(FGrid->Col(), FGrid->Row(), GetText()));
         if (!ValidateEditorText()) return true;
         FGrid->HideInplaceEdit();
         if (FGrid->CanFocus()) FGrid->SetFocus();
         return true;
     }
     if (Key == ui::VK_UP || Key == ui::VK_DOWN) {
-        FGrid->SetCurrentCell(GetText());
+        FGrid->SetCurrentCell(FGrid->EditorTextToCell(FGrid->Col(), FGrid->Row(), GetText()));
         return !ValidateEditorText();
     }
     if (Key == ui::VK_RETURN && !Ctrl && !FGrid->Navigation().LineFeedOnEnter()) return !ValidateEditorText();

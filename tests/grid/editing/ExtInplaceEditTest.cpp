@@ -203,6 +203,25 @@ TEST_F(ExtInplaceEditTest, EscapeBringsBackTheTextTheCellHadWhenTheEditorOpened)
     EXPECT_FALSE(Grid->NormalEdit()->Visible());
 }
 
+// The editor shows an HTML cell without its tags; leaving it unchanged must not strip them from
+// the cell, while a typed change is the user's new (plain) text.
+TEST_F(ExtInplaceEditTest, AnHtmlCellKeepsItsTagsWhenItsEditorClosesUnchanged)
+{
+    for (const ui::WORD leave : {ui::VK_RETURN, ui::VK_DOWN, ui::VK_ESCAPE}) {
+        Grid->SetCells(1, 1, "<b>12</b>");
+        TExtInplaceEdit* edit = Open();
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(edit->GetText(), "12");
+        ui::THeadlessBackend::PressKey(leave);
+        EXPECT_EQ(Grid->Cells(1, 1), "<b>12</b>") << "left with key " << leave;
+        Grid->SetRow(1);
+    }
+    Open();
+    Type("3");
+    ui::THeadlessBackend::PressKey(ui::VK_RETURN);
+    EXPECT_EQ(Grid->Cells(1, 1), "123");
+}
+
 TEST_F(ExtInplaceEditTest, CtrlEnterInASingleLineGridIsHandedToTheGridsKeyEventOnly)
 {
     std::vector<std::string> keys;
