@@ -1,4 +1,43 @@
 // The string grid of the grid family: one class whose operations live in grid/core, grid/editing and grid/data.
+// Index: the blocks of TExtStringGrid below, in order (search for "===== Name"):
+//   - Construction, copying, loading, window creation, sizing, freeing
+//   - Cell access
+//   - Introduced operations: cell values, descendant hooks and event hooks
+//   - Merging
+//   - Painting
+//   - Event hooks
+//   - Editing and keyboard
+//   - Mouse
+//   - Row operations
+//   - Hidden rows and columns
+//   - Sorting
+//   - Filtering and searching
+//   - Import and export
+//   - Published settings that only store their value
+//   - Printing
+//   - Settings persistence
+//   - Scrolling and layout
+//   - Published events of painting, editing, selection, filtering, clipboard, drag and drop, printing, files
+//   - Footers, the floating footer panel, appending and removing grid rows, column-size updates
+//   - Scroll controls, hover and drag buttons, button form, design helper, styles
+//   - Selection visibility, block focus, check boxes, radio buttons and cell content sizes
+//   - Nodes and grouping
+//   - Focus window, border and column stretch
+//   - Column order and data graphics
+//   - Clearing, trimming and colouring cells
+//   - Balloon hints, platform style colours, cell controls
+//   - Cell graphic measuring and drawing
+//   - Cell drawing pipeline and text stage
+//   - Load validation
+//   - Filter buttons and the filter drop-down list
+//   - Cell content API: typed values, fills, checks, marking, rich text, edit link
+//   - Selection API, cell access, auto-numbering, auto-sizing, merging by content
+//   - Rich edit link, rich text cells and downloads
+// The private state and steps of one concern are not here but in its part, beside its code:
+//   editing and keyboard grid/editing/ExtGridEditingPart.h, mouse grid/editing/ExtGridPointerPart.h,
+//   sorting and filtering grid/data/ExtGridSortFilterPart.h, files, clipboard and printing
+//   grid/data/ExtGridExchangePart.h, painting grid/core/ExtGridPaintPart.h and ExtGridCellPaint.h,
+//   chrome grid/core/ExtGridChromePart.h, balloon hints grid/editing/ExtGridBalloonPart.h.
 #pragma once
 
 #include <cstdint>
