@@ -25,12 +25,14 @@ bool TExtStringGrid::SelectionVisible()
     return Focused();
 }
 
-// ACol is a real column: both writes go to the cell it is shown (stored) at.
+// ACol is a real column: both writes go to the cell it is shown (stored) at. A tagged cell's
+// plain text handed back unchanged stores the tagged text (see EditorTextToCell).
 void TExtStringGrid::SetCellFromEditor(int ACol, int ARow, const std::string& Value)
 {
     const int shown = DisplColIndex(ACol);
+    const std::string cell = EditorTextToCell(shown, ARow, Value);
     SetEditText(shown, ARow, Value);
-    SetCellEx(shown, ARow, Value);
+    SetCellEx(shown, ARow, cell);
 }
 
 // --- block focus

@@ -169,6 +169,22 @@ TEST_F(ExtGridSpecialEditorsTest, EscapeClosesTheEditorAndLeavesTheCellUnchanged
     }
 }
 
+// A special editor gets a tagged cell's plain text; closing it unchanged with Enter must leave
+// the cell its tags.
+TEST_F(ExtGridSpecialEditorsTest, AnHtmlCellKeepsItsTagsWhenASpecialEditorClosesUnchanged)
+{
+    for (const TEditorType kind : {grid::edComboEdit, grid::edEditBtn}) {
+        SCOPED_TRACE(static_cast<int>(kind));
+        Kind = kind;
+        Grid->SetCells(1, 3, "<b>pear</b>");
+        OpenWithF2(1, 3);
+        ASSERT_TRUE(ControlOf(*Grid, kind)->Visible());
+        Press(ui::VK_RETURN);
+        EXPECT_FALSE(Grid->EditorMode());
+        EXPECT_EQ(Grid->Cells(1, 3), "<b>pear</b>");
+    }
+}
+
 TEST_F(ExtGridSpecialEditorsTest, CheckBoxAndButtonEditsNeverWriteTheCell)
 {
     for (TEditorType k : {grid::edCheckBox, grid::edButton}) {
