@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <utility>
 
 namespace grid {
 
@@ -17,13 +18,14 @@ public:
     virtual ~TExtGridPart() = default;
 };
 
-// The part held in Slot, made on first use by the concern's own code; the grid frees it through
-// the virtual destructor, so grid/core never needs the part's complete type.
-template <class TPart>
-TPart& PartIn(std::unique_ptr<TExtGridPart>& Slot)
+// The part held in Slot, made on first use by the concern's own code (from Args, such as the
+// grid a part serves); the grid frees it through the virtual destructor, so grid/core never
+// needs the part's complete type.
+template <class TPart, class... TArgs>
+TPart& PartIn(std::unique_ptr<TExtGridPart>& Slot, TArgs&&... Args)
 {
     if (!Slot)
-        Slot = std::make_unique<TPart>();
+        Slot = std::make_unique<TPart>(std::forward<TArgs>(Args)...);
     return static_cast<TPart&>(*Slot);
 }
 

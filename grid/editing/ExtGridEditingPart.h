@@ -163,8 +163,7 @@ public:
 // The grid's editing part, made on first use.
 inline TExtGridEditingPart& TExtStringGrid::EditingPart() const
 {
-    if (!FEditingPart) FEditingPart = std::make_unique<TExtGridEditingPart>(const_cast<TExtStringGrid&>(*this));
-    return static_cast<TExtGridEditingPart&>(*FEditingPart);
+    return PartIn<TExtGridEditingPart>(FEditingPart, const_cast<TExtStringGrid&>(*this));
 }
 
 }  // namespace grid

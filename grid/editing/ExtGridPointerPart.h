@@ -196,8 +196,7 @@ public:
 // The grid's pointer part, made on first use.
 inline TExtGridPointerPart& TExtStringGrid::PointerPart() const
 {
-    if (!FPointerPart) FPointerPart = std::make_unique<TExtGridPointerPart>(const_cast<TExtStringGrid&>(*this));
-    return static_cast<TExtGridPointerPart&>(*FPointerPart);
+    return PartIn<TExtGridPointerPart>(FPointerPart, const_cast<TExtStringGrid&>(*this));
 }
 
 }  // namespace grid
