@@ -2,30 +2,13 @@
 #include "platform/rtl/Component.h"
 
 #include <algorithm>
-#include <cctype>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace rtl {
 
 namespace {
-
-// Names compare without regard to the case of ASCII letters (the program keeps the "C"
-// locale, where that is all a case fold changes). Folded inline: a form's hundreds of
-// names are compared against each other while it is read.
-unsigned char FoldAscii(unsigned char c)
-{
-    return c >= 'A' && c <= 'Z' ? static_cast<unsigned char>(c + ('a' - 'A')) : c;
-}
-
-bool SameName(const std::string& a, const std::string& b)
-{
-    if (a.size() != b.size()) return false;
-    for (size_t i = 0; i < a.size(); ++i) {
-        if (FoldAscii(static_cast<unsigned char>(a[i])) != FoldAscii(static_cast<unsigned char>(b[i]))) return false;
-    }
-    return true;
-}
 
 void EraseOne(std::vector<TComponent*>& list, TComponent* item)
 {
@@ -120,7 +103,7 @@ TComponent* TComponent::FindComponent(const std::string& AName) const
 {
     if (AName.empty()) return nullptr;
     for (TComponent* c : FComponents) {
-        if (SameName(c->FName, AName)) return c;
+        if (SameText(c->FName, AName)) return c;
     }
     return nullptr;
 }
@@ -142,7 +125,7 @@ void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurNa
                                 const std::string& NewName)
 {
     if (AComponent == nullptr || NewName.empty()) return;
-    if (SameName(CurName, NewName)) return;
+    if (SameText(CurName, NewName)) return;
     TComponent* found = FindComponent(NewName);
     if (found != nullptr && found != AComponent)
         throw EComponentError("A component named " + NewName + " already exists");

@@ -1,25 +1,12 @@
 // The class registry: lookup of classes and properties, value conversions.
 #include "platform/ui/ClassRegistry.h"
 
+#include "platform/rtl/StrUtils.h"
 #include "platform/ui/Forms.h"
 
 namespace ui {
 
 void RegisterPlatformClasses(TClassRegistry& registry);  // PlatformClasses.cpp
-
-namespace {
-
-// Class and property names are looked up without regard to the case of ASCII letters (the
-// program keeps the "C" locale, where that is all a case fold changes).
-std::string Upper(const std::string& s)
-{
-    std::string k = s;
-    for (char& c : k)
-        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - ('a' - 'A'));
-    return k;
-}
-
-}  // namespace
 
 void TReadContext::Fail(const std::string& message) const
 {
@@ -30,7 +17,7 @@ void TReadContext::Fail(const std::string& message) const
 
 TClassInfo& TClassInfo::Property(const std::string& name, TPropertyInfo info)
 {
-    Props[Upper(name)] = std::move(info);
+    Props[rtl::UpperCase(name)] = std::move(info);
     return *this;
 }
 
@@ -48,12 +35,12 @@ TClassInfo& TClassRegistry::Entry(const std::string& name)
 {
     // A class registered (again) may be the parent looked up before, or name another one.
     FParents.clear();
-    return FClasses[Upper(name)];
+    return FClasses[rtl::UpperCase(name)];
 }
 
 const TClassInfo* TClassRegistry::Find(const std::string& name) const
 {
-    auto it = FClasses.find(Upper(name));
+    auto it = FClasses.find(rtl::UpperCase(name));
     return it == FClasses.end() ? nullptr : &it->second;
 }
 
@@ -97,7 +84,7 @@ const TClassInfo* TClassRegistry::FindForInstance(const rtl::TComponent* instanc
 
 const TPropertyInfo* TClassRegistry::FindProperty(const TClassInfo* info, const std::string& name) const
 {
-    std::string key = Upper(name);
+    std::string key = rtl::UpperCase(name);
     int guard = 0;
     while (info != nullptr && guard++ < 64) {
         auto it = info->Props.find(key);
@@ -134,7 +121,7 @@ double ValueToFloat(const TPropValue& v, const TReadContext& ctx)
 bool ValueToBool(const TPropValue& v, const TReadContext& ctx)
 {
     if (v.Kind == TValueKind::Ident) {
-        std::string u = Upper(v.Str);
+        std::string u = rtl::UpperCase(v.Str);
         if (u == "TRUE") return true;
         if (u == "FALSE") return false;
     }
