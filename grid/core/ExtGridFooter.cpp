@@ -7,6 +7,7 @@
 #include "grid/core/GridChangeNotifier.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridCalcRange.h"
+#include "grid/foundation/FlagScope.h"
 
 namespace grid {
 
@@ -149,11 +150,7 @@ static bool RowHoldsAnything(const TExtStringGrid& g, int ARow)
 // last row to the new one, and the footer is recalculated over the rows now above it.
 void TExtStringGrid::SetRowCountKeepingRows(int Value)
 {
-    struct TFlag {
-        bool& Flag;
-        ~TFlag() { Flag = false; }
-    } flag{ChromePart().FRowMoversOwnFooterRow};
-    flag.Flag = true;
+    const TFlagScope rowMoversOwnFooterRow(ChromePart().FRowMoversOwnFooterRow);
     SetRowCount(Value);
 }
 

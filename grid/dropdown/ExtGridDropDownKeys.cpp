@@ -4,7 +4,7 @@
 
 #include "grid/dropdown/DropDownRoutines.h"
 #include "grid/dropdown/ExtCustomGridDropDown.h"
-#include "grid/dropdown/FlagScope.h"
+#include "grid/foundation/FlagScope.h"
 #include "grid/dropdown/ListLookup.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8.h"

@@ -8,7 +8,7 @@
 #include "grid/dropdown/ColGridPopupSizing.h"
 #include "grid/dropdown/DropDownForm.h"
 #include "grid/dropdown/ExtCustomGridDropDown.h"
-#include "grid/dropdown/FlagScope.h"
+#include "grid/foundation/FlagScope.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/gfx/ImageList.h"

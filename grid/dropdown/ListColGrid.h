@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "grid/dropdown/FlagScope.h"
+#include "grid/foundation/FlagScope.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/gfx/ImageList.h"
