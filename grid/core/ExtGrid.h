@@ -1184,7 +1184,7 @@ private:
     rtl::TPoint FClickPos{-1, -1};
     // The state of sorting, grouping and filtering (grid/data/ExtGridSortFilterPart.h).
     mutable std::unique_ptr<class TExtGridPart> FSortFilterPart;
-    class TExtGridSortFilterPart& SortFilterPart() const;
+    inline class TExtGridSortFilterPart& SortFilterPart() const;
     friend class TExtGridSortFilterPart;
 public:
 
@@ -1396,7 +1396,7 @@ private:
     void SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode);
     // The state of files, clipboard, clearing and printing (grid/data/ExtGridExchangePart.h).
     mutable std::unique_ptr<class TExtGridPart> FExchangePart;
-    class TExtGridExchangePart& ExchangePart() const;
+    inline class TExtGridExchangePart& ExchangePart() const;
     friend class TExtGridExchangePart;
 public:
 
@@ -1923,7 +1923,7 @@ public:
 private:
     // The chrome's state: its windows, the footer panel, column stretching and the look's
     // theme memory (grid/core/ExtGridChromePart.h); made at construction.
-    class TExtGridChromePart& ChromePart() const;
+    inline class TExtGridChromePart& ChromePart() const;
     void CreateChromeObjects();
     void CreateChromeWindowParts();
     mutable std::unique_ptr<class TExtGridPart> FChromePart;
@@ -2216,7 +2216,7 @@ private:
     void CreateServicesObjects();
     void BalloonSettingsChanged();
     // The balloon hints' tooltip and texts (grid/editing/ExtGridBalloonPart.h).
-    class TExtGridBalloonPart& BalloonPart() const;
+    inline class TExtGridBalloonPart& BalloonPart() const;
     mutable std::unique_ptr<class TExtGridPart> FBalloonPart;
     bool FUseVCLStyles = false;
     bool ccuCall = true;
@@ -2400,7 +2400,7 @@ private:
     friend struct TCellPipeline;
     // The painting's own state: scratch cell font and graphic, the last text stage's
     // measures, the rich-text controls (grid/core/ExtGridPaintPart.h); made on first use.
-    class TExtGridPaintPart& PaintPart() const;
+    inline class TExtGridPaintPart& PaintPart() const;
     mutable std::unique_ptr<class TExtGridPart> FPaintPart;
     int FSelectionColorMixerFactor = 50;
 public:

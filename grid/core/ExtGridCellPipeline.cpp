@@ -88,8 +88,6 @@ void PaintCellScrollBar(TExtStringGrid& g, gfx::TCanvas& c, int col, int row, rt
 
 }  // namespace
 
-TExtGridPaintPart& TExtStringGrid::PaintPart() const { return PartIn<TExtGridPaintPart>(FPaintPart); }
-
 void TExtStringGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect,
                                       ui::TGridDrawState AState)
 {

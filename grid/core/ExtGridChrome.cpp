@@ -30,8 +30,6 @@ std::unique_ptr<TScrollControl> NewScrollControl(TExtStringGrid* grid, TScrollDi
 
 }  // namespace
 
-TExtGridChromePart& TExtStringGrid::ChromePart() const { return PartIn<TExtGridChromePart>(FChromePart); }
-
 // The thin scroll controls start as nil; the run-time windows exist only outside design.
 void TExtStringGrid::CreateChromeObjects()
 {

@@ -3,6 +3,7 @@
 
 #include <memory>
 
+#include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridPart.h"
 #include "grid/core/FooterPanel.h"
 #include "grid/core/HeaderDragButton.h"
@@ -54,5 +55,8 @@ public:
     bool FIsColChanging = false;
     bool FColchgFlg = true;
 };
+
+// The grid's part, made on first use; inline so that loops over cells pay one test, not a call.
+inline TExtGridChromePart& TExtStringGrid::ChromePart() const { return PartIn<TExtGridChromePart>(FChromePart); }
 
 }  // namespace grid

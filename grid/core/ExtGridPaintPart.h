@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "grid/core/CellGraphics.h"
+#include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridPart.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/rtl/Types.h"
@@ -30,5 +31,8 @@ public:
     // The indent of rich text in its cell.
     rtl::TPoint FXYRTFOffset{0, 0};
 };
+
+// The grid's part, made on first use; inline so that loops over cells pay one test, not a call.
+inline TExtGridPaintPart& TExtStringGrid::PaintPart() const { return PartIn<TExtGridPaintPart>(FPaintPart); }
 
 }  // namespace grid

@@ -18,14 +18,22 @@ public:
     virtual ~TExtGridPart() = default;
 };
 
+// Makes the part in Slot; out of line, so that what PartIn leaves inline where loops over
+// cells ask for a part is a test and a load.
+template <class TPart, class... TArgs>
+[[gnu::noinline]] void MakePartIn(std::unique_ptr<TExtGridPart>& Slot, TArgs&&... Args)
+{
+    Slot = std::make_unique<TPart>(std::forward<TArgs>(Args)...);
+}
+
 // The part held in Slot, made on first use by the concern's own code (from Args, such as the
 // grid a part serves); the grid frees it through the virtual destructor, so grid/core never
 // needs the part's complete type.
 template <class TPart, class... TArgs>
 TPart& PartIn(std::unique_ptr<TExtGridPart>& Slot, TArgs&&... Args)
 {
-    if (!Slot)
-        Slot = std::make_unique<TPart>(std::forward<TArgs>(Args)...);
+    if (!Slot) [[unlikely]]
+        MakePartIn<TPart>(Slot, std::forward<TArgs>(Args)...);
     return static_cast<TPart&>(*Slot);
 }
 

@@ -392,12 +392,14 @@ void TExtStringGrid::SaveCSVInternal(const std::string& FileName, bool Append, b
     const int lastCol = SaveEndCol() + (options.SaveHiddenCells ? NumHiddenColumns() : 0);
     TFileProgressReporter progress(OnFileProgress, this);
     ExportNotification(esExportStart, SaveStartRow());
+    std::vector<int> storeCols;
+    for (int c = firstCol; c <= lastCol; ++c) storeCols.push_back(SavedStoreCol(c));
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         ExportNotification(esExportNextRow, r);
         std::string& line = out.Text();
-        for (int c = firstCol; c <= lastCol; ++c) {
-            if (c > firstCol) line += o.Delimiter;
-            AppendCsvField(line, SaveCellText(SavedStoreCol(c), r), o);
+        for (std::size_t i = 0; i < storeCols.size(); ++i) {
+            if (i > 0) line += o.Delimiter;
+            AppendCsvField(line, SaveCellText(storeCols[i], r), o);
         }
         line += "\r\n";
         out.WriteIfFull();

@@ -60,4 +60,7 @@ public:
     TIntList CacheRowHeights{0, 0};
 };
 
+// The grid's part, made on first use; inline so that loops over cells pay one test, not a call.
+inline TExtGridExchangePart& TExtStringGrid::ExchangePart() const { return PartIn<TExtGridExchangePart>(FExchangePart); }
+
 }  // namespace grid

@@ -485,7 +485,6 @@ void TExtStringGrid::ClickSort(int ACol)
     if (OnClickSort) OnClickSort(this, ACol);
 }
 
-
 // A left release on a header cell of the sort row, pressed in the same row, sorts by that
 // column: a second click flips the direction (or undoes the sort with UndoSort), another
 // column starts with InitSortDirection; with IndexShow the index key builds a multi-column
@@ -592,11 +591,6 @@ void TExtStringGrid::ClickSortAt(int X, int Y, ui::TShiftState Shift)
 }
 
 // ---------------------------------------------------------------- state of the last sort
-
-TExtGridSortFilterPart& TExtStringGrid::SortFilterPart() const
-{
-    return PartIn<TExtGridSortFilterPart>(FSortFilterPart);
-}
 
 int TExtStringGrid::Compares() const { return SortFilterPart().Compares; }
 int TExtStringGrid::Swaps() const { return SortFilterPart().Swaps; }

@@ -60,4 +60,7 @@ public:
     int EditFilterColumn = -1;
 };
 
+// The grid's part, made on first use; inline so that loops over cells pay one test, not a call.
+inline TExtGridSortFilterPart& TExtStringGrid::SortFilterPart() const { return PartIn<TExtGridSortFilterPart>(FSortFilterPart); }
+
 }  // namespace grid

@@ -36,8 +36,6 @@ std::string ReadUtf16Line(rtl::TStream& Stream)
     return rtl::DecodeText(units);
 }
 
-TExtGridExchangePart& TExtStringGrid::ExchangePart() const { return PartIn<TExtGridExchangePart>(FExchangePart); }
-
 // ----- what the text files write and how they are read
 
 bool TExtStringGrid::QuoteQuoteCells() const { return ExchangePart().QuoteQuotedCells; }

@@ -39,8 +39,6 @@ std::string BalloonTitleOf(const std::string& title)
 
 }  // namespace
 
-TExtGridBalloonPart& TExtStringGrid::BalloonPart() const { return PartIn<TExtGridBalloonPart>(FBalloonPart); }
-
 void TExtStringGrid::CreateServicesObjects()
 {
     BalloonPart();

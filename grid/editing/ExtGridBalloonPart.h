@@ -4,6 +4,7 @@
 #include <memory>
 #include <string>
 
+#include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridPart.h"
 #include "platform/rtl/Types.h"
 #include "platform/ui/ToolTip.h"
@@ -20,5 +21,8 @@ public:
     std::string BalloonTitle;
     rtl::TPoint LastBalloonPos{-1, -1};
 };
+
+// The grid's part, made on first use; inline so that loops over cells pay one test, not a call.
+inline TExtGridBalloonPart& TExtStringGrid::BalloonPart() const { return PartIn<TExtGridBalloonPart>(FBalloonPart); }
 
 }  // namespace grid
