@@ -266,44 +266,4 @@ void TExtStringGrid::DrawCellRadio(gfx::TCanvas& ACanvas, const rtl::TRect& ARec
     }
 }
 
-// ---------------------------------------------------------------- the cell kinds
-
-void TCellGraphicPainter::DrawCheckKinds()
-{
-    const TCellType kind = Graphic.CellType();
-    const bool enabled = CellEditable();
-    const TControlStyle style = Grid.ControlLook().ControlStyle();
-    if (kind == ctDataCheckBox || kind == ctVirtCheckBox) {
-        std::string checkTrue;
-        Grid.GetCheckTrue(Col, Row, checkTrue);
-        Grid.DrawCellCheck(Canvas, G, Grid.GetCellEx(Col, Row) == checkTrue, enabled, false, style, false,
-                           ui::cbUnchecked);
-        return;
-    }
-    const bool grayed = Graphic.CellAngle() > 0;
-    if (kind == ctTriStateCheckBox) {
-        Grid.DrawCellCheck(Canvas, G, false, enabled, grayed, style, true, Graphic.CellCheckBoxState());
-        return;
-    }
-    Grid.DrawCellCheck(Canvas, G, Graphic.CellBoolean(), enabled, grayed, style, false, ui::cbUnchecked);
-}
-
-void TCellGraphicPainter::DrawRadioButton()
-{
-    const int size = Grid.ControlLook().RadioSize();
-    const rtl::TRect box = rtl::Bounds(G.Left + Grid.XYOffset().X, G.Top, size, size);
-    const double scale = Work.Printing ? Work.Scale : Grid.FScaleFactor;
-    Grid.DrawCellRadio(Canvas, box, 1, Graphic.CellBoolean() ? 0 : -2, false, !CellEditable(), nullptr, Work.Selected,
-                       Col, Row, Grid.ControlLook().ControlStyle(), scale, false);
-}
-
-void TCellGraphicPainter::DrawRadioGroup()
-{
-    const auto* items = dynamic_cast<const rtl::TStrings*>(Graphic.CellBitmap());
-    const int count = items != nullptr ? items->Count() : Graphic.CellAngle();
-    const double scale = Work.Printing ? Work.Scale : Grid.FScaleFactor;
-    Grid.DrawCellRadio(Canvas, R, count, Graphic.CellIndex(), Graphic.CellBoolean(), false, items, Work.Selected, Col,
-                       Row, Grid.ControlLook().ControlStyle(), scale, false);
-}
-
 }  // namespace grid

@@ -1,134 +1,22 @@
-// Cell graphics: their measurements for the cell layout, their place beside the text, and the drawing stage that dispatches to each kind.
+// Cell graphics: their measurements for the cell layout, their place beside the text, and the drawing stage that hands each graphic to its kind.
 #include <algorithm>
 #include <cmath>
 #include <exception>
 
 #include "grid/core/ExtGridGraphicPainter.h"
-#include "grid/core/GridCellInterface.h"
-#include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsLook.h"
-#include "grid/foundation/PictureContainer.h"
+#include "grid/core/graphickinds/CellGraphicKind.h"
 #include "platform/gfx/Canvas.h"
-#include "platform/gfx/Graphic.h"
-#include "platform/gfx/ImageList.h"
-#include "platform/gfx/Picture.h"
 
 namespace grid {
 
 namespace {
 
-constexpr int ProgressPieSize = 20;
-constexpr int RatingStarStep = 18;
-constexpr int RatingStarHeight = 16;
 constexpr int NoCommentColorIndex = 0x1FFFFFFF;
-
-rtl::TPoint ObjectSize(const rtl::TObject* o)
-{
-    if (const auto* g = dynamic_cast<const gfx::TGraphic*>(o)) return {g->Width(), g->Height()};
-    if (const auto* p = dynamic_cast<const gfx::TPicture*>(o)) return {p->Width(), p->Height()};
-    return {0, 0};
-}
-
-bool IsDataCheckKind(TCellType kind) { return kind == ctDataCheckBox || kind == ctVirtCheckBox || kind == ctRowCheckBox; }
 
 }  // namespace
 
 double TExtStringGrid::ClampPercent(double x) { return std::clamp(x, 0.0, 100.0); }
-
-TCellGraphicMeasure TCellGraphicPainter::Measure(TExtStringGrid& grid, const TCellGraphic& graphic, int col, int row)
-{
-    TCellGraphicMeasure m;
-    auto set = [&m](int w, int h, bool shown) {
-        m.Width = w;
-        m.Height = h;
-        m.TextShown = shown;
-    };
-    switch (graphic.CellType()) {
-    case ctBitmap: {
-        const rtl::TPoint s = ObjectSize(graphic.CellBitmap());
-        set(s.X, s.Y, true);
-        break;
-    }
-    case ctIcon: {
-        const rtl::TPoint s = ObjectSize(graphic.CellIcon());
-        set(s.X, s.Y, true);
-        break;
-    }
-    case ctImageList:
-    case ctDataImage:
-        if (const gfx::TImageList* list = grid.GetCellImageList(col, row)) set(list->Width(), list->Height(), true);
-        m.TextShown = graphic.CellType() == ctImageList;
-        break;
-    case ctCheckBox:
-    case ctTriStateCheckBox:
-    case ctDataCheckBox:
-    case ctVirtCheckBox:
-    case ctRowCheckBox: {
-        const int s = static_cast<int>(std::lround(grid.ControlLook().CheckSize() * grid.FScaleFactor));
-        set(s, s, !IsDataCheckKind(graphic.CellType()));
-        break;
-    }
-    case ctRotated:
-    case ctRadio:
-    case ctProgress:
-    case ctRangeIndicator:
-    case ctXPProgress:
-        set(0, 0, false);
-        break;
-    case ctImages: {
-        const gfx::TImageList* list = grid.GetCellImageList(col, row);
-        const auto* indexes = dynamic_cast<const TIntList*>(graphic.CellBitmap());
-        const int n = indexes != nullptr ? indexes->Count() : 0;
-        if (list == nullptr) break;
-        if (graphic.CellBoolean())
-            set(n * list->Width(), list->Height(), true);
-        else
-            set(list->Width(), n * list->Height(), true);
-        break;
-    }
-    case ctPicture:
-    case ctFilePicture: {
-        const rtl::TPoint cell = grid.CellSize(col, row);
-        const rtl::TPoint s = graphic.GetPictureSize(cell.X - 1 - 2 * grid.FXYOffset.X, cell.Y - 1 - 2 * grid.FXYOffset.Y);
-        set(s.X, s.Y, true);
-        break;
-    }
-    case ctButton:
-    case ctBitButton:
-        set(graphic.CellIndex() & 0xFFFF, (graphic.CellIndex() >> 16) & 0xFFFF, true);
-        break;
-    case ctProgressPie:
-        set(ProgressPieSize, ProgressPieSize, true);
-        break;
-    case ctInterface:
-        if (auto* object = dynamic_cast<IGridCellInterface*>(graphic.CellBitmap()))
-            set(object->GetExtentX(), object->GetExtentY(), true);
-        break;
-    case ctRadioButton: {
-        const int s = grid.ControlLook().RadioSize() + 4;
-        set(s, s, true);
-        break;
-    }
-    case ctShape: {
-        const int s = grid.RowHeights(row) - 2 * grid.FXYOffset.Y;
-        set(s, s, true);
-        break;
-    }
-    case ctRating:
-        set(graphic.CellAngle() * RatingStarStep, RatingStarHeight, false);
-        break;
-    case ctDataPicture: {
-        const auto* container = dynamic_cast<const TPictureContainer*>(grid.PictureContainer());
-        const THTMLPicture* picture = container != nullptr ? container->FindPicture(grid.GetCellEx(col, row)) : nullptr;
-        if (picture != nullptr)
-            set(picture->Width(), picture->Height(), false);
-        break;
-    }
-    default:
-        break;
-    }
-    return m;
-}
 
 TCellGraphic* TExtStringGrid::GetCellGraphicParams(int ACol, int ARow, int& AWidth, int& AHeight, bool& ATextShown,
                                                    TCellHAlign& AHAlign, TCellVAlign& AVAlign)
@@ -140,7 +28,8 @@ TCellGraphic* TExtStringGrid::GetCellGraphicParams(int ACol, int ARow, int& AWid
     AVAlign = vaTop;
     TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
     if (!graphic) return nullptr;
-    const TCellGraphicMeasure m = TCellGraphicPainter::Measure(*this, *graphic, ACol, ARow);
+    const TCellGraphicMeasure m =
+        CellGraphicKindOf(graphic->CellType()).Measure({*this, *graphic, ACol, ARow, FScaleFactor});
     AWidth = m.Width;
     AHeight = m.Height;
     ATextShown = m.TextShown;
@@ -159,27 +48,10 @@ rtl::TRect TExtStringGrid::DrawCellGraphic(gfx::TCanvas& ACanvas, int ACol, int 
 
 // ---------------------------------------------------------------- placement
 
-bool TCellGraphicPainter::IsCheckOrRadioButton() const
+void TCellGraphicPainter::Place(const TCellGraphicKind& kind, const TCellGraphicMeasure& m)
 {
-    switch (Graphic.CellType()) {
-    case ctCheckBox:
-    case ctDataCheckBox:
-    case ctVirtCheckBox:
-    case ctRowCheckBox:
-    case ctRadioButton:
-    case ctTriStateCheckBox:
-        return true;
-    default:
-        return false;
-    }
-}
-
-void TCellGraphicPainter::Place(const TCellGraphicMeasure& m)
-{
-    const TCellType kind = Graphic.CellType();
     R = Cell;
-    if (kind != ctNode && kind != ctProgress && kind != ctRangeIndicator && kind != ctXPProgress)
-        rtl::InflateRect(R, -(Grid.FXYOffset.X - 1), -(Grid.FXYOffset.Y - 1));
+    if (!kind.FillsCell()) rtl::InflateRect(R, -(Grid.FXYOffset.X - 1), -(Grid.FXYOffset.Y - 1));
     const int w = m.Width;
     const int h = m.Height;
     const int tw = Work.TextWidth > 0 ? Work.TextWidth + 2 : 0;
@@ -211,7 +83,8 @@ void TCellGraphicPainter::Place(const TCellGraphicMeasure& m)
     }
 
     TCellVAlign va = Graphic.CellVAlign();
-    if (IsCheckOrRadioButton() && Work.TextVAlign != Grid.VAlignment()) va = CellVAlignOf(Work.TextVAlign);
+    const bool followsText = kind.FollowsTextAlignment();
+    if (followsText && Work.TextVAlign != Grid.VAlignment()) va = CellVAlignOf(Work.TextVAlign);
     int y = R.Top + 1;
     int height = h;
     switch (va) {
@@ -227,12 +100,13 @@ void TCellGraphicPainter::Place(const TCellGraphicMeasure& m)
     }
 
     // With an alignment supplied for the cell, check boxes and radio buttons follow the
-    // text's alignment: beside the text, never left of the cell edge.
-    if (IsCheckOrRadioButton() && (Grid.OnGetAlignment || Grid.HasAlignmentOverride(Col, Row))) {
-        const bool dataKind = IsDataCheckKind(kind);
+    // text's alignment: beside the text, never left of the cell edge. A box whose cell
+    // shows no text (a data check box) stands alone.
+    if (followsText && (Grid.OnGetAlignment || Grid.HasAlignmentOverride(Col, Row))) {
+        const bool alone = !m.TextShown;
         if (ta == ui::taLeftJustify) x = R.Left + 1;
-        else if (ta == ui::taRightJustify) x = dataKind ? R.Right - w - 1 : R.Right - tw - w - 1;
-        else if (dataKind || tw < 1) x = R.Left + std::max(0, R.Right - w - R.Left) / 2;
+        else if (ta == ui::taRightJustify) x = alone ? R.Right - w - 1 : R.Right - tw - w - 1;
+        else if (alone || tw < 1) x = R.Left + std::max(0, R.Right - w - R.Left) / 2;
         else x = R.Left + std::max(0, R.Right - tw - R.Left) / 2 - w;
         x = std::max(x, R.Left + 1);
     }
@@ -243,41 +117,12 @@ void TCellGraphicPainter::Place(const TCellGraphicMeasure& m)
 
 rtl::TRect TCellGraphicPainter::Paint()
 {
-    const TCellGraphicMeasure m = Measure(Grid, Graphic, Col, Row);
-    Place(m);
+    const TCellGraphicKind& kind = CellGraphicKindOf(Graphic.CellType());
+    const TCellGraphicMeasure m = kind.Measure(Measured());
+    Place(kind, m);
     const int saved = Canvas.SaveState();
     Canvas.IntersectClipRect(Cell);
-    bool marker = true;
-    switch (Graphic.CellType()) {
-    case ctBitmap:
-    case ctIcon:
-    case ctImageList:
-    case ctDataImage:
-    case ctImages: DrawImageKinds(); break;
-    case ctCheckBox:
-    case ctRowCheckBox:
-    case ctDataCheckBox:
-    case ctVirtCheckBox:
-    case ctTriStateCheckBox: DrawCheckKinds(); break;
-    case ctRadioButton: DrawRadioButton(); break;
-    case ctRadio: DrawRadioGroup(); break;
-    case ctRotated: DrawRotated(); break;
-    case ctNode: marker = DrawNode(); break;
-    case ctPicture:
-    case ctFilePicture:
-    case ctDataPicture: DrawPictureKinds(); break;
-    case ctProgress: DrawProgress(); break;
-    case ctXPProgress: DrawXPProgress(); break;
-    case ctRangeIndicator: DrawRangeIndicator(); break;
-    case ctProgressPie: DrawProgressPie(); break;
-    case ctButton:
-    case ctBitButton:
-    case ctExpand: DrawButtonKinds(); break;
-    case ctInterface: DrawInterfaced(); break;
-    case ctShape: DrawShape(); break;
-    case ctRating: DrawRating(); break;
-    default: break;
-    }
+    const bool marker = kind.Draw(*this);
     if (marker) DrawCommentMarker();
     Canvas.RestoreState(saved);
 

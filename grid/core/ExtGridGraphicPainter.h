@@ -1,4 +1,4 @@
-// The painter of one cell graphic: its placed rectangle and the drawing of each kind (used inside grid/core only).
+// The painter of one cell graphic: its placed rectangle, the comment marker and the helpers the graphic kinds draw with (used inside grid/core only).
 #pragma once
 
 #include <string>
@@ -12,11 +12,23 @@ class TBitmap;
 
 namespace grid {
 
+class TCellGraphicKind;
+
 // What a graphic takes in the cell layout.
 struct TCellGraphicMeasure {
     int Width = 0;
     int Height = 0;
     bool TextShown = true;
+};
+
+// A graphic with the cell it stands in, as its kind measures it.
+struct TCellGraphicCell {
+    TExtStringGrid& Grid;
+    const TCellGraphic& Graphic;
+    int Col;
+    int Row;
+    // The grid's screen scale (1 at 96 dpi).
+    double ScaleFactor;
 };
 
 // One paint of one cell's graphic. R is the cell rectangle shrunk by the text offset (the
@@ -32,40 +44,21 @@ struct TCellGraphicPainter {
     rtl::TRect R{};
     rtl::TRect G{};
 
-    static TCellGraphicMeasure Measure(TExtStringGrid& grid, const TCellGraphic& graphic, int col, int row);
-
     // Places the graphic and draws it with its comment marker; returns the space left beside it.
     rtl::TRect Paint();
 
-    // ExtGridGraphicDraw.cpp
-    void Place(const TCellGraphicMeasure& m);
-    bool IsCheckOrRadioButton() const;
+    void Place(const TCellGraphicKind& kind, const TCellGraphicMeasure& m);
     void DrawCommentMarker();
     bool CellEditable();
     // The cell's number, false when its text does not convert (painting never raises).
     bool CellFloat(double& value);
     bool CellInt(int& value);
-    // ExtGridCheckRadioDraw.cpp
-    void DrawCheckKinds();
-    void DrawRadioButton();
-    void DrawRadioGroup();
-    // ExtGridProgressDraw.cpp
-    void DrawProgress();
-    void DrawXPProgress();
-    void DrawRangeIndicator();
-    void DrawProgressPie();
-    // ExtGridPictureDraw.cpp
-    void DrawImageKinds();
-    void DrawPictureKinds();
-    void DrawInterfaced();
-    void DrawShape();
-    void DrawRating();
-    // ExtGridButtonDraw.cpp
-    void DrawButtonKinds();
-    // ExtGridRotatedDraw.cpp
-    void DrawRotated();
-    // ExtGridNodeDraw.cpp; false for the glyph looks, which end the stage without a comment marker.
-    bool DrawNode();
+    // The graphic and its cell as its kind measures them.
+    TCellGraphicCell Measured() const { return {Grid, Graphic, Col, Row, Grid.FScaleFactor}; }
+    // The grid's screen scale (1 at 96 dpi).
+    double ScaleFactor() const { return Grid.FScaleFactor; }
+    // The scale the kinds draw at: the print scale while printing, else the screen's.
+    double DrawScale() const { return Work.Printing ? Work.Scale : Grid.FScaleFactor; }
 };
 
 // A glyph bitmap of the program's resources, decoded once; nullptr when it is not embedded.

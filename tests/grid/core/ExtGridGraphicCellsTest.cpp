@@ -311,6 +311,11 @@ TEST_F(GraphicCellsTest, GraphicParamsGiveTheRoomEachKindTakesAndWhetherTheTextI
         {"check box", [](TExtStringGrid& g) { g.AddCheckBox(1, 1, true, false); }, 15, 15, true},
         {"data check box", [](TExtStringGrid& g) { g.AddCheckBox(1, 1, true, true); }, 15, 15, false},
         {"tri-state", [](TExtStringGrid& g) { g.AddCheckBox(1, 1, ui::cbGrayed); }, 15, 15, true},
+        // The row's and the virtual data check boxes stand alone, as a data check box does.
+        {"row check box", [](TExtStringGrid& g) { g.CreateCellGraphic(1, 1)->SetCellType(ctRowCheckBox); }, 15, 15,
+         false},
+        {"virtual check box", [](TExtStringGrid& g) { g.CreateCellGraphic(1, 1)->SetCellType(ctVirtCheckBox); }, 15, 15,
+         false},
         {"radio button", [](TExtStringGrid& g) { g.AddRadioButton(1, 1, true); }, 14, 14, true},
         {"radio group", [](TExtStringGrid& g) { g.CreateRadio(1, 1, 0, 0)->Add("a"); }, 0, 0, false},
         {"progress", [](TExtStringGrid& g) { g.AddProgress(1, 1, 0, 0); }, 0, 0, false},
@@ -321,6 +326,7 @@ TEST_F(GraphicCellsTest, GraphicParamsGiveTheRoomEachKindTakesAndWhetherTheTextI
         {"button", [](TExtStringGrid& g) { g.AddButton(1, 1, 70, 20, "x", haLeft, vaTop); }, 70, 20, true},
         {"bitmap", [&](TExtStringGrid& g) { g.AddBitmap(1, 1, &bitmap, false, haLeft, vaTop); }, 10, 7, true},
         {"rotated", [](TExtStringGrid& g) { g.AddRotated(1, 1, 90, "x"); }, 0, 0, false},
+        {"expand button", [](TExtStringGrid& g) { g.AddExpand(1, 1, 80); }, 0, 0, true},
         {"comment only", [](TExtStringGrid& g) { g.AddComment(1, 1, "c"); }, 0, 0, true},
     };
     for (const Case& c : cases) {
