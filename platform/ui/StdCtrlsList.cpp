@@ -249,7 +249,10 @@ int TCustomListBox::PageOfScrollBar() const
 void TCustomListBox::UpdateScrollBar()
 {
     // While the extent waits for its measurement the bars are set once it is taken.
-    if (FScrollWidthSource) return;
+    if (FScrollWidthSource) {
+        FScrollBarsBehind = true;
+        return;
+    }
     SCROLLINFO info;
     info.fMask = SIF_ALL;
     info.nMin = 0;
@@ -282,9 +285,14 @@ int TCustomListBox::LeftPos() const
 
 void TCustomListBox::SetScrollWidthSource(std::function<int()> source)
 {
+    if (!source) {
+        SetScrollWidth(FScrollWidth);
+        return;
+    }
+    if (!FScrollWidthSource) FScrollBarsBehind = false;
     FScrollWidthSource = std::move(source);
-    if (!FScrollWidthSource) UpdateScrollBar();
-    Invalidate();
+    if (Showing()) SettleScrollWidth();
+    else Invalidate();
 }
 
 void TCustomListBox::SettleScrollWidth() const
@@ -294,7 +302,12 @@ void TCustomListBox::SettleScrollWidth() const
     const std::function<int()> source = std::move(self->FScrollWidthSource);
     self->FScrollWidthSource = nullptr;
     self->FScrollWidth = std::max(0, source());
+    // The bars as the extent given at once would have set them, then as the updates that
+    // waited meanwhile would have left them (the first update decides the horizontal bar
+    // on the client height of before, the next one the vertical bar's page by it).
     self->UpdateScrollBar();
+    if (self->FScrollBarsBehind) self->UpdateScrollBar();
+    self->FScrollBarsBehind = false;
     self->Invalidate();
 }
 
@@ -320,11 +333,11 @@ void TCustomListBox::SetScrollWidth(int value)
 {
     value = std::max(0, value);
     if (FScrollWidthSource) {
+        // The measurement is dropped: the updates that waited for it are made with the
+        // extent of before, then the new one is set as usual.
         FScrollWidthSource = nullptr;
-        FScrollWidth = value;
-        UpdateScrollBar();
-        Invalidate();
-        return;
+        if (FScrollBarsBehind) UpdateScrollBar();
+        FScrollBarsBehind = false;
     }
     if (value == FScrollWidth) return;
     FScrollWidth = value;

@@ -93,7 +93,7 @@ public:
     // `source` answers it in pixels once the list shows, takes a message that paints,
     // sizes, scrolls or puts the pointer or the keys to it, or is asked for its client
     // area, its items' places or the extent. Until then nothing is measured; setting
-    // ScrollWidth, or another source, replaces it.
+    // ScrollWidth, or another source, replaces it. A list that shows measures at once.
     void SetScrollWidthSource(std::function<int()> source);
     // How far the items are scrolled to the left, in pixels.
     int LeftPos() const;
@@ -144,6 +144,7 @@ protected:
     int FScrollWidth = 0;
     int FLeftPos = 0;
     std::function<int()> FScrollWidthSource;  // the extent's measurement, while it waits
+    bool FScrollBarsBehind = false;           // an update of the bars waited with it
 };
 
 class TListBox : public TCustomListBox {

@@ -93,7 +93,16 @@ TEST_F(UiTest, ListExtentIsMeasuredWhenTheListShowsOrIsReplacedUnmeasured)
     EXPECT_TRUE(list->ScrollBarState(SB_HORZ).Shown);
     EXPECT_EQ(list->ScrollWidth(), 400);
 
-    TCheckListBox* replaced = NewList(form, 3);
+    // A list that shows measures at once.
+    TCheckListBox* shown = NewList(form, 3);
+    shown->SetScrollWidthSource([&] {
+        ++measurements;
+        return 400;
+    });
+    EXPECT_EQ(measurements, 2);
+
+    hidden->SetVisible(false);
+    TCheckListBox* replaced = NewList(hidden, 3);
     replaced->SetScrollWidthSource([&] {
         ++measurements;
         return 400;
@@ -101,7 +110,7 @@ TEST_F(UiTest, ListExtentIsMeasuredWhenTheListShowsOrIsReplacedUnmeasured)
     replaced->SetScrollWidth(50);
     EXPECT_EQ(replaced->ScrollWidth(), 50);
     EXPECT_FALSE(replaced->ScrollBarState(SB_HORZ).Shown);
-    EXPECT_EQ(measurements, 1) << "a replaced measurement is never taken";
+    EXPECT_EQ(measurements, 2) << "a replaced measurement is never taken";
 }
 
 }  // namespace
