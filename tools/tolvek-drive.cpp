@@ -8,5 +8,6 @@
 int main(int argc, char** argv)
 {
     std::vector<std::string> args(argv + 1, argv + argc);
-    return app::DriveMain(args, std::cout, std::cerr);
+    // The run ends the process itself once every file it wrote is closed.
+    return app::DriveMain(args, std::cout, std::cerr, true);
 }

@@ -8,6 +8,7 @@
 #include <ostream>
 
 #include "app/shared/Unit2.h"
+#include "app/shell/DriveExit.h"
 #include "app/shell/DriveSteps.h"
 #include "app/shell/Program.h"
 #include "app/shell/Unit1.h"
@@ -286,19 +287,22 @@ int RunDrive(const TDriveOptions& options, std::ostream& out, std::ostream& err)
     application.ProcessMessages();
     TDialogAnswers answers;
     TDialogAnswerScope answering(answers, err);
+    int status = 0;
     for (const TDriveStep& step : options.Steps) {
         try {
             RunStep(step, forms.MainForm, out, answers);
             application.ProcessMessages();
         } catch (const std::exception& e) {
             err << "error: " << e.what() << std::endl;
-            return 1;
+            status = 1;
+            break;
         }
     }
-    return 0;
+    if (options.EndProcess) ExitWithoutTeardown(status, out, err);
+    return status;
 }
 
-int DriveMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+int DriveMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool endProcess)
 {
     TDriveOptions options;
     try {
@@ -307,6 +311,7 @@ int DriveMain(const std::vector<std::string>& args, std::ostream& out, std::ostr
         err << "error: " << e.what() << "\n" << DriveUsage;
         return 2;
     }
+    options.EndProcess = endProcess;
     return RunDrive(options, out, err);
 }
 

@@ -24,6 +24,10 @@ struct TDriveOptions {
     std::string Dir;                       // --dir: current directory of the run ("" keeps it)
     std::optional<char> DecimalSeparator;  // --decimal-separator: the locale's separator
     std::vector<TDriveStep> Steps;
+    // Not from the command line: the program itself asks that a run it started ends the
+    // process without freeing the windows when no file is left open for writing
+    // (ExitWithoutTeardown); a run inside another program always returns.
+    bool EndProcess = false;
 };
 
 // The usage text printed for a bad command line.
@@ -63,7 +67,8 @@ TDriveOptions ParseDriveArguments(const std::vector<std::string>& args);
 // Returns the exit status.
 int RunDrive(const TDriveOptions& options, std::ostream& out, std::ostream& err);
 
-// The whole driver: arguments, run, exit status (2 for a bad command line).
-int DriveMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
+// The whole driver: arguments, run, exit status (2 for a bad command line). With
+// `endProcess` the run ends the process itself where it can (TDriveOptions::EndProcess).
+int DriveMain(const std::vector<std::string>& args, std::ostream& out, std::ostream& err, bool endProcess = false);
 
 }  // namespace app

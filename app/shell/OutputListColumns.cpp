@@ -2,6 +2,8 @@
 #include "app/shell/OutputListColumns.h"
 
 #include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
 #include <utility>
 
@@ -25,9 +27,13 @@ std::pair<std::string, std::string> SplitItem(const std::string& item)
     return {item.substr(0, codeEnd), descStart == std::string::npos ? std::string() : item.substr(descStart)};
 }
 
-}  // namespace
+// The two columns' places, measured once, when the list first needs them.
+struct TColumnPlaces {
+    int DescLeft = 0;  // from the item's left to its description
+    int Extent = 0;    // the list's horizontal extent
+};
 
-void ShowOutputListInColumns(ui::TCheckListBox& list)
+TColumnPlaces MeasureColumns(ui::TCheckListBox& list)
 {
     gfx::TCanvas measure;
     measure.Font().Assign(&list.Font());
@@ -37,10 +43,27 @@ void ShowOutputListInColumns(ui::TCheckListBox& list)
         codeWidth = std::max(codeWidth, measure.TextWidth(code));
         descWidth = std::max(descWidth, measure.TextWidth(description));
     }
-    const int descLeft = TextInset + codeWidth + ColumnGap;
+    TColumnPlaces places;
+    places.DescLeft = TextInset + codeWidth + ColumnGap;
+    places.Extent = list.ItemTextLeft() + places.DescLeft + descWidth + RightInset;
+    return places;
+}
+
+}  // namespace
+
+void ShowOutputListInColumns(ui::TCheckListBox& list)
+{
+    // Measuring every item takes long next to the rest of the start, and a list on a page
+    // not shown may never be drawn: the widths are measured when the list first needs them.
+    auto places = std::make_shared<std::optional<TColumnPlaces>>();
+    auto placesOf = [places, &list]() -> const TColumnPlaces& {
+        if (!*places) *places = MeasureColumns(list);
+        return **places;
+    };
     list.SetStyle(ui::lbOwnerDrawFixed);
-    list.SetScrollWidth(list.ItemTextLeft() + descLeft + descWidth + RightInset);
-    list.OnDrawItem = [descLeft](ui::TCustomListBox* control, int index, rtl::TRect rect, unsigned state) {
+    list.SetScrollWidthSource([placesOf] { return placesOf().Extent; });
+    list.OnDrawItem = [placesOf](ui::TCustomListBox* control, int index, rtl::TRect rect, unsigned state) {
+        const int descLeft = placesOf().DescLeft;
         gfx::TCanvas& c = control->Canvas();
         const bool selected = (state & 1u) != 0;
         if (selected) {

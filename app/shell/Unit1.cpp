@@ -89,10 +89,11 @@ void TForm1::RegisterShellHandlers()
     Bind("Image31Click", &TForm1::Image31Click);
 }
 
-#define TOLVEK_FIND(name) FindFormControl(this, name, #name)
+#define TOLVEK_FIND(name) FindFormControl(index, name, #name)
 
 void TForm1::FindControls()
 {
+    const TFormControlIndex index(*this);
     TOLVEK_FIND(PageControl1);
     TOLVEK_FIND(TabSheet1); TOLVEK_FIND(TabSheet2); TOLVEK_FIND(TabSheet3); TOLVEK_FIND(TabSheet4);
     TOLVEK_FIND(TabSheet5); TOLVEK_FIND(TabSheet6); TOLVEK_FIND(TabSheet7); TOLVEK_FIND(TabSheet8);

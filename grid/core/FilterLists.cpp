@@ -5,11 +5,18 @@
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/SearchPanel.h"
+#include <mutex>
+
 #include "platform/gfx/Bitmap.h"
+#include "platform/gfx/ImageList.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Keyboard.h"
 
 namespace grid {
+
+struct TFilterIconPictures {
+    gfx::TImageList Icons;
+};
 
 const char* const FilterIconNames[9] = {"JYXGRDSTARTSWITH", "JYXGRDENDSWITH", "JYXGRDCONTAINS",
                                         "JYXGRDNOTCONTAINS", "JYXGRDEQUAL", "JYXGRDNOTEQUAL",
@@ -110,19 +117,51 @@ std::unique_ptr<TList> NewDropList(TExtStringGrid& grid)
     return list;
 }
 
-std::unique_ptr<gfx::TImageList> NewFilterIcons(TExtStringGrid& grid)
+std::shared_ptr<const TFilterIconPictures> DecodeFilterIcons()
 {
-    auto icons = std::make_unique<gfx::TImageList>(&grid);
+    auto pictures = std::make_shared<TFilterIconPictures>();
     for (const char* name : FilterIconNames) {
         gfx::TBitmap bitmap;
         LoadGlyphResource(bitmap, name);
         // The colour of the corner pixel is the transparent one, as in every glyph.
-        icons->AddMasked(bitmap, bitmap.Canvas().Pixels(0, 0));
+        pictures->Icons.AddMasked(bitmap, bitmap.Canvas().Pixels(0, 0));
     }
-    return icons;
+    return pictures;
+}
+
+// The pictures while any grid holds them: a grid asking later shares them rather than
+// decoding the glyphs again. Only a weak reference stays here, so nothing outlives the grids.
+std::shared_ptr<const TFilterIconPictures> SharedFilterIcons()
+{
+    static std::mutex lock;
+    static std::weak_ptr<const TFilterIconPictures> shared;
+    std::lock_guard<std::mutex> guard(lock);
+    std::shared_ptr<const TFilterIconPictures> pictures = shared.lock();
+    if (!pictures) {
+        pictures = DecodeFilterIcons();
+        shared = pictures;
+    }
+    return pictures;
 }
 
 }  // namespace
+
+gfx::TImageList& FilterIconsOf(TExtGridSearchParts& Parts, TExtStringGrid& Grid)
+{
+    if (!Parts.FltrList) {
+        Parts.FilterIconPictures = SharedFilterIcons();
+        const gfx::TImageList& pictures = Parts.FilterIconPictures->Icons;
+        auto icons = std::make_unique<gfx::TImageList>(&Grid);
+        icons->SetSize(pictures.Width(), pictures.Height());
+        for (int i = 0; i < pictures.Count(); ++i) {
+            gfx::TBitmap picture;
+            pictures.GetBitmap(i, picture);
+            icons->Add(picture);
+        }
+        Parts.FltrList = std::move(icons);
+    }
+    return *Parts.FltrList;
+}
 
 std::unique_ptr<TExtGridSearchParts> CreateSearchParts(TExtStringGrid& Grid)
 {
@@ -149,7 +188,8 @@ std::unique_ptr<TExtGridSearchParts> CreateSearchParts(TExtStringGrid& Grid)
     p.DropCheckList = NewDropList<TDropCheckList>(Grid);
     p.DropCheckList->OnSelect = [&Grid](rtl::TObject*, int index) { Grid.FilterListCheck(index); };
 
-    p.FltrList = NewFilterIcons(Grid);
+    // The filter icons are decoded when first asked for (FilterIconsOf): no grid draws them
+    // while it is made.
     p.FltrPopup = std::make_unique<ui::TPopupMenu>(&Grid);
     const rtl::TStringList& names = Grid.FilterEdit().TypeNames();
     for (int i = 0; i < 9 && i < names.Count(); ++i) {

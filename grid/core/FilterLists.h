@@ -84,6 +84,9 @@ struct TGridSearchState {
     int FilterPopupCol = -1;
 };
 
+// The nine filter icons decoded from their glyphs, masked and ready to copy.
+struct TFilterIconPictures;
+
 // Controls and objects of the search footer and the filter drop-downs that a grid owns.
 struct TExtGridSearchParts {
     TExtGridSearchParts() = default;
@@ -93,10 +96,17 @@ struct TExtGridSearchParts {
     std::unique_ptr<TSearchPanel> SearchPanel;
     std::unique_ptr<TDropList> DropList;
     std::unique_ptr<TDropCheckList> DropCheckList;
-    std::unique_ptr<gfx::TImageList> FltrList;
+    std::unique_ptr<gfx::TImageList> FltrList;  // made by FilterIconsOf when first asked for
     std::unique_ptr<ui::TPopupMenu> FltrPopup;
     TGridSearchState State;
+    // The decoded icon pictures, shared by every grid that made its icons; the last grid to
+    // let go of them frees them.
+    std::shared_ptr<const TFilterIconPictures> FilterIconPictures;
 };
+
+// The grid's filter icons, decoded and masked the first time any grid asks for them and
+// copied into the grid's own image list the first time this grid asks.
+gfx::TImageList& FilterIconsOf(TExtGridSearchParts& Parts, TExtStringGrid& Grid);
 
 // Creates the grid's search panel, filter lists, icons and menu and wires their events.
 std::unique_ptr<TExtGridSearchParts> CreateSearchParts(TExtStringGrid& Grid);

@@ -64,7 +64,10 @@ std::string FormatResult(const std::string& format, int pos, int total)
 TSearchPanel* TExtStringGrid::SearchPanel() const { return FSearchParts ? FSearchParts->SearchPanel.get() : nullptr; }
 TDropList* TExtStringGrid::DropList() const { return FSearchParts->DropList.get(); }
 TDropCheckList* TExtStringGrid::DropCheckList() const { return FSearchParts->DropCheckList.get(); }
-gfx::TImageList& TExtStringGrid::FilterIcons() const { return *FSearchParts->FltrList; }
+gfx::TImageList& TExtStringGrid::FilterIcons() const
+{
+    return FilterIconsOf(*FSearchParts, const_cast<TExtStringGrid&>(*this));
+}
 ui::TPopupMenu& TExtStringGrid::FilterPopup() const { return *FSearchParts->FltrPopup; }
 
 rtl::TPoint TExtStringGrid::SearchCell() const { return FSearchParts->State.SearchCell; }

@@ -248,6 +248,11 @@ int TCustomListBox::PageOfScrollBar() const
 
 void TCustomListBox::UpdateScrollBar()
 {
+    // While the extent waits for its measurement the bars are set once it is taken.
+    if (FScrollWidthSource) {
+        FScrollBarsBehind = true;
+        return;
+    }
     SCROLLINFO info;
     info.fMask = SIF_ALL;
     info.nMin = 0;
@@ -266,9 +271,74 @@ void TCustomListBox::UpdateScrollBar()
     SetScrollInfo(Handle(), SB_HORZ, horz, true);
 }
 
+int TCustomListBox::ScrollWidth() const
+{
+    SettleScrollWidth();
+    return FScrollWidth;
+}
+
+int TCustomListBox::LeftPos() const
+{
+    SettleScrollWidth();
+    return FLeftPos;
+}
+
+void TCustomListBox::SetScrollWidthSource(std::function<int()> source)
+{
+    if (!source) {
+        SetScrollWidth(FScrollWidth);
+        return;
+    }
+    if (!FScrollWidthSource) FScrollBarsBehind = false;
+    FScrollWidthSource = std::move(source);
+    if (Showing()) SettleScrollWidth();
+    else Invalidate();
+}
+
+void TCustomListBox::SettleScrollWidth() const
+{
+    if (!FScrollWidthSource) return;
+    auto* self = const_cast<TCustomListBox*>(this);
+    const std::function<int()> source = std::move(self->FScrollWidthSource);
+    self->FScrollWidthSource = nullptr;
+    self->FScrollWidth = std::max(0, source());
+    // The bars as the extent given at once would have set them, then as the updates that
+    // waited meanwhile would have left them (the first update decides the horizontal bar
+    // on the client height of before, the next one the vertical bar's page by it).
+    self->UpdateScrollBar();
+    if (self->FScrollBarsBehind) self->UpdateScrollBar();
+    self->FScrollBarsBehind = false;
+    self->Invalidate();
+}
+
+rtl::TRect TCustomListBox::ClientRect() const
+{
+    SettleScrollWidth();
+    return TCustomControl::ClientRect();
+}
+
+rtl::TPoint TCustomListBox::ClientOrigin() const
+{
+    SettleScrollWidth();
+    return TCustomControl::ClientOrigin();
+}
+
+void TCustomListBox::ShowingChanged()
+{
+    if (Showing()) SettleScrollWidth();
+    TCustomControl::ShowingChanged();
+}
+
 void TCustomListBox::SetScrollWidth(int value)
 {
     value = std::max(0, value);
+    if (FScrollWidthSource) {
+        // The measurement is dropped: the updates that waited for it are made with the
+        // extent of before, then the new one is set as usual.
+        FScrollWidthSource = nullptr;
+        if (FScrollBarsBehind) UpdateScrollBar();
+        FScrollBarsBehind = false;
+    }
     if (value == FScrollWidth) return;
     FScrollWidth = value;
     UpdateScrollBar();
@@ -277,6 +347,7 @@ void TCustomListBox::SetScrollWidth(int value)
 
 void TCustomListBox::SetLeftPos(int value)
 {
+    SettleScrollWidth();
     value = std::clamp(value, 0, std::max(0, FScrollWidth - ClientWidth()));
     if (value == FLeftPos) return;
     FLeftPos = value;
@@ -313,6 +384,7 @@ void TCustomListBox::SelectByUser(int index)
 
 rtl::TRect TCustomListBox::ItemRect(int index) const
 {
+    SettleScrollWidth();
     int h = ItemHeight();
     return rtl::Rect(0, (index - FTopIndex) * h, ClientWidth(), (index - FTopIndex + 1) * h);
 }
@@ -368,8 +440,22 @@ void TCustomListBox::Paint()
     }
 }
 
+namespace {
+
+// Messages that paint, size or scroll a list, or bring the pointer or the keys to it: the
+// scroll bars must be set by the measured extent before any of them is handled.
+bool NeedsSettledScrollBars(UINT msg)
+{
+    return msg == WM_PAINT || msg == WM_NCPAINT || msg == WM_SIZE || msg == WM_WINDOWPOSCHANGED ||
+           msg == WM_HSCROLL || msg == WM_VSCROLL || msg == WM_SETFOCUS || (msg >= WM_KEYDOWN && msg <= WM_SYSCHAR) ||
+           (msg >= WM_MOUSEFIRST && msg <= WM_MOUSELAST);
+}
+
+}  // namespace
+
 void TCustomListBox::WndProc(TMessage& Message)
 {
+    if (FScrollWidthSource && NeedsSettledScrollBars(Message.Msg)) SettleScrollWidth();
     switch (Message.Msg) {
     case WM_GETDLGCODE:
         Message.Result = DLGC_WANTARROWS | DLGC_WANTCHARS;

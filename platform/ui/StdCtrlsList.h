@@ -87,11 +87,19 @@ public:
     void Loaded() override;
     // The width in pixels the items take (the list's horizontal extent): when it is wider than
     // the client area a horizontal scroll bar shows and the items scroll sideways; 0 for none.
-    int ScrollWidth() const { return FScrollWidth; }
+    int ScrollWidth() const;
     void SetScrollWidth(int value);
+    // Gives the extent as a measurement taken when it is first needed rather than now:
+    // `source` answers it in pixels once the list shows, takes a message that paints,
+    // sizes, scrolls or puts the pointer or the keys to it, or is asked for its client
+    // area, its items' places or the extent. Until then nothing is measured; setting
+    // ScrollWidth, or another source, replaces it. A list that shows measures at once.
+    void SetScrollWidthSource(std::function<int()> source);
     // How far the items are scrolled to the left, in pixels.
-    int LeftPos() const { return FLeftPos; }
+    int LeftPos() const;
     void SetLeftPos(int value);
+    rtl::TRect ClientRect() const override;
+    rtl::TPoint ClientOrigin() const override;
     // Where an item's text area starts: right of the mark (a check list's tick box).
     int ItemTextLeft() const { return MarkWidth(); }
 
@@ -122,7 +130,10 @@ protected:
     void MouseMove(TShiftState Shift, int X, int Y) override;
     void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
     void Resize() override;
+    void ShowingChanged() override;
     bool DoMouseWheel(TShiftState Shift, int WheelDelta, rtl::TPoint MousePos) override;
+    // Takes the measurement the extent waits for, if any, and sets the scroll bars by it.
+    void SettleScrollWidth() const;
 
     std::unique_ptr<TListItems> FItems;
     int FItemIndex = -1;
@@ -132,6 +143,8 @@ protected:
     TListBoxStyle FStyle = lbStandard;
     int FScrollWidth = 0;
     int FLeftPos = 0;
+    std::function<int()> FScrollWidthSource;  // the extent's measurement, while it waits
+    bool FScrollBarsBehind = false;           // an update of the bars waited with it
 };
 
 class TListBox : public TCustomListBox {

@@ -1,6 +1,7 @@
 // The grid's filter list windows, filter icons and filter-type menu, driven through real keys, clicks and messages.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -160,6 +161,37 @@ TEST_F(FilterListsTest, NineDistinctFilterIconsInFilterTypeOrder)
         for (const std::string& other : seen) EXPECT_NE(pixels, other) << i;
         seen.push_back(pixels);
     }
+}
+
+// Every pixel of every icon, as the image list holds it.
+std::vector<std::uint32_t> IconPixels(const gfx::TImageList& icons)
+{
+    std::vector<std::uint32_t> pixels;
+    for (int i = 0; i < icons.Count(); ++i) {
+        gfx::TBitmap b;
+        icons.GetBitmap(i, b);
+        for (int y = 0; y < b.Height(); ++y) pixels.insert(pixels.end(), b.ScanLine(y), b.ScanLine(y) + b.Width());
+    }
+    return pixels;
+}
+
+TEST_F(FilterListsTest, EachGridHasItsOwnListOfTheSameIconsBeforeAndAfterAnotherGridGoes)
+{
+    const std::vector<std::uint32_t> first = IconPixels(Grid->FilterIcons());
+    ASSERT_EQ(first.size(), 9u * 16 * 16);
+    auto* second = new grid::TExtStringGrid(Form);
+    gfx::TImageList& secondIcons = second->FilterIcons();
+    EXPECT_NE(&secondIcons, &Grid->FilterIcons());
+    EXPECT_EQ(IconPixels(secondIcons), first);
+    // A grid's list is its own: changing it leaves the other's icons as they are.
+    secondIcons.Clear();
+    EXPECT_EQ(IconPixels(Grid->FilterIcons()), first);
+    delete second;
+    delete Grid;
+    Grid = nullptr;
+    // With every grid that held the decoded icons gone, a new grid decodes them again.
+    Grid = new grid::TExtStringGrid(Form);
+    EXPECT_EQ(IconPixels(Grid->FilterIcons()), first);
 }
 
 TEST_F(FilterListsTest, FilterMenuHasOneItemPerTypeNameAndItsClickBuildsTheColumnsCondition)
