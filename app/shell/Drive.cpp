@@ -12,6 +12,9 @@
 #include "app/shell/DriveSteps.h"
 #include "app/shell/Program.h"
 #include "app/shell/Unit1.h"
+#include "app/shell/Unit3.h"
+#include "grid/core/ExtGrid.h"
+#include "grid/core/GridOptionsRecords.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -262,6 +265,23 @@ TDriveOptions ParseDriveArguments(const std::vector<std::string>& args)
     return options;
 }
 
+namespace {
+
+// A grid set to keep its column widths writes them when it is freed: a run whose windows hold
+// one must be torn down, or the widths would be lost.
+bool WritesWhenFreed(const rtl::TComponent* owner)
+{
+    if (owner == nullptr) return false;
+    for (int i = 0; i < owner->ComponentCount(); ++i) {
+        rtl::TComponent* c = owner->Components(i);
+        if (auto* g = dynamic_cast<grid::TExtStringGrid*>(c); g != nullptr && g->ColumnSize().Save()) return true;
+        if (WritesWhenFreed(c)) return true;
+    }
+    return false;
+}
+
+}  // namespace
+
 int RunDrive(const TDriveOptions& options, std::ostream& out, std::ostream& err)
 {
     if (!options.Dir.empty() && !rtl::SetCurrentDir(options.Dir)) {
@@ -298,7 +318,8 @@ int RunDrive(const TDriveOptions& options, std::ostream& out, std::ostream& err)
             break;
         }
     }
-    if (options.EndProcess) ExitWithoutTeardown(status, out, err);
+    if (options.EndProcess && !WritesWhenFreed(forms.MainForm) && !WritesWhenFreed(forms.MapForm))
+        ExitWithoutTeardown(status, out, err);
     return status;
 }
 

@@ -1,12 +1,12 @@
 // Filter list windows, the filter icons and menu, and the creation of the grid's search and filter objects.
 #include "grid/core/FilterLists.h"
 
+#include <mutex>
+
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/SearchPanel.h"
-#include <mutex>
-
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/ImageList.h"
 #include "platform/rtl/StringList.h"

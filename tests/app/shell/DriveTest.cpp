@@ -124,6 +124,22 @@ TEST(Drive, StepsSetGetAndClickControlsAlsoOnHiddenPages)
     EXPECT_EQ(r.Out, (std::vector<std::string>{"False", "it's 4 2", "True", "False", "14", "2020-05-01", "AMOUNT"}));
 }
 
+// The driver ends its process without freeing the windows once its output is written; a grid
+// set to keep its column widths writes them only when it is freed, so such a run is torn down.
+TEST(Drive, AGridKeepingItsColumnWidthsWritesThemWhenTheRunEnds)
+{
+    TempDir dir;
+    const std::string ini = (dir.Path() / "widths.ini").string();
+    TDriveResult r = Drive(dir.Path(), {"set", "thinningTB.ColumnSize.Location=clIniFile", "set",
+                                        "thinningTB.ColumnSize.Key=" + ini, "set", "thinningTB.ColumnSize.Section=Widths",
+                                        "set", "thinningTB.ColumnSize.Save=true"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    ASSERT_TRUE(std::filesystem::exists(ini)) << "the widths were not written";
+    const std::string written = ReadFileBytes(ini);
+    EXPECT_NE(written.find("[Widths]"), std::string::npos) << written;
+    EXPECT_NE(written.find("Col0="), std::string::npos) << written;
+}
+
 TEST(Drive, AFailingStepPrintsItsErrorAndEndsTheRun)
 {
     TempDir dir;
