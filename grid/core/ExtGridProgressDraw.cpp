@@ -3,8 +3,8 @@
 #include <cstdlib>
 
 #include "grid/core/ExtGridGraphicPainter.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsLook.h"
-#include "grid/core/GridOptionsMisc.h"
 #include "grid/foundation/ExtUtilCellBars.h"
 #include "grid/foundation/ExtUtilShapes.h"
 #include "platform/gfx/Canvas.h"
