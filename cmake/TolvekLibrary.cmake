@@ -1,9 +1,17 @@
-# tolvek_library(NAME DIRS dir... [EXCLUDE file...] DEPS target...)
-# A static library made of every .cpp below the given folders. New files are
-# picked up at the next build (CONFIGURE_DEPENDS), so adding a unit never
-# means editing this file.
+# tolvek_library(NAME [OBJECT] DIRS dir... [SEES dir...] [EXCLUDE file...] DEPS target...)
+# A static library (an object library with OBJECT) made of every .cpp below the given
+# folders. New files are picked up at the next build (CONFIGURE_DEPENDS), so adding a unit
+# never means editing this file.
+#
+# Code above the library includes its headers by their path from the source root
+# ("grid/core/ExtGrid.h"). Without SEES the library itself compiles that way too. With
+# SEES it compiles against an include root of its own, made in the build folder: symbolic
+# links to its own folders and to the SEES folders, nothing else. An #include of a folder it
+# may not see then stops the compile with "No such file or directory", so the order of the
+# layers holds by construction. Such a library does not get the source root from the
+# libraries it links either (see tolvek_source_root_include).
 function(tolvek_library name)
-  cmake_parse_arguments(ARG "" "" "DIRS;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OBJECT" "" "DIRS;SEES;EXCLUDE;DEPS" ${ARGN})
   set(sources)
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
@@ -19,9 +27,44 @@ function(tolvek_library name)
     file(WRITE ${empty} "// no units yet\n")
     set(sources ${empty})
   endif()
-  add_library(${name} STATIC ${sources})
-  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  if(ARG_OBJECT)
+    add_library(${name} OBJECT ${sources})
+  else()
+    add_library(${name} STATIC ${sources})
+  endif()
+  tolvek_source_root_include(${name})
+  if(ARG_SEES)
+    set(root ${CMAKE_BINARY_DIR}/layers/${name})
+    tolvek_include_tree(${root} ${ARG_DIRS} ${ARG_SEES})
+    set_property(TARGET ${name} PROPERTY TOLVEK_INCLUDE_ROOT ${root})
+    target_include_directories(${name} PRIVATE ${root})
+  endif()
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
+endfunction()
+
+# tolvek_source_root_include(TARGET)
+# The source root as the include folder of TARGET and of everything that links it, except
+# for a target with an include root of its own (property TOLVEK_INCLUDE_ROOT): the
+# condition is evaluated on the target that compiles.
+function(tolvek_source_root_include name)
+  target_include_directories(${name} PUBLIC
+    "$<$<NOT:$<BOOL:$<TARGET_PROPERTY:TOLVEK_INCLUDE_ROOT>>>:${CMAKE_SOURCE_DIR}>")
+endfunction()
+
+# tolvek_include_tree(ROOT dir...)
+# Remakes ROOT as a tree of symbolic links ROOT/<dir> -> <source root>/<dir>. It lies inside
+# the build folder, so the compile cache sees it as the same relative path in every clone
+# and every build folder.
+function(tolvek_include_tree root)
+  file(REMOVE_RECURSE ${root})
+  foreach(dir ${ARGN})
+    if(NOT IS_DIRECTORY ${CMAKE_SOURCE_DIR}/${dir})
+      message(FATAL_ERROR "tolvek_include_tree: no folder ${dir}")
+    endif()
+    get_filename_component(parent ${root}/${dir} DIRECTORY)
+    file(MAKE_DIRECTORY ${parent})
+    file(CREATE_LINK ${CMAKE_SOURCE_DIR}/${dir} ${root}/${dir} SYMBOLIC)
+  endforeach()
 endfunction()
 
 # tolvek_test(NAME DIRS dir... DEPS target... [HEADERS header...])

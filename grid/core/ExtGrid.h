@@ -135,7 +135,7 @@ enum TIntelliPan : std::uint8_t { ipVertical, ipHorizontal, ipBoth, ipNone };
 enum TInvalidEntryIcon : std::uint8_t { ieNone, ieInfo, ieWarning, ieError };
 enum TFormatType : std::uint8_t { ftVCL, ftExcel };
 
-// Private state of the hidden-column mapping (grid/data/ExtGridHiddenColumns.h).
+// Private state of the hidden-column mapping (grid/core/ExtGridHiddenColumns.h).
 struct TExtGridHiddenColumns;
 // Objects created only at run time, not while the grid is designed (grid/core/ExtGridRunTime.h).
 struct TExtGridRunTimeObjects;

@@ -2,7 +2,7 @@
 #include <string>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/data/ExtGridHiddenRows.h"
+#include "grid/core/ExtGridHiddenRows.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Format.h"

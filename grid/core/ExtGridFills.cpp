@@ -11,12 +11,12 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/core/GridOptionsMisc.h"
-#include "grid/data/ExtGridHiddenRows.h"
+#include "grid/core/ExtGridHiddenRows.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/rtl/Format.h"
-#include "platform/rtl/StringList.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/StringList.h"
 
 namespace grid {
 

@@ -60,4 +60,14 @@ void TExtStringGrid::SelectRange(int FromCol, int ToCol, int FromRow, int ToRow)
     SetSelection(rtl::TRect{FromCol, FromRow, ToCol, ToRow});
 }
 
+void TExtStringGrid::GotoFirstRow()
+{
+    if (RowCount() > FixedRows()) SetRow(FixedRows());
+}
+
+void TExtStringGrid::FocusGrid()
+{
+    if (CanFocus()) SetFocus();
+}
+
 }  // namespace grid

@@ -2,11 +2,11 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridCalcRange.h"
 #include "grid/core/ExtGridChromePart.h"
 #include "grid/core/FooterPanel.h"
 #include "grid/core/GridChangeNotifier.h"
 #include "grid/core/GridOptionsCells.h"
-#include "grid/data/ExtGridCalcRange.h"
 #include "grid/foundation/FlagScope.h"
 
 namespace grid {

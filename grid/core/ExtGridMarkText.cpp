@@ -2,7 +2,7 @@
 #include <string>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/editing/ExtStringGridCheck.h"
+#include "grid/core/ExtStringGridCheck.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 
 namespace grid {

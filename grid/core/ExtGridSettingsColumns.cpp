@@ -5,9 +5,9 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenColumns.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsRecords.h"
-#include "grid/data/ExtGridHiddenColumns.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/NumberText.h"

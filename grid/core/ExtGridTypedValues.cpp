@@ -6,7 +6,7 @@
 #include <typeinfo>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilNumbers.h"
 #include "platform/rtl/Format.h"

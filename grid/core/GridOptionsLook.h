@@ -4,8 +4,8 @@
 #include <memory>
 #include <string>
 
+#include "grid/core/DropDownAppearance.h"
 #include "grid/core/GridOptions.h"
-#include "grid/dropdown/DropDownAppearance.h"
 #include "platform/gfx/Color.h"
 #include "platform/rtl/Object.h"
 

@@ -3,10 +3,12 @@
 
 #include <memory>
 
+#include "grid/core/GridOptionsBalloon.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
+#include "grid/core/GridOptionsDragDrop.h"
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsLook.h"
-#include "grid/core/GridOptionsMisc.h"
 #include "grid/core/GridOptionsSort.h"
 
 namespace grid {

@@ -1,6 +1,6 @@
 // The string grid's user objects addressed by real row: in the cells of shown rows and in the records of hidden rows.
 #include "grid/core/ExtGrid.h"
-#include "grid/data/ExtGridHiddenRows.h"
+#include "grid/core/ExtGridHiddenRows.h"
 
 namespace grid {
 

@@ -4,9 +4,9 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/data/ExtGridCalcRange.h"
+#include "grid/core/ExtGridCalcRange.h"
+#include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/GridOptionsCells.h"
-#include "grid/data/ExtGridHiddenRows.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "platform/rtl/StrUtils.h"
 

@@ -4,8 +4,8 @@
 #include <string_view>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/data/ExtGridHiddenColumns.h"
-#include "grid/data/ExtGridHiddenRows.h"
+#include "grid/core/ExtGridHiddenColumns.h"
+#include "grid/core/ExtGridHiddenRows.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/rtl/StrUtils.h"

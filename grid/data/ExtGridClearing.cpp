@@ -2,9 +2,10 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/GridOptions.h"
 #include "grid/data/ExtGridExchangePart.h"
-#include "grid/data/ExtGridHiddenRows.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace grid {
 
@@ -192,5 +193,16 @@ bool TExtStringGrid::NilObjects() const { return ExchangePart().NilObjects; }
 void TExtStringGrid::SetNilObjects(bool v) { ExchangePart().NilObjects = v; }
 bool TExtStringGrid::BlockCellChange() const { return ExchangePart().BlockCellChange; }
 void TExtStringGrid::SetBlockCellChange(bool v) { ExchangePart().BlockCellChange = v; }
+
+void TExtStringGrid::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2)
+{
+    for (int r = ARow1; r <= ARow2; ++r) {
+        for (int c = ACol1; c <= ACol2; ++c) {
+            const std::string text = ui::TStringGrid::Cells(c, r);
+            const std::string trimmed = rtl::Trim(text);
+            if (trimmed != text) SetCells(c, r, trimmed);
+        }
+    }
+}
 
 }  // namespace grid

@@ -5,7 +5,7 @@
 
 // The grid's clipboard formats are the drag-and-drop layer's: CF_GRIDCELLS ("TExtStringGrid
 // Cells", the binary cell stream) and CF_RTF ("Rich Text Format").
-#include "grid/data/EsgDragDrop.h"
+#include "grid/foundation/EsgDragDrop.h"
 
 namespace grid {
 

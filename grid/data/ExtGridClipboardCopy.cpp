@@ -9,7 +9,7 @@
 #include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/data/ExtGridClipboard.h"
 #include "grid/data/ExtGridExchangePart.h"
 #include "grid/foundation/EsgHTMLEUtil.h"

@@ -4,7 +4,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsCellLooks.h"
 
 namespace grid {
 

@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenColumns.h"
 #include "grid/core/GridLists.h"
-#include "grid/data/ExtGridHiddenColumns.h"
 #include "grid/data/ExtGridSortFilterPart.h"
 
 namespace grid {

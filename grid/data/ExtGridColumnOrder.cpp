@@ -2,8 +2,8 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/GridLists.h"
-#include "grid/data/ExtGridHiddenRows.h"
 
 namespace grid {
 

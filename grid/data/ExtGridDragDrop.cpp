@@ -6,12 +6,12 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridAuxWindows.h"
 #include "grid/core/GridOptions.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsDragDrop.h"
 #include "grid/core/HeaderDragButton.h"
 #include "grid/data/ExtGridBinStream.h"
-#include "platform/rtl/Streams.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Streams.h"
 #include "platform/ui/Keyboard.h"
 
 namespace grid {

@@ -1,11 +1,12 @@
-// The string grid's OLE drop target and drop source, and the drag-and-drop state the grid owns.
+// The string grid's OLE drop target and drop source.
 #pragma once
 
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "grid/data/EsgDragDrop.h"
+#include "grid/core/ExtGridDragDropState.h"
+#include "grid/foundation/EsgDragDrop.h"
 #include "platform/rtl/Types.h"
 
 namespace ui {
@@ -61,21 +62,6 @@ public:
 
 private:
     TExtStringGrid* FGrid;
-};
-
-// What the grid owns for drag and drop.
-struct TExtGridDragDrop {
-    explicit TExtGridDragDrop(TExtStringGrid* AGrid) : Grid(AGrid) {}
-    ~TExtGridDragDrop();
-    TExtGridDragDrop(const TExtGridDragDrop&) = delete;
-    TExtGridDragDrop& operator=(const TExtGridDragDrop&) = delete;
-
-    TExtStringGrid* Grid;
-    std::shared_ptr<TGridDropTarget> DropTarget;
-    // The window the target is registered for (0 when not registered).
-    ui::HWND RegisteredWnd = 0;
-    rtl::TRect DropSelection{-1, -1, -1, -1};
-    std::unique_ptr<ui::TWinControl> MoveForm;
 };
 
 }  // namespace grid

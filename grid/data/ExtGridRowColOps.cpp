@@ -4,11 +4,11 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenColumns.h"
+#include "grid/core/ExtGridUpdateScope.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
-#include "grid/data/ExtGridHiddenColumns.h"
 #include "grid/data/ExtGridQuietMoves.h"
-#include "grid/editing/ExtGridUpdateScope.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace grid {

@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenRows.h"
+#include "grid/core/ExtGridUpdateScope.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
-#include "grid/core/GridOptionsMisc.h"
-#include "grid/data/ExtGridHiddenRows.h"
 #include "grid/data/ExtGridQuietMoves.h"
-#include "grid/editing/ExtGridUpdateScope.h"
 
 namespace grid {
 

@@ -10,7 +10,6 @@
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsLook.h"
-#include "grid/core/GridOptionsMisc.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/core/SearchPanel.h"
 #include "grid/data/ExtGridSortFilterPart.h"

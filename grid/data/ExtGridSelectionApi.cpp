@@ -7,7 +7,7 @@
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsDragDrop.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace grid {

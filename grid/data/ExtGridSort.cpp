@@ -8,8 +8,8 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridLists.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsLook.h"
-#include "grid/core/GridOptionsMisc.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/data/ExtGridSortCompare.h"
 #include "grid/data/ExtGridSortFilterPart.h"

@@ -10,7 +10,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/core/GridUnitRoutines.h"
 #include "grid/data/ExtGridSortFilterPart.h"

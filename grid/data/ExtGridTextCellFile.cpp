@@ -4,13 +4,13 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/data/ExtGridHiddenColumns.h"
+#include "grid/core/ExtGridHiddenColumns.h"
 #include "grid/data/ExtGridLoadLimits.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/foundation/ExtUtilText.h"
 #include "platform/rtl/NumberText.h"
-#include "platform/rtl/StringList.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/StringList.h"
 #include "platform/ui/Forms.h"
 
 namespace grid {

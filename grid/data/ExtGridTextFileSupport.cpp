@@ -5,8 +5,8 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenColumns.h"
 #include "grid/data/ExtGridExchangePart.h"
-#include "grid/data/ExtGridHiddenColumns.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "platform/rtl/CodePage.h"

@@ -6,8 +6,8 @@
 #include <string>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridUpdateScope.h"
 #include "grid/core/GridEventsPublished.h"
-#include "grid/editing/ExtGridUpdateScope.h"
 
 namespace rtl {
 class TStream;

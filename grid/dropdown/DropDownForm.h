@@ -1,7 +1,7 @@
 // The pop-up window of a drop-down edit: background, frame and the deactivation state.
 #pragma once
 
-#include "grid/dropdown/DropDownAppearance.h"
+#include "grid/core/DropDownAppearance.h"
 #include "platform/ui/PopupWindow.h"
 
 namespace grid {

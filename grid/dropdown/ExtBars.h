@@ -6,8 +6,8 @@
 #include <memory>
 #include <vector>
 
+#include "grid/core/DropDownAppearance.h"
 #include "grid/dropdown/DbgList.h"
-#include "grid/dropdown/DropDownAppearance.h"
 #include "grid/dropdown/ExtButton.h"
 #include "platform/ui/Controls.h"
 

@@ -5,7 +5,7 @@
 #include <functional>
 #include <memory>
 
-#include "grid/dropdown/DropDownAppearance.h"
+#include "grid/core/DropDownAppearance.h"
 
 namespace grid {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string>
 
-#include "grid/dropdown/DropDownAppearance.h"
+#include "grid/core/DropDownAppearance.h"
 #include "grid/dropdown/ExtButtonAppearance.h"
 #include "grid/foundation/ExtStyleIF.h"
 #include "platform/gfx/GraphicsObjects.h"

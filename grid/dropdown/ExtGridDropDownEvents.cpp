@@ -1,6 +1,6 @@
 // The grid drop-down's forwarding of the pop-up grid's events: each fires the event of the same
 // name with the grid's arguments, some with a step of their own first.
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsBalloon.h"
 #include "grid/dropdown/DropDownForm.h"
 #include "grid/dropdown/ExtCustomGridDropDown.h"
 #include "platform/gfx/GraphicsObjects.h"

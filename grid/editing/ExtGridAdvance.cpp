@@ -1,7 +1,6 @@
 // String grid navigation after an edit: the advance on Enter, Tab steps, and the queries of which cell the keyboard may enter.
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
-#include "grid/core/GridOptionsMisc.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include <algorithm>
 

@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsBalloon.h"
 #include "grid/core/GridOptionsOwned.h"
 #include "grid/data/ExtGridClipboard.h"
 #include "grid/editing/ExtGridBalloonPart.h"

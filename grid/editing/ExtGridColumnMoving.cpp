@@ -2,15 +2,14 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/GridAuxWindows.h"
+#include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"
-#include "grid/core/GridOptionsSort.h"
-#include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsFilter.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsSort.h"
 #include "grid/core/HeaderDragButton.h"
-#include "grid/data/ExtGridHiddenRows.h"
 #include "grid/editing/ExtGridPointerPart.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timers.h"

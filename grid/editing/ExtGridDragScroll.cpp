@@ -2,7 +2,7 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsDragDrop.h"
 #include "grid/editing/ExtGridPointerPart.h"
 #include "platform/ui/Timers.h"
 

@@ -234,4 +234,9 @@ void TExtGridEditingPart::RefuseValue(const std::string& Value, const std::strin
                     static_cast<ui::LPARAM>(FOldRow));
 }
 
+void TExtStringGrid::SetCurrentEditText(const std::string& Value)
+{
+    if (EditorMode() && InplaceEditor() != nullptr) InplaceEditor()->SetText(Value);
+}
+
 }  // namespace grid

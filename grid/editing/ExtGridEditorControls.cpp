@@ -7,6 +7,9 @@
 
 namespace grid {
 
+TGridEditorControls::TGridEditorControls() = default;
+TGridEditorControls::~TGridEditorControls() = default;
+
 // Every control is the grid's child, hidden; all but the fixed-cell and form-control
 // editors start disabled (the grid enables the one it shows).
 void TExtStringGrid::CreateEditorControls()

@@ -2,10 +2,10 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/FilterLists.h"
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
-#include "grid/data/ExtGridHiddenRows.h"
 #include "grid/core/GridUnitRoutines.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "platform/rtl/NumberText.h"

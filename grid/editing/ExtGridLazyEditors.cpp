@@ -1,8 +1,8 @@
 // String grid editors made on first use (spin, date, date-and-time) and the grid's handling of the date editors' events.
 #include "grid/core/ExtGrid.h"
+#include "grid/core/GridLazyEditors.h"
 #include "grid/core/GridOptions.h"
 #include "grid/editing/ExtGridEditingPart.h"
-#include "grid/editing/GridLazyEditors.h"
 #include "grid/editing/GridSpinEditors.h"
 #include "platform/rtl/DateTime.h"
 

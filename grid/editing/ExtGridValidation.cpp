@@ -1,11 +1,11 @@
 // String grid validation of an edit and the cell-selection query that guards every move of the current cell.
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridUndoRedo.h"
+#include "grid/core/ExtStringGridCheck.h"
 #include "grid/core/GridOptions.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtInplaceEdit.h"
-#include "grid/editing/ExtStringGridCheck.h"
 #include "grid/foundation/ExtUtilCellText.h"
 
 namespace grid {

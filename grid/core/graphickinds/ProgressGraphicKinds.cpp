@@ -2,8 +2,8 @@
 #include <cmath>
 #include <cstdlib>
 
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsLook.h"
-#include "grid/core/GridOptionsMisc.h"
 #include "grid/core/graphickinds/CellGraphicKind.h"
 #include "grid/foundation/ExtUtilCellBars.h"
 #include "grid/foundation/ExtUtilShapes.h"

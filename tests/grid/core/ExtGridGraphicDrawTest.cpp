@@ -9,11 +9,11 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/CellGraphicsFilePicture.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
-#include "grid/foundation/PictureContainer.h"
 #include "grid/core/GridOptionsLook.h"
-#include "grid/core/GridOptionsMisc.h"
 #include "grid/foundation/ExtUtilShapes.h"
+#include "grid/foundation/PictureContainer.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Picture.h"
 #include "platform/gfx/ThemedParts.h"

@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "grid/core/CellGraphics.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsLook.h"
-#include "grid/core/GridOptionsMisc.h"
 #include "grid/foundation/ExtUtilShapes.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/ColorContrast.h"

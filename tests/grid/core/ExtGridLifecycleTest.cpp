@@ -8,7 +8,7 @@
 #include "grid/core/GridAuxWindows.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/ClassRegistry.h"

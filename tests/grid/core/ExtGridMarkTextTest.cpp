@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtStringGridCheck.h"
 #include "grid/core/GridOptionsSort.h"
-#include "grid/editing/ExtStringGridCheck.h"
 
 using namespace grid;
 

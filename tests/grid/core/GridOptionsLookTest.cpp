@@ -5,13 +5,13 @@
 #include <memory>
 #include <string>
 
-#include "tests/grid/GridOnFormTest.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/GridOptionsBalloon.h"
 #include "grid/core/GridOptionsLook.h"
-#include "grid/core/GridOptionsMisc.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/ui/Forms.h"
+#include "tests/grid/GridOnFormTest.h"
 
 using namespace grid;
 

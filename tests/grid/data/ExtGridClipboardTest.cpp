@@ -7,7 +7,6 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridOptions.h"
-#include "grid/core/GridOptionsMisc.h"
 #include "grid/data/ExtGridClipboard.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"

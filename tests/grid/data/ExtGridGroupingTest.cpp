@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
-#include "grid/core/GridOptionsMisc.h"
 
 using namespace grid;
 

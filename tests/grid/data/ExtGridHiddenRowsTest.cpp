@@ -6,8 +6,8 @@
 
 #include "grid/core/BaseGrid.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/GridLists.h"
-#include "grid/data/ExtGridHiddenRows.h"
 
 using namespace grid;
 

@@ -7,10 +7,10 @@
 #include "grid/core/BaseGrid.h"
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"
-#include "grid/data/ExtGridHiddenRows.h"
 #include "platform/rtl/Exceptions.h"
 
 using namespace grid;

@@ -6,15 +6,15 @@
 #include <string>
 #include <vector>
 
-#include "tests/grid/GridOnFormTest.h"
-#include "tests/support/TempDir.h"
 #include "grid/core/ExtGrid.h"
-#include "grid/core/GridOptions.h"
 #include "grid/core/GridLists.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptions.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Forms.h"
+#include "tests/grid/GridOnFormTest.h"
+#include "tests/support/TempDir.h"
 
 using namespace grid;
 

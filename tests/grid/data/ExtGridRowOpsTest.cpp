@@ -6,16 +6,16 @@
 #include <string>
 #include <vector>
 
-#include "tests/grid/GridOnFormTest.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
-#include "grid/core/GridOptionsMisc.h"
-#include "grid/data/ExtGridHiddenRows.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/grid/GridOnFormTest.h"
 
 using namespace grid;
 

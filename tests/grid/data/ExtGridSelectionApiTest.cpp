@@ -6,7 +6,7 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsDragDrop.h"
 #include "tests/grid/GridOnFormTest.h"
 
 namespace {

@@ -3,8 +3,8 @@
 
 #include <memory>
 
+#include "grid/core/ExtStringGridCheck.h"
 #include "grid/editing/EsgDateTimePicker.h"
-#include "grid/editing/ExtStringGridCheck.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/rtl/DateTime.h"
 #include "platform/ui/Forms.h"

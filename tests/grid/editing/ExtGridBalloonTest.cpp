@@ -5,12 +5,12 @@
 #include <string>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/GridOptionsBalloon.h"
 #include "grid/core/GridOptionsCells.h"
-#include "grid/core/GridOptionsMisc.h"
-#include "tests/grid/GridOnFormTest.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/FormReader.h"
 #include "platform/ui/ToolTip.h"
+#include "tests/grid/GridOnFormTest.h"
 
 namespace {
 

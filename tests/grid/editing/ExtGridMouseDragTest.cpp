@@ -11,16 +11,16 @@
 #include <thread>
 #include <vector>
 
-#include "tests/support/PrivateDisplay.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
-#include "grid/core/GridOptionsMisc.h"
+#include "grid/core/GridOptionsDragDrop.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keyboard.h"
+#include "tests/support/PrivateDisplay.h"
 #include "tests/support/TempDir.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // Header and footer appearances: defaults, which writes tell the owner, copies.
 #include <gtest/gtest.h>
 
-#include "grid/dropdown/DropDownAppearance.h"
+#include "grid/core/DropDownAppearance.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/rtl/Exceptions.h"
 

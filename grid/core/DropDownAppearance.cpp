@@ -1,5 +1,5 @@
 // Header and footer appearances of a drop-down's pop-up: settings, copies and change hooks.
-#include "grid/dropdown/DropDownAppearance.h"
+#include "grid/core/DropDownAppearance.h"
 
 #include "platform/gfx/GraphicsObjects.h"
 

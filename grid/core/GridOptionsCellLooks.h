@@ -1,18 +1,13 @@
-// Small settings objects of the string grid: grouping, drag and drop, balloons, modified marks, drag scrolling, progress look, automatic colours.
+// Settings of the looks of particular string grid cells: group header and summary rows, modified marks, progress bars, automatic number colours.
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
 #include "grid/core/GridOptions.h"
 #include "platform/gfx/Color.h"
 #include "platform/rtl/Object.h"
-
-namespace rtl {
-class TComponent;
-}
 
 namespace grid {
 
@@ -45,78 +40,6 @@ public:
     GRID_PLAIN_PROPERTY(bool, AutoCheckGroup, false)
 };
 
-// Switches of OLE drag and drop. Registering the grid as a drop target is the drag and
-// drop code's: OnDropTargetChange runs when OleDropTarget changes (not at design time).
-class TDragDropSettings : public rtl::TPersistent {
-public:
-    explicit TDragDropSettings(rtl::TComponent* AOwner) : FOwner(AOwner) {}
-    std::string ClassName() const override { return "TDragDropSettings"; }
-    void Assign(const rtl::TPersistent* Source) override;
-    rtl::TComponent* Owner() const { return FOwner; }
-
-    bool OleDropTarget() const { return FOleDropTarget; }
-    // Nothing when unchanged; stores and tells the grid (except at design time).
-    void SetOleDropTarget(bool v);
-    std::function<void(bool active)> OnDropTargetChange;
-
-    GRID_PLAIN_PROPERTY(bool, OleDropSource, false)
-    GRID_PLAIN_PROPERTY(bool, OleAcceptFiles, true)
-    GRID_PLAIN_PROPERTY(bool, OleAcceptText, true)
-    GRID_PLAIN_PROPERTY(bool, OleAcceptURLs, true)
-    GRID_PLAIN_PROPERTY(bool, OleEntireRows, false)
-    GRID_PLAIN_PROPERTY(bool, OleInsertRows, false)
-    GRID_PLAIN_PROPERTY(bool, OleAppendRows, false)
-    GRID_PLAIN_PROPERTY(bool, OleRemoveRows, false)
-    GRID_PLAIN_PROPERTY(bool, OleCopyAlways, false)
-    GRID_PLAIN_PROPERTY(bool, OleColumnDragDrop, false)
-    GRID_PLAIN_PROPERTY(bool, OleColumnReorder, false)
-    GRID_PLAIN_PROPERTY(bool, OleColumnsOnly, false)
-    GRID_PLAIN_PROPERTY(bool, OleColumnPicker, false)
-public:
-    bool OleDropRTF() const { return FOleDropRTF; }
-    // Also switches rich-text drops on or off for the drag-and-drop code.
-    void SetOleDropRTF(bool v);
-private:
-    bool FOleDropRTF = false;
-    GRID_PLAIN_PROPERTY(bool, ShowCells, true)
-    // Top row of a cell drag and its row offset, set when the drag starts.
-    GRID_PLAIN_PROPERTY(int, SourceY, 0)
-    GRID_PLAIN_PROPERTY(int, DeltaY, 0)
-
-private:
-    rtl::TComponent* FOwner;
-    bool FOleDropTarget = false;
-};
-
-// Balloon tips of cells and of the footer. Assign copies Enable as the field, without the
-// event, and leaves Transparency.
-class TBalloonSettings : public rtl::TPersistent {
-public:
-    TBalloonSettings() = default;
-    std::string ClassName() const override { return "TBalloonSettings"; }
-    void Assign(const rtl::TPersistent* Source) override;
-
-    bool Enable() const { return FEnable; }
-    // Fires OnEnableChange on a change only.
-    void SetEnable(bool v);
-    TNotifyEvent OnEnableChange;
-    // Whether the grid's balloon window exists.
-    bool BalloonCreated() const { return FBalloonCreated; }
-    void SetBalloonCreated(bool v) { FBalloonCreated = v; }
-
-    GRID_PLAIN_PROPERTY(bool, ShowCell, true)
-    GRID_PLAIN_PROPERTY(gfx::TColor, TextColor, gfx::clNone)
-    GRID_PLAIN_PROPERTY(gfx::TColor, BackgroundColor, gfx::clNone)
-    GRID_PLAIN_PROPERTY(int, InitialDelay, -1)
-    GRID_PLAIN_PROPERTY(int, ReshowDelay, -1)
-    GRID_PLAIN_PROPERTY(int, AutoHideDelay, -1)
-    GRID_PLAIN_PROPERTY(std::uint8_t, Transparency, 0)
-
-private:
-    bool FEnable = false;
-    bool FBalloonCreated = false;
-};
-
 // Marking of modified cells. Setting Color always fires OnChange.
 class TShowModified : public rtl::TPersistent {
 public:
@@ -132,43 +55,6 @@ public:
 
 private:
     gfx::TColor FColor = gfx::clYellow;
-};
-
-class TDragScrollDelays : public rtl::TPersistent {
-public:
-    std::string ClassName() const override { return "TDragScrollDelays"; }
-    void Assign(const rtl::TPersistent* Source) override;
-    GRID_PLAIN_PROPERTY(int, InitialDelay, 1000)
-    GRID_PLAIN_PROPERTY(int, RepeatDelay, 250)
-};
-
-class TDragScrollMargins : public rtl::TPersistent {
-public:
-    std::string ClassName() const override { return "TDragScrollMargins"; }
-    void Assign(const rtl::TPersistent* Source) override;
-    GRID_PLAIN_PROPERTY(int, TopMargin, 50)
-    GRID_PLAIN_PROPERTY(int, BottomMargin, 50)
-    GRID_PLAIN_PROPERTY(int, LeftMargin, 50)
-    GRID_PLAIN_PROPERTY(int, RightMargin, 50)
-};
-
-// Automatic scrolling while something is dragged over the grid.
-class TDragScrollOptions : public rtl::TPersistent {
-public:
-    TDragScrollOptions();
-    ~TDragScrollOptions() override;
-    TDragScrollOptions(const TDragScrollOptions&) = delete;
-    TDragScrollOptions& operator=(const TDragScrollOptions&) = delete;
-    std::string ClassName() const override { return "TDragScrollOptions"; }
-    void Assign(const rtl::TPersistent* Source) override;
-
-    TDragScrollDelays& Delays() const { return *FDelays; }
-    TDragScrollMargins& Margins() const { return *FMargins; }
-    GRID_PLAIN_PROPERTY(bool, Active, false)
-
-private:
-    std::unique_ptr<TDragScrollDelays> FDelays;
-    std::unique_ptr<TDragScrollMargins> FMargins;
 };
 
 enum TProgressStyle : std::uint8_t { psXP, psClassic };

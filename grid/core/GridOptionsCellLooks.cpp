@@ -1,6 +1,5 @@
-// Small settings objects of the string grid: their copying and change notifications.
-#include "grid/core/GridOptionsMisc.h"
-#include "grid/data/EsgDragDrop.h"
+// The string grid's settings of particular cells' looks: their copying and change notifications.
+#include "grid/core/GridOptionsCellLooks.h"
 
 #include "platform/rtl/Component.h"
 
@@ -26,62 +25,6 @@ void TGrouping::Assign(const rtl::TPersistent* Source)
     FAutoCheckGroup = src->FAutoCheckGroup;
 }
 
-void TDragDropSettings::SetOleDropTarget(bool v)
-{
-    if (v == FOleDropTarget) return;
-    FOleDropTarget = v;
-    if (FOwner != nullptr && FOwner->HasState(rtl::csDesigning)) return;
-    if (OnDropTargetChange) OnDropTargetChange(v);
-}
-
-void TDragDropSettings::SetOleDropRTF(bool v)
-{
-    FOleDropRTF = v;
-    SetRtfDropAccepted(v);
-}
-
-void TDragDropSettings::Assign(const rtl::TPersistent* Source)
-{
-    const auto* src = dynamic_cast<const TDragDropSettings*>(Source);
-    if (src == nullptr) return;
-    FOleDropTarget = src->FOleDropTarget;
-    FOleDropSource = src->FOleDropSource;
-    FOleAcceptFiles = src->FOleAcceptFiles;
-    FOleAcceptText = src->FOleAcceptText;
-    FOleAcceptURLs = src->FOleAcceptURLs;
-    FOleEntireRows = src->FOleEntireRows;
-    FOleInsertRows = src->FOleInsertRows;
-    FOleAppendRows = src->FOleAppendRows;
-    FOleRemoveRows = src->FOleRemoveRows;
-    FOleCopyAlways = src->FOleCopyAlways;
-    FOleColumnDragDrop = src->FOleColumnDragDrop;
-    FOleColumnReorder = src->FOleColumnReorder;
-    FOleColumnsOnly = src->FOleColumnsOnly;
-    FOleColumnPicker = src->FOleColumnPicker;
-    FOleDropRTF = src->FOleDropRTF;
-    FShowCells = src->FShowCells;
-}
-
-void TBalloonSettings::SetEnable(bool v)
-{
-    if (v == FEnable) return;
-    FEnable = v;
-    if (OnEnableChange) OnEnableChange(this);
-}
-
-void TBalloonSettings::Assign(const rtl::TPersistent* Source)
-{
-    const auto* src = dynamic_cast<const TBalloonSettings*>(Source);
-    if (src == nullptr) return;
-    FTextColor = src->FTextColor;
-    FBackgroundColor = src->FBackgroundColor;
-    FInitialDelay = src->FInitialDelay;
-    FReshowDelay = src->FReshowDelay;
-    FAutoHideDelay = src->FAutoHideDelay;
-    FEnable = src->FEnable;
-    FShowCell = src->FShowCell;
-}
-
 void TShowModified::SetColor(gfx::TColor v)
 {
     FColor = v;
@@ -94,40 +37,6 @@ void TShowModified::Assign(const rtl::TPersistent* Source)
     if (src == nullptr) return;
     FColor = src->FColor;
     FEnabled = src->FEnabled;
-}
-
-void TDragScrollDelays::Assign(const rtl::TPersistent* Source)
-{
-    const auto* src = dynamic_cast<const TDragScrollDelays*>(Source);
-    if (src == nullptr) return;
-    FInitialDelay = src->FInitialDelay;
-    FRepeatDelay = src->FRepeatDelay;
-}
-
-void TDragScrollMargins::Assign(const rtl::TPersistent* Source)
-{
-    const auto* src = dynamic_cast<const TDragScrollMargins*>(Source);
-    if (src == nullptr) return;
-    FTopMargin = src->FTopMargin;
-    FBottomMargin = src->FBottomMargin;
-    FLeftMargin = src->FLeftMargin;
-    FRightMargin = src->FRightMargin;
-}
-
-TDragScrollOptions::TDragScrollOptions()
-    : FDelays(std::make_unique<TDragScrollDelays>()), FMargins(std::make_unique<TDragScrollMargins>())
-{
-}
-
-TDragScrollOptions::~TDragScrollOptions() = default;
-
-void TDragScrollOptions::Assign(const rtl::TPersistent* Source)
-{
-    const auto* src = dynamic_cast<const TDragScrollOptions*>(Source);
-    if (src == nullptr) return;
-    FMargins->Assign(src->FMargins.get());
-    FDelays->Assign(src->FDelays.get());
-    FActive = src->FActive;
 }
 
 void TGridProgressAppearance::Assign(const rtl::TPersistent* Source)

@@ -1,5 +1,5 @@
 // Grid-independent OLE drag and drop: format reading, drop target and source bases, the source data object.
-#include "grid/data/EsgDragDrop.h"
+#include "grid/foundation/EsgDragDrop.h"
 
 #include <algorithm>
 #include <cstring>

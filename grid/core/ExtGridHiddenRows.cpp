@@ -1,5 +1,5 @@
 // String grid hidden rows: moving rows into and out of the hidden-row store and mapping displayed and real rows.
-#include "grid/data/ExtGridHiddenRows.h"
+#include "grid/core/ExtGridHiddenRows.h"
 
 #include <algorithm>
 #include <utility>

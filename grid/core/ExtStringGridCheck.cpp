@@ -1,5 +1,5 @@
 // The grid's cell checker base: values pass unchanged and the result stays OK.
-#include "grid/editing/ExtStringGridCheck.h"
+#include "grid/core/ExtStringGridCheck.h"
 
 namespace grid {
 

@@ -1,0 +1,80 @@
+// String grid row and column counts, the books kept in step with them, and the fixed row's height and fixed column's width.
+#include <algorithm>
+#include <vector>
+
+#include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridHiddenColumns.h"
+#include "grid/core/GridLists.h"
+
+namespace grid {
+
+namespace {
+
+// The heights saved for suppressed rows are kept by real row. Rows the grid gains add their
+// heights; when rows go, the slots past the last real row (hidden rows count) go with them,
+// so a row added later never gets back the height of one removed before.
+void KeepSuppressedHeightsInStep(const TExtStringGrid& Grid, TIntList& Sizes, int OldRowCount)
+{
+    if (Grid.RowCount() > OldRowCount) {
+        std::vector<int> heights;
+        heights.reserve(static_cast<std::size_t>(Grid.RowCount() - OldRowCount));
+        for (int r = OldRowCount; r < Grid.RowCount(); ++r) heights.push_back(Grid.RowHeights(r));
+        Sizes.Append(heights);
+    }
+    const int realRows = Grid.RowCount() + Grid.NumHiddenRows();
+    while (Sizes.Count() > realRows) Sizes.Delete(Sizes.Count() - 1);
+}
+
+}  // namespace
+
+void TExtStringGrid::SetRowCount(int Value)
+{
+    int old = RowCount();
+    TBaseGrid::SetRowCount(Value);
+    FNormalRowCount = RowCount();
+    FMaxRowCount = std::max(FMaxRowCount, RowCount());
+    KeepSuppressedHeightsInStep(*this, *FSuppressRowSizes, old);
+    if (FixedRowAlways() && RowCount() > FFixedRowsMin && TBaseGrid::FixedRows() != FFixedRowsMin)
+        TBaseGrid::SetFixedRows(FFixedRowsMin);
+    FooterRowCountChanged(old);
+}
+
+void TExtStringGrid::SetColCount(int Value)
+{
+    int old = ColCount();
+    TBaseGrid::SetColCount(Value);
+    FMaxColCount = std::max(FMaxColCount, ColCount());
+    ResizeColumnBooks();
+    for (int c = old; c < ColCount(); ++c) FSuppressColSizes->Add(ColWidths(c));
+    if (FixedColAlways() && ColCount() > FFixedColsMin && TBaseGrid::FixedCols() != FFixedColsMin)
+        TBaseGrid::SetFixedCols(FFixedColsMin);
+    UpdateFooter();
+}
+
+void TExtStringGrid::ResizeColumnBooks()
+{
+    auto n = static_cast<std::size_t>(ColCount() + NumHiddenColumns());
+    FHidden->VisibleCol.resize(n, true);
+    FHidden->AllColWidths.resize(n, DefaultColWidth());
+}
+
+bool TExtStringGrid::ColumnVisible(int ACol) const
+{
+    return ACol >= 0 && static_cast<std::size_t>(ACol) < FHidden->VisibleCol.size() && FHidden->VisibleCol[ACol];
+}
+
+// --- fixed row and column sizes
+
+int TExtStringGrid::FixedRowHeight() const { return RowCount() > 0 ? RowHeights(0) : 0; }
+
+void TExtStringGrid::SetFixedRowHeight(int v)
+{
+    if (RowCount() > 0) SetRowHeights(0, v);
+}
+
+void TExtStringGrid::SetFixedColWidth(int v)
+{
+    if (ColCount() > 0) SetColWidths(0, v);
+}
+
+}  // namespace grid
