@@ -50,6 +50,14 @@ TPropertyInfo ColorProp(std::function<gfx::TColor(T*)> get, std::function<void(T
     return p;
 }
 
+// An event the string grid inherits from TExtGridEvents, bound as a member of the grid.
+template <typename E, typename B>
+TPropertyInfo GridEvent(E B::*member)
+{
+    E TExtStringGrid::*own = member;
+    return ui::EventProperty(own);
+}
+
 // Settings read and written through a getter and setter pair of the string grid.
 template <typename V>
 using TGetter = V (TExtStringGrid::*)() const;
@@ -687,7 +695,7 @@ void RegisterEditingAndData(TStringGridSettings s)
     // The version is the component's own; a stored value is read and ignored.
     c.Property("Version", ui::StringProperty<T>([](T* g) { return g->Version(); }, [](T*, const std::string&) {}));
     c.Property("OnResize", ui::EventProperty(&T::OnResize));
-    c.Property("OnCellsChanged", ui::EventProperty(&T::OnCellsChanged));
+    c.Property("OnCellsChanged", GridEvent(&T::OnCellsChanged));
 }
 
 void RegisterPublishedSettings(TStringGridSettings s)
@@ -980,7 +988,7 @@ void RegisterOwnedRecords(TClassInfo& c)
     }
 }
 
-#define GRID_EVENT(Name) c.Property(#Name, ui::EventProperty(&T::Name))
+#define GRID_EVENT(Name) c.Property(#Name, GridEvent(&T::Name))
 
 void RegisterEvents(TClassInfo& c)
 {
