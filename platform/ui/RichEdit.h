@@ -51,7 +51,7 @@ public:
 
     // Plain text (UTF-8, paragraphs by line breaks); setting it drops all formatting.
     std::string Text() const;
-    void SetText(const std::string& Value);
+    void SetText(const std::string& Value) override;
     void Clear();
     // The content as RTF, and loading RTF (a text that is no RTF is loaded as plain text).
     std::string RtfText() const;
@@ -113,7 +113,7 @@ private:
     template <typename TChange> void ChangeSelFormat(TChange&& Change);
     void InsertText(std::u32string_view Chars);
     void DeleteRange(std::size_t From, std::size_t Count);
-    void Changed();
+    void Changed() override;
     void SelectionChanged(int OldStart, int OldLength);
     void Request();
 
