@@ -5,19 +5,14 @@
 #include <string>
 
 #include "grid/core/BaseGrid.h"
+#include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/core/GridTypes.h"
 #include "platform/gfx/Color.h"
 #include "platform/rtl/CodePage.h"
 
 // A stored value with its getter and setter; the field is open to the grid's own code.
-#define GRID_STORED_SETTING(Type, Name, Init)        \
-public:                                              \
-    Type Name() const { return F##Name; }            \
-    void Set##Name(Type value) { F##Name = value; }  \
-                                                     \
-protected:                                           \
-    Type F##Name = Init;
+#define GRID_STORED_SETTING(Type, Name, Init) GRID_FIELD_PROPERTY(protected, Type, Name, Init)
 
 namespace grid {
 

@@ -21,14 +21,18 @@ namespace ui {
 class TStringGrid;
 }
 
-// A property that is a plain field: getter Name(), setter SetName(v), field FName.
-#define GRID_PLAIN_PROPERTY(Type, Name, Init)        \
-public:                                              \
-    Type Name() const { return F##Name; }            \
-    void Set##Name(Type value) { F##Name = value; }  \
-                                                     \
-private:                                             \
+// A property that is a plain field: getter Name(), setter SetName(v), field FName with the
+// given access.
+#define GRID_FIELD_PROPERTY(FieldAccess, Type, Name, Init) \
+public:                                                    \
+    Type Name() const { return F##Name; }                  \
+    void Set##Name(Type value) { F##Name = value; }        \
+                                                           \
+FieldAccess:                                               \
     Type F##Name = Init;
+
+// A plain-field property whose field only its own class reads.
+#define GRID_PLAIN_PROPERTY(Type, Name, Init) GRID_FIELD_PROPERTY(private, Type, Name, Init)
 
 namespace grid {
 
