@@ -58,11 +58,6 @@ class TFilterMenuItem : public ui::TMenuItem {
 public:
     explicit TFilterMenuItem(rtl::TComponent* AOwner) : ui::TMenuItem(AOwner) {}
     std::string ClassName() const override { return "TFilterMenuItem"; }
-    int ImageIndex() const { return FImageIndex; }
-    void SetImageIndex(int v) { FImageIndex = v; }
-
-private:
-    int FImageIndex = -1;
 };
 
 // The resource names of the filter icons, in filter-type order (starts with … clear).

@@ -56,6 +56,8 @@ bool TExtStringGrid::FilterButtonRelease(int ACol, int ARow, int X, int Y)
         Y < r.Top + TypeButtonSize && column == FFltrPopPressCol) {
         ui::TPopupMenu& menu = FilterPopup();
         menu.SetTag(column);
+        // The icons are made when the menu first shows, not with the grid.
+        menu.SetImages(&FilterIcons());
         const rtl::TStringList& names = FilterEdit().TypeNames();
         for (int i = 0; i < menu.Items().Count() && i < names.Count(); ++i) menu.Items().Items(i)->SetCaption(names.Strings(i));
         const rtl::TPoint at = ClientToScreen({r.Left, r.Bottom});

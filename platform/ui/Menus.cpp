@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/gfx/FrameControls.h"
+#include "platform/gfx/ImageList.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/InputRouter.h"
 #include "platform/ui/Keyboard.h"
@@ -376,6 +377,10 @@ void TMenuWindow::Paint()
                     c.LineTo(cx + 4, cy - 4 + k);
                 }
             }
+        } else if (const gfx::TImageList* images = FMenu != nullptr ? FMenu->Images() : nullptr;
+                   images != nullptr && item->ImageIndex() >= 0 && item->ImageIndex() < images->Count()) {
+            images->Draw(c, r.Left + (MarkColumn - images->Width()) / 2, (r.Top + r.Bottom - images->Height()) / 2,
+                         item->ImageIndex(), item->Enabled());
         }
         rtl::TRect text = r;
         text.Left += MarkColumn;

@@ -7,6 +7,10 @@
 #include "platform/rtl/Component.h"
 #include "platform/ui/Controls.h"
 
+namespace gfx {
+class TImageList;
+}
+
 namespace ui {
 
 using TShortCut = unsigned;  // virtual key in the low byte, scShift/scCtrl/scAlt above
@@ -28,6 +32,10 @@ public:
 
     const std::string& Caption() const { return FCaption; }
     void SetCaption(const std::string& value) { FCaption = value; }
+    // The picture of Images of the menu shown in the mark column (-1 none); a check mark
+    // takes its place while the item is checked.
+    int ImageIndex() const { return FImageIndex; }
+    void SetImageIndex(int value) { FImageIndex = value; }
     bool Checked() const { return FChecked; }
     void SetChecked(bool value);
     bool Enabled() const { return FEnabled; }
@@ -69,6 +77,7 @@ public:
     void SetParentComponent(rtl::TComponent* value);
 
 private:
+    int FImageIndex = -1;
     std::string FCaption;
     bool FChecked = false;
     bool FEnabled = true;
@@ -109,6 +118,10 @@ public:
     // Finds and runs the item with this shortcut; true when one ran.
     bool IsShortCut(WORD key, TShiftState shift);
 
+    // The pictures items show by their ImageIndex (not owned; nullptr none).
+    const gfx::TImageList* Images() const { return FImages; }
+    void SetImages(const gfx::TImageList* value) { FImages = value; }
+
     TNotifyEvent OnPopup;
     TNotifyEvent OnClose;
 
@@ -117,6 +130,7 @@ private:
     bool FAutoPopup = true;
     TPopupAlignment FAlignment = paLeft;
     rtl::TComponent* FPopupComponent = nullptr;
+    const gfx::TImageList* FImages = nullptr;
     TMenuWindow* FWindow = nullptr;
 };
 

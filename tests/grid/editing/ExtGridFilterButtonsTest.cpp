@@ -14,8 +14,10 @@
 #include "grid/core/FilterLists.h"
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
+#include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/Menus.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/SdlScreenshots.h"
 #include "tests/support/TempDir.h"
@@ -252,6 +254,37 @@ TEST_F(ExtGridFilterButtonsTest, AReleaseOnTheFilterTypeButtonPopsUpTheMenuForTh
         EXPECT_EQ(poppedFor, c.pops ? 1 : -1);
     }
     EXPECT_EQ(Grid->FilterPopup().Items().Items(0)->Caption(), Grid->FilterEdit().TypeNames().Strings(0));
+}
+
+// The filter type menu shows each type's icon in its mark column, as the pop-up paints it.
+TEST_F(ExtGridFilterButtonsTest, TheFilterTypeMenuShowsEachTypesIconBesideItsName)
+{
+    Grid->SetFixedRows(2);
+    Grid->FilterEdit().SetRow(1);
+    Grid->FilterEdit().SetEnabled(true);
+    const rtl::TRect r = Grid->CellRect(1, 1);
+    Grid->SetFilterPopPressCol(1);
+    ASSERT_TRUE(Grid->FilterButtonRelease(1, 1, r.Left + 5, r.Top + 5));
+    ui::TMenuWindow* window = Grid->FilterPopup().Window();
+    ASSERT_NE(window, nullptr);
+    window->Repaint();
+    const std::int32_t paper = gfx::ColorToRGB(window->Color());
+    std::vector<std::vector<std::int32_t>> marks;
+    for (int i = 0; i < Grid->FilterPopup().Items().Count(); ++i) {
+        const rtl::TRect item = window->ItemRect(i);
+        std::vector<std::int32_t> mark;
+        int inked = 0;
+        for (int y = item.Top; y < item.Bottom; ++y)
+            for (int x = item.Left; x < item.Left + 20; ++x) {
+                mark.push_back(ui::THeadlessBackend::Pixel(window, x, y));
+                inked += mark.back() != paper ? 1 : 0;
+            }
+        EXPECT_GT(inked, 10) << "no icon beside item " << i;
+        marks.push_back(mark);
+    }
+    ASSERT_EQ(marks.size(), 9u);
+    EXPECT_NE(marks[0], marks[1]) << "the first two types show the same picture";
+    EXPECT_NE(marks[2], marks[8]);
 }
 
 // The drop-down under a real display (Xvfb in the test run), kept as a screenshot.
