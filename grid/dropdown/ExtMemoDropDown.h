@@ -56,9 +56,9 @@ private:
     void MemoTextChanged();
     // The first line as the edit shows it.
     std::string EditLine();
-    void DropDownControlKeyDown(ui::WORD& Key, ui::TShiftState Shift);
-    void DropDownControlKeyPress(char32_t& Key);
-    void DropDownControlKeyUp(ui::WORD& Key, ui::TShiftState Shift);
+    void DropDownControlKeyDown(ui::WORD& Key, ui::TShiftState Shift) override;
+    void DropDownControlKeyPress(char32_t& Key) override;
+    void DropDownControlKeyUp(ui::WORD& Key, ui::TShiftState Shift) override;
 
     rtl::TComponent* FMemoPopup = nullptr;
     std::unique_ptr<rtl::TStringList> FMemoText;
