@@ -37,6 +37,28 @@ void DeleteListEntries(TIntList& list, int Index, int Count)
     for (int i = 0; i < Count && Index < list.Count(); ++i) list.Delete(Index);
 }
 
+// The heights saved for suppressed rows are kept by real row, and a suppressed row keeps
+// height 0 while a filter hides it. Rows that came (Delta > 0, of height NewHeight) or went
+// (Delta < 0) at real row FromReal take the saved heights after them along, as the rows'
+// own heights moved; Before is the list as it stood before the rows moved. Left where they
+// were, clearing the filter would give a row the height of another or leave it at 0.
+void ShiftSavedHeights(TIntList& Sizes, std::vector<int> Before, int FromReal, int Delta, int NewHeight, int RealRows)
+{
+    const auto from = static_cast<std::size_t>(std::max(FromReal, 0));
+    if (from <= Before.size()) {
+        const auto at = Before.begin() + static_cast<std::ptrdiff_t>(from);
+        if (Delta > 0) {
+            Before.insert(at, static_cast<std::size_t>(Delta), NewHeight);
+        } else {
+            const auto gone = static_cast<std::ptrdiff_t>(std::min(Before.size() - from, static_cast<std::size_t>(-Delta)));
+            Before.erase(at, at + gone);
+        }
+    }
+    Before.resize(std::min(Before.size(), static_cast<std::size_t>(std::max(RealRows, 0))));
+    Sizes.Clear();
+    Sizes.Append(Before);
+}
+
 }  // namespace
 
 // --- block movers ---
@@ -174,7 +196,10 @@ void TExtStringGrid::InsertRowsInternal(int RowIndex, int RCount, bool UpdateCel
     int limit = RowCount();
     if (FloatingFooter().Visible() && limit > 0) limit = RowCount() - 1;
     RowIndex = std::clamp(RowIndex, 0, limit);
+    const int real = RealRowIndex(RowIndex);
+    std::vector<int> saved = FSuppressRowSizes->Values();
     OpenRowBlock(RowIndex, RCount);
+    ShiftSavedHeights(*FSuppressRowSizes, std::move(saved), real, RCount, DefaultRowHeight(), TotalRowCount());
     if (Navigation().KeepHorizScroll()) SetLeftCol(leftCol);
     RestampOwnerRows(RowIndex, RCount);
     if (UpdateCellControls) ShiftCellControls(RowIndex, RCount);
@@ -264,9 +289,12 @@ void TExtStringGrid::RemoveRows(int RowIndex, int RCount)
         TRestore lastRow(HideLastRow(), [this](bool v) { SetHideLastRow(v); });
         const int topRow = TopRow();
         const int curRow = Row();
-        ShiftHiddenRows(RealRowIndex(RowIndex) + 1, -RCount);
+        const int real = RealRowIndex(RowIndex);
+        std::vector<int> saved = FSuppressRowSizes->Values();
+        ShiftHiddenRows(real + 1, -RCount);
         ShiftRowBooks(RowIndex, RCount, false);
         CutRowBlock(RowIndex, RCount);
+        ShiftSavedHeights(*FSuppressRowSizes, std::move(saved), real, -RCount, 0, TotalRowCount());
         RestampOwnerRows(RowIndex + RCount, -RCount);
         FMaxRowCount = std::max(RowCount(), FMaxRowCount - RCount);
         const int lastNormal = RowCount() - FixedFooters() - 1;
@@ -292,7 +320,13 @@ void TExtStringGrid::DoRemoveRows(int ARow, int Count)
     const int cols = SlotColExtent();  // property objects sit only below it
     FreeCellProperties(0, ARow, cols - 1, ARow + Count - 1);
     ShiftRowBooks(ARow, Count, false);
+    const int real = RealRowIndex(ARow);
+    const int rowsBefore = RowCount();
+    std::vector<int> saved = FSuppressRowSizes->Values();
     DeleteRowsInternal(ARow, Count, true);
+    // A handler of OnRowChanging may have kept the rows.
+    if (RowCount() < rowsBefore)
+        ShiftSavedHeights(*FSuppressRowSizes, std::move(saved), real, RowCount() - rowsBefore, 0, TotalRowCount());
 }
 
 // Texts and cell objects move up; every row position keeps its height. The removed rows'
@@ -361,7 +395,10 @@ void TExtStringGrid::RemoveRowList(const TIntList& RowList)
         const int count = static_cast<int>(end - begin);
         FreeCellProperties(0, first, cols - 1, first + count - 1);
         ShiftRowBooks(first, count, false);
+        const int real = RealRowIndex(first);
+        std::vector<int> saved = FSuppressRowSizes->Values();
         CutRowBlock(first, count);
+        ShiftSavedHeights(*FSuppressRowSizes, std::move(saved), real, -count, 0, TotalRowCount());
         RestampOwnerRows(first + count, -count);
         end = begin;
     }
@@ -397,6 +434,15 @@ void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
     const int height1 = RowHeights(ARow1);
     SetRowHeights(ARow1, RowHeights(ARow2));
     SetRowHeights(ARow2, height1);
+    // A suppressed row's saved height goes with its height 0; a row past the saved list's end
+    // has the default height saved.
+    TIntList& saved = *FSuppressRowSizes;
+    const int real1 = RealRowIndex(ARow1);
+    const int real2 = RealRowIndex(ARow2);
+    while (saved.Count() <= std::max(real1, real2)) saved.Add(DefaultRowHeight());
+    const int saved1 = saved.Items(real1);
+    saved.SetItems(real1, saved.Items(real2));
+    saved.SetItems(real2, saved1);
 }
 
 }  // namespace grid
