@@ -346,7 +346,10 @@ void TExtStringGrid::RemoveRowsEx(int RowIndex, int RCount)
             int last = std::min(RowIndex + RCount, static_cast<int>(FRowSelect.size()));
             FRowSelect.erase(FRowSelect.begin() + RowIndex, FRowSelect.begin() + last);
         }
+        // The saved heights of suppressed rows stay with their positions too.
+        std::vector<int> saved = FSuppressRowSizes->Values();
         CutRowBlock(RowIndex, RCount);
+        ShiftSavedHeights(*FSuppressRowSizes, std::move(saved), 0, 0, 0, TotalRowCount());
         for (int r = RowIndex; r < RowCount(); ++r) {
             int h = heights[static_cast<std::size_t>(r - RowIndex)];
             if (RowHeights(r) != h) SetRowHeights(r, h);
