@@ -11,6 +11,8 @@
 #include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridQuietMoves.h"
+#include "grid/data/ExtGridSavedHeights.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 
 namespace grid {
 
@@ -37,31 +39,28 @@ void DeleteListEntries(TIntList& list, int Index, int Count)
     for (int i = 0; i < Count && Index < list.Count(); ++i) list.Delete(Index);
 }
 
-// The heights saved for suppressed rows are kept by real row, and a suppressed row keeps
-// height 0 while a filter hides it. Rows that came (Delta > 0, of height NewHeight) or went
-// (Delta < 0) at real row FromReal take the saved heights after them along, as the rows'
-// own heights moved; Before is the list as it stood before the rows moved. Left where they
-// were, clearing the filter would give a row the height of another or leave it at 0.
-void ShiftSavedHeights(TIntList& Sizes, std::vector<int> Before, int FromReal, int Delta, int NewHeight, int RealRows)
-{
-    const auto from = static_cast<std::size_t>(std::max(FromReal, 0));
-    if (from <= Before.size()) {
-        const auto at = Before.begin() + static_cast<std::ptrdiff_t>(from);
-        if (Delta > 0) {
-            Before.insert(at, static_cast<std::size_t>(Delta), NewHeight);
-        } else {
-            const auto gone = static_cast<std::ptrdiff_t>(std::min(Before.size() - from, static_cast<std::size_t>(-Delta)));
-            Before.erase(at, at + gone);
-        }
-    }
-    Before.resize(std::min(Before.size(), static_cast<std::size_t>(std::max(RealRows, 0))));
-    Sizes.Clear();
-    Sizes.Append(Before);
-}
-
 }  // namespace
 
 // --- block movers ---
+
+void MoveSavedRowHeights(TExtStringGrid& Grid, int FromIndex, int Count, int ToIndex)
+{
+    if (Count <= 0 || FromIndex == ToIndex) return;
+    TIntList& saved = Grid.SuppressRowSizes();
+    const int from = Grid.RealRowIndex(FromIndex);
+    const int to = Grid.RealRowIndex(ToIndex);
+    const int needed = std::max(from, to) + Count;
+    if (saved.Count() < needed)
+        saved.Append(std::vector<int>(static_cast<std::size_t>(needed - saved.Count()), Grid.DefaultRowHeight()));
+    saved.MoveBlock(from, Count, to);
+}
+
+// Rows moved as a block (inserting, removing and moving rows) take their saved heights along.
+void TExtStringGrid::RowsMoved(int FromIndex, int Count, int ToIndex)
+{
+    TBaseGrid::RowsMoved(FromIndex, Count, ToIndex);
+    if (SortFilterPart().SavedHeightsInUse) MoveSavedRowHeights(*this, FromIndex, Count, ToIndex);
+}
 
 // Hidden rows stored at or after FromReal move by Delta rows (up for a removal above them,
 // down for an insertion).
@@ -196,10 +195,7 @@ void TExtStringGrid::InsertRowsInternal(int RowIndex, int RCount, bool UpdateCel
     int limit = RowCount();
     if (FloatingFooter().Visible() && limit > 0) limit = RowCount() - 1;
     RowIndex = std::clamp(RowIndex, 0, limit);
-    const int real = RealRowIndex(RowIndex);
-    std::vector<int> saved = FSuppressRowSizes->Values();
     OpenRowBlock(RowIndex, RCount);
-    ShiftSavedHeights(*FSuppressRowSizes, std::move(saved), real, RCount, DefaultRowHeight(), TotalRowCount());
     if (Navigation().KeepHorizScroll()) SetLeftCol(leftCol);
     RestampOwnerRows(RowIndex, RCount);
     if (UpdateCellControls) ShiftCellControls(RowIndex, RCount);
@@ -289,12 +285,9 @@ void TExtStringGrid::RemoveRows(int RowIndex, int RCount)
         TRestore lastRow(HideLastRow(), [this](bool v) { SetHideLastRow(v); });
         const int topRow = TopRow();
         const int curRow = Row();
-        const int real = RealRowIndex(RowIndex);
-        std::vector<int> saved = FSuppressRowSizes->Values();
-        ShiftHiddenRows(real + 1, -RCount);
+        ShiftHiddenRows(RealRowIndex(RowIndex) + 1, -RCount);
         ShiftRowBooks(RowIndex, RCount, false);
         CutRowBlock(RowIndex, RCount);
-        ShiftSavedHeights(*FSuppressRowSizes, std::move(saved), real, -RCount, 0, TotalRowCount());
         RestampOwnerRows(RowIndex + RCount, -RCount);
         FMaxRowCount = std::max(RowCount(), FMaxRowCount - RCount);
         const int lastNormal = RowCount() - FixedFooters() - 1;
@@ -320,13 +313,7 @@ void TExtStringGrid::DoRemoveRows(int ARow, int Count)
     const int cols = SlotColExtent();  // property objects sit only below it
     FreeCellProperties(0, ARow, cols - 1, ARow + Count - 1);
     ShiftRowBooks(ARow, Count, false);
-    const int real = RealRowIndex(ARow);
-    const int rowsBefore = RowCount();
-    std::vector<int> saved = FSuppressRowSizes->Values();
     DeleteRowsInternal(ARow, Count, true);
-    // A handler of OnRowChanging may have kept the rows.
-    if (RowCount() < rowsBefore)
-        ShiftSavedHeights(*FSuppressRowSizes, std::move(saved), real, RowCount() - rowsBefore, 0, TotalRowCount());
 }
 
 // Texts and cell objects move up; every row position keeps its height. The removed rows'
@@ -347,13 +334,18 @@ void TExtStringGrid::RemoveRowsEx(int RowIndex, int RCount)
             FRowSelect.erase(FRowSelect.begin() + RowIndex, FRowSelect.begin() + last);
         }
         // The saved heights of suppressed rows stay with their positions too.
-        std::vector<int> saved = FSuppressRowSizes->Values();
+        TIntList& saved = *FSuppressRowSizes;
+        const int realFrom = RealRowIndex(RowIndex);
+        std::vector<int> savedBelow;
+        if (SortFilterPart().SavedHeightsInUse)
+            savedBelow.assign(saved.Values().begin() + std::min(realFrom, saved.Count()), saved.Values().end());
         CutRowBlock(RowIndex, RCount);
-        ShiftSavedHeights(*FSuppressRowSizes, std::move(saved), 0, 0, 0, TotalRowCount());
         for (int r = RowIndex; r < RowCount(); ++r) {
             int h = heights[static_cast<std::size_t>(r - RowIndex)];
             if (RowHeights(r) != h) SetRowHeights(r, h);
         }
+        const int restored = std::min(saved.Count(), realFrom + static_cast<int>(savedBelow.size()));
+        for (int i = realFrom; i < restored; ++i) saved.SetItems(i, savedBelow[static_cast<std::size_t>(i - realFrom)]);
         RestampOwnerRows(RowIndex + RCount, -RCount);
         FMaxRowCount = std::max(RowCount(), FMaxRowCount - RCount);
         if (curRow < RowCount()) {
@@ -398,10 +390,7 @@ void TExtStringGrid::RemoveRowList(const TIntList& RowList)
         const int count = static_cast<int>(end - begin);
         FreeCellProperties(0, first, cols - 1, first + count - 1);
         ShiftRowBooks(first, count, false);
-        const int real = RealRowIndex(first);
-        std::vector<int> saved = FSuppressRowSizes->Values();
         CutRowBlock(first, count);
-        ShiftSavedHeights(*FSuppressRowSizes, std::move(saved), real, -count, 0, TotalRowCount());
         RestampOwnerRows(first + count, -count);
         end = begin;
     }
@@ -439,6 +428,7 @@ void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
     SetRowHeights(ARow2, height1);
     // A suppressed row's saved height goes with its height 0; a row past the saved list's end
     // has the default height saved.
+    if (!SortFilterPart().SavedHeightsInUse) return;
     TIntList& saved = *FSuppressRowSizes;
     const int real1 = RealRowIndex(ARow1);
     const int real2 = RealRowIndex(ARow2);

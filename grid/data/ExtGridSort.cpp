@@ -325,7 +325,7 @@ void TExtStringGrid::PermuteRowState(const std::vector<int>& Order, int Left)
         const std::size_t from = static_cast<std::size_t>(Order[k] - Left);
         if (heights[from] != heights[k]) SetRowHeights(Left + static_cast<int>(k), heights[from]);
     }
-    PermuteSavedHeights(*this, *FSuppressRowSizes, Order, Left);
+    if (SortFilterPart().SavedHeightsInUse) PermuteSavedHeights(*this, *FSuppressRowSizes, Order, Left);
 
     auto permuteList = [&](TIntList& list) {
         if (list.Count() <= Left) return;

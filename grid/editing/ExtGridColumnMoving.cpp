@@ -10,6 +10,8 @@
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/core/HeaderDragButton.h"
+#include "grid/data/ExtGridSavedHeights.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/editing/ExtGridPointerPart.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timers.h"
@@ -251,15 +253,7 @@ void TExtStringGrid::RowMoved(int FromIndex, int ToIndex)
         return;
     }
     TBaseGrid::RowMoved(FromIndex, ToIndex);
-    // A suppressed row's saved height (kept by real row) goes with its height 0; the row
-    // workers that move rows one by one set the saved heights afterwards as a whole.
-    TIntList& saved = *FSuppressRowSizes;
-    const int from = RealRowIndex(FromIndex);
-    const int to = RealRowIndex(ToIndex);
-    while (saved.Count() <= std::max(from, to)) saved.Add(DefaultRowHeight());
-    const int height = saved.Items(from);
-    saved.Delete(from);
-    saved.Insert(to, height);
+    if (SortFilterPart().SavedHeightsInUse) MoveSavedRowHeights(*this, FromIndex, 1, ToIndex);
     if (EnhRowColMove()) FColMoveFlg = true;
     auto* other = dynamic_cast<TExtStringGrid*>(SyncGrid().Grid());
     if (other == nullptr || !SyncGrid().MoveRow() || pointer.FSyncedMove) return;
