@@ -1396,6 +1396,7 @@ protected:
     void CMMouseLeave(ui::TMessage& Message);
     void WMRButtonUp(ui::TMessage& Message);
     void RowMoved(int FromIndex, int ToIndex) override;
+    void RowsMoved(int FromIndex, int Count, int ToIndex) override;
     // After a column move has carried the cells: hidden-row texts, the sort column and sort
     // keys and the current column follow the moved column; a synchronized grid moves too.
     void ColumnMovedFollowUp(int FromIndex, int ToIndex);

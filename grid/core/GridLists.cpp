@@ -1,6 +1,7 @@
 // Integer lists, sort keys, the cell control list and the line-wise string list of the grid.
 #include "grid/core/GridLists.h"
 
+#include <algorithm>
 #include <atomic>
 
 #include "platform/rtl/Exceptions.h"
@@ -69,6 +70,22 @@ void TIntList::Insert(int Index, int Value)
 {
     CheckIndex(Index, Count());
     FItems.insert(FItems.begin() + Index, Value);
+}
+
+void TIntList::MoveBlock(int From, int Length, int To)
+{
+    if (Length <= 0 || From == To) return;
+    CheckIndex(std::min(From, To), Count() - 1);
+    CheckIndex(std::max(From, To) + Length - 1, Count() - 1);
+    // The block is set aside and the items between move with one memmove, so a large list
+    // costs the items passed over, not a swap per item.
+    const auto at = [this](int i) { return FItems.begin() + i; };
+    const std::vector<int> block(at(From), at(From + Length));
+    if (To < From)
+        std::move_backward(at(To), at(From), at(From + Length));
+    else
+        std::move(at(From + Length), at(To + Length), at(From));
+    std::copy(block.begin(), block.end(), at(To));
 }
 
 void TIntList::Insert(int Value)

@@ -41,6 +41,9 @@ public:
     void Delete(int Index);
     // Inserts at Index (0 .. Count) without OnChange.
     void Insert(int Index, int Value);
+    // Moves the Length items from From so that they start at To, the items between shifting
+    // to make room, without OnChange; a block reaching past the end raises EListError.
+    void MoveBlock(int From, int Length, int To);
     // Inserts into a list in ascending order, keeping it ascending; an empty list takes
     // the value through Add (OnChange fires), otherwise no OnChange.
     void Insert(int Value);

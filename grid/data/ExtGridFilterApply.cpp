@@ -195,6 +195,7 @@ void TExtStringGrid::SuppressRow(int ARow)
     if (ARow < 0 || ARow >= RowCount() || RowHeights(ARow) <= 0) return;
     TIntList& sizes = *FSuppressRowSizes;
     sizes.SetItems(SuppressedHeightSlot(*this, sizes, ARow), RowHeights(ARow));
+    SortFilterPart().SavedHeightsInUse = true;
     SetRowHeights(ARow, 0);
 }
 
@@ -226,6 +227,7 @@ void TExtStringGrid::UnSuppressAllRows()
         if (slot < sizes.Count() && sizes.Items(slot) > 0 && RowHeights(r) == 0) SetRowHeights(r, sizes.Items(slot));
     }
     for (int r = 0; r < RowCount(); ++r) sizes.SetItems(SuppressedHeightSlot(*this, sizes, r), RowHeights(r));
+    SortFilterPart().SavedHeightsInUse = false;
 }
 
 // --- Hidden selection

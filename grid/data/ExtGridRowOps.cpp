@@ -11,6 +11,8 @@
 #include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridQuietMoves.h"
+#include "grid/data/ExtGridSavedHeights.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 
 namespace grid {
 
@@ -40,6 +42,25 @@ void DeleteListEntries(TIntList& list, int Index, int Count)
 }  // namespace
 
 // --- block movers ---
+
+void MoveSavedRowHeights(TExtStringGrid& Grid, int FromIndex, int Count, int ToIndex)
+{
+    if (Count <= 0 || FromIndex == ToIndex) return;
+    TIntList& saved = Grid.SuppressRowSizes();
+    const int from = Grid.RealRowIndex(FromIndex);
+    const int to = Grid.RealRowIndex(ToIndex);
+    const int needed = std::max(from, to) + Count;
+    if (saved.Count() < needed)
+        saved.Append(std::vector<int>(static_cast<std::size_t>(needed - saved.Count()), Grid.DefaultRowHeight()));
+    saved.MoveBlock(from, Count, to);
+}
+
+// Rows moved as a block (inserting, removing and moving rows) take their saved heights along.
+void TExtStringGrid::RowsMoved(int FromIndex, int Count, int ToIndex)
+{
+    TBaseGrid::RowsMoved(FromIndex, Count, ToIndex);
+    if (SortFilterPart().SavedHeightsInUse) MoveSavedRowHeights(*this, FromIndex, Count, ToIndex);
+}
 
 // Hidden rows stored at or after FromReal move by Delta rows (up for a removal above them,
 // down for an insertion).
@@ -312,11 +333,19 @@ void TExtStringGrid::RemoveRowsEx(int RowIndex, int RCount)
             int last = std::min(RowIndex + RCount, static_cast<int>(FRowSelect.size()));
             FRowSelect.erase(FRowSelect.begin() + RowIndex, FRowSelect.begin() + last);
         }
+        // The saved heights of suppressed rows stay with their positions too.
+        TIntList& saved = *FSuppressRowSizes;
+        const int realFrom = RealRowIndex(RowIndex);
+        std::vector<int> savedBelow;
+        if (SortFilterPart().SavedHeightsInUse)
+            savedBelow.assign(saved.Values().begin() + std::min(realFrom, saved.Count()), saved.Values().end());
         CutRowBlock(RowIndex, RCount);
         for (int r = RowIndex; r < RowCount(); ++r) {
             int h = heights[static_cast<std::size_t>(r - RowIndex)];
             if (RowHeights(r) != h) SetRowHeights(r, h);
         }
+        const int restored = std::min(saved.Count(), realFrom + static_cast<int>(savedBelow.size()));
+        for (int i = realFrom; i < restored; ++i) saved.SetItems(i, savedBelow[static_cast<std::size_t>(i - realFrom)]);
         RestampOwnerRows(RowIndex + RCount, -RCount);
         FMaxRowCount = std::max(RowCount(), FMaxRowCount - RCount);
         if (curRow < RowCount()) {
@@ -397,6 +426,16 @@ void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
     const int height1 = RowHeights(ARow1);
     SetRowHeights(ARow1, RowHeights(ARow2));
     SetRowHeights(ARow2, height1);
+    // A suppressed row's saved height goes with its height 0; a row past the saved list's end
+    // has the default height saved.
+    if (!SortFilterPart().SavedHeightsInUse) return;
+    TIntList& saved = *FSuppressRowSizes;
+    const int real1 = RealRowIndex(ARow1);
+    const int real2 = RealRowIndex(ARow2);
+    while (saved.Count() <= std::max(real1, real2)) saved.Add(DefaultRowHeight());
+    const int saved1 = saved.Items(real1);
+    saved.SetItems(real1, saved.Items(real2));
+    saved.SetItems(real2, saved1);
 }
 
 }  // namespace grid

@@ -232,6 +232,21 @@ void PermuteEntries(const std::vector<int>& order, int left, int count, Get get,
     }
 }
 
+// A suppressed row's saved height goes with its height 0. The saved heights are kept by real
+// row; a row past the list's end has the default height saved.
+void PermuteSavedHeights(TExtStringGrid& grid, TIntList& saved, const std::vector<int>& order, int left)
+{
+    const std::size_t n = order.size();
+    if (n == 0) return;
+    std::vector<int> reals(n);
+    for (std::size_t i = 0; i < n; ++i) reals[i] = grid.RealRowIndex(left + static_cast<int>(i));
+    const int last = *std::max_element(reals.begin(), reals.end());
+    while (saved.Count() <= last) saved.Add(grid.DefaultRowHeight());
+    std::vector<int> moved(n);
+    for (std::size_t k = 0; k < n; ++k) moved[k] = saved[reals[static_cast<std::size_t>(order[k] - left)]];
+    for (std::size_t k = 0; k < n; ++k) saved.SetItems(reals[k], moved[k]);
+}
+
 }  // namespace
 
 // Carries everything an exchange of rows carries (texts and property objects of every
@@ -310,6 +325,7 @@ void TExtStringGrid::PermuteRowState(const std::vector<int>& Order, int Left)
         const std::size_t from = static_cast<std::size_t>(Order[k] - Left);
         if (heights[from] != heights[k]) SetRowHeights(Left + static_cast<int>(k), heights[from]);
     }
+    if (SortFilterPart().SavedHeightsInUse) PermuteSavedHeights(*this, *FSuppressRowSizes, Order, Left);
 
     auto permuteList = [&](TIntList& list) {
         if (list.Count() <= Left) return;

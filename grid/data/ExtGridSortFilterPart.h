@@ -52,6 +52,10 @@ public:
     // Filter level reached after each narrowing step, one entry per typed character.
     std::vector<int> NarrowLevels;
     bool DoAutoEditFilter = true;
+    // Rows have been suppressed since every row was last given its height back: until then
+    // their saved heights (kept by real row) follow the rows wherever they move. Without
+    // suppressed rows nothing reads them, so row moves of a large grid skip them.
+    bool SavedHeightsInUse = false;
     // The selection kept while HideSelection has moved it out of the grid.
     rtl::TRect OldSelection{};
     // The filter-edit row's last condition.

@@ -95,14 +95,23 @@ std::string TColumnListDropDown::ExtendLookupEntry(char32_t key)
 
 // --- keys of the edit ---
 
-bool TColumnListDropDown::EnterTakesLookupText(ui::WORD& Key)
+void TColumnListDropDown::TakeLookupText()
 {
     const int at = FLookupItems->IndexOf(GetText());
-    if (at >= 0) {
-        SetText(FLookupItems->Strings(at));
-        FItemIndex = at;
-        Change();
-    }
+    if (at < 0) return;
+    SetText(FLookupItems->Strings(at));
+    FItemIndex = at;
+    Change();
+}
+
+void TColumnListDropDown::TakeEnterBeforeTab()
+{
+    if (HasLookup() && !ReadOnly()) TakeLookupText();
+}
+
+bool TColumnListDropDown::EnterTakesLookupText(ui::WORD& Key)
+{
+    TakeLookupText();
     if (!ReturnIsTab()) return false;
     ui::PostMessage(Handle(), ui::WM_KEYDOWN, ui::VK_TAB, 0);
     Key = 0;

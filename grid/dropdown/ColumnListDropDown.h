@@ -97,6 +97,11 @@ protected:
     // Enter in the edit: a text in the lookup list selects its item and reports the change;
     // with ReturnIsTab the key then goes on as Tab and is consumed (true).
     bool EnterTakesLookupText(ui::WORD& Key);
+    // A text in the lookup list (its case ignored) becomes that entry, selects its item and
+    // reports the change.
+    void TakeLookupText();
+    // Enter with ReturnIsTab takes the typed lookup text as Enter without it does.
+    void TakeEnterBeforeTab() override;
 
     // --- auto-completion of typed text from the lookup list ---
     struct TCompletionStart {

@@ -63,6 +63,14 @@ void TDropDownForm::PaintWindow()
     const int border = FDropDown->DropDownBorderWidth();
     rtl::TRect client = ClientRect();
     rtl::TRect r = rtl::Rect(client.Left + border, client.Top + border, client.Right - border, client.Bottom - border);
+    // A frame colour of none is no colour: no frame is drawn and its strip shows the window's
+    // own background, which nothing else paints on this opaque window.
+    const bool framed = border >= 1 && FDropDown->DropDownBorderColor() != gfx::clNone;
+    if (border >= 1 && !framed) {
+        c.Brush().SetColor(Color());
+        c.Brush().SetStyle(gfx::bsSolid);
+        c.FillRect(client);
+    }
     gfx::TColor from = FDropDown->DropDownColor();
     gfx::TColor to = FDropDown->DropDownColorTo();
     if (from != gfx::clNone && to != gfx::clNone) {
@@ -71,7 +79,7 @@ void TDropDownForm::PaintWindow()
         c.Brush().SetColor(from);
         c.FillRect(r);
     }
-    if (border >= 1) {
+    if (framed) {
         c.Pen().SetColor(FDropDown->DropDownBorderColor());
         c.Pen().SetWidth(border);
         c.Brush().SetStyle(gfx::bsClear);

@@ -205,12 +205,16 @@ void TExtBar::PaintBackground(gfx::TCanvas& c, const rtl::TRect& r)
     }
 }
 
+// The background is the one the bar paints for itself: a background handler's when one is
+// set, else the bar's colours and frame.
 void TExtBar::PaintBackgroundInto(gfx::TCanvas& canvas, const rtl::TRect& area)
 {
     gfx::TBitmap image(Width(), Height());
     rtl::TRect all = ClientRect();
-    PaintBackground(image.Canvas(), all);
-    PaintBorder(image.Canvas(), all);
+    if (!DoDrawBackGround(image.Canvas(), all)) {
+        PaintBackground(image.Canvas(), all);
+        PaintBorder(image.Canvas(), all);
+    }
     canvas.CopyRect(rtl::Rect(0, 0, area.Width(), area.Height()), image.Canvas(), area);
 }
 

@@ -463,6 +463,7 @@ void TExtCustomDropDown::WndProc(TMessage& Message)
         }
         if (key == ui::VK_RETURN && FReturnIsTab && !ControlHeld()) {
             // Enter moves on like Tab: the posted Tab reaches the form's dialog keys.
+            TakeEnterBeforeTab();
             DoHideDropDown(false);
             if (Visible()) ui::PostMessage(Handle(), ui::WM_KEYDOWN, ui::VK_TAB, 0);
             Message.Result = 1;

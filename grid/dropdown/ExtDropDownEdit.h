@@ -312,6 +312,9 @@ protected:
     virtual void UpdateDropDownSize();
     virtual void DoHideDropDown(bool cancel);
     virtual void DropDownClosed();
+    // Enter with ReturnIsTab in an edit that can be typed in is about to move the focus on as
+    // Tab does, without reaching KeyDown: a descendant takes what Enter takes there first.
+    virtual void TakeEnterBeforeTab() {}
     // The wheel over the open pop-up steps through the items.
     virtual void WheelSelectNext(ui::TShiftState Shift, rtl::TPoint MousePos, bool& Handled);
     virtual void WheelSelectPrevious(ui::TShiftState Shift, rtl::TPoint MousePos, bool& Handled);

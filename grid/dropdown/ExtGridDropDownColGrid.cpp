@@ -58,6 +58,10 @@ void TExtColGrid::KeyDown(ui::WORD& Key, ui::TShiftState Shift)
         ui::WORD consumed = 0;
         TExtStringGrid::KeyDown(consumed, Shift);
         DoSelect();
+        // With ReturnIsTab the focus then moves on from the edit as Tab does, as Enter in
+        // the edit itself does.
+        if (DropDown() != nullptr && DropDown()->ReturnIsTab() && DropDown()->Visible())
+            ui::PostMessage(DropDown()->Handle(), ui::WM_KEYDOWN, ui::VK_TAB, 0);
         return;
     }
     TExtStringGrid::KeyDown(Key, Shift);

@@ -131,9 +131,11 @@ void TExtMultiColumnDropDown::AdaptDropDownHeight(int& height)
     if (!DropDownSizeable()) height = WholeRowsHeight(height, 2);
 }
 
+// The table sits inside the pop-up's frame: the columns share the width within it, as the grid
+// drop-down's do, so that the last column is not cut by the frame.
 void TExtMultiColumnDropDown::SpreadColumnWidths()
 {
-    SpreadTableColumns(FExtColGrid, *FColumns, DropDownForm()->Width());
+    SpreadTableColumns(FExtColGrid, *FColumns, DropDownForm()->Width() - 2 * DropDownBorderWidth());
 }
 
 void TExtMultiColumnDropDown::DoHideDropDown(bool cancel)

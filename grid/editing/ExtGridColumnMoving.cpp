@@ -10,6 +10,8 @@
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/core/HeaderDragButton.h"
+#include "grid/data/ExtGridSavedHeights.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/editing/ExtGridPointerPart.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Timers.h"
@@ -251,6 +253,7 @@ void TExtStringGrid::RowMoved(int FromIndex, int ToIndex)
         return;
     }
     TBaseGrid::RowMoved(FromIndex, ToIndex);
+    if (SortFilterPart().SavedHeightsInUse) MoveSavedRowHeights(*this, FromIndex, 1, ToIndex);
     if (EnhRowColMove()) FColMoveFlg = true;
     auto* other = dynamic_cast<TExtStringGrid*>(SyncGrid().Grid());
     if (other == nullptr || !SyncGrid().MoveRow() || pointer.FSyncedMove) return;

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf8.h"
@@ -79,6 +80,24 @@ int VirtualKeyFromSdl(int key)
     }
 }
 
+// When the named display cannot be opened (no server behind DISPLAY), SDL falls back on a
+// video driver that shows nothing, and the program would run with windows nobody sees. Such
+// a start is refused as one without a display is. A driver asked for by name
+// (SDL_VIDEODRIVER, or its hint) is what the caller wants and is kept.
+static void RefuseInvisibleVideoDriver(const char* display, const char* wayland)
+{
+    const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+    if (asked != nullptr && *asked != '\0') return;
+    const char* driver = SDL_GetCurrentVideoDriver();
+    const std::string name = driver != nullptr ? driver : "";
+    if (name != "offscreen" && name != "dummy") return;
+    SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
+    const std::string shown = display != nullptr && *display != '\0' ? display : wayland != nullptr ? wayland : "";
+    throw rtl::EOSError("No display available: the display \"" + shown +
+                        "\" cannot be opened. The program needs a graphical display "
+                        "(run it in a desktop session or under xvfb-run).");
+}
+
 TSdlBackend::TSdlBackend()
 {
     const char* display = std::getenv("DISPLAY");
@@ -90,6 +109,7 @@ TSdlBackend::TSdlBackend()
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw rtl::EOSError(std::string("Cannot open the display: ") + SDL_GetError());
+    RefuseInvisibleVideoDriver(display, wayland);
     FWakeEvent = SDL_RegisterEvents(1);
     SDL_StartTextInput();
     std::uint32_t wake = FWakeEvent;

@@ -1,6 +1,7 @@
 // Switching the string grid's filter on and off, suppressed filtering, narrowing down as text is typed, and the filter-edit row.
 #include <gtest/gtest.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -440,4 +441,52 @@ TEST_F(ExtGridFilterEditRow, AHandlerThatTakesOverGetsTheDeferredDoneEvent)
     App->ProcessMessages();
     EXPECT_EQ(doneCalls.back(), "1:rry");
     EXPECT_EQ(doneTypes.back(), ftEndsWith);
+}
+
+// While a suppressing filter is on, rows may be inserted, removed or sorted without switching
+// it off. The heights saved for the suppressed rows go with their rows, so clearing the filter
+// gives every row its own height back and new rows the default height.
+TEST(ExtGridSuppressRows, RowsChangedWhileFilteredGetTheirOwnHeightsBackWhenTheFilterGoes)
+{
+    struct Case {
+        const char* Name;
+        void (*Change)(TExtStringGrid&);
+    };
+    const Case cases[] = {
+        {"insert above", [](TExtStringGrid& g) { g.InsertRows(1, 2); }},
+        {"insert between", [](TExtStringGrid& g) { g.InsertRows(3, 1); }},
+        {"remove selected above", [](TExtStringGrid& g) {
+             g.SetSelection(rtl::TRect{1, 1, 1, 1});  // "Apple"
+             g.RemoveSelectedRows();
+         }},
+        {"remove list above", [](TExtStringGrid& g) {
+             TIntList rows(-1, -1);
+             rows.Add(1);  // "Apple"
+             rows.Add(2);  // "banana", suppressed itself
+             g.RemoveRowList(rows);
+         }},
+        {"remove above", [](TExtStringGrid& g) { g.RemoveRows(1, 1); }},
+        {"sort", [](TExtStringGrid& g) { g.Sort(1, sdDescending); }},
+    };
+    for (const Case& c : cases) {
+        TExtStringGrid grid(nullptr);
+        FillFruits(grid);
+        grid.SetFilterType(ftSuppress);
+        std::map<std::string, int> height;
+        for (int r = 1; r < grid.RowCount(); ++r) {
+            grid.SetRowHeights(r, 20 + 3 * r);
+            height[grid.Cells(1, r)] = 20 + 3 * r;
+        }
+        AddCondition(grid, 1, "*app*");
+        grid.SetFilterActive(true);
+        ASSERT_EQ(Unsuppressed(grid), "Apple,Red apple,Redapple") << c.Name;
+
+        c.Change(grid);
+        grid.SetFilterActive(false);
+        for (int r = 1; r < grid.RowCount(); ++r) {
+            const std::string fruit = grid.Cells(1, r);
+            const int expected = fruit.empty() ? grid.DefaultRowHeight() : height.at(fruit);
+            EXPECT_EQ(grid.RowHeights(r), expected) << c.Name << ", row " << r << " \"" << fruit << "\"";
+        }
+    }
 }

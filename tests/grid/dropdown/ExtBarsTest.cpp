@@ -275,3 +275,23 @@ TEST_F(DropDownBarsTest, FooterSizeGripStartsSizingThePopup)
 }
 
 }  // namespace
+
+// A button without a face shows the bar through, and the bar through it is what the bar's
+// own background handler paints, as on the rest of the bar.
+TEST_F(DropDownBarsTest, AButtonWithoutAFaceShowsTheBackgroundTheBarsHandlerPaints)
+{
+    constexpr gfx::TColor Teal = 0x808000;
+    Edit->ButtonAppearance().SetColor(gfx::clNone);
+    Edit->ButtonAppearance().SetColorTo(gfx::clNone);
+    Footer().OnDrawBackGround = [](rtl::TObject*, gfx::TCanvas& canvas, rtl::TRect rect) {
+        canvas.Brush().SetColor(Teal);
+        canvas.FillRect(rect);
+    };
+    TExtButton* b = Footer().Button(1);
+    Footer().Invalidate();
+    b->Invalidate();
+    App->ProcessMessages();
+    EXPECT_EQ(THeadlessBackend::Pixel(&Footer(), b->Left() - 1, b->Top() + 2), Teal);
+    EXPECT_EQ(THeadlessBackend::Pixel(b, 2, 2), Teal);
+    EXPECT_EQ(THeadlessBackend::Pixel(b, b->Width() - 3, b->Height() - 3), Teal);
+}

@@ -464,3 +464,28 @@ TEST_F(DropDownPopupTest, FreeingTheContentLeavesAnEmptyPopupThatStillOpens)
 }
 
 }  // namespace
+
+// A frame colour of "none" draws no frame: the pop-up's edge shows the pop-up's own
+// background, while a real colour outlines it.
+TEST_F(DropDownPopupTest, AFrameColourOfNoneDrawsNoFrame)
+{
+    Edit->SetDropDownBorderWidth(2);
+    Edit->SetDropDownBorderColor(gfx::clNone);
+    THeadlessBackend::PressKey(ui::VK_F4);
+    ASSERT_TRUE(Edit->DroppedDown());
+    App->ProcessMessages();
+    TDropDownForm* popup = Edit->DropDownForm();
+    const int w = popup->Width();
+    const int h = popup->Height();
+    const gfx::TColor background = gfx::ColorToRGB(popup->Color());
+    ASSERT_NE(background, 0x000000);
+    const struct {
+        int x, y;
+    } edge[] = {{0, h / 2}, {1, h / 2}, {w / 2, 0}, {w / 2, 1}, {w - 1, h / 2}, {w / 2, h - 1}};
+    for (const auto& p : edge) EXPECT_EQ(THeadlessBackend::Pixel(popup, p.x, p.y), background) << p.x << "," << p.y;
+
+    Edit->SetDropDownBorderColor(0x0000C0);
+    popup->Invalidate();
+    App->ProcessMessages();
+    EXPECT_EQ(THeadlessBackend::Pixel(popup, 0, h / 2), 0x0000C0);
+}

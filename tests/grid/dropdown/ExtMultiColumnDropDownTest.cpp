@@ -59,17 +59,19 @@ TEST_F(MultiColumnDropDownTest, AutoWidthTakesTheColumnsAndSpreadingSharesThePop
 {
     ExpectAutoWidthOfTheColumns();
 
-    // Spreading: each column gets its share, a rounding carry above 1 adds a pixel.
+    // Spreading: each column gets its share of the 102 pixels inside the pop-up's one-pixel
+    // frame, a rounding carry above 1 adds a pixel, and the last column ends inside the table.
     Drop->Columns().Clear();
     for (int i = 0; i < 4; ++i) AddColumn("c", 40);
     Drop->SetColumnSizeWithDropDown(true);
     Drop->SetDropDownAutoWidth(false);
-    Drop->SetDropDownWidth(102);
+    Drop->SetDropDownWidth(104);
     Drop->ShowDropDown();
     ASSERT_EQ(Grid().ColCount(), 4);
     std::vector<int> widths;
     for (int c = 0; c < 4; ++c) widths.push_back(Grid().ColWidths(c));
     EXPECT_EQ(widths, (std::vector<int>{25, 25, 26, 25}));
+    EXPECT_LE(Grid().CellRect(3, 1).Right, Grid().ClientWidth());
 }
 
 TEST_F(MultiColumnDropDownTest, TypingInTheOpenListLooksUpByPrefixAndRestartsWithTheLastKey)

@@ -90,4 +90,27 @@ TYPED_TEST(EditEnterTest, EnterTakesTheItemWhoseLookupTextTheEditHolds)
     EXPECT_EQ(drop.Text(), "fig");
 }
 
+// With ReturnIsTab, Enter after a typed entry takes the item whose lookup text the edit holds,
+// in the list's spelling, as Enter does without it, and then moves the focus on as Tab does;
+// from the open list as from the closed edit.
+TYPED_TEST(EditEnterTest, WithReturnIsTabEnterTakesTheTypedItemAndMovesOn)
+{
+    for (const bool open : {false, true}) {
+        auto& drop = *this->Drop;
+        drop.SetReturnIsTab(true);
+        drop.SetItemIndex(-1);
+        drop.SetFocus();
+        if (open) this->Open();
+        this->Type("cherry");
+        ui::THeadlessBackend::KeyDown(ui::VK_RETURN);
+        ui::THeadlessBackend::TypeText("\r");
+        ui::THeadlessBackend::KeyUp(ui::VK_RETURN);
+        this->App->ProcessMessages();
+        EXPECT_EQ(drop.ItemIndex(), 5) << (open ? "open" : "closed");
+        EXPECT_EQ(drop.Text(), "Cherry") << (open ? "open" : "closed");
+        EXPECT_FALSE(drop.DroppedDown()) << (open ? "open" : "closed");
+        EXPECT_EQ(ui::TInputRouter::Focus(), this->Other) << (open ? "open" : "closed");
+    }
+}
+
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
+#include "grid/core/GridOptionsSort.h"
 #include "grid/core/SearchPanel.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/rtl/FormatSettings.h"
@@ -429,6 +430,34 @@ TEST_F(GridKeysTest, CtrlDownMovesASelectedBlockOfRows)
     EXPECT_EQ(Grid->Cells(1, 4), "r3");
     EXPECT_EQ(Grid->Selection().Top, 3);
     EXPECT_EQ(Grid->Selection().Bottom, 4);
+}
+
+// Ctrl+Down carries the row past one a suppressing filter hides: the hidden row keeps its
+// saved height, so when the filter goes every row has its own height again.
+TEST_F(GridKeysTest, CtrlDownPastASuppressedRowLeavesEveryRowItsHeightForWhenTheFilterGoes)
+{
+    Grid->Navigation().SetCursorMoveRows(true);
+    Grid->SetFilterType(grid::ftSuppress);
+    const std::vector<std::string> names = {"keep 1", "drop 2", "keep 3", "drop 4", "keep 5", "keep 6"};
+    for (int r = 1; r < 7; ++r) {
+        Grid->SetCells(1, r, names[static_cast<std::size_t>(r - 1)]);
+        Grid->SetRowHeights(r, 20 + 3 * r);
+    }
+    grid::TFilterData& item = Grid->Filter().Add();
+    item.SetColumn(1);
+    item.SetCondition("keep*");
+    Grid->SetFilterActive(true);
+    ASSERT_TRUE(Grid->IsSuppressedRow(2));
+    GoTo(1, 1);
+    Press(ui::VK_DOWN, ui::ssCtrl);
+    ASSERT_EQ(Grid->Cells(1, 1), "drop 2");
+    ASSERT_EQ(Grid->Cells(1, 2), "keep 1");
+    Grid->SetFilterActive(false);
+    for (int r = 1; r < 7; ++r) {
+        const std::string name = Grid->Cells(1, r);
+        const int own = 20 + 3 * (name.back() - '0');
+        EXPECT_EQ(Grid->RowHeights(r), own) << name;
+    }
 }
 
 // ===== the keypad's decimal key

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <thread>
 
 #include "UiTestSupport.h"
@@ -323,6 +324,51 @@ TEST(SdlBackendTest, WithoutADisplayItStopsWithAClearMessage)
     EXPECT_THROW(app.Initialize(), rtl::EOSError);
     if (!display.empty()) setenv("DISPLAY", display.c_str(), 1);
     if (!wayland.empty()) setenv("WAYLAND_DISPLAY", wayland.c_str(), 1);
+}
+
+// Sets an environment variable (or removes it, for nullptr) for the scope and puts back what
+// was there before.
+class TEnvScope {
+public:
+    TEnvScope(const char* name, const char* value) : FName(name)
+    {
+        const char* old = std::getenv(name);
+        FHad = old != nullptr;
+        if (FHad) FOld = old;
+        if (value != nullptr) setenv(name, value, 1);
+        else unsetenv(name);
+    }
+    ~TEnvScope()
+    {
+        if (FHad) setenv(FName.c_str(), FOld.c_str(), 1);
+        else unsetenv(FName.c_str());
+    }
+    TEnvScope(const TEnvScope&) = delete;
+    TEnvScope& operator=(const TEnvScope&) = delete;
+
+private:
+    std::string FName, FOld;
+    bool FHad = false;
+};
+
+// A display that is named but has no server behind it is no display: SDL then falls back on
+// a driver whose windows nobody sees, and the program would run on invisibly. It stops with
+// the message a missing display gives, naming the display, and leaves SDL as it found it.
+TEST(SdlBackendTest, ADisplayThatCannotBeOpenedStopsLikeAMissingOne)
+{
+    TEnvScope display("DISPLAY", ":4711");
+    TEnvScope wayland("WAYLAND_DISPLAY", nullptr);
+    TEnvScope driver("SDL_VIDEODRIVER", nullptr);
+    try {
+        TSdlBackend backend;
+        ADD_FAILURE() << "opened on SDL's \"" << SDL_GetCurrentVideoDriver() << "\" driver";
+    } catch (const rtl::EOSError& e) {
+        EXPECT_NE(e.Message().find("No display available"), std::string::npos) << e.Message();
+        EXPECT_NE(e.Message().find(":4711"), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_VIDEO), 0u);
+    TApplication app;
+    EXPECT_THROW(app.Initialize(), rtl::EOSError);
 }
 
 void PushKey(Uint32 windowId, Uint32 type, SDL_Keycode sym)
