@@ -70,9 +70,14 @@ endfunction()
 # tolvek_test(NAME DIRS dir... DEPS target... [HEADERS header...])
 # One GoogleTest binary per library, made of every .cpp below the folders.
 # GoogleTest and the given headers (written <dir/file.h>, relative to the
-# source root, so that the generated header is the same in a clone in any
-# folder) are compiled once into a precompiled header that every test file of
-# the binary starts from: parsing them took about half of a test file's compile.
+# source root) are compiled once into a precompiled header that every test file
+# of the binary starts from: parsing them took about half of a test file's compile.
+# A precompiled header records the absolute paths of the headers it holds, and a
+# test file that includes one of them again through its own clone's path would
+# not see it as the same file (its #pragma once fails: "redefinition of class").
+# So a test binary's compiles name their clone's source root, and the compiler
+# cache never hands one clone's precompiled header, or the objects built on it,
+# to another clone; the libraries' objects are still shared between clones.
 function(tolvek_test name)
   cmake_parse_arguments(ARG "" "" "DIRS;DEPS;HEADERS" ${ARGN})
   set(sources)
@@ -86,6 +91,7 @@ function(tolvek_test name)
   add_executable(${name} ${sources})
   target_link_libraries(${name} PRIVATE ${ARG_DEPS} GTest::gtest GTest::gtest_main GTest::gmock)
   target_precompile_headers(${name} PRIVATE <gtest/gtest.h> <memory> <string> <vector> ${ARG_HEADERS})
+  target_compile_definitions(${name} PRIVATE TOLVEK_TEST_SOURCE_ROOT="${CMAKE_SOURCE_DIR}")
   target_compile_options(${name} PRIVATE $<$<CXX_COMPILER_ID:GNU>:-fpch-preprocess>)
   # The tests themselves need no more than -O1 (the code under test keeps its -O2), and
   # the assertion macros cost the optimiser most of a test file's remaining compile.
