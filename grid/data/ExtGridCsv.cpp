@@ -4,6 +4,7 @@
 #include <deque>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
@@ -503,10 +504,20 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         const int hidden = options.SaveHiddenCells ? NumHiddenColumns() : 0;
         TFileProgressReporter progress(OnFileProgress, this);
 
-        // One text buffer carries every field to the grid: a field is copied once into it
-        // and once into its cell, and a long one reuses the buffer's heap block.
-        std::string text;
-        auto store = [&](int col) {
+        // A grid of this class without an OnLoadCell handler takes a record's fields as one row
+        // write, each field parsed straight into a buffer kept from record to record. LoadCell
+        // is a hook a descendant may override, so a descendant's fields go to it one by one,
+        // carried by a single buffer: a field is copied once into it and once into its cell.
+        const bool rowAtOnce = !OnLoadCell && typeid(*this) == typeid(TExtStringGrid) && !options.SaveHiddenCells;
+        std::string single;
+        std::vector<std::string> fields;
+        std::size_t fieldCount = 0;
+        auto nextText = [&]() -> std::string& {
+            if (!rowAtOnce) return single;
+            if (fieldCount == fields.size()) fields.emplace_back();
+            return fields[fieldCount];
+        };
+        auto store = [&](int col, std::string& text) {
             if (col + 1 > hidden + ColCount()) SetColCount(col + 1 - hidden);
             if (options.JavaCSV) {
                 if (text == "^")
@@ -516,7 +527,10 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             } else if (text.find(LineMark) != std::string::npos) {
                 rtl::ReplaceAllInPlace(text, std::string_view(&LineMark, 1), "\r\n");
             }
-            LoadCell(options.SaveHiddenCells ? DisplColIndex(col) : col, row, text);
+            if (rowAtOnce)
+                ++fieldCount;
+            else
+                LoadCell(options.SaveHiddenCells ? DisplColIndex(col) : col, row, text);
         };
         for (std::size_t read = 0; read < toRead && records.Next(record); ++read) {
             if (row >= RowCount() - FixedFooters()) SetRowCount(row + 1000);
@@ -525,23 +539,30 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             bool endedOnDelimiter = false;
             std::size_t next = 0;
             while (delimiter != 0 && (next = rest.find(delimiter)) != std::string_view::npos) {
+                std::string& text = nextText();
                 // A field neither quoted nor to be trimmed ends at the delimiter just found.
                 if (rest.front() != Quote && !(options.TrimCSVBlanks && rest.front() == ' ')) {
                     text.assign(rest.data(), next);
                     rest.remove_prefix(next + 1);
                     endedOnDelimiter = true;
-                    store(col++);
+                    store(col++, text);
                     continue;
                 }
                 text = CutCsvField(rest, delimiter, options.TrimCSVBlanks, endedOnDelimiter);
-                store(col++);
+                store(col++, text);
             }
             if (!rest.empty()) {
+                std::string& text = nextText();
                 text = LastCsvField(rest, options.TrimCSVBlanks);
-                store(col);
+                store(col, text);
             } else if (endedOnDelimiter) {
+                std::string& text = nextText();
                 text.clear();
-                store(col);  // a trailing empty field still counts as a column
+                store(col, text);  // a trailing empty field still counts as a column
+            }
+            if (rowAtOnce) {
+                SetRowCells(row, SaveStartCol(), fields, fieldCount);
+                fieldCount = 0;
             }
             ++row;
             progress.Report(static_cast<double>(read + 1), static_cast<double>(toRead));

@@ -323,6 +323,18 @@ void TCustomGrid::InvalidateCol(int ACol)
     InvalidateRect(BoxRect(ACol, 0, ACol, RowCount() - 1));
 }
 
+void TCustomGrid::InvalidateRowCells(int ARow, int ALeft, int ARight)
+{
+    ALeft = std::max(ALeft, 0);
+    ARight = std::min(ARight, ColCount() - 1);
+    if (ARow < 0 || ARow >= RowCount() || ALeft > ARight) return;
+    if (!Showing() || RedrawSuppressed()) return;
+    rtl::TRect r = BoxRect(ALeft, ARow, ARight, ARow);
+    r.Right += LineWidthX();
+    r.Bottom += LineWidthY();
+    InvalidateRect(r);
+}
+
 void TCustomGrid::InvalidateRow(int ARow)
 {
     InvalidateRect(BoxRect(0, ARow, ColCount() - 1, ARow));

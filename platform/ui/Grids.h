@@ -208,6 +208,8 @@ public:
 
     // --- repainting ---
     void InvalidateCell(int ACol, int ARow);
+    // The cells of one row from ALeft to ARight, marked as InvalidateCell marks each.
+    void InvalidateRowCells(int ARow, int ALeft, int ARight);
     void InvalidateCol(int ACol);
     void InvalidateRow(int ARow);
     void InvalidateGrid() { Invalidate(); }
@@ -417,6 +419,9 @@ public:
     template <typename F>
     void ScanColumnCells(int ACol, int AFrom, int ATo, F&& f) const { FCells.ScanColumn(ACol, AFrom, ATo, f); }
     void SetCells(int ACol, int ARow, const std::string& Value);
+    // AValues[0 .. ACount) into columns AFirstCol, AFirstCol + 1, ... of row ARow: the same
+    // as SetCells for each, with the row looked up and marked for repainting once.
+    void SetRowCells(int ARow, int AFirstCol, const std::vector<std::string>& AValues, std::size_t ACount);
     rtl::TObject* Objects(int ACol, int ARow) const { return FCells.Object(ACol, ARow); }
     void SetObjects(int ACol, int ARow, rtl::TObject* Value);
     // Row ALeft + k receives every cell (text and object) of the old row AOrder[k]; AOrder

@@ -133,6 +133,9 @@ public:
     // column count), so that filling a row allocates once.
     void SetText(int c, int r, const std::string& value, int rowWidth = 0);
     void SetText(int c, int r, std::string&& value, int rowWidth = 0);
+    // Texts[0 .. Count) go to columns FirstCol, FirstCol + 1, ... of row r, each as SetText
+    // would store it, with the row looked up once.
+    void SetRowTexts(int r, int FirstCol, const std::vector<std::string>& Texts, std::size_t Count, int rowWidth = 0);
     void SetObject(int c, int r, rtl::TObject* value);
 
     void InsertRow(int r);

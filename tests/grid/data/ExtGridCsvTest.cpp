@@ -1,6 +1,7 @@
 // Tests of the string grid's CSV export and import.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -352,6 +353,37 @@ TEST_F(CsvTest, HiddenColumnsAreWrittenAtTheirRealPositionOnlyWithSaveHiddenCell
     Grid->SetSaveHiddenCells(true);
     Grid->SaveToCSV(Dir.File("all.csv"));
     EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("all.csv")), "a,b,c\r\n");
+}
+
+// A record's fields go to the grid as one row write unless a handler or a descendant takes
+// each cell: both ways leave the same cells, a missing field keeping the old text, an empty
+// one emptying it, and a longer record widening the grid.
+TEST_F(CsvTest, ALoadOverFilledCellsLeavesTheSameCellsWithAndWithoutALoadCellHandler)
+{
+    auto handled = std::make_unique<TExtStringGrid>(nullptr);
+    std::vector<std::string> seen;
+    handled->OnLoadCell = [&seen](grid::TSender, int ACol, int ARow, std::string& Value) {
+        seen.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + "=" + Value);
+    };
+    testsupport::WriteFileBytes(Dir.File("over.csv"), "a,,c\r\n,e\r\n\"g\",h,i,j\r\n");
+    for (TExtStringGrid* g : {Grid.get(), handled.get()}) {
+        g->SetColCount(3);
+        g->SetRowCount(3);
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 3; ++c) g->SetCells(c, r, "old" + std::to_string(c) + std::to_string(r));
+        g->LoadFromCSV(Dir.File("over.csv"));
+    }
+    EXPECT_EQ(seen, (std::vector<std::string>{"0,0=a", "1,0=", "2,0=c", "0,1=", "1,1=e", "0,2=g", "1,2=h", "2,2=i",
+                                              "3,2=j"}));
+    ASSERT_EQ(Grid->ColCount(), 4);
+    ASSERT_EQ(handled->ColCount(), 4);
+    const std::vector<std::string> expected = {"a", "", "c", "", "", "e", "old21", "", "g", "h", "i", "j"};
+    for (TExtStringGrid* g : {Grid.get(), handled.get()}) {
+        std::vector<std::string> cells;
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 4; ++c) cells.push_back(g->Cells(c, r));
+        EXPECT_EQ(cells, expected) << (g == Grid.get() ? "row writes" : "cell by cell");
+    }
 }
 
 }  // namespace
