@@ -512,6 +512,7 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         std::string single;
         std::vector<std::string> fields;
         std::size_t fieldCount = 0;
+        bool recordHasLineMark = false;
         auto nextText = [&]() -> std::string& {
             if (!rowAtOnce) return single;
             if (fieldCount == fields.size()) fields.emplace_back();
@@ -524,7 +525,7 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
                     text.clear();
                 else
                     rtl::ReplaceAllInPlace(text, "~", "\r\n");
-            } else if (text.find(LineMark) != std::string::npos) {
+            } else if (recordHasLineMark && text.find(LineMark) != std::string::npos) {
                 rtl::ReplaceAllInPlace(text, std::string_view(&LineMark, 1), "\r\n");
             }
             if (rowAtOnce)
@@ -535,6 +536,8 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         for (std::size_t read = 0; read < toRead && records.Next(record); ++read) {
             if (row >= RowCount() - FixedFooters()) SetRowCount(row + 1000);
             std::string_view rest(record);
+            // One look over the record spares each field its own search for a line mark.
+            recordHasLineMark = rest.find(LineMark) != std::string_view::npos;
             int col = SaveStartCol();
             bool endedOnDelimiter = false;
             std::size_t next = 0;

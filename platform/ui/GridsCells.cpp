@@ -174,16 +174,13 @@ void TGridRowCells::Widen(int width)
     FTexts.resize(static_cast<std::size_t>(width));
 }
 
-std::string& TGridRowCells::TextSlot(int p, int minWidth)
+void TGridRowCells::WidenFor(int p, int minWidth)
 {
-    if (p >= Width()) {
-        // A very wide grid's rows start at what they hold: its rows are seldom full.
-        constexpr int widestPreset = 256;
-        const int width = std::max(p + 1, std::min(minWidth, widestPreset));
-        if (FTexts.empty()) FTexts.reserve(static_cast<std::size_t>(width));
-        Widen(width);
-    }
-    return FTexts[static_cast<std::size_t>(p)];
+    // A very wide grid's rows start at what they hold: its rows are seldom full.
+    constexpr int widestPreset = 256;
+    const int width = std::max(p + 1, std::min(minWidth, widestPreset));
+    if (FTexts.empty()) FTexts.reserve(static_cast<std::size_t>(width));
+    Widen(width);
 }
 
 void TGridRowCells::SetObjectAt(int p, rtl::TObject* value)

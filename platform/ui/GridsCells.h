@@ -35,7 +35,11 @@ public:
     // object always has a text slot, so such a row answers without looking at its cells.
     bool Empty() const;
     // The text slot of column p; a row too narrow widens to at least minWidth columns.
-    std::string& TextSlot(int p, int minWidth);
+    std::string& TextSlot(int p, int minWidth)
+    {
+        if (p >= Width()) WidenFor(p, minWidth);
+        return FTexts[static_cast<std::size_t>(p)];
+    }
     // Setting an object widens the texts too: every filled cell has a text slot.
     void SetObjectAt(int p, rtl::TObject* value);
     // Empties column p (its text's heap block is given back).
@@ -45,6 +49,8 @@ public:
 
 private:
     void Widen(int width);
+    // Widens the row to hold column p: at least minWidth columns (up to a preset cap).
+    void WidenFor(int p, int minWidth);
     std::vector<std::string> FTexts;
     std::unique_ptr<std::vector<rtl::TObject*>> FObjects;
 };
