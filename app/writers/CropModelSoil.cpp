@@ -38,10 +38,10 @@ struct TRowNumbers {
     int Line;
     const std::string& operator()(int column, const char* what, int horizon = 0) const
     {
-        if (column <= SharedFields.Count && IsDecimalText(SharedFields[column])) return SharedFields[column];
-        const std::string name =
-            horizon == 0 ? std::string(what) : std::string(what) + " of horizon " + std::to_string(horizon);
-        return NumberFieldOfRow(column, name, FileName, Line);
+        return NumberFieldOfRowDescribed(
+            column,
+            [&] { return horizon == 0 ? std::string(what) : std::string(what) + " of horizon " + std::to_string(horizon); },
+            FileName, Line);
     }
 };
 

@@ -47,8 +47,8 @@ void TModelFileLayout::Value(std::string_view value, std::size_t width, std::str
     EndLine();
 }
 
-void TModelFileLayout::Columns(const std::vector<std::string>& values,
-                               const std::vector<std::size_t>& widths, std::string_view comment)
+void TModelFileLayout::Columns(std::span<const std::string_view> values, std::span<const std::size_t> widths,
+                               std::string_view comment)
 {
     const std::size_t n = std::min(values.size(), widths.size());
     for (std::size_t i = 0; i < n; ++i) AppendPadded(FText, values[i], widths[i]);

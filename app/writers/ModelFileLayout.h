@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -28,8 +29,8 @@ public:
     void Value(std::string_view value, std::size_t width, std::string_view comment);
     // Several columns on one line: values[i] filled or cut to widths[i], one
     // after the other, then the comment (the layer lines of the soil file).
-    // The two vectors have the same length.
-    void Columns(const std::vector<std::string>& values, const std::vector<std::size_t>& widths,
+    // The two have the same length.
+    void Columns(std::span<const std::string_view> values, std::span<const std::size_t> widths,
                  std::string_view comment);
     // A line taken unchanged (memo lines, output-variable items, constants).
     void Verbatim(std::string_view line);

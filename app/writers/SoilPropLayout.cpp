@@ -1,7 +1,8 @@
 // The line forms of the soil-property files: parameter lines, layer lines of the ten model layers, rules.
 #include "app/writers/SoilPropLayout.h"
 
-#include <vector>
+#include <array>
+#include <string_view>
 
 #include "app/writers/ModelFileLayout.h"
 
@@ -9,7 +10,7 @@ namespace app {
 
 namespace {
 
-const std::vector<std::size_t> LayerWidths = {8, 8, 8, 8, 8, 8, 8, 8, 8, 12};
+constexpr std::array<std::size_t, SoilModelLayerCount> LayerWidths = {8, 8, 8, 8, 8, 8, 8, 8, 8, 12};
 const std::string Rule(92, '-');
 
 }  // namespace
@@ -19,9 +20,8 @@ void SoilParameterLine(TModelFileLayout& layout, std::string_view value, std::st
 }
 
 void SoilLayerLine(TModelFileLayout& layout, const TSourceLayerValues& values, std::string_view comment) {
-    std::vector<std::string> columns;
-    columns.reserve(SoilModelLayerCount);
-    for (int source : SoilSourceLayerOfModelLayer) columns.push_back(values[source - 1]);
+    std::array<std::string_view, SoilModelLayerCount> columns;
+    for (std::size_t i = 0; i < columns.size(); ++i) columns[i] = values[SoilSourceLayerOfModelLayer[i] - 1];
     layout.Columns(columns, LayerWidths, comment);
 }
 

@@ -80,28 +80,29 @@ std::string LayerField(const char* what, int k) { return std::string(what) + " o
 TCellSoil ReadCellSoil(const TSoilParameterBlocks& blocks, int cell) {
     TCellSoil soil;
     const std::size_t i = static_cast<std::size_t>(cell - 1);
-    const int soilLine = blocks.FirstSoilLine + cell - 1;
-    const auto soilField = [&](int column, const std::string& what) -> const std::string& {
-        return NumberFieldOfRow(column, what, SoiMakerDataFileName, soilLine);
+    int line = blocks.FirstSoilLine + cell - 1;
+    // A field of a source layer (layer >= 0) or of the cell; its description is made only
+    // for the message that refuses it.
+    const auto field = [&](int column, const char* what, int layer = -1) -> const std::string& {
+        return NumberFieldOfRowDescribed(
+            column, [&] { return layer < 0 ? std::string(what) : LayerField(what, layer); }, SoiMakerDataFileName,
+            line);
     };
-    SplitTableRow(blocks.SoilRows[i], FieldSeparator, SoiMakerDataFileName, soilLine);
-    soil.Elevation = ParseDecimal(soilField(ElevationColumn, "elevation"));
-    soil.Depth = ParseDecimal(soilField(DepthColumn, "soil depth"));
+    SplitTableRow(blocks.SoilRows[i], FieldSeparator, SoiMakerDataFileName, line);
+    soil.Elevation = ParseDecimal(field(ElevationColumn, "elevation"));
+    soil.Depth = ParseDecimal(field(DepthColumn, "soil depth"));
     for (int k = 0; k < SoilSourceLayerCount; ++k) {
-        soil.BulkDensity[k] = soilField(BulkDensityColumn + k, LayerField("bulk density", k));
-        soil.Ph[k] = soilField(PhColumn + k, LayerField("pH", k));
-        soil.Silt[k] = ParseDecimal(soilField(SiltColumn + k, LayerField("silt", k)));
-        soil.Clay[k] = ParseDecimal(soilField(ClayColumn + k, LayerField("clay", k)));
+        soil.BulkDensity[k] = field(BulkDensityColumn + k, "bulk density", k);
+        soil.Ph[k] = field(PhColumn + k, "pH", k);
+        soil.Silt[k] = ParseDecimal(field(SiltColumn + k, "silt", k));
+        soil.Clay[k] = ParseDecimal(field(ClayColumn + k, "clay", k));
     }
-    const int hydraulicLine = blocks.FirstHydraulicLine + cell - 1;
-    const auto hydraulicField = [&](int column, const std::string& what) -> const std::string& {
-        return NumberFieldOfRow(column, what, SoiMakerDataFileName, hydraulicLine);
-    };
-    SplitTableRow(blocks.HydraulicRows[i], FieldSeparator, SoiMakerDataFileName, hydraulicLine);
+    line = blocks.FirstHydraulicLine + cell - 1;
+    SplitTableRow(blocks.HydraulicRows[i], FieldSeparator, SoiMakerDataFileName, line);
     for (int k = 0; k < SoilSourceLayerCount; ++k) {
-        soil.Saturation[k] = hydraulicField(SaturationColumn + k, LayerField("saturation", k));
-        soil.FieldCapacity[k] = ParseDecimal(hydraulicField(FieldCapacityColumn + k, LayerField("field capacity", k)));
-        soil.WiltingPoint[k] = ParseDecimal(hydraulicField(WiltingPointColumn + k, LayerField("wilting point", k)));
+        soil.Saturation[k] = field(SaturationColumn + k, "saturation", k);
+        soil.FieldCapacity[k] = ParseDecimal(field(FieldCapacityColumn + k, "field capacity", k));
+        soil.WiltingPoint[k] = ParseDecimal(field(WiltingPointColumn + k, "wilting point", k));
     }
     return soil;
 }

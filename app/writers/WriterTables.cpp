@@ -150,15 +150,21 @@ bool IsDecimalText(std::string_view text)
     return number.find_first_not_of(' ') != std::string::npos && rtl::TryStrToFloat(number, value);
 }
 
+const std::string* DecimalFieldOfRow(int column)
+{
+    if (column > SharedFields.Count || !IsDecimalText(SharedFields[column])) return nullptr;
+    return &SharedFields[column];
+}
+
 const std::string& NumberFieldOfRow(int column, std::string_view what, const std::string& fileName, int line)
 {
-    const std::string field = "field " + std::to_string(column) + " (" + std::string(what) + ")";
+    const auto field = [&] { return "field " + std::to_string(column) + " (" + std::string(what) + ")"; };
     if (column > SharedFields.Count)
         throw rtl::EConvertError(RowPlace(fileName, line) + "the row has " + std::to_string(SharedFields.Count) +
-                                 " fields; " + field + " is missing");
+                                 " fields; " + field() + " is missing");
     const std::string& text = SharedFields[column];
     if (!IsDecimalText(text))
-        throw rtl::EConvertError(RowPlace(fileName, line) + field + " '" + text + "' is not a number");
+        throw rtl::EConvertError(RowPlace(fileName, line) + field() + " '" + text + "' is not a number");
     return text;
 }
 

@@ -102,6 +102,18 @@ bool IsDecimalText(std::string_view text);
 // place. Returns the field's text.
 const std::string& NumberFieldOfRow(int column, std::string_view what, const std::string& fileName, int line);
 
+// Field `column` of the row last split when the row holds it and it is a number, else null.
+const std::string* DecimalFieldOfRow(int column);
+
+// NumberFieldOfRow for a batch that reads thousands of fields: what(), the field's
+// description, is worked out only when the field is refused.
+template <typename What>
+const std::string& NumberFieldOfRowDescribed(int column, const What& what, const std::string& fileName, int line)
+{
+    if (const std::string* text = DecimalFieldOfRow(column)) return *text;
+    return NumberFieldOfRow(column, what(), fileName, line);
+}
+
 // A 10 km cell number (1 to 1104) of a field; anything else raises
 // rtl::Exception (rtl::EConvertError for text that is not an integer) naming
 // the file, line and value.

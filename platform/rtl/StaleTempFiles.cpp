@@ -33,7 +33,9 @@ bool ProcessIsGone(long long pid)
     return ::kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
 }
 
-// The folders this process has looked through already.
+// The folders this process has looked through already, by their normal absolute form, and
+// the absolute names they were given by: a batch names the same folder for each of its
+// files, and finding a name among those given is cheaper than working out its normal form.
 class TCleanedFolders {
 public:
     // True the first time a folder is named.
@@ -42,10 +44,21 @@ public:
         std::lock_guard lock(FMutex);
         return FFolders.insert(folder).second;
     }
+    bool NamedBefore(const std::string& absoluteName)
+    {
+        std::lock_guard lock(FMutex);
+        return FNames.count(absoluteName) != 0;
+    }
+    void NoteName(const std::string& absoluteName)
+    {
+        std::lock_guard lock(FMutex);
+        FNames.insert(absoluteName);
+    }
 
 private:
     std::mutex FMutex;
     std::set<std::string> FFolders;
+    std::set<std::string> FNames;
 };
 
 TCleanedFolders& CleanedFolders()
@@ -75,9 +88,15 @@ bool IsSafeWriterTempName(const std::string& name, long long& pid)
 
 void RemoveStaleTempFilesOnce(const std::string& folder)
 {
+    // A relative name means another folder once the working folder changes: only absolute
+    // names are remembered as given.
+    const bool absolute = !folder.empty() && folder[0] == '/';
+    if (absolute && CleanedFolders().NamedBefore(folder)) return;
     std::error_code error;
     const std::string dir = std::filesystem::absolute(folder.empty() ? "." : folder, error).lexically_normal().string();
-    if (error || !CleanedFolders().FirstVisit(dir)) return;
+    if (error) return;
+    if (absolute) CleanedFolders().NoteName(folder);
+    if (!CleanedFolders().FirstVisit(dir)) return;
     DIR* d = ::opendir(dir.c_str());
     if (d == nullptr) return;
     const long long self = ::getpid();

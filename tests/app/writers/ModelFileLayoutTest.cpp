@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <csignal>
 #include <filesystem>
+#include <string_view>
 #include <sys/resource.h>
 
 namespace {
@@ -45,7 +47,9 @@ TEST(ModelFileLayout, LineFormsKeepTheirOrderAndColumnsAreLaidOutOneAfterTheOthe
     layout.Keyword("MET_INPUT");
     layout.Empty();
     layout.Verbatim("3031      cumulative management related C loss (kgC/m2) ");
-    layout.Columns({"1.3", "1.45", "toolongvalue"}, {4, 6, 8}, "(g/cm3)   bulk density");
+    const std::array<std::string_view, 3> values = {"1.3", "1.45", "toolongvalue"};
+    const std::array<std::size_t, 3> widths = {4, 6, 8};
+    layout.Columns(values, widths, "(g/cm3)   bulk density");
     layout.Value("x", 2, "");
 
     ASSERT_EQ(layout.LineCount(), 5u);
