@@ -504,22 +504,24 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         const int hidden = options.SaveHiddenCells ? NumHiddenColumns() : 0;
         TFileProgressReporter progress(OnFileProgress, this);
 
-        // A grid of this class without an OnLoadCell handler takes a record's fields as one row
-        // write, each field parsed straight into a buffer kept from record to record. LoadCell
-        // is a hook a descendant may override, so a descendant's fields go to it one by one,
-        // carried by a single buffer: a field is copied once into it and once into its cell.
-        const bool rowAtOnce = !OnLoadCell && typeid(*this) == typeid(TExtStringGrid) && !options.SaveHiddenCells;
+        // A grid of this class without an OnLoadCell handler has each field parsed straight
+        // into its cell, the row looked up once per record and marked for repainting once.
+        // LoadCell is a hook a descendant may override, so a descendant's fields go to it one
+        // by one, carried by a single buffer: copied once into it and once into the cell.
+        const bool inPlace = !OnLoadCell && typeid(*this) == typeid(TExtStringGrid) && !options.SaveHiddenCells;
         std::string single;
-        std::vector<std::string> fields;
-        std::size_t fieldCount = 0;
+        ui::TGridRowCells* rowCells = nullptr;
+        int lastCol = -1;
         bool recordHasLineMark = false;
-        auto nextText = [&]() -> std::string& {
-            if (!rowAtOnce) return single;
-            if (fieldCount == fields.size()) fields.emplace_back();
-            return fields[fieldCount];
+        // The text field `col` is parsed into; the grid first widens to hold the column.
+        auto textFor = [&](int col) -> std::string& {
+            if (col + 1 > hidden + ColCount()) {
+                SetColCount(col + 1 - hidden);
+                if (inPlace) rowCells = &RowToWrite(row);
+            }
+            return inPlace ? CellTextToWrite(*rowCells, col) : single;
         };
         auto store = [&](int col, std::string& text) {
-            if (col + 1 > hidden + ColCount()) SetColCount(col + 1 - hidden);
             if (options.JavaCSV) {
                 if (text == "^")
                     text.clear();
@@ -528,21 +530,25 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             } else if (recordHasLineMark && text.find(LineMark) != std::string::npos) {
                 rtl::ReplaceAllInPlace(text, std::string_view(&LineMark, 1), "\r\n");
             }
-            if (rowAtOnce)
-                ++fieldCount;
-            else
+            if (!inPlace) {
                 LoadCell(options.SaveHiddenCells ? DisplColIndex(col) : col, row, text);
+                return;
+            }
+            if (text.empty()) std::string().swap(text);  // an emptied cell gives its heap block back
+            lastCol = col;
         };
         for (std::size_t read = 0; read < toRead && records.Next(record); ++read) {
             if (row >= RowCount() - FixedFooters()) SetRowCount(row + 1000);
             std::string_view rest(record);
             // One look over the record spares each field its own search for a line mark.
             recordHasLineMark = rest.find(LineMark) != std::string_view::npos;
-            int col = SaveStartCol();
+            const int firstCol = SaveStartCol();
+            int col = firstCol;
+            if (inPlace) rowCells = &RowToWrite(row);
             bool endedOnDelimiter = false;
             std::size_t next = 0;
             while (delimiter != 0 && (next = rest.find(delimiter)) != std::string_view::npos) {
-                std::string& text = nextText();
+                std::string& text = textFor(col);
                 // A field neither quoted nor to be trimmed ends at the delimiter just found.
                 if (rest.front() != Quote && !(options.TrimCSVBlanks && rest.front() == ' ')) {
                     text.assign(rest.data(), next);
@@ -555,18 +561,16 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
                 store(col++, text);
             }
             if (!rest.empty()) {
-                std::string& text = nextText();
+                std::string& text = textFor(col);
                 text = LastCsvField(rest, options.TrimCSVBlanks);
                 store(col, text);
             } else if (endedOnDelimiter) {
-                std::string& text = nextText();
+                std::string& text = textFor(col);
                 text.clear();
                 store(col, text);  // a trailing empty field still counts as a column
             }
-            if (rowAtOnce) {
-                SetRowCells(row, SaveStartCol(), fields, fieldCount);
-                fieldCount = 0;
-            }
+            if (inPlace && lastCol >= firstCol) RowCellsWritten(row, firstCol, lastCol);
+            lastCol = -1;
             ++row;
             progress.Report(static_cast<double>(read + 1), static_cast<double>(toRead));
         }

@@ -419,9 +419,16 @@ public:
     template <typename F>
     void ScanColumnCells(int ACol, int AFrom, int ATo, F&& f) const { FCells.ScanColumn(ACol, AFrom, ATo, f); }
     void SetCells(int ACol, int ARow, const std::string& Value);
-    // AValues[0 .. ACount) into columns AFirstCol, AFirstCol + 1, ... of row ARow: the same
-    // as SetCells for each, with the row looked up and marked for repainting once.
-    void SetRowCells(int ARow, int AFirstCol, const std::vector<std::string>& AValues, std::size_t ACount);
+    // A bulk load writes a row's cells in place, each as SetCells stores it: RowToWrite gives
+    // the row, CellTextToWrite a cell's text in it (valid until rows are added, removed or
+    // moved); then RowCellsWritten marks the columns written for repainting and shows an
+    // editor open on one of them its new text, as SetCells does for each cell.
+    TGridRowCells& RowToWrite(int ARow) { return FCells.RowToWrite(ARow); }
+    std::string& CellTextToWrite(TGridRowCells& ARowCells, int ACol)
+    {
+        return FCells.TextToWrite(ARowCells, ACol, ColCount());
+    }
+    void RowCellsWritten(int ARow, int AFirstCol, int ALastCol);
     rtl::TObject* Objects(int ACol, int ARow) const { return FCells.Object(ACol, ARow); }
     void SetObjects(int ACol, int ARow, rtl::TObject* Value);
     // Row ALeft + k receives every cell (text and object) of the old row AOrder[k]; AOrder

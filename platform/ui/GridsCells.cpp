@@ -308,23 +308,11 @@ void TGridCellStore::SetText(int c, int r, std::string&& value, int rowWidth)
     FRows.At(r).TextSlot(p, rowWidth) = std::move(value);
 }
 
-void TGridCellStore::SetRowTexts(int r, int FirstCol, const std::vector<std::string>& Texts, std::size_t Count,
-                                 int rowWidth)
+TGridRowCells& TGridCellStore::RowToWrite(int r)
 {
-    if (Count == 0) return;
-    CheckIndex(FirstCol, r);
-    const int lastCol = FirstCol + static_cast<int>(Count) - 1;
-    MapCol(lastCol);  // maps every column up to the last, so the loop only reads the map
+    CheckIndex(0, r);
     FRows.EnsureSize(r + 1);
-    TGridRowCells& row = FRows.At(r);
-    for (std::size_t k = 0; k < Count; ++k) {
-        const int p = FColMap[static_cast<std::size_t>(FirstCol) + k];
-        const std::string& text = Texts[k];
-        if (!text.empty())
-            row.TextSlot(p, rowWidth) = text;
-        else if (p < row.Width())
-            std::string().swap(row.TextSlot(p, 0));  // an emptied cell gives its heap block back
-    }
+    return FRows.At(r);
 }
 
 void TGridCellStore::SetObject(int c, int r, rtl::TObject* value)

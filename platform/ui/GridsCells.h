@@ -139,9 +139,15 @@ public:
     // column count), so that filling a row allocates once.
     void SetText(int c, int r, const std::string& value, int rowWidth = 0);
     void SetText(int c, int r, std::string&& value, int rowWidth = 0);
-    // Texts[0 .. Count) go to columns FirstCol, FirstCol + 1, ... of row r, each as SetText
-    // would store it, with the row looked up once.
-    void SetRowTexts(int r, int FirstCol, const std::vector<std::string>& Texts, std::size_t Count, int rowWidth = 0);
+    // A bulk load writes a row's texts in place: RowToWrite makes row r exist and gives it,
+    // TextToWrite the text of column c in it, the row widened to rowWidth as SetText widens
+    // it. The row stays valid until rows are added, removed or moved.
+    TGridRowCells& RowToWrite(int r);
+    std::string& TextToWrite(TGridRowCells& row, int c, int rowWidth)
+    {
+        CheckIndex(c, 0);
+        return row.TextSlot(MapCol(c), rowWidth);
+    }
     void SetObject(int c, int r, rtl::TObject* value);
 
     void InsertRow(int r);

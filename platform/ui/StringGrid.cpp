@@ -68,11 +68,9 @@ void TStringGrid::SetCells(int ACol, int ARow, const std::string& Value)
         FInplaceEdit->UpdateContents();
 }
 
-void TStringGrid::SetRowCells(int ARow, int AFirstCol, const std::vector<std::string>& AValues, std::size_t ACount)
+void TStringGrid::RowCellsWritten(int ARow, int AFirstCol, int ALastCol)
 {
-    if (ACount == 0) return;
-    FCells.SetRowTexts(ARow, AFirstCol, AValues, ACount, ColCount());
-    const int last = std::min(AFirstCol + static_cast<int>(ACount), ColCount()) - 1;
+    const int last = std::min(ALastCol, ColCount() - 1);
     if (ARow >= RowCount() || last < AFirstCol) return;
     InvalidateRowCells(ARow, AFirstCol, last);
     if (!FEditUpdate && FInplaceEdit != nullptr && FInplaceEdit->Visible() && Row() == ARow && Col() >= AFirstCol &&
