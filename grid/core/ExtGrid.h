@@ -1832,40 +1832,8 @@ public:
     int SortRow() const;
     unsigned SortTime() const;
 private:
-    struct TSortRun;
-    void SortExchangeRows(int ARow1, int ARow2, int SortColumn);
-    void SortExchangeSingleColumn(int ARow1, int ARow2, int SortColumn);
-    void ApplyRowOrder(const std::vector<int>& Order, int Left, int SortColumn);
-    void PermuteRowsInBulk(const std::vector<int>& Order, int Left);
-    void PermuteColumnsOneByOne(const std::vector<int>& Order, int Left, int cols);
-    void PermuteRowState(const std::vector<int>& Order, int Left);
-    void SortRange(int Col, int Left, int Right, bool Indexed);
-    void SortOrder(std::vector<int>& Order, int Col, int Left, int Right, bool Indexed);
-    // The order of a one-column sort whose every comparison takes the same style, from keys
-    // read once per row; false when the column needs the comparison cell by cell.
-    bool SortOrderByKeys(std::vector<int>& Order, int Col, int Left, int Right);
-    // The order of an indexed sort, its key columns read once when comparisons keep reaching them.
-    bool SortOrderByIndexKeys(std::vector<int>& Order, int Left, int Right);
-    void RunGridSort(bool Indexed, bool Group);
-    void SortGroupRows(bool Indexed);
-    void ClickSortAt(int X, int Y, ui::TShiftState Shift);
-    int SingleColumnSortColumn() const;
-    std::string SortCellText(int ACol, int ARow, bool Virtual);
-    long long SortImageIndex(int ACol, int ARow);
-    bool SortCheckState(int ACol, int ARow);
-    int CompareNumbers(int ACol, int ARow1, int ARow2, std::string& S1, std::string& S2, TSortStyle Style,
-                       const std::string& Prefix, const std::string& Suffix);
-    int CompareRowTexts(int ACol, int ARow1, int Direction, int ARow2, TSortStyle Style, const std::string& Prefix,
-                        const std::string& Suffix, std::string S1, std::string S2);
-    // The sort column's texts and what the comparison derives from them, read once per sort
-    // while reading a cell twice gives the same answer (no display-text hooks, no overrides).
-    struct TSortKeyCache;
-    class TSortKeyCacheScope;
-    struct TSortKeyColumns;
-    bool SortKeyCacheAllowed() const;
-    bool CompareCachedRows(TSortKeyCache& Cache, int ARow1, int Direction, int ARow2, TSortStyle Style,
-                           const std::string& Prefix, const std::string& Suffix, int& Result);
-    // The state of sorting, grouping and filtering (grid/data/ExtGridSortFilterPart.h).
+    // The state and private steps of sorting, searching, grouping and filtering
+    // (grid/data/ExtGridSortFilterPart.h), made on first use.
     inline class TExtGridSortFilterPart& SortFilterPart() const;
     friend class TExtGridSortFilterPart;
 public:
@@ -1882,8 +1850,8 @@ public:
     gfx::TImageList& FilterIcons() const;
     ui::TPopupMenu& FilterPopup() const;
     // The column whose filter drop-down is open (-1: none).
-    int FilterColumn() const { return FFilterCol; }
-    void SetFilterColumn(int Value) { FFilterCol = Value; }
+    int FilterColumn() const;
+    void SetFilterColumn(int Value);
     // Shows or hides the search panel by SearchFooter.Visible and gives it the footer's
     // colours, captions, hints, font and layout.
     virtual void BuildSearchPanel();
@@ -1935,18 +1903,7 @@ public:
     virtual void FilterPopupClick(int Index);
     // The column the filter-type menu is shown for.
     void SetFilterPopupColumn(int ACol);
-private:
-    void FindCellWorker(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams, rtl::TPoint& Result);
-    bool MatchFindCell(int ACol, int ARow, TFindParams FindParams);
-    void ScrollHitClear(int FooterRows, int Step);
-    // One step of the search footer towards the next (or previous) hit; Repeat is the second
-    // try from the start after the end was reached.
-    void SearchStep(bool Backward, bool Repeat);
-    void ShowSearchResult(bool Found);
-    TFindParams SearchFooterParams(bool AutoSearch);
-    std::string FilterCellText(int ARow, const class TFilterData& Item, std::string& Prefix, std::string& Suffix);
 
-public:
     // --- filter files, narrowing down and suppressed filtering
     // Switching on applies the Filter conditions; switching off shows the filtered rows again.
     void SetFilterActive(bool Value);
@@ -1977,8 +1934,8 @@ public:
     // the filter-type menu. True when the release was consumed and the click ends here.
     virtual bool FilterButtonRelease(int ACol, int ARow, int X, int Y);
     // The column whose filter-type button was pressed (-1: none), set at every press.
-    int FilterPopPressCol() const { return FFltrPopPressCol; }
-    void SetFilterPopPressCol(int Value) { FFltrPopPressCol = Value; }
+    int FilterPopPressCol() const;
+    void SetFilterPopPressCol(int Value);
     // Whether a filter drop-down list of the grid is showing.
     bool FilterListShown() const;
     // Filter drop-down: opens the column's value list below its header cell.
@@ -1994,15 +1951,7 @@ public:
     // filter condition is stored and, with AutoFilterUpdate, applied.
     void FilterListSelect(int ItemIndex);
     void FilterListCheck(int ItemIndex);
-private:
-    bool IsFilterCheckColumn(int Column);
-    void AddFilterValue(std::vector<std::string>& List, std::string Value);
-    void AddHiddenFilterValues(int Column, bool CheckColumn, std::vector<std::string>& List);
-    std::string FilterCheckText(int Column, const std::string& Text);
-    void HideFilterLists();
-    void FillFilterList(rtl::TRect CellR);
-    void SizeFilterList(ui::TWinControl& List, int WidthNeed, int ItemHeight, int Count);
-public:
+
     // --- finding on wide texts and finding rows by one condition per column
     // Find without the update bracket and without scrolling the hit clear of the edge.
     rtl::TPoint FindWide(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams);
@@ -2015,15 +1964,6 @@ public:
                   bool IgnoreHTML, bool AutoGoto);
     // The next such row after the last one found, or -1.
     int FindMultiNext();
-private:
-    int FindMultiFrom(int FirstRow);
-    struct TMultiFind {
-        std::vector<std::string> Conditions;
-        std::vector<int> Columns;
-        std::vector<bool> CaseSensitive;
-        bool IgnoreHTML = false;
-        bool AutoGoto = false;
-    };
 
 public:
     // ===== Import, export, clipboard, drag and drop, printing =====
@@ -2468,7 +2408,6 @@ private:
     int FNumCellControls = 0;
     mutable std::unique_ptr<class TExtGridPart> FPaintPart;
     int FSelectionColorMixerFactor = 50;
-    int FFltrPopPressCol = -1;
     bool FSelChange = false;
     bool FRowSelMod = false;
     class TEditLink* FEditLink = nullptr;
@@ -2476,7 +2415,6 @@ private:
     std::function<void(ui::TMessage&)> FEditLinkSavedWndProc;
     ui::THintWindow* FScrollHintWindow = nullptr;  // owned by the grid as a component
     bool FScrollHintShown = false;
-    std::unique_ptr<TMultiFind> FMultiFind;
     std::vector<int> FPrintColWidths;
     std::vector<int> FPrintColOffsets;
     // Owned option objects and books
@@ -2550,7 +2488,6 @@ private:
     // Markers that start at -1.
     int FHoverLinkIdx = -1;
     int FDragCol = -1;
-    int FFilterCol = -1;
     int FHoverFixedCol = -1;
     int FHoverFixedRow = -1;
     int FGroupColumn = -1;
