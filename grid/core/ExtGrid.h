@@ -656,10 +656,6 @@ public:
     bool IsWideCell(int ACol, int ARow);
     // The first cell, row by row, whose stored text is exactly SubStr.
     bool IsCell(const std::string& SubStr, int& ACol, int& ARow);
-private:
-    void ClearOneCell(int ACol, int ARow, int RealCol);
-    void ClearNodesForClear();
-public:
     // Empties the cells of the rectangle and frees their property objects (with a graphic
     // the grid owns); clearing the whole grid leaves no property object at all.
     virtual void ClearRect(int ACol1, int ARow1, int ACol2, int ARow2);
@@ -671,9 +667,6 @@ public:
     // fixed footer rows are left alone.
     void ClearNormalRows(int RowIndex, int RCount);
     void ClearNormalCols(int ColIndex, int CCount);
-private:
-    bool CanClearLines(int Count) const;
-public:
     TControlList& ControlList() { return *FControlList; }
     // --- per-cell formatting; readers never create the cell's properties
     gfx::TColor Colors(int ACol, int ARow) const;
@@ -2040,12 +2033,8 @@ public:
     // Characters of the longest save-text line of a column (first lines only without Multilinecells).
     int ColumnTextWidth(int ACol);
 private:
-    // Storage column of saved column c: its real column with SaveHiddenCells, else c itself.
-    int SavedStoreCol(int ACol);
-    void LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows);
-    void SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode);
-    void SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode);
-    // The state of files, clipboard, clearing and printing (grid/data/ExtGridExchangePart.h).
+    // The state and private steps of files, clipboard, clearing and printing
+    // (grid/data/ExtGridExchangePart.h), made on first use.
     inline class TExtGridExchangePart& ExchangePart() const;
     friend class TExtGridExchangePart;
 
@@ -2079,10 +2068,6 @@ public:
     double CellToReal(int ACol, int ARow);
     rtl::TPoint ClipTopLeft() const;
     TClipOperation ClipLastOp() const;
-private:
-    std::string BuildSelectionText(const rtl::TRect& R, bool Disjunct);
-    int PasteCellBlock(int ACol, int ARow, int& OutRows, int& OutCols);
-public:
     // Places a binary cell block read by ReadBinCellBlock with its first cell at Point (a
     // whole-grid block first sizes and clears the grid). Every target is checked first: a
     // cell that would land left of column 0 or above row 0 raises VIdoZovuVozir and no cell
@@ -2144,10 +2129,6 @@ public:
     // The save range as JSON text, one line per row; field names from FieldDescr when it has
     // an entry for every saved column.
     void SaveToJSON(const std::string& FileName, const std::string& RecordDescr, const rtl::TStrings* FieldDescr);
-private:
-    // The text of a cell in the XHTML export: escaped so that the document stays XML.
-    std::string XhtmlCellText(int ACol, int ARow, bool DataRow);
-public:
     TPrintSettings& PrintSettings() { return *FPrintSettings; }
 
     // --- printing and print preview; spreadsheet and database exchange
@@ -2209,12 +2190,7 @@ public:
     void LoadFromMDBSQL(const std::string& Filename, const std::string& SQL);
 private:
     friend class TPrintCells;
-    struct TPrintJob;
-    struct TPrintLayout;
-    void RunPrintJob(const rtl::TRect& Area, bool SelectedOnly);
-    void RunPrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Area,
-                         bool SelectedOnly);
-    int PrintEngine(TPrintJob& Job);
+
 public:
     // Width and left offset of a column in the last print layout (0 before any); a column
     // outside 0 .. AllColCount - 1 raises "Columns is not in valid range".
@@ -2415,8 +2391,6 @@ private:
     std::function<void(ui::TMessage&)> FEditLinkSavedWndProc;
     ui::THintWindow* FScrollHintWindow = nullptr;  // owned by the grid as a component
     bool FScrollHintShown = false;
-    std::vector<int> FPrintColWidths;
-    std::vector<int> FPrintColOffsets;
     // Owned option objects and books
     std::unique_ptr<TFocusHelper> FFocusHelper;
     std::unique_ptr<TSearchFooter> FSearchFooter;

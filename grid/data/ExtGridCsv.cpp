@@ -354,19 +354,28 @@ std::string DecodeCsvText(std::string Bytes)
 
 // ----- writing
 
-void TExtStringGrid::SaveToCSV(const std::string& FileName, bool Unicode) { SaveCSVInternal(FileName, false, Unicode); }
-
-void TExtStringGrid::AppendToCSV(const std::string& FileName, bool Unicode) { SaveCSVInternal(FileName, true, Unicode); }
-
-void TExtStringGrid::SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode)
+void TExtStringGrid::SaveToCSV(const std::string& FileName, bool Unicode)
 {
-    const TExtGridExchangePart& options = ExchangePart();
-    const TCsvWriteOptions o{Delimiter().empty() ? ',' : Delimiter()[0], options.QuoteQuotedCells,
-                             options.QuoteEmptyCells, options.AlwaysQuotes, options.JavaCSV, Multilinecells()};
+    ExchangePart().SaveCSVInternal(FileName, false, Unicode);
+}
+
+void TExtStringGrid::AppendToCSV(const std::string& FileName, bool Unicode)
+{
+    ExchangePart().SaveCSVInternal(FileName, true, Unicode);
+}
+
+void TExtGridExchangePart::SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode)
+{
+    const TCsvWriteOptions o{Grid.Delimiter().empty() ? ',' : Grid.Delimiter()[0],
+                             QuoteQuotedCells,
+                             QuoteEmptyCells,
+                             AlwaysQuotes,
+                             JavaCSV,
+                             Grid.Multilinecells()};
     // An appended file is written anew: its old lines, in its own encoding unless Unicode
     // asks for the grid's, then the grid's rows.
     std::string previous;
-    rtl::TTextEncoding encoding = Unicode ? Encoding() : rtl::TTextEncoding::teAnsi;
+    rtl::TTextEncoding encoding = Unicode ? Grid.Encoding() : rtl::TTextEncoding::teAnsi;
     bool marked = true;
     if (Append && rtl::FileExists(FileName)) {
         TFileStringList old;
@@ -388,24 +397,24 @@ void TExtStringGrid::SaveCSVInternal(const std::string& FileName, bool Append, b
     }
     TEncodedFileWriter out(FileName, encoding, marked);
     out.Text() = std::move(previous);
-    const int firstCol = SaveStartCol();
-    const int lastCol = SaveEndCol() + (options.SaveHiddenCells ? NumHiddenColumns() : 0);
-    TFileProgressReporter progress(OnFileProgress, this);
-    ExportNotification(esExportStart, SaveStartRow());
+    const int firstCol = Grid.SaveStartCol();
+    const int lastCol = Grid.SaveEndCol() + (SaveHiddenCells ? Grid.NumHiddenColumns() : 0);
+    TFileProgressReporter progress(Grid.OnFileProgress, &Grid);
+    Grid.ExportNotification(TExtStringGrid::esExportStart, Grid.SaveStartRow());
     std::vector<int> storeCols;
     for (int c = firstCol; c <= lastCol; ++c) storeCols.push_back(SavedStoreCol(c));
-    for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
-        ExportNotification(esExportNextRow, r);
+    for (int r = Grid.SaveStartRow(); r <= Grid.SaveEndRow(); ++r) {
+        Grid.ExportNotification(TExtStringGrid::esExportNextRow, r);
         std::string& line = out.Text();
         for (std::size_t i = 0; i < storeCols.size(); ++i) {
             if (i > 0) line += o.Delimiter;
-            AppendCsvField(line, SaveCellText(storeCols[i], r), o);
+            AppendCsvField(line, Grid.SaveCellText(storeCols[i], r), o);
         }
         line += "\r\n";
         out.WriteIfFull();
-        progress.ReportRow(r - SaveStartRow(), SaveEndRow() - SaveStartRow() + 1);
+        progress.ReportRow(r - Grid.SaveStartRow(), Grid.SaveEndRow() - Grid.SaveStartRow() + 1);
     }
-    ExportNotification(esExportDone, -1);
+    Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
     out.Commit();
 }
 
@@ -415,7 +424,7 @@ void TExtStringGrid::LoadFromCSV(const std::string& FileName, int MaxRows, int I
 {
     rtl::TFileStream file(FileName, rtl::fmOpenRead | rtl::fmShareDenyWrite);
     if (file.Size() == 0) return;
-    LoadCSVInternal(file, false, IgnoreRows, MaxRows);
+    ExchangePart().LoadCSVInternal(file, false, IgnoreRows, MaxRows);
 }
 
 // The bytes are read in the given encoding and handed on as UTF-8.
@@ -441,25 +450,25 @@ void TExtStringGrid::LoadFromCSV(const std::string& FileName, rtl::TTextEncoding
     const std::string encoded = rtl::EncodeText(text, rtl::TTextEncoding::teUTF8);
     utf8.WriteBuffer(encoded.data(), static_cast<long long>(encoded.size()));
     utf8.SetPosition(0);
-    LoadCSVInternal(utf8, false, IgnoreRows, MaxRows);
+    ExchangePart().LoadCSVInternal(utf8, false, IgnoreRows, MaxRows);
 }
 
 void TExtStringGrid::LoadFromCSVStream(rtl::TStream& Stream, int MaxRows, int IgnoreRows)
 {
-    LoadCSVInternal(Stream, false, IgnoreRows, MaxRows);
+    ExchangePart().LoadCSVInternal(Stream, false, IgnoreRows, MaxRows);
 }
 
 void TExtStringGrid::InsertFromCSV(const std::string& FileName, int MaxRows, int IgnoreRows)
 {
     rtl::TFileStream file(FileName, rtl::fmOpenRead | rtl::fmShareDenyWrite);
     if (file.Size() == 0) return;
-    LoadCSVInternal(file, true, IgnoreRows, MaxRows);
+    ExchangePart().LoadCSVInternal(file, true, IgnoreRows, MaxRows);
 }
 
 // The grid is sized once for all lines (growing it in steps while reading would copy the
 // row books again and again on large files); the row count ends as the rows read plus the
 // fixed footers, as with stepwise growth.
-void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows)
+void TExtGridExchangePart::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows)
 {
     std::string decoded;
     {
@@ -468,24 +477,23 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         if (!bytes.empty()) Stream.ReadBuffer(bytes.data(), static_cast<long long>(bytes.size()));
         decoded = DecodeCsvText(std::move(bytes));
     }
-    const TExtGridExchangePart& options = ExchangePart();
-    TCsvRecords records(decoded, IgnoreRows, options.MultiLineCSVImport);
+    TCsvRecords records(decoded, IgnoreRows, MultiLineCSVImport);
     const std::size_t recordCount = records.Count();
     if (recordCount == 0) throw rtl::Exception("File is empty");
 
-    LoadCellsUnderUpdate(*this, [&] {
-        int row = DoInsert ? RowCount() : SaveStartRow();
+    LoadCellsUnderUpdate(Grid, [&] {
+        int row = DoInsert ? Grid.RowCount() : Grid.SaveStartRow();
         std::vector<std::string> footerRow;
-        const bool keepFooter = DoInsert && FloatingFooter().Visible() && RowCount() > 0;
+        const bool keepFooter = DoInsert && Grid.FloatingFooter().Visible() && Grid.RowCount() > 0;
         if (keepFooter) {
-            row = RowCount() - 1;
-            for (int c = 0; c < TotalColCount(); ++c) {
-                footerRow.push_back(GetGridCell(c, row));
-                SetGridCell(c, row, "");
+            row = Grid.RowCount() - 1;
+            for (int c = 0; c < Grid.TotalColCount(); ++c) {
+                footerRow.push_back(Grid.GetGridCell(c, row));
+                Grid.SetGridCell(c, row, "");
             }
         }
         std::string_view record;
-        char delimiter = Delimiter().empty() ? 0 : Delimiter()[0];
+        char delimiter = Grid.Delimiter().empty() ? 0 : Grid.Delimiter()[0];
         if (delimiter == 0) {
             records.Next(record);
             const std::string first(record);
@@ -494,21 +502,21 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             delimiter = DetectCsvDelimiter(first, second);
             records.Rewind();
         }
-        const std::size_t skip = options.LoadFirstRow ? 0 : 1;
+        const std::size_t skip = LoadFirstRow ? 0 : 1;
         for (std::size_t i = 0; i < skip; ++i) records.Next(record);
         std::size_t toRead = recordCount - std::min(skip, recordCount);
         if (MaxRows > 0) toRead = std::min(toRead, static_cast<std::size_t>(MaxRows));
         const int firstRow = row;
-        SetRowCount(std::max(RowCount(), firstRow + static_cast<int>(toRead) + FixedFooters()));
-        const int hidden = options.SaveHiddenCells ? NumHiddenColumns() : 0;
-        TFileProgressReporter progress(OnFileProgress, this);
+        Grid.SetRowCount(std::max(Grid.RowCount(), firstRow + static_cast<int>(toRead) + Grid.FixedFooters()));
+        const int hidden = SaveHiddenCells ? Grid.NumHiddenColumns() : 0;
+        TFileProgressReporter progress(Grid.OnFileProgress, &Grid);
 
         // One text buffer carries every field to the grid: a field is copied once into it
         // and once into its cell, and a long one reuses the buffer's heap block.
         std::string text;
         auto store = [&](int col) {
-            if (col + 1 > hidden + ColCount()) SetColCount(col + 1 - hidden);
-            if (options.JavaCSV) {
+            if (col + 1 > hidden + Grid.ColCount()) Grid.SetColCount(col + 1 - hidden);
+            if (JavaCSV) {
                 if (text == "^")
                     text.clear();
                 else
@@ -516,28 +524,28 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             } else if (text.find(LineMark) != std::string::npos) {
                 rtl::ReplaceAllInPlace(text, std::string_view(&LineMark, 1), "\r\n");
             }
-            LoadCell(options.SaveHiddenCells ? DisplColIndex(col) : col, row, text);
+            Grid.LoadCell(SaveHiddenCells ? Grid.DisplColIndex(col) : col, row, text);
         };
         for (std::size_t read = 0; read < toRead && records.Next(record); ++read) {
-            if (row >= RowCount() - FixedFooters()) SetRowCount(row + 1000);
+            if (row >= Grid.RowCount() - Grid.FixedFooters()) Grid.SetRowCount(row + 1000);
             std::string_view rest(record);
-            int col = SaveStartCol();
+            int col = Grid.SaveStartCol();
             bool endedOnDelimiter = false;
             std::size_t next = 0;
             while (delimiter != 0 && (next = rest.find(delimiter)) != std::string_view::npos) {
                 // A field neither quoted nor to be trimmed ends at the delimiter just found.
-                if (rest.front() != Quote && !(options.TrimCSVBlanks && rest.front() == ' ')) {
+                if (rest.front() != Quote && !(TrimCSVBlanks && rest.front() == ' ')) {
                     text.assign(rest.data(), next);
                     rest.remove_prefix(next + 1);
                     endedOnDelimiter = true;
                     store(col++);
                     continue;
                 }
-                text = CutCsvField(rest, delimiter, options.TrimCSVBlanks, endedOnDelimiter);
+                text = CutCsvField(rest, delimiter, TrimCSVBlanks, endedOnDelimiter);
                 store(col++);
             }
             if (!rest.empty()) {
-                text = LastCsvField(rest, options.TrimCSVBlanks);
+                text = LastCsvField(rest, TrimCSVBlanks);
                 store(col);
             } else if (endedOnDelimiter) {
                 text.clear();
@@ -548,10 +556,11 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         }
         // The rows read and the fixed footers; a visible floating footer counts among the fixed
         // footers, and its row set aside goes back into the last row.
-        SetRowCount(row + std::max(FixedFooters(), keepFooter ? 1 : 0));
-        FMaxRowCount = RowCount();
+        Grid.SetRowCount(row + std::max(Grid.FixedFooters(), keepFooter ? 1 : 0));
+        Grid.FMaxRowCount = Grid.RowCount();
         if (keepFooter)
-            for (int c = 0; c < static_cast<int>(footerRow.size()); ++c) SetGridCell(c, RowCount() - 1, footerRow[c]);
+            for (int c = 0; c < static_cast<int>(footerRow.size()); ++c)
+                Grid.SetGridCell(c, Grid.RowCount() - 1, footerRow[c]);
     });
 }
 
