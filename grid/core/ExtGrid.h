@@ -1715,9 +1715,7 @@ public:
     void StretchColumns();
     void StretchRightColumn();
     bool IsColChanging() const;
-private:
-    void BindColumnStretch();
-public:
+
     // --- column order
     // Column order: FColumnOrder[p] is the recorded index of the column now at position p.
     int ColumnPosition(int ACol);
@@ -2228,7 +2226,7 @@ public:
     // --- scroll bars
     TScrollBarAlways ScrollBarAlways() const { return FScrollBarAlways; }
     void SetScrollBarAlways(TScrollBarAlways v);
-    TScrollType ScrollType() const { return FScrollType; }
+    TScrollType ScrollType() const;
     // Switches between the platform scroll bars and the thin scroll controls.
     void SetScrollType(TScrollType v);
     TSyncGrid& SyncGrid() { return *FSyncGrid; }
@@ -2247,9 +2245,6 @@ public:
     virtual void RecalcAllFooters();
 private:
     friend class TFooterPanel;
-    void CreateFooterObjects();
-    void ParentFooterPanel();
-    void FooterRowCountChanged(int OldRowCount);
     // Row movers that shift the rows themselves (the footer row with them) change the count
     // through this, so that the footer row is not moved a second time.
     void SetRowCountKeepingRows(int Value);
@@ -2281,18 +2276,19 @@ public:
     // The designer's hit test: 1 where the helper wants the click, else the platform's answer.
     void CMDesignHitTest(ui::TMessage& Message);
     virtual void DesignEditingChanged(bool Editing);
-    bool ShowColNrs() const { return FShowColumnNumbers; }
+    bool ShowColNrs() const;
     // The menu of looks the helper's "Set look" item shows (nil before the first time).
     ui::TPopupMenu* DesignLookMenu() const;
     // Captions of the looks as the design helper shows them ("" for glCustom).
     static std::string GetLookCaption(TGridLook ALook);
     static std::string GetLookName(TGridLook ALook);
 private:
-    // The chrome's state: its windows, the footer panel, column stretching and the look's
-    // theme memory (grid/core/ExtGridChromePart.h); made at construction.
+    // The chrome's state and private steps: its windows, the footer panel, column stretching,
+    // the scroll hint and the look's theme memory (grid/core/ExtGridChromePart.h); made at
+    // construction.
+    friend class TExtGridChromePart;
     inline class TExtGridChromePart& ChromePart() const;
-    void CreateChromeObjects();
-    void CreateChromeWindowParts();
+
 public:
     // --- focus window and border
     // The glowing frame around the cell being edited (ARect in client coordinates), shown
@@ -2308,8 +2304,7 @@ public:
     TGridFocusWindow* FocusWindow() const;
 protected:
     void PaintNonClient(gfx::TCanvas& canvas) override;
-private:
-    void PaintBorderOn(gfx::TCanvas& canvas);
+
 public:
     // --- balloon hints
     // Balloon tooltip: one tooltip window per grid window while Balloon.Enable is on.
@@ -2326,14 +2321,13 @@ private:
     // The messages these services answer before the platform; true when handled.
     bool ServicesWndProc(ui::TMessage& Message);
     void CreateServicesObjects();
-    void BalloonSettingsChanged();
     // The balloon hints' tooltip and texts (grid/editing/ExtGridBalloonPart.h).
     inline class TExtGridBalloonPart& BalloonPart() const;
 public:
     // --- the scroll hint: "Col : N" or "Row : N" beside the cursor while a thumb is dragged
     // (ScrollHints chooses the directions; OnScrollHint may reword it)
-    ui::THintWindow* ScrollHintWindow() const { return FScrollHintWindow; }
-    bool ScrollHintShown() const { return FScrollHintShown; }
+    ui::THintWindow* ScrollHintWindow() const;
+    bool ScrollHintShown() const;
     void ScrollHintMessage(const ui::TMessage& Message);
 
 private:
@@ -2372,7 +2366,6 @@ private:
     mutable std::unique_ptr<class TExtGridPart> FExchangePart;
     std::unique_ptr<struct TExtGridDragDrop> FDragDrop;
     TExtGridPublished FPublished;
-    TScrollType FScrollType = ssNormal;
     mutable std::unique_ptr<class TExtGridPart> FChromePart;
     bool FGridModified = false;
     int FZoomFactor = 0;
@@ -2389,8 +2382,6 @@ private:
     class TEditLink* FEditLink = nullptr;
     rtl::TComponent* FEditLinkComponent = nullptr;
     std::function<void(ui::TMessage&)> FEditLinkSavedWndProc;
-    ui::THintWindow* FScrollHintWindow = nullptr;  // owned by the grid as a component
-    bool FScrollHintShown = false;
     // Owned option objects and books
     std::unique_ptr<TFocusHelper> FFocusHelper;
     std::unique_ptr<TSearchFooter> FSearchFooter;
@@ -2468,8 +2459,6 @@ private:
     rtl::TPoint FMouseDownPoint{-1, -1};
     rtl::TPoint FOldSize{-1, -1};
     bool FShowNullDates = true;
-    bool FShowColumnNumbers = true;
-    bool FFitCellsInGrid = true;
     bool FUseStyleServices = true;
     bool FFixDecimalSeparator = true;
     rtl::TPoint FXYOffset{2, 2};

@@ -8,9 +8,9 @@
 
 namespace grid {
 
-void TExtStringGrid::BindColumnStretch()
+void TExtGridChromePart::BindColumnStretch()
 {
-    FColumnSize->OnApplyStretch = [this](int column) { ApplyColumnStretch(column, -1); };
+    Grid.FColumnSize->OnApplyStretch = [this](int column) { Grid.ApplyColumnStretch(column, -1); };
 }
 
 bool TExtStringGrid::IsColChanging() const { return ChromePart().FIsColChanging; }

@@ -63,7 +63,7 @@ void TExtStringGrid::SetConstructionDefaults()
 
 void TExtStringGrid::CreateOwnedObjects()
 {
-    CreateFooterObjects();
+    ChromePart().CreateFooterObjects();
     CreateOptionObjects();
     CreateServicesObjects();
     FFocusHelper = std::make_unique<TFocusHelper>(this);
@@ -74,7 +74,7 @@ void TExtStringGrid::CreateOwnedObjects()
     FNavigation = std::make_unique<TNavigation>();
     FNavigation->OnChange = [this](TSender) { NavigationChanged(); };
     FColumnSize = std::make_unique<TColumnSize>(this);
-    BindColumnStretch();
+    ChromePart().BindColumnStretch();
     FBands = std::make_unique<TBands>();
     FBands->OnChange = [this](TSender) { Invalidate(); };
     FMouseActions = std::make_unique<TMouseActions>(this);
@@ -115,7 +115,7 @@ void TExtStringGrid::CreateOwnedObjects()
     FColumnOrder = std::make_unique<TIntList>(0, 0);
     FHidden = std::make_unique<TExtGridHiddenColumns>();
     FHiddenRows = CreateHiddenRowStore();
-    CreateChromeObjects();
+    ChromePart().CreateChromeObjects();
     FSearchParts = CreateSearchParts(*this);
     ResizeColumnBooks();
 }

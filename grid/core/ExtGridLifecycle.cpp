@@ -202,7 +202,7 @@ void TExtStringGrid::CreateWnd()
     if (HasState(rtl::csDestroying)) return;
     TBaseGrid::CreateWnd();
     if (DragDropSettings().OleDropTarget() && !HasState(rtl::csDesigning)) RegisterOleDropTarget();
-    ParentFooterPanel();
+    ChromePart().ParentFooterPanel();
     if (Parent() == nullptr) return;
     if (!HasState(rtl::csDesigning)) {
         double scale = gfx::ScreenPixelsPerInch / 96.0;
@@ -214,7 +214,7 @@ void TExtStringGrid::CreateWnd()
     FTimerId = static_cast<int>(ui::SetTimer(Handle(), GridTimerId, GridTimerPeriodMs));
     if (HasState(rtl::csDesigning) && !FLoaded && !HasState(rtl::csLoading)) Font().SetName("Tahoma");
     InitMouseWheel(true);
-    CreateChromeWindowParts();
+    ChromePart().CreateChromeWindowParts();
 }
 
 void TExtStringGrid::DestroyWnd()
