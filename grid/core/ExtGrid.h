@@ -817,17 +817,8 @@ public:
     double SelectionMin();
     double SelectionMax();
 private:
-    struct TColumnRange;
-    TColumnRange ResolveColumnRange(int FromRow, int ToRow, bool ForceReal = false);
-    bool ColumnCalcCounts(int ACol, int ARow, const TColumnRange& Range);
-    std::string ColumnRowText(int ACol, int ARow, const TColumnRange& Range);
-    double ColumnRowValue(int ACol, int ARow, const TColumnRange& Range);
-    bool TryColumnRowValue(int ACol, int ARow, const TColumnRange& Range, double& Value);
-    double ColumnSumIn(int ACol, const TColumnRange& Range);
-    double ColumnAvgIn(int ACol, const TColumnRange& Range);
-    double ColumnExtremeIn(int ACol, const TColumnRange& Range, bool Max);
-    double ColumnStdDevIn(int ACol, const TColumnRange& Range);
-    double ColumnDistinctIn(int ACol, const TColumnRange& Range);
+    // The column calculations' steps (grid/core/ExtGridCalcRange.h).
+    friend class TColumnCalc;
 
 public:
     // ===== Hooks a descendant may override =====
@@ -1601,16 +1592,9 @@ public:
     int GridItemCount() const;
     class TGridItem& GridItems(int Index) const;
 private:
-    // Row movers of the store: they carry texts, cell objects (never freed) and heights.
-    std::vector<int> RealColumnStorage();
-    void TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
-    void PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
-    void RemoveVacatedRows(int ADispl, int Count);
-    void InsertVacantRows(int ADispl, int Count);
-    void MoveStoredRow(int From, int To);
-    void RestampRows(int FromRow);
-    // Puts records into new rows at final positions (ascending) among the other rows.
-    void PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed);
+    // The row movers of the hidden-row store (grid/core/ExtGridHiddenRows.cpp).
+    friend class TRowMover;
+
 public:
     // Whether the column of this real index is shown (FVisibleCol).
     bool ColumnVisible(int ACol) const;
@@ -1765,13 +1749,8 @@ public:
     // Scaling with the form by M / D: column widths stay, the header row and fonts scale.
     void ChangeScale(int M, int D) override;
 private:
-    // Limits a computed width or height (a limit <= 0 is absent; equal limits limit nothing).
-    static int LimitSize(int Value, int Min, int Max);
-    int AutoSizeColWidth(int ACol);
-    int NodeGlyphColumnWidth();
-    int AutoSizeRowHeight(int ARow);
-    // Exchanges the texts and property objects of two storage cells.
-    void SwapStoredCells(int ACol1, int ARow1, int ACol2, int ARow2);
+    // The sizing to content's steps (grid/data/ExtGridAutoSizeSteps.h).
+    friend class TAutoSizeSteps;
 
 public:
     // ===== Sorting, filtering and searching =====
@@ -2441,7 +2420,6 @@ private:
     unsigned FWheelMessage = 0;
     bool FWheelPan = false;
     double FScaleFactor = 1.0;
-    int FLastScrollCode = 255;
     int FTimerId = 0;
     ui::TCursor FLoadCursor = ui::crDefault;
     rtl::TRect FDisjunctRect{-1, -1, -1, -1};
@@ -2451,8 +2429,6 @@ private:
     bool FIsComCtl6 = true;
     bool FIsWinVista = true;
     // Markers that start at -1.
-    int FHoverLinkIdx = -1;
-    int FDragCol = -1;
     int FHoverFixedCol = -1;
     int FHoverFixedRow = -1;
     int FGroupColumn = -1;
@@ -2460,7 +2436,6 @@ private:
     rtl::TPoint FOldSize{-1, -1};
     bool FShowNullDates = true;
     bool FUseStyleServices = true;
-    bool FFixDecimalSeparator = true;
     rtl::TPoint FXYOffset{2, 2};
     gfx::TColor FArrowColor = 0x00FF00;
 };

@@ -113,16 +113,17 @@ void TExtStringGrid::UpdateFooterColumn(int ACol)
     const int h = ff.CalculateHiddenRows() ? NumHiddenRows() : 0;
     // With hidden rows taking part the rows F .. L - 1 + H are real rows. Read as displayed
     // rows, one hidden row would put the footer row itself into its own sum.
-    TColumnRange range = ResolveColumnRange(f, l - 1 + h, h > 0);
+    TColumnCalc calc(*this);
+    TColumnRange range = calc.ResolveColumnRange(f, l - 1 + h, h > 0);
     for (int c = first; c <= last; ++c) {
         if (!HasCellProperties(c, l)) continue;
         switch (GetCellPropsDirect(c, l)->CalcType()) {
-        case acSUM: SetFloats(c, l, ColumnSumIn(c, range)); break;
-        case acAVG: SetFloats(c, l, ColumnAvgIn(c, range)); break;
-        case acMIN: SetFloats(c, l, ColumnExtremeIn(c, range, false)); break;
-        case acMAX: SetFloats(c, l, ColumnExtremeIn(c, range, true)); break;
-        case acDISTINCT: SetFloats(c, l, ColumnDistinctIn(c, range)); break;
-        case acSTDDEV: SetFloats(c, l, ColumnStdDevIn(c, range)); break;
+        case acSUM: SetFloats(c, l, calc.ColumnSumIn(c, range)); break;
+        case acAVG: SetFloats(c, l, calc.ColumnAvgIn(c, range)); break;
+        case acMIN: SetFloats(c, l, calc.ColumnExtremeIn(c, range, false)); break;
+        case acMAX: SetFloats(c, l, calc.ColumnExtremeIn(c, range, true)); break;
+        case acDISTINCT: SetFloats(c, l, calc.ColumnDistinctIn(c, range)); break;
+        case acSTDDEV: SetFloats(c, l, calc.ColumnStdDevIn(c, range)); break;
         case acCOUNT: SetInts(c, l, l + h - f); break;
         case acCUSTOM: {
             std::string value;
