@@ -288,9 +288,6 @@ public:
     bool CellHasCheckBox(int ACol, int ARow) override;
     void SetCheckBoxValue(int ACol, int ARow, const std::string& Value) override;
     void GetDisplText(int ACol, int ARow, std::string& Value) override;
-private:
-    void AppendGroupCount(int ACol, int ARow, std::string& Value);
-public:
     void UpdateAutoRangeScroll(int ACol, int ARow) override;
     void FooterRowChanged() override;
     // The cell's read-only flag (false without a property object).
@@ -606,10 +603,10 @@ public:
     void RemoveButton(int ACol, int ARow);
     void RemoveBitButton(int ACol, int ARow);
     void RemoveAllButtons();
+
 private:
-    TCellGraphic* CheckBoxGraphicForRow(int ACol, int ARow);
     void FreeControlGraphic(int ACol, int ARow);
-    bool CellHasText(int ACol, int ARow);
+
 public:
     // --- data graphics and error markers
     // Data graphics: the cell text chooses the image (ctDataImage) or the picture
@@ -717,14 +714,6 @@ public:
     void SetCellFontSize(const ui::TGridRect& GridRect, int AFontSize);
     void SetAlignment(const ui::TGridRect& GridRect, ui::TAlignment AAlignment);
     bool IsAlignment(const ui::TGridRect& GridRect, ui::TAlignment AAlignment);
-private:
-    template <typename TWrite> void FillCells(bool DoFixed, TWrite&& Write);
-    template <typename TVisit> void ForEachCellIn(const ui::TGridRect& GridRect, TVisit&& Visit);
-    template <typename TChange> void ChangeCellsIn(const ui::TGridRect& GridRect, TChange&& Change);
-    void MarkCells(const std::string& Tag, bool DoCase, bool FullText, const std::string& Search,
-                   const rtl::TRect& Cells);
-    void UnMarkCells(const std::string& Tag, const rtl::TRect& Cells);
-public:
     // --- highlighting ("hi" tags) and marking ("e" tags) of a search text in cells
     std::string HilightText(bool DoCase, const std::string& S, const std::string& Text);
     std::string UnHilightText(const std::string& S);
@@ -757,11 +746,6 @@ public:
     void RichToCell(int ACol, int ARow, ui::TRichEdit& RichEdit);
     // The rich edit's content as RTF (empty while the grid is being destroyed).
     std::string RichToString(ui::TRichEdit& RichEdit);
-private:
-    // The plain text of a rich text (RTF) cell; any other text unchanged.
-    static bool IsRichCellText(const std::string& Text);
-    static std::string RichPlainText(const std::string& Text);
-public:
     // The hidden rich edit that converts, measures and renders rich-text cells, one at a
     // time; created on first use, never shown.
     TExtRichEdit& RichEdit();
