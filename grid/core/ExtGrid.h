@@ -603,10 +603,8 @@ public:
     void RemoveButton(int ACol, int ARow);
     void RemoveBitButton(int ACol, int ARow);
     void RemoveAllButtons();
-
 private:
     void FreeControlGraphic(int ACol, int ARow);
-
 public:
     // --- data graphics and error markers
     // Data graphics: the cell text chooses the image (ctDataImage) or the picture
@@ -1333,7 +1331,7 @@ public:
     virtual bool IsDesigning();
     virtual void MouseActionsChanged();
     virtual void NavigationChanged();
-    int WheelScrollLines() const { return FWheelScrollLines; }
+    int WheelScrollLines() const;
     // --- grid timer, mouse move, hover row and column-move feedback
     // Grid timer (id 111, every 500 ms): ticks so far, which the drag-over scrolling paces
     // itself by; the blink phase of blinking texts, flipped by every tick with EnableBlink.
@@ -1413,7 +1411,7 @@ public:
     bool DoMouseWheelDown(ui::TShiftState Shift, rtl::TPoint MousePos) override;
     bool DoMouseWheelUp(ui::TShiftState Shift, rtl::TPoint MousePos) override;
     // Middle-button panning is on, and the point it started from.
-    bool Panning() const { return FWheelPan; }
+    bool Panning() const;
     rtl::TPoint PanStart() const;
     // Cursors shown while panning: neutral, then by the direction the view moves.
     static constexpr ui::TCursor crPanNeutral = 8000, crPanDown = 8001, crPanLeft = 8002, crPanRight = 8003,
@@ -1449,8 +1447,6 @@ private:
     // (grid/editing/ExtGridPointerPart.h), made on first use.
     friend class TExtGridPointerPart;
     inline class TExtGridPointerPart& PointerPart() const;
-    // The platform grid's own handling of a mouse message.
-    void PlatformMouse(ui::TMessage& Message) { TBaseGrid::WndProc(Message); }
 public:
     // The cell under a screen point (-1 where no cell lies).
     void ScreenToCell(const rtl::TPoint& pt, int& ACol, int& ARow);
@@ -2400,9 +2396,6 @@ private:
     int FFixedColsMin = 1;
     int FMinRowHeight = 0;
     int FMinColWidth = 10;
-    int FWheelScrollLines = 0;
-    unsigned FWheelMessage = 0;
-    bool FWheelPan = false;
     double FScaleFactor = 1.0;
     int FTimerId = 0;
     ui::TCursor FLoadCursor = ui::crDefault;

@@ -68,7 +68,7 @@ void TExtStringGrid::WMLButtonUp(ui::TMessage& Message)
         }
     }
     const bool disjunctRows = MouseActions().DisjunctRowSelect() && ACol >= 0 && ARow >= FixedRows();
-    PlatformMouse(Message);
+    TBaseGrid::WndProc(Message);
     if (disjunctRows) {
         const rtl::TRect s = Selection();
         for (int r = std::min(s.Top, s.Bottom); r <= std::max(s.Top, s.Bottom); ++r) SetRowSelect(RealRowIndex(r), true);
