@@ -187,10 +187,6 @@ public:
     TAutoColor& AutoColor() const;
 private:
     void CreateOptionObjects();
-    void FilterEditEnabledChanged();
-    void FloatingFooterAdjustRows();
-    void FloatingFooterVisibleChanged();
-    void FloatingFooterStyleChanged();
 public:
     TNotifyEvent OnResize;
 protected:
@@ -1574,7 +1570,6 @@ public:
 private:
     // The row movers of the hidden-row store (grid/core/ExtGridHiddenRows.cpp).
     friend class TRowMover;
-
 public:
     // Whether the column of this real index is shown (FVisibleCol).
     bool ColumnVisible(int ACol) const;
@@ -2147,7 +2142,6 @@ public:
     void LoadFromMDBSQL(const std::string& Filename, const std::string& SQL);
 private:
     friend class TPrintCells;
-
 public:
     // Width and left offset of a column in the last print layout (0 before any); a column
     // outside 0 .. AllColCount - 1 raises "Columns is not in valid range".
@@ -2247,7 +2241,6 @@ private:
     // construction.
     friend class TExtGridChromePart;
     inline class TExtGridChromePart& ChromePart() const;
-
 public:
     // --- focus window and border
     // The glowing frame around the cell being edited (ARect in client coordinates), shown
@@ -2263,7 +2256,6 @@ public:
     TGridFocusWindow* FocusWindow() const;
 protected:
     void PaintNonClient(gfx::TCanvas& canvas) override;
-
 public:
     // --- balloon hints
     // Balloon tooltip: one tooltip window per grid window while Balloon.Enable is on.
