@@ -19,10 +19,16 @@
 // The published events are in TExtGridEvents (grid/core/ExtGridEvents.h) and the settings that
 // only store their value in TExtGridStoredSettings (grid/core/ExtGridStoredSettings.h), both bases.
 // The private state and steps of one concern are not here but in its part, beside its code:
-//   editing and keyboard grid/editing/ExtGridEditingPart.h, mouse grid/editing/ExtGridPointerPart.h,
-//   sorting and filtering grid/data/ExtGridSortFilterPart.h, files, clipboard and printing
+//   editing and keyboard grid/editing/ExtGridEditingPart.h, mouse and wheel
+//   grid/editing/ExtGridPointerPart.h, sorting, searching and filter lists
+//   grid/data/ExtGridSortFilterPart.h, files, clipboard, clearing and printing
 //   grid/data/ExtGridExchangePart.h, painting grid/core/ExtGridPaintPart.h and ExtGridCellPaint.h,
-//   chrome grid/core/ExtGridChromePart.h, balloon hints grid/editing/ExtGridBalloonPart.h.
+//   chrome, footer and scroll hint grid/core/ExtGridChromePart.h, balloon hints
+//   grid/editing/ExtGridBalloonPart.h. Steps several files of one concern share are friends
+//   made on the spot around the grid: column calculations TColumnCalc (ExtGridCalcRange.h),
+//   hidden-row moves TRowMover (ExtGridHiddenRows.cpp), sizing to content TAutoSizeSteps
+//   (grid/data/ExtGridAutoSizeSteps.h). Helpers that need only public operations are
+//   file-local to their .cpp.
 #pragma once
 
 #include <cstdint>
