@@ -40,14 +40,14 @@ void TExtGridChromePart::CreateChromeObjects()
     MoveButton->SetEnabled(false);
     MoveButton->SetVisible(false);
     ScrollBar = std::make_unique<ui::TScrollBar>(&Grid);
-    ScrollBar->OnMouseLeave = [this](rtl::TObject*) {
-        if (ui::TScrollBar* bar = Grid.CellScrollBar()) bar->SetVisible(false);
+    ScrollBar->OnMouseLeave = [&grid = Grid](rtl::TObject*) {
+        if (ui::TScrollBar* bar = grid.CellScrollBar()) bar->SetVisible(false);
     };
     PaintScrollBar = std::make_unique<ui::TScrollBar>(&Grid);
     ButtonForm = std::make_unique<TNoActiveForm>(&Grid);
     ButtonForm->SetEnabled(true);
     ButtonForm->SetBounds(ButtonForm->Left(), ButtonForm->Top(), ButtonFormWidth, ButtonFormHeight);
-    ButtonForm->OnMouseLeave = [this](rtl::TObject*) { Grid.HideButtonForm(); };
+    ButtonForm->OnMouseLeave = [&grid = Grid](rtl::TObject*) { grid.HideButtonForm(); };
 }
 
 // Window creation: thin scroll controls for ssMetro, the auxiliary scroll bars as hidden

@@ -10,7 +10,7 @@ namespace grid {
 
 void TExtGridChromePart::BindColumnStretch()
 {
-    Grid.FColumnSize->OnApplyStretch = [this](int column) { Grid.ApplyColumnStretch(column, -1); };
+    Grid.FColumnSize->OnApplyStretch = [&grid = Grid](int column) { grid.ApplyColumnStretch(column, -1); };
 }
 
 bool TExtStringGrid::IsColChanging() const { return ChromePart().FIsColChanging; }
