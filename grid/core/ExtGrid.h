@@ -1458,7 +1458,7 @@ public:
     void SetArrowColor(gfx::TColor v);
 
     // ===== Rows, columns, hidden rows and columns, nodes and grouping =====
-    // Records every column's width as loaded and the grid's width as its old size.
+    // Records every column's width as loaded.
     void InitOrigColSizes();
     TIntList& OrigColSizes() { return *FOrigColSizes; }
     // Removes RCount rows from RowIndex on (filter-aware); a range beyond the grid is cut.
@@ -2319,7 +2319,6 @@ private:
     mutable std::unique_ptr<class TExtGridPart> FSortFilterPart;
     std::unique_ptr<struct TExtGridSearchParts> FSearchParts;
     bool FFilterActive = false;
-    bool FSelHidden = false;
     mutable std::unique_ptr<class TExtGridPart> FExchangePart;
     std::unique_ptr<struct TExtGridDragDrop> FDragDrop;
     TExtGridPublished FPublished;
@@ -2408,7 +2407,6 @@ private:
     int FHoverFixedRow = -1;
     int FGroupColumn = -1;
     rtl::TPoint FMouseDownPoint{-1, -1};
-    rtl::TPoint FOldSize{-1, -1};
     bool FShowNullDates = true;
     bool FUseStyleServices = true;
     rtl::TPoint FXYOffset{2, 2};

@@ -207,7 +207,7 @@ bool TExtStringGrid::RemoveLastFilter()
     if (FilterLevel() >= 1) {
         ShowFilteredRows(*this);
         SetFixedRows(st.FilterFixedRows);
-        if (FSelHidden) UnHideSelection();
+        if (SortFilterPart().SelHidden) UnHideSelection();
         RecalcAllFooters();
         SetFilterLevel(FilterLevel() - 1);
         if (Filter().Count() > 0) Filter().Delete(Filter().Count() - 1);

@@ -66,8 +66,9 @@ public:
     // Filter level reached after each narrowing step, one entry per typed character.
     std::vector<int> NarrowLevels;
     bool DoAutoEditFilter = true;
-    // The selection kept while HideSelection has moved it out of the grid.
+    // The selection kept while HideSelection has moved it out of the grid, and whether it is.
     rtl::TRect OldSelection{};
+    bool SelHidden = false;
     // The filter-edit row's last condition.
     std::string EditFilterCondition;
     TFilterType EditFilterType{};  // ftStartsWith

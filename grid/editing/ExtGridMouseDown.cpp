@@ -8,6 +8,7 @@
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsDragDrop.h"
 #include "grid/core/GridOptionsLook.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtGridPointerPart.h"
 #include "platform/gfx/Canvas.h"
@@ -396,7 +397,7 @@ void TExtGridPointerPart::PressNormalCell(ui::TMessage& Message, int ACol, int A
             }
         } restore{Grid, keepLeft, leftBefore, Grid.Navigation().AlwaysEdit()};
         Grid.Navigation().SetAlwaysEdit(false);
-        if (!Grid.FSelHidden) Grid.TBaseGrid::WndProc(Message);
+        if (!Grid.SortFilterPart().SelHidden) Grid.TBaseGrid::WndProc(Message);
     }
     if (Grid.FGridState == ui::gsSelecting && partial && Grid.MouseActions().NoAutoRangeScroll())
         Grid.FGridState = ui::gsNormal;
