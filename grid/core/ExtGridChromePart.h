@@ -20,10 +20,11 @@ class ITExtStringGridSelect;
 
 // Read and written only by the chrome's own files (ExtGridChrome.cpp, ExtGridDesignHelper.cpp,
 // ExtGridStyles.cpp, ExtGridFooter.cpp, ExtGridColumnStretch.cpp, ExtGridFocusWindow.cpp,
-// ExtGridScrollHint.cpp) and the grid's construction. The part is made at construction with its
-// grid, which it serves for its whole life: the steps below work on the grid through Grid. The
-// footer panel comes first, so that it is freed after the windows below it, as before they
-// shared a part.
+// ExtGridScrollHint.cpp) and the grid's construction, window creation and row count
+// (ExtGridCreate.cpp, ExtGridLifecycle.cpp, ExtGridCounts.cpp). The part is made at
+// construction with its grid, which it serves for its whole life: the steps below work on the
+// grid through Grid. The footer panel comes first, so that it is freed after the windows below
+// it, as before they shared a part.
 class TExtGridChromePart final : public TExtGridPart {
 public:
     explicit TExtGridChromePart(TExtStringGrid& AGrid) : Grid(AGrid) {}

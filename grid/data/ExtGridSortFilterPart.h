@@ -14,9 +14,10 @@
 namespace grid {
 
 // Held by the grid in FSortFilterPart and reached through SortFilterPart(); only the code of
-// sorting, searching and filtering (grid/data, and the filter buttons and lists of
-// grid/editing) includes this header. The part is made on first use with its grid, which it
-// serves for its whole life: the steps below work on the grid through Grid.
+// sorting, searching and filtering includes this header: grid/data, and in grid/editing the
+// filter buttons and lists, the release that sorts by a header click and the press that shows a
+// hidden selection again. The part is made on first use with its grid, which it serves for its
+// whole life: the steps below work on the grid through Grid.
 class TExtGridSortFilterPart final : public TExtGridPart {
 public:
     explicit TExtGridSortFilterPart(TExtStringGrid& AGrid) : Grid(AGrid)
