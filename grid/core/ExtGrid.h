@@ -19,10 +19,16 @@
 // The published events are in TExtGridEvents (grid/core/ExtGridEvents.h) and the settings that
 // only store their value in TExtGridStoredSettings (grid/core/ExtGridStoredSettings.h), both bases.
 // The private state and steps of one concern are not here but in its part, beside its code:
-//   editing and keyboard grid/editing/ExtGridEditingPart.h, mouse grid/editing/ExtGridPointerPart.h,
-//   sorting and filtering grid/data/ExtGridSortFilterPart.h, files, clipboard and printing
+//   editing and keyboard grid/editing/ExtGridEditingPart.h, mouse and wheel
+//   grid/editing/ExtGridPointerPart.h, sorting, searching and filter lists
+//   grid/data/ExtGridSortFilterPart.h, files, clipboard, clearing and printing
 //   grid/data/ExtGridExchangePart.h, painting grid/core/ExtGridPaintPart.h and ExtGridCellPaint.h,
-//   chrome grid/core/ExtGridChromePart.h, balloon hints grid/editing/ExtGridBalloonPart.h.
+//   chrome, footer and scroll hint grid/core/ExtGridChromePart.h, balloon hints
+//   grid/editing/ExtGridBalloonPart.h. Steps several files of one concern share are friends
+//   made on the spot around the grid: column calculations TColumnCalc (ExtGridCalcRange.h),
+//   hidden-row moves TRowMover (ExtGridHiddenRows.cpp), sizing to content TAutoSizeSteps
+//   (grid/data/ExtGridAutoSizeSteps.h). Helpers that need only public operations are
+//   file-local to their .cpp.
 #pragma once
 
 #include <cstdint>
@@ -187,10 +193,6 @@ public:
     TAutoColor& AutoColor() const;
 private:
     void CreateOptionObjects();
-    void FilterEditEnabledChanged();
-    void FloatingFooterAdjustRows();
-    void FloatingFooterVisibleChanged();
-    void FloatingFooterStyleChanged();
 public:
     TNotifyEvent OnResize;
 protected:
@@ -288,9 +290,6 @@ public:
     bool CellHasCheckBox(int ACol, int ARow) override;
     void SetCheckBoxValue(int ACol, int ARow, const std::string& Value) override;
     void GetDisplText(int ACol, int ARow, std::string& Value) override;
-private:
-    void AppendGroupCount(int ACol, int ARow, std::string& Value);
-public:
     void UpdateAutoRangeScroll(int ACol, int ARow) override;
     void FooterRowChanged() override;
     // The cell's read-only flag (false without a property object).
@@ -607,9 +606,7 @@ public:
     void RemoveBitButton(int ACol, int ARow);
     void RemoveAllButtons();
 private:
-    TCellGraphic* CheckBoxGraphicForRow(int ACol, int ARow);
     void FreeControlGraphic(int ACol, int ARow);
-    bool CellHasText(int ACol, int ARow);
 public:
     // --- data graphics and error markers
     // Data graphics: the cell text chooses the image (ctDataImage) or the picture
@@ -656,10 +653,6 @@ public:
     bool IsWideCell(int ACol, int ARow);
     // The first cell, row by row, whose stored text is exactly SubStr.
     bool IsCell(const std::string& SubStr, int& ACol, int& ARow);
-private:
-    void ClearOneCell(int ACol, int ARow, int RealCol);
-    void ClearNodesForClear();
-public:
     // Empties the cells of the rectangle and frees their property objects (with a graphic
     // the grid owns); clearing the whole grid leaves no property object at all.
     virtual void ClearRect(int ACol1, int ARow1, int ACol2, int ARow2);
@@ -671,9 +664,6 @@ public:
     // fixed footer rows are left alone.
     void ClearNormalRows(int RowIndex, int RCount);
     void ClearNormalCols(int ColIndex, int CCount);
-private:
-    bool CanClearLines(int Count) const;
-public:
     TControlList& ControlList() { return *FControlList; }
     // --- per-cell formatting; readers never create the cell's properties
     gfx::TColor Colors(int ACol, int ARow) const;
@@ -724,14 +714,6 @@ public:
     void SetCellFontSize(const ui::TGridRect& GridRect, int AFontSize);
     void SetAlignment(const ui::TGridRect& GridRect, ui::TAlignment AAlignment);
     bool IsAlignment(const ui::TGridRect& GridRect, ui::TAlignment AAlignment);
-private:
-    template <typename TWrite> void FillCells(bool DoFixed, TWrite&& Write);
-    template <typename TVisit> void ForEachCellIn(const ui::TGridRect& GridRect, TVisit&& Visit);
-    template <typename TChange> void ChangeCellsIn(const ui::TGridRect& GridRect, TChange&& Change);
-    void MarkCells(const std::string& Tag, bool DoCase, bool FullText, const std::string& Search,
-                   const rtl::TRect& Cells);
-    void UnMarkCells(const std::string& Tag, const rtl::TRect& Cells);
-public:
     // --- highlighting ("hi" tags) and marking ("e" tags) of a search text in cells
     std::string HilightText(bool DoCase, const std::string& S, const std::string& Text);
     std::string UnHilightText(const std::string& S);
@@ -764,11 +746,6 @@ public:
     void RichToCell(int ACol, int ARow, ui::TRichEdit& RichEdit);
     // The rich edit's content as RTF (empty while the grid is being destroyed).
     std::string RichToString(ui::TRichEdit& RichEdit);
-private:
-    // The plain text of a rich text (RTF) cell; any other text unchanged.
-    static bool IsRichCellText(const std::string& Text);
-    static std::string RichPlainText(const std::string& Text);
-public:
     // The hidden rich edit that converts, measures and renders rich-text cells, one at a
     // time; created on first use, never shown.
     TExtRichEdit& RichEdit();
@@ -824,17 +801,8 @@ public:
     double SelectionMin();
     double SelectionMax();
 private:
-    struct TColumnRange;
-    TColumnRange ResolveColumnRange(int FromRow, int ToRow, bool ForceReal = false);
-    bool ColumnCalcCounts(int ACol, int ARow, const TColumnRange& Range);
-    std::string ColumnRowText(int ACol, int ARow, const TColumnRange& Range);
-    double ColumnRowValue(int ACol, int ARow, const TColumnRange& Range);
-    bool TryColumnRowValue(int ACol, int ARow, const TColumnRange& Range, double& Value);
-    double ColumnSumIn(int ACol, const TColumnRange& Range);
-    double ColumnAvgIn(int ACol, const TColumnRange& Range);
-    double ColumnExtremeIn(int ACol, const TColumnRange& Range, bool Max);
-    double ColumnStdDevIn(int ACol, const TColumnRange& Range);
-    double ColumnDistinctIn(int ACol, const TColumnRange& Range);
+    // The column calculations' steps (grid/core/ExtGridCalcRange.h).
+    friend class TColumnCalc;
 
 public:
     // ===== Hooks a descendant may override =====
@@ -1365,7 +1333,7 @@ public:
     virtual bool IsDesigning();
     virtual void MouseActionsChanged();
     virtual void NavigationChanged();
-    int WheelScrollLines() const { return FWheelScrollLines; }
+    int WheelScrollLines() const;
     // --- grid timer, mouse move, hover row and column-move feedback
     // Grid timer (id 111, every 500 ms): ticks so far, which the drag-over scrolling paces
     // itself by; the blink phase of blinking texts, flipped by every tick with EnableBlink.
@@ -1446,7 +1414,7 @@ public:
     bool DoMouseWheelDown(ui::TShiftState Shift, rtl::TPoint MousePos) override;
     bool DoMouseWheelUp(ui::TShiftState Shift, rtl::TPoint MousePos) override;
     // Middle-button panning is on, and the point it started from.
-    bool Panning() const { return FWheelPan; }
+    bool Panning() const;
     rtl::TPoint PanStart() const;
     // Cursors shown while panning: neutral, then by the direction the view moves.
     static constexpr ui::TCursor crPanNeutral = 8000, crPanDown = 8001, crPanLeft = 8002, crPanRight = 8003,
@@ -1482,8 +1450,6 @@ private:
     // (grid/editing/ExtGridPointerPart.h), made on first use.
     friend class TExtGridPointerPart;
     inline class TExtGridPointerPart& PointerPart() const;
-    // The platform grid's own handling of a mouse message.
-    void PlatformMouse(ui::TMessage& Message) { TBaseGrid::WndProc(Message); }
 public:
     // The cell under a screen point (-1 where no cell lies).
     void ScreenToCell(const rtl::TPoint& pt, int& ACol, int& ARow);
@@ -1493,7 +1459,7 @@ public:
     void SetArrowColor(gfx::TColor v);
 
     // ===== Rows, columns, hidden rows and columns, nodes and grouping =====
-    // Records every column's width as loaded and the grid's width as its old size.
+    // Records every column's width as loaded.
     void InitOrigColSizes();
     TIntList& OrigColSizes() { return *FOrigColSizes; }
     // Removes RCount rows from RowIndex on (filter-aware); a range beyond the grid is cut.
@@ -1609,16 +1575,8 @@ public:
     int GridItemCount() const;
     class TGridItem& GridItems(int Index) const;
 private:
-    // Row movers of the store: they carry texts, cell objects (never freed) and heights.
-    std::vector<int> RealColumnStorage();
-    void TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
-    void PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
-    void RemoveVacatedRows(int ADispl, int Count);
-    void InsertVacantRows(int ADispl, int Count);
-    void MoveStoredRow(int From, int To);
-    void RestampRows(int FromRow);
-    // Puts records into new rows at final positions (ascending) among the other rows.
-    void PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed);
+    // The row movers of the hidden-row store (grid/core/ExtGridHiddenRows.cpp).
+    friend class TRowMover;
 public:
     // Whether the column of this real index is shown (FVisibleCol).
     bool ColumnVisible(int ACol) const;
@@ -1723,9 +1681,7 @@ public:
     void StretchColumns();
     void StretchRightColumn();
     bool IsColChanging() const;
-private:
-    void BindColumnStretch();
-public:
+
     // --- column order
     // Column order: FColumnOrder[p] is the recorded index of the column now at position p.
     int ColumnPosition(int ACol);
@@ -1775,13 +1731,8 @@ public:
     // Scaling with the form by M / D: column widths stay, the header row and fonts scale.
     void ChangeScale(int M, int D) override;
 private:
-    // Limits a computed width or height (a limit <= 0 is absent; equal limits limit nothing).
-    static int LimitSize(int Value, int Min, int Max);
-    int AutoSizeColWidth(int ACol);
-    int NodeGlyphColumnWidth();
-    int AutoSizeRowHeight(int ARow);
-    // Exchanges the texts and property objects of two storage cells.
-    void SwapStoredCells(int ACol1, int ARow1, int ACol2, int ARow2);
+    // The sizing to content's steps (grid/data/ExtGridAutoSizeSteps.h).
+    friend class TAutoSizeSteps;
 
 public:
     // ===== Sorting, filtering and searching =====
@@ -1833,40 +1784,8 @@ public:
     int SortRow() const;
     unsigned SortTime() const;
 private:
-    struct TSortRun;
-    void SortExchangeRows(int ARow1, int ARow2, int SortColumn);
-    void SortExchangeSingleColumn(int ARow1, int ARow2, int SortColumn);
-    void ApplyRowOrder(const std::vector<int>& Order, int Left, int SortColumn);
-    void PermuteRowsInBulk(const std::vector<int>& Order, int Left);
-    void PermuteColumnsOneByOne(const std::vector<int>& Order, int Left, int cols);
-    void PermuteRowState(const std::vector<int>& Order, int Left);
-    void SortRange(int Col, int Left, int Right, bool Indexed);
-    void SortOrder(std::vector<int>& Order, int Col, int Left, int Right, bool Indexed);
-    // The order of a one-column sort whose every comparison takes the same style, from keys
-    // read once per row; false when the column needs the comparison cell by cell.
-    bool SortOrderByKeys(std::vector<int>& Order, int Col, int Left, int Right);
-    // The order of an indexed sort, its key columns read once when comparisons keep reaching them.
-    bool SortOrderByIndexKeys(std::vector<int>& Order, int Left, int Right);
-    void RunGridSort(bool Indexed, bool Group);
-    void SortGroupRows(bool Indexed);
-    void ClickSortAt(int X, int Y, ui::TShiftState Shift);
-    int SingleColumnSortColumn() const;
-    std::string SortCellText(int ACol, int ARow, bool Virtual);
-    long long SortImageIndex(int ACol, int ARow);
-    bool SortCheckState(int ACol, int ARow);
-    int CompareNumbers(int ACol, int ARow1, int ARow2, std::string& S1, std::string& S2, TSortStyle Style,
-                       const std::string& Prefix, const std::string& Suffix);
-    int CompareRowTexts(int ACol, int ARow1, int Direction, int ARow2, TSortStyle Style, const std::string& Prefix,
-                        const std::string& Suffix, std::string S1, std::string S2);
-    // The sort column's texts and what the comparison derives from them, read once per sort
-    // while reading a cell twice gives the same answer (no display-text hooks, no overrides).
-    struct TSortKeyCache;
-    class TSortKeyCacheScope;
-    struct TSortKeyColumns;
-    bool SortKeyCacheAllowed() const;
-    bool CompareCachedRows(TSortKeyCache& Cache, int ARow1, int Direction, int ARow2, TSortStyle Style,
-                           const std::string& Prefix, const std::string& Suffix, int& Result);
-    // The state of sorting, grouping and filtering (grid/data/ExtGridSortFilterPart.h).
+    // The state and private steps of sorting, searching, grouping and filtering
+    // (grid/data/ExtGridSortFilterPart.h), made on first use.
     inline class TExtGridSortFilterPart& SortFilterPart() const;
     friend class TExtGridSortFilterPart;
 public:
@@ -1883,8 +1802,8 @@ public:
     gfx::TImageList& FilterIcons() const;
     ui::TPopupMenu& FilterPopup() const;
     // The column whose filter drop-down is open (-1: none).
-    int FilterColumn() const { return FFilterCol; }
-    void SetFilterColumn(int Value) { FFilterCol = Value; }
+    int FilterColumn() const;
+    void SetFilterColumn(int Value);
     // Shows or hides the search panel by SearchFooter.Visible and gives it the footer's
     // colours, captions, hints, font and layout.
     virtual void BuildSearchPanel();
@@ -1936,18 +1855,7 @@ public:
     virtual void FilterPopupClick(int Index);
     // The column the filter-type menu is shown for.
     void SetFilterPopupColumn(int ACol);
-private:
-    void FindCellWorker(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams, rtl::TPoint& Result);
-    bool MatchFindCell(int ACol, int ARow, TFindParams FindParams);
-    void ScrollHitClear(int FooterRows, int Step);
-    // One step of the search footer towards the next (or previous) hit; Repeat is the second
-    // try from the start after the end was reached.
-    void SearchStep(bool Backward, bool Repeat);
-    void ShowSearchResult(bool Found);
-    TFindParams SearchFooterParams(bool AutoSearch);
-    std::string FilterCellText(int ARow, const class TFilterData& Item, std::string& Prefix, std::string& Suffix);
 
-public:
     // --- filter files, narrowing down and suppressed filtering
     // Switching on applies the Filter conditions; switching off shows the filtered rows again.
     void SetFilterActive(bool Value);
@@ -1978,8 +1886,8 @@ public:
     // the filter-type menu. True when the release was consumed and the click ends here.
     virtual bool FilterButtonRelease(int ACol, int ARow, int X, int Y);
     // The column whose filter-type button was pressed (-1: none), set at every press.
-    int FilterPopPressCol() const { return FFltrPopPressCol; }
-    void SetFilterPopPressCol(int Value) { FFltrPopPressCol = Value; }
+    int FilterPopPressCol() const;
+    void SetFilterPopPressCol(int Value);
     // Whether a filter drop-down list of the grid is showing.
     bool FilterListShown() const;
     // Filter drop-down: opens the column's value list below its header cell.
@@ -1995,15 +1903,7 @@ public:
     // filter condition is stored and, with AutoFilterUpdate, applied.
     void FilterListSelect(int ItemIndex);
     void FilterListCheck(int ItemIndex);
-private:
-    bool IsFilterCheckColumn(int Column);
-    void AddFilterValue(std::vector<std::string>& List, std::string Value);
-    void AddHiddenFilterValues(int Column, bool CheckColumn, std::vector<std::string>& List);
-    std::string FilterCheckText(int Column, const std::string& Text);
-    void HideFilterLists();
-    void FillFilterList(rtl::TRect CellR);
-    void SizeFilterList(ui::TWinControl& List, int WidthNeed, int ItemHeight, int Count);
-public:
+
     // --- finding on wide texts and finding rows by one condition per column
     // Find without the update bracket and without scrolling the hit clear of the edge.
     rtl::TPoint FindWide(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams);
@@ -2016,15 +1916,6 @@ public:
                   bool IgnoreHTML, bool AutoGoto);
     // The next such row after the last one found, or -1.
     int FindMultiNext();
-private:
-    int FindMultiFrom(int FirstRow);
-    struct TMultiFind {
-        std::vector<std::string> Conditions;
-        std::vector<int> Columns;
-        std::vector<bool> CaseSensitive;
-        bool IgnoreHTML = false;
-        bool AutoGoto = false;
-    };
 
 public:
     // ===== Import, export, clipboard, drag and drop, printing =====
@@ -2101,12 +1992,8 @@ public:
     // Characters of the longest save-text line of a column (first lines only without Multilinecells).
     int ColumnTextWidth(int ACol);
 private:
-    // Storage column of saved column c: its real column with SaveHiddenCells, else c itself.
-    int SavedStoreCol(int ACol);
-    void LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows);
-    void SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode);
-    void SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode);
-    // The state of files, clipboard, clearing and printing (grid/data/ExtGridExchangePart.h).
+    // The state and private steps of files, clipboard, clearing and printing
+    // (grid/data/ExtGridExchangePart.h), made on first use.
     inline class TExtGridExchangePart& ExchangePart() const;
     friend class TExtGridExchangePart;
 
@@ -2140,10 +2027,6 @@ public:
     double CellToReal(int ACol, int ARow);
     rtl::TPoint ClipTopLeft() const;
     TClipOperation ClipLastOp() const;
-private:
-    std::string BuildSelectionText(const rtl::TRect& R, bool Disjunct);
-    int PasteCellBlock(int ACol, int ARow, int& OutRows, int& OutCols);
-public:
     // Places a binary cell block read by ReadBinCellBlock with its first cell at Point (a
     // whole-grid block first sizes and clears the grid). Every target is checked first: a
     // cell that would land left of column 0 or above row 0 raises VIdoZovuVozir and no cell
@@ -2205,10 +2088,6 @@ public:
     // The save range as JSON text, one line per row; field names from FieldDescr when it has
     // an entry for every saved column.
     void SaveToJSON(const std::string& FileName, const std::string& RecordDescr, const rtl::TStrings* FieldDescr);
-private:
-    // The text of a cell in the XHTML export: escaped so that the document stays XML.
-    std::string XhtmlCellText(int ACol, int ARow, bool DataRow);
-public:
     TPrintSettings& PrintSettings() { return *FPrintSettings; }
 
     // --- printing and print preview; spreadsheet and database exchange
@@ -2270,12 +2149,6 @@ public:
     void LoadFromMDBSQL(const std::string& Filename, const std::string& SQL);
 private:
     friend class TPrintCells;
-    struct TPrintJob;
-    struct TPrintLayout;
-    void RunPrintJob(const rtl::TRect& Area, bool SelectedOnly);
-    void RunPrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Area,
-                         bool SelectedOnly);
-    int PrintEngine(TPrintJob& Job);
 public:
     // Width and left offset of a column in the last print layout (0 before any); a column
     // outside 0 .. AllColCount - 1 raises "Columns is not in valid range".
@@ -2313,7 +2186,7 @@ public:
     // --- scroll bars
     TScrollBarAlways ScrollBarAlways() const { return FScrollBarAlways; }
     void SetScrollBarAlways(TScrollBarAlways v);
-    TScrollType ScrollType() const { return FScrollType; }
+    TScrollType ScrollType() const;
     // Switches between the platform scroll bars and the thin scroll controls.
     void SetScrollType(TScrollType v);
     TSyncGrid& SyncGrid() { return *FSyncGrid; }
@@ -2332,9 +2205,6 @@ public:
     virtual void RecalcAllFooters();
 private:
     friend class TFooterPanel;
-    void CreateFooterObjects();
-    void ParentFooterPanel();
-    void FooterRowCountChanged(int OldRowCount);
     // Row movers that shift the rows themselves (the footer row with them) change the count
     // through this, so that the footer row is not moved a second time.
     void SetRowCountKeepingRows(int Value);
@@ -2366,18 +2236,18 @@ public:
     // The designer's hit test: 1 where the helper wants the click, else the platform's answer.
     void CMDesignHitTest(ui::TMessage& Message);
     virtual void DesignEditingChanged(bool Editing);
-    bool ShowColNrs() const { return FShowColumnNumbers; }
+    bool ShowColNrs() const;
     // The menu of looks the helper's "Set look" item shows (nil before the first time).
     ui::TPopupMenu* DesignLookMenu() const;
     // Captions of the looks as the design helper shows them ("" for glCustom).
     static std::string GetLookCaption(TGridLook ALook);
     static std::string GetLookName(TGridLook ALook);
 private:
-    // The chrome's state: its windows, the footer panel, column stretching and the look's
-    // theme memory (grid/core/ExtGridChromePart.h); made at construction.
+    // The chrome's state and private steps: its windows, the footer panel, column stretching,
+    // the scroll hint and the look's theme memory (grid/core/ExtGridChromePart.h); made at
+    // construction.
+    friend class TExtGridChromePart;
     inline class TExtGridChromePart& ChromePart() const;
-    void CreateChromeObjects();
-    void CreateChromeWindowParts();
 public:
     // --- focus window and border
     // The glowing frame around the cell being edited (ARect in client coordinates), shown
@@ -2393,8 +2263,6 @@ public:
     TGridFocusWindow* FocusWindow() const;
 protected:
     void PaintNonClient(gfx::TCanvas& canvas) override;
-private:
-    void PaintBorderOn(gfx::TCanvas& canvas);
 public:
     // --- balloon hints
     // Balloon tooltip: one tooltip window per grid window while Balloon.Enable is on.
@@ -2411,14 +2279,13 @@ private:
     // The messages these services answer before the platform; true when handled.
     bool ServicesWndProc(ui::TMessage& Message);
     void CreateServicesObjects();
-    void BalloonSettingsChanged();
     // The balloon hints' tooltip and texts (grid/editing/ExtGridBalloonPart.h).
     inline class TExtGridBalloonPart& BalloonPart() const;
 public:
     // --- the scroll hint: "Col : N" or "Row : N" beside the cursor while a thumb is dragged
     // (ScrollHints chooses the directions; OnScrollHint may reword it)
-    ui::THintWindow* ScrollHintWindow() const { return FScrollHintWindow; }
-    bool ScrollHintShown() const { return FScrollHintShown; }
+    ui::THintWindow* ScrollHintWindow() const;
+    bool ScrollHintShown() const;
     void ScrollHintMessage(const ui::TMessage& Message);
 
 private:
@@ -2453,11 +2320,9 @@ private:
     mutable std::unique_ptr<class TExtGridPart> FSortFilterPart;
     std::unique_ptr<struct TExtGridSearchParts> FSearchParts;
     bool FFilterActive = false;
-    bool FSelHidden = false;
     mutable std::unique_ptr<class TExtGridPart> FExchangePart;
     std::unique_ptr<struct TExtGridDragDrop> FDragDrop;
     TExtGridPublished FPublished;
-    TScrollType FScrollType = ssNormal;
     mutable std::unique_ptr<class TExtGridPart> FChromePart;
     bool FGridModified = false;
     int FZoomFactor = 0;
@@ -2469,17 +2334,11 @@ private:
     int FNumCellControls = 0;
     mutable std::unique_ptr<class TExtGridPart> FPaintPart;
     int FSelectionColorMixerFactor = 50;
-    int FFltrPopPressCol = -1;
     bool FSelChange = false;
     bool FRowSelMod = false;
     class TEditLink* FEditLink = nullptr;
     rtl::TComponent* FEditLinkComponent = nullptr;
     std::function<void(ui::TMessage&)> FEditLinkSavedWndProc;
-    ui::THintWindow* FScrollHintWindow = nullptr;  // owned by the grid as a component
-    bool FScrollHintShown = false;
-    std::unique_ptr<TMultiFind> FMultiFind;
-    std::vector<int> FPrintColWidths;
-    std::vector<int> FPrintColOffsets;
     // Owned option objects and books
     std::unique_ptr<TFocusHelper> FFocusHelper;
     std::unique_ptr<TSearchFooter> FSearchFooter;
@@ -2535,11 +2394,7 @@ private:
     int FFixedColsMin = 1;
     int FMinRowHeight = 0;
     int FMinColWidth = 10;
-    int FWheelScrollLines = 0;
-    unsigned FWheelMessage = 0;
-    bool FWheelPan = false;
     double FScaleFactor = 1.0;
-    int FLastScrollCode = 255;
     int FTimerId = 0;
     ui::TCursor FLoadCursor = ui::crDefault;
     rtl::TRect FDisjunctRect{-1, -1, -1, -1};
@@ -2549,19 +2404,12 @@ private:
     bool FIsComCtl6 = true;
     bool FIsWinVista = true;
     // Markers that start at -1.
-    int FHoverLinkIdx = -1;
-    int FDragCol = -1;
-    int FFilterCol = -1;
     int FHoverFixedCol = -1;
     int FHoverFixedRow = -1;
     int FGroupColumn = -1;
     rtl::TPoint FMouseDownPoint{-1, -1};
-    rtl::TPoint FOldSize{-1, -1};
     bool FShowNullDates = true;
-    bool FShowColumnNumbers = true;
-    bool FFitCellsInGrid = true;
     bool FUseStyleServices = true;
-    bool FFixDecimalSeparator = true;
     rtl::TPoint FXYOffset{2, 2};
     gfx::TColor FArrowColor = 0x00FF00;
 };

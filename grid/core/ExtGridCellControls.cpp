@@ -44,18 +44,18 @@ TVAlignment GridVAlignOf(TCellVAlign a)
     }
 }
 
+// The record a check box operation on a real row works on: hidden rows are outside the
+// cell store, so a hidden row has none.
+TCellGraphic* CheckBoxGraphicForRow(TExtStringGrid& grid, int ACol, int ARow)
+{
+    if (grid.NumHiddenRows() == 0) return grid.GetCellGraphic(ACol, ARow);
+    if (grid.IsHiddenRow(ARow)) return nullptr;
+    return grid.GetCellGraphic(ACol, grid.DisplRowIndex(ARow));
+}
+
 }  // namespace
 
 // --- shared helpers
-
-// The record a check box operation on a real row works on: hidden rows are outside the
-// cell store, so a hidden row has none.
-TCellGraphic* TExtStringGrid::CheckBoxGraphicForRow(int ACol, int ARow)
-{
-    if (NumHiddenRows() == 0) return GetCellGraphic(ACol, ARow);
-    if (IsHiddenRow(ARow)) return nullptr;
-    return GetCellGraphic(ACol, DisplRowIndex(ARow));
-}
 
 void TExtStringGrid::FreeControlGraphic(int ACol, int ARow)
 {
@@ -81,8 +81,6 @@ void TExtStringGrid::SetCheckBoxRowSelected(int ARow, bool Value)
     }
     RepaintRect(rtl::TRect{0, ARow, ColCount() - 1, ARow});
 }
-
-bool TExtStringGrid::CellHasText(int ACol, int ARow) { return !GetCellEx(ACol, ARow).empty(); }
 
 // --- adding and removing check boxes
 
@@ -199,7 +197,7 @@ bool TExtStringGrid::GetCheckBoxState(int ACol, int ARow, bool& State)
         State = CheckBoxRowSelected(ARow);
         return true;
     }
-    const TCellGraphic* g = CheckBoxGraphicForRow(ACol, ARow);
+    const TCellGraphic* g = CheckBoxGraphicForRow(*this, ACol, ARow);
     if (g == nullptr) return false;
     const int displRow = NumHiddenRows() == 0 ? ARow : DisplRowIndex(ARow);
     switch (g->CellType()) {
@@ -235,7 +233,7 @@ bool TExtStringGrid::IsChecked(int ACol, int ARow)
 
 bool TExtStringGrid::SetCheckBoxState(int ACol, int ARow, bool State)
 {
-    TCellGraphic* g = CheckBoxGraphicForRow(ACol, ARow);
+    TCellGraphic* g = CheckBoxGraphicForRow(*this, ACol, ARow);
     if (g == nullptr) return false;
     const int displRow = NumHiddenRows() == 0 ? ARow : DisplRowIndex(ARow);
     switch (g->CellType()) {
@@ -265,7 +263,7 @@ bool TExtStringGrid::SetCheckBoxState(int ACol, int ARow, bool State)
 
 bool TExtStringGrid::SetCheckBoxState(int ACol, int ARow, ui::TCheckBoxState State)
 {
-    TCellGraphic* g = CheckBoxGraphicForRow(ACol, ARow);
+    TCellGraphic* g = CheckBoxGraphicForRow(*this, ACol, ARow);
     if (g == nullptr || g->CellType() != ctTriStateCheckBox) return false;
     g->SetCellCheckBoxState(State);
     RepaintCell(ACol, NumHiddenRows() == 0 ? ARow : DisplRowIndex(ARow));
@@ -274,7 +272,8 @@ bool TExtStringGrid::SetCheckBoxState(int ACol, int ARow, ui::TCheckBoxState Sta
 
 bool TExtStringGrid::ChangeCheckBoxState(int ACol, int ARow, bool Value)
 {
-    TCellGraphic* g = NumHiddenRows() > 0 ? CheckBoxGraphicForRow(ACol, RealRowIndex(ARow)) : GetCellGraphic(ACol, ARow);
+    TCellGraphic* g =
+        NumHiddenRows() > 0 ? CheckBoxGraphicForRow(*this, ACol, RealRowIndex(ARow)) : GetCellGraphic(ACol, ARow);
     if (g == nullptr) return false;
     switch (g->CellType()) {
     case ctCheckBox:

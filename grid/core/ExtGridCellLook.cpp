@@ -30,6 +30,16 @@ bool TakesPropertyBrush(TCellType t)
     }
 }
 
+// A group header's column 1 shows how many rows the group holds below it, sub-group
+// headers not counted.
+void AppendGroupCount(TExtStringGrid& grid, int ACol, int ARow, std::string& Value)
+{
+    if (!grid.Grouping().ShowGroupCount() || ACol != 1 || ARow < 0 || !grid.IsNode(ARow)) return;
+    const int count = grid.GetNodeSpan(ARow) - grid.GetSubNodeCount(ARow) - 1;
+    const std::string& format = grid.Grouping().GroupCountFormat();
+    Value += format.empty() ? " (" + std::to_string(count) + ")" : rtl::Format(format, {count});
+}
+
 }  // namespace
 
 // --- text
@@ -46,17 +56,7 @@ void TExtStringGrid::GetDisplText(int ACol, int ARow, std::string& Value)
             }
         }
     }
-    AppendGroupCount(ACol, ARow, Value);
-}
-
-// A group header's column 1 shows how many rows the group holds below it, sub-group
-// headers not counted.
-void TExtStringGrid::AppendGroupCount(int ACol, int ARow, std::string& Value)
-{
-    if (!Grouping().ShowGroupCount() || ACol != 1 || ARow < 0 || !IsNode(ARow)) return;
-    const int count = GetNodeSpan(ARow) - GetSubNodeCount(ARow) - 1;
-    const std::string& format = Grouping().GroupCountFormat();
-    Value += format.empty() ? " (" + std::to_string(count) + ")" : rtl::Format(format, {count});
+    AppendGroupCount(*this, ACol, ARow, Value);
 }
 
 void TExtStringGrid::GetFloatFormat(int ACol, int ARow, bool& IsFloat, std::string& FloatFormat)

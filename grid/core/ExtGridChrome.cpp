@@ -31,41 +31,40 @@ std::unique_ptr<TScrollControl> NewScrollControl(TExtStringGrid* grid, TScrollDi
 }  // namespace
 
 // The thin scroll controls start as nil; the run-time windows exist only outside design.
-void TExtStringGrid::CreateChromeObjects()
+void TExtGridChromePart::CreateChromeObjects()
 {
-    TExtGridChromePart& c = ChromePart();
-    if (HasState(rtl::csDesigning)) return;
-    c.MoveButton = std::make_unique<THeaderDragButton>(this);
-    c.MoveButton->SetGrid(this);
-    c.MoveButton->SetParent(this);
-    c.MoveButton->SetEnabled(false);
-    c.MoveButton->SetVisible(false);
-    c.ScrollBar = std::make_unique<ui::TScrollBar>(this);
-    c.ScrollBar->OnMouseLeave = [this](rtl::TObject*) {
-        if (ui::TScrollBar* bar = CellScrollBar()) bar->SetVisible(false);
+    if (Grid.HasState(rtl::csDesigning)) return;
+    MoveButton = std::make_unique<THeaderDragButton>(&Grid);
+    MoveButton->SetGrid(&Grid);
+    MoveButton->SetParent(&Grid);
+    MoveButton->SetEnabled(false);
+    MoveButton->SetVisible(false);
+    ScrollBar = std::make_unique<ui::TScrollBar>(&Grid);
+    ScrollBar->OnMouseLeave = [&grid = Grid](rtl::TObject*) {
+        if (ui::TScrollBar* bar = grid.CellScrollBar()) bar->SetVisible(false);
     };
-    c.PaintScrollBar = std::make_unique<ui::TScrollBar>(this);
-    c.ButtonForm = std::make_unique<TNoActiveForm>(this);
-    c.ButtonForm->SetEnabled(true);
-    c.ButtonForm->SetBounds(c.ButtonForm->Left(), c.ButtonForm->Top(), ButtonFormWidth, ButtonFormHeight);
-    c.ButtonForm->OnMouseLeave = [this](rtl::TObject*) { HideButtonForm(); };
+    PaintScrollBar = std::make_unique<ui::TScrollBar>(&Grid);
+    ButtonForm = std::make_unique<TNoActiveForm>(&Grid);
+    ButtonForm->SetEnabled(true);
+    ButtonForm->SetBounds(ButtonForm->Left(), ButtonForm->Top(), ButtonFormWidth, ButtonFormHeight);
+    ButtonForm->OnMouseLeave = [&grid = Grid](rtl::TObject*) { grid.HideButtonForm(); };
 }
 
 // Window creation: thin scroll controls for ssMetro, the auxiliary scroll bars as hidden
 // vertical children of the grid, and the flat scroll bars for the other looks.
-void TExtStringGrid::CreateChromeWindowParts()
+void TExtGridChromePart::CreateChromeWindowParts()
 {
-    if (HasState(rtl::csDesigning)) return;
-    if (FScrollType == ssMetro) CreateMetroScrollControls();
-    for (ui::TScrollBar* bar : {CellScrollBar(), PaintScrollBar()}) {
+    if (Grid.HasState(rtl::csDesigning)) return;
+    if (FScrollType == ssMetro) Grid.CreateMetroScrollControls();
+    for (ui::TScrollBar* bar : {Grid.CellScrollBar(), Grid.PaintScrollBar()}) {
         if (bar == nullptr) continue;
         bar->SetVisible(false);
-        bar->SetParent(this);
+        bar->SetParent(&Grid);
         bar->SetTabStop(false);
         bar->SetKind(ui::sbVertical);
         bar->SetWidth(AuxScrollBarWidth);
     }
-    if (FScrollType != ssNormal && !HasState(rtl::csLoading)) InitFlatScrollBars();
+    if (FScrollType != ssNormal && !Grid.HasState(rtl::csLoading)) Grid.InitFlatScrollBars();
 }
 
 void TExtStringGrid::CreateMetroScrollControls()
@@ -82,6 +81,7 @@ void TExtStringGrid::FreeMetroScrollControls()
     c.hscrlctrl.reset();
 }
 
+TScrollType TExtStringGrid::ScrollType() const { return ChromePart().FScrollType; }
 TScrollControl* TExtStringGrid::vscrlctrl() const { return ChromePart().vscrlctrl.get(); }
 TScrollControl* TExtStringGrid::hscrlctrl() const { return ChromePart().hscrlctrl.get(); }
 ui::TScrollBar* TExtStringGrid::CellScrollBar() const { return ChromePart().ScrollBar.get(); }
@@ -94,8 +94,9 @@ TNoActiveForm* TExtStringGrid::ButtonForm() const { return ChromePart().ButtonFo
 // off and the platform scroll bars keep their own look.
 void TExtStringGrid::SetScrollType(TScrollType v)
 {
-    if (v == FScrollType) return;
-    FScrollType = v;
+    TExtGridChromePart& part = ChromePart();
+    if (v == part.FScrollType) return;
+    part.FScrollType = v;
     if (v == ssFlat || v == ssEncarta) InitFlatScrollBars();
     else DoneFlatScrollBars();
     if (!HandleAllocated()) return;

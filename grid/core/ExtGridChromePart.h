@@ -10,6 +10,7 @@
 #include "grid/core/HoverButtonsWindow.h"
 #include "grid/core/ThinScrollBar.h"
 #include "grid/foundation/ExtStyleIF.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrlsButtons.h"
 
@@ -18,10 +19,18 @@ namespace grid {
 class ITExtStringGridSelect;
 
 // Read and written only by the chrome's own files (ExtGridChrome.cpp, ExtGridDesignHelper.cpp,
-// ExtGridStyles.cpp, ExtGridFooter.cpp, ExtGridColumnStretch.cpp). The footer panel comes
-// first, so that it is freed after the windows below it, as before they shared a part.
-class TExtGridChromePart : public TExtGridPart {
+// ExtGridStyles.cpp, ExtGridFooter.cpp, ExtGridColumnStretch.cpp, ExtGridFocusWindow.cpp,
+// ExtGridScrollHint.cpp) and the grid's construction, window creation and row count
+// (ExtGridCreate.cpp, ExtGridLifecycle.cpp, ExtGridCounts.cpp). The part is made at
+// construction with its grid, which it serves for its whole life: the steps below work on the
+// grid through Grid. The footer panel comes first, so that it is freed after the windows below
+// it, as before they shared a part.
+class TExtGridChromePart final : public TExtGridPart {
 public:
+    explicit TExtGridChromePart(TExtStringGrid& AGrid) : Grid(AGrid) {}
+
+    TExtStringGrid& Grid;  // the grid this part belongs to
+
     // The panel that paints the floating footer, made by CreateFooterPanel at construction.
     std::unique_ptr<TFooterPanel> FFooterPanel;
     // The one selection listener.
@@ -46,6 +55,15 @@ public:
     std::unique_ptr<ui::TPopupMenu> LookMenu;
     // The flat scroll bars are never on here: the platform lacks their functions.
     bool FFlatScrollBars = false;
+    TScrollType FScrollType = ssNormal;
+    // The design helper's "Column numbers" item.
+    bool FShowColumnNumbers = true;
+    // The border's outline is drawn inside the grid's bounds.
+    bool FFitCellsInGrid = true;
+    // The scroll hint beside the cursor while a thumb is dragged: owned by the grid as a
+    // component, made at the first thumb drag.
+    ui::THintWindow* FScrollHintWindow = nullptr;
+    bool FScrollHintShown = false;
 
     // The colour tones handed over last and the Office theme applied last.
     TColorTones FTones{};
@@ -54,9 +72,24 @@ public:
     // Column stretching runs: set while ApplyColumnStretch sizes the columns.
     bool FIsColChanging = false;
     bool FColchgFlg = true;
+
+    // The footer panel made, parented to the grid's window, and its rows following a change
+    // of the row count.
+    void CreateFooterObjects();
+    void ParentFooterPanel();
+    void FooterRowCountChanged(int OldRowCount);
+    // The run-time windows made with the grid, and their window parts once it has a window.
+    void CreateChromeObjects();
+    void CreateChromeWindowParts();
+    void PaintBorderOn(gfx::TCanvas& canvas);
+    // Column stretching follows the column-size settings.
+    void BindColumnStretch();
 };
 
 // The grid's part, made on first use; inline so that loops over cells pay one test, not a call.
-inline TExtGridChromePart& TExtStringGrid::ChromePart() const { return PartIn<TExtGridChromePart>(FChromePart); }
+inline TExtGridChromePart& TExtStringGrid::ChromePart() const
+{
+    return PartIn<TExtGridChromePart>(FChromePart, const_cast<TExtStringGrid&>(*this));
+}
 
 }  // namespace grid

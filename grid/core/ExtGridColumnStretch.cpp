@@ -8,9 +8,9 @@
 
 namespace grid {
 
-void TExtStringGrid::BindColumnStretch()
+void TExtGridChromePart::BindColumnStretch()
 {
-    FColumnSize->OnApplyStretch = [this](int column) { ApplyColumnStretch(column, -1); };
+    Grid.FColumnSize->OnApplyStretch = [&grid = Grid](int column) { grid.ApplyColumnStretch(column, -1); };
 }
 
 bool TExtStringGrid::IsColChanging() const { return ChromePart().FIsColChanging; }

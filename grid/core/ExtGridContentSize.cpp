@@ -24,7 +24,7 @@ rtl::TPoint TExtStringGrid::CalcCellContentSize(gfx::TCanvas& ACanvas, int ACol,
     const TCellContentSizing sizing{ACanvas,
                                     ExtraHeight,
                                     Scale,
-                                    CellHasText(ACol, ARow),
+                                    !GetCellEx(ACol, ARow).empty(),
                                     g->CellHAlign() == haBeforeText || g->CellHAlign() == haAfterText,
                                     g->CellVAlign() == vaUnderText || g->CellVAlign() == vaAboveText};
     TCellContentSize content =

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "grid/core/ExtGridHiddenColumns.h"
 #include "grid/core/GridLists.h"
 
@@ -36,7 +37,7 @@ void TExtStringGrid::SetRowCount(int Value)
     KeepSuppressedHeightsInStep(*this, *FSuppressRowSizes, old);
     if (FixedRowAlways() && RowCount() > FFixedRowsMin && TBaseGrid::FixedRows() != FFixedRowsMin)
         TBaseGrid::SetFixedRows(FFixedRowsMin);
-    FooterRowCountChanged(old);
+    ChromePart().FooterRowCountChanged(old);
 }
 
 void TExtStringGrid::SetColCount(int Value)

@@ -63,7 +63,7 @@ void TExtStringGrid::SetConstructionDefaults()
 
 void TExtStringGrid::CreateOwnedObjects()
 {
-    CreateFooterObjects();
+    ChromePart().CreateFooterObjects();
     CreateOptionObjects();
     CreateServicesObjects();
     FFocusHelper = std::make_unique<TFocusHelper>(this);
@@ -74,7 +74,7 @@ void TExtStringGrid::CreateOwnedObjects()
     FNavigation = std::make_unique<TNavigation>();
     FNavigation->OnChange = [this](TSender) { NavigationChanged(); };
     FColumnSize = std::make_unique<TColumnSize>(this);
-    BindColumnStretch();
+    ChromePart().BindColumnStretch();
     FBands = std::make_unique<TBands>();
     FBands->OnChange = [this](TSender) { Invalidate(); };
     FMouseActions = std::make_unique<TMouseActions>(this);
@@ -115,10 +115,58 @@ void TExtStringGrid::CreateOwnedObjects()
     FColumnOrder = std::make_unique<TIntList>(0, 0);
     FHidden = std::make_unique<TExtGridHiddenColumns>();
     FHiddenRows = CreateHiddenRowStore();
-    CreateChromeObjects();
+    ChromePart().CreateChromeObjects();
     FSearchParts = CreateSearchParts(*this);
     ResizeColumnBooks();
 }
+
+namespace {
+
+// Turning the filter-edit row on or off switches filtering off and empties that row.
+void FilterEditEnabledChanged(TExtStringGrid& grid)
+{
+    grid.SetFilterActive(false);
+    grid.Filter().Clear();
+    int row = grid.FilterEdit().Row();
+    if (row < 0 || row >= grid.RowCount()) return;
+    for (int c = 0; c < grid.ColCount(); ++c) grid.SetCells(c, row, "");
+}
+
+// The floating footer's fsFixedLastRow style shows the grid's last row; the other styles
+// add a row of their own while the footer is visible.
+void FloatingFooterAdjustRows(TExtStringGrid& grid)
+{
+    if (grid.HasState(rtl::csDesigning)) return;
+    TFloatingFooter& ff = grid.FloatingFooter();
+    bool lastRowStyle = ff.FooterStyle() == fsFixedLastRow;
+    if ((lastRowStyle || !ff.Visible()) && ff.DidInc()) {
+        grid.SetRowCount(grid.RowCount() - 1);
+        ff.SetDidInc(false);
+    } else if (!lastRowStyle && ff.Visible() && !ff.DidInc()) {
+        grid.SetRowCount(grid.RowCount() + 1);
+        ff.SetDidInc(true);
+    }
+}
+
+void FloatingFooterVisibleChanged(TExtStringGrid& grid)
+{
+    TFloatingFooter& ff = grid.FloatingFooter();
+    bool lastRowStyle = ff.FooterStyle() == fsFixedLastRow;
+    grid.SetFixedFooters(ff.Visible() && lastRowStyle ? 1 : 0);
+    FloatingFooterAdjustRows(grid);
+    if (!grid.HasState(rtl::csDesigning) && grid.FixedRows() > 0) grid.SetFixedRowAlways(true);
+    grid.SetHideLastRow(lastRowStyle && ff.Visible());
+    grid.Invalidate();
+}
+
+void FloatingFooterStyleChanged(TExtStringGrid& grid)
+{
+    FloatingFooterAdjustRows(grid);
+    grid.SetHideLastRow(grid.FloatingFooter().Visible());
+    grid.Invalidate();
+}
+
+}  // namespace
 
 // The option objects of the grid with their change events: most ask for a repaint, the
 // filter-edit row switches filtering off and empties its row when it is turned on or off.
@@ -129,8 +177,8 @@ void TExtStringGrid::CreateOptionObjects()
     o.AutoColor = std::make_unique<TAutoColor>();
     o.FloatingFooter = std::make_unique<TFloatingFooter>(this);
     o.FloatingFooter->OnChange = [this](TSender) { Invalidate(); };
-    o.FloatingFooter->OnVisibleChange = [this](TSender) { FloatingFooterVisibleChanged(); };
-    o.FloatingFooter->OnStyleChange = [this](TSender) { FloatingFooterStyleChanged(); };
+    o.FloatingFooter->OnVisibleChange = [this](TSender) { FloatingFooterVisibleChanged(*this); };
+    o.FloatingFooter->OnStyleChange = [this](TSender) { FloatingFooterStyleChanged(*this); };
     o.SortSettings = std::make_unique<TSortSettings>(this);
     o.DragDropSettings = std::make_unique<TDragDropSettings>(this);
     o.DragScrollOptions = std::make_unique<TDragScrollOptions>();
@@ -163,51 +211,8 @@ void TExtStringGrid::CreateOptionObjects()
     o.FilterDropDown->OnChange = [this](TSender) { Invalidate(); };
     o.FilterEdit = std::make_unique<TFilterEdit>();
     o.FilterEdit->OnRepaint = [this](TSender) { Invalidate(); };
-    o.FilterEdit->OnEnabledChange = [this](TSender) { FilterEditEnabledChanged(); };
+    o.FilterEdit->OnEnabledChange = [this](TSender) { FilterEditEnabledChanged(*this); };
     o.HoverButtons = std::make_unique<THoverButtons>();
-}
-
-void TExtStringGrid::FilterEditEnabledChanged()
-{
-    SetFilterActive(false);
-    FOptions->Filter->Clear();
-    int row = FOptions->FilterEdit->Row();
-    if (row < 0 || row >= RowCount()) return;
-    for (int c = 0; c < ColCount(); ++c) SetCells(c, row, "");
-}
-
-// The floating footer's fsFixedLastRow style shows the grid's last row; the other styles
-// add a row of their own while the footer is visible.
-void TExtStringGrid::FloatingFooterAdjustRows()
-{
-    if (HasState(rtl::csDesigning)) return;
-    TFloatingFooter& ff = *FOptions->FloatingFooter;
-    bool lastRowStyle = ff.FooterStyle() == fsFixedLastRow;
-    if ((lastRowStyle || !ff.Visible()) && ff.DidInc()) {
-        SetRowCount(RowCount() - 1);
-        ff.SetDidInc(false);
-    } else if (!lastRowStyle && ff.Visible() && !ff.DidInc()) {
-        SetRowCount(RowCount() + 1);
-        ff.SetDidInc(true);
-    }
-}
-
-void TExtStringGrid::FloatingFooterVisibleChanged()
-{
-    TFloatingFooter& ff = *FOptions->FloatingFooter;
-    bool lastRowStyle = ff.FooterStyle() == fsFixedLastRow;
-    SetFixedFooters(ff.Visible() && lastRowStyle ? 1 : 0);
-    FloatingFooterAdjustRows();
-    if (!HasState(rtl::csDesigning) && FixedRows() > 0) SetFixedRowAlways(true);
-    SetHideLastRow(lastRowStyle && ff.Visible());
-    Invalidate();
-}
-
-void TExtStringGrid::FloatingFooterStyleChanged()
-{
-    FloatingFooterAdjustRows();
-    SetHideLastRow(FOptions->FloatingFooter->Visible());
-    Invalidate();
 }
 
 TControlLook& TExtStringGrid::ControlLook() const { return *FOptions->ControlLook; }

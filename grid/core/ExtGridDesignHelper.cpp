@@ -67,6 +67,7 @@ constexpr std::array<TLookMenuItem, 9> LookMenuItems{{{"Standard", 1},
 
 void TExtStringGrid::PaintDesignHelper()
 {
+    TExtGridChromePart& part = ChromePart();
     if (!IsDesigning() || !FShowDesignHelper) return;
     gfx::TCanvas& canvas = Canvas();
     const int lh = LineHeight(canvas);
@@ -86,7 +87,7 @@ void TExtStringGrid::PaintDesignHelper()
         glyph.LoadFromBytes(close.Data, close.Size);
         canvas.Draw(panel.Right - 16, panel.Top + 2, glyph);
     }
-    const int hovered = ChromePart().DesignHelperItem;
+    const int hovered = part.DesignHelperItem;
     auto itemFont = [&](int item) {
         canvas.Font().SetStyle(hovered == item ? gfx::TFontStyles{gfx::fsUnderline} : gfx::TFontStyles{});
     };
@@ -95,7 +96,7 @@ void TExtStringGrid::PaintDesignHelper()
     itemFont(ItemAllowEdit);
     canvas.TextOut(panel.Left + 22, panel.Top + lh + 6, "Allow edit");
     y = panel.Top + 2 * (lh + 2) + 2;
-    DrawXPCheck(canvas, {panel.Left + 4, y, panel.Left + 20, y + 16}, FShowColumnNumbers);
+    DrawXPCheck(canvas, {panel.Left + 4, y, panel.Left + 20, y + 16}, part.FShowColumnNumbers);
     itemFont(ItemColumnNumbers);
     canvas.TextOut(panel.Left + 22, panel.Top + 2 * (lh + 2) + 4, "Column numbers");
     itemFont(ItemSetLook);
@@ -124,21 +125,23 @@ int TExtStringGrid::DesignHelperHitTest(int X, int Y)
 
 void TExtStringGrid::CMDesignHitTest(ui::TMessage& Message)
 {
+    TExtGridChromePart& part = ChromePart();
     Message.Result = 0;
     if (!IsDesigning() || !FShowDesignHelper) return;
     const int x = static_cast<std::int16_t>(Message.LParam & 0xFFFF);
     const int y = static_cast<std::int16_t>((Message.LParam >> 16) & 0xFFFF);
     const int item = DesignHelperHitTest(x, y);
-    if (item != ChromePart().DesignHelperItem) {
+    if (item != part.DesignHelperItem) {
         const rtl::TRect r = ClientRect();
         InvalidateRect({r.Right - PanelWidth, r.Bottom - 70, r.Right, r.Bottom});
     }
-    ChromePart().DesignHelperItem = item;
+    part.DesignHelperItem = item;
     if (item >= ItemAllowEdit && item <= ItemClose) Message.Result = 1;
 }
 
 void TExtStringGrid::DesignHelperClick(int X, int Y)
 {
+    TExtGridChromePart& part = ChromePart();
     if (!IsDesigning() || !FShowDesignHelper) return;
     const int item = DesignHelperHitTest(X, Y);
     switch (item) {
@@ -148,12 +151,12 @@ void TExtStringGrid::DesignHelperClick(int X, int Y)
         break;
     }
     case ItemColumnNumbers:
-        FShowColumnNumbers = !FShowColumnNumbers;
+        part.FShowColumnNumbers = !part.FShowColumnNumbers;
         Invalidate();
         break;
     case ItemSetLook: {
-        ChromePart().LookMenu = std::make_unique<ui::TPopupMenu>(this);
-        ui::TPopupMenu& menu = *ChromePart().LookMenu;
+        part.LookMenu = std::make_unique<ui::TPopupMenu>(this);
+        ui::TPopupMenu& menu = *part.LookMenu;
         for (const TLookMenuItem& entry : LookMenuItems) {
             auto* mi = new ui::TMenuItem(&menu);
             mi->SetCaption(entry.Caption);
@@ -183,5 +186,7 @@ void TExtStringGrid::DesignHelperClick(int X, int Y)
 void TExtStringGrid::DesignEditingChanged(bool) {}
 
 ui::TPopupMenu* TExtStringGrid::DesignLookMenu() const { return ChromePart().LookMenu.get(); }
+
+bool TExtStringGrid::ShowColNrs() const { return ChromePart().FShowColumnNumbers; }
 
 }  // namespace grid

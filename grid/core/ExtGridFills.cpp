@@ -26,39 +26,39 @@ struct TFillArea {
     int Left, Top, Right, Bottom;
 };
 
-}  // namespace
-
-template <typename TWrite>
-void TExtStringGrid::FillCells(bool DoFixed, TWrite&& Write)
+template <typename TWrite> void FillCells(TExtStringGrid& grid, bool DoFixed, TWrite&& Write)
 {
-    const TFillArea a = DoFixed ? TFillArea{0, 0, ColCount() - 1, RowCount() - 1}
-                                : TFillArea{FixedCols(), FixedRows(), ColCount() - FixedRightCols() - 1,
-                                            RowCount() - FixedFooters() - 1};
+    const TFillArea a = DoFixed
+                            ? TFillArea{0, 0, grid.ColCount() - 1, grid.RowCount() - 1}
+                            : TFillArea{grid.FixedCols(), grid.FixedRows(), grid.ColCount() - grid.FixedRightCols() - 1,
+                                        grid.RowCount() - grid.FixedFooters() - 1};
     for (int r = a.Top; r <= a.Bottom; ++r)
         for (int c = a.Left; c <= a.Right; ++c) Write(c, r);
-    RecalcAllFooters();
+    grid.RecalcAllFooters();
 }
+
+}  // namespace
 
 void TExtStringGrid::TextFill(bool DoFixed, const std::string& Txt)
 {
-    FillCells(DoFixed, [&](int c, int r) { SetCellEx(c, r, Txt); });
+    FillCells(*this, DoFixed, [&](int c, int r) { SetCellEx(c, r, Txt); });
 }
 
 void TExtStringGrid::FormatFill(bool DoFixed, const std::string& Fmt)
 {
-    FillCells(DoFixed, [&](int c, int r) { SetCellEx(c, r, rtl::Format(Fmt, {c, r})); });
+    FillCells(*this, DoFixed, [&](int c, int r) { SetCellEx(c, r, rtl::Format(Fmt, {c, r})); });
 }
 
 void TExtStringGrid::RandomFill(bool DoFixed, int Rnd)
 {
     std::mt19937 generator(std::random_device{}());
     std::uniform_int_distribution<int> draw(0, std::max(Rnd, 1) - 1);
-    FillCells(DoFixed, [&](int c, int r) { SetInts(c, r, draw(generator)); });
+    FillCells(*this, DoFixed, [&](int c, int r) { SetInts(c, r, draw(generator)); });
 }
 
 void TExtStringGrid::LinearFill(bool DoFixed)
 {
-    FillCells(DoFixed, [&](int c, int r) { SetCellEx(c, r, std::to_string(c) + ":" + std::to_string(r)); });
+    FillCells(*this, DoFixed, [&](int c, int r) { SetCellEx(c, r, std::to_string(c) + ":" + std::to_string(r)); });
 }
 
 namespace {
@@ -200,25 +200,27 @@ void TExtStringGrid::SwapCells(const ui::TGridCoord& FromCell, const ui::TGridCo
 
 // --- formatting a rectangle: columns outside, rows inside, each changed cell repainted
 
-template <typename TVisit>
-void TExtStringGrid::ForEachCellIn(const ui::TGridRect& GridRect, TVisit&& Visit)
+namespace {
+
+template <typename TVisit> void ForEachCellIn(const ui::TGridRect& GridRect, TVisit&& Visit)
 {
     for (int c = GridRect.Left; c <= GridRect.Right; ++c)
         for (int r = GridRect.Top; r <= GridRect.Bottom; ++r) Visit(c, r);
 }
 
-template <typename TChange>
-void TExtStringGrid::ChangeCellsIn(const ui::TGridRect& GridRect, TChange&& Change)
+template <typename TChange> void ChangeCellsIn(TExtStringGrid& grid, const ui::TGridRect& GridRect, TChange&& Change)
 {
     ForEachCellIn(GridRect, [&](int c, int r) {
-        Change(*GetCellProperties(c, r));
-        RepaintCell(c, r);
+        Change(*grid.GetCellProperties(c, r));
+        grid.RepaintCell(c, r);
     });
 }
 
+}  // namespace
+
 void TExtStringGrid::SetFontStyle(const ui::TGridRect& GridRect, gfx::TFontStyle AStyle, bool DoSet)
 {
-    ChangeCellsIn(GridRect, [&](TCellProperties& p) {
+    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) {
         gfx::TFontStyles styles = p.FontStyle();
         p.SetFontStyle(DoSet ? styles.Include(AStyle) : styles.Exclude(AStyle));
     });
@@ -236,17 +238,17 @@ bool TExtStringGrid::IsFontStyle(const ui::TGridRect& GridRect, gfx::TFontStyle 
 
 void TExtStringGrid::SetCellColor(const ui::TGridRect& GridRect, gfx::TColor AColor)
 {
-    ChangeCellsIn(GridRect, [&](TCellProperties& p) { p.SetBrushColor(AColor); });
+    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) { p.SetBrushColor(AColor); });
 }
 
 void TExtStringGrid::SetCellTextColor(const ui::TGridRect& GridRect, gfx::TColor AColor)
 {
-    ChangeCellsIn(GridRect, [&](TCellProperties& p) { p.SetFontColor(AColor); });
+    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) { p.SetFontColor(AColor); });
 }
 
 void TExtStringGrid::SetCellFontName(const ui::TGridRect& GridRect, const std::string& AFontName)
 {
-    ChangeCellsIn(GridRect, [&](TCellProperties& p) { p.SetFontName(AFontName); });
+    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) { p.SetFontName(AFontName); });
 }
 
 // The property object keeps the font height; the size in points is turned into it as the
@@ -256,12 +258,12 @@ void TExtStringGrid::SetCellFontSize(const ui::TGridRect& GridRect, int AFontSiz
     gfx::TFont font;
     font.SetSize(AFontSize);
     const int height = font.Height();
-    ChangeCellsIn(GridRect, [&](TCellProperties& p) { p.SetFontSize(height); });
+    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) { p.SetFontSize(height); });
 }
 
 void TExtStringGrid::SetAlignment(const ui::TGridRect& GridRect, ui::TAlignment AAlignment)
 {
-    ChangeCellsIn(GridRect, [&](TCellProperties& p) { p.SetAlignment(AAlignment); });
+    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) { p.SetAlignment(AAlignment); });
 }
 
 bool TExtStringGrid::IsAlignment(const ui::TGridRect& GridRect, ui::TAlignment AAlignment)

@@ -1,5 +1,6 @@
 // The string grid's focus window (a glowing frame around the edited cell) and its window border.
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "grid/core/GridAuxWindows.h"
 #include "grid/core/GridAuxWindowsMask.h"
 #include "grid/core/GridOptions.h"
@@ -95,42 +96,42 @@ void TExtStringGrid::HideFocusWindow()
 void TExtStringGrid::PaintNonClient(gfx::TCanvas& canvas)
 {
     TBaseGrid::PaintNonClient(canvas);
-    if (FUpdateCount == 0) PaintBorderOn(canvas);
+    if (FUpdateCount == 0) ChromePart().PaintBorderOn(canvas);
 }
 
 void TExtStringGrid::PaintBorder()
 {
     if (NonClientCanvas() != nullptr) {
-        PaintBorderOn(*NonClientCanvas());
+        ChromePart().PaintBorderOn(*NonClientCanvas());
         return;
     }
     // Outside a non-client paint the border is drawn by the next one.
     ui::TWinControl::Invalidate();
 }
 
-void TExtStringGrid::PaintBorderOn(gfx::TCanvas& canvas)
+void TExtGridChromePart::PaintBorderOn(gfx::TCanvas& canvas)
 {
-    switch (FLook) {
+    switch (Grid.FLook) {
     case glSoft: case glJyx: case glXP: case glListView: case glVista: case glWin7: case glOffice2007:
     case glCustom:
         break;
     default:
         return;
     }
-    if (BorderStyle() == ui::bsNone || FBorderColor == gfx::clNone) return;
-    if (Flat() && FLook != glCustom) return;
+    if (Grid.BorderStyle() == ui::bsNone || Grid.FBorderColor == gfx::clNone) return;
+    if (Grid.Flat() && Grid.FLook != glCustom) return;
     canvas.Pen().SetStyle(gfx::psSolid);
     canvas.Pen().SetWidth(1);
     canvas.Pen().SetMode(gfx::pmCopy);
-    canvas.Pen().SetColor(FBorderColor);
+    canvas.Pen().SetColor(Grid.FBorderColor);
     if (FFitCellsInGrid) {
-        DrawOutline(canvas, 1, Height(), Width(), Height());
-        if (Parent() != nullptr) {
-            canvas.Pen().SetColor(Parent()->Color());
-            DrawOutline(canvas, 0, Height(), Width(), Height());
+        DrawOutline(canvas, 1, Grid.Height(), Grid.Width(), Grid.Height());
+        if (Grid.Parent() != nullptr) {
+            canvas.Pen().SetColor(Grid.Parent()->Color());
+            DrawOutline(canvas, 0, Grid.Height(), Grid.Width(), Grid.Height());
         }
-    } else if (FIsComCtl6) {
-        DrawOutline(canvas, 0, Height() - 1, Width(), Height());
+    } else if (Grid.FIsComCtl6) {
+        DrawOutline(canvas, 0, Grid.Height() - 1, Grid.Width(), Grid.Height());
     }
 }
 

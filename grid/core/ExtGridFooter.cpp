@@ -13,10 +13,10 @@ namespace grid {
 
 // --- the footer panel
 
-void TExtStringGrid::CreateFooterObjects()
+void TExtGridChromePart::CreateFooterObjects()
 {
-    std::unique_ptr<TFooterPanel>& panel = ChromePart().FFooterPanel;
-    panel.reset(CreateFooterPanel());
+    std::unique_ptr<TFooterPanel>& panel = FFooterPanel;
+    panel.reset(Grid.CreateFooterPanel());
     panel->SetAlign(ui::alBottom);
     panel->SetHeight(0);
     panel->SetBorderWidth(0);
@@ -25,12 +25,12 @@ void TExtStringGrid::CreateFooterObjects()
 
 TFooterPanel* TExtStringGrid::CreateFooterPanel() { return new TFooterPanel(this); }
 
-void TExtStringGrid::ParentFooterPanel()
+void TExtGridChromePart::ParentFooterPanel()
 {
-    TFooterPanel* panel = FooterPanel();
+    TFooterPanel* panel = Grid.FooterPanel();
     if (panel == nullptr) return;
-    panel->SetParent(this);
-    panel->SetVisible(FloatingFooter().Visible());
+    panel->SetParent(&Grid);
+    panel->SetVisible(Grid.FloatingFooter().Visible());
 }
 
 TFooterPanel* TExtStringGrid::FooterPanel() const { return ChromePart().FFooterPanel.get(); }
@@ -113,16 +113,17 @@ void TExtStringGrid::UpdateFooterColumn(int ACol)
     const int h = ff.CalculateHiddenRows() ? NumHiddenRows() : 0;
     // With hidden rows taking part the rows F .. L - 1 + H are real rows. Read as displayed
     // rows, one hidden row would put the footer row itself into its own sum.
-    TColumnRange range = ResolveColumnRange(f, l - 1 + h, h > 0);
+    TColumnCalc calc(*this);
+    TColumnRange range = calc.ResolveColumnRange(f, l - 1 + h, h > 0);
     for (int c = first; c <= last; ++c) {
         if (!HasCellProperties(c, l)) continue;
         switch (GetCellPropsDirect(c, l)->CalcType()) {
-        case acSUM: SetFloats(c, l, ColumnSumIn(c, range)); break;
-        case acAVG: SetFloats(c, l, ColumnAvgIn(c, range)); break;
-        case acMIN: SetFloats(c, l, ColumnExtremeIn(c, range, false)); break;
-        case acMAX: SetFloats(c, l, ColumnExtremeIn(c, range, true)); break;
-        case acDISTINCT: SetFloats(c, l, ColumnDistinctIn(c, range)); break;
-        case acSTDDEV: SetFloats(c, l, ColumnStdDevIn(c, range)); break;
+        case acSUM: SetFloats(c, l, calc.ColumnSumIn(c, range)); break;
+        case acAVG: SetFloats(c, l, calc.ColumnAvgIn(c, range)); break;
+        case acMIN: SetFloats(c, l, calc.ColumnExtremeIn(c, range, false)); break;
+        case acMAX: SetFloats(c, l, calc.ColumnExtremeIn(c, range, true)); break;
+        case acDISTINCT: SetFloats(c, l, calc.ColumnDistinctIn(c, range)); break;
+        case acSTDDEV: SetFloats(c, l, calc.ColumnStdDevIn(c, range)); break;
         case acCOUNT: SetInts(c, l, l + h - f); break;
         case acCUSTOM: {
             std::string value;
@@ -154,26 +155,28 @@ void TExtStringGrid::SetRowCountKeepingRows(int Value)
     SetRowCount(Value);
 }
 
-void TExtStringGrid::FooterRowCountChanged(int OldRowCount)
+void TExtGridChromePart::FooterRowCountChanged(int OldRowCount)
 {
-    UpdateFooter();
-    if (ChromePart().FRowMoversOwnFooterRow) return;
-    if (FOptions == nullptr || !FloatingFooter().Visible() || RowCount() == OldRowCount || OldRowCount < 1) return;
+    Grid.UpdateFooter();
+    if (FRowMoversOwnFooterRow) return;
+    if (Grid.FOptions == nullptr || !Grid.FloatingFooter().Visible() || Grid.RowCount() == OldRowCount ||
+        OldRowCount < 1)
+        return;
     const int from = OldRowCount - 1;
-    const int to = RowCount() - 1;
-    if (to < 0 || !RowHoldsAnything(*this, from)) return;
-    for (int c = 0; c < TotalColCount(); ++c) {
-        TCellProperties* moved = GetCellPropsDirect(c, from);
+    const int to = Grid.RowCount() - 1;
+    if (to < 0 || !RowHoldsAnything(Grid, from)) return;
+    for (int c = 0; c < Grid.TotalColCount(); ++c) {
+        TCellProperties* moved = Grid.GetCellPropsDirect(c, from);
         // The new last row's own property object would be lost under the moved one.
-        if (GetCellPropsDirect(c, to) != moved) FreeCellPropertiesAt(c, to);
-        SetGridCell(c, to, GetGridCell(c, from));
-        SetCellPropsDirect(c, to, moved);
+        if (Grid.GetCellPropsDirect(c, to) != moved) Grid.FreeCellPropertiesAt(c, to);
+        Grid.SetGridCell(c, to, Grid.GetGridCell(c, from));
+        Grid.SetCellPropsDirect(c, to, moved);
         if (moved != nullptr) moved->SetOwnerRow(to);
         // The old row keeps neither the text nor the object it now shares with the new one.
-        SetCellPropsDirect(c, from, nullptr);
-        SetGridCell(c, from, "");
+        Grid.SetCellPropsDirect(c, from, nullptr);
+        Grid.SetGridCell(c, from, "");
     }
-    CalcFooter(-1);
+    Grid.CalcFooter(-1);
 }
 
 // --- change notification

@@ -149,101 +149,121 @@ int TExtStringGrid::RemapRowRealToDispl(int ARow)
 
 // ----- row movers
 
+// The steps that carry rows between the cells and the hidden-row store: texts, cell objects
+// (never freed) and heights. Made on the spot around the grid whose rows it moves, which
+// grants it its own access.
+class TRowMover {
+public:
+    explicit TRowMover(TExtStringGrid& AGrid) : Grid(AGrid) {}
+
+    TExtStringGrid& Grid;  // the grid whose rows move
+
+    std::vector<int> RealColumnStorage();
+    void TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
+    void PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
+    void RemoveVacatedRows(int ADispl, int Count);
+    void InsertVacantRows(int ADispl, int Count);
+    void MoveStoredRow(int From, int To);
+    void RestampRows(int FromRow);
+    // Puts records into new rows at final positions (ascending) among the other rows.
+    void PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed);
+};
+
 // Storage position of every real column (hidden columns live beyond ColCount), so that a
 // record lists the cells in real column order whatever is hidden when it is made or used.
-std::vector<int> TExtStringGrid::RealColumnStorage()
+std::vector<int> TRowMover::RealColumnStorage()
 {
-    std::vector<int> storage(static_cast<std::size_t>(TotalColCount()));
-    for (std::size_t c = 0; c < storage.size(); ++c) storage[c] = DisplColIndex(static_cast<int>(c));
+    std::vector<int> storage(static_cast<std::size_t>(Grid.TotalColCount()));
+    for (std::size_t c = 0; c < storage.size(); ++c) storage[c] = Grid.DisplColIndex(static_cast<int>(c));
     return storage;
 }
 
-void TExtStringGrid::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
+void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
 {
     rtl::TStringList& list = Item.Items();
     list.Clear();
     for (int s : Storage) {
-        list.AddObject(GetGridCell(s, ADispl), GetCellPropsDirect(s, ADispl));
-        SetGridCell(s, ADispl, "");
-        SetCellPropsDirect(s, ADispl, nullptr);
+        list.AddObject(Grid.GetGridCell(s, ADispl), Grid.GetCellPropsDirect(s, ADispl));
+        Grid.SetGridCell(s, ADispl, "");
+        Grid.SetCellPropsDirect(s, ADispl, nullptr);
     }
-    Item.SetHeight(RowHeights(ADispl));
+    Item.SetHeight(Grid.RowHeights(ADispl));
 }
 
 // The record's objects go back to the row; the record no longer holds them.
-void TExtStringGrid::PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
+void TRowMover::PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
 {
     rtl::TStringList& list = Item.Items();
     const int n = std::min(list.Count(), static_cast<int>(Storage.size()));
     for (int c = 0; c < n; ++c) {
         const int s = Storage[static_cast<std::size_t>(c)];
-        SetGridCell(s, ADispl, list.Get(c));
+        Grid.SetGridCell(s, ADispl, list.Get(c));
         auto* props = static_cast<TCellProperties*>(list.Objects(c));
-        SetCellPropsDirect(s, ADispl, props);
+        Grid.SetCellPropsDirect(s, ADispl, props);
         if (props != nullptr) props->SetOwnerRow(ADispl);
         list.PutObject(c, nullptr);
     }
-    SetRowHeights(ADispl, Item.Height() > 0 ? Item.Height() : DefaultRowHeight());
+    Grid.SetRowHeights(ADispl, Item.Height() > 0 ? Item.Height() : Grid.DefaultRowHeight());
 }
 
 // Moves a row in the cell store only (heights are the caller's), without telling the
 // platform grid's row-move event: hiding is not a move the user made.
-void TExtStringGrid::MoveStoredRow(int From, int To)
+void TRowMover::MoveStoredRow(int From, int To)
 {
     if (From == To) return;
-    auto saved = std::move(OnRowMoved);
-    OnRowMoved = nullptr;
-    ui::TStringGrid::RowMoved(From, To);
-    OnRowMoved = std::move(saved);
+    auto saved = std::move(Grid.OnRowMoved);
+    Grid.OnRowMoved = nullptr;
+    Grid.ui::TStringGrid::RowMoved(From, To);
+    Grid.OnRowMoved = std::move(saved);
 }
 
-void TExtStringGrid::RestampRows(int FromRow)
+void TRowMover::RestampRows(int FromRow)
 {
-    if (!HasCellProps()) return;
-    const int cols = TotalColCount();
-    for (int r = FromRow; r < RowCount(); ++r)
+    if (!Grid.HasCellProps()) return;
+    const int cols = Grid.TotalColCount();
+    for (int r = FromRow; r < Grid.RowCount(); ++r)
         for (int c = 0; c < cols; ++c)
-            if (TCellProperties* props = GetCellPropsDirect(c, r)) props->SetOwnerRow(r);
+            if (TCellProperties* props = Grid.GetCellPropsDirect(c, r)) props->SetOwnerRow(r);
 }
 
 // Removes Count consecutive rows from ADispl whose cells were emptied: nothing is freed.
-void TExtStringGrid::RemoveVacatedRows(int ADispl, int Count)
+void TRowMover::RemoveVacatedRows(int ADispl, int Count)
 {
-    const int rows = RowCount();
+    const int rows = Grid.RowCount();
     if (Count <= 0 || ADispl < 0 || ADispl + Count > rows) return;
     std::vector<int> heights;
     heights.reserve(static_cast<std::size_t>(rows - ADispl));
-    for (int r = ADispl; r < rows; ++r) heights.push_back(RowHeights(r));
+    for (int r = ADispl; r < rows; ++r) heights.push_back(Grid.RowHeights(r));
     for (int i = 0; i < Count; ++i) MoveStoredRow(ADispl, rows - 1);
     // The current row may move while the grid shrinks; that is no row selection the user
     // made, so disjunct row selection is off for the duration.
-    const bool disjunct = MouseActions().DisjunctRowSelect();
-    MouseActions().SetDisjunctRowSelectDirect(false);
-    SetRowCount(rows - Count);
-    MouseActions().SetDisjunctRowSelectDirect(disjunct);
-    for (int r = ADispl; r < RowCount(); ++r) {
+    const bool disjunct = Grid.MouseActions().DisjunctRowSelect();
+    Grid.MouseActions().SetDisjunctRowSelectDirect(false);
+    Grid.SetRowCount(rows - Count);
+    Grid.MouseActions().SetDisjunctRowSelectDirect(disjunct);
+    for (int r = ADispl; r < Grid.RowCount(); ++r) {
         int h = heights[static_cast<std::size_t>(r - ADispl + Count)];
-        if (RowHeights(r) != h) SetRowHeights(r, h);
+        if (Grid.RowHeights(r) != h) Grid.SetRowHeights(r, h);
     }
     RestampRows(ADispl);
 }
 
 // Inserts Count empty rows of the default height at ADispl.
-void TExtStringGrid::InsertVacantRows(int ADispl, int Count)
+void TRowMover::InsertVacantRows(int ADispl, int Count)
 {
-    const int rows = RowCount();
+    const int rows = Grid.RowCount();
     if (Count <= 0 || ADispl < 0 || ADispl > rows) return;
     std::vector<int> heights;
     heights.reserve(static_cast<std::size_t>(rows - ADispl));
-    for (int r = ADispl; r < rows; ++r) heights.push_back(RowHeights(r));
-    const bool disjunct = MouseActions().DisjunctRowSelect();
-    MouseActions().SetDisjunctRowSelectDirect(false);
-    SetRowCountKeepingRows(rows + Count);
-    MouseActions().SetDisjunctRowSelectDirect(disjunct);
+    for (int r = ADispl; r < rows; ++r) heights.push_back(Grid.RowHeights(r));
+    const bool disjunct = Grid.MouseActions().DisjunctRowSelect();
+    Grid.MouseActions().SetDisjunctRowSelectDirect(false);
+    Grid.SetRowCountKeepingRows(rows + Count);
+    Grid.MouseActions().SetDisjunctRowSelectDirect(disjunct);
     for (int i = 0; i < Count; ++i) MoveStoredRow(rows + i, ADispl + i);
-    for (int r = ADispl; r < RowCount(); ++r) {
-        int h = r < ADispl + Count ? DefaultRowHeight() : heights[static_cast<std::size_t>(r - ADispl - Count)];
-        if (RowHeights(r) != h) SetRowHeights(r, h);
+    for (int r = ADispl; r < Grid.RowCount(); ++r) {
+        int h = r < ADispl + Count ? Grid.DefaultRowHeight() : heights[static_cast<std::size_t>(r - ADispl - Count)];
+        if (Grid.RowHeights(r) != h) Grid.SetRowHeights(r, h);
     }
     RestampRows(ADispl);
 }
@@ -279,14 +299,14 @@ void TExtStringGrid::HideRows(int FromRow, int ToRow)
     if (d < 0 || d >= RowCount()) return;
 
     BeginUpdate();
-    const std::vector<int> storage = RealColumnStorage();
+    const std::vector<int> storage = TRowMover(*this).RealColumnStorage();
     std::vector<TItemPtr> fresh;
     int taken = 0;
     for (int r = FromRow; r <= ToRow && d + taken < RowCount(); ++r) {
         if (std::binary_search(hiddenInRange.begin(), hiddenInRange.end(), r)) continue;
         auto item = std::make_unique<TGridItem>();
         item->SetIdx(r);
-        TakeRowIntoItem(d + taken, *item, storage);
+        TRowMover(*this).TakeRowIntoItem(d + taken, *item, storage);
         fresh.push_back(std::move(item));
         ++taken;
     }
@@ -300,7 +320,7 @@ void TExtStringGrid::HideRows(int FromRow, int ToRow)
     }
     while (j < fresh.size()) merged.push_back(std::move(fresh[j++]));
     items = std::move(merged);
-    RemoveVacatedRows(d, taken);
+    TRowMover(*this).RemoveVacatedRows(d, taken);
     EndUpdate();
 }
 
@@ -324,13 +344,13 @@ void TExtStringGrid::HideRowList(const TIntList& List)
         return;
     }
     BeginUpdate();
-    const std::vector<int> storage = RealColumnStorage();
+    const std::vector<int> storage = TRowMover(*this).RealColumnStorage();
     for (int r : rows) {
         auto item = std::make_unique<TGridItem>();
         item->SetIdx(r);
         item->SetLevel(FHiddenRows->FilterLevel);
         item->SetFilterRecord(true);
-        TakeRowIntoItem(r, *item, storage);
+        TRowMover(*this).TakeRowIntoItem(r, *item, storage);
         FHiddenRows->Items.push_back(std::move(item));
     }
     ++FHiddenRows->FilterLevel;
@@ -342,7 +362,7 @@ void TExtStringGrid::HideRowList(const TIntList& List)
     for (int r = first; r < total; ++r) heights.push_back(RowHeights(r));
     const int cols = static_cast<int>(storage.size());
     if (PreferRowMoves(static_cast<int>(rows.size()), total, first, cols)) {
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it) MoveStoredRow(*it, total - 1);
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) TRowMover(*this).MoveStoredRow(*it, total - 1);
     } else {
         // One pass: the rows that stay move up over the gaps.
         std::size_t next = 0;
@@ -379,7 +399,7 @@ void TExtStringGrid::HideRowList(const TIntList& List)
         if (RowHeights(target) != h) SetRowHeights(target, h);
         ++target;
     }
-    RestampRows(first);
+    TRowMover(*this).RestampRows(first);
     EndUpdate();
 }
 
@@ -399,15 +419,16 @@ void TExtStringGrid::UnHideRows(int FromRow, int ToRow)
     std::stable_sort(shown.begin(), shown.end(),
                      [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
     BeginUpdate();
-    const std::vector<int> storage = RealColumnStorage();
+    const std::vector<int> storage = TRowMover(*this).RealColumnStorage();
     // Runs of consecutive real rows go in as one block.
     std::size_t i = 0;
     while (i < shown.size()) {
         std::size_t run = 1;
         while (i + run < shown.size() && shown[i + run]->Idx() == shown[i]->Idx() + static_cast<int>(run)) ++run;
         const int at = std::min(d + (shown[i]->Idx() - FromRow), RowCount());
-        InsertVacantRows(at, static_cast<int>(run));
-        for (std::size_t k = 0; k < run; ++k) PutItemIntoRow(at + static_cast<int>(k), *shown[i + k], storage);
+        TRowMover(*this).InsertVacantRows(at, static_cast<int>(run));
+        for (std::size_t k = 0; k < run; ++k)
+            TRowMover(*this).PutItemIntoRow(at + static_cast<int>(k), *shown[i + k], storage);
         i += run;
     }
     std::vector<TItemPtr> kept;
@@ -455,7 +476,7 @@ void TExtStringGrid::UnHideRowList()
     for (const auto& item : levelItems) placed.push_back(item.get());
     // Filter positions count the displayed rows of that time, the floating footer's last
     // row among them; the footer row stays last.
-    PlaceItemsInRows(positions, placed);
+    TRowMover(*this).PlaceItemsInRows(positions, placed);
     EndUpdate();
 }
 
@@ -474,7 +495,7 @@ void TExtStringGrid::RestoreAllHiddenRows()
         positions.push_back(item->Idx());
         placed.push_back(item.get());
     }
-    PlaceItemsInRows(positions, placed);
+    TRowMover(*this).PlaceItemsInRows(positions, placed);
     EndUpdate();
 }
 
@@ -482,12 +503,12 @@ void TExtStringGrid::RestoreAllHiddenRows()
 // footer's last row among them; the footer row stays the grid's last row. A few records go
 // in as blocks of consecutive rows; many are merged in one pass from the bottom, each row
 // moving once.
-void TExtStringGrid::PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed)
+void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed)
 {
     const int k = static_cast<int>(Placed.size());
     if (k == 0) return;
-    const bool footer = FloatingFooter().Visible();
-    const int oldRows = RowCount();
+    const bool footer = Grid.FloatingFooter().Visible();
+    const int oldRows = Grid.RowCount();
     const int dataRows = oldRows - (footer ? 1 : 0);
     const std::vector<int> positions = FitPositions(Positions, dataRows + k);
     const std::vector<int> storage = RealColumnStorage();
@@ -504,24 +525,25 @@ void TExtStringGrid::PlaceItemsInRows(const std::vector<int>& Positions, const s
         return;
     }
     std::vector<int> heights;
-    for (int r = 0; r < oldRows; ++r) heights.push_back(r >= first ? RowHeights(r) : 0);
-    const bool disjunct = MouseActions().DisjunctRowSelect();
-    MouseActions().SetDisjunctRowSelectDirect(false);
-    SetRowCountKeepingRows(oldRows + k);
-    MouseActions().SetDisjunctRowSelectDirect(disjunct);
+    for (int r = 0; r < oldRows; ++r) heights.push_back(r >= first ? Grid.RowHeights(r) : 0);
+    const bool disjunct = Grid.MouseActions().DisjunctRowSelect();
+    Grid.MouseActions().SetDisjunctRowSelectDirect(false);
+    Grid.SetRowCountKeepingRows(oldRows + k);
+    Grid.MouseActions().SetDisjunctRowSelectDirect(disjunct);
     auto moveRow = [&](int from, int to) {
         for (int s : storage) {
-            SetGridCell(s, to, GetGridCell(s, from));
-            SetCellPropsDirect(s, to, GetCellPropsDirect(s, from));
+            Grid.SetGridCell(s, to, Grid.GetGridCell(s, from));
+            Grid.SetCellPropsDirect(s, to, Grid.GetCellPropsDirect(s, from));
         }
-        if (RowHeights(to) != heights[static_cast<std::size_t>(from)]) SetRowHeights(to, heights[static_cast<std::size_t>(from)]);
+        if (Grid.RowHeights(to) != heights[static_cast<std::size_t>(from)])
+            Grid.SetRowHeights(to, heights[static_cast<std::size_t>(from)]);
     };
     if (footer) moveRow(oldRows - 1, oldRows - 1 + k);
     int source = dataRows - 1;
     int j = k - 1;
     for (int t = dataRows + k - 1; t >= first && j >= 0; --t) {
         if (positions[static_cast<std::size_t>(j)] == t) {
-            for (int s : storage) SetCellPropsDirect(s, t, nullptr);
+            for (int s : storage) Grid.SetCellPropsDirect(s, t, nullptr);
             PutItemIntoRow(t, *Placed[static_cast<std::size_t>(j)], storage);
             --j;
         } else {

@@ -1,5 +1,4 @@
 // String grid lifecycle: freeing, copying, completion of loading, window creation, sizing and scroll bars.
-#include <climits>
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
@@ -32,7 +31,6 @@ namespace grid {
 namespace {
 constexpr ui::UINT_PTR GridTimerId = 111;
 constexpr unsigned GridTimerPeriodMs = 500;
-constexpr unsigned WM_MOUSEWHEEL_ID = 522;
 }  // namespace
 
 TExtStringGrid::~TExtStringGrid()
@@ -202,7 +200,7 @@ void TExtStringGrid::CreateWnd()
     if (HasState(rtl::csDestroying)) return;
     TBaseGrid::CreateWnd();
     if (DragDropSettings().OleDropTarget() && !HasState(rtl::csDesigning)) RegisterOleDropTarget();
-    ParentFooterPanel();
+    ChromePart().ParentFooterPanel();
     if (Parent() == nullptr) return;
     if (!HasState(rtl::csDesigning)) {
         double scale = gfx::ScreenPixelsPerInch / 96.0;
@@ -214,7 +212,7 @@ void TExtStringGrid::CreateWnd()
     FTimerId = static_cast<int>(ui::SetTimer(Handle(), GridTimerId, GridTimerPeriodMs));
     if (HasState(rtl::csDesigning) && !FLoaded && !HasState(rtl::csLoading)) Font().SetName("Tahoma");
     InitMouseWheel(true);
-    CreateChromeWindowParts();
+    ChromePart().CreateChromeWindowParts();
 }
 
 void TExtStringGrid::DestroyWnd()
@@ -303,16 +301,6 @@ void TExtStringGrid::ApplyScrollBarAlways(bool HideUnneeded)
     if (!HideUnneeded) return;
     if (rowsFit) ui::ShowScrollBar(Handle(), ui::SB_VERT, false);
     if (colsFit) ui::ShowScrollBar(Handle(), ui::SB_HORZ, false);
-}
-
-void TExtStringGrid::InitMouseWheel(bool)
-{
-    FWheelMessage = WM_MOUSEWHEEL_ID;
-    FWheelPan = false;
-    unsigned lines = 3;
-    if (!ui::SystemParametersInfo(ui::SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) lines = 3;
-    // The setting's "one screen per notch" value scrolls by the visible rows.
-    FWheelScrollLines = lines == UINT_MAX ? VisibleRowCount() : static_cast<int>(lines);
 }
 
 void TExtStringGrid::Notification(rtl::TComponent* AComponent, rtl::TOperation Operation)

@@ -28,34 +28,34 @@ std::string TExtStringGrid::MarkText(bool DoCase, const std::string& S, const st
 
 std::string TExtStringGrid::UnMarkText(const std::string& S) { return RemoveHtmlMarks(S, MarkTag); }
 
+namespace {
+
 // The marker compares the search text with the characters the cell shows (an entity of an
 // HTML cell counts as its character, and a plain cell's special characters are written as
 // entities around the marks), so the search text is handed over as typed. Only base cells
 // of merged blocks are visited, rows outside and columns inside; a cell is written only
 // when marking changed it.
-void TExtStringGrid::MarkCells(const std::string& Tag, bool DoCase, bool FullText, const std::string& Search,
-                               const rtl::TRect& Cells)
+void MarkCells(TExtStringGrid& grid, const std::string& Tag, bool DoCase, bool FullText, const std::string& Search,
+               const rtl::TRect& Cells)
 {
     for (int r = Cells.Top; r <= Cells.Bottom; ++r)
         for (int c = Cells.Left; c <= Cells.Right; ++c) {
-            if (!IsBaseCell(c, r)) continue;
-            const std::string text = OnGetDisplText ? GetCellEx(c, r) : GetGridCell(c, r);
+            if (!grid.IsBaseCell(c, r)) continue;
+            const std::string text = grid.OnGetDisplText ? grid.GetCellEx(c, r) : grid.GetGridCell(c, r);
             const std::string marked = InsertHtmlMarks(text, Search, Tag, FullText, DoCase);
-            if (marked != text) SetCellEx(c, r, marked);
+            if (marked != text) grid.SetCellEx(c, r, marked);
         }
 }
 
-void TExtStringGrid::UnMarkCells(const std::string& Tag, const rtl::TRect& Cells)
+void UnMarkCells(TExtStringGrid& grid, const std::string& Tag, const rtl::TRect& Cells)
 {
     for (int r = Cells.Top; r <= Cells.Bottom; ++r)
         for (int c = Cells.Left; c <= Cells.Right; ++c) {
-            if (!IsBaseCell(c, r)) continue;
-            const std::string text = OnGetDisplText ? GetCellEx(c, r) : GetGridCell(c, r);
-            SetCellEx(c, r, RemoveHtmlMarks(HtmlDecodeEntities(text, false), Tag));
+            if (!grid.IsBaseCell(c, r)) continue;
+            const std::string text = grid.OnGetDisplText ? grid.GetCellEx(c, r) : grid.GetGridCell(c, r);
+            grid.SetCellEx(c, r, RemoveHtmlMarks(HtmlDecodeEntities(text, false), Tag));
         }
 }
-
-namespace {
 
 // Column and row spans of the ranges: every cell with DoFixed, otherwise the normal ones.
 struct TSpans {
@@ -96,55 +96,70 @@ rtl::TRect GridRange(TExtStringGrid& g, bool DoFixed, bool WithHidden)
 
 void TExtStringGrid::HilightInCell(bool DoCase, int Col, int Row, const std::string& HiText, bool FullText)
 {
-    MarkCells(HilightTag, DoCase, FullText, HiText, rtl::TRect{Col, Row, Col, Row});
+    MarkCells(*this, HilightTag, DoCase, FullText, HiText, rtl::TRect{Col, Row, Col, Row});
 }
 
 void TExtStringGrid::HilightInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText, bool FullText)
 {
-    MarkCells(HilightTag, DoCase, FullText, HiText, ColumnRange(*this, DoFixed, Col));
+    MarkCells(*this, HilightTag, DoCase, FullText, HiText, ColumnRange(*this, DoFixed, Col));
 }
 
 void TExtStringGrid::HilightInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText, bool FullText)
 {
-    MarkCells(HilightTag, DoCase, FullText, HiText, RowRange(*this, DoFixed, Row, false));
+    MarkCells(*this, HilightTag, DoCase, FullText, HiText, RowRange(*this, DoFixed, Row, false));
 }
 
 // Highlighting the grid reaches the hidden columns among the normal ones.
 void TExtStringGrid::HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText, bool FullText)
 {
     rtl::TRect cells = GridRange(*this, DoFixed, !DoFixed);
-    MarkCells(HilightTag, DoCase, FullText, HiText, cells);
+    MarkCells(*this, HilightTag, DoCase, FullText, HiText, cells);
 }
 
-void TExtStringGrid::UnHilightInCell(int Col, int Row) { UnMarkCells(HilightTag, rtl::TRect{Col, Row, Col, Row}); }
-void TExtStringGrid::UnHilightInCol(bool DoFixed, int Col) { UnMarkCells(HilightTag, ColumnRange(*this, DoFixed, Col)); }
-void TExtStringGrid::UnHilightInRow(bool DoFixed, int Row) { UnMarkCells(HilightTag, RowRange(*this, DoFixed, Row, true)); }
-void TExtStringGrid::UnHilightInGrid(bool DoFixed) { UnMarkCells(HilightTag, GridRange(*this, DoFixed, true)); }
+void TExtStringGrid::UnHilightInCell(int Col, int Row)
+{
+    UnMarkCells(*this, HilightTag, rtl::TRect{Col, Row, Col, Row});
+}
+void TExtStringGrid::UnHilightInCol(bool DoFixed, int Col)
+{
+    UnMarkCells(*this, HilightTag, ColumnRange(*this, DoFixed, Col));
+}
+void TExtStringGrid::UnHilightInRow(bool DoFixed, int Row)
+{
+    UnMarkCells(*this, HilightTag, RowRange(*this, DoFixed, Row, true));
+}
+void TExtStringGrid::UnHilightInGrid(bool DoFixed) { UnMarkCells(*this, HilightTag, GridRange(*this, DoFixed, true)); }
 
 void TExtStringGrid::MarkInCell(bool DoCase, int Col, int Row, const std::string& HiText)
 {
-    MarkCells(MarkTag, DoCase, false, HiText, rtl::TRect{Col, Row, Col, Row});
+    MarkCells(*this, MarkTag, DoCase, false, HiText, rtl::TRect{Col, Row, Col, Row});
 }
 
 void TExtStringGrid::MarkInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText)
 {
-    MarkCells(MarkTag, DoCase, false, HiText, ColumnRange(*this, DoFixed, Col));
+    MarkCells(*this, MarkTag, DoCase, false, HiText, ColumnRange(*this, DoFixed, Col));
 }
 
 void TExtStringGrid::MarkInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText)
 {
-    MarkCells(MarkTag, DoCase, false, HiText, RowRange(*this, DoFixed, Row, false));
+    MarkCells(*this, MarkTag, DoCase, false, HiText, RowRange(*this, DoFixed, Row, false));
 }
 
 void TExtStringGrid::MarkInGrid(bool DoFixed, bool DoCase, const std::string& HiText)
 {
-    MarkCells(MarkTag, DoCase, false, HiText, GridRange(*this, DoFixed, false));
+    MarkCells(*this, MarkTag, DoCase, false, HiText, GridRange(*this, DoFixed, false));
 }
 
-void TExtStringGrid::UnMarkInCell(int Col, int Row) { UnMarkCells(MarkTag, rtl::TRect{Col, Row, Col, Row}); }
-void TExtStringGrid::UnMarkInCol(bool DoFixed, int Col) { UnMarkCells(MarkTag, ColumnRange(*this, DoFixed, Col)); }
-void TExtStringGrid::UnMarkInRow(bool DoFixed, int Row) { UnMarkCells(MarkTag, RowRange(*this, DoFixed, Row, true)); }
-void TExtStringGrid::UnMarkInGrid(bool DoFixed) { UnMarkCells(MarkTag, GridRange(*this, DoFixed, true)); }
+void TExtStringGrid::UnMarkInCell(int Col, int Row) { UnMarkCells(*this, MarkTag, rtl::TRect{Col, Row, Col, Row}); }
+void TExtStringGrid::UnMarkInCol(bool DoFixed, int Col)
+{
+    UnMarkCells(*this, MarkTag, ColumnRange(*this, DoFixed, Col));
+}
+void TExtStringGrid::UnMarkInRow(bool DoFixed, int Row)
+{
+    UnMarkCells(*this, MarkTag, RowRange(*this, DoFixed, Row, true));
+}
+void TExtStringGrid::UnMarkInGrid(bool DoFixed) { UnMarkCells(*this, MarkTag, GridRange(*this, DoFixed, true)); }
 
 // --- checking
 

@@ -2,6 +2,7 @@
 #include <string>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/ScrollInfo.h"
@@ -16,10 +17,11 @@ void TExtStringGrid::ScrollHintMessage(const ui::TMessage& Message)
     const bool vertical = Message.Msg == ui::WM_VSCROLL;
     const TScrollHintType kind = ScrollHints();
     if (kind == shNone || kind == (vertical ? shHorizontal : shVertical)) return;
+    TExtGridChromePart& part = ChromePart();
     const int code = ui::LOWORD(Message.WParam);
     if (code == ui::SB_ENDSCROLL) {
-        if (FScrollHintWindow != nullptr) FScrollHintWindow->ReleaseHandle();
-        FScrollHintShown = false;
+        if (part.FScrollHintWindow != nullptr) part.FScrollHintWindow->ReleaseHandle();
+        part.FScrollHintShown = false;
         return;
     }
     if (code != ui::SB_THUMBTRACK) return;
@@ -29,15 +31,18 @@ void TExtStringGrid::ScrollHintMessage(const ui::TMessage& Message)
     const int n = ScrollBarState(bar).TrackPos + (vertical ? FixedRows() : FixedCols());
     std::string text = (vertical ? "Row : " : "Col : ") + std::to_string(n);
     if (OnScrollHint) OnScrollHint(this, n, text);
-    if (FScrollHintWindow == nullptr) FScrollHintWindow = new ui::THintWindow(this);
-    rtl::TRect r = FScrollHintWindow->CalcHintRect(100, text);
-    FScrollHintWindow->SetText(text);
-    FScrollHintWindow->SetColor(HintColor());
+    if (part.FScrollHintWindow == nullptr) part.FScrollHintWindow = new ui::THintWindow(this);
+    rtl::TRect r = part.FScrollHintWindow->CalcHintRect(100, text);
+    part.FScrollHintWindow->SetText(text);
+    part.FScrollHintWindow->SetColor(HintColor());
     rtl::TPoint cursor{0, 0};
     ui::GetCursorPos(cursor);
     rtl::OffsetRect(r, cursor.X + 10, cursor.Y);
-    FScrollHintWindow->ActivateHint(r, text);
-    FScrollHintShown = true;
+    part.FScrollHintWindow->ActivateHint(r, text);
+    part.FScrollHintShown = true;
 }
+
+ui::THintWindow* TExtStringGrid::ScrollHintWindow() const { return ChromePart().FScrollHintWindow; }
+bool TExtStringGrid::ScrollHintShown() const { return ChromePart().FScrollHintShown; }
 
 }  // namespace grid

@@ -295,7 +295,7 @@ void TExtStringGrid::SetComponentStyleAndAppColor(TJyxStyle AStyle, TColor AppCo
     // A preset that changes the look records the look's own style on the way; the style
     // remembered is the one asked for, not the one the look passed through.
     FStyle = AStyle;
-    if (AStyle != tsCustom && FScrollType == ssMetro) SetScrollType(ssNormal);
+    if (AStyle != tsCustom && ChromePart().FScrollType == ssMetro) SetScrollType(ssNormal);
     if (HandleAllocated()) StyleChanged();
 }
 

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "grid/core/GridLists.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/foundation/ExtUtilNumbers.h"
@@ -68,6 +69,7 @@ std::string SystemReason(const std::string& message)
 
 void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& FieldList)
 {
+    TExtGridExchangePart& part = ExchangePart();
     std::unique_ptr<rtl::TFileStream> file;
     try {
         file = std::make_unique<rtl::TFileStream>(FileName, rtl::fmCreate);
@@ -77,14 +79,14 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& FieldLis
     const int firstCol = SaveStartCol();
     const int lastCol = SaveEndCol() + (SaveHiddenCells() ? NumHiddenColumns() : 0);
     for (int c = firstCol; c <= lastCol; ++c)
-        if (FieldList.Count() <= c - firstCol) FieldList.Add(ColumnTextWidth(SavedStoreCol(c)) + 1);
+        if (FieldList.Count() <= c - firstCol) FieldList.Add(ColumnTextWidth(part.SavedStoreCol(c)) + 1);
     rtl::TStringList lines;
     ExportNotification(esExportStart, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         ExportNotification(esExportNextRow, r);
         std::string line;
         for (int c = firstCol; c <= lastCol; ++c)
-            line += FitToWidth(SaveCellText(SavedStoreCol(c), r), FieldList[c - firstCol]);
+            line += FitToWidth(SaveCellText(part.SavedStoreCol(c), r), FieldList[c - firstCol]);
         lines.Add(line);
     }
     ExportNotification(esExportDone, -1);
@@ -136,9 +138,15 @@ void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& FieldL
 
 // ----- ASCII table
 
-void TExtStringGrid::SaveToASCII(const std::string& FileName, bool Unicode) { SaveASCIIInternal(FileName, false, Unicode); }
+void TExtStringGrid::SaveToASCII(const std::string& FileName, bool Unicode)
+{
+    ExchangePart().SaveASCIIInternal(FileName, false, Unicode);
+}
 
-void TExtStringGrid::AppendToASCII(const std::string& FileName, bool Unicode) { SaveASCIIInternal(FileName, true, Unicode); }
+void TExtStringGrid::AppendToASCII(const std::string& FileName, bool Unicode)
+{
+    ExchangePart().SaveASCIIInternal(FileName, true, Unicode);
+}
 
 // Numbers right-aligned with AutoNumAlign, else the cell's own alignment or the default;
 // then the alignment hook.
@@ -160,7 +168,7 @@ static ui::TAlignment ExportAlignment(TExtStringGrid& g, int ACol, int ARow)
 
 // Column widths are not cut to 8 bits: a column with lines longer than 255 characters keeps
 // its full width, so the columns after it stay aligned.
-void TExtStringGrid::SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode)
+void TExtGridExchangePart::SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode)
 {
     const ui::TCursor oldCursor = ui::Screen().Cursor();
     ui::Screen().SetCursor(ui::crHourGlass);
@@ -171,35 +179,35 @@ void TExtStringGrid::SaveASCIIInternal(const std::string& FileName, bool Append,
         appended = true;
     }
     auto finish = [&] {
-        ExportNotification(esExportDone, -1);
+        Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
         const rtl::TTextEncoding encoding =
-            Unicode ? Encoding() : (appended ? lines.Encoding() : rtl::TTextEncoding::teAnsi);
+            Unicode ? Grid.Encoding() : (appended ? lines.Encoding() : rtl::TTextEncoding::teAnsi);
         lines.SaveToFile(FileName, encoding);
         ui::Screen().SetCursor(oldCursor);
     };
     try {
-        const int fc = SaveStartCol();
-        const int fr = SaveStartRow();
-        const int lastCol = ColCount() - 1 + (SaveHiddenCells() ? NumHiddenColumns() : 0);
+        const int fc = Grid.SaveStartCol();
+        const int fr = Grid.SaveStartRow();
+        const int lastCol = Grid.ColCount() - 1 + (SaveHiddenCells ? Grid.NumHiddenColumns() : 0);
         std::vector<int> stores;
         std::vector<int> widths;
         for (int c = fc; c <= lastCol; ++c) {
             stores.push_back(SavedStoreCol(c));
-            widths.push_back(ColumnTextWidth(stores.back()));
+            widths.push_back(Grid.ColumnTextWidth(stores.back()));
         }
-        ExportNotification(esExportStart, fr);
+        Grid.ExportNotification(TExtStringGrid::esExportStart, fr);
         std::vector<std::string> more;
-        for (int r = fr; r < RowCount(); ++r) {
-            ExportNotification(esExportNextRow, r);
+        for (int r = fr; r < Grid.RowCount(); ++r) {
+            Grid.ExportNotification(TExtStringGrid::esExportNextRow, r);
             std::string main;
             for (std::size_t i = 0; i < stores.size(); ++i) {
                 const int width = widths[i];
-                const ui::TAlignment align = ExportAlignment(*this, stores[i], r);
-                std::string text = SaveCellText(stores[i], r);
+                const ui::TAlignment align = ExportAlignment(Grid, stores[i], r);
+                std::string text = Grid.SaveCellText(stores[i], r);
                 if (text.find("\r\n") != std::string::npos) {
                     std::vector<std::string> parts = SplitCrLf(text);
                     text = parts[0];
-                    if (Multilinecells()) {
+                    if (Grid.Multilinecells()) {
                         const std::size_t offset = static_cast<std::size_t>(CharCount(main));
                         if (more.size() < parts.size() - 1) more.resize(parts.size() - 1);
                         for (std::size_t k = 1; k < parts.size(); ++k) {

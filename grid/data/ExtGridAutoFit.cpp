@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridAutoSizeSteps.h"
 #include "platform/ui/Keyboard.h"
 
 namespace grid {
@@ -25,10 +26,11 @@ void TExtStringGrid::AutoSizeCells(bool DoFixedCells, int PaddingX, int PaddingY
             const int w = text.X + graphic.X + PaddingX + offset.X;
             const int h = text.Y + graphic.Y + PaddingY + offset.Y;
             if (!IsXMergedCell(c, r) && w > running) {
-                running = LimitSize(w, MinColWidth(), MaxColWidth());
+                running = TAutoSizeSteps::LimitSize(w, MinColWidth(), MaxColWidth());
                 SetColWidths(c, running);
             }
-            if (!IsYMergedCell(c, r) && h > RowHeights(r)) SetRowHeights(r, LimitSize(h, MinRowHeight(), MaxRowHeight()));
+            if (!IsYMergedCell(c, r) && h > RowHeights(r))
+                SetRowHeights(r, TAutoSizeSteps::LimitSize(h, MinRowHeight(), MaxRowHeight()));
         }
     }
     EndUpdate();

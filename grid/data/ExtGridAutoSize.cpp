@@ -7,6 +7,7 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridAutoSizeSteps.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsLook.h"
@@ -53,12 +54,13 @@ void TExtStringGrid::AutoSizeColumns(bool DoFixedCols, int Padding)
     const int last = DoFixedCols ? ColCount() - 1 : ColCount() - FixedRightCols() - 1;
     for (int c = first; c <= last; ++c) {
         AutoSizeCol(c, 0);
-        if (Padding != 0) SetColWidths(c, LimitSize(ColWidths(c) + Padding, MinColWidth(), MaxColWidth()));
+        if (Padding != 0)
+            SetColWidths(c, TAutoSizeSteps::LimitSize(ColWidths(c) + Padding, MinColWidth(), MaxColWidth()));
     }
 }
 
 // A limit of 0 or less is absent, and equal limits limit nothing.
-int TExtStringGrid::LimitSize(int Value, int Min, int Max)
+int TAutoSizeSteps::LimitSize(int Value, int Min, int Max)
 {
     if (Min == Max) return Value;
     if (Min > 0) Value = std::max(Value, Min);
@@ -68,59 +70,61 @@ int TExtStringGrid::LimitSize(int Value, int Min, int Max)
 
 // Margins plus the widest content (text, graphic, sort and filter glyphs) of the rows ColumnSize.Rows
 // names (merged blocks across columns left out) plus the grid lines.
-int TExtStringGrid::AutoSizeColWidth(int ACol)
+int TAutoSizeSteps::AutoSizeColWidth(int ACol)
 {
-    gfx::TCanvas& canvas = Canvas();
-    int first = 0, last = RowCount() - 1;
-    if (ColumnSize().Rows() == arNormal) {
-        first = FixedRows();
-        last = RowCount() - FixedFooters() - 1;
-    } else if (ColumnSize().Rows() == arFixed) {
-        last = FixedRows() - 1;
+    gfx::TCanvas& canvas = Grid.Canvas();
+    int first = 0, last = Grid.RowCount() - 1;
+    if (Grid.ColumnSize().Rows() == arNormal) {
+        first = Grid.FixedRows();
+        last = Grid.RowCount() - Grid.FixedFooters() - 1;
+    } else if (Grid.ColumnSize().Rows() == arFixed) {
+        last = Grid.FixedRows() - 1;
     }
     // The sort glyph takes room in the sort row of the sort column (or of a sort key).
-    const bool sortGlyph = SortSettings().Show() && RowCount() - FixedRows() - FixedFooters() > 1 &&
-                           (SortSettings().Column() == ACol || SortIndexes().FindIndex(ACol) >= 0);
+    const bool sortGlyph = Grid.SortSettings().Show() && Grid.RowCount() - Grid.FixedRows() - Grid.FixedFooters() > 1 &&
+                           (Grid.SortSettings().Column() == ACol || Grid.SortIndexes().FindIndex(ACol) >= 0);
     // The filter glyph takes room in the filter row of a column that has values to offer.
     bool filterGlyph = false;
-    if (FilterDropDownAuto()) {
+    if (Grid.FilterDropDownAuto()) {
         std::vector<std::string> values;
-        CollectColumnFilter(ACol, true, false, values);
+        Grid.CollectColumnFilter(ACol, true, false, values);
         filterGlyph = !values.empty();
     }
     // A combo cell shows its drop-down button beside the text when the buttons are always shown.
-    const int comboButton = ControlLook().DropDownAlwaysVisible()
-                                ? static_cast<int>(std::lround(ControlLook().DropDownButtonWidth() * FScaleFactor))
-                                : 0;
+    const int comboButton =
+        Grid.ControlLook().DropDownAlwaysVisible()
+            ? static_cast<int>(std::lround(Grid.ControlLook().DropDownButtonWidth() * Grid.FScaleFactor))
+            : 0;
     int widest = 0;
     for (int r = first; r <= last; ++r) {
-        if (IsXMergedCell(ACol, r)) continue;
-        canvas.Font().Assign(r < FixedRows() || ACol < FixedCols() ? FFixedFont.get() : &GetCellFont(ACol, r));
-        int w = WidestLine(canvas, GetCellEx(ACol, r));
-        if (const TCellGraphic* g = GetCellGraphic(ACol, r)) {
+        if (Grid.IsXMergedCell(ACol, r)) continue;
+        canvas.Font().Assign(r < Grid.FixedRows() || ACol < Grid.FixedCols() ? Grid.FFixedFont.get()
+                                                                             : &Grid.GetCellFont(ACol, r));
+        int w = WidestLine(canvas, Grid.GetCellEx(ACol, r));
+        if (const TCellGraphic* g = Grid.GetCellGraphic(ACol, r)) {
             // A graphic filling the cell counts without the cell's margin and lines.
-            const int graphic = CellGraphicSize(ACol, r).X;
-            w += g->CellHAlign() == haFull ? graphic - FXYOffset.X - 2 * GridLineWidth() - 2 : graphic;
+            const int graphic = Grid.CellGraphicSize(ACol, r).X;
+            w += g->CellHAlign() == haFull ? graphic - Grid.FXYOffset.X - 2 * Grid.GridLineWidth() - 2 : graphic;
         }
-        if (ACol == 0 && IsNode(r)) w += 16;
+        if (ACol == 0 && Grid.IsNode(r)) w += 16;
         if (comboButton > 0) {
-            TEditorType editor = DefaultEditor();
-            GetCellEditorTypeEx(RealColIndex(ACol), r, editor);
-            if (HasComboBox(ACol, r, editor)) w += comboButton;
+            TEditorType editor = Grid.DefaultEditor();
+            Grid.GetCellEditorTypeEx(Grid.RealColIndex(ACol), r, editor);
+            if (Grid.HasComboBox(ACol, r, editor)) w += comboButton;
         }
-        if (sortGlyph && r == SortSettings().Row()) w += 10;
-        if (filterGlyph && r == FilterDropDownRow()) w += 12;
+        if (sortGlyph && r == Grid.SortSettings().Row()) w += 10;
+        if (filterGlyph && r == Grid.FilterDropDownRow()) w += 12;
         widest = std::max(widest, w);
     }
-    const int margin = FXYOffset.X * (XYOffsetTopLeftOnly() ? 1 : 2);
-    return margin + widest + 2 * GridLineWidth() + 2;
+    const int margin = Grid.FXYOffset.X * (Grid.XYOffsetTopLeftOnly() ? 1 : 2);
+    return margin + widest + 2 * Grid.GridLineWidth() + 2;
 }
 
 // The room the node glyphs of column 0 need: the glyph of the node type plus the indent of the
 // deepest node level (rows that are no node count level -1).
-int TExtStringGrid::NodeGlyphColumnWidth()
+int TAutoSizeSteps::NodeGlyphColumnWidth()
 {
-    const TCellNode& node = CellNode();
+    const TCellNode& node = Grid.CellNode();
     int glyph = 4;
     switch (node.NodeType()) {
     case cn3D: glyph = 6; break;
@@ -130,21 +134,22 @@ int TExtStringGrid::NodeGlyphColumnWidth()
     case cnXP: glyph = 4; break;
     }
     int deepest = -1;
-    for (int r = 0; r < RowCount(); ++r) deepest = std::max(deepest, GetNodeLevel(r));
+    for (int r = 0; r < Grid.RowCount(); ++r) deepest = std::max(deepest, Grid.GetNodeLevel(r));
     return glyph + deepest * node.NodeIndent();
 }
 
 void TExtStringGrid::AutoSizeCol(int ACol, int Padding)
 {
     if (ACol < 0 || ACol >= ColCount()) return;
-    int width = AutoSizeColWidth(ACol);
+    int width = TAutoSizeSteps(*this).AutoSizeColWidth(ACol);
     // Column 0 of a grid with nodes is never sized below the room its node glyphs need.
-    if (ACol == 0 && HasNodes()) width = std::max(width, NodeGlyphColumnWidth());
+    if (ACol == 0 && HasNodes()) width = std::max(width, TAutoSizeSteps(*this).NodeGlyphColumnWidth());
     if (!(SizeGrowOnly() && ColWidths(ACol) >= width)) {
         if (OnUpdateColumnSize) OnUpdateColumnSize(this, ACol, width);
-        SetColWidths(ACol, LimitSize(width, MinColWidth(), MaxColWidth()));
+        SetColWidths(ACol, TAutoSizeSteps::LimitSize(width, MinColWidth(), MaxColWidth()));
     }
-    if (Padding != 0) SetColWidths(ACol, LimitSize(ColWidths(ACol) + Padding, MinColWidth(), MaxColWidth()));
+    if (Padding != 0)
+        SetColWidths(ACol, TAutoSizeSteps::LimitSize(ColWidths(ACol) + Padding, MinColWidth(), MaxColWidth()));
 }
 
 void TExtStringGrid::AutoGrowCol(int ACol, int Padding)
@@ -163,27 +168,29 @@ void TExtStringGrid::AutoGrowColumns(bool DoFixedCols, int Padding)
 }
 
 // The tallest text of the row (its lines in the cell's font) plus margins and grid lines.
-int TExtStringGrid::AutoSizeRowHeight(int ARow)
+int TAutoSizeSteps::AutoSizeRowHeight(int ARow)
 {
-    gfx::TCanvas& canvas = Canvas();
+    gfx::TCanvas& canvas = Grid.Canvas();
     int tallest = 0;
-    for (int c = 0; c < ColCount(); ++c) {
-        if (IsYMergedCell(c, ARow) || IsIgnoredColumn(c)) continue;
-        canvas.Font().Assign(ARow < FixedRows() || c < FixedCols() ? FFixedFont.get() : &GetCellFont(c, ARow));
-        const std::string text = GetCellEx(c, ARow);
+    for (int c = 0; c < Grid.ColCount(); ++c) {
+        if (Grid.IsYMergedCell(c, ARow) || Grid.IsIgnoredColumn(c)) continue;
+        canvas.Font().Assign(ARow < Grid.FixedRows() || c < Grid.FixedCols() ? Grid.FFixedFont.get()
+                                                                             : &Grid.GetCellFont(c, ARow));
+        const std::string text = Grid.GetCellEx(c, ARow);
         tallest = std::max(tallest, LineCount(text) * canvas.TextHeight("gh"));
     }
-    const int margin = FXYOffset.Y * (XYOffsetTopLeftOnly() ? 1 : 2);
-    return margin + tallest + 2 * GridLineWidth() + (XYOffsetTopLeftOnly() ? 2 : 0);
+    const int margin = Grid.FXYOffset.Y * (Grid.XYOffsetTopLeftOnly() ? 1 : 2);
+    return margin + tallest + 2 * Grid.GridLineWidth() + (Grid.XYOffsetTopLeftOnly() ? 2 : 0);
 }
 
 void TExtStringGrid::AutoSizeRow(int ARow, int Padding)
 {
     if (ARow < 0 || ARow >= RowCount()) return;
-    const int height = AutoSizeRowHeight(ARow);
+    const int height = TAutoSizeSteps(*this).AutoSizeRowHeight(ARow);
     if (!(SizeGrowOnly() && RowHeights(ARow) >= height))
-        SetRowHeights(ARow, LimitSize(height, MinRowHeight(), MaxRowHeight()));
-    if (Padding != 0) SetRowHeights(ARow, LimitSize(RowHeights(ARow) + Padding, MinRowHeight(), MaxRowHeight()));
+        SetRowHeights(ARow, TAutoSizeSteps::LimitSize(height, MinRowHeight(), MaxRowHeight()));
+    if (Padding != 0)
+        SetRowHeights(ARow, TAutoSizeSteps::LimitSize(RowHeights(ARow) + Padding, MinRowHeight(), MaxRowHeight()));
 }
 
 // Suppressed rows (height 0) stay suppressed. Without word wrap a row is sized to its count
@@ -215,7 +222,8 @@ void TExtStringGrid::SizeRowToLines(int ARow, int Padding)
     gfx::TCanvas& canvas = Canvas();
     canvas.Font().Assign(&GetCellFont(std::min(FixedCols(), ColCount() - 1), ARow));
     const int line = canvas.TextHeight("gh");
-    SetRowHeights(ARow, LimitSize(Padding + lines * (line + 2), MinRowHeight(), MaxRowHeight()) + FXYOffset.Y);
+    SetRowHeights(ARow, TAutoSizeSteps::LimitSize(Padding + lines * (line + 2), MinRowHeight(), MaxRowHeight()) +
+                            FXYOffset.Y);
 }
 
 void TExtStringGrid::SizeToCols()

@@ -12,41 +12,42 @@
 
 namespace grid {
 
-TExtStringGrid::TColumnRange TExtStringGrid::ResolveColumnRange(int FromRow, int ToRow, bool ForceReal)
+TColumnRange TColumnCalc::ResolveColumnRange(int FromRow, int ToRow, bool ForceReal)
 {
     if (FromRow == -1 || ToRow == -1) {
-        FromRow = FixedRows();
-        ToRow = RowCount() - FixedFooters() - 1;
+        FromRow = Grid.FixedRows();
+        ToRow = Grid.RowCount() - Grid.FixedFooters() - 1;
     }
-    bool footerShown = FloatingFooter().Visible();
-    bool real = ForceReal || (footerShown ? ToRow > RowCount() - 1 : ToRow > RowCount());
+    bool footerShown = Grid.FloatingFooter().Visible();
+    bool real = ForceReal || (footerShown ? ToRow > Grid.RowCount() - 1 : ToRow > Grid.RowCount());
     TColumnRange range{FromRow, ToRow, real, {}};
     if (real)
-        for (int i = 0; i < NumHiddenRows(); ++i) range.Hidden.emplace(GridItems(i).Idx(), &GridItems(i));
+        for (int i = 0; i < Grid.NumHiddenRows(); ++i)
+            range.Hidden.emplace(Grid.GridItems(i).Idx(), &Grid.GridItems(i));
     return range;
 }
 
 // Node and summary rows of a grouped grid stay out, hidden rows always count; so do the
 // covered cells of merged blocks.
-bool TExtStringGrid::ColumnCalcCounts(int ACol, int ARow, const TColumnRange& Range)
+bool TColumnCalc::ColumnCalcCounts(int ACol, int ARow, const TColumnRange& Range)
 {
     if (Range.Real && Range.Hidden.contains(ARow)) return true;
-    int d = Range.Real ? DisplRowIndex(ARow) : ARow;
-    bool grouped = FGroupColumn != -1;
-    if (grouped && (IsNode(d) || IsSummary(d))) return false;
-    return IsBaseCell(ACol, d);
+    int d = Range.Real ? Grid.DisplRowIndex(ARow) : ARow;
+    bool grouped = Grid.FGroupColumn != -1;
+    if (grouped && (Grid.IsNode(d) || Grid.IsSummary(d))) return false;
+    return Grid.IsBaseCell(ACol, d);
 }
 
 // Real-row texts of hidden rows come from their records, others from the displayed row.
-std::string TExtStringGrid::ColumnRowText(int ACol, int ARow, const TColumnRange& Range)
+std::string TColumnCalc::ColumnRowText(int ACol, int ARow, const TColumnRange& Range)
 {
-    if (!Range.Real) return GetCellEx(ACol, ARow);
+    if (!Range.Real) return Grid.GetCellEx(ACol, ARow);
     auto it = Range.Hidden.find(ARow);
-    if (it == Range.Hidden.end()) return GetCellEx(ACol, DisplRowIndex(ARow));
+    if (it == Range.Hidden.end()) return Grid.GetCellEx(ACol, Grid.DisplRowIndex(ARow));
     const rtl::TStrings& items = it->second->Items();
-    int rc = RealColIndex(ACol);
+    int rc = Grid.RealColIndex(ACol);
     std::string text = rc >= 0 && rc < items.Count() ? items.Get(rc) : std::string();
-    GetDisplText(ACol, ARow, text);
+    Grid.GetDisplText(ACol, ARow, text);
     return text;
 }
 
@@ -54,22 +55,23 @@ std::string TExtStringGrid::AllCellText(int ACol, int ARow)
 {
     if (ARow < 0) return {};
     if (NumHiddenRows() == 0) return GetCellEx(ACol, ARow);
-    TColumnRange range = ResolveColumnRange(ARow, ARow, true);
-    return ColumnRowText(ACol, ARow, range);
+    TColumnCalc calc(*this);
+    TColumnRange range = calc.ResolveColumnRange(ARow, ARow, true);
+    return calc.ColumnRowText(ACol, ARow, range);
 }
 
-double TExtStringGrid::ColumnRowValue(int ACol, int ARow, const TColumnRange& Range)
+double TColumnCalc::ColumnRowValue(int ACol, int ARow, const TColumnRange& Range)
 {
     double value = 0.0;
     if (!TryColumnRowValue(ACol, ARow, Range, value)) throw VIdoZovuVozir("Cell does not contain a float value");
     return value;
 }
 
-bool TExtStringGrid::TryColumnRowValue(int ACol, int ARow, const TColumnRange& Range, double& Value)
+bool TColumnCalc::TryColumnRowValue(int ACol, int ARow, const TColumnRange& Range, double& Value)
 {
     std::string text = ColumnRowText(ACol, ARow, Range);
     if (!Range.Real && text.find('<') != std::string::npos) text = StripHtmlTags(text);
-    return TryTextToFloat(text, Value);
+    return TExtStringGrid::TryTextToFloat(text, Value);
 }
 
 namespace {
@@ -95,16 +97,17 @@ private:
 
 double TExtStringGrid::ColumnSum(int ACol, int FromRow, int ToRow)
 {
-    return ColumnSumIn(ACol, ResolveColumnRange(FromRow, ToRow));
+    TColumnCalc calc(*this);
+    return calc.ColumnSumIn(ACol, calc.ResolveColumnRange(FromRow, ToRow));
 }
 
-double TExtStringGrid::ColumnSumIn(int ACol, const TColumnRange& Range)
+double TColumnCalc::ColumnSumIn(int ACol, const TColumnRange& Range)
 {
-    TCalcNotification notify(*this, Range.From);
+    TCalcNotification notify(Grid, Range.From);
     double sum = 0.0;
     for (int r = Range.From; r <= Range.To; ++r) {
         if (!ColumnCalcCounts(ACol, r, Range)) continue;
-        ExportNotification(esExportNextRow, r);
+        Grid.ExportNotification(TExtStringGrid::esExportNextRow, r);
         double v = 0.0;
         if (TryColumnRowValue(ACol, r, Range, v)) sum += v;
     }
@@ -113,10 +116,11 @@ double TExtStringGrid::ColumnSumIn(int ACol, const TColumnRange& Range)
 
 double TExtStringGrid::ColumnAvg(int ACol, int FromRow, int ToRow)
 {
-    return ColumnAvgIn(ACol, ResolveColumnRange(FromRow, ToRow));
+    TColumnCalc calc(*this);
+    return calc.ColumnAvgIn(ACol, calc.ResolveColumnRange(FromRow, ToRow));
 }
 
-double TExtStringGrid::ColumnAvgIn(int ACol, const TColumnRange& Range)
+double TColumnCalc::ColumnAvgIn(int ACol, const TColumnRange& Range)
 {
     if (Range.To < Range.From) return 0.0;
     return ColumnSumIn(ACol, Range) / (Range.To - Range.From + 1);
@@ -124,23 +128,25 @@ double TExtStringGrid::ColumnAvgIn(int ACol, const TColumnRange& Range)
 
 double TExtStringGrid::ColumnMin(int ACol, int FromRow, int ToRow)
 {
-    return ColumnExtremeIn(ACol, ResolveColumnRange(FromRow, ToRow), false);
+    TColumnCalc calc(*this);
+    return calc.ColumnExtremeIn(ACol, calc.ResolveColumnRange(FromRow, ToRow), false);
 }
 
 double TExtStringGrid::ColumnMax(int ACol, int FromRow, int ToRow)
 {
-    return ColumnExtremeIn(ACol, ResolveColumnRange(FromRow, ToRow), true);
+    TColumnCalc calc(*this);
+    return calc.ColumnExtremeIn(ACol, calc.ResolveColumnRange(FromRow, ToRow), true);
 }
 
 // Starts from the first row's value whether or not that row counts; later rows whose text
 // is no number are passed over.
-double TExtStringGrid::ColumnExtremeIn(int ACol, const TColumnRange& Range, bool Max)
+double TColumnCalc::ColumnExtremeIn(int ACol, const TColumnRange& Range, bool Max)
 {
-    TCalcNotification notify(*this, Range.From);
+    TCalcNotification notify(Grid, Range.From);
     double result = ColumnRowValue(ACol, Range.From, Range);
     for (int r = Range.From; r <= Range.To; ++r) {
         if (!ColumnCalcCounts(ACol, r, Range)) continue;
-        ExportNotification(esExportNextRow, r);
+        Grid.ExportNotification(TExtStringGrid::esExportNextRow, r);
         double v = 0.0;
         if (TryColumnRowValue(ACol, r, Range, v) && (Max ? v > result : v < result)) result = v;
     }
@@ -149,17 +155,18 @@ double TExtStringGrid::ColumnExtremeIn(int ACol, const TColumnRange& Range, bool
 
 double TExtStringGrid::ColumnStdDev(int ACol, int FromRow, int ToRow)
 {
-    return ColumnStdDevIn(ACol, ResolveColumnRange(FromRow, ToRow));
+    TColumnCalc calc(*this);
+    return calc.ColumnStdDevIn(ACol, calc.ResolveColumnRange(FromRow, ToRow));
 }
 
 // Population standard deviation; every row of the range takes part. An empty range has
 // no spread: 0.
-double TExtStringGrid::ColumnStdDevIn(int ACol, const TColumnRange& Range)
+double TColumnCalc::ColumnStdDevIn(int ACol, const TColumnRange& Range)
 {
     int n = Range.To - Range.From + 1;
     if (n <= 0) return 0.0;
     double mean = ColumnAvgIn(ACol, Range);
-    TCalcNotification notify(*this, Range.From);
+    TCalcNotification notify(Grid, Range.From);
     double s = 0.0;
     for (int r = Range.From; r <= Range.To; ++r) {
         double d = ColumnRowValue(ACol, r, Range) - mean;
@@ -170,18 +177,19 @@ double TExtStringGrid::ColumnStdDevIn(int ACol, const TColumnRange& Range)
 
 double TExtStringGrid::ColumnDistinct(int ACol, int FromRow, int ToRow)
 {
-    return ColumnDistinctIn(ACol, ResolveColumnRange(FromRow, ToRow));
+    TColumnCalc calc(*this);
+    return calc.ColumnDistinctIn(ACol, calc.ResolveColumnRange(FromRow, ToRow));
 }
 
 // The texts are compared without regard to case by the locale's rules; an empty text is a
 // value too. Sorting once keeps this fast on long columns.
-double TExtStringGrid::ColumnDistinctIn(int ACol, const TColumnRange& Range)
+double TColumnCalc::ColumnDistinctIn(int ACol, const TColumnRange& Range)
 {
-    TCalcNotification notify(*this, Range.From);
+    TCalcNotification notify(Grid, Range.From);
     std::vector<std::string> texts;
     if (Range.To >= Range.From) texts.reserve(static_cast<std::size_t>(Range.To - Range.From + 1));
     for (int r = Range.From; r <= Range.To; ++r) {
-        ExportNotification(esExportNextRow, r);
+        Grid.ExportNotification(TExtStringGrid::esExportNextRow, r);
         texts.push_back(ColumnRowText(ACol, r, Range));
     }
     auto less = [](const std::string& a, const std::string& b) { return rtl::AnsiCompareText(a, b) < 0; };
@@ -218,7 +226,7 @@ double TExtStringGrid::RowSum(int ARow, int FromCol, int ToCol)
     double sum = 0.0;
     for (int c = FromCol; c <= ToCol; ++c) {
         double v = 0.0;
-        if (IsBaseCell(c, ARow) && TryColumnRowValue(c, ARow, shown, v)) sum += v;
+        if (IsBaseCell(c, ARow) && TColumnCalc(*this).TryColumnRowValue(c, ARow, shown, v)) sum += v;
     }
     return sum;
 }
@@ -236,7 +244,7 @@ double TExtStringGrid::RowMin(int ARow, int FromCol, int ToCol)
     double result = GetFloats(FromCol, ARow);
     for (int c = FromCol; c <= ToCol; ++c) {
         double v = 0.0;
-        if (IsBaseCell(c, ARow) && TryColumnRowValue(c, ARow, shown, v) && v < result) result = v;
+        if (IsBaseCell(c, ARow) && TColumnCalc(*this).TryColumnRowValue(c, ARow, shown, v) && v < result) result = v;
     }
     return result;
 }
@@ -247,7 +255,7 @@ double TExtStringGrid::RowMax(int ARow, int FromCol, int ToCol)
     double result = GetFloats(FromCol, ARow);
     for (int c = FromCol; c <= ToCol; ++c) {
         double v = 0.0;
-        if (IsBaseCell(c, ARow) && TryColumnRowValue(c, ARow, shown, v) && v > result) result = v;
+        if (IsBaseCell(c, ARow) && TColumnCalc(*this).TryColumnRowValue(c, ARow, shown, v) && v > result) result = v;
     }
     return result;
 }

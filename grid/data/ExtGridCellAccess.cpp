@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridRichPlainText.h"
 #include "grid/core/ExtGridHiddenColumns.h"
 #include "grid/core/ExtGridHiddenRows.h"
 #include "grid/foundation/EsgHTMLEUtil.h"

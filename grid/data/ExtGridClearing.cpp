@@ -21,28 +21,27 @@ rtl::TRect OrderedRect(const rtl::TRect& s)
 
 // A freed user object is also forgotten by the cell: with ClearTextOnly the property object
 // stays, and it must not keep pointing at the object just freed.
-void TExtStringGrid::ClearOneCell(int ACol, int ARow, int RealCol)
+void TExtGridExchangePart::ClearOneCell(int ACol, int ARow, int RealCol)
 {
-    const TExtGridExchangePart& options = ExchangePart();
-    if (options.OwnsObjects) {
-        if (rtl::TObject* obj = GetObjectEx(RealCol, ARow)) {
-            SetObjectEx(RealCol, ARow, nullptr);
+    if (OwnsObjects) {
+        if (rtl::TObject* obj = Grid.GetObjectEx(RealCol, ARow)) {
+            Grid.SetObjectEx(RealCol, ARow, nullptr);
             delete obj;
         }
     }
-    if (!options.ClearTextOnly && HasCellProperties(RealCol, ARow)) {
+    if (!ClearTextOnly && Grid.HasCellProperties(RealCol, ARow)) {
         // A property object freed by clearing takes a graphic the grid owns with it; freeing
         // the property object alone would leave that graphic allocated with nothing referring to it.
-        if (options.NilObjects) {
-            WipeCell(RealCol, ARow);
+        if (NilObjects) {
+            Grid.WipeCell(RealCol, ARow);
         } else {
-            FreeCellProperties(RealCol, ARow, RealCol, ARow);
+            Grid.FreeCellProperties(RealCol, ARow, RealCol, ARow);
         }
     }
-    if (HasState(rtl::csDestroying)) return;
-    if (!GetGridCell(RealCol, ARow).empty()) {
-        SetCellEx(RealCol, ARow, "");
-        if (RealCol != ACol && HasParent()) RepaintCell(ACol, ARow);
+    if (Grid.HasState(rtl::csDestroying)) return;
+    if (!Grid.GetGridCell(RealCol, ARow).empty()) {
+        Grid.SetCellEx(RealCol, ARow, "");
+        if (RealCol != ACol && Grid.HasParent()) Grid.RepaintCell(ACol, ARow);
     }
 }
 
@@ -51,10 +50,11 @@ void TExtStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
     // The cells of a displayed column are stored at its displayed index (hidden columns keep
     // theirs beyond ColCount), so the displayed-to-real translation that SaveHiddenCells asks
     // for lands on the displayed index itself: the cells the user sees are the ones cleared.
+    TExtGridExchangePart& part = ExchangePart();
     for (int r = ARow1; r <= ARow2; ++r) {
-        for (int c = ACol1; c <= ACol2; ++c) ClearOneCell(c, r, c);
+        for (int c = ACol1; c <= ACol2; ++c) part.ClearOneCell(c, r, c);
     }
-    const TExtGridExchangePart& options = ExchangePart();
+    const TExtGridExchangePart& options = part;
     if (!options.SaveHiddenCells && NumHiddenColumns() > 0 && HasParent()) Invalidate();
     // Property objects may also sit in cells beyond the counts (kept through shrinks): the
     // grid is only known to hold none when the cleared area covers those too.
@@ -65,32 +65,37 @@ void TExtStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
     CellsChanged(rtl::TRect{RealColIndex(ACol1), ARow1, RealColIndex(ACol2), ARow2});
 }
 
-bool TExtStringGrid::CanClearLines(int Count) const { return Count >= 1 && RowCount() > 0 && ColCount() > 0; }
+bool TExtGridExchangePart::CanClearLines(int Count) const
+{
+    return Count >= 1 && Grid.RowCount() > 0 && Grid.ColCount() > 0;
+}
 
 void TExtStringGrid::ClearRows(int RowIndex, int RCount)
 {
-    if (CanClearLines(RCount)) ClearRect(0, RowIndex, ColCount() + NumHiddenColumns() - 1, RowIndex + RCount - 1);
+    if (ExchangePart().CanClearLines(RCount))
+        ClearRect(0, RowIndex, ColCount() + NumHiddenColumns() - 1, RowIndex + RCount - 1);
 }
 
 void TExtStringGrid::ClearCols(int ColIndex, int CCount)
 {
-    if (CanClearLines(CCount)) ClearRect(ColIndex, 0, ColIndex + CCount - 1, RowCount() - 1);
+    if (ExchangePart().CanClearLines(CCount)) ClearRect(ColIndex, 0, ColIndex + CCount - 1, RowCount() - 1);
 }
 
 void TExtStringGrid::ClearNormalRows(int RowIndex, int RCount)
 {
-    if (CanClearLines(RCount))
+    if (ExchangePart().CanClearLines(RCount))
         ClearRect(FixedCols(), RowIndex, ColCount() + NumHiddenColumns() - FixedRightCols() - 1, RowIndex + RCount - 1);
 }
 
 void TExtStringGrid::ClearNormalCols(int ColIndex, int CCount)
 {
-    if (CanClearLines(CCount)) ClearRect(ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - FixedFooters() - 1);
+    if (ExchangePart().CanClearLines(CCount))
+        ClearRect(ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - FixedFooters() - 1);
 }
 
 void TExtStringGrid::ClearNormalCells()
 {
-    if (!CanClearLines(1)) return;
+    if (!ExchangePart().CanClearLines(1)) return;
     if (FixedCols() == 0 && HasNodes()) RemoveAllNodes();
     ClearRect(FixedCols(), FixedRows(), ColCount() + NumHiddenColumns() - FixedRightCols() - 1,
               RowCount() - FixedFooters() - 1);
@@ -124,15 +129,15 @@ void TExtStringGrid::ClearSelection()
     saveHidden = saved;
 }
 
-void TExtStringGrid::ClearNodesForClear()
+void TExtGridExchangePart::ClearNodesForClear()
 {
-    if (HasNodes()) ExpandAll();
-    if (!HasState(rtl::csDestroying) && HasNodes()) RemoveAllNodes();
+    if (Grid.HasNodes()) Grid.ExpandAll();
+    if (!Grid.HasState(rtl::csDestroying) && Grid.HasNodes()) Grid.RemoveAllNodes();
 }
 
 void TExtStringGrid::Clear()
 {
-    ClearNodesForClear();
+    ExchangePart().ClearNodesForClear();
     if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, ColCount() + NumHiddenColumns() - 1, RowCount() - 1);
     FSearchInc.clear();
     if (NumHiddenColumns() > 0 && HasParent()) Invalidate();
@@ -141,7 +146,7 @@ void TExtStringGrid::Clear()
 void TExtStringGrid::ClearAll()
 {
     if (HasState(rtl::csDestroying)) return;
-    ClearNodesForClear();
+    ExchangePart().ClearNodesForClear();
     if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, FMaxColCount - 1, FMaxRowCount - 1);
     FSearchInc.clear();
     for (int i = 0; i < GridItemCount(); ++i) {

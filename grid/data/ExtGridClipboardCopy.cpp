@@ -138,35 +138,36 @@ bool CellEditableForPaste(TExtStringGrid& grid, int ACol, int ARow)
     return canEdit;
 }
 
-std::string TExtStringGrid::BuildSelectionText(const rtl::TRect& R, bool Disjunct)
+std::string TExtGridExchangePart::BuildSelectionText(const rtl::TRect& R, bool Disjunct)
 {
-    ExchangePart().ClipTopLeft = rtl::TPoint{R.Left, R.Top};
+    ClipTopLeft = rtl::TPoint{R.Left, R.Top};
     const bool manyRows = R.Bottom > R.Top;
-    const bool spansData = R.Top <= FixedRows() && R.Bottom >= RowCount() - FixedFooters() - 1;
-    const TMouseActions& ma = MouseActions();
+    const bool spansData = R.Top <= Grid.FixedRows() && R.Bottom >= Grid.RowCount() - Grid.FixedFooters() - 1;
+    const TMouseActions& ma = Grid.MouseActions();
     std::string out;
-    if (manyRows) ExportNotification(esExportStart, -1);
+    if (manyRows) Grid.ExportNotification(TExtStringGrid::esExportStart, -1);
     for (int r = R.Top; r <= R.Bottom; ++r) {
-        if (manyRows) ExportNotification(spansData ? esExportNewRow : esExportSelRow, r);
+        if (manyRows)
+            Grid.ExportNotification(spansData ? TExtStringGrid::esExportNewRow : TExtStringGrid::esExportSelRow, r);
         bool rowTaken = !ma.DisjunctRowSelect() || !Disjunct || ma.DisjunctColSelect();
-        if (!rowTaken) rowTaken = RowSelect(ma.RowSelectPersistent() ? RealRowIndex(r) : r);
+        if (!rowTaken) rowTaken = Grid.RowSelect(ma.RowSelectPersistent() ? Grid.RealRowIndex(r) : r);
         if (!rowTaken) continue;
         for (int c = R.Left; c <= R.Right; ++c) {
-            if (ma.DisjunctColSelect() && Disjunct && !IsColSelected(c)) continue;
-            out += ClipboardCellText(*this, c, r);
+            if (ma.DisjunctColSelect() && Disjunct && !Grid.IsColSelected(c)) continue;
+            out += ClipboardCellText(Grid, c, r);
             if (c != R.Right) out += '\t';
         }
         if (manyRows) out += "\r\n";
     }
-    if (manyRows) ExportNotification(esExportDone, -1);
+    if (manyRows) Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
     return out;
 }
 
-std::string TExtStringGrid::GetSelectionAsText() { return BuildSelectionText(Selection(), false); }
+std::string TExtStringGrid::GetSelectionAsText() { return ExchangePart().BuildSelectionText(Selection(), false); }
 
 void TExtStringGrid::CopyToClipboardInternal(const rtl::TRect& R, bool Disjunct)
 {
-    const std::string text = BuildSelectionText(R, Disjunct);
+    const std::string text = ExchangePart().BuildSelectionText(R, Disjunct);
     ui::TClipboard& cb = ui::Clipboard();
     cb.Open();
     try {

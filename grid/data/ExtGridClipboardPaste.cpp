@@ -206,11 +206,11 @@ void RepeatPasteOverSelection(TExtStringGrid& grid, const rtl::TRect& Sel, int O
 
 // --- paste worker
 
-int TExtStringGrid::PasteCellBlock(int ACol, int ARow, int& OutRows, int& OutCols)
+int TExtGridExchangePart::PasteCellBlock(int ACol, int ARow, int& OutRows, int& OutCols)
 {
     ui::TClipboard& cb = ui::Clipboard();
     cb.Open();
-    BeforePasteCells();
+    Grid.BeforePasteCells();
     int result = 0;
     try {
         // The whole block is read and checked, and its place in the grid too, before the
@@ -218,27 +218,29 @@ int TExtStringGrid::PasteCellBlock(int ACol, int ARow, int& OutRows, int& OutCol
         rtl::TStringStream stream(cb.GetData(CF_GRIDCELLS()));
         TBinCellBlock block = ReadBinCellBlock(stream);
         const TGridPropIO& header = block.Header;
-        CheckBinCellPlacement(rtl::TPoint{ACol, ARow}, block);
-        const TNavigation& nav = Navigation();
+        Grid.CheckBinCellPlacement(rtl::TPoint{ACol, ARow}, block);
+        const TNavigation& nav = Grid.Navigation();
         if (nav.AllowClipboardRowGrow() || nav.AllowClipboardColGrow() || nav.ClipboardPasteAction() == paInsert) {
-            if (nav.AllowClipboardColGrow() && ACol + header.ColCount >= ColCount()) SetColCount(ACol + header.ColCount);
-            if (nav.AllowClipboardRowGrow() && ARow + header.RowCount >= RowCount()) SetRowCount(ARow + header.RowCount);
-            OutCols = ColCount();
-            OutRows = RowCount();
-            if (nav.ClipboardPasteAction() == paInsert) InsertRows(ARow, header.RowCount);
+            if (nav.AllowClipboardColGrow() && ACol + header.ColCount >= Grid.ColCount())
+                Grid.SetColCount(ACol + header.ColCount);
+            if (nav.AllowClipboardRowGrow() && ARow + header.RowCount >= Grid.RowCount())
+                Grid.SetRowCount(ARow + header.RowCount);
+            OutCols = Grid.ColCount();
+            OutRows = Grid.RowCount();
+            if (nav.ClipboardPasteAction() == paInsert) Grid.InsertRows(ARow, header.RowCount);
         }
-        PlaceBinCellBlock(rtl::TPoint{ACol, ARow}, block);
+        Grid.PlaceBinCellBlock(rtl::TPoint{ACol, ARow}, block);
         const rtl::TRect pasted = rtl::Rect(ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1);
-        const rtl::TPoint from = header.ID == static_cast<long long>(Handle()) ? ClipTopLeft() : rtl::TPoint{-1, -1};
-        MarkRowsModified(from, pasted, ClipLastOp());
+        const rtl::TPoint from = header.ID == static_cast<long long>(Grid.Handle()) ? ClipTopLeft : rtl::TPoint{-1, -1};
+        Grid.MarkRowsModified(from, pasted, ClipLastOp);
         result = header.ColCount * header.RowCount;
     } catch (...) {
         cb.Close();
-        AfterPasteCells();
+        Grid.AfterPasteCells();
         throw;
     }
     cb.Close();
-    AfterPasteCells();
+    Grid.AfterPasteCells();
     return result;
 }
 
@@ -248,7 +250,7 @@ int TExtStringGrid::PasteFromClipboardInternal(int ACol, int ARow, int& OutRows,
     OutCols = 0;
     ui::TClipboard& cb = ui::Clipboard();
     if (AllowFormattedClipboard() && cb.HasFormat(CF_GRIDCELLS()))
-        return PasteCellBlock(ACol, ARow, OutRows, OutCols);
+        return ExchangePart().PasteCellBlock(ACol, ARow, OutRows, OutCols);
     if (Navigation().AllowRTFClipboard() && cb.HasFormat(CF_RTF())) {
         std::string rich = cb.GetData(CF_RTF());
         const std::size_t zero = rich.find('\0');

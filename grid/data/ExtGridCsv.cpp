@@ -355,19 +355,28 @@ std::string DecodeCsvText(std::string Bytes)
 
 // ----- writing
 
-void TExtStringGrid::SaveToCSV(const std::string& FileName, bool Unicode) { SaveCSVInternal(FileName, false, Unicode); }
-
-void TExtStringGrid::AppendToCSV(const std::string& FileName, bool Unicode) { SaveCSVInternal(FileName, true, Unicode); }
-
-void TExtStringGrid::SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode)
+void TExtStringGrid::SaveToCSV(const std::string& FileName, bool Unicode)
 {
-    const TExtGridExchangePart& options = ExchangePart();
-    const TCsvWriteOptions o{Delimiter().empty() ? ',' : Delimiter()[0], options.QuoteQuotedCells,
-                             options.QuoteEmptyCells, options.AlwaysQuotes, options.JavaCSV, Multilinecells()};
+    ExchangePart().SaveCSVInternal(FileName, false, Unicode);
+}
+
+void TExtStringGrid::AppendToCSV(const std::string& FileName, bool Unicode)
+{
+    ExchangePart().SaveCSVInternal(FileName, true, Unicode);
+}
+
+void TExtGridExchangePart::SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode)
+{
+    const TCsvWriteOptions o{Grid.Delimiter().empty() ? ',' : Grid.Delimiter()[0],
+                             QuoteQuotedCells,
+                             QuoteEmptyCells,
+                             AlwaysQuotes,
+                             JavaCSV,
+                             Grid.Multilinecells()};
     // An appended file is written anew: its old lines, in its own encoding unless Unicode
     // asks for the grid's, then the grid's rows.
     std::string previous;
-    rtl::TTextEncoding encoding = Unicode ? Encoding() : rtl::TTextEncoding::teAnsi;
+    rtl::TTextEncoding encoding = Unicode ? Grid.Encoding() : rtl::TTextEncoding::teAnsi;
     bool marked = true;
     if (Append && rtl::FileExists(FileName)) {
         TFileStringList old;
@@ -389,24 +398,24 @@ void TExtStringGrid::SaveCSVInternal(const std::string& FileName, bool Append, b
     }
     TEncodedFileWriter out(FileName, encoding, marked);
     out.Text() = std::move(previous);
-    const int firstCol = SaveStartCol();
-    const int lastCol = SaveEndCol() + (options.SaveHiddenCells ? NumHiddenColumns() : 0);
-    TFileProgressReporter progress(OnFileProgress, this);
-    ExportNotification(esExportStart, SaveStartRow());
+    const int firstCol = Grid.SaveStartCol();
+    const int lastCol = Grid.SaveEndCol() + (SaveHiddenCells ? Grid.NumHiddenColumns() : 0);
+    TFileProgressReporter progress(Grid.OnFileProgress, &Grid);
+    Grid.ExportNotification(TExtStringGrid::esExportStart, Grid.SaveStartRow());
     std::vector<int> storeCols;
     for (int c = firstCol; c <= lastCol; ++c) storeCols.push_back(SavedStoreCol(c));
-    for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
-        ExportNotification(esExportNextRow, r);
+    for (int r = Grid.SaveStartRow(); r <= Grid.SaveEndRow(); ++r) {
+        Grid.ExportNotification(TExtStringGrid::esExportNextRow, r);
         std::string& line = out.Text();
         for (std::size_t i = 0; i < storeCols.size(); ++i) {
             if (i > 0) line += o.Delimiter;
-            AppendCsvField(line, SaveCellText(storeCols[i], r), o);
+            AppendCsvField(line, Grid.SaveCellText(storeCols[i], r), o);
         }
         line += "\r\n";
         out.WriteIfFull();
-        progress.ReportRow(r - SaveStartRow(), SaveEndRow() - SaveStartRow() + 1);
+        progress.ReportRow(r - Grid.SaveStartRow(), Grid.SaveEndRow() - Grid.SaveStartRow() + 1);
     }
-    ExportNotification(esExportDone, -1);
+    Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
     out.Commit();
 }
 
@@ -416,7 +425,7 @@ void TExtStringGrid::LoadFromCSV(const std::string& FileName, int MaxRows, int I
 {
     rtl::TFileStream file(FileName, rtl::fmOpenRead | rtl::fmShareDenyWrite);
     if (file.Size() == 0) return;
-    LoadCSVInternal(file, false, IgnoreRows, MaxRows);
+    ExchangePart().LoadCSVInternal(file, false, IgnoreRows, MaxRows);
 }
 
 // The bytes are read in the given encoding and handed on as UTF-8.
@@ -442,25 +451,25 @@ void TExtStringGrid::LoadFromCSV(const std::string& FileName, rtl::TTextEncoding
     const std::string encoded = rtl::EncodeText(text, rtl::TTextEncoding::teUTF8);
     utf8.WriteBuffer(encoded.data(), static_cast<long long>(encoded.size()));
     utf8.SetPosition(0);
-    LoadCSVInternal(utf8, false, IgnoreRows, MaxRows);
+    ExchangePart().LoadCSVInternal(utf8, false, IgnoreRows, MaxRows);
 }
 
 void TExtStringGrid::LoadFromCSVStream(rtl::TStream& Stream, int MaxRows, int IgnoreRows)
 {
-    LoadCSVInternal(Stream, false, IgnoreRows, MaxRows);
+    ExchangePart().LoadCSVInternal(Stream, false, IgnoreRows, MaxRows);
 }
 
 void TExtStringGrid::InsertFromCSV(const std::string& FileName, int MaxRows, int IgnoreRows)
 {
     rtl::TFileStream file(FileName, rtl::fmOpenRead | rtl::fmShareDenyWrite);
     if (file.Size() == 0) return;
-    LoadCSVInternal(file, true, IgnoreRows, MaxRows);
+    ExchangePart().LoadCSVInternal(file, true, IgnoreRows, MaxRows);
 }
 
 // The grid is sized once for all lines (growing it in steps while reading would copy the
 // row books again and again on large files); the row count ends as the rows read plus the
 // fixed footers, as with stepwise growth.
-void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows)
+void TExtGridExchangePart::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows)
 {
     std::string decoded;
     {
@@ -469,24 +478,23 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
         if (!bytes.empty()) Stream.ReadBuffer(bytes.data(), static_cast<long long>(bytes.size()));
         decoded = DecodeCsvText(std::move(bytes));
     }
-    const TExtGridExchangePart& options = ExchangePart();
-    TCsvRecords records(decoded, IgnoreRows, options.MultiLineCSVImport);
+    TCsvRecords records(decoded, IgnoreRows, MultiLineCSVImport);
     const std::size_t recordCount = records.Count();
     if (recordCount == 0) throw rtl::Exception("File is empty");
 
-    LoadCellsUnderUpdate(*this, [&] {
-        int row = DoInsert ? RowCount() : SaveStartRow();
+    LoadCellsUnderUpdate(Grid, [&] {
+        int row = DoInsert ? Grid.RowCount() : Grid.SaveStartRow();
         std::vector<std::string> footerRow;
-        const bool keepFooter = DoInsert && FloatingFooter().Visible() && RowCount() > 0;
+        const bool keepFooter = DoInsert && Grid.FloatingFooter().Visible() && Grid.RowCount() > 0;
         if (keepFooter) {
-            row = RowCount() - 1;
-            for (int c = 0; c < TotalColCount(); ++c) {
-                footerRow.push_back(GetGridCell(c, row));
-                SetGridCell(c, row, "");
+            row = Grid.RowCount() - 1;
+            for (int c = 0; c < Grid.TotalColCount(); ++c) {
+                footerRow.push_back(Grid.GetGridCell(c, row));
+                Grid.SetGridCell(c, row, "");
             }
         }
         std::string_view record;
-        char delimiter = Delimiter().empty() ? 0 : Delimiter()[0];
+        char delimiter = Grid.Delimiter().empty() ? 0 : Grid.Delimiter()[0];
         if (delimiter == 0) {
             records.Next(record);
             const std::string first(record);
@@ -495,34 +503,34 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
             delimiter = DetectCsvDelimiter(first, second);
             records.Rewind();
         }
-        const std::size_t skip = options.LoadFirstRow ? 0 : 1;
+        const std::size_t skip = LoadFirstRow ? 0 : 1;
         for (std::size_t i = 0; i < skip; ++i) records.Next(record);
         std::size_t toRead = recordCount - std::min(skip, recordCount);
         if (MaxRows > 0) toRead = std::min(toRead, static_cast<std::size_t>(MaxRows));
         const int firstRow = row;
-        SetRowCount(std::max(RowCount(), firstRow + static_cast<int>(toRead) + FixedFooters()));
-        const int hidden = options.SaveHiddenCells ? NumHiddenColumns() : 0;
-        TFileProgressReporter progress(OnFileProgress, this);
+        Grid.SetRowCount(std::max(Grid.RowCount(), firstRow + static_cast<int>(toRead) + Grid.FixedFooters()));
+        const int hidden = SaveHiddenCells ? Grid.NumHiddenColumns() : 0;
+        TFileProgressReporter progress(Grid.OnFileProgress, &Grid);
 
         // A grid of this class without an OnLoadCell handler has each field parsed straight
         // into its cell, the row looked up once per record and marked for repainting once.
         // LoadCell is a hook a descendant may override, so a descendant's fields go to it one
         // by one, carried by a single buffer: copied once into it and once into the cell.
-        const bool inPlace = !OnLoadCell && typeid(*this) == typeid(TExtStringGrid) && !options.SaveHiddenCells;
+        const bool inPlace = !Grid.OnLoadCell && typeid(Grid) == typeid(TExtStringGrid) && !SaveHiddenCells;
         std::string single;
         ui::TGridRowCells* rowCells = nullptr;
         int lastCol = -1;
         bool recordHasLineMark = false;
         // The text field `col` is parsed into; the grid first widens to hold the column.
         auto textFor = [&](int col) -> std::string& {
-            if (col + 1 > hidden + ColCount()) {
-                SetColCount(col + 1 - hidden);
-                if (inPlace) rowCells = &RowToWrite(row);
+            if (col + 1 > hidden + Grid.ColCount()) {
+                Grid.SetColCount(col + 1 - hidden);
+                if (inPlace) rowCells = &Grid.RowToWrite(row);
             }
-            return inPlace ? CellTextToWrite(*rowCells, col) : single;
+            return inPlace ? Grid.CellTextToWrite(*rowCells, col) : single;
         };
         auto store = [&](int col, std::string& text) {
-            if (options.JavaCSV) {
+            if (JavaCSV) {
                 if (text == "^")
                     text.clear();
                 else
@@ -531,55 +539,56 @@ void TExtStringGrid::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int Ig
                 rtl::ReplaceAllInPlace(text, std::string_view(&LineMark, 1), "\r\n");
             }
             if (!inPlace) {
-                LoadCell(options.SaveHiddenCells ? DisplColIndex(col) : col, row, text);
+                Grid.LoadCell(SaveHiddenCells ? Grid.DisplColIndex(col) : col, row, text);
                 return;
             }
             if (text.empty()) std::string().swap(text);  // an emptied cell gives its heap block back
             lastCol = col;
         };
         for (std::size_t read = 0; read < toRead && records.Next(record); ++read) {
-            if (row >= RowCount() - FixedFooters()) SetRowCount(row + 1000);
+            if (row >= Grid.RowCount() - Grid.FixedFooters()) Grid.SetRowCount(row + 1000);
             std::string_view rest(record);
             // One look over the record spares each field its own search for a line mark.
             recordHasLineMark = rest.find(LineMark) != std::string_view::npos;
-            const int firstCol = SaveStartCol();
+            const int firstCol = Grid.SaveStartCol();
             int col = firstCol;
-            if (inPlace) rowCells = &RowToWrite(row);
+            if (inPlace) rowCells = &Grid.RowToWrite(row);
             bool endedOnDelimiter = false;
             std::size_t next = 0;
             while (delimiter != 0 && (next = rest.find(delimiter)) != std::string_view::npos) {
                 std::string& text = textFor(col);
                 // A field neither quoted nor to be trimmed ends at the delimiter just found.
-                if (rest.front() != Quote && !(options.TrimCSVBlanks && rest.front() == ' ')) {
+                if (rest.front() != Quote && !(TrimCSVBlanks && rest.front() == ' ')) {
                     text.assign(rest.data(), next);
                     rest.remove_prefix(next + 1);
                     endedOnDelimiter = true;
                     store(col++, text);
                     continue;
                 }
-                text = CutCsvField(rest, delimiter, options.TrimCSVBlanks, endedOnDelimiter);
+                text = CutCsvField(rest, delimiter, TrimCSVBlanks, endedOnDelimiter);
                 store(col++, text);
             }
             if (!rest.empty()) {
                 std::string& text = textFor(col);
-                text = LastCsvField(rest, options.TrimCSVBlanks);
+                text = LastCsvField(rest, TrimCSVBlanks);
                 store(col, text);
             } else if (endedOnDelimiter) {
                 std::string& text = textFor(col);
                 text.clear();
                 store(col, text);  // a trailing empty field still counts as a column
             }
-            if (inPlace && lastCol >= firstCol) RowCellsWritten(row, firstCol, lastCol);
+            if (inPlace && lastCol >= firstCol) Grid.RowCellsWritten(row, firstCol, lastCol);
             lastCol = -1;
             ++row;
             progress.Report(static_cast<double>(read + 1), static_cast<double>(toRead));
         }
         // The rows read and the fixed footers; a visible floating footer counts among the fixed
         // footers, and its row set aside goes back into the last row.
-        SetRowCount(row + std::max(FixedFooters(), keepFooter ? 1 : 0));
-        FMaxRowCount = RowCount();
+        Grid.SetRowCount(row + std::max(Grid.FixedFooters(), keepFooter ? 1 : 0));
+        Grid.FMaxRowCount = Grid.RowCount();
         if (keepFooter)
-            for (int c = 0; c < static_cast<int>(footerRow.size()); ++c) SetGridCell(c, RowCount() - 1, footerRow[c]);
+            for (int c = 0; c < static_cast<int>(footerRow.size()); ++c)
+                Grid.SetGridCell(c, Grid.RowCount() - 1, footerRow[c]);
     });
 }
 

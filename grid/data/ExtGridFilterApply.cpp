@@ -62,7 +62,7 @@ void TExtStringGrid::SetFilterActive(bool Value)
             ApplyFilter();
             EndUpdate();
             SortFilterPart().ActiveFilterLevel = FilterLevel() > before ? FilterLevel() : -1;
-            FSelHidden = false;
+            SortFilterPart().SelHidden = false;
         } else {
             // Only the level this activation added is undone: a pass that hid nothing adds no
             // level, and undoing the one below would show rows another filter hid.
@@ -74,7 +74,7 @@ void TExtStringGrid::SetFilterActive(bool Value)
             }
             SortFilterPart().ActiveFilterLevel = -1;
             SetFixedRows(FSearchParts->State.FilterFixedRows);
-            if (FSelHidden) UnHideSelection();
+            if (SortFilterPart().SelHidden) UnHideSelection();
         }
         if (RowCount() > FixedRows()) SetTopRow(FixedRows());
     }
@@ -236,7 +236,7 @@ void TExtStringGrid::HideSelection()
 {
     SortFilterPart().OldSelection = Selection();
     SetSelection(rtl::TRect{ColCount(), RowCount(), ColCount(), RowCount()});
-    FSelHidden = true;
+    SortFilterPart().SelHidden = true;
 }
 
 bool TExtStringGrid::IsSelectionHidden() const
@@ -247,7 +247,7 @@ bool TExtStringGrid::IsSelectionHidden() const
 
 void TExtStringGrid::UnHideSelection()
 {
-    FSelHidden = false;
+    SortFilterPart().SelHidden = false;
     if (const rtl::TRect old = SortFilterPart().OldSelection; old.Top < RowCount() && old.Left < ColCount()) {
         SetSelection(old);
         return;

@@ -86,35 +86,36 @@ void ShowFilteredRows(TExtStringGrid& grid)
 
 // The text of the row that one condition tests, by the item's Data kind. For a whole-row
 // test the start-of-cell marker is returned in Prefix.
-std::string TExtStringGrid::FilterCellText(int ARow, const TFilterData& Item, std::string& Prefix, std::string& Suffix)
+std::string TExtGridSortFilterPart::FilterCellText(int ARow, const TFilterData& Item, std::string& Prefix,
+                                                   std::string& Suffix)
 {
     const int col = Item.Column();
     switch (Item.Data()) {
-    case fcNormal: return GetGridCell(col, ARow);
-    case fcStripHTML: return StripHtmlTags(GetCellEx(col, ARow));
-    case fcCalculated: return GetCellValue(col, ARow);
+    case fcNormal: return Grid.GetGridCell(col, ARow);
+    case fcStripHTML: return StripHtmlTags(Grid.GetCellEx(col, ARow));
+    case fcCalculated: return Grid.GetCellValue(col, ARow);
     case fcRow: {
         std::string row;
-        const TIntList& ignored = SortFilterPart().IgnoreColumns;
+        const TIntList& ignored = IgnoreColumns;
         if (ignored.Count() == 0) {
-            for (int c = 0; c < ColCount(); ++c) row += GetCellEx(c, ARow) + "\r\n";
+            for (int c = 0; c < Grid.ColCount(); ++c) row += Grid.GetCellEx(c, ARow) + "\r\n";
             Prefix = "\n";
         } else {
-            for (int c = 0; c < ColCount(); ++c)
-                if (!ignored.HasValue(c)) row += "," + GetGridCell(c, ARow);
+            for (int c = 0; c < Grid.ColCount(); ++c)
+                if (!ignored.HasValue(c)) row += "," + Grid.GetGridCell(c, ARow);
             Prefix = ",";
         }
         return row;
     }
     case fcVirtual: break;
     }
-    std::string text = GetCellEx(col, ARow);
+    std::string text = Grid.GetCellEx(col, ARow);
     if (text.find("</") != std::string::npos) text = StripHtmlTags(text);
     if (!text.empty()) return text;
     TSortStyle style = ssAutomatic;
-    GetColFormat(col, style, Prefix, Suffix);
+    Grid.GetColFormat(col, style, Prefix, Suffix);
     if (style != ssImages) return text;
-    TCellGraphic* graphic = GetCellGraphic(col, ARow);
+    TCellGraphic* graphic = Grid.GetCellGraphic(col, ARow);
     const bool hasImage = graphic != nullptr && (graphic->CellType() == ctImageList || graphic->CellType() == ctDataImage);
     return hasImage ? std::to_string(graphic->CellIndex()) : std::string("-1");
 }
@@ -123,6 +124,7 @@ bool TExtStringGrid::MatchFilterRow(int ARow)
 {
     bool result = true;
     TFilter& filter = Filter();
+    TExtGridSortFilterPart& part = SortFilterPart();
     for (int i = 0; i < filter.Count(); ++i) {
         const TFilterData& item = filter.Items(i);
         if (!item.Enabled()) continue;
@@ -130,7 +132,7 @@ bool TExtStringGrid::MatchFilterRow(int ARow)
         try {
             std::string prefix = item.Prefix();
             std::string suffix = item.Suffix();
-            std::string text = FilterCellText(ARow, item, prefix, suffix);
+            std::string text = part.FilterCellText(ARow, item, prefix, suffix);
             std::string condition = item.Condition();
             if (item.RemoveAccented()) {
                 text = RemoveAccents(rtl::Trim(text));
@@ -205,7 +207,7 @@ bool TExtStringGrid::RemoveLastFilter()
     if (FilterLevel() >= 1) {
         ShowFilteredRows(*this);
         SetFixedRows(st.FilterFixedRows);
-        if (FSelHidden) UnHideSelection();
+        if (SortFilterPart().SelHidden) UnHideSelection();
         RecalcAllFooters();
         SetFilterLevel(FilterLevel() - 1);
         if (Filter().Count() > 0) Filter().Delete(Filter().Count() - 1);

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilFilter.h"
 #include "platform/rtl/Exceptions.h"
@@ -33,7 +34,7 @@ rtl::TPoint TExtStringGrid::FindWide(rtl::TPoint StartCell, const std::string& s
 {
     ExportNotification(esExportStart, -1);
     rtl::TPoint result{-1, -1};
-    FindCellWorker(StartCell, s, FindParams, result);
+    SortFilterPart().FindCellWorker(StartCell, s, FindParams, result);
     ExportNotification(result.X == -1 ? esExportDone : esExportFail, -1);
     return result;
 }
@@ -45,36 +46,38 @@ int TExtStringGrid::FindMulti(const std::vector<std::string>& Conditions, const 
     const std::size_t n = Conditions.size();
     if (Columns.size() != n || SearchTypes.size() != n || CaseSensitive.size() != n)
         throw rtl::Exception("Array size of parameters not matching");
-    auto find = std::make_unique<TMultiFind>();
+    auto find = std::make_unique<TExtGridSortFilterPart::TMultiFind>();
     for (std::size_t i = 0; i < n; ++i) find->Conditions.push_back(BuildSearchCondition(Conditions[i], SearchTypes[i]));
     find->Columns = Columns;
     find->CaseSensitive = CaseSensitive;
     find->IgnoreHTML = IgnoreHTML;
     find->AutoGoto = AutoGoto;
-    FMultiFind = std::move(find);
+    TExtGridSortFilterPart& part = SortFilterPart();
+    part.MultiFind = std::move(find);
     SetSearchCell(rtl::TPoint{0, -1});
-    return FindMultiFrom(FixedRows());
+    return part.FindMultiFrom(FixedRows());
 }
 
 int TExtStringGrid::FindMultiNext()
 {
-    if (!FMultiFind) return -1;
-    return FindMultiFrom(SearchCell().Y + 1);
+    TExtGridSortFilterPart& part = SortFilterPart();
+    if (!part.MultiFind) return -1;
+    return part.FindMultiFrom(SearchCell().Y + 1);
 }
 
-int TExtStringGrid::FindMultiFrom(int FirstRow)
+int TExtGridSortFilterPart::FindMultiFrom(int FirstRow)
 {
-    const TMultiFind& find = *FMultiFind;
-    for (int r = std::max(FirstRow, FixedRows()); r < RowCount() - FixedFooters(); ++r) {
+    const TMultiFind& find = *MultiFind;
+    for (int r = std::max(FirstRow, Grid.FixedRows()); r < Grid.RowCount() - Grid.FixedFooters(); ++r) {
         bool all = true;
         for (std::size_t i = 0; i < find.Conditions.size() && all; ++i) {
-            const std::string cell = GetCellEx(find.Columns[i], r);
+            const std::string cell = Grid.GetCellEx(find.Columns[i], r);
             const std::string text = find.IgnoreHTML ? StripHtmlTags(cell) : cell;
             all = MatchFilterTerm(find.Conditions[i], text, find.CaseSensitive[i]);
         }
         if (!all) continue;
-        SetSearchCell(rtl::TPoint{0, r});
-        if (find.AutoGoto) SetRowEx(r);
+        Grid.SetSearchCell(rtl::TPoint{0, r});
+        if (find.AutoGoto) Grid.SetRowEx(r);
         return r;
     }
     return -1;

@@ -12,6 +12,7 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsRecords.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
@@ -335,13 +336,15 @@ std::string HtmlCellContent(TExtStringGrid& grid, int ACol, int ARow, const std:
 // XHTML cell text is the cell's text as text: escaped, with numeric references for special
 // characters and non-breaking blanks, closed line-break elements and escaped links, so that
 // the document is well-formed XML whatever the cells hold.
-std::string TExtStringGrid::XhtmlCellText(int ACol, int ARow, bool DataRow)
+std::string TExtGridExchangePart::XhtmlCellText(int ACol, int ARow, bool DataRow)
 {
-    const THTMLSettings& hs = HTMLSettings();
-    const std::string raw = SaveCellText(ACol, ARow);
-    if (URLShow() && raw.find("</") == std::string::npos) {
-        if (const std::size_t p = raw.find("mailto:"); p != std::string::npos) return XhtmlAnchor(raw, p + 7, URLFull(), false);
-        if (const std::size_t p = raw.find("://"); p != std::string::npos) return XhtmlAnchor(raw, p + 3, URLFull(), true);
+    const THTMLSettings& hs = Grid.HTMLSettings();
+    const std::string raw = Grid.SaveCellText(ACol, ARow);
+    if (Grid.URLShow() && raw.find("</") == std::string::npos) {
+        if (const std::size_t p = raw.find("mailto:"); p != std::string::npos)
+            return XhtmlAnchor(raw, p + 7, Grid.URLFull(), false);
+        if (const std::size_t p = raw.find("://"); p != std::string::npos)
+            return XhtmlAnchor(raw, p + 3, Grid.URLFull(), true);
     }
     if (raw.empty() || (DataRow && BlanksOnly(raw))) return "&#160;";
     std::string text = XmlEscaped(raw);
@@ -369,13 +372,15 @@ void TExtStringGrid::SaveToHTMLString(const std::string& Folder, std::string& Te
     if (!hs.TableStyle().empty()) body += " " + hs.TableStyle() + " ";
     body += " " + Attribute("width", std::to_string(hs.Width()) + "%") + ">" + kCrLf;
 
+    TExtGridExchangePart& part = ExchangePart();
     auto writeRow = [&](int r, bool isHeader) {
         body += std::string("<tr>") + kCrLf;
         for (int c = fc; c < ColCount(); ++c) {
             int baseCol = c;
             int baseRow = r;
             if (!GetBaseCellPos(c, r, baseCol, baseRow)) continue;
-            const std::string text = hs.XHTML() ? XhtmlCellText(c, r, !isHeader) : HtmlCellText(*this, c, r, !isHeader);
+            const std::string text =
+                hs.XHTML() ? part.XhtmlCellText(c, r, !isHeader) : HtmlCellText(*this, c, r, !isHeader);
             const bool fixedLook = isHeader || c < FixedCols();
             const int styleNo = styles.IndexOf(HtmlCellStyle(*this, c, r, fixedLook));
             std::string cell = "<td " + Attribute("class", "c" + std::to_string(styleNo));

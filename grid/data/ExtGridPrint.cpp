@@ -37,44 +37,44 @@ int TExtStringGrid::PrintPageWidth() const { return ExchangePart().PrintPageWidt
 int TExtStringGrid::PrintColStart() const { return ExchangePart().PrintColStart; }
 int TExtStringGrid::PrintColEnd() const { return ExchangePart().PrintColEnd; }
 
-void TExtStringGrid::Print() { RunPrintJob(WholeGrid(*this), false); }
-void TExtStringGrid::PrintRect(const rtl::TRect& Gridrect) { RunPrintJob(Gridrect, false); }
-void TExtStringGrid::PrintSelection() { RunPrintJob(Selection(), false); }
-void TExtStringGrid::PrintSelectedRows() { RunPrintJob(WholeGrid(*this), true); }
-void TExtStringGrid::PrintSelectedCols() { RunPrintJob(WholeGrid(*this), true); }
+void TExtStringGrid::Print() { ExchangePart().RunPrintJob(WholeGrid(*this), false); }
+void TExtStringGrid::PrintRect(const rtl::TRect& Gridrect) { ExchangePart().RunPrintJob(Gridrect, false); }
+void TExtStringGrid::PrintSelection() { ExchangePart().RunPrintJob(Selection(), false); }
+void TExtStringGrid::PrintSelectedRows() { ExchangePart().RunPrintJob(WholeGrid(*this), true); }
+void TExtStringGrid::PrintSelectedCols() { ExchangePart().RunPrintJob(WholeGrid(*this), true); }
 
-void TExtStringGrid::RunPrintJob(const rtl::TRect& Area, bool SelectedOnly)
+void TExtGridExchangePart::RunPrintJob(const rtl::TRect& Area, bool SelectedOnly)
 {
-    TExtGridExchangePart& state = ExchangePart();
     print::TPrinter& printer = print::Printer();
-    ExportNotification(esExportStart, -1);
-    state.PrintRect = Area;
-    if (!printer.Printing() && !PrintSettings().UseDefaultOrientation())
-        printer.SetOrientation(PrintSettings().Orientation() == poLandscape ? print::poLandscape : print::poPortrait);
+    Grid.ExportNotification(TExtStringGrid::esExportStart, -1);
+    PrintRect = Area;
+    if (!printer.Printing() && !Grid.PrintSettings().UseDefaultOrientation())
+        printer.SetOrientation(Grid.PrintSettings().Orientation() == poLandscape ? print::poLandscape
+                                                                                 : print::poPortrait);
     const double perPixel = 254.0 / printer.PixelsPerInch();
-    state.PrevRect = {0, 0, static_cast<int>(std::nearbyint(perPixel * printer.PageWidth())),
-                      static_cast<int>(std::nearbyint(perPixel * printer.PageHeight()))};
-    printer.SetTitle(PrintSettings().JobName());
+    PrevRect = {0, 0, static_cast<int>(std::nearbyint(perPixel * printer.PageWidth())),
+                static_cast<int>(std::nearbyint(perPixel * printer.PageHeight()))};
+    printer.SetTitle(Grid.PrintSettings().JobName());
 
-    state.UseCacheRowHeights = false;
+    UseCacheRowHeights = false;
     int pages = INT_MAX;
-    if (!state.FastPrint) {
+    if (!FastPrint) {
         TPrintJob count;
         count.Mode = pmCountPrinter;
         count.Map = print::TLoMetricMapping(printer.PixelsPerInch(), printer.PixelsPerInch());
         count.SelectedOnly = SelectedOnly;
         pages = PrintEngine(count);
-        state.UseCacheRowHeights = true;
+        UseCacheRowHeights = true;
     }
-    state.PrintPageFrom = 1;
-    state.PrintPageTo = state.PrintPageNum = pages;
-    if (OnPrintStart) OnPrintStart(this, pages, state.PrintPageFrom, state.PrintPageTo);
+    PrintPageFrom = 1;
+    PrintPageTo = PrintPageNum = pages;
+    if (Grid.OnPrintStart) Grid.OnPrintStart(&Grid, pages, PrintPageFrom, PrintPageTo);
     // An empty or inverted range cancels the job: no document is opened.
-    if (state.PrintPageFrom == 0 || state.PrintPageTo == 0 || state.PrintPageTo < state.PrintPageFrom) return;
+    if (PrintPageFrom == 0 || PrintPageTo == 0 || PrintPageTo < PrintPageFrom) return;
 
     const bool began = !printer.Printing();
     if (began) printer.BeginDoc();
-    state.PrintPageNum = state.PrintPageTo;
+    PrintPageNum = PrintPageTo;
     TPrintJob draw;
     draw.Mode = pmPrinterDraw;
     draw.Target = &printer.Canvas();
@@ -89,62 +89,61 @@ void TExtStringGrid::RunPrintJob(const rtl::TRect& Area, bool SelectedOnly)
         throw;
     }
     if (began) printer.EndDoc();
-    ExportNotification(esExportDone, -1);
+    Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
 }
 
 void TExtStringGrid::PrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
 {
-    RunPrintPreview(Canvas, Displayrect, WholeGrid(*this), false);
+    ExchangePart().RunPrintPreview(Canvas, Displayrect, WholeGrid(*this), false);
 }
 
 void TExtStringGrid::PrintPreviewRect(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Gridrect)
 {
-    RunPrintPreview(Canvas, Displayrect, Gridrect, false);
+    ExchangePart().RunPrintPreview(Canvas, Displayrect, Gridrect, false);
 }
 
 void TExtStringGrid::PrintPreviewSelection(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
 {
-    RunPrintPreview(Canvas, Displayrect, Selection(), false);
+    ExchangePart().RunPrintPreview(Canvas, Displayrect, Selection(), false);
 }
 
 void TExtStringGrid::PrintPreviewSelectedRows(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
 {
-    RunPrintPreview(Canvas, Displayrect, WholeGrid(*this), true);
+    ExchangePart().RunPrintPreview(Canvas, Displayrect, WholeGrid(*this), true);
 }
 
 void TExtStringGrid::PrintPreviewSelectedCols(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
 {
-    RunPrintPreview(Canvas, Displayrect, WholeGrid(*this), true);
+    ExchangePart().RunPrintPreview(Canvas, Displayrect, WholeGrid(*this), true);
 }
 
-void TExtStringGrid::RunPrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Area,
-                                     bool SelectedOnly)
+void TExtGridExchangePart::RunPrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Area,
+                                           bool SelectedOnly)
 {
-    TExtGridExchangePart& state = ExchangePart();
-    ExportNotification(esExportStart, -1);
-    state.PrintRect = Area;
+    Grid.ExportNotification(TExtStringGrid::esExportStart, -1);
+    PrintRect = Area;
     const print::TLoMetricMapping map(gfx::ScreenPixelsPerInch, gfx::ScreenPixelsPerInch, Displayrect.TopLeft());
     try {
-        state.PrevRect = {0, 0, map.WidthToLogical(Displayrect.Width()), map.HeightToLogical(Displayrect.Height())};
-        state.UseCacheRowHeights = false;
+        PrevRect = {0, 0, map.WidthToLogical(Displayrect.Width()), map.HeightToLogical(Displayrect.Height())};
+        UseCacheRowHeights = false;
         int pages = 1;
-        if (!state.FastPrint) {
+        if (!FastPrint) {
             TPrintJob count;
             count.Mode = pmCountPreview;
             count.Map = map;
             count.SelectedOnly = SelectedOnly;
-            const int from = state.PrintPageFrom, to = state.PrintPageTo;
-            state.PrintPageFrom = 1;
-            state.PrintPageTo = INT_MAX;
+            const int from = PrintPageFrom, to = PrintPageTo;
+            PrintPageFrom = 1;
+            PrintPageTo = INT_MAX;
             pages = PrintEngine(count);
-            state.PrintPageFrom = from;
-            state.PrintPageTo = to;
-            state.PrintPageNum = pages;
-            state.UseCacheRowHeights = true;
+            PrintPageFrom = from;
+            PrintPageTo = to;
+            PrintPageNum = pages;
+            UseCacheRowHeights = true;
         }
-        state.IsPrintPreview = true;
+        IsPrintPreview = true;
         int from = 1, to = pages;
-        if (OnPrintStart) OnPrintStart(this, pages, from, to);
+        if (Grid.OnPrintStart) Grid.OnPrintStart(&Grid, pages, from, to);
         if (from > 0 && to > 0 && to >= from) {
             TPrintJob draw;
             draw.Mode = pmPreviewDraw;
@@ -163,12 +162,12 @@ void TExtStringGrid::RunPrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Dis
             Canvas.RestoreState(saved);
         }
     } catch (...) {
-        ExportNotification(esExportDone, -1);
-        state.IsPrintPreview = false;
+        Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
+        IsPrintPreview = false;
         throw;
     }
-    ExportNotification(esExportDone, -1);
-    state.IsPrintPreview = false;
+    Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
+    IsPrintPreview = false;
 }
 
 void TExtStringGrid::PrintDraw(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect)
@@ -192,7 +191,7 @@ void TExtStringGrid::PrintDrawRect(gfx::TCanvas& Canvas, const rtl::TRect& DrawR
     const int saved = Canvas.SaveState();
     Canvas.IntersectClipRect(DrawRect);
     try {
-        PrintEngine(draw);
+        ExchangePart().PrintEngine(draw);
     } catch (...) {
         Canvas.RestoreState(saved);
         throw;

@@ -17,7 +17,7 @@ constexpr double ScreenToTenthMm = 254.0 / 96.0;
 // drawing runs and only on pages within the job's range.
 class TPrintCells {
 public:
-    TPrintCells(TExtStringGrid& grid, TExtStringGrid::TPrintLayout& layout) : FGrid(grid), FL(layout) {}
+    TPrintCells(TExtStringGrid& grid, TPrintLayout& layout) : FGrid(grid), FL(layout) {}
 
     int FontTextHeight(const gfx::TFont& font, int logicalHeight, const std::string& text = "gh");
     int FontTextWidth(const gfx::TFont& font, int logicalHeight, const std::string& text);
@@ -78,7 +78,7 @@ private:
     void TextAt(int x, int y, const std::string& text);
 
     TExtStringGrid& FGrid;
-    TExtStringGrid::TPrintLayout& FL;
+    TPrintLayout& FL;
     std::vector<rtl::TRect> FLines;  // pending line segments (device) of a vector target
 };
 

@@ -33,38 +33,37 @@ std::unique_ptr<gfx::TCanvas> MakeMeasureCanvas()
 
 }  // namespace
 
-int TExtStringGrid::PrintEngine(TPrintJob& Job)
+int TExtGridExchangePart::PrintEngine(TPrintJob& Job)
 {
-    TPrintSettings& ps = PrintSettings();
-    TExtGridExchangePart& printState = ExchangePart();
+    TPrintSettings& ps = Grid.PrintSettings();
     TPrintLayout L;
     L.Job = &Job;
     L.Measure = MakeMeasureCanvas();
-    TPrintCells cells(*this, L);
-    printState.Fontscalefactor = 1.0;
-    const int total = TotalColCount();
+    TPrintCells cells(Grid, L);
+    Fontscalefactor = 1.0;
+    const int total = Grid.TotalColCount();
     L.MaxWidths.assign(total + 1, 0);
     L.Indents.assign(total + 1, 0);
-    L.RowHeights.assign(RowCount(), -1);
-    if (printState.UseCacheRowHeights) {
-        const TIntList& cached = printState.CacheRowHeights;
-        for (int r = 0; r < RowCount() && r < cached.Count(); ++r) L.RowHeights[r] = cached.Items(r);
+    L.RowHeights.assign(Grid.RowCount(), -1);
+    if (UseCacheRowHeights) {
+        const TIntList& cached = CacheRowHeights;
+        for (int r = 0; r < Grid.RowCount() && r < cached.Count(); ++r) L.RowHeights[r] = cached.Items(r);
     }
 
     // Set-up: text heights, page size, spacing.
-    L.HH = cells.FontTextHeight(*ps.HeaderFont(), MapFontHeight(ps.HeaderFont()->Size()));
-    L.HF = cells.FontTextHeight(*ps.FooterFont(), MapFontHeight(ps.FooterFont()->Size()));
+    L.HH = cells.FontTextHeight(*ps.HeaderFont(), Grid.MapFontHeight(ps.HeaderFont()->Size()));
+    L.HF = cells.FontTextHeight(*ps.FooterFont(), Grid.MapFontHeight(ps.FooterFont()->Size()));
     L.G = cells.ScreenTextHeight() / 8;
-    L.M = cells.FontTextWidth(*ps.Font(), MapFontHeight(ps.Font()->Size()), "g") / 2;
-    L.W = printState.PrevRect.Right - printState.PrevRect.Left;
-    L.H = -(printState.PrevRect.Bottom - printState.PrevRect.Top);
-    printState.PrintPageRect = {0, 0, L.W, L.H};
+    L.M = cells.FontTextWidth(*ps.Font(), Grid.MapFontHeight(ps.Font()->Size()), "g") / 2;
+    L.W = PrevRect.Right - PrevRect.Left;
+    L.H = -(PrevRect.Bottom - PrevRect.Top);
+    PrintPageRect = {0, 0, L.W, L.H};
     L.Sp = ps.UseFixedWidth() ? 0 : ps.ColumnSpacing() + 20;
 
-    Job.Area = printState.PrintRect;
-    Job.PageFrom = printState.PrintPageFrom;
-    Job.PageTo = printState.PrintPageTo;
-    const rtl::TRect area = printState.PrintRect;
+    Job.Area = PrintRect;
+    Job.PageFrom = PrintPageFrom;
+    Job.PageTo = PrintPageTo;
+    const rtl::TRect area = PrintRect;
     auto colPrinted = [&](int c) { return cells.ColPrinted(c); };
     auto rowPrinted = [&](int r) { return cells.RowPrinted(r); };
 
@@ -73,16 +72,16 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
     for (int c = area.Left; c <= area.Right; ++c) {
         if (!colPrinted(c)) continue;
         if (ps.NoAutoSize()) {
-            L.MaxWidths[c] = static_cast<int>(std::lround((ColWidths(c) + 4) * s));
+            L.MaxWidths[c] = static_cast<int>(std::lround((Grid.ColWidths(c) + 4) * s));
             continue;
         }
         int widest = 0;
         auto measure = [&](int r) {
-            if (!rowPrinted(r) || CellSpan(c, r).X > 0) return;
+            if (!rowPrinted(r) || Grid.CellSpan(c, r).X > 0) return;
             widest = std::max(widest, ps.UseFixedWidth() ? ps.FixedWidth() : cells.CellPrintSize(c, r).X);
         };
         if (ps.RepeatFixedRows())
-            for (int r = 0; r < FixedRows() && r < area.Top; ++r) measure(r);
+            for (int r = 0; r < Grid.FixedRows() && r < area.Top; ++r) measure(r);
         for (int r = area.Top; r <= area.Bottom; ++r) measure(r);
         L.MaxWidths[c] = widest;
     }
@@ -102,7 +101,7 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
         if (ps.FitToPage() == fpGrow && f < 1) f = 1;
         if (ps.FitToPage() == fpCustom && f != 1) {
             bool allow = true;
-            if (OnFitToPage) OnFitToPage(this, f, allow);
+            if (Grid.OnFitToPage) Grid.OnFitToPage(&Grid, f, allow);
             if (!allow) f = 1;
         }
         if (f != 1) {
@@ -111,11 +110,11 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
         }
         L.F = f;
     }
-    L.TextsFit = !ps.NoAutoSize() && !ps.UseFixedWidth() && L.F >= 1.0 && !OnPrintSetColumnWidth;
+    L.TextsFit = !ps.NoAutoSize() && !ps.UseFixedWidth() && L.F >= 1.0 && !Grid.OnPrintSetColumnWidth;
     // Rows are measured and printed with the fonts scaled by the fit factor.
-    printState.Fontscalefactor = ps.NoAutoSizeRow() ? 1.0 : L.F;
+    Fontscalefactor = ps.NoAutoSizeRow() ? 1.0 : L.F;
     for (int c = area.Left; c <= area.Right; ++c)
-        if (OnPrintSetColumnWidth) OnPrintSetColumnWidth(this, c, L.MaxWidths[c]);
+        if (Grid.OnPrintSetColumnWidth) Grid.OnPrintSetColumnWidth(&Grid, c, L.MaxWidths[c]);
     T = tableWidth(true);
 
     // Header and footer blocks.
@@ -137,33 +136,35 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
     };
     blocks();
 
-    const TGridExportState state =
-        area.Top > FixedRows() || area.Bottom < RowCount() - FixedFooters() - 1 ? esExportSelRow : esExportNewRow;
+    const TExtStringGrid::TGridExportState state =
+        area.Top > Grid.FixedRows() || area.Bottom < Grid.RowCount() - Grid.FixedFooters() - 1
+            ? TExtStringGrid::esExportSelRow
+            : TExtStringGrid::esExportNewRow;
     const int titleSpacing = static_cast<int>(std::nearbyint(ps.TitleSpacing() * L.F));
     int j = 0;
     bool cancelled = false;
     int first = area.Left;
-    const bool fixedColsRepeatable = ps.RepeatFixedCols() && FixedCols() > 0;
+    const bool fixedColsRepeatable = ps.RepeatFixedCols() && Grid.FixedCols() > 0;
 
-    auto inRange = [&](int page) { return page >= printState.PrintPageFrom && page <= printState.PrintPageTo; };
+    auto inRange = [&](int page) { return page >= PrintPageFrom && page <= PrintPageTo; };
     auto endPage = [&](int y, int pageNr) {
         if (Job.Drawing() && inRange(pageNr)) cells.DrawOuterBorders(y, titleSpacing);
     };
     auto newPage = [&] {
         const int m = j + 2;
         if (!inRange(m)) return;
-        if (Job.Mode == pmPrinterDraw && Job.Printer && j + 1 >= printState.PrintPageFrom) Job.Printer->NewPage();
-        if (Job.Drawing() && OnPrintPage) OnPrintPage(this, Job.Target, m, L.W, L.H);
+        if (Job.Mode == pmPrinterDraw && Job.Printer && j + 1 >= PrintPageFrom) Job.Printer->NewPage();
+        if (Job.Drawing() && Grid.OnPrintPage) Grid.OnPrintPage(&Grid, Job.Target, m, L.W, L.H);
     };
 
     while (first <= area.Right && !cancelled) {
         ++L.Band;
         L.PageInBand = 1;
         // 1. Repeated fixed columns.
-        L.RepeatCols = fixedColsRepeatable && first >= FixedCols();
+        L.RepeatCols = fixedColsRepeatable && first >= Grid.FixedCols();
         int F = 0;
         if (L.RepeatCols)
-            for (int c = 0; c < FixedCols(); ++c) F += L.MaxWidths[c] + L.Sp;
+            for (int c = 0; c < Grid.FixedCols(); ++c) F += L.MaxWidths[c] + L.Sp;
         // 2. The band's columns.
         int x = F;
         int K = first;
@@ -177,7 +178,7 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
             if (w > 0) ++fitted;
         }
         if (K < area.Right) L.ManyBands = true;
-        printState.PrintPageWidth = x;
+        PrintPageWidth = x;
         // 3. Indents.
         const int left = ps.Centered() ? 0 : ps.LeftSize();
         const int shift = ps.Centered() && x < L.W ? (L.W - x) / 2 : 0;
@@ -189,43 +190,43 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
         L.Indents[K + 1] = edge + shift + F;
         if (L.RepeatCols) {
             int fe = left;
-            for (int c = 0; c < FixedCols(); ++c) {
+            for (int c = 0; c < Grid.FixedCols(); ++c) {
                 L.Indents[c] = fe + shift;
                 fe += L.MaxWidths[c] + L.Sp;
             }
         }
-        printState.PrintColStart = L.FirstCol = first;
-        printState.PrintColEnd = L.LastCol = K;
-        FPrintColWidths = L.MaxWidths;
-        FPrintColOffsets = L.Indents;
+        PrintColStart = L.FirstCol = first;
+        PrintColEnd = L.LastCol = K;
+        PrintColWidths = L.MaxWidths;
+        PrintColOffsets = L.Indents;
         // 4.
-        if (Job.Drawing() && inRange(j + 1) && OnPrintPage) OnPrintPage(this, Job.Target, j + 1, L.W, L.H);
+        if (Job.Drawing() && inRange(j + 1) && Grid.OnPrintPage) Grid.OnPrintPage(&Grid, Job.Target, j + 1, L.W, L.H);
         // 5. Rows.
         int n = 0;
         int y = 0;
         int X = area.Top;
         while (X <= area.Bottom) {
-            ExportNotification(state, X);
+            Grid.ExportNotification(state, X);
             if (n == 0) {
                 y = -L.R;
                 if (Job.Drawing() && inRange(j + 1)) cells.DrawHeaderFooter(j + 1);
                 y -= titleSpacing;
-                if (X > 0 && (j > 0 || area.Top >= FixedRows()) && ps.RepeatFixedRows() && FixedRows() > 0) {
-                    for (int fr = 0; fr < FixedRows(); ++fr) y -= cells.PrintRowSegment(y, fr, j + 1);
+                if (X > 0 && (j > 0 || area.Top >= Grid.FixedRows()) && ps.RepeatFixedRows() && Grid.FixedRows() > 0) {
+                    for (int fr = 0; fr < Grid.FixedRows(); ++fr) y -= cells.PrintRowSegment(y, fr, j + 1);
                     n = 1;
                 }
             }
             if (rowPrinted(X)) y -= cells.PrintRowSegment(y, X, j + 1);
             ++X;
-            const int nextHeight = X < RowCount() ? cells.RowAdvance(X) : 0;
+            const int nextHeight = X < Grid.RowCount() ? cells.RowAdvance(X) : 0;
             ++n;
             bool forceBreak = false;
-            if (OnPrintNewPage) OnPrintNewPage(this, X, forceBreak);
+            if (Grid.OnPrintNewPage) Grid.OnPrintNewPage(&Grid, X, forceBreak);
             const bool pageEnds = (X <= area.Bottom && y - nextHeight < L.H + L.V) || forceBreak;
             if (Job.Drawing() && (pageEnds || X > area.Bottom)) {
-                if (OnPrintPageDone) OnPrintPageDone(this, Job.Target, X, y, j + 1, L.W, L.H);
+                if (Grid.OnPrintPageDone) Grid.OnPrintPageDone(&Grid, Job.Target, X, y, j + 1, L.W, L.H);
                 bool cancel = false;
-                if (OnPrintCancel) OnPrintCancel(this, j + 1, cancel);
+                if (Grid.OnPrintCancel) Grid.OnPrintCancel(&Grid, j + 1, cancel);
                 if (cancel) cancelled = true;
             }
             if (pageEnds && X <= area.Bottom) {
@@ -236,7 +237,7 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
                 ++j;
                 ++L.PageInBand;
                 blocks();
-                if (FastPrint() && j >= printState.PrintPageFrom + 2) break;
+                if (FastPrint && j >= PrintPageFrom + 2) break;
             }
             if (cancelled) break;
         }
@@ -245,10 +246,10 @@ int TExtStringGrid::PrintEngine(TPrintJob& Job)
         if (first <= area.Right && !cancelled) newPage();
         ++j;
     }
-    printState.CacheRowHeights.Clear();
-    for (int h : L.RowHeights) printState.CacheRowHeights.Add(h);
-    printState.Fontscalefactor = 1.0;
-    if (OnPrintDone) OnPrintDone(this);
+    CacheRowHeights.Clear();
+    for (int h : L.RowHeights) CacheRowHeights.Add(h);
+    Fontscalefactor = 1.0;
+    if (Grid.OnPrintDone) Grid.OnPrintDone(&Grid);
     return j;
 }
 

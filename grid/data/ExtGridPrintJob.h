@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/LoMetric.h"
 
@@ -19,7 +20,7 @@ enum TPrintMode { pmPreviewDraw = 0, pmPrinterDraw = 1, pmCountPrinter = 2, pmCo
 
 // One engine run. All positions are 0.1 mm with y upward (the page's top edge at 0);
 // Map turns them into the target canvas's pixels.
-struct TExtStringGrid::TPrintJob {
+struct TPrintJob {
     TPrintMode Mode = pmCountPreview;
     gfx::TCanvas* Target = nullptr;       // nullptr in counting runs
     print::TPrinter* Printer = nullptr;   // the printer whose sheets are advanced (printer draw)
@@ -32,7 +33,7 @@ struct TExtStringGrid::TPrintJob {
 };
 
 // Column layout and working values of the run, kept while its rows are printed.
-struct TExtStringGrid::TPrintLayout {
+struct TPrintLayout {
     TPrintJob* Job = nullptr;
     // Text is measured at the printer's resolution whatever the target, so that a preview lays
     // its pages out exactly as the printed job does.

@@ -184,58 +184,62 @@ void TExtStringGrid::SearchFooterShown() {}
 
 // --- find
 
-bool TExtStringGrid::MatchFindCell(int ACol, int ARow, TFindParams FindParams)
+bool TExtGridSortFilterPart::MatchFindCell(int ACol, int ARow, TExtStringGrid::TFindParams FindParams)
 {
-    auto has = [FindParams](TFindParameters p) { return (FindParams & FindParam(p)) != 0; };
+    auto has = [FindParams](TExtStringGrid::TFindParameters p) {
+        return (FindParams & TExtStringGrid::FindParam(p)) != 0;
+    };
     // ACol is a storage column: a displayed column as it stands, and with
     // fnIncludeHiddenColumns the positions beyond ColCount where the hidden columns lie.
-    std::string text = GetFormattedCell(ACol, ARow);
-    if (!has(fnMatchCase)) text = rtl::AnsiUpperCase(text);
-    if (has(fnIgnoreHTMLTags)) text = StripHtmlTags(text);
-    if (has(fnIgnoreAccents)) text = RemoveAccents(text);
-    const std::string& s = FSearchParts->State.SearchCache;
+    std::string text = Grid.GetFormattedCell(ACol, ARow);
+    if (!has(TExtStringGrid::fnMatchCase)) text = rtl::AnsiUpperCase(text);
+    if (has(TExtStringGrid::fnIgnoreHTMLTags)) text = StripHtmlTags(text);
+    if (has(TExtStringGrid::fnIgnoreAccents)) text = RemoveAccents(text);
+    const std::string& s = Grid.FSearchParts->State.SearchCache;
     if (s == "\"\"") return text.empty();
-    if (has(fnMatchRegular)) return EvaluateFilterCondition(s, text, has(fnMatchCase));
+    if (has(TExtStringGrid::fnMatchRegular)) return EvaluateFilterCondition(s, text, has(TExtStringGrid::fnMatchCase));
     const std::size_t p = text.find(s);
-    const bool found = has(fnMatchStart) ? p == 0 : p != std::string::npos;
-    const bool full = !has(fnMatchFull) || text == s;
+    const bool found = has(TExtStringGrid::fnMatchStart) ? p == 0 : p != std::string::npos;
+    const bool full = !has(TExtStringGrid::fnMatchFull) || text == s;
     return found && full;
 }
 
-void TExtStringGrid::FindCellWorker(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams,
-                                    rtl::TPoint& Result)
+void TExtGridSortFilterPart::FindCellWorker(rtl::TPoint StartCell, const std::string& s,
+                                            TExtStringGrid::TFindParams FindParams, rtl::TPoint& Result)
 {
-    auto has = [FindParams](TFindParameters p) { return (FindParams & FindParam(p)) != 0; };
-    TGridSearchState& st = FSearchParts->State;
+    auto has = [FindParams](TExtStringGrid::TFindParameters p) {
+        return (FindParams & TExtStringGrid::FindParam(p)) != 0;
+    };
+    TGridSearchState& st = Grid.FSearchParts->State;
     Result = {-1, -1};
     st.LastParams = FindParams;
     st.FindBusy = true;
-    st.SearchCache = has(fnMatchCase) ? s : rtl::AnsiUpperCase(s);
-    if (has(fnIgnoreAccents)) st.SearchCache = RemoveAccents(st.SearchCache);
+    st.SearchCache = has(TExtStringGrid::fnMatchCase) ? s : rtl::AnsiUpperCase(s);
+    if (has(TExtStringGrid::fnIgnoreAccents)) st.SearchCache = RemoveAccents(st.SearchCache);
     struct BusyEnd {
         bool& Busy;
         ~BusyEnd() { Busy = false; }
     } busyEnd{st.FindBusy};
-    if (ColCount() == 0 || ColCount() == FixedCols() || TotalRowCount() <= FixedRows()) return;
+    if (Grid.ColCount() == 0 || Grid.ColCount() == Grid.FixedCols() || Grid.TotalRowCount() <= Grid.FixedRows()) return;
 
-    int c0 = FixedCols(), c1 = ColCount() - FixedRightCols() - 1;
-    int r0 = FixedRows(), r1 = RowCount() - FixedFooters() - 1;
-    if (has(fnIncludeFixed)) c0 = 0, c1 = ColCount() - 1, r0 = 0, r1 = RowCount() - 1;
-    if (has(fnSelectedCells)) {
-        const rtl::TRect sel = Selection();
+    int c0 = Grid.FixedCols(), c1 = Grid.ColCount() - Grid.FixedRightCols() - 1;
+    int r0 = Grid.FixedRows(), r1 = Grid.RowCount() - Grid.FixedFooters() - 1;
+    if (has(TExtStringGrid::fnIncludeFixed)) c0 = 0, c1 = Grid.ColCount() - 1, r0 = 0, r1 = Grid.RowCount() - 1;
+    if (has(TExtStringGrid::fnSelectedCells)) {
+        const rtl::TRect sel = Grid.Selection();
         c0 = sel.Left, c1 = sel.Right, r0 = sel.Top, r1 = sel.Bottom;
     }
-    if (has(fnIncludeHiddenColumns)) c1 += NumHiddenColumns();
-    if (has(fnIncludeHiddenRows)) r1 += NumHiddenRows();
+    if (has(TExtStringGrid::fnIncludeHiddenColumns)) c1 += Grid.NumHiddenColumns();
+    if (has(TExtStringGrid::fnIncludeHiddenRows)) r1 += Grid.NumHiddenRows();
     // The row and column restrictions narrow the range before the start is placed, so that
     // a search from the start of the range begins inside the restricted row or column.
-    if (has(fnFindInCurrentRow)) r0 = r1 = Row();
-    if (has(fnFindInPresetRow)) r0 = r1 = st.FindRow;
-    if (has(fnFindInCurrentCol)) c0 = c1 = Col();
-    if (has(fnFindInPresetCol)) c0 = c1 = st.FindCol;
+    if (has(TExtStringGrid::fnFindInCurrentRow)) r0 = r1 = Grid.Row();
+    if (has(TExtStringGrid::fnFindInPresetRow)) r0 = r1 = st.FindRow;
+    if (has(TExtStringGrid::fnFindInCurrentCol)) c0 = c1 = Grid.Col();
+    if (has(TExtStringGrid::fnFindInPresetCol)) c0 = c1 = st.FindCol;
 
-    const bool back = has(fnBackward);
-    const bool alongRows = has(fnDirectionLeftRight);
+    const bool back = has(TExtStringGrid::fnBackward);
+    const bool alongRows = has(TExtStringGrid::fnDirectionLeftRight);
     const int dir = back ? -1 : 1;
     auto inCols = [&](int c) { return c >= c0 && c <= c1; };
     auto inRows = [&](int r) { return r >= r0 && r <= r1; };
@@ -253,13 +257,13 @@ void TExtStringGrid::FindCellWorker(rtl::TPoint StartCell, const std::string& s,
         if (!inCols(col)) col = back ? c1 : c0, row = back ? r1 : r0;
     }
 
-    const int focusRow = Row();
-    const TIntList& ignored = SortFilterPart().IgnoreColumns;
+    const int focusRow = Grid.Row();
+    const TIntList& ignored = IgnoreColumns;
     bool hit = false;
     if (alongRows) {
         for (int r = row; inRows(r) && !hit; r += dir) {
             for (int c = col; inCols(c); c += dir) {
-                ExportNotification(esExportFindRow, r);
+                Grid.ExportNotification(TExtStringGrid::esExportFindRow, r);
                 if (ignored.HasValue(c)) continue;
                 if (MatchFindCell(c, r, FindParams)) {
                     Result = {c, r};
@@ -267,49 +271,51 @@ void TExtStringGrid::FindCellWorker(rtl::TPoint StartCell, const std::string& s,
                     break;
                 }
             }
-            col = has(fnFindInCurrentCol) ? Col() : (back ? c1 : c0);
+            col = has(TExtStringGrid::fnFindInCurrentCol) ? Grid.Col() : (back ? c1 : c0);
         }
     } else {
         for (int c = col; inCols(c) && !hit; c += dir) {
             for (int r = row; inRows(r); r += dir) {
-                ExportNotification(esExportFindRow, r);
+                Grid.ExportNotification(TExtStringGrid::esExportFindRow, r);
                 if (MatchFindCell(c, r, FindParams)) {
                     Result = {c, r};
                     hit = true;
                     break;
                 }
             }
-            row = has(fnFindInCurrentRow) ? Row() : (back ? r1 : r0);
+            row = has(TExtStringGrid::fnFindInCurrentRow) ? Grid.Row() : (back ? r1 : r0);
         }
     }
     if (!hit) {
-        ExportNotification(esExportFindRow, focusRow);
+        Grid.ExportNotification(TExtStringGrid::esExportFindRow, focusRow);
         return;
     }
     st.SearchCell = Result;
-    if (has(fnAutoGoto) && Result.Y >= FixedRows() && Result.Y < RowCount()) {
-        SetRow(Result.Y);
-        const int c = std::min(Result.X, ColCount() - 1);
-        if (c >= FixedCols()) SetCol(c);
+    if (has(TExtStringGrid::fnAutoGoto) && Result.Y >= Grid.FixedRows() && Result.Y < Grid.RowCount()) {
+        Grid.SetRow(Result.Y);
+        const int c = std::min(Result.X, Grid.ColCount() - 1);
+        if (c >= Grid.FixedCols()) Grid.SetCol(c);
     }
 }
 
 // Keeps the focused row clear of the bottom edge: when it lies below the last Step rows
 // of the view, the view scrolls by Step rows.
-void TExtStringGrid::ScrollHitClear(int FooterRows, int Step)
+void TExtGridSortFilterPart::ScrollHitClear(int FooterRows, int Step)
 {
-    if (Row() > TopRow() + VisibleRowCount() - FooterRows - 2 &&
-        RowCount() > VisibleRowCount() + FixedRows() + FooterRows)
-        SetTopRow(std::min(TopRow() + Step, std::max(FixedRows(), RowCount() - VisibleRowCount())));
+    if (Grid.Row() > Grid.TopRow() + Grid.VisibleRowCount() - FooterRows - 2 &&
+        Grid.RowCount() > Grid.VisibleRowCount() + Grid.FixedRows() + FooterRows)
+        Grid.SetTopRow(
+            std::min(Grid.TopRow() + Step, std::max(Grid.FixedRows(), Grid.RowCount() - Grid.VisibleRowCount())));
 }
 
 rtl::TPoint TExtStringGrid::Find(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams)
 {
+    TExtGridSortFilterPart& part = SortFilterPart();
     if (StartCell.X == -1 && StartCell.Y == -1) ExportNotification(esExportStart, -1);
     rtl::TPoint result{-1, -1};
     BeginUpdate();
     try {
-        FindCellWorker(StartCell, s, FindParams, result);
+        part.FindCellWorker(StartCell, s, FindParams, result);
     } catch (...) {
         EndUpdate();
         throw;
@@ -317,7 +323,7 @@ rtl::TPoint TExtStringGrid::Find(rtl::TPoint StartCell, const std::string& s, TF
     EndUpdate();
     if ((FindParams & FindParam(fnAutoGoto)) != 0 && result.X != -1) {
         const int a = FloatingFooter().Visible() ? 2 : 0;
-        ScrollHitClear(a, a + 1);
+        part.ScrollHitClear(a, a + 1);
     }
     ExportNotification(result.X == -1 ? esExportDone : esExportFail, -1);
     return result;
@@ -341,13 +347,14 @@ rtl::TPoint TExtStringGrid::FindNext()
 
 rtl::TPoint TExtStringGrid::FindAll(const std::string& s, TFindParams FindParams, int& NumResults)
 {
+    TExtGridSortFilterPart& part = SortFilterPart();
     TGridSearchState& st = FSearchParts->State;
     NumResults = 0;
     ExportNotification(esExportStart, -1);
     rtl::TPoint first{-1, -1};
     BeginUpdate();
     try {
-        FindCellWorker({-1, -1}, s, FindParams, first);
+        part.FindCellWorker({-1, -1}, s, FindParams, first);
         // Counting must not move the focus again.
         st.LastParams &= ~FindParam(fnAutoGoto);
         if (first.X != -1) {
@@ -363,7 +370,7 @@ rtl::TPoint TExtStringGrid::FindAll(const std::string& s, TFindParams FindParams
         if (first.Y >= FixedRows() && first.Y < RowCount()) SetRow(first.Y);
         if (first.X >= FixedCols() && first.X < ColCount()) SetCol(first.X);
         const int a = FloatingFooter().Visible() ? 2 : 0;
-        ScrollHitClear(a, a + 1);
+        part.ScrollHitClear(a, a + 1);
     }
     ExportNotification(first.X == -1 ? esExportDone : esExportFail, -1);
     return first;
@@ -404,33 +411,33 @@ int TExtStringGrid::Search(const std::string& s)
 
 // --- search footer handlers
 
-TExtStringGrid::TFindParams TExtStringGrid::SearchFooterParams(bool AutoSearch)
+TExtStringGrid::TFindParams TExtGridSortFilterPart::SearchFooterParams(bool AutoSearch)
 {
-    const TSearchFooter& f = *FSearchFooter;
-    TSearchPanel* panel = SearchPanel();
+    const TSearchFooter& f = *Grid.FSearchFooter;
+    TSearchPanel* panel = Grid.SearchPanel();
     const bool hilite = panel->HiliteButton()->Down() || f.AlwaysHighLight();
-    TFindParams p = FindParam(fnAutoGoto);
-    if (hilite || (AutoSearch && f.IgnoreHTML())) p |= FindParam(fnIgnoreHTMLTags);
-    if (AutoSearch && f.IgnoreAccents()) p |= FindParam(fnIgnoreAccents);
-    if (panel->MatchCase()->Checked()) p |= FindParam(fnMatchCase);
-    if (f.SearchActiveColumnOnly()) p |= FindParam(fnFindInCurrentCol);
-    if (f.SearchMatchStart()) p |= FindParam(fnMatchStart);
-    if (f.SearchFixedCells()) p |= FindParam(fnIncludeFixed);
-    if (AutoSearch && f.SearchHiddenRows()) p |= FindParam(fnIncludeHiddenRows);
-    if (f.SearchDirection() == sdLeftRight) p |= FindParam(fnDirectionLeftRight);
-    if (f.SearchColumn() >= 0 && f.SearchColumn() < TotalColCount()) {
-        FSearchParts->State.FindCol = DisplColIndex(f.SearchColumn());
-        p |= FindParam(fnFindInPresetCol);
-        if (!AutoSearch) p &= ~FindParam(fnDirectionLeftRight);
+    TExtStringGrid::TFindParams p = TExtStringGrid::FindParam(TExtStringGrid::fnAutoGoto);
+    if (hilite || (AutoSearch && f.IgnoreHTML())) p |= TExtStringGrid::FindParam(TExtStringGrid::fnIgnoreHTMLTags);
+    if (AutoSearch && f.IgnoreAccents()) p |= TExtStringGrid::FindParam(TExtStringGrid::fnIgnoreAccents);
+    if (panel->MatchCase()->Checked()) p |= TExtStringGrid::FindParam(TExtStringGrid::fnMatchCase);
+    if (f.SearchActiveColumnOnly()) p |= TExtStringGrid::FindParam(TExtStringGrid::fnFindInCurrentCol);
+    if (f.SearchMatchStart()) p |= TExtStringGrid::FindParam(TExtStringGrid::fnMatchStart);
+    if (f.SearchFixedCells()) p |= TExtStringGrid::FindParam(TExtStringGrid::fnIncludeFixed);
+    if (AutoSearch && f.SearchHiddenRows()) p |= TExtStringGrid::FindParam(TExtStringGrid::fnIncludeHiddenRows);
+    if (f.SearchDirection() == sdLeftRight) p |= TExtStringGrid::FindParam(TExtStringGrid::fnDirectionLeftRight);
+    if (f.SearchColumn() >= 0 && f.SearchColumn() < Grid.TotalColCount()) {
+        Grid.FSearchParts->State.FindCol = Grid.DisplColIndex(f.SearchColumn());
+        p |= TExtStringGrid::FindParam(TExtStringGrid::fnFindInPresetCol);
+        if (!AutoSearch) p &= ~TExtStringGrid::FindParam(TExtStringGrid::fnDirectionLeftRight);
     }
     return p;
 }
 
 // Colours the search text by the outcome and shows the hit's position among all hits.
-void TExtStringGrid::ShowSearchResult(bool Found)
+void TExtGridSortFilterPart::ShowSearchResult(bool Found)
 {
-    TSearchFooter& f = *FSearchFooter;
-    TSearchPanel* panel = SearchPanel();
+    TSearchFooter& f = *Grid.FSearchFooter;
+    TSearchPanel* panel = Grid.SearchPanel();
     if (!Found) {
         panel->EditControl()->SetColor(f.SearchErrorColor());
         panel->ResultLabel()->SetCaption("");
@@ -440,13 +447,15 @@ void TExtStringGrid::ShowSearchResult(bool Found)
     const bool showCount = f.ShowResults() && f.ResultTot() > 0;
     panel->ResultLabel()->SetCaption(showCount ? FormatResult(f.ResultFormat(), f.ResultPos(), f.ResultTot()) : "");
     // The hit moves to the middle of the view when it is out of sight.
-    const int row = Row();
-    if (row < TopRow() || row >= TopRow() + VisibleRowCount())
-        SetTopRow(std::clamp(row - VisibleRowCount() / 2, FixedRows(), std::max(FixedRows(), RowCount() - VisibleRowCount())));
+    const int row = Grid.Row();
+    if (row < Grid.TopRow() || row >= Grid.TopRow() + Grid.VisibleRowCount())
+        Grid.SetTopRow(std::clamp(row - Grid.VisibleRowCount() / 2, Grid.FixedRows(),
+                                  std::max(Grid.FixedRows(), Grid.RowCount() - Grid.VisibleRowCount())));
 }
 
 void TExtStringGrid::SearchEditChange()
 {
+    TExtGridSortFilterPart& part = SortFilterPart();
     TSearchFooter& f = *FSearchFooter;
     TSearchPanel* panel = SearchPanel();
     const std::string text = panel->EditControl()->GetText();
@@ -454,7 +463,7 @@ void TExtStringGrid::SearchEditChange()
     if (OnSearchEditChange) OnSearchEditChange(this, text, defaultSearch);
     if (f.SearchType() == stNarrowDown) return;  // narrowing the rows follows the row filter
     if (!defaultSearch || !f.AutoSearch()) return;
-    const TFindParams params = SearchFooterParams(true);
+    const TFindParams params = part.SearchFooterParams(true);
     const bool hilite = panel->HiliteButton()->Down() || f.AlwaysHighLight();
     if (hilite) {
         if ((params & FindParam(fnFindInPresetCol)) != 0 && FindCol() < ColCount())
@@ -480,34 +489,34 @@ void TExtStringGrid::SearchEditChange()
     if (!panel->EditControl()->Focused() && panel->EditControl()->CanFocus()) panel->EditControl()->SetFocus();
     SearchFooterAction(text, hit.X, hit.Y, saFindFirst);
     f.SetResultPos(hit.X == -1 ? -1 : 1);
-    ShowSearchResult(hit.X != -1);
+    part.ShowSearchResult(hit.X != -1);
     if (hilite) Invalidate();
 }
 
-void TExtStringGrid::SearchStep(bool Backward, bool Repeat)
+void TExtGridSortFilterPart::SearchStep(bool Backward, bool Repeat)
 {
-    TSearchFooter& f = *FSearchFooter;
-    TSearchPanel* panel = SearchPanel();
-    TGridSearchState& st = FSearchParts->State;
+    TSearchFooter& f = *Grid.FSearchFooter;
+    TSearchPanel* panel = Grid.SearchPanel();
+    TGridSearchState& st = Grid.FSearchParts->State;
     const std::string text = panel->EditControl()->GetText();
     if (!f.AutoSearch() && text != f.LastSearch()) {
         st.SearchCell = {-1, -1};
         f.SetLastSearch(text);
     }
-    if (f.SearchFromFocusCell()) st.SearchCell = {Col(), Row()};
-    TFindParams params = SearchFooterParams(false);
-    if (Backward) params |= FindParam(fnBackward);
-    const rtl::TPoint hit = Find(st.SearchCell, text, params);
+    if (f.SearchFromFocusCell()) st.SearchCell = {Grid.Col(), Grid.Row()};
+    TExtStringGrid::TFindParams params = SearchFooterParams(false);
+    if (Backward) params |= TExtStringGrid::FindParam(TExtStringGrid::fnBackward);
+    const rtl::TPoint hit = Grid.Find(st.SearchCell, text, params);
     st.SearchCell = hit;
     if (hit.X != -1) {
-        if (Backward) ScrollHitClear(FloatingFooter().Visible() ? 1 : 0, 2);
+        if (Backward) ScrollHitClear(Grid.FloatingFooter().Visible() ? 1 : 0, 2);
         ShowSearchResult(true);
-        if (!Backward) ScrollHitClear(FloatingFooter().Visible() ? 1 : 0, 2);
+        if (!Backward) ScrollHitClear(Grid.FloatingFooter().Visible() ? 1 : 0, 2);
     }
-    SearchFooterAction(text, hit.X, hit.Y, Backward ? saFindPrevious : saFindNext);
+    Grid.SearchFooterAction(text, hit.X, hit.Y, Backward ? saFindPrevious : saFindNext);
     if (hit.X == -1 && !Repeat) {
         bool continueFromStart = true;
-        SearchFooterSearchEnd(continueFromStart);
+        Grid.SearchFooterSearchEnd(continueFromStart);
         if (continueFromStart) {
             SearchStep(Backward, true);
             f.SetResultPos(Backward ? f.ResultTot() : 1);
@@ -522,13 +531,13 @@ void TExtStringGrid::SearchStep(bool Backward, bool Repeat)
 void TExtStringGrid::SearchForwardClick()
 {
     HideInplaceEdit();
-    SearchStep(false, false);
+    SortFilterPart().SearchStep(false, false);
 }
 
 void TExtStringGrid::SearchBackwardClick()
 {
     HideInplaceEdit();
-    SearchStep(true, false);
+    SortFilterPart().SearchStep(true, false);
 }
 
 void TExtStringGrid::SearchPanelClose()

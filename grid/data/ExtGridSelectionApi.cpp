@@ -4,6 +4,7 @@
 #include <string>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridRichPlainText.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"

@@ -49,7 +49,7 @@ bool IsSortRowRelease(TExtStringGrid& grid, int ACol, int ARow, int PressRow)
 }  // namespace
 
 // What a sort saves before it runs and brings back afterwards, also when it raises.
-struct TExtStringGrid::TSortRun {
+struct TExtGridSortFilterPart::TSortRun {
     TExtStringGrid& Grid;
     int TopRow;
     std::vector<std::pair<std::string, TCellProperties*>> Column0;
@@ -104,86 +104,86 @@ void TExtStringGrid::SortByColumn(int Col)
 void TExtStringGrid::QSort()
 {
     if (SortSettings().Column() < 0) return;
-    RunGridSort(false, false);
+    SortFilterPart().RunGridSort(false, false);
 }
 
 void TExtStringGrid::QSortIndexed()
 {
     if (SortIndexes().Count() == 0) throw VIdoZovuVozir("No indexes specified for indexed sort");
-    RunGridSort(true, false);
+    SortFilterPart().RunGridSort(true, false);
 }
 
-void TExtStringGrid::QSortGroup() { RunGridSort(false, true); }
+void TExtStringGrid::QSortGroup() { SortFilterPart().RunGridSort(false, true); }
 
-void TExtStringGrid::QSortGroupIndexed() { RunGridSort(true, true); }
+void TExtStringGrid::QSortGroupIndexed() { SortFilterPart().RunGridSort(true, true); }
 
 // Sorts the normal rows (or the node groups) and keeps the focus either on the same row
 // index or, with MoveRowOnSort, on the row whose data had the focus.
-void TExtStringGrid::RunGridSort(bool Indexed, bool Group)
+void TExtGridSortFilterPart::RunGridSort(bool Indexed, bool Group)
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
-    if (part.SortCrossRefs.Count() != RowCount()) InitSortXRef();
-    if (!Indexed && !Group) SortIndexes().Clear();
-    const int oldRow = Row();
-    const bool moveRow = Navigation().MoveRowOnSort();
-    const bool disjunct = MouseActions().DisjunctRowSelect();
+    if (SortCrossRefs.Count() != Grid.RowCount()) Grid.InitSortXRef();
+    if (!Indexed && !Group) Grid.SortIndexes().Clear();
+    const int oldRow = Grid.Row();
+    const bool moveRow = Grid.Navigation().MoveRowOnSort();
+    const bool disjunct = Grid.MouseActions().DisjunctRowSelect();
     {
-        TSortRun run(*this);
-        part.SortRow = oldRow;
+        TSortRun run(Grid);
+        SortRow = oldRow;
         if (Group)
             SortGroupRows(Indexed);
         else
-            SortRange(SortSettings().Column(), FixedRows(), RowCount() - FixedFooters() - 1, Indexed);
+            SortRange(Grid.SortSettings().Column(), Grid.FixedRows(), Grid.RowCount() - Grid.FixedFooters() - 1,
+                      Indexed);
     }
-    const bool normalRow = oldRow >= FixedRows() && oldRow < RowCount() - FixedFooters();
+    const bool normalRow = oldRow >= Grid.FixedRows() && oldRow < Grid.RowCount() - Grid.FixedFooters();
     if (moveRow && (Indexed || Group || !disjunct)) {
-        const int sortRow = part.SortRow;
-        if (sortRow != oldRow && sortRow >= 0 && sortRow < RowCount()) {
-            SetRow(sortRow);
-            if (OnRowChanging && !Indexed) {
+        const int sortRow = SortRow;
+        if (sortRow != oldRow && sortRow >= 0 && sortRow < Grid.RowCount()) {
+            Grid.SetRow(sortRow);
+            if (Grid.OnRowChanging && !Indexed) {
                 bool allow = true;
-                OnRowChanging(this, oldRow, sortRow, allow);
+                Grid.OnRowChanging(&Grid, oldRow, sortRow, allow);
             }
         }
-    } else if (normalRow && !disjunct && Row() != oldRow) {
-        SetRow(oldRow);
+    } else if (normalRow && !disjunct && Grid.Row() != oldRow) {
+        Grid.SetRow(oldRow);
     }
-    if (!Indexed && !Group && !moveRow && OnRowChanged) OnRowChanged(this, oldRow, Row());
+    if (!Indexed && !Group && !moveRow && Grid.OnRowChanged) Grid.OnRowChanged(&Grid, oldRow, Grid.Row());
 }
 
-void TExtStringGrid::QuickSort(int Col, int Left, int Right) { SortRange(Col, Left, Right, false); }
+void TExtStringGrid::QuickSort(int Col, int Left, int Right) { SortFilterPart().SortRange(Col, Left, Right, false); }
 
-void TExtStringGrid::QuickSortIndexed(int Left, int Right) { SortRange(-1, Left, Right, true); }
+void TExtStringGrid::QuickSortIndexed(int Left, int Right) { SortFilterPart().SortRange(-1, Left, Right, true); }
 
 // Sorts the rows Left..Right through a list of row numbers, then moves the rows once.
-void TExtStringGrid::SortRange(int Col, int Left, int Right, bool Indexed)
+void TExtGridSortFilterPart::SortRange(int Col, int Left, int Right, bool Indexed)
 {
     Left = std::max(Left, 0);
-    Right = std::min(Right, RowCount() - 1);
+    Right = std::min(Right, Grid.RowCount() - 1);
     if (Left >= Right) return;
     std::vector<int> order(static_cast<std::size_t>(Right - Left + 1));
     std::iota(order.begin(), order.end(), Left);
     {
         // No row moves while the order is worked out, so the sort column is read only once.
-        const int keyCol = Indexed ? (SortIndexes().Count() > 0 ? SortIndexes()[0] & 0x7FFFFFFF : -1) : Col;
-        TSortKeyCacheScope cache(*this, keyCol, Left, Right);
+        const int keyCol = Indexed ? (Grid.SortIndexes().Count() > 0 ? Grid.SortIndexes()[0] & 0x7FFFFFFF : -1) : Col;
+        TSortKeyCacheScope cache(Grid, keyCol, Left, Right);
         SortOrder(order, Col, Left, Right, Indexed);
     }
     ApplyRowOrder(order, Left, Indexed ? SingleColumnSortColumn() : Col);
 }
 
-void TExtStringGrid::SortOrder(std::vector<int>& order, int Col, int Left, int Right, bool Indexed)
+void TExtGridSortFilterPart::SortOrder(std::vector<int>& order, int Col, int Left, int Right, bool Indexed)
 {
     if (Indexed) {
         if (SortOrderByIndexKeys(order, Left, Right)) return;
         HoareSortEntries(order, Left, Left, Right, 1, true,
-                         [this](int a, int b) { return CompareRowsIndexed(0, a, b); });
+                         [&grid = Grid](int a, int b) { return grid.CompareRowsIndexed(0, a, b); });
     } else {
-        const int direction = SortSettings().Direction() == sdDescending ? -1 : 1;
-        SortFilterPart().SortDir = direction;
+        const int direction = Grid.SortSettings().Direction() == sdDescending ? -1 : 1;
+        SortDir = direction;
         if (SortOrderByKeys(order, Col, Left, Right)) return;
         HoareSortEntries(order, Left, Left, Right, direction, false,
-                         [this, Col](int a, int b) { return CompareRowsFull(Col, a, b); });
+                         [&grid = Grid, Col](int a, int b) { return grid.CompareRowsFull(Col, a, b); });
     }
 }
 
@@ -191,11 +191,12 @@ void TExtStringGrid::SortOrder(std::vector<int>& order, int Col, int Left, int R
 // grid itself moves every column once in bulk; a descendant (which may override
 // SortSwapRows) and the single-column mode get at most one exchange per row, following each
 // cycle of the permutation.
-void TExtStringGrid::ApplyRowOrder(const std::vector<int>& Order, int Left, int SortColumn)
+void TExtGridSortFilterPart::ApplyRowOrder(const std::vector<int>& Order, int Left, int SortColumn)
 {
     const int right = Left + static_cast<int>(Order.size()) - 1;
-    const int xrefs = SortFilterPart().SortCrossRefs.Count();
-    if (typeid(*this) == typeid(TExtStringGrid) && !SortSettings().SingleColumn() && (xrefs == 0 || xrefs > right)) {
+    const int xrefs = SortCrossRefs.Count();
+    if (typeid(Grid) == typeid(TExtStringGrid) && !Grid.SortSettings().SingleColumn() &&
+        (xrefs == 0 || xrefs > right)) {
         PermuteRowsInBulk(Order, Left);
         return;
     }
@@ -252,7 +253,7 @@ void PermuteSavedHeights(TExtStringGrid& grid, TIntList& saved, const std::vecto
 // Carries everything an exchange of rows carries (texts and property objects of every
 // stored column, heights, cross-reference, row flags, the focused row's data), for a whole
 // permutation at once.
-void TExtStringGrid::PermuteRowsInBulk(const std::vector<int>& Order, int Left)
+void TExtGridSortFilterPart::PermuteRowsInBulk(const std::vector<int>& Order, int Left)
 {
     const std::size_t n = Order.size();
     // A cycle of length m of the permutation takes m - 1 exchanges.
@@ -269,19 +270,19 @@ void TExtStringGrid::PermuteRowsInBulk(const std::vector<int>& Order, int Left)
         }
     }
     if (exchanges == 0) return;
-    SortFilterPart().Swaps += exchanges;
-    const int cols = TotalColCount();
-    if (CellStore().MappedCols() <= cols) {
+    Swaps += exchanges;
+    const int cols = Grid.TotalColCount();
+    if (Grid.CellStore().MappedCols() <= cols) {
         // Every stored cell lies in a column the sort carries: the store moves whole rows,
         // and the property objects of the moved rows learn their new row.
-        PermuteRowCells(Left, Order);
-        if (HasCellProps()) {
+        Grid.PermuteRowCells(Left, Order);
+        if (Grid.HasCellProps()) {
             const int right = Left + static_cast<int>(n) - 1;
             const auto noteRow = [&](int row, const std::string&, rtl::TObject* object) {
                 if (object != nullptr && Order[static_cast<std::size_t>(row - Left)] != row)
                     static_cast<TCellProperties*>(object)->SetOwnerRow(row);
             };
-            for (int c = 0; c < cols; ++c) ScanColumnCells(c, Left, right, noteRow);
+            for (int c = 0; c < cols; ++c) Grid.ScanColumnCells(c, Left, right, noteRow);
         }
     } else {
         PermuteColumnsOneByOne(Order, Left, cols);
@@ -291,7 +292,7 @@ void TExtStringGrid::PermuteRowsInBulk(const std::vector<int>& Order, int Left)
 
 // Each column is read and written in row order (the cells of neighbouring rows lie
 // together); only the snapshot is read in the permuted order.
-void TExtStringGrid::PermuteColumnsOneByOne(const std::vector<int>& Order, int Left, int cols)
+void TExtGridSortFilterPart::PermuteColumnsOneByOne(const std::vector<int>& Order, int Left, int cols)
 {
     const std::size_t n = Order.size();
     std::vector<std::string> texts(n);
@@ -299,16 +300,16 @@ void TExtStringGrid::PermuteColumnsOneByOne(const std::vector<int>& Order, int L
     for (int c = 0; c < cols; ++c) {
         for (std::size_t i = 0; i < n; ++i) {
             const int row = Left + static_cast<int>(i);
-            texts[i] = CellText(c, row);
-            props[i] = GetCellPropsDirect(c, row);
+            texts[i] = Grid.CellText(c, row);
+            props[i] = Grid.GetCellPropsDirect(c, row);
         }
         for (std::size_t k = 0; k < n; ++k) {
             const std::size_t from = static_cast<std::size_t>(Order[k] - Left);
             if (from == k) continue;
             const int row = Left + static_cast<int>(k);
-            if (texts[from] != texts[k]) ui::TStringGrid::SetCells(c, row, texts[from]);
+            if (texts[from] != texts[k]) Grid.ui::TStringGrid::SetCells(c, row, texts[from]);
             if (props[from] != props[k]) {
-                SetCellPropsDirect(c, row, props[from]);
+                Grid.SetCellPropsDirect(c, row, props[from]);
                 if (props[from] != nullptr) props[from]->SetOwnerRow(row);
             }
         }
@@ -316,16 +317,16 @@ void TExtStringGrid::PermuteColumnsOneByOne(const std::vector<int>& Order, int L
 }
 
 // Row heights, the cross-reference, the row flags and the focused row follow the rows.
-void TExtStringGrid::PermuteRowState(const std::vector<int>& Order, int Left)
+void TExtGridSortFilterPart::PermuteRowState(const std::vector<int>& Order, int Left)
 {
     const std::size_t n = Order.size();
     std::vector<int> heights(n);
-    for (std::size_t i = 0; i < n; ++i) heights[i] = RowHeights(Left + static_cast<int>(i));
+    for (std::size_t i = 0; i < n; ++i) heights[i] = Grid.RowHeights(Left + static_cast<int>(i));
     for (std::size_t k = 0; k < n; ++k) {
         const std::size_t from = static_cast<std::size_t>(Order[k] - Left);
-        if (heights[from] != heights[k]) SetRowHeights(Left + static_cast<int>(k), heights[from]);
+        if (heights[from] != heights[k]) Grid.SetRowHeights(Left + static_cast<int>(k), heights[from]);
     }
-    if (SortFilterPart().SavedHeightsInUse) PermuteSavedHeights(*this, *FSuppressRowSizes, Order, Left);
+    if (SavedHeightsInUse) PermuteSavedHeights(Grid, Grid.SuppressRowSizes(), Order, Left);
 
     auto permuteList = [&](TIntList& list) {
         if (list.Count() <= Left) return;
@@ -335,86 +336,88 @@ void TExtStringGrid::PermuteRowState(const std::vector<int>& Order, int Left)
                            list.SetItems(r, v);
                        });
     };
-    TExtGridSortFilterPart& part = SortFilterPart();
-    permuteList(part.SortCrossRefs);
-    permuteList(*FEnabledRows);
-    if (MouseActions().DisjunctRowSelect() && Navigation().MoveRowOnSort() &&
-        FRowSelect.size() > static_cast<std::size_t>(Left)) {
-        if (FRowSelect.size() <= static_cast<std::size_t>(Left) + n) FRowSelect.resize(static_cast<std::size_t>(Left) + n, 0);
+    permuteList(SortCrossRefs);
+    permuteList(*Grid.FEnabledRows);
+    if (Grid.MouseActions().DisjunctRowSelect() && Grid.Navigation().MoveRowOnSort() &&
+        Grid.FRowSelect.size() > static_cast<std::size_t>(Left)) {
+        if (Grid.FRowSelect.size() <= static_cast<std::size_t>(Left) + n)
+            Grid.FRowSelect.resize(static_cast<std::size_t>(Left) + n, 0);
         std::vector<int> old(n);
-        for (std::size_t k = 0; k < n; ++k) old[k] = FRowSelect[static_cast<std::size_t>(Order[k])];
-        std::copy(old.begin(), old.end(), FRowSelect.begin() + Left);
+        for (std::size_t k = 0; k < n; ++k) old[k] = Grid.FRowSelect[static_cast<std::size_t>(Order[k])];
+        std::copy(old.begin(), old.end(), Grid.FRowSelect.begin() + Left);
     }
-    if (ShowModified().Enabled()) permuteList(*FModifiedRows);
-    if (part.SortRow >= Left && part.SortRow < Left + static_cast<int>(n))
-        part.SortRow = Left + static_cast<int>(std::find(Order.begin(), Order.end(), part.SortRow) - Order.begin());
+    if (Grid.ShowModified().Enabled()) permuteList(*Grid.FModifiedRows);
+    if (SortRow >= Left && SortRow < Left + static_cast<int>(n))
+        SortRow = Left + static_cast<int>(std::find(Order.begin(), Order.end(), SortRow) - Order.begin());
 }
 
 // The sort column of a single-column exchange: SortSettings.Column, or the first sort key's
 // column when there is none and indexes are shown.
-int TExtStringGrid::SingleColumnSortColumn() const
+int TExtGridSortFilterPart::SingleColumnSortColumn() const
 {
-    int col = SortSettings().Column();
-    if (col < 0 && SortSettings().IndexShow() && FSortIndexes->Count() > 0) col = (*FSortIndexes)[0] & 0xFFFF;
+    int col = Grid.SortSettings().Column();
+    if (col < 0 && Grid.SortSettings().IndexShow() && Grid.FSortIndexes->Count() > 0)
+        col = (*Grid.FSortIndexes)[0] & 0xFFFF;
     return col;
 }
 
 // One exchange of a sort: the cross-reference and the row flags go with the rows; with
 // SingleColumn only the cells of the sort column move.
-void TExtStringGrid::SortExchangeRows(int ARow1, int ARow2, int SortColumn)
+void TExtGridSortFilterPart::SortExchangeRows(int ARow1, int ARow2, int SortColumn)
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
-    ++part.Swaps;
-    TIntList& xref = part.SortCrossRefs;
+    ++Swaps;
+    TIntList& xref = SortCrossRefs;
     if (ARow1 < xref.Count() && ARow2 < xref.Count()) {
         const int x1 = xref[ARow1];
         xref.SetItems(ARow1, xref[ARow2]);
         xref.SetItems(ARow2, x1);
     }
-    SwapRowEntries(*FEnabledRows, ARow1, ARow2);
-    if (SortSettings().SingleColumn()) {
+    SwapRowEntries(*Grid.FEnabledRows, ARow1, ARow2);
+    if (Grid.SortSettings().SingleColumn()) {
         SortExchangeSingleColumn(ARow1, ARow2, SortColumn);
         return;
     }
-    SortSwapRows(ARow1, ARow2);
-    if (MouseActions().DisjunctRowSelect() && Navigation().MoveRowOnSort()) {
+    Grid.SortSwapRows(ARow1, ARow2);
+    if (Grid.MouseActions().DisjunctRowSelect() && Grid.Navigation().MoveRowOnSort()) {
         const std::size_t hi = static_cast<std::size_t>(std::max(ARow1, ARow2));
-        if (hi < FRowSelect.size() || static_cast<std::size_t>(std::min(ARow1, ARow2)) < FRowSelect.size()) {
-            if (FRowSelect.size() <= hi) FRowSelect.resize(hi + 1, 0);
-            std::swap(FRowSelect[static_cast<std::size_t>(ARow1)], FRowSelect[static_cast<std::size_t>(ARow2)]);
+        if (hi < Grid.FRowSelect.size() || static_cast<std::size_t>(std::min(ARow1, ARow2)) < Grid.FRowSelect.size()) {
+            if (Grid.FRowSelect.size() <= hi) Grid.FRowSelect.resize(hi + 1, 0);
+            std::swap(Grid.FRowSelect[static_cast<std::size_t>(ARow1)],
+                      Grid.FRowSelect[static_cast<std::size_t>(ARow2)]);
         }
     }
-    if (ShowModified().Enabled()) SwapRowEntries(*FModifiedRows, ARow1, ARow2);
-    if (part.SortRow == ARow1)
-        part.SortRow = ARow2;
-    else if (part.SortRow == ARow2)
-        part.SortRow = ARow1;
+    if (Grid.ShowModified().Enabled()) SwapRowEntries(*Grid.FModifiedRows, ARow1, ARow2);
+    if (SortRow == ARow1)
+        SortRow = ARow2;
+    else if (SortRow == ARow2)
+        SortRow = ARow1;
 }
 
-void TExtStringGrid::SortExchangeSingleColumn(int ARow1, int ARow2, int SortColumn)
+void TExtGridSortFilterPart::SortExchangeSingleColumn(int ARow1, int ARow2, int SortColumn)
 {
     if (SortColumn < 0) return;
-    const std::string text1 = GetCellEx(SortColumn, ARow1);
-    const std::string text2 = GetCellEx(SortColumn, ARow2);
-    TCellProperties* props1 = GetCellPropsDirect(SortColumn, ARow1);
-    TCellProperties* props2 = GetCellPropsDirect(SortColumn, ARow2);
-    SetCellPropsDirect(SortColumn, ARow1, props2);
-    SetCellPropsDirect(SortColumn, ARow2, props1);
+    const std::string text1 = Grid.GetCellEx(SortColumn, ARow1);
+    const std::string text2 = Grid.GetCellEx(SortColumn, ARow2);
+    TCellProperties* props1 = Grid.GetCellPropsDirect(SortColumn, ARow1);
+    TCellProperties* props2 = Grid.GetCellPropsDirect(SortColumn, ARow2);
+    Grid.SetCellPropsDirect(SortColumn, ARow1, props2);
+    Grid.SetCellPropsDirect(SortColumn, ARow2, props1);
     if (props2 != nullptr) props2->SetOwnerRow(ARow1);
     if (props1 != nullptr) props1->SetOwnerRow(ARow2);
-    SetCellEx(SortColumn, ARow1, text2);
-    SetCellEx(SortColumn, ARow2, text1);
+    Grid.SetCellEx(SortColumn, ARow1, text2);
+    Grid.SetCellEx(SortColumn, ARow2, text1);
 }
 
 bool TExtStringGrid::SortLine(int Col, int ARow1, int ARow2)
 {
     const int direction = SortSettings().Direction() == sdDescending ? 1 : 0;
-    const int sortDir = SortFilterPart().SortDir;
+    TExtGridSortFilterPart& part = SortFilterPart();
+    const int sortDir = part.SortDir;
     const int last = TotalColCount() - 1;
     for (int c = Col; c <= last; ++c) {
         const int res = CompareRows(c, ARow1, direction, ARow2);
         if (res == sortDir) {
-            SortExchangeRows(ARow1, ARow2, SortSettings().Column());
+            part.SortExchangeRows(ARow1, ARow2, SortSettings().Column());
             return true;
         }
         if (res != 0) return false;
@@ -426,19 +429,19 @@ bool TExtStringGrid::SortLine(int Col, int ARow1, int ARow2)
 
 // Only the children of the deepest expanded nodes are sorted; the nodes themselves and
 // shallower children keep their order.
-void TExtStringGrid::SortGroupRows(bool Indexed)
+void TExtGridSortFilterPart::SortGroupRows(bool Indexed)
 {
-    const int first = FixedRows();
-    const int last = RowCount() - FixedFooters() - 1;
+    const int first = Grid.FixedRows();
+    const int last = Grid.RowCount() - Grid.FixedFooters() - 1;
     int deepest = -1;
     for (int r = first; r <= last; ++r)
-        if (IsNode(r)) deepest = std::max(deepest, GetNodeLevel(r));
+        if (Grid.IsNode(r)) deepest = std::max(deepest, Grid.GetNodeLevel(r));
     if (deepest < 0) return;
     for (int r = first; r <= last; ++r) {
-        if (!IsNode(r) || GetNodeLevel(r) != deepest || GetNodeState(r)) continue;
-        const int span = GetNodeSpan(r);
+        if (!Grid.IsNode(r) || Grid.GetNodeLevel(r) != deepest || Grid.GetNodeState(r)) continue;
+        const int span = Grid.GetNodeSpan(r);
         if (span - 1 < 2) continue;
-        SortRange(SortSettings().Column(), r + 1, std::min(r + span - 1, last), Indexed);
+        SortRange(Grid.SortSettings().Column(), r + 1, std::min(r + span - 1, last), Indexed);
     }
 }
 
@@ -477,7 +480,7 @@ void TExtStringGrid::QUnSort()
     TExtGridSortFilterPart& part = SortFilterPart();
     if (part.SortCrossRefs.Count() == 0) return;
     {
-        TSortRun run(*this);
+        TExtGridSortFilterPart::TSortRun run(*this);
         const int rows = std::min(RowCount(), part.SortCrossRefs.Count());
         std::vector<int> order(static_cast<std::size_t>(rows));
         std::iota(order.begin(), order.end(), 0);
@@ -486,7 +489,7 @@ void TExtStringGrid::QUnSort()
                                                                               xref[static_cast<std::size_t>(b)]; });
         part.UnSortCrossRefs.Clear();
         for (int v : xref) part.UnSortCrossRefs.Add(v);
-        ApplyRowOrder(order, 0, SingleColumnSortColumn());
+        part.ApplyRowOrder(order, 0, part.SingleColumnSortColumn());
         part.UnSortCrossRefs.Clear();
         for (int v : part.SortCrossRefs.Values()) part.UnSortCrossRefs.Add(v);
         if (SortSettings().IndexShow()) SortIndexes().Clear();
@@ -505,49 +508,49 @@ void TExtStringGrid::ClickSort(int ACol)
 // column: a second click flips the direction (or undoes the sort with UndoSort), another
 // column starts with InitSortDirection; with IndexShow the index key builds a multi-column
 // sort.
-void TExtStringGrid::ClickSortAt(int X, int Y, ui::TShiftState Shift)
+void TExtGridSortFilterPart::ClickSortAt(int X, int Y, ui::TShiftState Shift)
 {
     int col = -1;
     int row = -1;
-    MouseToCell(X, Y, col, row);
+    Grid.MouseToCell(X, Y, col, row);
     int pressCol = -1;
     int pressRow = -1;
-    MouseToCell(FClickPos.X, FClickPos.Y, pressCol, pressRow);
+    Grid.MouseToCell(Grid.FClickPos.X, Grid.FClickPos.Y, pressCol, pressRow);
     if (col < 0 || row < 0) return;
-    TSortSettings& ss = SortSettings();
-    if (col < FixedCols() && row < FixedRows() && !ss.FixedCols()) return;
-    const rtl::TRect r = CellRect(col, row);
-    if ((Options() & ui::goColSizing) && row < FixedRows() && (X - r.Left < 4 || r.Right - X < 4)) return;
+    TSortSettings& ss = Grid.SortSettings();
+    if (col < Grid.FixedCols() && row < Grid.FixedRows() && !ss.FixedCols()) return;
+    const rtl::TRect r = Grid.CellRect(col, row);
+    if ((Grid.Options() & ui::goColSizing) && row < Grid.FixedRows() && (X - r.Left < 4 || r.Right - X < 4)) return;
     if (X > r.Right - 16) {
         // The right end of a header with a drop-down button or a filter list opens those.
         bool dropDown = false;
-        if (ControlLook().FixedDropDownButton()) {
+        if (Grid.ControlLook().FixedDropDownButton()) {
             dropDown = true;
-            CanShowFixedDropDown(col, row, dropDown);
+            Grid.CanShowFixedDropDown(col, row, dropDown);
         }
         if (dropDown) return;
         // Only a column that really shows a filter list (FilterDropDownAuto) keeps its end.
         std::vector<std::string> filter;
-        CollectColumnFilter(RealColIndex(col), true, false, filter);
+        Grid.CollectColumnFilter(Grid.RealColIndex(col), true, false, filter);
         if (!filter.empty()) return;
     }
-    if (!IsSortRowRelease(*this, col, row, pressRow)) return;
-    if (FixedRows() == 0 || !ss.Show() || RowCount() <= 2 || CellHasCheckBox(col, row)) return;
+    if (!IsSortRowRelease(Grid, col, row, pressRow)) return;
+    if (Grid.FixedRows() == 0 || !ss.Show() || Grid.RowCount() <= 2 || Grid.CellHasCheckBox(col, row)) return;
     // The ignore list and the events speak of real columns; the sort keys are the stored
     // (displayed) column the sort reads.
-    const int realCol = RealColIndex(col);
-    bool doSort = !IgnoreColumns().HasValue(realCol);
-    CanSort(realCol, doSort);
+    const int realCol = Grid.RealColIndex(col);
+    bool doSort = !IgnoreColumns.HasValue(realCol);
+    Grid.CanSort(realCol, doSort);
     if (!doSort) {
-        RepaintCell(col, row);
+        Grid.RepaintCell(col, row);
         return;
     }
     const unsigned start = static_cast<unsigned>(ui::GetTickCount());
     // With KeepHorizScroll and whole-row selection the sort leaves the columns scrolled as
     // they were.
-    const bool keepLeft = Navigation().KeepHorizScroll() && (Options() & ui::goRowSelect);
-    const int leftCol = LeftCol();
-    if (keepLeft) BeginUpdate();
+    const bool keepLeft = Grid.Navigation().KeepHorizScroll() && (Grid.Options() & ui::goRowSelect);
+    const int leftCol = Grid.LeftCol();
+    if (keepLeft) Grid.BeginUpdate();
     struct TKeepLeft {
         TExtStringGrid& G;
         bool On;
@@ -558,13 +561,13 @@ void TExtStringGrid::ClickSortAt(int X, int Y, ui::TShiftState Shift)
             G.SetLeftCol(Left);
             G.EndUpdate();
         }
-    } keep{*this, keepLeft, leftCol};
-    HideInplaceEdit();
-    if (RowCount() != SortFilterPart().SortCrossRefs.Count()) InitSortXRef();
+    } keep{Grid, keepLeft, leftCol};
+    Grid.HideInplaceEdit();
+    if (Grid.RowCount() != SortCrossRefs.Count()) Grid.InitSortXRef();
     if (ss.IndexShow()) {
         const bool key = ss.IndexSortKey() == ikCtrl ? (Shift & ui::ssCtrl) != 0 : (Shift & ui::ssShift) != 0;
         const bool ascending = ss.InitSortDirection() == sdAscending;
-        TSortIndexList& keys = SortIndexes();
+        TSortIndexList& keys = Grid.SortIndexes();
         if (key) {
             if (keys.FindIndex(col) >= 0)
                 keys.ToggleIndex(col);
@@ -576,10 +579,10 @@ void TExtStringGrid::ClickSortAt(int X, int Y, ui::TShiftState Shift)
             keys.Clear();
             keys.AddIndex(col, ascending);
         }
-        if (HasNodes())
-            QSortGroupIndexed();
+        if (Grid.HasNodes())
+            Grid.QSortGroupIndexed();
         else
-            QSortIndexed();
+            Grid.QSortIndexed();
         ss.SetColumn(keys.Count() > 0 ? (keys[0] & 0xFFFF) : -1);
     } else {
         bool undone = false;
@@ -587,7 +590,7 @@ void TExtStringGrid::ClickSortAt(int X, int Y, ui::TShiftState Shift)
             const bool wasInitial = ss.Direction() == ss.InitSortDirection();
             ss.ToggleDirection();
             if (!wasInitial && ss.UndoSort()) {
-                QUnSort();
+                Grid.QUnSort();
                 ss.SetColumn(-1);
                 undone = true;
             }
@@ -596,14 +599,14 @@ void TExtStringGrid::ClickSortAt(int X, int Y, ui::TShiftState Shift)
             ss.SetColumn(col);
         }
         if (!undone) {
-            if (HasNodes())
-                QSortGroup();
+            if (Grid.HasNodes())
+                Grid.QSortGroup();
             else
-                QSort();
+                Grid.QSort();
         }
     }
-    SortFilterPart().SortTime = static_cast<unsigned>(ui::GetTickCount()) - start;
-    ClickSort(ss.Column() >= 0 ? RealColIndex(ss.Column()) : -1);
+    SortTime = static_cast<unsigned>(ui::GetTickCount()) - start;
+    Grid.ClickSort(ss.Column() >= 0 ? Grid.RealColIndex(ss.Column()) : -1);
 }
 
 // ---------------------------------------------------------------- state of the last sort

@@ -354,21 +354,21 @@ bool IsSortCheckBoxType(TCellType t)
 
 // Reads a cell for a comparison: the displayed text with SortOnVirtualCells, else the
 // stored one.
-std::string TExtStringGrid::SortCellText(int ACol, int ARow, bool Virtual)
+std::string TExtGridSortFilterPart::SortCellText(int ACol, int ARow, bool Virtual)
 {
-    return Virtual ? GetCellEx(ACol, ARow) : GetGridCell(ACol, ARow);
+    return Virtual ? Grid.GetCellEx(ACol, ARow) : Grid.GetGridCell(ACol, ARow);
 }
 
-int TExtStringGrid::CompareNumbers(int ACol, int ARow1, int ARow2, std::string& S1, std::string& S2,
-                                   TSortStyle Style, const std::string& Prefix, const std::string& Suffix)
+int TExtGridSortFilterPart::CompareNumbers(int ACol, int ARow1, int ARow2, std::string& S1, std::string& S2,
+                                           TSortStyle Style, const std::string& Prefix, const std::string& Suffix)
 {
     PrepareSortNumberText(S1, Style, Prefix, Suffix);
     PrepareSortNumberText(S2, Style, Prefix, Suffix);
     TSortNumber n1 = ParseSortNumber(S1);
     TSortNumber n2 = ParseSortNumber(S2);
     // A cell that shows nothing counts as 0 without a conversion error.
-    if (!n1.Converted && GetCellEx(ACol, ARow1).empty()) n1 = {0.0, true};
-    if (!n2.Converted && GetCellEx(ACol, ARow2).empty()) n2 = {0.0, true};
+    if (!n1.Converted && Grid.GetCellEx(ACol, ARow1).empty()) n1 = {0.0, true};
+    if (!n2.Converted && Grid.GetCellEx(ACol, ARow2).empty()) n2 = {0.0, true};
     if (!n1.Converted && !n2.Converted) return 0;
     return CompareSortValues(n1.Value, n2.Value);
 }
@@ -383,13 +383,14 @@ int TExtStringGrid::CompareRows(int ACol, int ARow1, int Direction, int ARow2)
     std::string suffix;
     GetColFormat(ACol, style, prefix, suffix);
     int res = 0;
-    TSortKeyCache* cache = part.SortCache != nullptr ? part.SortCache->ForColumn(*this, ACol) : nullptr;
+    TExtGridSortFilterPart::TSortKeyCache* cache =
+        part.SortCache != nullptr ? part.SortCache->ForColumn(*this, ACol) : nullptr;
     if (cache != nullptr && cache->Covers(ACol, ARow1, ARow2) &&
-        CompareCachedRows(*cache, ARow1, Direction, ARow2, style, prefix, suffix, res))
+        part.CompareCachedRows(*cache, ARow1, Direction, ARow2, style, prefix, suffix, res))
         return res;
-    return CompareRowTexts(ACol, ARow1, Direction, ARow2, style, prefix, suffix,
-                           SortCellText(ACol, ARow1, ss.SortOnVirtualCells()),
-                           SortCellText(ACol, ARow2, ss.SortOnVirtualCells()));
+    return part.CompareRowTexts(ACol, ARow1, Direction, ARow2, style, prefix, suffix,
+                                part.SortCellText(ACol, ARow1, ss.SortOnVirtualCells()),
+                                part.SortCellText(ACol, ARow2, ss.SortOnVirtualCells()));
 }
 
 namespace {
@@ -405,14 +406,14 @@ int ApplyBlankRule(const TSortSettings& ss, int res, bool empty1, bool empty2, i
 
 }  // namespace
 
-int TExtStringGrid::CompareRowTexts(int ACol, int ARow1, int Direction, int ARow2, TSortStyle Style,
-                                    const std::string& Prefix, const std::string& Suffix, std::string S1,
-                                    std::string S2)
+int TExtGridSortFilterPart::CompareRowTexts(int ACol, int ARow1, int Direction, int ARow2, TSortStyle Style,
+                                            const std::string& Prefix, const std::string& Suffix, std::string S1,
+                                            std::string S2)
 {
-    const TSortSettings& ss = SortSettings();
+    const TSortSettings& ss = Grid.SortSettings();
     if (Style == ssAutomatic) {
-        Style = IsSortCheckBoxType(GetCellType(ACol, ARow1)) ? ssCheckBox
-                                                              : DetectAutomaticSortStyle(S1, S2, ss.IgnoreCase());
+        Style = IsSortCheckBoxType(Grid.GetCellType(ACol, ARow1)) ? ssCheckBox
+                                                                  : DetectAutomaticSortStyle(S1, S2, ss.IgnoreCase());
     }
     if (Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase) {
         if (IsSortNumberText(S1) && IsSortNumberText(S2))
@@ -427,7 +428,7 @@ int TExtStringGrid::CompareRowTexts(int ACol, int ARow1, int Direction, int ARow
         res = CompareNumbers(ACol, ARow1, ARow2, S1, S2, Style, Prefix, Suffix);
         break;
     case ssHTML:
-        res = CompareOrdinal(StripHtmlTags(GetCellEx(ACol, ARow1)), StripHtmlTags(GetCellEx(ACol, ARow2)));
+        res = CompareOrdinal(StripHtmlTags(Grid.GetCellEx(ACol, ARow1)), StripHtmlTags(Grid.GetCellEx(ACol, ARow2)));
         break;
     case ssImages:
         res = CompareSortValues(static_cast<double>(SortImageIndex(ACol, ARow1)),
@@ -439,11 +440,11 @@ int TExtStringGrid::CompareRowTexts(int ACol, int ARow1, int Direction, int ARow
     // A handler may answer with any negative, zero or positive value (a length or number
     // difference); the sort works with its sign.
     case ssCustom:
-        if (OnCustomCompare) OnCustomCompare(this, S1, S2, res);
+        if (Grid.OnCustomCompare) Grid.OnCustomCompare(&Grid, S1, S2, res);
         res = (res > 0) - (res < 0);
         break;
     case ssRaw:
-        if (OnRawCompare) OnRawCompare(this, ACol, ARow1, ARow2, res);
+        if (Grid.OnRawCompare) Grid.OnRawCompare(&Grid, ACol, ARow1, ARow2, res);
         res = (res > 0) - (res < 0);
         break;
     default:
@@ -457,10 +458,10 @@ int TExtStringGrid::CompareRowTexts(int ACol, int ARow1, int Direction, int ARow
 
 // Reading a cell twice gives the same text when no display-text hook runs and no descendant
 // changes how cells are read or typed.
-bool TExtStringGrid::SortKeyCacheAllowed() const
+bool TExtGridSortFilterPart::SortKeyCacheAllowed() const
 {
-    if (typeid(*this) != typeid(TExtStringGrid)) return false;
-    return !(SortSettings().SortOnVirtualCells() && (OnGetDisplText || OnGetDisplWideText));
+    if (typeid(Grid) != typeid(TExtStringGrid)) return false;
+    return !(Grid.SortSettings().SortOnVirtualCells() && (Grid.OnGetDisplText || Grid.OnGetDisplWideText));
 }
 
 bool SortRunsNoEvents(const TExtStringGrid& grid)
@@ -481,17 +482,17 @@ bool DisplayShowsStoredText(TExtStringGrid& grid, int col)
 
 }  // namespace
 
-TExtStringGrid::TSortKeyCacheScope::TSortKeyCacheScope(TExtStringGrid& grid, int col, int left, int right)
+TExtGridSortFilterPart::TSortKeyCacheScope::TSortKeyCacheScope(TExtStringGrid& grid, int col, int left, int right)
     : FGrid(grid), FCache(TSortKeyCache::Read(grid, col, left, right)), FPrevious(grid.SortFilterPart().SortCache)
 {
     if (FCache != nullptr) grid.SortFilterPart().SortCache = FCache.get();
 }
 
-std::unique_ptr<TExtStringGrid::TSortKeyCache> TExtStringGrid::TSortKeyCache::Read(TExtStringGrid& grid, int col,
-                                                                                    int left, int right)
+std::unique_ptr<TExtGridSortFilterPart::TSortKeyCache>
+TExtGridSortFilterPart::TSortKeyCache::Read(TExtStringGrid& grid, int col, int left, int right)
 {
     // Small ranges are compared straight from the cells.
-    if (col < 0 || right - left < 32 || !grid.SortKeyCacheAllowed()) return nullptr;
+    if (col < 0 || right - left < 32 || !grid.SortFilterPart().SortKeyCacheAllowed()) return nullptr;
     auto cache = std::make_unique<TSortKeyCache>();
     TSortKeyCache& c = *cache;
     c.Col = col;
@@ -505,9 +506,10 @@ std::unique_ptr<TExtStringGrid::TSortKeyCache> TExtStringGrid::TSortKeyCache::Re
         // An event may write cells while the sort runs, or the displayed text differs from
         // the stored one: the cache keeps its own copies.
         c.Copies.resize(n);
+        TExtGridSortFilterPart& part = grid.SortFilterPart();
         for (int r = left; r <= right; ++r) {
             const std::size_t i = static_cast<std::size_t>(r - left);
-            c.Copies[i] = grid.SortCellText(col, r, virt);
+            c.Copies[i] = part.SortCellText(col, r, virt);
             c.Texts[i] = c.Copies[i];
             c.CheckBoxes[i] = IsSortCheckBoxType(grid.GetCellType(col, r)) ? 1 : 0;
         }
@@ -538,14 +540,14 @@ std::unique_ptr<TExtStringGrid::TSortKeyCache> TExtStringGrid::TSortKeyCache::Re
 // A column other than the sort column is read into a cache of its own once the comparisons
 // have asked for it about once per sixteen rows (ties going on to the next columns, further
 // sort keys): from then on reading it once costs less than reading its cells per comparison.
-TExtStringGrid::TSortKeyCache* TExtStringGrid::TSortKeyCache::Cached(int col)
+TExtGridSortFilterPart::TSortKeyCache* TExtGridSortFilterPart::TSortKeyCache::Cached(int col)
 {
     if (col == Col) return this;
     if (col < 0 || static_cast<std::size_t>(col) >= FOthers.size()) return nullptr;
     return FOthers[static_cast<std::size_t>(col)].get();
 }
 
-TExtStringGrid::TSortKeyCache* TExtStringGrid::TSortKeyCache::ForColumn(TExtStringGrid& grid, int col)
+TExtGridSortFilterPart::TSortKeyCache* TExtGridSortFilterPart::TSortKeyCache::ForColumn(TExtStringGrid& grid, int col)
 {
     if (col == Col) return this;
     if (col < 0) return nullptr;
@@ -564,7 +566,7 @@ TExtStringGrid::TSortKeyCache* TExtStringGrid::TSortKeyCache::ForColumn(TExtStri
     return FOthers[at].get();
 }
 
-const std::vector<TAutoTextShape>& TExtStringGrid::TSortKeyCache::Shapes()
+const std::vector<TAutoTextShape>& TExtGridSortFilterPart::TSortKeyCache::Shapes()
 {
     if (FShapes.size() != Texts.size()) {
         FShapes.resize(Texts.size());
@@ -573,14 +575,15 @@ const std::vector<TAutoTextShape>& TExtStringGrid::TSortKeyCache::Shapes()
     return FShapes;
 }
 
-TExtStringGrid::TSortKeyCacheScope::~TSortKeyCacheScope() { FGrid.SortFilterPart().SortCache = FPrevious; }
+TExtGridSortFilterPart::TSortKeyCacheScope::~TSortKeyCacheScope() { FGrid.SortFilterPart().SortCache = FPrevious; }
 
 // Compares two cached rows for the text, number and date styles; false leaves the other
 // styles to the comparison of the cells themselves.
-bool TExtStringGrid::CompareCachedRows(TSortKeyCache& Cache, int ARow1, int Direction, int ARow2, TSortStyle Style,
-                                       const std::string& Prefix, const std::string& Suffix, int& Result)
+bool TExtGridSortFilterPart::CompareCachedRows(TSortKeyCache& Cache, int ARow1, int Direction, int ARow2,
+                                               TSortStyle Style, const std::string& Prefix, const std::string& Suffix,
+                                               int& Result)
 {
-    const TSortSettings& ss = SortSettings();
+    const TSortSettings& ss = Grid.SortSettings();
     const std::size_t i1 = static_cast<std::size_t>(ARow1 - Cache.Left);
     const std::size_t i2 = static_cast<std::size_t>(ARow2 - Cache.Left);
     const std::string_view s1 = Cache.Texts[i1];
@@ -614,7 +617,7 @@ bool TExtStringGrid::CompareCachedRows(TSortKeyCache& Cache, int ARow1, int Dire
     for (const std::size_t i : {i1, i2}) {
         if (Cache.ValueFlags[i] != 0) continue;
         const int row = Cache.Left + static_cast<int>(i);
-        const TSortValue v = SortValueOf(*this, Cache.Col, row, Cache.Texts[i], Style, Prefix, Suffix);
+        const TSortValue v = SortValueOf(Grid, Cache.Col, row, Cache.Texts[i], Style, Prefix, Suffix);
         Cache.Values[i] = v.Value;
         Cache.ValueFlags[i] = TSortKeyCache::ValueRead | (v.Converted ? TSortKeyCache::ValueConverted : 0) |
                               (v.Blank ? TSortKeyCache::ValueBlank : 0);
@@ -652,9 +655,9 @@ TSortValue SortValueOf(TExtStringGrid& grid, int ACol, int ARow, std::string_vie
 
 // The image index of a cell for ssImages: a ctImageList cell's index, the identity of a
 // bitmap or icon object, -1 otherwise.
-long long TExtStringGrid::SortImageIndex(int ACol, int ARow)
+long long TExtGridSortFilterPart::SortImageIndex(int ACol, int ARow)
 {
-    const TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    const TCellGraphic* g = Grid.GetCellGraphic(ACol, ARow);
     if (g == nullptr) return -1;
     switch (g->CellType()) {
     case ctImageList:
@@ -669,9 +672,9 @@ long long TExtStringGrid::SortImageIndex(int ACol, int ARow)
 }
 
 // The check state of a cell for ssCheckBox (a tri-state check box reports none).
-bool TExtStringGrid::SortCheckState(int ACol, int ARow)
+bool TExtGridSortFilterPart::SortCheckState(int ACol, int ARow)
 {
-    const TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    const TCellGraphic* g = Grid.GetCellGraphic(ACol, ARow);
     if (g == nullptr) return false;
     switch (g->CellType()) {
     case ctCheckBox:
@@ -679,12 +682,12 @@ bool TExtStringGrid::SortCheckState(int ACol, int ARow)
     case ctDataCheckBox:
     case ctVirtCheckBox: {
         std::string checkTrue;
-        GetCheckTrue(ACol, ARow, checkTrue);
-        return GetCellEx(ACol, ARow) == checkTrue;
+        Grid.GetCheckTrue(ACol, ARow, checkTrue);
+        return Grid.GetCellEx(ACol, ARow) == checkTrue;
     }
     case ctRowCheckBox:
-        return ACol == 0 && ARow >= 0 && static_cast<std::size_t>(ARow) < FRowSelect.size() &&
-               FRowSelect[static_cast<std::size_t>(ARow)] != 0;
+        return ACol == 0 && ARow >= 0 && static_cast<std::size_t>(ARow) < Grid.FRowSelect.size() &&
+               Grid.FRowSelect[static_cast<std::size_t>(ARow)] != 0;
     default:
         return false;
     }

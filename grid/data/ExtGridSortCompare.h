@@ -9,6 +9,7 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridTypes.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 
 namespace grid {
 
@@ -95,7 +96,7 @@ TSortValue SortValueOf(TExtStringGrid& grid, int ACol, int ARow, std::string_vie
 // the current number or date style (recomputed when the style, prefix or suffix of the
 // column changes). The texts are views into the grid's cells while no event can run during
 // the sort (nothing can write a cell then), else into copies the cache holds.
-struct TExtStringGrid::TSortKeyCache {
+struct TExtGridSortFilterPart::TSortKeyCache {
     // The column's cells of left..right, or none when the range is small or a cell may read
     // differently from one comparison to the next.
     static std::unique_ptr<TSortKeyCache> Read(TExtStringGrid& grid, int col, int left, int right);
@@ -140,7 +141,7 @@ private:
 };
 
 // Reads the column's cells of Left..Right into a cache and points the grid at it while it lives.
-class TExtStringGrid::TSortKeyCacheScope {
+class TExtGridSortFilterPart::TSortKeyCacheScope {
 public:
     TSortKeyCacheScope(TExtStringGrid& grid, int col, int left, int right);
     ~TSortKeyCacheScope();
@@ -149,8 +150,8 @@ public:
 
 private:
     TExtStringGrid& FGrid;
-    std::unique_ptr<TExtStringGrid::TSortKeyCache> FCache;
-    TExtStringGrid::TSortKeyCache* FPrevious;
+    std::unique_ptr<TExtGridSortFilterPart::TSortKeyCache> FCache;
+    TExtGridSortFilterPart::TSortKeyCache* FPrevious;
 };
 
 }  // namespace grid

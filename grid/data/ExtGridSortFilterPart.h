@@ -1,6 +1,7 @@
-// State of the string grid's sorting, grouping and filtering that only their own code reads.
+// The string grid's sorting, searching and filtering part: their state and private steps.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -12,18 +13,32 @@
 
 namespace grid {
 
-// Held by the grid in FSortFilterPart and reached through SortFilterPart().
-class TExtGridSortFilterPart : public TExtGridPart {
+// Held by the grid in FSortFilterPart and reached through SortFilterPart(); only the code of
+// sorting, searching and filtering includes this header: grid/data, and in grid/editing the
+// filter buttons and lists, the release that sorts by a header click and the press that shows a
+// hidden selection again. The part is made on first use with its grid, which it serves for its
+// whole life: the steps below work on the grid through Grid.
+class TExtGridSortFilterPart final : public TExtGridPart {
 public:
-    TExtGridSortFilterPart()
+    explicit TExtGridSortFilterPart(TExtStringGrid& AGrid) : Grid(AGrid)
     {
         FilterList.SetSorted(true);
         FilterList.SetDuplicates(rtl::dupIgnore);
     }
 
+    TExtStringGrid& Grid;  // the grid this part belongs to
+
     // ----- Sorting
+    // The sort column's texts and what the comparison derives from them, read once per sort
+    // while reading a cell twice gives the same answer (grid/data/ExtGridSortCompare.h), and
+    // the key columns of a sort read once per row (ExtGridSortKeys.cpp).
+    struct TSortKeyCache;
+    class TSortKeyCacheScope;
+    struct TSortKeyColumns;
+    // What a sort saves before it runs and brings back afterwards (ExtGridSort.cpp).
+    struct TSortRun;
     // The key cache of the sort that is running (null outside a sort).
-    TExtStringGrid::TSortKeyCache* SortCache = nullptr;
+    TSortKeyCache* SortCache = nullptr;
     // Counters and duration of the last sort; SortDir is +1 ascending, -1 descending.
     int Compares = 0;
     int Swaps = 0;
@@ -56,15 +71,88 @@ public:
     // their saved heights (kept by real row) follow the rows wherever they move. Without
     // suppressed rows nothing reads them, so row moves of a large grid skip them.
     bool SavedHeightsInUse = false;
-    // The selection kept while HideSelection has moved it out of the grid.
+    // The selection kept while HideSelection has moved it out of the grid, and whether it is.
     rtl::TRect OldSelection{};
+    bool SelHidden = false;
     // The filter-edit row's last condition.
     std::string EditFilterCondition;
     TFilterType EditFilterType{};  // ftStartsWith
     int EditFilterColumn = -1;
+    // The column whose filter drop-down is open, and the column whose filter-type button was
+    // pressed last (-1: none).
+    int FilterCol = -1;
+    int FltrPopPressCol = -1;
+
+    // ----- Finding rows by one condition per column: the conditions of the last FindMulti.
+    struct TMultiFind {
+        std::vector<std::string> Conditions;
+        std::vector<int> Columns;
+        std::vector<bool> CaseSensitive;
+        bool IgnoreHTML = false;
+        bool AutoGoto = false;
+    };
+    std::unique_ptr<TMultiFind> MultiFind;
+
+    // ----- Sorting steps (ExtGridSort.cpp, ExtGridSortKeys.cpp, ExtGridSortCompare.cpp)
+    // Sorts the normal rows or the node groups and keeps the focus as Navigation asks.
+    void RunGridSort(bool Indexed, bool Group);
+    void SortGroupRows(bool Indexed);
+    void SortRange(int Col, int Left, int Right, bool Indexed);
+    void SortOrder(std::vector<int>& Order, int Col, int Left, int Right, bool Indexed);
+    // The order of a one-column sort whose every comparison takes the same style, from keys
+    // read once per row; false when the column needs the comparison cell by cell.
+    bool SortOrderByKeys(std::vector<int>& Order, int Col, int Left, int Right);
+    // The order of an indexed sort, its key columns read once when comparisons keep reaching them.
+    bool SortOrderByIndexKeys(std::vector<int>& Order, int Left, int Right);
+    void ApplyRowOrder(const std::vector<int>& Order, int Left, int SortColumn);
+    void PermuteRowsInBulk(const std::vector<int>& Order, int Left);
+    void PermuteColumnsOneByOne(const std::vector<int>& Order, int Left, int cols);
+    void PermuteRowState(const std::vector<int>& Order, int Left);
+    void SortExchangeRows(int ARow1, int ARow2, int SortColumn);
+    void SortExchangeSingleColumn(int ARow1, int ARow2, int SortColumn);
+    int SingleColumnSortColumn() const;
+    // The left release of a header click that sorts by its column.
+    void ClickSortAt(int X, int Y, ui::TShiftState Shift);
+    // Row comparison pieces of CompareRows.
+    std::string SortCellText(int ACol, int ARow, bool Virtual);
+    long long SortImageIndex(int ACol, int ARow);
+    bool SortCheckState(int ACol, int ARow);
+    int CompareNumbers(int ACol, int ARow1, int ARow2, std::string& S1, std::string& S2, TSortStyle Style,
+                       const std::string& Prefix, const std::string& Suffix);
+    int CompareRowTexts(int ACol, int ARow1, int Direction, int ARow2, TSortStyle Style, const std::string& Prefix,
+                        const std::string& Suffix, std::string S1, std::string S2);
+    bool SortKeyCacheAllowed() const;
+    bool CompareCachedRows(TSortKeyCache& Cache, int ARow1, int Direction, int ARow2, TSortStyle Style,
+                           const std::string& Prefix, const std::string& Suffix, int& Result);
+
+    // ----- Searching steps (ExtGridSearch.cpp, ExtGridFindMulti.cpp)
+    void FindCellWorker(rtl::TPoint StartCell, const std::string& s, TExtStringGrid::TFindParams FindParams,
+                        rtl::TPoint& Result);
+    bool MatchFindCell(int ACol, int ARow, TExtStringGrid::TFindParams FindParams);
+    void ScrollHitClear(int FooterRows, int Step);
+    // One step of the search footer towards the next (or previous) hit; Repeat is the second
+    // try from the start after the end was reached.
+    void SearchStep(bool Backward, bool Repeat);
+    void ShowSearchResult(bool Found);
+    TExtStringGrid::TFindParams SearchFooterParams(bool AutoSearch);
+    int FindMultiFrom(int FirstRow);
+
+    // ----- Filtering steps (ExtGridFilterRows.cpp; the filter buttons and drop-down lists of
+    // grid/editing: ExtGridFilterButtons.cpp, ExtGridFilterDropDown.cpp)
+    std::string FilterCellText(int ARow, const TFilterData& Item, std::string& Prefix, std::string& Suffix);
+    bool IsFilterCheckColumn(int Column);
+    void AddFilterValue(std::vector<std::string>& List, std::string Value);
+    void AddHiddenFilterValues(int Column, bool CheckColumn, std::vector<std::string>& List);
+    std::string FilterCheckText(int Column, const std::string& Text);
+    void HideFilterLists();
+    void FillFilterList(rtl::TRect CellR);
+    void SizeFilterList(ui::TWinControl& List, int WidthNeed, int ItemHeight, int Count);
 };
 
 // The grid's part, made on first use; inline so that loops over cells pay one test, not a call.
-inline TExtGridSortFilterPart& TExtStringGrid::SortFilterPart() const { return PartIn<TExtGridSortFilterPart>(FSortFilterPart); }
+inline TExtGridSortFilterPart& TExtStringGrid::SortFilterPart() const
+{
+    return PartIn<TExtGridSortFilterPart>(FSortFilterPart, const_cast<TExtStringGrid&>(*this));
+}
 
 }  // namespace grid

@@ -175,7 +175,7 @@ void SortOrderByValueKeys(const std::vector<std::string_view>& texts, std::vecto
 // keys of an indexed sort (as CompareRowsIndexed). A column the comparisons keep reaching
 // is read once into keys of its own (the same keys the sort column gets when its style is
 // the same for every row), so that it is not read cell by cell at every comparison.
-struct TExtStringGrid::TSortKeyColumns {
+struct TExtGridSortFilterPart::TSortKeyColumns {
     struct TColumn {
         enum TState : std::uint8_t { csUnread, csTextKeys, csValueKeys, csCells } State = csUnread;
         int Col = 0;
@@ -301,7 +301,7 @@ private:
     std::vector<TColumn> Columns;
 };
 
-TSortStyle TExtStringGrid::TSortKeyCache::UniformStyle(TSortStyle style, bool ignoreCase)
+TSortStyle TExtGridSortFilterPart::TSortKeyCache::UniformStyle(TSortStyle style, bool ignoreCase)
 {
     if (style != ssAutomatic && style != ssAlphaNumeric && style != ssAlphaNumericNoCase) return style;
     if (style == ssAutomatic && AnyCheckBox) return ssAutomatic;
@@ -321,35 +321,33 @@ TSortStyle TExtStringGrid::TSortKeyCache::UniformStyle(TSortStyle style, bool ig
     return ssAutomatic;
 }
 
-bool TExtStringGrid::SortOrderByKeys(std::vector<int>& order, int Col, int Left, int Right)
+bool TExtGridSortFilterPart::SortOrderByKeys(std::vector<int>& order, int Col, int Left, int Right)
 {
-    const TSortSettings& ss = SortSettings();
-    TExtGridSortFilterPart& part = SortFilterPart();
-    if (part.SortCache == nullptr || part.SortCache->Col != Col || part.SortCache->Left != Left ||
-        part.SortCache->Right != Right)
+    const TSortSettings& ss = Grid.SortSettings();
+    if (SortCache == nullptr || SortCache->Col != Col || SortCache->Left != Left || SortCache->Right != Right)
         return false;
     // Events that may answer differently per comparison or per read keep the cell-by-cell path.
     // (A tie with Full goes on to the further columns as CompareRowsFull would, counted alike.)
-    if (OnGetFormat || OnCustomCompare || OnRawCompare || OnGetDisplText || OnGetDisplWideText ||
-        part.IgnoreColumns.HasValue(Col))
+    if (Grid.OnGetFormat || Grid.OnCustomCompare || Grid.OnRawCompare || Grid.OnGetDisplText ||
+        Grid.OnGetDisplWideText || IgnoreColumns.HasValue(Col))
         return false;
     TSortStyle style = ss.AutoFormat() ? ssAutomatic : (ss.IgnoreCase() ? ssAlphaNoCase : ss.DefaultFormat());
     std::string prefix;
     std::string suffix;
-    GetColFormat(Col, style, prefix, suffix);
-    TSortKeyCache& cache = *part.SortCache;
+    Grid.GetColFormat(Col, style, prefix, suffix);
+    TSortKeyCache& cache = *SortCache;
     style = cache.UniformStyle(style, ss.IgnoreCase());
-    const bool full = ss.Full() && Col < TotalColCount() - 1;
+    const bool full = ss.Full() && Col < Grid.TotalColCount() - 1;
     std::optional<TSortKeyColumns> ties;
-    if (full) ties.emplace(TSortKeyColumns::After(*this, Col + 1, Left));
-    const TKeyOrderRules rules{*this,
+    if (full) ties.emplace(TSortKeyColumns::After(Grid, Col + 1, Left));
+    const TKeyOrderRules rules{Grid,
                                Col,
                                ss.IgnoreBlanks(),
                                ss.BlankPos() == blLast ? 1 : -1,
                                ss.Direction() == sdDescending,
                                full,
-                               part.SortDir,
-                               part.Compares,
+                               SortDir,
+                               Compares,
                                [&ties](int row1, int row2) { return ties->Compare(row1, row2); }};
     if (IsTextKeyStyle(style)) {
         SortOrderByTextKeys(cache.Texts, order, Left, Right, style, rules);
@@ -362,14 +360,15 @@ bool TExtStringGrid::SortOrderByKeys(std::vector<int>& order, int Col, int Left,
     return false;
 }
 
-bool TExtStringGrid::SortOrderByIndexKeys(std::vector<int>& order, int Left, int Right)
+bool TExtGridSortFilterPart::SortOrderByIndexKeys(std::vector<int>& order, int Left, int Right)
 {
-    const int firstCol = SortIndexes().Count() > 0 ? SortIndexes()[0] & 0x7FFFFFFF : -1;
-    const TSortKeyCache* cache = SortFilterPart().SortCache;
+    const int firstCol = Grid.SortIndexes().Count() > 0 ? Grid.SortIndexes()[0] & 0x7FFFFFFF : -1;
+    const TSortKeyCache* cache = SortCache;
     if (cache == nullptr || cache->Col != firstCol || cache->Left != Left || cache->Right != Right)
         return false;
-    if (OnGetFormat || OnCustomCompare || OnRawCompare || OnGetDisplText || OnGetDisplWideText) return false;
-    TSortKeyColumns keys = TSortKeyColumns::Indexed(*this, Left);
+    if (Grid.OnGetFormat || Grid.OnCustomCompare || Grid.OnRawCompare || Grid.OnGetDisplText || Grid.OnGetDisplWideText)
+        return false;
+    TSortKeyColumns keys = TSortKeyColumns::Indexed(Grid, Left);
     HoareSortEntries(order, Left, Left, Right, 1, true, [&keys](int a, int b) { return keys.Compare(a, b); });
     return true;
 }

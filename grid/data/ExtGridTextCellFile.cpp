@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "grid/core/ExtGridHiddenColumns.h"
 #include "grid/data/ExtGridLoadLimits.h"
 #include "grid/data/ExtGridTextFileSupport.h"
@@ -86,19 +87,21 @@ int ColumnWidthOf(TExtStringGrid& Grid, const TExtGridHiddenColumns* Hidden, int
 
 void TExtStringGrid::SaveToFile(const std::string& FileName, bool Unicode)
 {
+    TExtGridExchangePart& part = ExchangePart();
     const int hidden = SaveHiddenCells() ? NumHiddenColumns() : 0;
     const int firstCol = SaveStartCol();
     const int lastCol = SaveEndCol() + hidden;
     rtl::TStringList lines;
     lines.Add(rtl::IntToStr(SaveColCount() + hidden) + "," + rtl::IntToStr(SaveRowCount()));
     for (int c = firstCol; c <= lastCol; ++c)
-        lines.Add("cw " + rtl::IntToStr(c) + "," + rtl::IntToStr(ColumnWidthOf(*this, FHidden.get(), SavedStoreCol(c))));
+        lines.Add("cw " + rtl::IntToStr(c) + "," +
+                  rtl::IntToStr(ColumnWidthOf(*this, FHidden.get(), part.SavedStoreCol(c))));
     TFileProgressReporter progress(OnFileProgress, this);
     ExportNotification(esExportStart, SaveStartRow());
     for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
         ExportNotification(esExportNextRow, r);
         for (int c = firstCol; c <= lastCol; ++c) {
-            const std::string text = SaveCellText(SavedStoreCol(c), r);
+            const std::string text = SaveCellText(part.SavedStoreCol(c), r);
             if (text.empty()) continue;
             lines.Add(rtl::IntToStr(c) + "," + rtl::IntToStr(r) + "," + EscapeForCellFile(text));
         }

@@ -61,8 +61,6 @@ void TExtStringGrid::SetSaveMergedCells(bool v) { ExchangePart().SaveMergedCells
 bool TExtStringGrid::SaveWithHTML() const { return ExchangePart().SaveWithHTML; }
 void TExtStringGrid::SetSaveWithHTML(bool v) { ExchangePart().SaveWithHTML = v; }
 
-int TExtStringGrid::SavedStoreCol(int ACol) { return ExchangePart().SaveHiddenCells ? DisplColIndex(ACol) : ACol; }
-
 // Steps of the save text: formatted or stored text, merged non-base cells, the check text
 // of an empty check box, HTML and rich text, and last the SaveCell hook.
 std::string TExtStringGrid::SaveCellText(int ACol, int ARow)

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/data/ExtGridXmlDocument.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
@@ -227,7 +228,8 @@ void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& L
 
     const std::vector<std::string> names = FieldDescr != nullptr ? FieldElementNames(*FieldDescr) : std::vector<std::string>{};
     const int startCol = SaveStartCol();
-    const bool saveHidden = SaveHiddenCells();
+    const TExtGridExchangePart& part = ExchangePart();
+    const bool saveHidden = part.SaveHiddenCells;
     const int lastCol = SaveEndCol() + (saveHidden ? NumHiddenColumns() : 0);
     const int startRow = SaveStartRow();
     const int endRow = SaveEndRow();
@@ -238,7 +240,7 @@ void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& L
         writeLn("<" + record + ">");
         for (int c = startCol; c <= lastCol; ++c) {
             // Storage column of the cell, and its real column, which numbers the field.
-            const int storeCol = SavedStoreCol(c);
+            const int storeCol = part.SavedStoreCol(c);
             const int realCol = saveHidden ? c : RealColIndex(c);
             if (!IsBaseCell(storeCol, r)) continue;
             std::string text = SaveCellText(storeCol, r);

@@ -37,12 +37,22 @@ std::string BalloonTitleOf(const std::string& title)
     return rtl::Utf8Copy(title, 1, MaxBalloonTitle - 3) + "...";
 }
 
+// Switching Balloon.Enable outside loading starts or ends the balloon hints.
+void BalloonSettingsChanged(TExtStringGrid& grid)
+{
+    if (grid.HasState(rtl::csLoading)) return;
+    if (grid.Balloon().Enable())
+        grid.BalloonInit();
+    else
+        grid.BalloonDone();
+}
+
 }  // namespace
 
 void TExtStringGrid::CreateServicesObjects()
 {
     BalloonPart();
-    FOptions->Balloon->OnEnableChange = [this](TSender) { BalloonSettingsChanged(); };
+    FOptions->Balloon->OnEnableChange = [this](TSender) { BalloonSettingsChanged(*this); };
 }
 
 ui::HWND TExtStringGrid::BalloonToolTip() const
@@ -101,13 +111,6 @@ void TExtStringGrid::BalloonDone()
         BalloonPart().ToolTip.reset();
     }
     b.SetBalloonCreated(false);
-}
-
-void TExtStringGrid::BalloonSettingsChanged()
-{
-    if (HasState(rtl::csLoading)) return;
-    if (Balloon().Enable()) BalloonInit();
-    else BalloonDone();
 }
 
 // --- messages

@@ -44,7 +44,7 @@ void TExtStringGrid::WMLButtonDblClk(ui::TMessage& Message)
     MouseToCell(X, Y, ACol, ARow);
     if (ACol == -1) {
         if (FixedRowAlways()) {
-            PlatformMouse(Message);
+            TBaseGrid::WndProc(Message);
             return;
         }
         // Right of the last column the point counts as that column's header.
@@ -52,7 +52,7 @@ void TExtStringGrid::WMLButtonDblClk(ui::TMessage& Message)
         ARow = 0;
     }
     if (ARow < 0) {
-        PlatformMouse(Message);
+        TBaseGrid::WndProc(Message);
         return;
     }
     if (ACol >= FixedCols() && ARow >= FixedRows() && IsNode(ARow) && MouseActions().ToggleNodeOnDblClick()) {
@@ -60,13 +60,13 @@ void TExtStringGrid::WMLButtonDblClk(ui::TMessage& Message)
         return;
     }
     if (PointerPart().DblClickAutoSize(ACol, ARow, X)) {
-        PlatformMouse(Message);
+        TBaseGrid::WndProc(Message);
         return;
     }
     if ((HasButton(ACol, ARow) && InRect(GetCellButtonRect(ACol, ARow), X, Y)) ||
         (HasExpand(ACol, ARow) && InRect(GetExpandButtonRect(ACol, ARow), X, Y)))
         return;
-    PlatformMouse(Message);
+    TBaseGrid::WndProc(Message);
     if (OnDblClickCell) OnDblClickCell(this, ARow, ACol);
     if (HasCellControl(ACol, ARow) && !HasButton(ACol, ARow)) return;
     if (MouseActions().EditOnDblClickOnly() && ACol >= FixedCols() && ARow >= FixedRows() &&
@@ -128,7 +128,7 @@ void TExtGridPointerPart::AutoSizeColumnToText(int ACol)
 
 void TExtStringGrid::WMRButtonDown(ui::TMessage& Message)
 {
-    PlatformMouse(Message);
+    TBaseGrid::WndProc(Message);
     const int X = ui::GET_X_LPARAM(Message.LParam);
     const int Y = ui::GET_Y_LPARAM(Message.LParam);
     int ACol = -1;

@@ -5,6 +5,7 @@
 #include "grid/core/FilterLists.h"
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/Keyboard.h"
@@ -49,11 +50,12 @@ std::vector<std::string> SplitAtBars(const std::string& text)
 
 bool TExtStringGrid::FilterButtonRelease(int ACol, int ARow, int X, int Y)
 {
+    TExtGridSortFilterPart& part = SortFilterPart();
     const int column = RealColIndex(ACol);
     const rtl::TRect r = CellRect(ACol, ARow);
     const bool sizing = FGridState == ui::gsColSizing;
     if (!sizing && HasFilterEdit(ACol, ARow) && X > r.Left && X < r.Left + TypeButtonSize &&
-        Y < r.Top + TypeButtonSize && column == FFltrPopPressCol) {
+        Y < r.Top + TypeButtonSize && column == part.FltrPopPressCol) {
         ui::TPopupMenu& menu = FilterPopup();
         menu.SetTag(column);
         // The icons are made when the menu first shows, not with the grid.
@@ -64,32 +66,34 @@ bool TExtStringGrid::FilterButtonRelease(int ACol, int ARow, int X, int Y)
         menu.Popup(at.X, at.Y);
         return true;
     }
-    if (!sizing && ARow == FilterDropDownRow() && column != FFilterCol && X > r.Right - ButtonLeftInset &&
+    if (!sizing && ARow == FilterDropDownRow() && column != part.FilterCol && X > r.Right - ButtonLeftInset &&
         X < r.Right - ButtonRightInset && Y < r.Top + ButtonHeight && GetColumnFilter(column, false, false)) {
-        FFilterCol = column;
+        part.FilterCol = column;
         OpenFilterList(ACol, ARow);
         return true;
     }
     // Anywhere else, and on the open column's button, the open list closes.
     const bool wasOpen = FilterListShown();
-    HideFilterLists();
-    FFilterCol = -1;
+    part.HideFilterLists();
+    part.FilterCol = -1;
     return wasOpen;
 }
 
-void TExtStringGrid::HideFilterLists()
+void TExtGridSortFilterPart::HideFilterLists()
 {
-    for (ui::TWinControl* list : {static_cast<ui::TWinControl*>(DropList()), static_cast<ui::TWinControl*>(DropCheckList())}) {
+    for (ui::TWinControl* list :
+         {static_cast<ui::TWinControl*>(Grid.DropList()), static_cast<ui::TWinControl*>(Grid.DropCheckList())}) {
         if (list == nullptr || !list->Visible()) continue;
         list->SetVisible(false);
-        FilterClose(FFilterCol);
+        Grid.FilterClose(FilterCol);
     }
 }
 
 void TExtStringGrid::ShowFilterDropDown(int ACol)
 {
-    FFilterCol = RealColIndex(ACol);
-    GetColumnFilter(FFilterCol, false, false);
+    TExtGridSortFilterPart& part = SortFilterPart();
+    part.FilterCol = RealColIndex(ACol);
+    GetColumnFilter(part.FilterCol, false, false);
     OpenFilterList(ACol, FilterDropDownRow());
 }
 
@@ -102,7 +106,7 @@ void TExtStringGrid::OpenFilterList(int ACol, int ARow)
     if (list == nullptr) return;
     list->SetColor(FilterDropDown().Color());
     list->Font().Assign(&FilterDropDown().Font());
-    FillFilterList(r);
+    SortFilterPart().FillFilterList(r);
     bool allow = true;
     FilterShow(ACol, allow);
     if (!allow) return;
@@ -119,17 +123,17 @@ void TExtStringGrid::OpenFilterList(int ACol, int ARow)
 // The entries' display texts go to the list; in the check list, values with blanks are
 // quoted, the check captions become the grid's check texts, and the items named in the
 // column's current conditions are checked.
-void TExtStringGrid::FillFilterList(rtl::TRect CellR)
+void TExtGridSortFilterPart::FillFilterList(rtl::TRect CellR)
 {
-    const rtl::TStringList& entries = FilterList();
+    const rtl::TStringList& entries = FilterList;
     int widthNeed = 0;
     ui::TWinControl* shown = nullptr;
     int itemHeight = 0;
     int count = 0;
-    if (!FilterDropDownCheck()) {
-        TDropList& list = *DropList();
+    if (!Grid.FilterDropDownCheck()) {
+        TDropList& list = *Grid.DropList();
         list.Items().Clear();
-        list.Canvas().Font().Assign(&FilterDropDown().Font());
+        list.Canvas().Font().Assign(&Grid.FilterDropDown().Font());
         for (int i = 0; i < entries.Count(); ++i) {
             const std::string text = DisplayPart(entries.Strings(i));
             list.Items().Add(text);
@@ -140,19 +144,21 @@ void TExtStringGrid::FillFilterList(rtl::TRect CellR)
         itemHeight = list.ItemHeight();
         count = list.Count();
     } else {
-        TDropCheckList& list = *DropCheckList();
+        TDropCheckList& list = *Grid.DropCheckList();
         list.Items().Clear();
-        list.Canvas().Font().Assign(&FilterDropDown().Font());
+        list.Canvas().Font().Assign(&Grid.FilterDropDown().Font());
         std::vector<std::string> named;
-        for (int i = 0; i < Filter().Count(); ++i) {
-            const TFilterData& item = Filter().Items(i);
-            if (item.Column() != FFilterCol) continue;
+        for (int i = 0; i < Grid.Filter().Count(); ++i) {
+            const TFilterData& item = Grid.Filter().Items(i);
+            if (item.Column() != FilterCol) continue;
             for (const std::string& part : SplitAtBars(item.FriendlyName())) named.push_back(QuotedIfBlank(part));
         }
         for (int i = 0; i < entries.Count(); ++i) {
             std::string text = QuotedIfBlank(DisplayPart(entries.Strings(i)));
-            if (!FilterDropDown().TextChecked().empty() && text == FilterDropDown().TextChecked()) text = CheckTrue();
-            else if (!FilterDropDown().TextUnChecked().empty() && text == FilterDropDown().TextUnChecked()) text = CheckFalse();
+            if (!Grid.FilterDropDown().TextChecked().empty() && text == Grid.FilterDropDown().TextChecked())
+                text = Grid.CheckTrue();
+            else if (!Grid.FilterDropDown().TextUnChecked().empty() && text == Grid.FilterDropDown().TextUnChecked())
+                text = Grid.CheckFalse();
             const int index = list.Items().Add(text);
             if (std::find(named.begin(), named.end(), text) != named.end()) list.SetChecked(index, true);
             widthNeed = std::max(widthNeed, list.Canvas().TextWidth(text) + 24);
@@ -163,7 +169,7 @@ void TExtStringGrid::FillFilterList(rtl::TRect CellR)
     }
     SizeFilterList(*shown, widthNeed, itemHeight, count);
     int left = CellR.Right - ButtonLeftInset;
-    if (FilterDropDown().ColumnWidth()) {
+    if (Grid.FilterDropDown().ColumnWidth()) {
         shown->SetWidth(CellR.Width());
         left = CellR.Left;
     }
@@ -173,20 +179,26 @@ void TExtStringGrid::FillFilterList(rtl::TRect CellR)
 
 // With AutoSize the list is as high as its items need, at most the grid below row 0, and
 // as wide as its widest item (plus a scroll bar when it must scroll).
-void TExtStringGrid::SizeFilterList(ui::TWinControl& List, int WidthNeed, int ItemHeight, int Count)
+void TExtGridSortFilterPart::SizeFilterList(ui::TWinControl& List, int WidthNeed, int ItemHeight, int Count)
 {
-    if (!FilterDropDown().AutoSize()) {
-        List.SetWidth(FilterDropDown().Width());
-        List.SetHeight(FilterDropDown().Height());
+    if (!Grid.FilterDropDown().AutoSize()) {
+        List.SetWidth(Grid.FilterDropDown().Width());
+        List.SetHeight(Grid.FilterDropDown().Height());
         return;
     }
-    int available = Height() - RowHeights(0);
-    if (VisibleColCount() < ColCount() - FixedCols()) available -= ui::GetSystemMetrics(ui::SM_CYHSCROLL);
+    int available = Grid.Height() - Grid.RowHeights(0);
+    if (Grid.VisibleColCount() < Grid.ColCount() - Grid.FixedCols())
+        available -= ui::GetSystemMetrics(ui::SM_CYHSCROLL);
     const int needed = Count * ItemHeight + 2 * ui::GetSystemMetrics(ui::SM_CYEDGE);
     List.SetHeight(std::min(available, needed));
     int width = WidthNeed + 2 * ui::GetSystemMetrics(ui::SM_CXEDGE);
     if (needed > available) width += ui::GetSystemMetrics(ui::SM_CXVSCROLL);
     List.SetWidth(width);
 }
+
+int TExtStringGrid::FilterColumn() const { return SortFilterPart().FilterCol; }
+void TExtStringGrid::SetFilterColumn(int Value) { SortFilterPart().FilterCol = Value; }
+int TExtStringGrid::FilterPopPressCol() const { return SortFilterPart().FltrPopPressCol; }
+void TExtStringGrid::SetFilterPopPressCol(int Value) { SortFilterPart().FltrPopPressCol = Value; }
 
 }  // namespace grid

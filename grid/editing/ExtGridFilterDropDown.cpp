@@ -7,6 +7,7 @@
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/core/GridUnitRoutines.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
@@ -73,18 +74,18 @@ std::string ShownValue(const std::string& item)
 
 // A check box column: its first two normal rows hold data check boxes and both check
 // captions are set.
-bool TExtStringGrid::IsFilterCheckColumn(int Column)
+bool TExtGridSortFilterPart::IsFilterCheckColumn(int Column)
 {
-    const int shown = DisplColIndex(Column);
-    if (FixedRows() + 1 >= RowCount()) return false;
-    return HasDataCheckBox(shown, FixedRows()) && HasDataCheckBox(shown, FixedRows() + 1) &&
-           !FilterDropDown().TextChecked().empty() && !FilterDropDown().TextUnChecked().empty();
+    const int shown = Grid.DisplColIndex(Column);
+    if (Grid.FixedRows() + 1 >= Grid.RowCount()) return false;
+    return Grid.HasDataCheckBox(shown, Grid.FixedRows()) && Grid.HasDataCheckBox(shown, Grid.FixedRows() + 1) &&
+           !Grid.FilterDropDown().TextChecked().empty() && !Grid.FilterDropDown().TextUnChecked().empty();
 }
 
-void TExtStringGrid::AddFilterValue(std::vector<std::string>& List, std::string Value)
+void TExtGridSortFilterPart::AddFilterValue(std::vector<std::string>& List, std::string Value)
 {
-    Value = ValueEntry(rtl::Trim(Value), FilterDropDown().Method());
-    const bool caseSensitive = FilterDropDown().CaseSensitive();
+    Value = ValueEntry(rtl::Trim(Value), Grid.FilterDropDown().Method());
+    const bool caseSensitive = Grid.FilterDropDown().CaseSensitive();
     const auto same = [&](const std::string& e) {
         return caseSensitive ? e == Value : rtl::AnsiUpperCase(e) == rtl::AnsiUpperCase(Value);
     };
@@ -93,14 +94,14 @@ void TExtStringGrid::AddFilterValue(std::vector<std::string>& List, std::string 
 
 // Rows hidden by filtering keep their texts in the hidden-row store; their values are
 // offered again so that a filtered column can be widened.
-void TExtStringGrid::AddHiddenFilterValues(int Column, bool CheckColumn, std::vector<std::string>& List)
+void TExtGridSortFilterPart::AddHiddenFilterValues(int Column, bool CheckColumn, std::vector<std::string>& List)
 {
-    for (int i = 0; i < GridItemCount(); ++i) {
-        const TGridItem& item = GridItems(i);
+    for (int i = 0; i < Grid.GridItemCount(); ++i) {
+        const TGridItem& item = Grid.GridItems(i);
         if (Column >= item.Items().Count()) continue;
         std::string value = rtl::Trim(item.Items().Strings(Column));
-        if (OnGetDisplText) OnGetDisplText(this, Column, item.Idx(), value);
-        if (CheckColumn && (value == CheckTrue() || value == CheckFalse())) continue;
+        if (Grid.OnGetDisplText) Grid.OnGetDisplText(&Grid, Column, item.Idx(), value);
+        if (CheckColumn && (value == Grid.CheckTrue() || value == Grid.CheckFalse())) continue;
         AddFilterValue(List, value);
     }
 }
@@ -119,7 +120,8 @@ bool TExtStringGrid::GetColumnFilter(int Column, bool FirstOnly, bool IncludeHid
 void TExtStringGrid::CollectColumnFilter(int Column, bool FirstOnly, bool IncludeHidden, std::vector<std::string>& list)
 {
     list.clear();
-    const bool checkColumn = FilterDropDownAuto() && IsFilterCheckColumn(Column);
+    TExtGridSortFilterPart& part = SortFilterPart();
+    const bool checkColumn = FilterDropDownAuto() && part.IsFilterCheckColumn(Column);
     if (FilterDropDownAuto() && (Column >= FixedCols() || FilterDropDownColumns() == fdAll)) {
         if (checkColumn) {
             list = {FilterDropDown().TextChecked(), FilterDropDown().TextUnChecked()};
@@ -128,11 +130,12 @@ void TExtStringGrid::CollectColumnFilter(int Column, bool FirstOnly, bool Includ
             for (int r = FixedRows(); r < RowCount() - FixedFooters(); ++r) {
                 if (IsNode(r)) continue;
                 const std::string text = GetCellEx(shown, r);
-                AddFilterValue(list, FilterDropDown().IgnoreHTML() ? StripHtmlTags(text) : text);
+                part.AddFilterValue(list, FilterDropDown().IgnoreHTML() ? StripHtmlTags(text) : text);
                 if (FirstOnly && !list.empty()) break;
             }
         }
-        if (IncludeHidden || (!FilterIncremental() && !checkColumn)) AddHiddenFilterValues(Column, checkColumn, list);
+        if (IncludeHidden || (!FilterIncremental() && !checkColumn))
+            part.AddHiddenFilterValues(Column, checkColumn, list);
         if (FilterDropDown().Sorted()) std::stable_sort(list.begin(), list.end(), EntryLess);
         // The entry that clears the filter heads the list, also above an empty cell's entry.
         if (!FilterDropDownClear().empty() && !FilterDropDownCheck())
@@ -144,30 +147,31 @@ void TExtStringGrid::CollectColumnFilter(int Column, bool FirstOnly, bool Includ
 }
 
 // The check captions of the list stand for the column's check texts.
-std::string TExtStringGrid::FilterCheckText(int Column, const std::string& Text)
+std::string TExtGridSortFilterPart::FilterCheckText(int Column, const std::string& Text)
 {
     if (!IsFilterCheckColumn(Column)) return Text;
-    if (Text == FilterDropDown().TextChecked()) return CheckTrue();
-    if (Text == FilterDropDown().TextUnChecked()) return CheckFalse();
+    if (Text == Grid.FilterDropDown().TextChecked()) return Grid.CheckTrue();
+    if (Text == Grid.FilterDropDown().TextUnChecked()) return Grid.CheckFalse();
     return Text;
 }
 
 void TExtStringGrid::FilterListSelect(int ItemIndex)
 {
+    TExtGridSortFilterPart& part = SortFilterPart();
     FocusGrid();
-    const int column = FFilterCol;
+    const int column = part.FilterCol;
     if (column < 0 || column >= TotalColCount() || ItemIndex < 0 || DropList() == nullptr ||
         ItemIndex >= DropList()->Count()) {
-        FFilterCol = -1;
+        part.FilterCol = -1;
         return;
     }
     GetColumnFilter(column, false, false);
     // A list filled by the application rather than from the column names its own entries.
     const std::string entry =
         ItemIndex < FilterList().Count() ? FilterList().Strings(ItemIndex) : DropList()->Items().Strings(ItemIndex);
-    const std::string friendly = FilterCheckText(column, BeforeTab(entry));
+    const std::string friendly = part.FilterCheckText(column, BeforeTab(entry));
     if (AutoFilterUpdate()) SetFilterActive(false);
-    std::string condition = FilterCheckText(column, AfterTab(entry));
+    std::string condition = part.FilterCheckText(column, AfterTab(entry));
     if (entry == FilterDropDownClear()) condition.clear();
     if (condition.size() > 2 && condition.front() == '"' && condition.back() == '"')
         condition = condition.substr(1, condition.size() - 2);
@@ -191,13 +195,14 @@ void TExtStringGrid::FilterListSelect(int ItemIndex)
         if (FixedRows() < RowCount()) SetRow(FixedRows());
         if (OnFilterDone) OnFilterDone(this);
     }
-    FFilterCol = -1;
+    part.FilterCol = -1;
 }
 
 void TExtStringGrid::FilterListCheck(int ItemIndex)
 {
+    TExtGridSortFilterPart& part = SortFilterPart();
     TDropCheckList* list = DropCheckList();
-    const int column = FFilterCol;
+    const int column = part.FilterCol;
     if (list == nullptr || ItemIndex < 0 || ItemIndex >= list->Count() || column < 0 || column >= TotalColCount())
         return;
     if (OnFilterCheckMouseDown) OnFilterCheckMouseDown(this, column, ItemIndex, list->Checked(ItemIndex));
@@ -216,9 +221,9 @@ void TExtStringGrid::FilterListCheck(int ItemIndex)
         // stands for its entry of the value list (a list the application filled itself
         // names its own items).
         const std::string& shown = list->Items().Strings(i);
-        const std::string text = FilterCheckText(column, FilterIncremental()              ? ShownValue(shown)
-                                                         : i < FilterList().Count() ? FilterList().Strings(i)
-                                                                                    : shown);
+        const std::string text = part.FilterCheckText(column, FilterIncremental()        ? ShownValue(shown)
+                                                              : i < FilterList().Count() ? FilterList().Strings(i)
+                                                                                         : shown);
         std::string condition;
         if (text.empty() || text == " ") condition = EmptyCondition;
         else if (text.find('\t') != std::string::npos) condition = AfterTab(text);

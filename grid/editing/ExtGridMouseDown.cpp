@@ -8,6 +8,7 @@
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsDragDrop.h"
 #include "grid/core/GridOptionsLook.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtGridPointerPart.h"
 #include "platform/gfx/Canvas.h"
@@ -109,7 +110,7 @@ void TExtStringGrid::WMLButtonDown(ui::TMessage& Message)
 
     if (ACol < 0 || ARow < 0) {
         HideInplaceEdit();
-        if (!FixedRowAlways()) PlatformMouse(Message);
+        if (!FixedRowAlways()) TBaseGrid::WndProc(Message);
         return;
     }
     const rtl::TPoint orig{ACol, ARow};
@@ -147,7 +148,7 @@ void TExtStringGrid::WMLButtonDown(ui::TMessage& Message)
     }
     if (PointerPart().PressAnchor(ACol, ARow, X, Y)) return;
     if (PointerPart().PressFromFixedCells(ACol, ARow, KeyboardShift())) {
-        PlatformMouse(Message);
+        TBaseGrid::WndProc(Message);
         return;
     }
 
@@ -396,7 +397,7 @@ void TExtGridPointerPart::PressNormalCell(ui::TMessage& Message, int ACol, int A
             }
         } restore{Grid, keepLeft, leftBefore, Grid.Navigation().AlwaysEdit()};
         Grid.Navigation().SetAlwaysEdit(false);
-        if (!Grid.FSelHidden) Grid.PlatformMouse(Message);
+        if (!Grid.SortFilterPart().SelHidden) Grid.TBaseGrid::WndProc(Message);
     }
     if (Grid.FGridState == ui::gsSelecting && partial && Grid.MouseActions().NoAutoRangeScroll())
         Grid.FGridState = ui::gsNormal;

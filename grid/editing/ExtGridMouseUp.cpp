@@ -2,6 +2,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsLook.h"
+#include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtGridPointerPart.h"
 #include "platform/ui/Clock.h"
@@ -67,7 +68,7 @@ void TExtStringGrid::WMLButtonUp(ui::TMessage& Message)
         }
     }
     const bool disjunctRows = MouseActions().DisjunctRowSelect() && ACol >= 0 && ARow >= FixedRows();
-    PlatformMouse(Message);
+    TBaseGrid::WndProc(Message);
     if (disjunctRows) {
         const rtl::TRect s = Selection();
         for (int r = std::min(s.Top, s.Bottom); r <= std::max(s.Top, s.Bottom); ++r) SetRowSelect(RealRowIndex(r), true);
@@ -85,7 +86,7 @@ void TExtStringGrid::WMLButtonUp(ui::TMessage& Message)
         pointer.FDblClk = false;
         return;
     }
-    ClickSortAt(X, Y, ui::KeysToShiftState(Message.WParam));
+    SortFilterPart().ClickSortAt(X, Y, ui::KeysToShiftState(Message.WParam));
 }
 
 // The width of a fixed column dragged by its edge is where the pointer let go.

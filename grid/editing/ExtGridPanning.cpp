@@ -37,20 +37,21 @@ int PanDirection(int pos, int start)
 // timer message while it runs moves one step. The messages go on to their usual handling.
 bool TExtGridPointerPart::PanningMessage(ui::TMessage& Message)
 {
-    if (Grid.FWheelMessage == 0 || Grid.IntelliPan() == ipNone) return false;
+    if (FWheelMessage == 0 || Grid.IntelliPan() == ipNone) return false;
     switch (Message.Msg) {
     case ui::WM_MBUTTONDOWN:
-        if (Grid.FWheelPan) EndPanning();
+        if (FWheelPan)
+            EndPanning();
         else if (Grid.FixedRows() < Grid.RowCount())
             StartPanning({ui::GET_X_LPARAM(Message.LParam), ui::GET_Y_LPARAM(Message.LParam)});
         break;
     case ui::WM_LBUTTONDOWN:
     case ui::WM_RBUTTONDOWN:
     case ui::WM_KEYDOWN:
-        if (Grid.FWheelPan) EndPanning();
+        if (FWheelPan) EndPanning();
         break;
     case ui::WM_TIMER:
-        if (Grid.FWheelPan) PanStep();
+        if (FWheelPan) PanStep();
         break;
     default: break;
     }
@@ -61,7 +62,7 @@ void TExtGridPointerPart::StartPanning(rtl::TPoint Start)
 {
     FPanPrevCursor = Grid.Cursor();
     Grid.SetCursor(TExtStringGrid::crPanNeutral);
-    Grid.FWheelPan = true;
+    FWheelPan = true;
     FPanHintWasOn = Grid.ShowHint();
     Grid.SetShowHint(false);
     FWheelPanPos = Start;
@@ -76,7 +77,7 @@ void TExtGridPointerPart::EndPanning()
     ui::KillTimer(Grid.Handle(), PanTimerId);
     Grid.SetCursor(FPanPrevCursor);
     Grid.SetShowHint(FPanHintWasOn);
-    Grid.FWheelPan = false;
+    FWheelPan = false;
     InvalidatePanMarker();
 }
 

@@ -23,7 +23,11 @@ bool TExtStringGrid::CellSelectorMode() const { return PointerPart().FCellSelect
 
 void TExtStringGrid::SetCellSelectorMode(bool Value) { PointerPart().FCellSelectorMode = Value; }
 
+bool TExtStringGrid::Panning() const { return PointerPart().FWheelPan; }
+
 rtl::TPoint TExtStringGrid::PanStart() const { return PointerPart().FWheelPanPos; }
+
+int TExtStringGrid::WheelScrollLines() const { return PointerPart().FWheelScrollLines; }
 
 rtl::TPoint TExtStringGrid::LastHintPos() const { return PointerPart().FLastHintPos; }
 

@@ -84,6 +84,11 @@ public:
     // The selection resizer is being dragged.
     bool FMouseResize = false;
 
+    // The wheel message the grid answers (0 until the window is made), the lines a notch
+    // scrolls, and whether middle-button panning is on.
+    unsigned FWheelMessage = 0;
+    int FWheelScrollLines = 0;
+    bool FWheelPan = false;
     // Middle-button panning: the start point, the cursor before it, and whether cell hints
     // were on.
     rtl::TPoint FWheelPanPos{0, 0};

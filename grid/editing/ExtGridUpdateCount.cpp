@@ -29,7 +29,6 @@ void TExtStringGrid::InitOrigColSizes()
 {
     FOrigColSizes->Clear();
     for (int c = 0; c < ColCount(); ++c) FOrigColSizes->Add(ColWidths(c));
-    FOldSize.X = Width();
 }
 
 }  // namespace grid

@@ -1,5 +1,6 @@
 // String grid mouse wheel: lines per notch, scrolling or moving the current row within the grid, Ctrl+wheel zoom.
 #include <algorithm>
+#include <climits>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/FilterLists.h"
@@ -15,6 +16,8 @@ namespace {
 
 // The platform's offer of a wheel message to the parent of an unfocused control.
 constexpr ui::UINT CM_MOUSEWHEEL_OFFER = 0xB043;
+// The wheel message the grid answers.
+constexpr unsigned WM_MOUSEWHEEL_ID = 522;
 
 bool WheelTurnedDown(const ui::TMessage& Message)
 {
@@ -23,9 +26,20 @@ bool WheelTurnedDown(const ui::TMessage& Message)
 
 }  // namespace
 
+void TExtStringGrid::InitMouseWheel(bool)
+{
+    TExtGridPointerPart& pointer = PointerPart();
+    pointer.FWheelMessage = WM_MOUSEWHEEL_ID;
+    pointer.FWheelPan = false;
+    unsigned lines = 3;
+    if (!ui::SystemParametersInfo(ui::SPI_GETWHEELSCROLLLINES, 0, &lines, 0)) lines = 3;
+    // The setting's "one screen per notch" value scrolls by the visible rows.
+    pointer.FWheelScrollLines = lines == UINT_MAX ? VisibleRowCount() : static_cast<int>(lines);
+}
+
 bool TExtGridPointerPart::WheelMessage(ui::TMessage& Message)
 {
-    if (Grid.FWheelMessage == 0 || Message.Msg != Grid.FWheelMessage || Grid.FWheelPan || Grid.IsDesigning()) return false;
+    if (FWheelMessage == 0 || Message.Msg != FWheelMessage || FWheelPan || Grid.IsDesigning()) return false;
     if (Grid.CellScrollBar() != nullptr) Grid.CellScrollBar()->SetVisible(false);
     const rtl::TPoint screen{ui::GET_X_LPARAM(Message.LParam), ui::GET_Y_LPARAM(Message.LParam)};
     if (Grid.MouseActions().WheelActive() == waMouseOver && !rtl::PtInRect(Grid.GetClientRect(), Grid.ScreenToClient(screen)))
@@ -36,7 +50,7 @@ bool TExtGridPointerPart::WheelMessage(ui::TMessage& Message)
     const bool down = WheelTurnedDown(Message);
     const ui::TShiftState shift = ui::KeysToShiftState(ui::LOWORD(Message.WParam));
     if ((shift & ui::ssCtrl) != 0 && Grid.IntelliZoom()) {
-        Grid.Zoom(down ? -Grid.FWheelScrollLines : Grid.FWheelScrollLines);
+        Grid.Zoom(down ? -FWheelScrollLines : FWheelScrollLines);
         Grid.DoIntelliZoom();
         return true;
     }
@@ -60,7 +74,7 @@ void TExtGridPointerPart::WheelStep(bool Down, ui::TMessage& Message)
 {
     const ui::TGridRect oldSelection = Grid.Selection();
     int inc = Grid.MouseActions().WheelIncrement();
-    if (inc < 1) inc = Grid.FWheelScrollLines;
+    if (inc < 1) inc = FWheelScrollLines;
     int delta = 0;
     if (Grid.MouseActions().WheelAction() == waScroll) {
         delta = WheelScroll(Down, inc);

@@ -15,7 +15,7 @@ namespace grid {
 void TExtGridPointerPart::ShowZoneCursor()
 {
     ui::TApplication* app = ui::Application();
-    if (app == nullptr || !app->HasBackend() || Grid.FWheelPan) return;
+    if (app == nullptr || !app->HasBackend() || FWheelPan) return;
     if (Grid.FGridState == ui::gsColSizing || Grid.FGridState == ui::gsRowSizing) return;
     ui::TCursor cursor = 0;
     switch (FMouseSelectMode) {
@@ -35,7 +35,7 @@ void TExtGridPointerPart::ShowZoneCursor()
 void TExtStringGrid::PaintPanMarker(gfx::TCanvas& Canvas)
 {
     TExtGridPointerPart& pointer = PointerPart();
-    if (!FWheelPan) return;
+    if (!pointer.FWheelPan) return;
     const char* name = IntelliPan() == ipVertical ? "INTLI3" : IntelliPan() == ipHorizontal ? "INTLI2" : "INTLI1";
     const gfx::TResource resource = gfx::FindResource(name, "glyphs");
     if (!resource.Found()) return;

@@ -1,5 +1,6 @@
 // Column widths and offsets of the last print layout, as the grid exposes them.
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridExchangePart.h"
 
 namespace grid {
 
@@ -13,8 +14,14 @@ int LayoutValue(const std::vector<int>& values, int ACol, int allColCount)
 
 }  // namespace
 
-int TExtStringGrid::PrintColWidth(int ACol) const { return LayoutValue(FPrintColWidths, ACol, GetAllColCount()); }
+int TExtStringGrid::PrintColWidth(int ACol) const
+{
+    return LayoutValue(ExchangePart().PrintColWidths, ACol, GetAllColCount());
+}
 
-int TExtStringGrid::PrintColOffset(int ACol) const { return LayoutValue(FPrintColOffsets, ACol, GetAllColCount()); }
+int TExtStringGrid::PrintColOffset(int ACol) const
+{
+    return LayoutValue(ExchangePart().PrintColOffsets, ACol, GetAllColCount());
+}
 
 }  // namespace grid
