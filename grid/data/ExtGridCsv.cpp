@@ -80,8 +80,10 @@ std::string EncodeCsvField(std::string text, const TCsvWriteOptions& o)
 // encoding makes.
 void AppendCsvField(std::string& line, const std::string& text, const TCsvWriteOptions& o)
 {
-    const char special[] = {Quote, '\r', '\n', o.Delimiter};
-    if (!text.empty() && !o.AlwaysQuotes && text.find_first_of(special, 0, sizeof special) == std::string::npos) {
+    // One pass comparing each character with the four that matter (a search for any of a
+    // set of characters looks each character up in the set with a call of its own).
+    const auto special = [&o](char c) { return c == Quote || c == '\r' || c == '\n' || c == o.Delimiter; };
+    if (!text.empty() && !o.AlwaysQuotes && std::none_of(text.begin(), text.end(), special)) {
         line += text;
         return;
     }
