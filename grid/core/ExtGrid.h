@@ -2407,7 +2407,6 @@ private:
     int FHoverFixedCol = -1;
     int FHoverFixedRow = -1;
     int FGroupColumn = -1;
-    rtl::TPoint FMouseDownPoint{-1, -1};
     bool FShowNullDates = true;
     bool FUseStyleServices = true;
     rtl::TPoint FXYOffset{2, 2};

@@ -278,7 +278,7 @@ bool TCellPipeline::DrawHoverHeader(TCellPaint& P)
                          Grid.JyxGradientDownMirrorTo(), Grid.JyxGradientDownBorder()};
     bool dropDown = false;
     if (Grid.ControlLook().FixedDropDownButton()) {
-        bool allow = false;
+        bool allow = true;  // as for the press and the sort: shown unless a handler says no
         Grid.CanShowFixedDropDown(P.RealCol, P.Row, allow);
         dropDown = allow;
     }
@@ -289,8 +289,8 @@ bool TCellPipeline::DrawHoverHeader(TCellPaint& P)
     const rtl::TRect button{r.Right - 16, r.Top, r.Right, r.Bottom};
     const rtl::TRect rest{r.Left, r.Top, r.Right - 16, r.Bottom};
     // While pressed, the part held down takes the Down colours: the button when the mouse
-    // went down on it, else the rest of the header.
-    const bool onButton = pressed && Grid.FMouseDownPoint.X >= button.Left && Grid.FMouseDownPoint.X < button.Right;
+    // went down on it (the press that opens the drop-down), else the rest of the header.
+    const bool onButton = pressed && Grid.FixedDropDownDown();
     FillColorSet(c, button, pressed && onButton ? down : hover);
     FillColorSet(c, rest, pressed && !onButton ? down : hover);
     c.Pen().SetColor(pressed ? Grid.JyxGradientDownBorder() : Grid.JyxGradientHoverBorder());

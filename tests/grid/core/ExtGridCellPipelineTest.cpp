@@ -163,6 +163,37 @@ TEST_F(CellPipelineTest, HeaderUnderAMovedColumnIsPaintedPressedOnlyWhileTheMove
     EXPECT_NE(Pixel(to.Right - 6, y), gfx::clRed);
 }
 
+// With the header drop-down button, the part of a pressed header the mouse went down on takes
+// the Down colours and the other part the Hover colours: the button when pressed on it, the
+// rest of the header when pressed left of it.
+TEST_F(CellPipelineTest, APressedHeaderShowsThePartHeldDownInTheDownColours)
+{
+    Grid->ControlLook().SetFixedDropDownButton(true);
+    Grid->SetHoverFixedCells(grid::hfAll);
+    Grid->SetJyxGradientDownFrom(gfx::clRed);
+    Grid->SetJyxGradientDownTo(gfx::clRed);
+    Grid->SetJyxGradientDownMirrorFrom(gfx::clRed);
+    Grid->SetJyxGradientDownMirrorTo(gfx::clRed);
+    Grid->SetJyxGradientHoverFrom(gfx::clLime);
+    Grid->SetJyxGradientHoverTo(gfx::clLime);
+    Grid->SetJyxGradientHoverMirrorFrom(gfx::clLime);
+    Grid->SetJyxGradientHoverMirrorTo(gfx::clLime);
+    Show();
+    const rtl::TRect cell = Grid->CellRect(2, 0);
+    const int y = (cell.Top + cell.Bottom) / 2;
+    const int onButton = cell.Right - 12, onRest = cell.Left + 6;
+    for (const bool pressOnButton : {true, false}) {
+        const int x = pressOnButton ? onButton : onRest;
+        ui::THeadlessBackend::MouseMove(Grid, x, y);
+        ui::THeadlessBackend::MouseDown(Grid, x, y);
+        Repaint();
+        const char* where = pressOnButton ? "pressed on the button" : "pressed left of it";
+        EXPECT_EQ(Pixel(onButton, y), pressOnButton ? gfx::clRed : gfx::clLime) << where;
+        EXPECT_EQ(Pixel(onRest, y), pressOnButton ? gfx::clLime : gfx::clRed) << where;
+        ui::THeadlessBackend::MouseUp(Grid, x, y);
+    }
+}
+
 // --- colours of normal cells
 
 struct ColourCase {
