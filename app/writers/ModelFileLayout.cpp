@@ -5,15 +5,20 @@
 #include "platform/rtl/Utf8.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace app {
 
 namespace {
 
-// Appends `value` filled with blanks or cut to `width` characters: the rule of
-// the shared fixed-width alignment (PadRight), done in place so that writing
-// thousands of files allocates nothing per value.
-void AppendPadded(std::string& out, std::string_view value, std::size_t width)
+// The bytes of `value` that fill `width` characters, and the blanks that then make it
+// `width` characters wide: the rule of the shared fixed-width alignment (PadRight).
+struct TPadded {
+    std::size_t Bytes;
+    std::size_t Blanks;
+};
+
+TPadded PaddedTo(std::string_view value, std::size_t width)
 {
     // Plain ASCII values (nearly all of them) are counted by bytes.
     std::size_t bytes = 0;
@@ -24,8 +29,23 @@ void AppendPadded(std::string& out, std::string_view value, std::size_t width)
         rtl::Utf8NextChar(value, bytes);
         ++chars;
     }
-    out.append(value.data(), bytes);
-    out.append(width - chars, ' ');
+    return {bytes, width - chars};
+}
+
+// Writes `value` padded or cut to `width` characters at `at`, returning the end.
+char* PutPadded(char* at, std::string_view value, const TPadded& padded)
+{
+    std::memcpy(at, value.data(), padded.Bytes);
+    std::memset(at + padded.Bytes, ' ', padded.Blanks);
+    return at + padded.Bytes + padded.Blanks;
+}
+
+void AppendPadded(std::string& out, std::string_view value, std::size_t width)
+{
+    const TPadded padded = PaddedTo(value, width);
+    const std::size_t at = out.size();
+    out.resize(at + padded.Bytes + padded.Blanks);
+    PutPadded(out.data() + at, value, padded);
 }
 
 }  // namespace
@@ -40,11 +60,20 @@ void TModelFileLayout::Empty()
     EndLine();
 }
 
+// A value line is the most common line of a model file: it grows the text once and writes
+// the value, its blanks, the comment and the line end in place, so that writing thousands of
+// files allocates nothing per line.
 void TModelFileLayout::Value(std::string_view value, std::size_t width, std::string_view comment)
 {
-    AppendPadded(FText, value, width);
-    FText.append(comment);
-    EndLine();
+    const TPadded padded = PaddedTo(value, width);
+    const std::size_t at = FText.size();
+    FText.resize(at + padded.Bytes + padded.Blanks + comment.size() + 2);
+    char* end = PutPadded(FText.data() + at, value, padded);
+    std::memcpy(end, comment.data(), comment.size());
+    end += comment.size();
+    FLineEnds.push_back(static_cast<std::size_t>(end - FText.data()));
+    end[0] = '\r';
+    end[1] = '\n';
 }
 
 void TModelFileLayout::Columns(std::span<const std::string_view> values, std::span<const std::size_t> widths,
