@@ -17,8 +17,9 @@
 //   - Chrome
 //   - State
 // The published events are in TExtGridEvents (grid/core/ExtGridEvents.h), the settings that
-// only store their value in TExtGridStoredSettings (grid/core/ExtGridStoredSettings.h) and the
-// sorting operations in TExtGridSorting (grid/core/ExtGridSorting.h), all three bases.
+// only store their value in TExtGridStoredSettings (grid/core/ExtGridStoredSettings.h), the
+// sorting operations in TExtGridSorting (grid/core/ExtGridSorting.h) and the print and preview
+// operations in TExtGridPrinting (grid/core/ExtGridPrinting.h), all bases.
 // The private state and steps of one concern are not here but in its part, beside its code:
 //   editing and keyboard grid/editing/ExtGridEditingPart.h, mouse and wheel
 //   grid/editing/ExtGridPointerPart.h, sorting, searching and filter lists
@@ -45,6 +46,7 @@
 #include "grid/core/ExtGridPublished.h"
 #include "grid/core/ExtGridChromeTypes.h"
 #include "grid/core/ExtGridEvents.h"
+#include "grid/core/ExtGridPrinting.h"
 #include "grid/core/ExtGridSorting.h"
 #include "grid/core/ExtGridStoredSettings.h"
 #include "grid/core/GridOptions.h"
@@ -137,7 +139,8 @@ class TExtStringGrid : public TBaseGrid,
                        public IJyxStyleEx,
                        public TExtGridEvents,
                        public TExtGridStoredSettings,
-                       public TExtGridSorting {
+                       public TExtGridSorting,
+                       public TExtGridPrinting {
 public:
     // ===== Types the operations below use =====
     // States an export (or a search, calculation or print run) reports per step, and those
@@ -1748,6 +1751,7 @@ private:
     inline class TExtGridSortFilterPart& SortFilterPart() const;
     friend class TExtGridSortFilterPart;
     friend class TExtGridSorting;
+    friend class TExtGridPrinting;
 public:
     // --- filtering
     bool FilterActive() const { return FFilterActive; }
@@ -2051,37 +2055,12 @@ public:
     TPrintSettings& PrintSettings() { return *FPrintSettings; }
 
     // --- printing and print preview; spreadsheet and database exchange
-    // Print on the program's printer (print::Printer(), a PDF file): the whole grid, a cell
-    // rectangle, the selection, or only the selected rows or columns.
-    void Print();
-    void PrintRect(const rtl::TRect& Gridrect);
-    void PrintSelection();
-    void PrintSelectedRows();
-    void PrintSelectedCols();
-    // Draw the page PreviewPage of the same layout into Displayrect of a screen canvas.
-    void PrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    void PrintPreviewRect(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Gridrect);
-    void PrintPreviewSelection(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    void PrintPreviewSelectedRows(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    void PrintPreviewSelectedCols(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    // The first page of the layout sized to DrawRect of any canvas: no count, no events.
-    void PrintDraw(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect);
-    void PrintDrawRect(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect, const rtl::TRect& Gridrect);
-    // Negative character height in 0.1 mm of a point size, and back.
-    int MapFontHeight(int pointsize) const;
-    int MapFontSize(int Height) const;
-    void SetPreviewPage(int Value);
-    int PrintNrOfPages() const;
+    // The print and preview operations are the members of the base TExtGridPrinting
+    // (ExtGridPrinting.h); the print settings kept by the grid:
     bool FastPrint() const;
     void SetFastPrint(bool v);
-    bool IsPrintPreview() const;
     bool PrinterDriverFix() const;
     void SetPrinterDriverFix(bool v);
-    double Fontscalefactor() const;
-    rtl::TRect PrintPageRect() const;
-    int PrintPageWidth() const;
-    int PrintColStart() const;
-    int PrintColEnd() const;
     // Text placement shared by printing, painting and the fixed-width exports: the offset a
     // cell's text loses across (XYOffset once with XYOffsetTopLeftOnly, else twice), the most
     // lines of a row's cells, and the start of text rotated by Angle so that its rotated block
@@ -2387,5 +2366,7 @@ void RegisterExtGridClasses();
 // The sorting operations reach the grid they are a base of.
 inline TExtStringGrid& TExtGridSorting::Grid() { return static_cast<TExtStringGrid&>(*this); }
 inline const TExtStringGrid& TExtGridSorting::Grid() const { return static_cast<const TExtStringGrid&>(*this); }
+inline TExtStringGrid& TExtGridPrinting::Grid() { return static_cast<TExtStringGrid&>(*this); }
+inline const TExtStringGrid& TExtGridPrinting::Grid() const { return static_cast<const TExtStringGrid&>(*this); }
 
 }  // namespace grid
