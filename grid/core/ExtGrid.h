@@ -16,8 +16,10 @@
 //   - Settings persistence
 //   - Chrome
 //   - State
-// The published events are in TExtGridEvents (grid/core/ExtGridEvents.h) and the settings that
-// only store their value in TExtGridStoredSettings (grid/core/ExtGridStoredSettings.h), both bases.
+// The published events are in TExtGridEvents (grid/core/ExtGridEvents.h), the settings that
+// only store their value in TExtGridStoredSettings (grid/core/ExtGridStoredSettings.h), the
+// sorting operations in TExtGridSorting (grid/core/ExtGridSorting.h) and the print and preview
+// operations in TExtGridPrinting (grid/core/ExtGridPrinting.h), all bases.
 // The private state and steps of one concern are not here but in its part, beside its code:
 //   editing and keyboard grid/editing/ExtGridEditingPart.h, mouse and wheel
 //   grid/editing/ExtGridPointerPart.h, sorting, searching and filter lists
@@ -44,6 +46,8 @@
 #include "grid/core/ExtGridPublished.h"
 #include "grid/core/ExtGridChromeTypes.h"
 #include "grid/core/ExtGridEvents.h"
+#include "grid/core/ExtGridPrinting.h"
+#include "grid/core/ExtGridSorting.h"
 #include "grid/core/ExtGridStoredSettings.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridTypes.h"
@@ -134,7 +138,9 @@ class TExtStringGrid : public TBaseGrid,
                        public IJyxTones,
                        public IJyxStyleEx,
                        public TExtGridEvents,
-                       public TExtGridStoredSettings {
+                       public TExtGridStoredSettings,
+                       public TExtGridSorting,
+                       public TExtGridPrinting {
 public:
     // ===== Types the operations below use =====
     // States an export (or a search, calculation or print run) reports per step, and those
@@ -1736,58 +1742,16 @@ private:
 
 public:
     // ===== Sorting, filtering and searching =====
+    // The sorting operations are the members of the base TExtGridSorting (ExtGridSorting.h).
     TSortIndexList& SortIndexes() { return *FSortIndexes; }
 
-    // --- sorting operations
-    // Sorting moves whole normal rows (texts, cell objects, heights, row flags) between the
-    // fixed rows and the fixed footers; columns are real column indexes.
-    // Sets SortSettings.Column and Direction, sorts, and repositions cell controls.
-    void Sort(int Column, TSortDirection Direction);
-    // With more than one row: SortSettings.Column := Col, then QSort.
-    void SortByColumn(int Col);
-    // By SortSettings.Column in SortSettings.Direction; nothing when Column < 0.
-    virtual void QSort();
-    // By the sort index list; an empty list raises "No indexes specified for indexed sort".
-    virtual void QSortIndexed();
-    // The children of the deepest expanded nodes, by the sort column or the index list.
-    virtual void QSortGroup();
-    virtual void QSortGroupIndexed();
-    // Back to the order recorded by InitSortXRef; SortSettings.Column := -1.
-    virtual void QUnSort();
-    // Rows Left..Right by column Col in SortSettings.Direction, resp. by the index list.
-    void QuickSort(int Col, int Left, int Right);
-    void QuickSortIndexed(int Left, int Right);
-    // One compare-and-exchange step over Col and the columns after it.
-    bool SortLine(int Col, int ARow1, int ARow2);
-    // Cross-reference := 0 .. RowCount - 1.
-    void InitSortXRef();
-    // The index the row now at ARow had before sorting, and where that old index is now.
-    int SortedRowIndex(int ARow) const;
-    int UnSortedRowIndex(int ARow) const;
-    std::string GetUnSortedCell(int ACol, int ARow);
-    void SetUnSortedCell(int ACol, int ARow, const std::string& Value);
-    std::string UnSortedCells(int ACol, int ARow) { return GetUnSortedCell(ACol, ARow); }
-    void SetUnSortedCells(int ACol, int ARow, const std::string& Value) { SetUnSortedCell(ACol, ARow, Value); }
-    // Row comparison: +1 when the first row sorts after the second. Direction is 0 for
-    // ascending, 1 for descending (it only places blanks).
-    int CompareRows(int ACol, int ARow1, int Direction, int ARow2);
-    int CompareRowsFull(int ACol, int ARow1, int ARow2);
-    int CompareRowsIndexed(int Idx, int ARow1, int ARow2);
-    enum TColumnType : std::uint8_t { ctNumeric, ctFloat, ctAlpha, ctDate, ctTime, ctBoolean };
-    // The type of a column judged from its first two normal rows.
-    TColumnType ColumnType(int ACol);
-    // Fires OnClickSort after a header click sorted the grid.
-    virtual void ClickSort(int ACol);
-    int Compares() const;
-    int Swaps() const;
-    int SortDir() const;
-    int SortRow() const;
-    unsigned SortTime() const;
 private:
     // The state and private steps of sorting, searching, grouping and filtering
     // (grid/data/ExtGridSortFilterPart.h), made on first use.
     inline class TExtGridSortFilterPart& SortFilterPart() const;
     friend class TExtGridSortFilterPart;
+    friend class TExtGridSorting;
+    friend class TExtGridPrinting;
 public:
     // --- filtering
     bool FilterActive() const { return FFilterActive; }
@@ -2091,37 +2055,12 @@ public:
     TPrintSettings& PrintSettings() { return *FPrintSettings; }
 
     // --- printing and print preview; spreadsheet and database exchange
-    // Print on the program's printer (print::Printer(), a PDF file): the whole grid, a cell
-    // rectangle, the selection, or only the selected rows or columns.
-    void Print();
-    void PrintRect(const rtl::TRect& Gridrect);
-    void PrintSelection();
-    void PrintSelectedRows();
-    void PrintSelectedCols();
-    // Draw the page PreviewPage of the same layout into Displayrect of a screen canvas.
-    void PrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    void PrintPreviewRect(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Gridrect);
-    void PrintPreviewSelection(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    void PrintPreviewSelectedRows(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    void PrintPreviewSelectedCols(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect);
-    // The first page of the layout sized to DrawRect of any canvas: no count, no events.
-    void PrintDraw(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect);
-    void PrintDrawRect(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect, const rtl::TRect& Gridrect);
-    // Negative character height in 0.1 mm of a point size, and back.
-    int MapFontHeight(int pointsize) const;
-    int MapFontSize(int Height) const;
-    void SetPreviewPage(int Value);
-    int PrintNrOfPages() const;
+    // The print and preview operations are the members of the base TExtGridPrinting
+    // (ExtGridPrinting.h); the print settings kept by the grid:
     bool FastPrint() const;
     void SetFastPrint(bool v);
-    bool IsPrintPreview() const;
     bool PrinterDriverFix() const;
     void SetPrinterDriverFix(bool v);
-    double Fontscalefactor() const;
-    rtl::TRect PrintPageRect() const;
-    int PrintPageWidth() const;
-    int PrintColStart() const;
-    int PrintColEnd() const;
     // Text placement shared by printing, painting and the fixed-width exports: the offset a
     // cell's text loses across (XYOffset once with XYOffsetTopLeftOnly, else twice), the most
     // lines of a row's cells, and the start of text rotated by Angle so that its rotated block
@@ -2423,5 +2362,11 @@ void RegisterExtGridClasses(ui::TClassRegistry& registry);
 // The grid unit's start-up at program start: the registration above in the process-wide
 // registry, OLE and the focus-window hook of the calling thread.
 void RegisterExtGridClasses();
+
+// The sorting operations reach the grid they are a base of.
+inline TExtStringGrid& TExtGridSorting::Grid() { return static_cast<TExtStringGrid&>(*this); }
+inline const TExtStringGrid& TExtGridSorting::Grid() const { return static_cast<const TExtStringGrid&>(*this); }
+inline TExtStringGrid& TExtGridPrinting::Grid() { return static_cast<TExtStringGrid&>(*this); }
+inline const TExtStringGrid& TExtGridPrinting::Grid() const { return static_cast<const TExtStringGrid&>(*this); }
 
 }  // namespace grid

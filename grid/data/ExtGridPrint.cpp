@@ -15,33 +15,37 @@ rtl::TRect WholeGrid(const TExtStringGrid& g) { return {0, 0, g.ColCount() - 1, 
 
 }  // namespace
 
-int TExtStringGrid::MapFontHeight(int pointsize) const
+int TExtGridPrinting::MapFontHeight(int pointsize) const
 {
-    return -static_cast<int>(pointsize * 254.0 / 72.0 * ExchangePart().Fontscalefactor);
+    return -static_cast<int>(pointsize * 254.0 / 72.0 * Grid().ExchangePart().Fontscalefactor);
 }
 
-int TExtStringGrid::MapFontSize(int Height) const { return static_cast<int>(Height * 72.0 / 254.0); }
+int TExtGridPrinting::MapFontSize(int Height) const { return static_cast<int>(Height * 72.0 / 254.0); }
 
 // ----- state of the last print run
 
-void TExtStringGrid::SetPreviewPage(int Value) { ExchangePart().PrintPageFrom = ExchangePart().PrintPageTo = Value; }
-int TExtStringGrid::PrintNrOfPages() const { return ExchangePart().PrintPageNum; }
+void TExtGridPrinting::SetPreviewPage(int Value)
+{
+    TExtGridExchangePart& state = Grid().ExchangePart();
+    state.PrintPageFrom = state.PrintPageTo = Value;
+}
+int TExtGridPrinting::PrintNrOfPages() const { return Grid().ExchangePart().PrintPageNum; }
 bool TExtStringGrid::FastPrint() const { return ExchangePart().FastPrint; }
 void TExtStringGrid::SetFastPrint(bool v) { ExchangePart().FastPrint = v; }
-bool TExtStringGrid::IsPrintPreview() const { return ExchangePart().IsPrintPreview; }
+bool TExtGridPrinting::IsPrintPreview() const { return Grid().ExchangePart().IsPrintPreview; }
 bool TExtStringGrid::PrinterDriverFix() const { return ExchangePart().PrinterDriverFix; }
 void TExtStringGrid::SetPrinterDriverFix(bool v) { ExchangePart().PrinterDriverFix = v; }
-double TExtStringGrid::Fontscalefactor() const { return ExchangePart().Fontscalefactor; }
-rtl::TRect TExtStringGrid::PrintPageRect() const { return ExchangePart().PrintPageRect; }
-int TExtStringGrid::PrintPageWidth() const { return ExchangePart().PrintPageWidth; }
-int TExtStringGrid::PrintColStart() const { return ExchangePart().PrintColStart; }
-int TExtStringGrid::PrintColEnd() const { return ExchangePart().PrintColEnd; }
+double TExtGridPrinting::Fontscalefactor() const { return Grid().ExchangePart().Fontscalefactor; }
+rtl::TRect TExtGridPrinting::PrintPageRect() const { return Grid().ExchangePart().PrintPageRect; }
+int TExtGridPrinting::PrintPageWidth() const { return Grid().ExchangePart().PrintPageWidth; }
+int TExtGridPrinting::PrintColStart() const { return Grid().ExchangePart().PrintColStart; }
+int TExtGridPrinting::PrintColEnd() const { return Grid().ExchangePart().PrintColEnd; }
 
-void TExtStringGrid::Print() { ExchangePart().RunPrintJob(WholeGrid(*this), false); }
-void TExtStringGrid::PrintRect(const rtl::TRect& Gridrect) { ExchangePart().RunPrintJob(Gridrect, false); }
-void TExtStringGrid::PrintSelection() { ExchangePart().RunPrintJob(Selection(), false); }
-void TExtStringGrid::PrintSelectedRows() { ExchangePart().RunPrintJob(WholeGrid(*this), true); }
-void TExtStringGrid::PrintSelectedCols() { ExchangePart().RunPrintJob(WholeGrid(*this), true); }
+void TExtGridPrinting::Print() { Grid().ExchangePart().RunPrintJob(WholeGrid(Grid()), false); }
+void TExtGridPrinting::PrintRect(const rtl::TRect& Gridrect) { Grid().ExchangePart().RunPrintJob(Gridrect, false); }
+void TExtGridPrinting::PrintSelection() { Grid().ExchangePart().RunPrintJob(Grid().Selection(), false); }
+void TExtGridPrinting::PrintSelectedRows() { Grid().ExchangePart().RunPrintJob(WholeGrid(Grid()), true); }
+void TExtGridPrinting::PrintSelectedCols() { Grid().ExchangePart().RunPrintJob(WholeGrid(Grid()), true); }
 
 void TExtGridExchangePart::RunPrintJob(const rtl::TRect& Area, bool SelectedOnly)
 {
@@ -92,29 +96,29 @@ void TExtGridExchangePart::RunPrintJob(const rtl::TRect& Area, bool SelectedOnly
     Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
 }
 
-void TExtStringGrid::PrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
+void TExtGridPrinting::PrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
 {
-    ExchangePart().RunPrintPreview(Canvas, Displayrect, WholeGrid(*this), false);
+    Grid().ExchangePart().RunPrintPreview(Canvas, Displayrect, WholeGrid(Grid()), false);
 }
 
-void TExtStringGrid::PrintPreviewRect(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Gridrect)
+void TExtGridPrinting::PrintPreviewRect(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Gridrect)
 {
-    ExchangePart().RunPrintPreview(Canvas, Displayrect, Gridrect, false);
+    Grid().ExchangePart().RunPrintPreview(Canvas, Displayrect, Gridrect, false);
 }
 
-void TExtStringGrid::PrintPreviewSelection(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
+void TExtGridPrinting::PrintPreviewSelection(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
 {
-    ExchangePart().RunPrintPreview(Canvas, Displayrect, Selection(), false);
+    Grid().ExchangePart().RunPrintPreview(Canvas, Displayrect, Grid().Selection(), false);
 }
 
-void TExtStringGrid::PrintPreviewSelectedRows(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
+void TExtGridPrinting::PrintPreviewSelectedRows(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
 {
-    ExchangePart().RunPrintPreview(Canvas, Displayrect, WholeGrid(*this), true);
+    Grid().ExchangePart().RunPrintPreview(Canvas, Displayrect, WholeGrid(Grid()), true);
 }
 
-void TExtStringGrid::PrintPreviewSelectedCols(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
+void TExtGridPrinting::PrintPreviewSelectedCols(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect)
 {
-    ExchangePart().RunPrintPreview(Canvas, Displayrect, WholeGrid(*this), true);
+    Grid().ExchangePart().RunPrintPreview(Canvas, Displayrect, WholeGrid(Grid()), true);
 }
 
 void TExtGridExchangePart::RunPrintPreview(gfx::TCanvas& Canvas, const rtl::TRect& Displayrect, const rtl::TRect& Area,
@@ -170,14 +174,14 @@ void TExtGridExchangePart::RunPrintPreview(gfx::TCanvas& Canvas, const rtl::TRec
     IsPrintPreview = false;
 }
 
-void TExtStringGrid::PrintDraw(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect)
+void TExtGridPrinting::PrintDraw(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect)
 {
-    PrintDrawRect(Canvas, DrawRect, WholeGrid(*this));
+    PrintDrawRect(Canvas, DrawRect, WholeGrid(Grid()));
 }
 
-void TExtStringGrid::PrintDrawRect(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect, const rtl::TRect& Gridrect)
+void TExtGridPrinting::PrintDrawRect(gfx::TCanvas& Canvas, const rtl::TRect& DrawRect, const rtl::TRect& Gridrect)
 {
-    TExtGridExchangePart& state = ExchangePart();
+    TExtGridExchangePart& state = Grid().ExchangePart();
     state.PrintRect = Gridrect;
     const print::TLoMetricMapping map(gfx::ScreenPixelsPerInch, gfx::ScreenPixelsPerInch, DrawRect.TopLeft());
     state.PrevRect = {0, 0, map.WidthToLogical(DrawRect.Width()), map.HeightToLogical(DrawRect.Height())};
@@ -191,7 +195,7 @@ void TExtStringGrid::PrintDrawRect(gfx::TCanvas& Canvas, const rtl::TRect& DrawR
     const int saved = Canvas.SaveState();
     Canvas.IntersectClipRect(DrawRect);
     try {
-        ExchangePart().PrintEngine(draw);
+        state.PrintEngine(draw);
     } catch (...) {
         Canvas.RestoreState(saved);
         throw;

@@ -86,36 +86,37 @@ struct TExtGridSortFilterPart::TSortRun {
 
 // ---------------------------------------------------------------- public sorts
 
-void TExtStringGrid::Sort(int Column, TSortDirection Direction)
+void TExtGridSorting::Sort(int Column, TSortDirection Direction)
 {
-    SortSettings().SetColumn(Column);
-    SortSettings().SetDirection(Direction);
+    TExtStringGrid& grid = Grid();
+    grid.SortSettings().SetColumn(Column);
+    grid.SortSettings().SetDirection(Direction);
     QSort();
-    if (FNumCellControls > 0) CellControlsUpdate(true);
+    if (grid.FNumCellControls > 0) grid.CellControlsUpdate(true);
 }
 
-void TExtStringGrid::SortByColumn(int Col)
+void TExtGridSorting::SortByColumn(int Col)
 {
-    if (RowCount() <= 1) return;
-    SortSettings().SetColumn(Col);
+    if (Grid().RowCount() <= 1) return;
+    Grid().SortSettings().SetColumn(Col);
     QSort();
 }
 
-void TExtStringGrid::QSort()
+void TExtGridSorting::QSort()
 {
-    if (SortSettings().Column() < 0) return;
-    SortFilterPart().RunGridSort(false, false);
+    if (Grid().SortSettings().Column() < 0) return;
+    Grid().SortFilterPart().RunGridSort(false, false);
 }
 
-void TExtStringGrid::QSortIndexed()
+void TExtGridSorting::QSortIndexed()
 {
-    if (SortIndexes().Count() == 0) throw VIdoZovuVozir("No indexes specified for indexed sort");
-    SortFilterPart().RunGridSort(true, false);
+    if (Grid().SortIndexes().Count() == 0) throw VIdoZovuVozir("No indexes specified for indexed sort");
+    Grid().SortFilterPart().RunGridSort(true, false);
 }
 
-void TExtStringGrid::QSortGroup() { SortFilterPart().RunGridSort(false, true); }
+void TExtGridSorting::QSortGroup() { Grid().SortFilterPart().RunGridSort(false, true); }
 
-void TExtStringGrid::QSortGroupIndexed() { SortFilterPart().RunGridSort(true, true); }
+void TExtGridSorting::QSortGroupIndexed() { Grid().SortFilterPart().RunGridSort(true, true); }
 
 // Sorts the normal rows (or the node groups) and keeps the focus either on the same row
 // index or, with MoveRowOnSort, on the row whose data had the focus.
@@ -151,9 +152,15 @@ void TExtGridSortFilterPart::RunGridSort(bool Indexed, bool Group)
     if (!Indexed && !Group && !moveRow && Grid.OnRowChanged) Grid.OnRowChanged(&Grid, oldRow, Grid.Row());
 }
 
-void TExtStringGrid::QuickSort(int Col, int Left, int Right) { SortFilterPart().SortRange(Col, Left, Right, false); }
+void TExtGridSorting::QuickSort(int Col, int Left, int Right)
+{
+    Grid().SortFilterPart().SortRange(Col, Left, Right, false);
+}
 
-void TExtStringGrid::QuickSortIndexed(int Left, int Right) { SortFilterPart().SortRange(-1, Left, Right, true); }
+void TExtGridSorting::QuickSortIndexed(int Left, int Right)
+{
+    Grid().SortFilterPart().SortRange(-1, Left, Right, true);
+}
 
 // Sorts the rows Left..Right through a list of row numbers, then moves the rows once.
 void TExtGridSortFilterPart::SortRange(int Col, int Left, int Right, bool Indexed)
@@ -408,16 +415,17 @@ void TExtGridSortFilterPart::SortExchangeSingleColumn(int ARow1, int ARow2, int 
     Grid.SetCellEx(SortColumn, ARow2, text1);
 }
 
-bool TExtStringGrid::SortLine(int Col, int ARow1, int ARow2)
+bool TExtGridSorting::SortLine(int Col, int ARow1, int ARow2)
 {
-    const int direction = SortSettings().Direction() == sdDescending ? 1 : 0;
-    TExtGridSortFilterPart& part = SortFilterPart();
+    TExtStringGrid& grid = Grid();
+    const int direction = grid.SortSettings().Direction() == sdDescending ? 1 : 0;
+    TExtGridSortFilterPart& part = grid.SortFilterPart();
     const int sortDir = part.SortDir;
-    const int last = TotalColCount() - 1;
+    const int last = grid.TotalColCount() - 1;
     for (int c = Col; c <= last; ++c) {
         const int res = CompareRows(c, ARow1, direction, ARow2);
         if (res == sortDir) {
-            part.SortExchangeRows(ARow1, ARow2, SortSettings().Column());
+            part.SortExchangeRows(ARow1, ARow2, grid.SortSettings().Column());
             return true;
         }
         if (res != 0) return false;
@@ -447,41 +455,45 @@ void TExtGridSortFilterPart::SortGroupRows(bool Indexed)
 
 // ---------------------------------------------------------------- cross-reference
 
-void TExtStringGrid::InitSortXRef()
+void TExtGridSorting::InitSortXRef()
 {
-    TIntList& xref = SortFilterPart().SortCrossRefs;
+    TIntList& xref = Grid().SortFilterPart().SortCrossRefs;
     xref.Clear();
-    for (int r = 0; r < RowCount(); ++r) xref.Add(r);
+    for (int r = 0; r < Grid().RowCount(); ++r) xref.Add(r);
 }
 
-int TExtStringGrid::SortedRowIndex(int ARow) const
+int TExtGridSorting::SortedRowIndex(int ARow) const
 {
-    const TIntList& xref = SortFilterPart().SortCrossRefs;
+    const TIntList& xref = Grid().SortFilterPart().SortCrossRefs;
     if (ARow >= 0 && ARow < xref.Count()) return xref[ARow];
     return ARow;
 }
 
-int TExtStringGrid::UnSortedRowIndex(int ARow) const
+int TExtGridSorting::UnSortedRowIndex(int ARow) const
 {
-    const int at = SortFilterPart().SortCrossRefs.IndexOf(ARow);
+    const int at = Grid().SortFilterPart().SortCrossRefs.IndexOf(ARow);
     return at >= 0 ? at : ARow;
 }
 
-std::string TExtStringGrid::GetUnSortedCell(int ACol, int ARow) { return GetCellEx(ACol, UnSortedRowIndex(ARow)); }
-
-void TExtStringGrid::SetUnSortedCell(int ACol, int ARow, const std::string& Value)
+std::string TExtGridSorting::GetUnSortedCell(int ACol, int ARow)
 {
-    SetCellEx(ACol, UnSortedRowIndex(ARow), Value);
+    return Grid().GetCellEx(ACol, UnSortedRowIndex(ARow));
+}
+
+void TExtGridSorting::SetUnSortedCell(int ACol, int ARow, const std::string& Value)
+{
+    Grid().SetCellEx(ACol, UnSortedRowIndex(ARow), Value);
 }
 
 // Undoing sorts orders the rows by the indexes they had when the order was recorded.
-void TExtStringGrid::QUnSort()
+void TExtGridSorting::QUnSort()
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
+    TExtStringGrid& grid = Grid();
+    TExtGridSortFilterPart& part = grid.SortFilterPart();
     if (part.SortCrossRefs.Count() == 0) return;
     {
-        TExtGridSortFilterPart::TSortRun run(*this);
-        const int rows = std::min(RowCount(), part.SortCrossRefs.Count());
+        TExtGridSortFilterPart::TSortRun run(grid);
+        const int rows = std::min(grid.RowCount(), part.SortCrossRefs.Count());
         std::vector<int> order(static_cast<std::size_t>(rows));
         std::iota(order.begin(), order.end(), 0);
         const std::vector<int> xref(part.SortCrossRefs.Values().begin(), part.SortCrossRefs.Values().begin() + rows);
@@ -492,16 +504,16 @@ void TExtStringGrid::QUnSort()
         part.ApplyRowOrder(order, 0, part.SingleColumnSortColumn());
         part.UnSortCrossRefs.Clear();
         for (int v : part.SortCrossRefs.Values()) part.UnSortCrossRefs.Add(v);
-        if (SortSettings().IndexShow()) SortIndexes().Clear();
+        if (grid.SortSettings().IndexShow()) grid.SortIndexes().Clear();
     }
-    SortSettings().SetColumn(-1);
+    grid.SortSettings().SetColumn(-1);
 }
 
 // ---------------------------------------------------------------- click sort
 
-void TExtStringGrid::ClickSort(int ACol)
+void TExtGridSorting::ClickSort(int ACol)
 {
-    if (OnClickSort) OnClickSort(this, ACol);
+    if (Grid().OnClickSort) Grid().OnClickSort(&Grid(), ACol);
 }
 
 // A left release on a header cell of the sort row, pressed in the same row, sorts by that
@@ -611,10 +623,10 @@ void TExtGridSortFilterPart::ClickSortAt(int X, int Y, ui::TShiftState Shift)
 
 // ---------------------------------------------------------------- state of the last sort
 
-int TExtStringGrid::Compares() const { return SortFilterPart().Compares; }
-int TExtStringGrid::Swaps() const { return SortFilterPart().Swaps; }
-int TExtStringGrid::SortDir() const { return SortFilterPart().SortDir; }
-int TExtStringGrid::SortRow() const { return SortFilterPart().SortRow; }
-unsigned TExtStringGrid::SortTime() const { return SortFilterPart().SortTime; }
+int TExtGridSorting::Compares() const { return Grid().SortFilterPart().Compares; }
+int TExtGridSorting::Swaps() const { return Grid().SortFilterPart().Swaps; }
+int TExtGridSorting::SortDir() const { return Grid().SortFilterPart().SortDir; }
+int TExtGridSorting::SortRow() const { return Grid().SortFilterPart().SortRow; }
+unsigned TExtGridSorting::SortTime() const { return Grid().SortFilterPart().SortTime; }
 
 }  // namespace grid

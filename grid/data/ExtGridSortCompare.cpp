@@ -373,18 +373,19 @@ int TExtGridSortFilterPart::CompareNumbers(int ACol, int ARow1, int ARow2, std::
     return CompareSortValues(n1.Value, n2.Value);
 }
 
-int TExtStringGrid::CompareRows(int ACol, int ARow1, int Direction, int ARow2)
+int TExtGridSorting::CompareRows(int ACol, int ARow1, int Direction, int ARow2)
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
+    TExtStringGrid& grid = Grid();
+    TExtGridSortFilterPart& part = grid.SortFilterPart();
     ++part.Compares;
-    const TSortSettings& ss = SortSettings();
+    const TSortSettings& ss = grid.SortSettings();
     TSortStyle style = ss.AutoFormat() ? ssAutomatic : (ss.IgnoreCase() ? ssAlphaNoCase : ss.DefaultFormat());
     std::string prefix;
     std::string suffix;
-    GetColFormat(ACol, style, prefix, suffix);
+    grid.GetColFormat(ACol, style, prefix, suffix);
     int res = 0;
     TExtGridSortFilterPart::TSortKeyCache* cache =
-        part.SortCache != nullptr ? part.SortCache->ForColumn(*this, ACol) : nullptr;
+        part.SortCache != nullptr ? part.SortCache->ForColumn(grid, ACol) : nullptr;
     if (cache != nullptr && cache->Covers(ACol, ARow1, ARow2) &&
         part.CompareCachedRows(*cache, ARow1, Direction, ARow2, style, prefix, suffix, res))
         return res;
@@ -693,16 +694,18 @@ bool TExtGridSortFilterPart::SortCheckState(int ACol, int ARow)
     }
 }
 
-int TExtStringGrid::CompareRowsFull(int ACol, int ARow1, int ARow2)
+int TExtGridSorting::CompareRowsFull(int ACol, int ARow1, int ARow2)
 {
-    const int direction = SortSettings().Direction() == sdDescending ? 1 : 0;
-    const bool full = SortSettings().Full();
-    const int last = TotalColCount() - 1;
-    TExtGridSortFilterPart& part = SortFilterPart();
+    TExtStringGrid& grid = Grid();
+    const int direction = grid.SortSettings().Direction() == sdDescending ? 1 : 0;
+    const bool full = grid.SortSettings().Full();
+    const int last = grid.TotalColCount() - 1;
+    TExtGridSortFilterPart& part = grid.SortFilterPart();
     const TIntList& ignored = part.IgnoreColumns;
     // The partition compares its pivot row with itself once per step: with cells that read
     // the same every time and no event to tell, that is a tie over every column it reaches.
-    if (ARow1 == ARow2 && part.SortCache != nullptr && !OnGetFormat && !OnCustomCompare && !OnRawCompare) {
+    if (ARow1 == ARow2 && part.SortCache != nullptr && !grid.OnGetFormat && !grid.OnCustomCompare &&
+        !grid.OnRawCompare) {
         for (int c = ACol; c <= (full ? last : ACol); ++c)
             if (!ignored.HasValue(c)) ++part.Compares;
         return 0;
@@ -713,11 +716,12 @@ int TExtStringGrid::CompareRowsFull(int ACol, int ARow1, int ARow2)
     }
 }
 
-int TExtStringGrid::CompareRowsIndexed(int Idx, int ARow1, int ARow2)
+int TExtGridSorting::CompareRowsIndexed(int Idx, int ARow1, int ARow2)
 {
-    const TSortIndexList& keys = SortIndexes();
-    const bool full = SortSettings().Full();
-    const TIntList& ignored = SortFilterPart().IgnoreColumns;
+    TExtStringGrid& grid = Grid();
+    const TSortIndexList& keys = grid.SortIndexes();
+    const bool full = grid.SortSettings().Full();
+    const TIntList& ignored = grid.SortFilterPart().IgnoreColumns;
     for (int i = Idx; i < keys.Count(); ++i) {
         const int key = keys[i];
         const int col = key & 0x7FFFFFFF;
@@ -728,13 +732,14 @@ int TExtStringGrid::CompareRowsIndexed(int Idx, int ARow1, int ARow2)
     return 0;
 }
 
-TExtStringGrid::TColumnType TExtStringGrid::ColumnType(int ACol)
+TExtGridSorting::TColumnType TExtGridSorting::ColumnType(int ACol)
 {
-    const int r1 = FixedRows();
-    const int r2 = FixedRows() + 1;
-    if (CellHasCheckBox(ACol, r1) && CellHasCheckBox(ACol, r2)) return ctBoolean;
-    const int k1 = ClassifyNumberText(GetCellEx(ACol, r1));
-    const int k2 = ClassifyNumberText(GetCellEx(ACol, r2));
+    TExtStringGrid& grid = Grid();
+    const int r1 = grid.FixedRows();
+    const int r2 = grid.FixedRows() + 1;
+    if (grid.CellHasCheckBox(ACol, r1) && grid.CellHasCheckBox(ACol, r2)) return ctBoolean;
+    const int k1 = ClassifyNumberText(grid.GetCellEx(ACol, r1));
+    const int k2 = ClassifyNumberText(grid.GetCellEx(ACol, r2));
     if (k1 != k2) return ctAlpha;
     switch (k1) {
     case nkInteger:
