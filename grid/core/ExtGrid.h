@@ -18,8 +18,9 @@
 //   - State
 // The published events are in TExtGridEvents (grid/core/ExtGridEvents.h), the settings that
 // only store their value in TExtGridStoredSettings (grid/core/ExtGridStoredSettings.h), the
-// sorting operations in TExtGridSorting (grid/core/ExtGridSorting.h) and the print and preview
-// operations in TExtGridPrinting (grid/core/ExtGridPrinting.h), all bases.
+// sorting operations in TExtGridSorting (grid/core/ExtGridSorting.h), the print and preview
+// operations in TExtGridPrinting (grid/core/ExtGridPrinting.h) and the clipboard's copy, cut and
+// paste in TExtGridClipboard (grid/core/ExtGridClipboard.h), all bases.
 // The private state and steps of one concern are not here but in its part, beside its code:
 //   editing and keyboard grid/editing/ExtGridEditingPart.h, mouse and wheel
 //   grid/editing/ExtGridPointerPart.h, sorting, searching and filter lists
@@ -45,6 +46,7 @@
 #include "grid/core/GridEventsPublished.h"
 #include "grid/core/ExtGridPublished.h"
 #include "grid/core/ExtGridChromeTypes.h"
+#include "grid/core/ExtGridClipboard.h"
 #include "grid/core/ExtGridEvents.h"
 #include "grid/core/ExtGridPrinting.h"
 #include "grid/core/ExtGridSorting.h"
@@ -140,7 +142,8 @@ class TExtStringGrid : public TBaseGrid,
                        public TExtGridEvents,
                        public TExtGridStoredSettings,
                        public TExtGridSorting,
-                       public TExtGridPrinting {
+                       public TExtGridPrinting,
+                       public TExtGridClipboard {
 public:
     // ===== Types the operations below use =====
     // States an export (or a search, calculation or print run) reports per step, and those
@@ -1752,6 +1755,7 @@ private:
     friend class TExtGridSortFilterPart;
     friend class TExtGridSorting;
     friend class TExtGridPrinting;
+    friend class TExtGridClipboard;
 public:
     // --- filtering
     bool FilterActive() const { return FFilterActive; }
@@ -1973,22 +1977,8 @@ public:
     void LoadFromBinFile(const std::string& FileName);
     void LoadFromBinStream(rtl::TStream& Stream);
     void LoadAtPointFromBinStream(rtl::TPoint Point, rtl::TStream& Stream);
-    // Clipboard text of the selection: TAB between cells, CR LF after rows.
-    std::string GetSelectionAsText();
-    void CopyToClipBoard();
-    void CopySelectionToClipboard();
-    void CutToClipboard();
-    void CutSelectionToClipboard();
-    void CopyToClipboardInternal(const rtl::TRect& R, bool Disjunct);
-    void PasteFromClipboard();
-    void PasteSelectionFromClipboard();
-    // The paste worker and the text parser: number of cells (fields) pasted.
-    int PasteFromClipboardInternal(int ACol, int ARow, int& OutRows, int& OutCols);
-    int PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols);
-    // Writes TAB- and line-separated text at the selection, growing the grid, without editing checks.
-    void SetSelectionAsText(const std::string& Value);
-    // The cell as a number (empty: 0); VIdoZovuVozir names the position and cell otherwise.
-    double CellToReal(int ACol, int ARow);
+    // The clipboard's copy, cut and paste operations are the members of the base
+    // TExtGridClipboard (ExtGridClipboard.h).
     rtl::TPoint ClipTopLeft() const;
     TClipOperation ClipLastOp() const;
     // Places a binary cell block read by ReadBinCellBlock with its first cell at Point (a
@@ -2368,5 +2358,7 @@ inline TExtStringGrid& TExtGridSorting::Grid() { return static_cast<TExtStringGr
 inline const TExtStringGrid& TExtGridSorting::Grid() const { return static_cast<const TExtStringGrid&>(*this); }
 inline TExtStringGrid& TExtGridPrinting::Grid() { return static_cast<TExtStringGrid&>(*this); }
 inline const TExtStringGrid& TExtGridPrinting::Grid() const { return static_cast<const TExtStringGrid&>(*this); }
+inline TExtStringGrid& TExtGridClipboard::Grid() { return static_cast<TExtStringGrid&>(*this); }
+inline const TExtStringGrid& TExtGridClipboard::Grid() const { return static_cast<const TExtStringGrid&>(*this); }
 
 }  // namespace grid

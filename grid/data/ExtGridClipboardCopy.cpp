@@ -163,23 +163,28 @@ std::string TExtGridExchangePart::BuildSelectionText(const rtl::TRect& R, bool D
     return out;
 }
 
-std::string TExtStringGrid::GetSelectionAsText() { return ExchangePart().BuildSelectionText(Selection(), false); }
-
-void TExtStringGrid::CopyToClipboardInternal(const rtl::TRect& R, bool Disjunct)
+std::string TExtGridClipboard::GetSelectionAsText()
 {
-    const std::string text = ExchangePart().BuildSelectionText(R, Disjunct);
+    TExtStringGrid& g = Grid();
+    return g.ExchangePart().BuildSelectionText(g.Selection(), false);
+}
+
+void TExtGridClipboard::CopyToClipboardInternal(const rtl::TRect& R, bool Disjunct)
+{
+    TExtStringGrid& g = Grid();
+    const std::string text = g.ExchangePart().BuildSelectionText(R, Disjunct);
     ui::TClipboard& cb = ui::Clipboard();
     cb.Open();
     try {
         cb.SetAsText(text);
-        if (Navigation().AllowRTFClipboard()) {
-            const std::string rich = GetCellEx(R.Left, R.Top);
+        if (g.Navigation().AllowRTFClipboard()) {
+            const std::string rich = g.GetCellEx(R.Left, R.Top);
             if (rich.find("{\\") != std::string::npos)
                 cb.SetData(CF_RTF(), rtl::Utf8ToWin1250(rich) + std::string(1, '\0'));
         }
-        if (Navigation().AllowFmtClipboard()) {
+        if (g.Navigation().AllowFmtClipboard()) {
             rtl::TStringStream block;
-            SaveRectToBinStream(R, block, false);
+            g.SaveRectToBinStream(R, block, false);
             cb.SetData(CF_GRIDCELLS(), block.DataString());
         }
     } catch (...) {
@@ -189,90 +194,98 @@ void TExtStringGrid::CopyToClipboardInternal(const rtl::TRect& R, bool Disjunct)
     cb.Close();
 }
 
-void TExtStringGrid::CopyToClipBoard()
+void TExtGridClipboard::CopyToClipBoard()
 {
-    CopyToClipboardInternal(rtl::Rect(SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()), false);
-    ExchangePart().ClipLastOp = coCopy;
+    TExtStringGrid& g = Grid();
+    CopyToClipboardInternal(rtl::Rect(g.SaveStartCol(), g.SaveStartRow(), g.SaveEndCol(), g.SaveEndRow()), false);
+    g.ExchangePart().ClipLastOp = TExtStringGrid::coCopy;
 }
 
-void TExtStringGrid::CopySelectionToClipboard()
+void TExtGridClipboard::CopySelectionToClipboard()
 {
-    AdjustSelectionForMerge();
-    const TMouseActions& ma = MouseActions();
-    const bool fmt = Navigation().AllowFmtClipboard();
+    TExtStringGrid& g = Grid();
+    g.AdjustSelectionForMerge();
+    const TMouseActions& ma = g.MouseActions();
+    const bool fmt = g.Navigation().AllowFmtClipboard();
     if (ma.DisjunctRowSelect()) {
-        if (fmt) CopyToClipboardInternal(Selection(), false);
-        else CopyToClipboardInternal(rtl::Rect(FixedCols(), SaveStartRow(), ColCount() - FixedRightCols() - 1, SaveEndRow()), true);
+        if (fmt)
+            CopyToClipboardInternal(g.Selection(), false);
+        else
+            CopyToClipboardInternal(
+                rtl::Rect(g.FixedCols(), g.SaveStartRow(), g.ColCount() - g.FixedRightCols() - 1, g.SaveEndRow()),
+                true);
     } else if (!ma.DisjunctColSelect() || fmt) {
-        CopyToClipboardInternal(Selection(), false);
+        CopyToClipboardInternal(g.Selection(), false);
     } else {
-        CopyToClipboardInternal(rtl::Rect(SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()), true);
+        CopyToClipboardInternal(rtl::Rect(g.SaveStartCol(), g.SaveStartRow(), g.SaveEndCol(), g.SaveEndRow()), true);
     }
-    ExchangePart().ClipLastOp = coCopy;
+    g.ExchangePart().ClipLastOp = TExtStringGrid::coCopy;
 }
 
-void TExtStringGrid::CutToClipboard()
+void TExtGridClipboard::CutToClipboard()
 {
-    const rtl::TRect range = rtl::Rect(SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow());
+    TExtStringGrid& g = Grid();
+    const rtl::TRect range = rtl::Rect(g.SaveStartCol(), g.SaveStartRow(), g.SaveEndCol(), g.SaveEndRow());
     CopyToClipboardInternal(range, false);
     for (int c = range.Left; c <= range.Right; ++c)
         for (int r = range.Top; r <= range.Bottom; ++r)
-            if (CellEditableForPaste(*this, c, r)) SetCellEx(c, r, "");
-    if (ShowModified().Enabled())
-        for (int r = range.Top; r <= range.Bottom; ++r) SetRowModified(RealRowIndex(r), true);
-    if (Navigation().ClipboardCutAction() == caRemove && (Options() & ui::goRowSelect))
-        RemoveRows(range.Top, range.Bottom - range.Top + 1);
-    ExchangePart().ClipLastOp = coCut;
+            if (CellEditableForPaste(g, c, r)) g.SetCellEx(c, r, "");
+    if (g.ShowModified().Enabled())
+        for (int r = range.Top; r <= range.Bottom; ++r) g.SetRowModified(g.RealRowIndex(r), true);
+    if (g.Navigation().ClipboardCutAction() == caRemove && (g.Options() & ui::goRowSelect))
+        g.RemoveRows(range.Top, range.Bottom - range.Top + 1);
+    g.ExchangePart().ClipLastOp = TExtStringGrid::coCut;
 }
 
-void TExtStringGrid::CutSelectionToClipboard()
+void TExtGridClipboard::CutSelectionToClipboard()
 {
-    const rtl::TRect sel = Selection();
+    TExtStringGrid& g = Grid();
+    const rtl::TRect sel = g.Selection();
     CopySelectionToClipboard();
-    const TMouseActions& ma = MouseActions();
+    const TMouseActions& ma = g.MouseActions();
     if (ma.DisjunctRowSelect()) {
-        for (int r = FixedRows(); r < RowCount(); ++r) {
-            const int idx = ma.RowSelectPersistent() ? RealRowIndex(r) : r;
-            if (!RowSelect(idx)) continue;
-            ClearRows(r, 1);
-            if (ShowModified().Enabled()) SetRowModified(idx, true);
+        for (int r = g.FixedRows(); r < g.RowCount(); ++r) {
+            const int idx = ma.RowSelectPersistent() ? g.RealRowIndex(r) : r;
+            if (!g.RowSelect(idx)) continue;
+            g.ClearRows(r, 1);
+            if (g.ShowModified().Enabled()) g.SetRowModified(idx, true);
         }
     } else if (ma.DisjunctColSelect()) {
-        for (int c = FixedCols(); c < ColCount(); ++c)
-            if (IsColSelected(c)) ClearCols(c, 1);
+        for (int c = g.FixedCols(); c < g.ColCount(); ++c)
+            if (g.IsColSelected(c)) g.ClearCols(c, 1);
     } else {
-        TExtGridUndoRedo* undo = UndoRedo();
+        TExtGridUndoRedo* undo = g.UndoRedo();
         if (undo != nullptr) undo->StartSequence();
         try {
             for (int r = sel.Top; r <= sel.Bottom; ++r)
                 for (int c = sel.Left; c <= sel.Right; ++c) {
-                    if (!CellEditableForPaste(*this, c, r)) continue;
-                    if (undo != nullptr) undo->RegisterChange(c, r, GetCellEx(c, r), "");
-                    SetCellEx(c, r, "");
+                    if (!CellEditableForPaste(g, c, r)) continue;
+                    if (undo != nullptr) undo->RegisterChange(c, r, g.GetCellEx(c, r), "");
+                    g.SetCellEx(c, r, "");
                 }
         } catch (...) {
             if (undo != nullptr) undo->StopSequence();
             throw;
         }
         if (undo != nullptr) undo->StopSequence();
-        if (ShowModified().Enabled())
-            for (int r = sel.Top; r <= sel.Bottom; ++r) SetRowModified(RealRowIndex(r), true);
-        if (Navigation().AllowFmtClipboard()) FreeCellProperties(sel.Left, sel.Top, sel.Right, sel.Bottom);
+        if (g.ShowModified().Enabled())
+            for (int r = sel.Top; r <= sel.Bottom; ++r) g.SetRowModified(g.RealRowIndex(r), true);
+        if (g.Navigation().AllowFmtClipboard()) g.FreeCellProperties(sel.Left, sel.Top, sel.Right, sel.Bottom);
     }
-    ExchangePart().ClipLastOp = coCut;
-    CellsChanged(sel);
-    if (Navigation().ClipboardCutAction() == caRemove && (Options() & ui::goRowSelect)) {
+    g.ExchangePart().ClipLastOp = TExtStringGrid::coCut;
+    g.CellsChanged(sel);
+    if (g.Navigation().ClipboardCutAction() == caRemove && (g.Options() & ui::goRowSelect)) {
         if (ma.DisjunctRowSelect()) {
             TIntList rows(-1, -1);
-            for (int r = FixedRows(); r < RowCount(); ++r)
-                if (RowSelect(ma.RowSelectPersistent() ? RealRowIndex(r) : r)) rows.Add(RealRowIndex(r));
-            ResetRowSelect();
-            RemoveRowList(rows);
+            for (int r = g.FixedRows(); r < g.RowCount(); ++r)
+                if (g.RowSelect(ma.RowSelectPersistent() ? g.RealRowIndex(r) : r)) rows.Add(g.RealRowIndex(r));
+            g.ResetRowSelect();
+            g.RemoveRowList(rows);
         } else {
-            RemoveRows(sel.Top, sel.Bottom - sel.Top + 1);
+            g.RemoveRows(sel.Top, sel.Bottom - sel.Top + 1);
         }
     }
-    if (NumHiddenColumns() > 0) Invalidate();
+    if (g.NumHiddenColumns() > 0) g.Invalidate();
 }
 
 rtl::TPoint TExtStringGrid::ClipTopLeft() const { return ExchangePart().ClipTopLeft; }

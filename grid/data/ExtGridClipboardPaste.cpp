@@ -244,18 +244,19 @@ int TExtGridExchangePart::PasteCellBlock(int ACol, int ARow, int& OutRows, int& 
     return result;
 }
 
-int TExtStringGrid::PasteFromClipboardInternal(int ACol, int ARow, int& OutRows, int& OutCols)
+int TExtGridClipboard::PasteFromClipboardInternal(int ACol, int ARow, int& OutRows, int& OutCols)
 {
+    TExtStringGrid& g = Grid();
     OutRows = 0;
     OutCols = 0;
     ui::TClipboard& cb = ui::Clipboard();
-    if (AllowFormattedClipboard() && cb.HasFormat(CF_GRIDCELLS()))
-        return ExchangePart().PasteCellBlock(ACol, ARow, OutRows, OutCols);
-    if (Navigation().AllowRTFClipboard() && cb.HasFormat(CF_RTF())) {
+    if (g.AllowFormattedClipboard() && cb.HasFormat(CF_GRIDCELLS()))
+        return g.ExchangePart().PasteCellBlock(ACol, ARow, OutRows, OutCols);
+    if (g.Navigation().AllowRTFClipboard() && cb.HasFormat(CF_RTF())) {
         std::string rich = cb.GetData(CF_RTF());
         const std::size_t zero = rich.find('\0');
         if (zero != std::string::npos) rich.resize(zero);
-        if (CellEditableForPaste(*this, ACol, ARow)) StoreCellText(ACol, ARow, rtl::Win1250ToUtf8(rich));
+        if (CellEditableForPaste(g, ACol, ARow)) g.StoreCellText(ACol, ARow, rtl::Win1250ToUtf8(rich));
         OutRows = 1;
         OutCols = 1;
         return 0;
@@ -272,17 +273,19 @@ int TExtStringGrid::PasteFromClipboardInternal(int ACol, int ARow, int& OutRows,
 // Fields go to existing cells only: a field beyond the last row, or beyond the last column
 // without AllowClipboardColGrow, is counted but not stored, so a paste never writes cells
 // outside the grid (where a hidden column keeps its cells).
-int TExtStringGrid::PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols)
+int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols)
 {
+    TExtStringGrid& g = Grid();
     OutRows = 0;
     OutCols = 0;
-    const TNavigation& nav = Navigation();
-    const bool editing = (Options() & ui::goEditing) || nav.AllowClipboardAlways() || MouseActions().RangeSelectAndEdit();
+    const TNavigation& nav = g.Navigation();
+    const bool editing =
+        (g.Options() & ui::goEditing) || nav.AllowClipboardAlways() || g.MouseActions().RangeSelectAndEdit();
     if (ACol < 0 || ARow < 0 || !editing) return 0;
-    const int h = SaveHiddenCells() ? NumHiddenColumns() : 0;
+    const int h = g.SaveHiddenCells() ? g.NumHiddenColumns() : 0;
     const std::vector<std::string> lines = SplitPasteLines(Text);
-    const bool footerRow = FloatingFooter().Visible() && FloatingFooter().FooterStyle() == fsFixedLastRow;
-    TExtGridUndoRedo* undo = UndoRedo();
+    const bool footerRow = g.FloatingFooter().Visible() && g.FloatingFooter().FooterStyle() == fsFixedLastRow;
+    TExtGridUndoRedo* undo = g.UndoRedo();
     if (undo != nullptr) undo->StartSequence();
     int result = 0;
     int maxCol = -1;
@@ -291,31 +294,34 @@ int TExtStringGrid::PasteText(int ACol, int ARow, const std::string& Text, int& 
     try {
         for (std::size_t li = 0; li < lines.size(); ++li) {
             const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].empty();
-            ImportNotification(ExchangePart().PasteAll ? isImportNewRow : isImportSelRow, i);
-            if (nav.ClipboardPasteAction() == paInsert && !lines[li].empty()) InsertRows(i, 1);
+            g.ImportNotification(
+                g.ExchangePart().PasteAll ? TExtStringGrid::isImportNewRow : TExtStringGrid::isImportSelRow, i);
+            if (nav.ClipboardPasteAction() == paInsert && !lines[li].empty()) g.InsertRows(i, 1);
             const std::vector<std::string> fields = SplitFields(lines[li]);
             int j = ACol;
             for (const std::string& raw : fields) {
                 ++result;
                 if (remainder) break;
-                if (j >= ColCount() + h && nav.AllowClipboardColGrow()) SetColCount(j + 1 - h);
-                if (j < ColCount() + h && i < RowCount() && CellEditableForPaste(*this, j, i)) {
+                if (j >= g.ColCount() + h && nav.AllowClipboardColGrow()) g.SetColCount(j + 1 - h);
+                if (j < g.ColCount() + h && i < g.RowCount() && CellEditableForPaste(g, j, i)) {
                     std::string value = UnquotePastedField(raw);
                     bool allow = true;
                     const bool wide = value.rfind("|\\", 0) == 0;
                     if (wide) {
                         std::string decoded = DecodeUnicodeEscapes(value);
-                        if (OnClipboardBeforePasteWideCell) OnClipboardBeforePasteWideCell(this, j, i, decoded, allow);
+                        if (g.OnClipboardBeforePasteWideCell)
+                            g.OnClipboardBeforePasteWideCell(&g, j, i, decoded, allow);
                         value = EncodeUnicodeEscapes(decoded);
-                    } else if (OnClipboardBeforePasteCell) {
-                        OnClipboardBeforePasteCell(this, j, i, value, allow);
+                    } else if (g.OnClipboardBeforePasteCell) {
+                        g.OnClipboardBeforePasteCell(&g, j, i, value, allow);
                     }
                     if (allow) {
-                        StoreCellText(j, i, value);
+                        g.StoreCellText(j, i, value);
                         maxCol = std::max(maxCol, j);
                         maxRow = std::max(maxRow, i);
-                        if (wide && OnClipboardAfterPasteWideCell) OnClipboardAfterPasteWideCell(this, j, i, DecodeUnicodeEscapes(value));
-                        if (!wide && OnClipboardAfterPasteCell) OnClipboardAfterPasteCell(this, j, i, value);
+                        if (wide && g.OnClipboardAfterPasteWideCell)
+                            g.OnClipboardAfterPasteWideCell(&g, j, i, DecodeUnicodeEscapes(value));
+                        if (!wide && g.OnClipboardAfterPasteCell) g.OnClipboardAfterPasteCell(&g, j, i, value);
                     }
                 }
                 ++j;
@@ -323,7 +329,7 @@ int TExtStringGrid::PasteText(int ACol, int ARow, const std::string& Text, int& 
             const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().empty());
             if (!textFollows) continue;
             ++i;
-            if (i == RowCount() - (footerRow ? 1 : 0) && nav.AllowClipboardRowGrow()) AddRow();
+            if (i == g.RowCount() - (footerRow ? 1 : 0) && nav.AllowClipboardRowGrow()) g.AddRow();
         }
     } catch (...) {
         if (undo != nullptr) undo->StopSequence();
@@ -340,65 +346,68 @@ int TExtStringGrid::PasteText(int ACol, int ARow, const std::string& Text, int& 
     if (undo != nullptr) undo->StopSequence();
     if (maxCol >= 0) {
         const rtl::TRect stored = rtl::Rect(ACol, ARow, maxCol, maxRow);
-        MarkRowsModified(ClipTopLeft(), stored, ClipLastOp());
-        CellsChanged(rtl::Rect(ACol, ARow, maxCol, maxRow));
+        g.MarkRowsModified(g.ClipTopLeft(), stored, g.ClipLastOp());
+        g.CellsChanged(rtl::Rect(ACol, ARow, maxCol, maxRow));
     }
     return result;
 }
 
 // --- public pastes
 
-void TExtStringGrid::PasteFromClipboard()
+void TExtGridClipboard::PasteFromClipboard()
 {
-    ImportNotification(isImportStart, -1);
-    ExchangePart().PasteAll = true;
+    TExtStringGrid& g = Grid();
+    g.ImportNotification(TExtStringGrid::isImportStart, -1);
+    g.ExchangePart().PasteAll = true;
     int rows = 0;
     int cols = 0;
-    PasteFromClipboardInternal(SaveStartCol(), SaveStartRow(), rows, cols);
-    ImportNotification(isImportDone, -1);
-    ClipboardPasteDone();
-    RecalcAllFooters();
+    PasteFromClipboardInternal(g.SaveStartCol(), g.SaveStartRow(), rows, cols);
+    g.ImportNotification(TExtStringGrid::isImportDone, -1);
+    g.ClipboardPasteDone();
+    g.RecalcAllFooters();
 }
 
-void TExtStringGrid::PasteSelectionFromClipboard()
+void TExtGridClipboard::PasteSelectionFromClipboard()
 {
-    ImportNotification(isImportStart, -1);
-    ExchangePart().PasteAll = false;
-    AdjustSelectionForMerge();
-    const rtl::TRect sel = Selection();
-    const int startCol = (Options() & ui::goRowSelect) ? FixedCols() : sel.Left;
+    TExtStringGrid& g = Grid();
+    g.ImportNotification(TExtStringGrid::isImportStart, -1);
+    g.ExchangePart().PasteAll = false;
+    g.AdjustSelectionForMerge();
+    const rtl::TRect sel = g.Selection();
+    const int startCol = (g.Options() & ui::goRowSelect) ? g.FixedCols() : sel.Left;
     int rows = 0;
     int cols = 0;
     const int d = PasteFromClipboardInternal(startCol, sel.Top, rows, cols);
-    if (!Navigation().AllowSmartClipboard()) {
-        ClipboardPasteDone();
-        ImportNotification(isImportDone, -1);
-        RecalcAllFooters();
+    if (!g.Navigation().AllowSmartClipboard()) {
+        g.ClipboardPasteDone();
+        g.ImportNotification(TExtStringGrid::isImportDone, -1);
+        g.RecalcAllFooters();
         return;
     }
     const int e = (sel.Right - sel.Left + 1) * (sel.Bottom - sel.Top + 1);
     if (d >= e) {
-        ImportNotification(isImportDone, -1);
+        g.ImportNotification(TExtStringGrid::isImportDone, -1);
         return;
     }
-    BeforePasteCells();
+    g.BeforePasteCells();
     if (d == 1 && e > 1) {
-        SmartFillSingle(*this, sel);
-        AfterPasteCells();
+        SmartFillSingle(g, sel);
+        g.AfterPasteCells();
     }
-    if (d > 1 && (sel.Left == sel.Right || sel.Top == sel.Bottom) && SmartFillSeries(*this, sel, d)) return;
-    RepeatPasteOverSelection(*this, sel, rows, cols);
-    ImportNotification(isImportDone, -1);
-    CellsChanged(rtl::Rect(sel.Left, sel.Top, sel.Right, sel.Bottom));
-    ClipboardPasteDone();
-    RecalcAllFooters();
+    if (d > 1 && (sel.Left == sel.Right || sel.Top == sel.Bottom) && SmartFillSeries(g, sel, d)) return;
+    RepeatPasteOverSelection(g, sel, rows, cols);
+    g.ImportNotification(TExtStringGrid::isImportDone, -1);
+    g.CellsChanged(rtl::Rect(sel.Left, sel.Top, sel.Right, sel.Bottom));
+    g.ClipboardPasteDone();
+    g.RecalcAllFooters();
 }
 
-void TExtStringGrid::SetSelectionAsText(const std::string& Value)
+void TExtGridClipboard::SetSelectionAsText(const std::string& Value)
 {
-    const rtl::TRect sel = Selection();
+    TExtStringGrid& g = Grid();
+    const rtl::TRect sel = g.Selection();
     const std::vector<std::string> lines = SplitPasteLines(Value);
-    const bool footerRow = FloatingFooter().Visible() && FloatingFooter().FooterStyle() == fsFixedLastRow;
+    const bool footerRow = g.FloatingFooter().Visible() && g.FloatingFooter().FooterStyle() == fsFixedLastRow;
     int i = sel.Top;
     int maxCol = sel.Left;
     for (std::size_t li = 0; li < lines.size(); ++li) {
@@ -408,24 +417,25 @@ void TExtStringGrid::SetSelectionAsText(const std::string& Value)
         for (const std::string& raw : SplitFields(lines[li])) {
             std::string value = UnquotePastedField(raw);
             if (value.rfind("|\\", 0) == 0) value = EncodeUnicodeEscapes(DecodeUnicodeEscapes(value));
-            if (j >= ColCount()) SetColCount(j + 1);
-            SetCellEx(j, i, value);
+            if (j >= g.ColCount()) g.SetColCount(j + 1);
+            g.SetCellEx(j, i, value);
             maxCol = std::max(maxCol, j);
             ++j;
         }
         const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().empty());
         if (!textFollows) break;
         ++i;
-        if (i >= RowCount() - (footerRow ? 1 : 0)) AddRow();
+        if (i >= g.RowCount() - (footerRow ? 1 : 0)) g.AddRow();
     }
-    CellsChanged(rtl::Rect(sel.Left, sel.Top, maxCol, i));
+    g.CellsChanged(rtl::Rect(sel.Left, sel.Top, maxCol, i));
 }
 
 // --- a cell as a number
 
-double TExtStringGrid::CellToReal(int ACol, int ARow)
+double TExtGridClipboard::CellToReal(int ACol, int ARow)
 {
-    const std::string text = GetCellEx(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    const std::string text = g.GetCellEx(ACol, ARow);
     if (text.empty()) return 0.0;
     const std::string number = ParseFinancialNumber(text);
     const char* begin = number.c_str();
