@@ -272,7 +272,6 @@ std::string JoinNumbers(const std::vector<int>& values)
 
 void TExtGridFiles::SaveToBinFile(const std::string& FileName)
 {
-    TExtStringGrid& g = Grid();
     rtl::TMemoryStream ms;
     SaveToBinStream(ms);
     ms.SaveToFile(FileName);

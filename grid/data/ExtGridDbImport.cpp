@@ -50,7 +50,6 @@ TDbTable ReadDbTable(const std::string& Filename, const std::string& SQL)
 // table, and no name can add to the query.
 void TExtGridFiles::LoadFromMDBTable(const std::string& Filename, const std::string& Table)
 {
-    TExtStringGrid& g = Grid();
     LoadFromMDBSQL(Filename, "SELECT * FROM " + office::QuoteSqlIdentifier(Table));
 }
 

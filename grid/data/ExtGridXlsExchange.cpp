@@ -170,7 +170,6 @@ void SaveXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::
 
 std::unique_ptr<rtl::TStringList> TExtGridFiles::GetXLSSheets(const std::string& FileName)
 {
-    TExtStringGrid& g = Grid();
     THourGlassScope hourglass;
     const office::TWorkbook book = office::TWorkbook::Open(FileName);
     auto names = std::make_unique<rtl::TStringList>();
