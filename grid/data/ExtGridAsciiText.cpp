@@ -67,29 +67,30 @@ std::string SystemReason(const std::string& message)
 
 // ----- fixed-width files
 
-void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& FieldList)
+void TExtGridFiles::SaveToFixed(const std::string& FileName, TIntList& FieldList)
 {
-    TExtGridExchangePart& part = ExchangePart();
+    TExtStringGrid& g = Grid();
+    TExtGridExchangePart& part = g.ExchangePart();
     std::unique_ptr<rtl::TFileStream> file;
     try {
         file = std::make_unique<rtl::TFileStream>(FileName, rtl::fmCreate);
     } catch (const rtl::EStreamError& e) {
         throw VIdoZovuVozir("Cannot Create file " + rtl::DisplayPath(FileName) + ": " + SystemReason(e.Message()));
     }
-    const int firstCol = SaveStartCol();
-    const int lastCol = SaveEndCol() + (SaveHiddenCells() ? NumHiddenColumns() : 0);
+    const int firstCol = g.SaveStartCol();
+    const int lastCol = g.SaveEndCol() + (g.SaveHiddenCells() ? g.NumHiddenColumns() : 0);
     for (int c = firstCol; c <= lastCol; ++c)
-        if (FieldList.Count() <= c - firstCol) FieldList.Add(ColumnTextWidth(part.SavedStoreCol(c)) + 1);
+        if (FieldList.Count() <= c - firstCol) FieldList.Add(g.ColumnTextWidth(part.SavedStoreCol(c)) + 1);
     rtl::TStringList lines;
-    ExportNotification(esExportStart, SaveStartRow());
-    for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
-        ExportNotification(esExportNextRow, r);
+    g.ExportNotification(TExtStringGrid::esExportStart, g.SaveStartRow());
+    for (int r = g.SaveStartRow(); r <= g.SaveEndRow(); ++r) {
+        g.ExportNotification(TExtStringGrid::esExportNextRow, r);
         std::string line;
         for (int c = firstCol; c <= lastCol; ++c)
-            line += FitToWidth(SaveCellText(part.SavedStoreCol(c), r), FieldList[c - firstCol]);
+            line += FitToWidth(g.SaveCellText(part.SavedStoreCol(c), r), FieldList[c - firstCol]);
         lines.Add(line);
     }
-    ExportNotification(esExportDone, -1);
+    g.ExportNotification(TExtStringGrid::esExportDone, -1);
     lines.SaveToStream(*file, rtl::TTextEncoding::teAnsi);
     // The file replaces the old one only now, complete; errors are reported.
     file->Commit();
@@ -97,8 +98,9 @@ void TExtStringGrid::SaveToFixed(const std::string& FileName, TIntList& FieldLis
 
 // The grid is sized once for the lines to read instead of growing by a row per line; the
 // row count ends as with row-by-row growth. MaxRows lines are read exactly.
-void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& FieldList, bool DoTrim, int MaxRows)
+void TExtGridFiles::LoadFromFixed(const std::string& FileName, TIntList& FieldList, bool DoTrim, int MaxRows)
 {
+    TExtStringGrid& g = Grid();
     TFileStringList lines;
     try {
         lines.LoadFromFile(FileName);
@@ -113,12 +115,12 @@ void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& FieldL
         if (FieldList[i] != positions[static_cast<std::size_t>(i)]) FieldList.SetInteger(i, positions[static_cast<std::size_t>(i)]);
     const int fields = std::max(0, static_cast<int>(positions.size()) - 1);
     // Fewer than two positions describe no field: the columns stay as they are.
-    if (fields > 0) SetColCount(FixedCols() + fields);
+    if (fields > 0) g.SetColCount(g.FixedCols() + fields);
 
     const int toRead = MaxRows == -1 ? lines.Count() : std::clamp(MaxRows, 0, lines.Count());
-    int row = SaveStartRow();
-    if (row + toRead > RowCount()) SetRowCount(row + toRead);
-    LoadCellsUnderUpdate(*this, [&] {
+    int row = g.SaveStartRow();
+    if (row + toRead > g.RowCount()) g.SetRowCount(row + toRead);
+    LoadCellsUnderUpdate(g, [&] {
         lines.Reset();
         std::string line;
         for (int read = 0; read < toRead && !lines.Eof(); ++read, ++row) {
@@ -130,7 +132,7 @@ void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& FieldL
                 const long long length = positions[static_cast<std::size_t>(k) + 1] - start;
                 std::string field = rtl::Utf8Copy(line, start, length);
                 if (DoTrim) field = rtl::Trim(field);
-                LoadCell(SaveStartCol() + k, row, field);
+                g.LoadCell(g.SaveStartCol() + k, row, field);
             }
         }
     });
@@ -138,14 +140,16 @@ void TExtStringGrid::LoadFromFixed(const std::string& FileName, TIntList& FieldL
 
 // ----- ASCII table
 
-void TExtStringGrid::SaveToASCII(const std::string& FileName, bool Unicode)
+void TExtGridFiles::SaveToASCII(const std::string& FileName, bool Unicode)
 {
-    ExchangePart().SaveASCIIInternal(FileName, false, Unicode);
+    TExtStringGrid& g = Grid();
+    g.ExchangePart().SaveASCIIInternal(FileName, false, Unicode);
 }
 
-void TExtStringGrid::AppendToASCII(const std::string& FileName, bool Unicode)
+void TExtGridFiles::AppendToASCII(const std::string& FileName, bool Unicode)
 {
-    ExchangePart().SaveASCIIInternal(FileName, true, Unicode);
+    TExtStringGrid& g = Grid();
+    g.ExchangePart().SaveASCIIInternal(FileName, true, Unicode);
 }
 
 // Numbers right-aligned with AutoNumAlign, else the cell's own alignment or the default;

@@ -270,21 +270,23 @@ std::string JoinNumbers(const std::vector<int>& values)
 
 }  // namespace
 
-void TExtStringGrid::SaveToBinFile(const std::string& FileName)
+void TExtGridFiles::SaveToBinFile(const std::string& FileName)
 {
     rtl::TMemoryStream ms;
     SaveToBinStream(ms);
     ms.SaveToFile(FileName);
 }
 
-void TExtStringGrid::SaveToBinStream(rtl::TStream& Stream)
+void TExtGridFiles::SaveToBinStream(rtl::TStream& Stream)
 {
-    SaveRectToBinStream(rtl::Rect(SaveStartCol(), SaveStartRow(), SaveEndCol(), SaveEndRow()), Stream,
-                        SaveHiddenCells());
+    TExtStringGrid& g = Grid();
+    SaveRectToBinStream(rtl::Rect(g.SaveStartCol(), g.SaveStartRow(), g.SaveEndCol(), g.SaveEndRow()), Stream,
+                        g.SaveHiddenCells());
 }
 
-void TExtStringGrid::SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& Stream, bool SaveHidden)
+void TExtGridFiles::SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& Stream, bool SaveHidden)
 {
+    TExtStringGrid& g = Grid();
     const int left = Rect.Left;
     const int top = Rect.Top;
     const int bottom = Rect.Bottom;
@@ -293,68 +295,73 @@ void TExtStringGrid::SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& S
     header.RowCount = bottom - top + 1;
     header.ColCount = right - left + 1;
     if (SaveHidden) {
-        header.ColCount += NumHiddenColumns();
-        right += NumHiddenColumns();
+        header.ColCount += g.NumHiddenColumns();
+        right += g.NumHiddenColumns();
     }
-    if (SaveFixedCells()) header.FullGrid = header.RowCount == RowCount() && header.ColCount == ColCount();
-    else header.FullGrid = header.RowCount == RowCount() - FixedRows() && header.ColCount == ColCount() - FixedCols();
-    header.ID = static_cast<long long>(Handle());
+    if (g.SaveFixedCells())
+        header.FullGrid = header.RowCount == g.RowCount() && header.ColCount == g.ColCount();
+    else
+        header.FullGrid =
+            header.RowCount == g.RowCount() - g.FixedRows() && header.ColCount == g.ColCount() - g.FixedCols();
+    header.ID = static_cast<long long>(g.Handle());
     std::vector<int> widths;
     std::vector<int> heights;
-    for (int c = left; c <= right; ++c) widths.push_back(c < ColCount() ? ColWidths(c) : DefaultColWidth());
-    for (int r = top; r <= bottom; ++r) heights.push_back(r < RowCount() ? RowHeights(r) : DefaultRowHeight());
+    for (int c = left; c <= right; ++c) widths.push_back(c < g.ColCount() ? g.ColWidths(c) : g.DefaultColWidth());
+    for (int r = top; r <= bottom; ++r) heights.push_back(r < g.RowCount() ? g.RowHeights(r) : g.DefaultRowHeight());
     header.ColWidths = JoinNumbers(widths);
     header.RowHeights = JoinNumbers(heights);
 
     TBinRecordWriter w(Stream);
     header.Write(w);
     const bool manyRows = top != bottom;
-    if (manyRows) ExportNotification(esExportStart, top);
-    TFileProgressReporter progress(OnFileProgress, this);
+    if (manyRows) g.ExportNotification(TExtStringGrid::esExportStart, top);
+    TFileProgressReporter progress(g.OnFileProgress, &g);
     for (int r = top; r <= bottom; ++r) {
-        if (manyRows) ExportNotification(esExportNextRow, r);
+        if (manyRows) g.ExportNotification(TExtStringGrid::esExportNextRow, r);
         for (int c = left; c <= right; ++c) {
             // Hidden columns keep their cells beyond ColCount, so the stored position is c itself.
             const int rc = c;
             TGridCellIO cell;
             cell.Col = c;
             cell.Row = r;
-            cell.Cell = NumberToInvariantText(GetCellEx(rc, r));
-            cell.HasProp = HasCellProperties(rc, r);
+            cell.Cell = NumberToInvariantText(g.GetCellEx(rc, r));
+            cell.HasProp = g.HasCellProperties(rc, r);
             cell.Write(w);
             if (!cell.HasProp) continue;
             // Every graphic travels, the ones the grid made for the cell included (a radio
             // list, an image-index list): the stream carries copies of what they hold, so a
             // pasted cell shows what the copied one showed.
-            const TCellGraphic* g = dynamic_cast<const TCellGraphic*>(GetGraphicObjectEx(rc, r));
-            const bool hasGraphic = g != nullptr && g->CellType() != ctEmpty;
-            TGridCellPropIO::Write(w, *GetCellPropsDirect(rc, r), hasGraphic, kLogPixelsY);
-            if (hasGraphic) WriteGraphic(w, *g);
+            const TCellGraphic* graphic = dynamic_cast<const TCellGraphic*>(g.GetGraphicObjectEx(rc, r));
+            const bool hasGraphic = graphic != nullptr && graphic->CellType() != ctEmpty;
+            TGridCellPropIO::Write(w, *g.GetCellPropsDirect(rc, r), hasGraphic, kLogPixelsY);
+            if (hasGraphic) WriteGraphic(w, *graphic);
         }
         // Progress counts the rows written so far, so it runs from 0 to 100 wherever the
         // rectangle starts; a single row reports 100.
         progress.ReportRow(r - top, bottom - top + 1);
     }
-    if (manyRows) ExportNotification(esExportDone, -1);
+    if (manyRows) g.ExportNotification(TExtStringGrid::esExportDone, -1);
 }
 
-void TExtStringGrid::LoadFromBinFile(const std::string& FileName)
+void TExtGridFiles::LoadFromBinFile(const std::string& FileName)
 {
+    TExtStringGrid& g = Grid();
     rtl::TMemoryStream ms;
     ms.LoadFromFile(FileName);
     LoadFromBinStream(ms);
-    RecalcAllFooters();
+    g.RecalcAllFooters();
 }
 
-void TExtStringGrid::LoadFromBinStream(rtl::TStream& Stream)
+void TExtGridFiles::LoadFromBinStream(rtl::TStream& Stream)
 {
+    TExtStringGrid& g = Grid();
     LoadAtPointFromBinStream(rtl::TPoint{0, 0}, Stream);
-    const int nodeCol = CellNode().NodeColumn();
+    const int nodeCol = g.CellNode().NodeColumn();
     int nodes = 0;
-    for (int r = FixedRows(); r < RowCount(); ++r)
-        if (GetCellType(nodeCol, r) == ctNode) ++nodes;
-    FNumNodes = nodes;
-    if (nodes > 0) RepaintRect(rtl::Rect(0, 0, 0, RowCount() - 1));
+    for (int r = g.FixedRows(); r < g.RowCount(); ++r)
+        if (g.GetCellType(nodeCol, r) == ctNode) ++nodes;
+    g.FNumNodes = nodes;
+    if (nodes > 0) g.RepaintRect(rtl::Rect(0, 0, 0, g.RowCount() - 1));
 }
 
 TBinCellBlock ReadBinCellBlock(rtl::TStream& Stream)
@@ -378,10 +385,11 @@ TBinCellBlock ReadBinCellBlock(rtl::TStream& Stream)
 
 // Reads the whole stream before changing any cell: a bad or truncated stream raises its
 // read error and leaves the grid as it was (the cells are not half loaded).
-void TExtStringGrid::LoadAtPointFromBinStream(rtl::TPoint Point, rtl::TStream& Stream)
+void TExtGridFiles::LoadAtPointFromBinStream(rtl::TPoint Point, rtl::TStream& Stream)
 {
+    TExtStringGrid& g = Grid();
     TBinCellBlock block = ReadBinCellBlock(Stream);
-    PlaceBinCellBlock(Point, block);
+    g.PlaceBinCellBlock(Point, block);
 }
 
 // A whole-grid block places its cells at their saved positions (from Point); a partial one

@@ -357,14 +357,16 @@ std::string DecodeCsvText(std::string Bytes)
 
 // ----- writing
 
-void TExtStringGrid::SaveToCSV(const std::string& FileName, bool Unicode)
+void TExtGridFiles::SaveToCSV(const std::string& FileName, bool Unicode)
 {
-    ExchangePart().SaveCSVInternal(FileName, false, Unicode);
+    TExtStringGrid& g = Grid();
+    g.ExchangePart().SaveCSVInternal(FileName, false, Unicode);
 }
 
-void TExtStringGrid::AppendToCSV(const std::string& FileName, bool Unicode)
+void TExtGridFiles::AppendToCSV(const std::string& FileName, bool Unicode)
 {
-    ExchangePart().SaveCSVInternal(FileName, true, Unicode);
+    TExtStringGrid& g = Grid();
+    g.ExchangePart().SaveCSVInternal(FileName, true, Unicode);
 }
 
 void TExtGridExchangePart::SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode)
@@ -423,17 +425,18 @@ void TExtGridExchangePart::SaveCSVInternal(const std::string& FileName, bool App
 
 // ----- reading
 
-void TExtStringGrid::LoadFromCSV(const std::string& FileName, int MaxRows, int IgnoreRows)
+void TExtGridFiles::LoadFromCSV(const std::string& FileName, int MaxRows, int IgnoreRows)
 {
+    TExtStringGrid& g = Grid();
     rtl::TFileStream file(FileName, rtl::fmOpenRead | rtl::fmShareDenyWrite);
     if (file.Size() == 0) return;
-    ExchangePart().LoadCSVInternal(file, false, IgnoreRows, MaxRows);
+    g.ExchangePart().LoadCSVInternal(file, false, IgnoreRows, MaxRows);
 }
 
 // The bytes are read in the given encoding and handed on as UTF-8.
-void TExtStringGrid::LoadFromCSV(const std::string& FileName, rtl::TTextEncoding AEncoding, int MaxRows,
-                                 int IgnoreRows)
+void TExtGridFiles::LoadFromCSV(const std::string& FileName, rtl::TTextEncoding AEncoding, int MaxRows, int IgnoreRows)
 {
+    TExtStringGrid& g = Grid();
     rtl::TMemoryStream raw;
     raw.LoadFromFile(FileName);
     std::string bytes(reinterpret_cast<const char*>(raw.Memory()), static_cast<std::size_t>(raw.Size()));
@@ -453,19 +456,21 @@ void TExtStringGrid::LoadFromCSV(const std::string& FileName, rtl::TTextEncoding
     const std::string encoded = rtl::EncodeText(text, rtl::TTextEncoding::teUTF8);
     utf8.WriteBuffer(encoded.data(), static_cast<long long>(encoded.size()));
     utf8.SetPosition(0);
-    ExchangePart().LoadCSVInternal(utf8, false, IgnoreRows, MaxRows);
+    g.ExchangePart().LoadCSVInternal(utf8, false, IgnoreRows, MaxRows);
 }
 
-void TExtStringGrid::LoadFromCSVStream(rtl::TStream& Stream, int MaxRows, int IgnoreRows)
+void TExtGridFiles::LoadFromCSVStream(rtl::TStream& Stream, int MaxRows, int IgnoreRows)
 {
-    ExchangePart().LoadCSVInternal(Stream, false, IgnoreRows, MaxRows);
+    TExtStringGrid& g = Grid();
+    g.ExchangePart().LoadCSVInternal(Stream, false, IgnoreRows, MaxRows);
 }
 
-void TExtStringGrid::InsertFromCSV(const std::string& FileName, int MaxRows, int IgnoreRows)
+void TExtGridFiles::InsertFromCSV(const std::string& FileName, int MaxRows, int IgnoreRows)
 {
+    TExtStringGrid& g = Grid();
     rtl::TFileStream file(FileName, rtl::fmOpenRead | rtl::fmShareDenyWrite);
     if (file.Size() == 0) return;
-    ExchangePart().LoadCSVInternal(file, true, IgnoreRows, MaxRows);
+    g.ExchangePart().LoadCSVInternal(file, true, IgnoreRows, MaxRows);
 }
 
 // The grid is sized once for all lines (growing it in steps while reading would copy the

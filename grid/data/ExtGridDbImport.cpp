@@ -48,7 +48,7 @@ TDbTable ReadDbTable(const std::string& Filename, const std::string& SQL)
 
 // The table name is quoted as an identifier: a name with blanks or a reserved word names the
 // table, and no name can add to the query.
-void TExtStringGrid::LoadFromMDBTable(const std::string& Filename, const std::string& Table)
+void TExtGridFiles::LoadFromMDBTable(const std::string& Filename, const std::string& Table)
 {
     LoadFromMDBSQL(Filename, "SELECT * FROM " + office::QuoteSqlIdentifier(Table));
 }
@@ -56,22 +56,25 @@ void TExtStringGrid::LoadFromMDBTable(const std::string& Filename, const std::st
 // All records are read before the grid changes: a damaged page or a failure part way leaves
 // the grid as it was. The grid ends with the rows read (one empty row when there are none),
 // so no row of an earlier load stays below them.
-void TExtStringGrid::LoadFromMDBSQL(const std::string& Filename, const std::string& SQL)
+void TExtGridFiles::LoadFromMDBSQL(const std::string& Filename, const std::string& SQL)
 {
+    TExtStringGrid& g = Grid();
     TDbTable table = ReadDbTable(Filename, SQL);
     const int fields = static_cast<int>(table.FieldNames.size());
     const int records = static_cast<int>(table.Records.size());
-    LoadCellsUnderUpdate(*this, [&] {
-        SetColCount(fields + FixedCols());
-        SetRowCount(FixedRows() + std::max(records, 1));
-        if (FixedRows() > 0)
-            for (int i = 0; i < fields; ++i) SetCells(FixedCols() + i, FixedRows() - 1, table.FieldNames[static_cast<std::size_t>(i)]);
+    LoadCellsUnderUpdate(g, [&] {
+        g.SetColCount(fields + g.FixedCols());
+        g.SetRowCount(g.FixedRows() + std::max(records, 1));
+        if (g.FixedRows() > 0)
+            for (int i = 0; i < fields; ++i)
+                g.SetCells(g.FixedCols() + i, g.FixedRows() - 1, table.FieldNames[static_cast<std::size_t>(i)]);
         std::string empty;
         if (records == 0)
-            for (int i = 0; i < fields; ++i) LoadCell(FixedCols() + i, FixedRows(), empty);
+            for (int i = 0; i < fields; ++i) g.LoadCell(g.FixedCols() + i, g.FixedRows(), empty);
         for (int r = 0; r < records; ++r)
             for (int i = 0; i < fields; ++i)
-                LoadCell(FixedCols() + i, FixedRows() + r, table.Records[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
+                g.LoadCell(g.FixedCols() + i, g.FixedRows() + r,
+                           table.Records[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
     });
 }
 

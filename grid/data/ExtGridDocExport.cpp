@@ -43,15 +43,17 @@ void WriteDoc(TExtStringGrid& grid, const std::string& Filename, const std::stri
 // Without CreateNewDocument the table goes into the document already there: the file's own
 // document takes the grid's text and table at its start and keeps everything else; when the
 // file does not exist yet, a new document is made as with CreateNewDocument.
-void TExtStringGrid::SaveToDOC(const std::string& Filename, bool CreateNewDocument)
+void TExtGridFiles::SaveToDOC(const std::string& Filename, bool CreateNewDocument)
 {
+    TExtStringGrid& g = Grid();
     const bool intoExisting = !CreateNewDocument && std::filesystem::is_regular_file(rtl::MapPath(Filename));
-    WriteDoc(*this, Filename, nullptr, intoExisting);
+    WriteDoc(g, Filename, nullptr, intoExisting);
 }
 
-void TExtStringGrid::AppendToDoc(const std::string& Filename, const std::string& Bookmark)
+void TExtGridFiles::AppendToDoc(const std::string& Filename, const std::string& Bookmark)
 {
-    WriteDoc(*this, Filename, &Bookmark, true);
+    TExtStringGrid& g = Grid();
+    WriteDoc(g, Filename, &Bookmark, true);
 }
 
 }  // namespace grid

@@ -353,12 +353,13 @@ std::string TExtGridExchangePart::XhtmlCellText(int ACol, int ARow, bool DataRow
     return LineBreaksToXhtml(text);
 }
 
-void TExtStringGrid::SaveToHTMLString(const std::string& Folder, std::string& Text)
+void TExtGridFiles::SaveToHTMLString(const std::string& Folder, std::string& Text)
 {
-    const THTMLSettings& hs = HTMLSettings();
-    const int fc = SaveStartCol();
-    const int fr = SaveStartRow();
-    const bool headerRow = FixedRows() > 0 && fr == 0;
+    TExtStringGrid& g = Grid();
+    const THTMLSettings& hs = g.HTMLSettings();
+    const int fc = g.SaveStartCol();
+    const int fr = g.SaveStartRow();
+    const bool headerRow = g.FixedRows() > 0 && fr == 0;
     const int firstDataRow = headerRow ? 1 : fr;
     TIntList& widths = *hs.ColWidths();
 
@@ -372,23 +373,23 @@ void TExtStringGrid::SaveToHTMLString(const std::string& Folder, std::string& Te
     if (!hs.TableStyle().empty()) body += " " + hs.TableStyle() + " ";
     body += " " + Attribute("width", std::to_string(hs.Width()) + "%") + ">" + kCrLf;
 
-    TExtGridExchangePart& part = ExchangePart();
+    TExtGridExchangePart& part = g.ExchangePart();
     auto writeRow = [&](int r, bool isHeader) {
         body += std::string("<tr>") + kCrLf;
-        for (int c = fc; c < ColCount(); ++c) {
+        for (int c = fc; c < g.ColCount(); ++c) {
             int baseCol = c;
             int baseRow = r;
-            if (!GetBaseCellPos(c, r, baseCol, baseRow)) continue;
+            if (!g.GetBaseCellPos(c, r, baseCol, baseRow)) continue;
             const std::string text =
-                hs.XHTML() ? part.XhtmlCellText(c, r, !isHeader) : HtmlCellText(*this, c, r, !isHeader);
-            const bool fixedLook = isHeader || c < FixedCols();
-            const int styleNo = styles.IndexOf(HtmlCellStyle(*this, c, r, fixedLook));
+                hs.XHTML() ? part.XhtmlCellText(c, r, !isHeader) : HtmlCellText(g, c, r, !isHeader);
+            const bool fixedLook = isHeader || c < g.FixedCols();
+            const int styleNo = styles.IndexOf(HtmlCellStyle(g, c, r, fixedLook));
             std::string cell = "<td " + Attribute("class", "c" + std::to_string(styleNo));
-            const rtl::TPoint span = CellSpan(c, r);
+            const rtl::TPoint span = g.CellSpan(c, r);
             if (span.X > 0) cell += " " + Attribute("colspan", std::to_string(span.X + 1));
             if (span.Y > 0) cell += " " + Attribute("rowspan", std::to_string(span.Y + 1));
-            bool wrap = WordWrap();
-            if (HasCellProperties(c, r)) wrap = GetCellPropsDirect(c, r)->WordWrap();
+            bool wrap = g.WordWrap();
+            if (g.HasCellProperties(c, r)) wrap = g.GetCellPropsDirect(c, r)->WordWrap();
             if (!wrap) cell += " " + Attribute("nowrap", "nowrap");
             int widthIndex = -1;
             if (isHeader) widthIndex = c;
@@ -398,19 +399,19 @@ void TExtStringGrid::SaveToHTMLString(const std::string& Folder, std::string& Te
                 cell += " width=" + (hs.XHTML() ? Quoted(width) : width);
             }
             std::string closing;
-            const std::string content = HtmlCellContent(*this, c, r, text, Folder, pictureNo, closing);
+            const std::string content = HtmlCellContent(g, c, r, text, Folder, pictureNo, closing);
             body += cell + ">" + content + closing + kCrLf;
         }
         body += std::string("</tr>") + kCrLf;
     };
 
-    ExportNotification(esExportStart, firstDataRow);
+    g.ExportNotification(TExtStringGrid::esExportStart, firstDataRow);
     if (headerRow) writeRow(0, true);
-    for (int r = firstDataRow; r < RowCount(); ++r) {
-        ExportNotification(esExportNextRow, r);
+    for (int r = firstDataRow; r < g.RowCount(); ++r) {
+        g.ExportNotification(TExtStringGrid::esExportNextRow, r);
         writeRow(r, false);
     }
-    ExportNotification(esExportDone, -1);
+    g.ExportNotification(TExtStringGrid::esExportDone, -1);
     body += std::string("</table>") + kCrLf;
     if (!hs.SuffixTag().empty()) body += hs.SuffixTag() + kCrLf;
     if (!hs.FooterText().empty()) body += hs.FooterText() + kCrLf;
@@ -473,19 +474,22 @@ void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append
 
 }  // namespace
 
-void TExtStringGrid::SaveToHTML(const std::string& FileName, bool Show, bool Unicode)
+void TExtGridFiles::SaveToHTML(const std::string& FileName, bool Show, bool Unicode)
 {
-    SaveHtmlFile(*this, FileName, false, Show, Unicode);
+    TExtStringGrid& g = Grid();
+    SaveHtmlFile(g, FileName, false, Show, Unicode);
 }
 
-void TExtStringGrid::AppendToHTML(const std::string& FileName, bool Show, bool Unicode)
+void TExtGridFiles::AppendToHTML(const std::string& FileName, bool Show, bool Unicode)
 {
-    SaveHtmlFile(*this, FileName, true, Show, Unicode);
+    TExtStringGrid& g = Grid();
+    SaveHtmlFile(g, FileName, true, Show, Unicode);
 }
 
 // The clipboard gets the block both as "HTML Format" and as text.
-void TExtStringGrid::CopyToClipBoardAsHTML()
+void TExtGridFiles::CopyToClipBoardAsHTML()
 {
+    TExtStringGrid& g = Grid();
     std::string html;
     SaveToHTMLString("", html);
     BuildClipboardHtml(html);

@@ -42,11 +42,12 @@ std::string Quoted(const std::string& text) { return "\"" + EscapeJsonText(text)
 
 }  // namespace
 
-void TExtStringGrid::SaveToJSON(const std::string& FileName, const std::string& RecordDescr,
-                                const rtl::TStrings* FieldDescr)
+void TExtGridFiles::SaveToJSON(const std::string& FileName, const std::string& RecordDescr,
+                               const rtl::TStrings* FieldDescr)
 {
-    const int startCol = SaveStartCol();
-    const int endCol = SaveEndCol();
+    TExtStringGrid& g = Grid();
+    const int startCol = g.SaveStartCol();
+    const int endCol = g.SaveEndCol();
     const bool named = FieldDescr != nullptr && FieldDescr->Count() >= endCol - startCol + 1;
     std::vector<std::string> names;
     if (named)
@@ -54,11 +55,11 @@ void TExtStringGrid::SaveToJSON(const std::string& FileName, const std::string& 
 
     rtl::TStringList lines;
     const std::string opening = "{\"grid\":[";
-    for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
+    for (int r = g.SaveStartRow(); r <= g.SaveEndRow(); ++r) {
         std::string record;
         for (int c = startCol; c <= endCol; ++c) {
             if (c > startCol) record += ',';
-            const std::string value = Quoted(SaveCellText(c, r));
+            const std::string value = Quoted(g.SaveCellText(c, r));
             record += named ? "{" + names[static_cast<std::size_t>(c - startCol)] + ":" + value + "}" : value;
         }
         record = RecordDescr.empty() ? "[" + record + "]" : "{" + Quoted(RecordDescr) + ":[" + record + "]}";

@@ -85,41 +85,43 @@ int ColumnWidthOf(TExtStringGrid& Grid, const TExtGridHiddenColumns* Hidden, int
 
 }  // namespace
 
-void TExtStringGrid::SaveToFile(const std::string& FileName, bool Unicode)
+void TExtGridFiles::SaveToFile(const std::string& FileName, bool Unicode)
 {
-    TExtGridExchangePart& part = ExchangePart();
-    const int hidden = SaveHiddenCells() ? NumHiddenColumns() : 0;
-    const int firstCol = SaveStartCol();
-    const int lastCol = SaveEndCol() + hidden;
+    TExtStringGrid& g = Grid();
+    TExtGridExchangePart& part = g.ExchangePart();
+    const int hidden = g.SaveHiddenCells() ? g.NumHiddenColumns() : 0;
+    const int firstCol = g.SaveStartCol();
+    const int lastCol = g.SaveEndCol() + hidden;
     rtl::TStringList lines;
-    lines.Add(rtl::IntToStr(SaveColCount() + hidden) + "," + rtl::IntToStr(SaveRowCount()));
+    lines.Add(rtl::IntToStr(g.SaveColCount() + hidden) + "," + rtl::IntToStr(g.SaveRowCount()));
     for (int c = firstCol; c <= lastCol; ++c)
         lines.Add("cw " + rtl::IntToStr(c) + "," +
-                  rtl::IntToStr(ColumnWidthOf(*this, FHidden.get(), part.SavedStoreCol(c))));
-    TFileProgressReporter progress(OnFileProgress, this);
-    ExportNotification(esExportStart, SaveStartRow());
-    for (int r = SaveStartRow(); r <= SaveEndRow(); ++r) {
-        ExportNotification(esExportNextRow, r);
+                  rtl::IntToStr(ColumnWidthOf(g, g.FHidden.get(), part.SavedStoreCol(c))));
+    TFileProgressReporter progress(g.OnFileProgress, &g);
+    g.ExportNotification(TExtStringGrid::esExportStart, g.SaveStartRow());
+    for (int r = g.SaveStartRow(); r <= g.SaveEndRow(); ++r) {
+        g.ExportNotification(TExtStringGrid::esExportNextRow, r);
         for (int c = firstCol; c <= lastCol; ++c) {
-            const std::string text = SaveCellText(part.SavedStoreCol(c), r);
+            const std::string text = g.SaveCellText(part.SavedStoreCol(c), r);
             if (text.empty()) continue;
             lines.Add(rtl::IntToStr(c) + "," + rtl::IntToStr(r) + "," + EscapeForCellFile(text));
         }
-        progress.ReportRow(r - SaveStartRow(), SaveEndRow() - SaveStartRow() + 1);
+        progress.ReportRow(r - g.SaveStartRow(), g.SaveEndRow() - g.SaveStartRow() + 1);
     }
-    ExportNotification(esExportDone, -1);
+    g.ExportNotification(TExtStringGrid::esExportDone, -1);
     lines.SaveToFile(FileName, Unicode ? rtl::TTextEncoding::teUnicode : rtl::TTextEncoding::teAnsi);
 }
 
 // Every line is checked before the grid changes, so a corrupt file leaves the grid as it was.
-void TExtStringGrid::LoadFromFile(const std::string& FileName)
+void TExtGridFiles::LoadFromFile(const std::string& FileName)
 {
+    TExtStringGrid& g = Grid();
     rtl::TStringList lines;
     lines.LoadFromFile(FileName);
-    const int fc = SaveStartCol();
-    const int fr = SaveStartRow();
-    int cols = ColCount();
-    int rows = RowCount();
+    const int fc = g.SaveStartCol();
+    const int fr = g.SaveStartRow();
+    int cols = g.ColCount();
+    int rows = g.RowCount();
     const std::string header = lines.Count() > 0 ? lines[0] : std::string();
     const char* const corrupt = "File contains no data or corrupt file ";
     if (!header.empty()) {
@@ -139,53 +141,56 @@ void TExtStringGrid::LoadFromFile(const std::string& FileName)
     for (int i = 1; i < lines.Count(); ++i) records.push_back(ParseCellFileLine(FileName, i + 1, lines[i]));
     lines.Clear();
 
-    SetColCount(cols);
-    SetRowCount(rows);
-    TFileProgressReporter progress(OnFileProgress, this);
-    LoadCellsUnderUpdate(*this, [&] {
+    g.SetColCount(cols);
+    g.SetRowCount(rows);
+    TFileProgressReporter progress(g.OnFileProgress, &g);
+    LoadCellsUnderUpdate(g, [&] {
         for (TCellFileRecord& rec : records) {
             if (rec.IsWidth) {
-                if (rec.Col >= 0 && rec.Col < ColCount()) SetColWidths(rec.Col, rec.Row);
+                if (rec.Col >= 0 && rec.Col < g.ColCount()) g.SetColWidths(rec.Col, rec.Row);
                 continue;
             }
-            if (rec.Col < 0 || rec.Row < 0 || rec.Col >= ColCount() || rec.Row >= RowCount()) continue;
-            std::string text = UnescapeLineBreaksFromFile(rec.Text, Multilinecells());
-            LoadCell(rec.Col, rec.Row, text);
+            if (rec.Col < 0 || rec.Row < 0 || rec.Col >= g.ColCount() || rec.Row >= g.RowCount()) continue;
+            std::string text = UnescapeLineBreaksFromFile(rec.Text, g.Multilinecells());
+            g.LoadCell(rec.Col, rec.Row, text);
             if (progress.Active()) {
-                progress.Report(rec.Row, std::max(1, RowCount() - 1));
+                progress.Report(rec.Row, std::max(1, g.RowCount() - 1));
                 if (ui::Application() != nullptr) ui::Application()->ProcessMessages();
             }
         }
     });
 }
 
-void TExtStringGrid::SaveToStream(rtl::TStream& Stream)
+void TExtGridFiles::SaveToStream(rtl::TStream& Stream)
 {
-    WriteUtf16Line(Stream, rtl::IntToStr(SaveColCount()) + "," + rtl::IntToStr(SaveRowCount()));
-    for (int c = 0; c < ColCount(); ++c) WriteUtf16Line(Stream, "cw " + rtl::IntToStr(c) + "," + rtl::IntToStr(ColWidths(c)));
-    const int firstCol = SaveStartCol();
-    const int firstRow = SaveStartRow();
-    ExportNotification(esExportStart, firstRow);
-    for (int r = firstRow; r <= SaveEndRow(); ++r) {
-        ExportNotification(esExportNextRow, r);
-        for (int c = firstCol; c <= SaveEndCol(); ++c) {
-            const std::string text = SaveCellText(c, r);
+    TExtStringGrid& g = Grid();
+    WriteUtf16Line(Stream, rtl::IntToStr(g.SaveColCount()) + "," + rtl::IntToStr(g.SaveRowCount()));
+    for (int c = 0; c < g.ColCount(); ++c)
+        WriteUtf16Line(Stream, "cw " + rtl::IntToStr(c) + "," + rtl::IntToStr(g.ColWidths(c)));
+    const int firstCol = g.SaveStartCol();
+    const int firstRow = g.SaveStartRow();
+    g.ExportNotification(TExtStringGrid::esExportStart, firstRow);
+    for (int r = firstRow; r <= g.SaveEndRow(); ++r) {
+        g.ExportNotification(TExtStringGrid::esExportNextRow, r);
+        for (int c = firstCol; c <= g.SaveEndCol(); ++c) {
+            const std::string text = g.SaveCellText(c, r);
             if (text.empty()) continue;
             WriteUtf16Line(Stream, rtl::IntToStr(c - firstCol) + "," + rtl::IntToStr(r - firstRow) + "," +
                                        EscapeLineBreaksForFile(text));
         }
     }
-    ExportNotification(esExportDone, -1);
+    g.ExportNotification(TExtStringGrid::esExportDone, -1);
 }
 
 // A header, index or width that is no integer fails with the platform's conversion error
 // before the grid changes (the whole run of lines is read first); a line that does not
 // start with a column number and a row number, each followed by ",", ends the cell data,
 // and the stream is left at that line.
-void TExtStringGrid::LoadFromStream(rtl::TStream& Stream)
+void TExtGridFiles::LoadFromStream(rtl::TStream& Stream)
 {
-    const int firstCol = SaveStartCol();
-    const int firstRow = SaveStartRow();
+    TExtStringGrid& g = Grid();
+    const int firstCol = g.SaveStartCol();
+    const int firstRow = g.SaveStartRow();
     int cols = -1;
     int rows = -1;
     std::string header;
@@ -233,25 +238,25 @@ void TExtStringGrid::LoadFromStream(rtl::TStream& Stream)
     }
 
     if (!header.empty()) {
-        SetColCount(cols);
-        SetRowCount(rows);
+        g.SetColCount(cols);
+        g.SetRowCount(rows);
     }
     // A cell line that lies outside the grid is skipped, as the text cell file skips it: a
     // position read from the stream must not place a cell where no row or column will ever
     // reach it (nor fail half way on a negative one).
     for (TCellFileRecord& rec : records) {
         if (rec.IsWidth) {
-            if (rec.Col >= 0 && rec.Col < ColCount()) SetColWidths(rec.Col, rec.Row);
+            if (rec.Col >= 0 && rec.Col < g.ColCount()) g.SetColWidths(rec.Col, rec.Row);
             continue;
         }
         const long long col = static_cast<long long>(firstCol) + rec.Col;
         const long long row = static_cast<long long>(firstRow) + rec.Row;
-        if (rec.Col < 0 || rec.Row < 0 || col >= ColCount() || row >= RowCount()) continue;
-        std::string text = UnescapeLineBreaksFromFile(rec.Text, Multilinecells());
-        LoadCell(static_cast<int>(col), static_cast<int>(row), text);
+        if (rec.Col < 0 || rec.Row < 0 || col >= g.ColCount() || row >= g.RowCount()) continue;
+        std::string text = UnescapeLineBreaksFromFile(rec.Text, g.Multilinecells());
+        g.LoadCell(static_cast<int>(col), static_cast<int>(row), text);
     }
-    CellsChanged(rtl::TRect{0, 0, ColCount(), RowCount()});
-    RecalcAllFooters();
+    g.CellsChanged(rtl::TRect{0, 0, g.ColCount(), g.RowCount()});
+    g.RecalcAllFooters();
 }
 
 }  // namespace grid

@@ -168,7 +168,7 @@ void SaveXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::
 
 }  // namespace
 
-std::unique_ptr<rtl::TStringList> TExtStringGrid::GetXLSSheets(const std::string& FileName)
+std::unique_ptr<rtl::TStringList> TExtGridFiles::GetXLSSheets(const std::string& FileName)
 {
     THourGlassScope hourglass;
     const office::TWorkbook book = office::TWorkbook::Open(FileName);
@@ -177,22 +177,29 @@ std::unique_ptr<rtl::TStringList> TExtStringGrid::GetXLSSheets(const std::string
     return names;
 }
 
-void TExtStringGrid::LoadFromXLS(const std::string& Filename) { LoadXlsSheet(*this, Filename, nullptr); }
-
-void TExtStringGrid::LoadFromXLSSheet(const std::string& Filename, const std::string& SheetName)
+void TExtGridFiles::LoadFromXLS(const std::string& Filename)
 {
-    LoadXlsSheet(*this, Filename, &SheetName);
+    TExtStringGrid& g = Grid();
+    LoadXlsSheet(g, Filename, nullptr);
+}
+
+void TExtGridFiles::LoadFromXLSSheet(const std::string& Filename, const std::string& SheetName)
+{
+    TExtStringGrid& g = Grid();
+    LoadXlsSheet(g, Filename, &SheetName);
 }
 
 // The workbook is written whole either way: CreateNewSheet changes nothing in it.
-void TExtStringGrid::SaveToXLS(const std::string& Filename, bool /*CreateNewSheet*/)
+void TExtGridFiles::SaveToXLS(const std::string& Filename, bool /*CreateNewSheet*/)
 {
-    SaveXlsSheet(*this, Filename, nullptr);
+    TExtStringGrid& g = Grid();
+    SaveXlsSheet(g, Filename, nullptr);
 }
 
-void TExtStringGrid::SaveToXLSSheet(const std::string& Filename, const std::string& SheetName)
+void TExtGridFiles::SaveToXLSSheet(const std::string& Filename, const std::string& SheetName)
 {
-    SaveXlsSheet(*this, Filename, &SheetName);
+    TExtStringGrid& g = Grid();
+    SaveXlsSheet(g, Filename, &SheetName);
 }
 
 }  // namespace grid

@@ -207,10 +207,10 @@ private:
 // The file is UTF-8 and its declaration says so, whatever XMLEncoding holds: no 8-bit code
 // page holds every character a cell may have, and a character written as "?" would be lost.
 // An empty cell, written with ExportEmptyCells, is an empty element.
-void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& ListDescr,
-                               const std::string& RecordDescr, const rtl::TStrings* FieldDescr,
-                               bool ExportEmptyCells)
+void TExtGridFiles::SaveToXML(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
+                              const rtl::TStrings* FieldDescr, bool ExportEmptyCells)
 {
+    TExtStringGrid& g = Grid();
     std::unique_ptr<rtl::TSafeFileWriter> file;
     try {
         file = std::make_unique<rtl::TSafeFileWriter>(FileName);
@@ -227,23 +227,23 @@ void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& L
     writeLn("<" + list + ">");
 
     const std::vector<std::string> names = FieldDescr != nullptr ? FieldElementNames(*FieldDescr) : std::vector<std::string>{};
-    const int startCol = SaveStartCol();
-    const TExtGridExchangePart& part = ExchangePart();
+    const int startCol = g.SaveStartCol();
+    const TExtGridExchangePart& part = g.ExchangePart();
     const bool saveHidden = part.SaveHiddenCells;
-    const int lastCol = SaveEndCol() + (saveHidden ? NumHiddenColumns() : 0);
-    const int startRow = SaveStartRow();
-    const int endRow = SaveEndRow();
-    TFileProgressReporter progress(OnFileProgress, this);
-    ExportNotification(esExportStart, startRow);
+    const int lastCol = g.SaveEndCol() + (saveHidden ? g.NumHiddenColumns() : 0);
+    const int startRow = g.SaveStartRow();
+    const int endRow = g.SaveEndRow();
+    TFileProgressReporter progress(g.OnFileProgress, &g);
+    g.ExportNotification(TExtStringGrid::esExportStart, startRow);
     for (int r = startRow; r <= endRow; ++r) {
-        ExportNotification(esExportNextRow, r);
+        g.ExportNotification(TExtStringGrid::esExportNextRow, r);
         writeLn("<" + record + ">");
         for (int c = startCol; c <= lastCol; ++c) {
             // Storage column of the cell, and its real column, which numbers the field.
             const int storeCol = part.SavedStoreCol(c);
-            const int realCol = saveHidden ? c : RealColIndex(c);
-            if (!IsBaseCell(storeCol, r)) continue;
-            std::string text = SaveCellText(storeCol, r);
+            const int realCol = saveHidden ? c : g.RealColIndex(c);
+            if (!g.IsBaseCell(storeCol, r)) continue;
+            std::string text = g.SaveCellText(storeCol, r);
             if (text.empty() && !ExportEmptyCells) continue;
             const int n = realCol - startCol;
             const std::string tag = n >= 0 && n < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(n)]
@@ -253,18 +253,19 @@ void TExtStringGrid::SaveToXML(const std::string& FileName, const std::string& L
         writeLn("</" + record + ">");
         progress.ReportRow(r - startRow, endRow - startRow + 1);
     }
-    ExportNotification(esExportDone, -1);
+    g.ExportNotification(TExtStringGrid::esExportDone, -1);
     writeLn("</" + list + ">");
     file->Commit();
 }
 
-void TExtStringGrid::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
+void TExtGridFiles::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
+    TExtStringGrid& g = Grid();
     if (!rtl::AnythingAtPath(FileName)) throw rtl::Exception("XML file not found: " + FileName);
     rtl::TMemoryStream raw;
     raw.LoadFromFile(FileName);
-    const int startRow = LoadFieldDescr ? FixedRows() : SaveStartRow();
-    TXmlCellCollector collector(*this, LevelToRow, LoadFieldDescr, SaveStartCol(), startRow);
+    const int startRow = LoadFieldDescr ? g.FixedRows() : g.SaveStartRow();
+    TXmlCellCollector collector(g, LevelToRow, LoadFieldDescr, g.SaveStartCol(), startRow);
     try {
         ParseXmlDocument(
             std::string_view(reinterpret_cast<const char*>(raw.Memory()), static_cast<std::size_t>(raw.Size())),
@@ -277,10 +278,10 @@ void TExtStringGrid::LoadFromXML(const std::string& FileName, bool LevelToRow, b
     // The grid is sized once to the loaded extent; then the cells go through the load hook.
     // The extent keeps one normal row and column beside the fixed ones, which the grid needs
     // (a file of no records would otherwise fail half way, with the columns already changed).
-    LoadCellsUnderUpdate(*this, [&] {
-        SetColCount(std::max(collector.MaxCol, FixedCols()) + 1);
-        SetRowCount(std::max(collector.MaxRow, FixedRows()) + 1);
-        for (TLoadedCell& cell : collector.Cells) LoadCell(cell.Col, cell.Row, cell.Text);
+    LoadCellsUnderUpdate(g, [&] {
+        g.SetColCount(std::max(collector.MaxCol, g.FixedCols()) + 1);
+        g.SetRowCount(std::max(collector.MaxRow, g.FixedRows()) + 1);
+        for (TLoadedCell& cell : collector.Cells) g.LoadCell(cell.Col, cell.Row, cell.Text);
     });
 }
 
