@@ -489,7 +489,6 @@ void TExtGridFiles::AppendToHTML(const std::string& FileName, bool Show, bool Un
 // The clipboard gets the block both as "HTML Format" and as text.
 void TExtGridFiles::CopyToClipBoardAsHTML()
 {
-    TExtStringGrid& g = Grid();
     std::string html;
     SaveToHTMLString("", html);
     BuildClipboardHtml(html);
