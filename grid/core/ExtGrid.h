@@ -2296,14 +2296,4 @@ void RegisterExtGridClasses(ui::TClassRegistry& registry);
 // registry, OLE and the focus-window hook of the calling thread.
 void RegisterExtGridClasses();
 
-// The sorting operations reach the grid they are a base of.
-inline TExtStringGrid& TExtGridSorting::Grid() { return static_cast<TExtStringGrid&>(*this); }
-inline const TExtStringGrid& TExtGridSorting::Grid() const { return static_cast<const TExtStringGrid&>(*this); }
-inline TExtStringGrid& TExtGridPrinting::Grid() { return static_cast<TExtStringGrid&>(*this); }
-inline const TExtStringGrid& TExtGridPrinting::Grid() const { return static_cast<const TExtStringGrid&>(*this); }
-inline TExtStringGrid& TExtGridClipboard::Grid() { return static_cast<TExtStringGrid&>(*this); }
-inline const TExtStringGrid& TExtGridClipboard::Grid() const { return static_cast<const TExtStringGrid&>(*this); }
-inline TExtStringGrid& TExtGridFiles::Grid() { return static_cast<TExtStringGrid&>(*this); }
-inline const TExtStringGrid& TExtGridFiles::Grid() const { return static_cast<const TExtStringGrid&>(*this); }
-
 }  // namespace grid

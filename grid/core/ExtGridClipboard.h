@@ -5,13 +5,14 @@
 
 #include <string>
 
+#include "grid/core/ExtGridFacet.h"
 #include "platform/rtl/Types.h"
 
 namespace grid {
 
 class TExtStringGrid;
 
-class TExtGridClipboard {
+class TExtGridClipboard : public TExtGridFacet<TExtGridClipboard> {
 public:
     // Clipboard text of the selection: TAB between cells, CR LF after rows.
     std::string GetSelectionAsText();
@@ -29,17 +30,6 @@ public:
     void SetSelectionAsText(const std::string& Value);
     // The cell as a number (empty: 0); VIdoZovuVozir names the position and cell otherwise.
     double CellToReal(int ACol, int ARow);
-
-protected:
-    TExtGridClipboard() = default;
-    ~TExtGridClipboard() = default;
-    TExtGridClipboard(const TExtGridClipboard&) = default;
-    TExtGridClipboard& operator=(const TExtGridClipboard&) = default;
-
-private:
-    // The grid this is a base of (grid/core/ExtGrid.h).
-    inline TExtStringGrid& Grid();
-    inline const TExtStringGrid& Grid() const;
 };
 
 }  // namespace grid

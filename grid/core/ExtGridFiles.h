@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "grid/core/ExtGridFacet.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Types.h"
 
@@ -21,7 +22,7 @@ namespace grid {
 class TExtStringGrid;
 class TIntList;
 
-class TExtGridFiles {
+class TExtGridFiles : public TExtGridFacet<TExtGridFiles> {
 public:
     // Text cell file: "cols,rows", "cw c,width" per saved column, "c,r,text" per non-empty cell.
     void SaveToFile(const std::string& FileName, bool Unicode = false);
@@ -88,17 +89,6 @@ public:
     void AppendToDoc(const std::string& Filename, const std::string& Bookmark);
     void LoadFromMDBTable(const std::string& Filename, const std::string& Table);
     void LoadFromMDBSQL(const std::string& Filename, const std::string& SQL);
-
-protected:
-    TExtGridFiles() = default;
-    ~TExtGridFiles() = default;
-    TExtGridFiles(const TExtGridFiles&) = default;
-    TExtGridFiles& operator=(const TExtGridFiles&) = default;
-
-private:
-    // The grid this is a base of (grid/core/ExtGrid.h).
-    inline TExtStringGrid& Grid();
-    inline const TExtStringGrid& Grid() const;
 };
 
 }  // namespace grid

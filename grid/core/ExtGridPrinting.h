@@ -3,6 +3,7 @@
 // grid's own state.
 #pragma once
 
+#include "grid/core/ExtGridFacet.h"
 #include "platform/rtl/Types.h"
 
 namespace gfx {
@@ -13,7 +14,7 @@ namespace grid {
 
 class TExtStringGrid;
 
-class TExtGridPrinting {
+class TExtGridPrinting : public TExtGridFacet<TExtGridPrinting> {
 public:
     // Print on the program's printer (print::Printer(), a PDF file): the whole grid, a cell
     // rectangle, the selection, or only the selected rows or columns.
@@ -42,17 +43,6 @@ public:
     int PrintPageWidth() const;
     int PrintColStart() const;
     int PrintColEnd() const;
-
-protected:
-    TExtGridPrinting() = default;
-    ~TExtGridPrinting() = default;
-    TExtGridPrinting(const TExtGridPrinting&) = default;
-    TExtGridPrinting& operator=(const TExtGridPrinting&) = default;
-
-private:
-    // The grid this is a base of (grid/core/ExtGrid.h).
-    inline TExtStringGrid& Grid();
-    inline const TExtStringGrid& Grid() const;
 };
 
 }  // namespace grid

@@ -6,13 +6,14 @@
 #include <cstdint>
 #include <string>
 
+#include "grid/core/ExtGridFacet.h"
 #include "grid/core/GridOptionsSort.h"
 
 namespace grid {
 
 class TExtStringGrid;
 
-class TExtGridSorting {
+class TExtGridSorting : public TExtGridFacet<TExtGridSorting> {
 public:
     // Sorting moves whole normal rows (texts, cell objects, heights, row flags) between the
     // fixed rows and the fixed footers; columns are real column indexes.
@@ -58,17 +59,6 @@ public:
     int SortDir() const;
     int SortRow() const;
     unsigned SortTime() const;
-
-protected:
-    TExtGridSorting() = default;
-    ~TExtGridSorting() = default;
-    TExtGridSorting(const TExtGridSorting&) = default;
-    TExtGridSorting& operator=(const TExtGridSorting&) = default;
-
-private:
-    // The grid this is a base of (grid/core/ExtGrid.h).
-    inline TExtStringGrid& Grid();
-    inline const TExtStringGrid& Grid() const;
 };
 
 }  // namespace grid

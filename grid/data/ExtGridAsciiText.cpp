@@ -142,14 +142,12 @@ void TExtGridFiles::LoadFromFixed(const std::string& FileName, TIntList& FieldLi
 
 void TExtGridFiles::SaveToASCII(const std::string& FileName, bool Unicode)
 {
-    TExtStringGrid& g = Grid();
-    g.ExchangePart().SaveASCIIInternal(FileName, false, Unicode);
+    Grid().ExchangePart().SaveASCIIInternal(FileName, false, Unicode);
 }
 
 void TExtGridFiles::AppendToASCII(const std::string& FileName, bool Unicode)
 {
-    TExtStringGrid& g = Grid();
-    g.ExchangePart().SaveASCIIInternal(FileName, true, Unicode);
+    Grid().ExchangePart().SaveASCIIInternal(FileName, true, Unicode);
 }
 
 // Numbers right-aligned with AutoNumAlign, else the cell's own alignment or the default;

@@ -359,14 +359,12 @@ std::string DecodeCsvText(std::string Bytes)
 
 void TExtGridFiles::SaveToCSV(const std::string& FileName, bool Unicode)
 {
-    TExtStringGrid& g = Grid();
-    g.ExchangePart().SaveCSVInternal(FileName, false, Unicode);
+    Grid().ExchangePart().SaveCSVInternal(FileName, false, Unicode);
 }
 
 void TExtGridFiles::AppendToCSV(const std::string& FileName, bool Unicode)
 {
-    TExtStringGrid& g = Grid();
-    g.ExchangePart().SaveCSVInternal(FileName, true, Unicode);
+    Grid().ExchangePart().SaveCSVInternal(FileName, true, Unicode);
 }
 
 void TExtGridExchangePart::SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode)
@@ -461,8 +459,7 @@ void TExtGridFiles::LoadFromCSV(const std::string& FileName, rtl::TTextEncoding 
 
 void TExtGridFiles::LoadFromCSVStream(rtl::TStream& Stream, int MaxRows, int IgnoreRows)
 {
-    TExtStringGrid& g = Grid();
-    g.ExchangePart().LoadCSVInternal(Stream, false, IgnoreRows, MaxRows);
+    Grid().ExchangePart().LoadCSVInternal(Stream, false, IgnoreRows, MaxRows);
 }
 
 void TExtGridFiles::InsertFromCSV(const std::string& FileName, int MaxRows, int IgnoreRows)
