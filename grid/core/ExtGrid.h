@@ -20,8 +20,9 @@
 // only store their value in TExtGridStoredSettings (grid/core/ExtGridStoredSettings.h), the
 // sorting operations in TExtGridSorting (grid/core/ExtGridSorting.h), the print and preview
 // operations in TExtGridPrinting (grid/core/ExtGridPrinting.h), the clipboard's copy, cut and
-// paste in TExtGridClipboard (grid/core/ExtGridClipboard.h) and the file formats in
-// TExtGridFiles (grid/core/ExtGridFiles.h), all bases.
+// paste in TExtGridClipboard (grid/core/ExtGridClipboard.h), the file formats in
+// TExtGridFiles (grid/core/ExtGridFiles.h) and the saved column layouts, print settings and
+// looks in TExtGridSettingsFiles (grid/core/ExtGridSettingsFiles.h), all bases.
 // The private state and steps of one concern are not here but in its part, beside its code:
 //   editing and keyboard grid/editing/ExtGridEditingPart.h, mouse and wheel
 //   grid/editing/ExtGridPointerPart.h, sorting, searching and filter lists
@@ -51,6 +52,7 @@
 #include "grid/core/ExtGridEvents.h"
 #include "grid/core/ExtGridFiles.h"
 #include "grid/core/ExtGridPrinting.h"
+#include "grid/core/ExtGridSettingsFiles.h"
 #include "grid/core/ExtGridSorting.h"
 #include "grid/core/ExtGridStoredSettings.h"
 #include "grid/core/GridOptions.h"
@@ -146,7 +148,8 @@ class TExtStringGrid : public TBaseGrid,
                        public TExtGridSorting,
                        public TExtGridPrinting,
                        public TExtGridClipboard,
-                       public TExtGridFiles {
+                       public TExtGridFiles,
+                       public TExtGridSettingsFiles {
 public:
     // ===== Types the operations below use =====
     // States an export (or a search, calculation or print run) reports per step, and those
@@ -1760,6 +1763,7 @@ private:
     friend class TExtGridPrinting;
     friend class TExtGridClipboard;
     friend class TExtGridFiles;
+    friend class TExtGridSettingsFiles;
 public:
     // --- filtering
     bool FilterActive() const { return FFilterActive; }
@@ -2028,23 +2032,8 @@ public:
     int PrintColOffset(int ACol) const;
 
     // ===== Settings persistence =====
-    // Column layout as one line: count#widths#order#visibility.
-    std::string ColumnStatesToString();
-    // Checks the whole text before changing anything; a text without "#" is ignored.
-    void StringToColumnStates(const std::string& Value);
-    // Widths ("Col<i>") and order ("Pos<i>") under ColumnSize.Key and Section, in an INI
-    // file or the registry store by ColumnSize.Location.
-    void SaveColSizes();
-    void LoadColSizes();
-    virtual void SaveColPositions();
-    virtual void LoadColPositions();
-    // Print settings in a section of an INI file (Key is the file name).
-    void SavePrintSettings(const std::string& Key, const std::string& Section);
-    void LoadPrintSettings(const std::string& Key, const std::string& Section);
-    // Colours, fonts and look settings as Name=Value lines of a text file; loading applies
-    // them through the setters and leaves the look as glCustom.
-    void SaveVisualProps(const std::string& FileName);
-    void LoadVisualProps(const std::string& FileName);
+    // Column layouts, print settings and looks are saved and loaded by the members of the base
+    // TExtGridSettingsFiles (ExtGridSettingsFiles.h).
 private:
     // Moves the columns so that the column standing at position j goes to position
     // Order[j] (Order a permutation of 0 .. ColCount - 1).

@@ -136,108 +136,116 @@ void TExtStringGrid::MoveColumnsToPositions(std::vector<int> Order)
     }
 }
 
-std::string TExtStringGrid::ColumnStatesToString()
+std::string TExtGridSettingsFiles::ColumnStatesToString()
 {
-    const int n = TotalColCount();
+    TExtStringGrid& g = Grid();
+    const int n = g.TotalColCount();
     std::vector<int> widths;
     for (int i = 0; i < n; ++i)
-        widths.push_back(i < ColCount() ? ColWidths(i) : FHidden->Widths[static_cast<std::size_t>(i - ColCount())]);
-    std::vector<int> order = FColumnOrder->Values();
+        widths.push_back(i < g.ColCount() ? g.ColWidths(i)
+                                          : g.FHidden->Widths[static_cast<std::size_t>(i - g.ColCount())]);
+    std::vector<int> order = g.FColumnOrder->Values();
     if (order.empty())
         for (int i = 0; i < n; ++i) order.push_back(i);
     std::vector<int> visible;
-    for (int i = 0; i < n; ++i) visible.push_back(IsHiddenColumn(i) ? 0 : 1);
+    for (int i = 0; i < n; ++i) visible.push_back(g.IsHiddenColumn(i) ? 0 : 1);
     return rtl::IntToStr(n) + "#" + Join(widths) + "#" + Join(order) + "#" + Join(visible);
 }
 
-void TExtStringGrid::StringToColumnStates(const std::string& Value)
+void TExtGridSettingsFiles::StringToColumnStates(const std::string& Value)
 {
+    TExtStringGrid& g = Grid();
     if (Value.find('#') == std::string::npos) return;
     const TColumnStates states = ParseColumnStates(Value);
 
-    FColumnOrder->Clear();
-    UnHideColumnsAll();
-    SetColCount(states.Count);
+    g.FColumnOrder->Clear();
+    g.UnHideColumnsAll();
+    g.SetColCount(states.Count);
     if (!states.Order.empty()) {
-        MoveColumnsToPositions(Inverse(states.Order));
-        for (int v : states.Order) FColumnOrder->Add(v);
+        g.MoveColumnsToPositions(Inverse(states.Order));
+        for (int v : states.Order) g.FColumnOrder->Add(v);
     }
     for (int i = states.Count - 1; i >= 0; --i)
-        if (!states.Visible[static_cast<std::size_t>(i)]) HideColumn(i);
+        if (!states.Visible[static_cast<std::size_t>(i)]) g.HideColumn(i);
 
-    const bool stretch = ColumnSize().Stretch();
-    ColumnSize().SetStretch(false);
+    const bool stretch = g.ColumnSize().Stretch();
+    g.ColumnSize().SetStretch(false);
     if (stretch) {
-        int sc = ColumnSize().StretchColumn();
-        if (sc < 0 || sc >= ColCount()) sc = ColCount() - 1;
-        SetDefaultColWidth(ColWidths(sc));
+        int sc = g.ColumnSize().StretchColumn();
+        if (sc < 0 || sc >= g.ColCount()) sc = g.ColCount() - 1;
+        g.SetDefaultColWidth(g.ColWidths(sc));
     }
-    for (int i = 0; i < ColCount(); ++i) {
+    for (int i = 0; i < g.ColCount(); ++i) {
         int w = states.Widths[static_cast<std::size_t>(i)];
         if (w != 0)
-            SetColWidths(i, w);
+            g.SetColWidths(i, w);
         else
-            SuppressColumn(i);
+            g.SuppressColumn(i);
     }
-    ColumnSize().SetStretch(stretch);
+    g.ColumnSize().SetStretch(stretch);
 }
 
-void TExtStringGrid::SaveColSizes()
+void TExtGridSettingsFiles::SaveColSizes()
 {
-    const TColumnSize& size = ColumnSize();
-    if (size.Key().empty() || size.Section().empty() || IsDesigning()) return;
+    TExtStringGrid& g = Grid();
+    const TColumnSize& size = g.ColumnSize();
+    if (size.Key().empty() || size.Section().empty() || g.IsDesigning()) return;
     auto store = OpenColumnStore(size);
-    for (int i = 0; i < ColCount(); ++i) store->WriteInteger(size.Section(), "Col" + rtl::IntToStr(i), ColWidths(i));
+    for (int i = 0; i < g.ColCount(); ++i)
+        store->WriteInteger(size.Section(), "Col" + rtl::IntToStr(i), g.ColWidths(i));
     store->UpdateFile();
 }
 
-void TExtStringGrid::LoadColSizes()
+void TExtGridSettingsFiles::LoadColSizes()
 {
-    const TColumnSize& size = ColumnSize();
-    if (size.Key().empty() || size.Section().empty() || IsDesigning()) return;
+    TExtStringGrid& g = Grid();
+    const TColumnSize& size = g.ColumnSize();
+    if (size.Key().empty() || size.Section().empty() || g.IsDesigning()) return;
     auto store = OpenColumnStore(size);
-    for (int i = 0; i < ColCount(); ++i) {
-        int w = store->ReadInteger(size.Section(), "Col" + rtl::IntToStr(i), ColWidths(i));
-        if (w != ColWidths(i)) SetColWidths(i, w);
+    for (int i = 0; i < g.ColCount(); ++i) {
+        int w = store->ReadInteger(size.Section(), "Col" + rtl::IntToStr(i), g.ColWidths(i));
+        if (w != g.ColWidths(i)) g.SetColWidths(i, w);
     }
     store->UpdateFile();
 }
 
-void TExtStringGrid::SaveColPositions()
+void TExtGridSettingsFiles::SaveColPositions()
 {
-    const TColumnSize& size = ColumnSize();
-    if (size.Key().empty() || size.Section().empty() || IsDesigning()) return;
+    TExtStringGrid& g = Grid();
+    const TColumnSize& size = g.ColumnSize();
+    if (size.Key().empty() || size.Section().empty() || g.IsDesigning()) return;
     auto store = OpenColumnStore(size);
-    for (int i = 0; i < FColumnOrder->Count(); ++i)
-        store->WriteInteger(size.Section(), "Pos" + rtl::IntToStr(i), FColumnOrder->GetInteger(i));
+    for (int i = 0; i < g.FColumnOrder->Count(); ++i)
+        store->WriteInteger(size.Section(), "Pos" + rtl::IntToStr(i), g.FColumnOrder->GetInteger(i));
     store->UpdateFile();
 }
 
-void TExtStringGrid::LoadColPositions()
+void TExtGridSettingsFiles::LoadColPositions()
 {
-    const TColumnSize& size = ColumnSize();
-    if (size.Key().empty() || size.Section().empty() || IsDesigning()) return;
+    TExtStringGrid& g = Grid();
+    const TColumnSize& size = g.ColumnSize();
+    if (size.Key().empty() || size.Section().empty() || g.IsDesigning()) return;
     auto store = OpenColumnStore(size);
     if (store->ReadInteger(size.Section(), "Pos0", -1) == -1) return;
 
     std::vector<int> order;
-    for (int i = 0; i < TotalColCount(); ++i) {
+    for (int i = 0; i < g.TotalColCount(); ++i) {
         int v = store->ReadInteger(size.Section(), "Pos" + rtl::IntToStr(i), -1);
         if (v != -1) order.push_back(v);
     }
     // Checked before any column moves: a stored order that does not place every column
     // of this grid once is reported instead of half applied.
-    if (static_cast<int>(order.size()) != TotalColCount() || !IsPermutation(order))
+    if (static_cast<int>(order.size()) != g.TotalColCount() || !IsPermutation(order))
         throw rtl::EConvertError("Column positions in " + size.Key() + " [" + size.Section() + "]: \"" + Join(order) +
-                                 "\" does not give each of the " + rtl::IntToStr(TotalColCount()) +
+                                 "\" does not give each of the " + rtl::IntToStr(g.TotalColCount()) +
                                  " columns one place");
 
-    std::vector<int> hidden = FHidden->Real;
-    UnHideColumnsAll();
-    MoveColumnsToPositions(Inverse(order));
-    for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) HideColumn(*it);
-    FColumnOrder->Clear();
-    for (int v : order) FColumnOrder->Add(v);
+    std::vector<int> hidden = g.FHidden->Real;
+    g.UnHideColumnsAll();
+    g.MoveColumnsToPositions(Inverse(order));
+    for (auto it = hidden.rbegin(); it != hidden.rend(); ++it) g.HideColumn(*it);
+    g.FColumnOrder->Clear();
+    for (int v : order) g.FColumnOrder->Add(v);
 }
 
 }  // namespace grid

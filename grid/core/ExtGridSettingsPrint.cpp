@@ -76,11 +76,12 @@ TPrintPosition ReadPosition(TPrintIni& ini, const std::string& key)
 
 }  // namespace
 
-void TExtStringGrid::SavePrintSettings(const std::string& Key, const std::string& Section)
+void TExtGridSettingsFiles::SavePrintSettings(const std::string& Key, const std::string& Section)
 {
+    TExtStringGrid& g = Grid();
     rtl::TMemIniFile file(Key);
     TPrintIni ini{file, Section};
-    const TPrintSettings& ps = PrintSettings();
+    const TPrintSettings& ps = g.PrintSettings();
     ini.Int("ColumnSpacing", ps.ColumnSpacing());
     ini.Int("RowSpacing", ps.RowSpacing());
     ini.Int("TitleSpacing", ps.TitleSpacing());
@@ -122,11 +123,12 @@ void TExtStringGrid::SavePrintSettings(const std::string& Key, const std::string
     file.UpdateFile();
 }
 
-void TExtStringGrid::LoadPrintSettings(const std::string& Key, const std::string& Section)
+void TExtGridSettingsFiles::LoadPrintSettings(const std::string& Key, const std::string& Section)
 {
+    TExtStringGrid& g = Grid();
     rtl::TMemIniFile file(Key);
     TPrintIni ini{file, Section};
-    TPrintSettings& ps = PrintSettings();
+    TPrintSettings& ps = g.PrintSettings();
     ps.SetColumnSpacing(ini.ReadInt("ColumnSpacing", 20));
     ps.SetRowSpacing(ini.ReadInt("RowSpacing", 20));
     ps.SetTitleSpacing(ini.ReadInt("TitleSpacing", 20));

@@ -267,8 +267,9 @@ void ApplyKey(TGrid& grid, const TVisualKey& key, const rtl::TStringList& lines,
 
 }  // namespace
 
-void TExtStringGrid::SaveVisualProps(const std::string& FileName)
+void TExtGridSettingsFiles::SaveVisualProps(const std::string& FileName)
 {
+    TExtStringGrid& g = Grid();
     rtl::TTextFile file;
     try {
         file.Assign(FileName);
@@ -276,13 +277,14 @@ void TExtStringGrid::SaveVisualProps(const std::string& FileName)
     } catch (const rtl::Exception&) {
         throw rtl::Exception("Cannot Create " + rtl::DisplayPath(FileName));
     }
-    for (const TVisualKey& key : MainKeys()) file.WriteLn(key.Name + "=" + key.Save(*this));
-    for (const TVisualKey& key : JyxKeys()) file.WriteLn(key.Name + "=" + key.Save(*this));
+    for (const TVisualKey& key : MainKeys()) file.WriteLn(key.Name + "=" + key.Save(g));
+    for (const TVisualKey& key : JyxKeys()) file.WriteLn(key.Name + "=" + key.Save(g));
     file.Close();
 }
 
-void TExtStringGrid::LoadVisualProps(const std::string& FileName)
+void TExtGridSettingsFiles::LoadVisualProps(const std::string& FileName)
 {
+    TExtStringGrid& g = Grid();
     rtl::TStringList lines;
     rtl::TTextFile file;
     try {
@@ -298,12 +300,12 @@ void TExtStringGrid::LoadVisualProps(const std::string& FileName)
     }
     file.Close();
 
-    for (const TVisualKey& key : MainKeys()) ApplyKey(*this, key, lines, FileName);
+    for (const TVisualKey& key : MainKeys()) ApplyKey(g, key, lines, FileName);
     if (lines.IndexOfName("JyxGradFrom") >= 0)
-        for (const TVisualKey& key : JyxKeys()) ApplyKey(*this, key, lines, FileName);
+        for (const TVisualKey& key : JyxKeys()) ApplyKey(g, key, lines, FileName);
     // Setting the look replaced the selection colours; the stored ones win.
-    for (const TVisualKey& key : SelectionKeys()) ApplyKey(*this, key, lines, FileName);
-    FLook = glCustom;
+    for (const TVisualKey& key : SelectionKeys()) ApplyKey(g, key, lines, FileName);
+    g.FLook = glCustom;
 }
 
 }  // namespace grid
