@@ -6,6 +6,7 @@
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/core/FilterLists.h"
+#include "grid/data/ExtGridSavedHeights.h"
 #include "grid/data/ExtGridSortFilterPart.h"
 #include "platform/ui/RegisteredMessages.h"
 
@@ -21,10 +22,10 @@ bool IsOneCharLonger(const std::string& Longer, const std::string& Shorter)
 // The saved heights of suppressed rows are kept by real row: hiding or showing rows above a
 // suppressed one moves its displayed index, and it must still get its own height back.
 // The list grows with default heights up to the slot asked for.
-int SuppressedHeightSlot(TExtStringGrid& Grid, TIntList& Sizes, int ARow)
+int SuppressedHeightSlot(TExtStringGrid& Grid, int ARow)
 {
     const int real = Grid.RealRowIndex(ARow);
-    while (Sizes.Count() <= real) Sizes.Add(Grid.DefaultRowHeight());
+    CoverSavedRowHeights(Grid, real + 1);
     return real;
 }
 
@@ -194,7 +195,7 @@ void TExtStringGrid::SuppressRow(int ARow)
 {
     if (ARow < 0 || ARow >= RowCount() || RowHeights(ARow) <= 0) return;
     TIntList& sizes = *FSuppressRowSizes;
-    sizes.SetItems(SuppressedHeightSlot(*this, sizes, ARow), RowHeights(ARow));
+    sizes.SetItems(SuppressedHeightSlot(*this, ARow), RowHeights(ARow));
     SortFilterPart().SavedHeightsInUse = true;
     SetRowHeights(ARow, 0);
 }
@@ -226,7 +227,7 @@ void TExtStringGrid::UnSuppressAllRows()
         const int slot = RealRowIndex(r);
         if (slot < sizes.Count() && sizes.Items(slot) > 0 && RowHeights(r) == 0) SetRowHeights(r, sizes.Items(slot));
     }
-    for (int r = 0; r < RowCount(); ++r) sizes.SetItems(SuppressedHeightSlot(*this, sizes, r), RowHeights(r));
+    for (int r = 0; r < RowCount(); ++r) sizes.SetItems(SuppressedHeightSlot(*this, r), RowHeights(r));
     SortFilterPart().SavedHeightsInUse = false;
 }
 

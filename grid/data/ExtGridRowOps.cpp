@@ -49,10 +49,15 @@ void MoveSavedRowHeights(TExtStringGrid& Grid, int FromIndex, int Count, int ToI
     TIntList& saved = Grid.SuppressRowSizes();
     const int from = Grid.RealRowIndex(FromIndex);
     const int to = Grid.RealRowIndex(ToIndex);
-    const int needed = std::max(from, to) + Count;
-    if (saved.Count() < needed)
-        saved.Append(std::vector<int>(static_cast<std::size_t>(needed - saved.Count()), Grid.DefaultRowHeight()));
+    CoverSavedRowHeights(Grid, std::max(from, to) + Count);
     saved.MoveBlock(from, Count, to);
+}
+
+void CoverSavedRowHeights(TExtStringGrid& Grid, int Count)
+{
+    TIntList& saved = Grid.SuppressRowSizes();
+    if (saved.Count() < Count)
+        saved.Append(std::vector<int>(static_cast<std::size_t>(Count - saved.Count()), Grid.DefaultRowHeight()));
 }
 
 // Rows moved as a block (inserting, removing and moving rows) take their saved heights along.
@@ -432,7 +437,7 @@ void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
     TIntList& saved = *FSuppressRowSizes;
     const int real1 = RealRowIndex(ARow1);
     const int real2 = RealRowIndex(ARow2);
-    while (saved.Count() <= std::max(real1, real2)) saved.Add(DefaultRowHeight());
+    CoverSavedRowHeights(*this, std::max(real1, real2) + 1);
     const int saved1 = saved.Items(real1);
     saved.SetItems(real1, saved.Items(real2));
     saved.SetItems(real2, saved1);

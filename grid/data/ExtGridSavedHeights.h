@@ -11,4 +11,8 @@ class TExtStringGrid;
 // default height.
 void MoveSavedRowHeights(TExtStringGrid& Grid, int FromIndex, int Count, int ToIndex);
 
+// The saved heights cover at least Count real rows: rows the list does not reach yet have the
+// default height saved.
+void CoverSavedRowHeights(TExtStringGrid& Grid, int Count);
+
 }  // namespace grid

@@ -12,6 +12,7 @@
 #include "grid/core/GridOptionsLook.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/data/ExtGridSortCompare.h"
+#include "grid/data/ExtGridSavedHeights.h"
 #include "grid/data/ExtGridSortFilterPart.h"
 #include "grid/data/ExtGridSortPartition.h"
 #include "platform/rtl/Exceptions.h"
@@ -249,7 +250,7 @@ void PermuteSavedHeights(TExtStringGrid& grid, TIntList& saved, const std::vecto
     std::vector<int> reals(n);
     for (std::size_t i = 0; i < n; ++i) reals[i] = grid.RealRowIndex(left + static_cast<int>(i));
     const int last = *std::max_element(reals.begin(), reals.end());
-    while (saved.Count() <= last) saved.Add(grid.DefaultRowHeight());
+    CoverSavedRowHeights(grid, last + 1);
     std::vector<int> moved(n);
     for (std::size_t k = 0; k < n; ++k) moved[k] = saved[reals[static_cast<std::size_t>(order[k] - left)]];
     for (std::size_t k = 0; k < n; ++k) saved.SetItems(reals[k], moved[k]);
