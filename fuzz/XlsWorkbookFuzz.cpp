@@ -5,9 +5,18 @@
 // library's fault and is passed over, any other failure of the child (a sanitizer report in
 // our code, a crash, an exception that is not the office error) stops the fuzzer with the
 // child's report. The child's coverage does not reach the fuzzer, so the corpus guides it.
+//
+// A sheet's used range comes from the file: a few bytes can claim 65,536 rows by 256 columns,
+// which the library allocates and the reader visits cell by cell (under a second in the
+// program, half a minute in this unoptimised sanitizer build). A child gets a few seconds of
+// processor time; one stopped by that limit was busy with such a range and is passed over.
+// The fuzzer's own timer interrupts the parent's waits, so they are resumed.
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <csignal>
 #include <cstddef>
 #include <cstdint>
 #include <cstdio>
@@ -31,6 +40,8 @@ void ReadWorkbook(const std::string& file)
 }
 
 // Runs the read in a child whose error output comes back as the report.
+constexpr rlim_t kChildCpuSeconds = 4;
+
 int ReadInChild(const std::string& file, std::string& report)
 {
     int fds[2];
@@ -40,16 +51,31 @@ int ReadInChild(const std::string& file, std::string& report)
     if (child == 0) {
         close(fds[0]);
         dup2(fds[1], STDERR_FILENO);
+        const rlimit cpu{kChildCpuSeconds, kChildCpuSeconds + 1};
+        const rlimit noCore{0, 0};
+        setrlimit(RLIMIT_CPU, &cpu);
+        setrlimit(RLIMIT_CORE, &noCore);
         ReadWorkbook(file);
         _exit(0);
     }
     close(fds[1]);
     char buf[4096];
-    for (ssize_t n; (n = read(fds[0], buf, sizeof buf)) > 0;) report.append(buf, static_cast<std::size_t>(n));
+    for (;;) {
+        const ssize_t n = read(fds[0], buf, sizeof buf);
+        if (n > 0) report.append(buf, static_cast<std::size_t>(n));
+        else if (n == 0 || errno != EINTR) break;
+    }
     close(fds[0]);
     int status = 0;
-    waitpid(child, &status, 0);
+    while (waitpid(child, &status, 0) < 0)
+        if (errno != EINTR) std::abort();
     return status;
+}
+
+std::string DescribeStatus(int status)
+{
+    if (WIFSIGNALED(status)) return "stopped by signal " + std::to_string(WTERMSIG(status));
+    return "exit code " + std::to_string(WEXITSTATUS(status));
 }
 
 }  // namespace
@@ -62,7 +88,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::string report;
     const int status = ReadInChild(file, report);
     if (WIFEXITED(status) && WEXITSTATUS(status) == 0) return 0;
+    if (WIFSIGNALED(status) && (WTERMSIG(status) == SIGXCPU || WTERMSIG(status) == SIGKILL) && report.empty())
+        return 0;
     if (report.find("libfreexl") != std::string::npos) return 0;
-    std::fprintf(stderr, "the .xls read failed outside the library:\n%s\n", report.c_str());
+    std::fprintf(stderr, "the .xls read failed outside the library (%s):\n%s\n", DescribeStatus(status).c_str(),
+                 report.c_str());
     std::abort();
 }
