@@ -97,26 +97,27 @@ void TCellPipeline::DrawCellBackGround(TCellPaint& P, const rtl::TRect& R)
     }
 }
 
-void TExtStringGrid::PaintBackgroundOutsideCells(gfx::TCanvas& ACanvas)
+void TExtGridLook::PaintBackgroundOutsideCells(gfx::TCanvas& ACanvas)
 {
-    const TBackGround& bg = BackGround();
-    const int lastCol = ColCount() - 1;
-    const int lastRow = RowCount() - 1;
+    TExtStringGrid& g = Grid();
+    const TBackGround& bg = g.BackGround();
+    const int lastCol = g.ColCount() - 1;
+    const int lastRow = g.RowCount() - 1;
     if (lastCol < 0 || lastRow < 0) return;
-    const bool lastColVisible = LeftCol() + VisibleColCount() > lastCol;
-    const bool lastRowVisible = TopRow() + VisibleRowCount() > lastRow;
+    const bool lastColVisible = g.LeftCol() + g.VisibleColCount() > lastCol;
+    const bool lastRowVisible = g.TopRow() + g.VisibleRowCount() > lastRow;
     if (!lastColVisible && !lastRowVisible) return;
     const bool gradient = GradientDisplay(bg.Display());
     if (gradient && bg.ColorTo() == clGridNone) return;
-    const rtl::TRect client = GetClientRect();
+    const rtl::TRect client = g.GetClientRect();
     gfx::TRegion area;
     if (lastColVisible) {
-        rtl::TRect cell = CellRect(lastCol, TopRow());
-        area.Union(rtl::TRect{cell.Right + GridLineWidth(), 0, client.Right, client.Bottom});
+        rtl::TRect cell = g.CellRect(lastCol, g.TopRow());
+        area.Union(rtl::TRect{cell.Right + g.GridLineWidth(), 0, client.Right, client.Bottom});
     }
     if (lastRowVisible) {
-        rtl::TRect cell = CellRect(LeftCol(), lastRow);
-        area.Union(rtl::TRect{0, cell.Bottom + GridLineWidth(), client.Right, client.Bottom});
+        rtl::TRect cell = g.CellRect(g.LeftCol(), lastRow);
+        area.Union(rtl::TRect{0, cell.Bottom + g.GridLineWidth(), client.Right, client.Bottom});
     }
     const int saved = ACanvas.SaveState();
     ACanvas.SetClipRegion(area);
@@ -127,9 +128,9 @@ void TExtStringGrid::PaintBackgroundOutsideCells(gfx::TCanvas& ACanvas)
     } else if (bg.Cells() != bcFixed) {
         rtl::TRect target = client;
         if (bg.Cells() == bcNormal) {
-            const rtl::TRect first = CellRect(FixedCols(), FixedRows());
-            target.Left = first.Left + XYOffset().X;
-            target.Top = first.Top + XYOffset().Y;
+            const rtl::TRect first = g.CellRect(g.FixedCols(), g.FixedRows());
+            target.Left = first.Left + g.XYOffset().X;
+            target.Top = first.Top + g.XYOffset().Y;
         }
         CopyTiles(ACanvas, bg.Bitmap(), target, 0, 0);
     }

@@ -15,12 +15,13 @@ bool IsBalloonHost(TCellType t) { return t == ctIcon || t == ctCheckBox || t == 
 
 // The title (item 0) and the text (item 1) live in a string list the record owns, so a
 // hosted balloon's texts go with the record whatever its kind (icon cells included).
-void TExtStringGrid::AddBalloon(int ACol, int ARow, const std::string& Title, const std::string& Text,
+void TExtGridCellGraphics::AddBalloon(int ACol, int ARow, const std::string& Title, const std::string& Text,
                                 TBalloonIcon Icon)
 {
-    TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    TExtStringGrid& sg = Grid();
+    TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
     if (g == nullptr) {
-        g = CreateCellGraphic(ACol, ARow);
+        g = sg.CreateCellGraphic(ACol, ARow);
         g->SetCellType(ctBalloon);
         g->SetCellAngle(0);
     } else if (IsBalloonHost(g->CellType())) {
@@ -35,9 +36,9 @@ void TExtStringGrid::AddBalloon(int ACol, int ARow, const std::string& Title, co
     g->AdoptCellBitmap(std::move(texts));
 }
 
-bool TExtStringGrid::IsBalloon(int ACol, int ARow, std::string& Title, std::string& Text, TBalloonIcon& Icon)
+bool TExtGridCellGraphics::IsBalloon(int ACol, int ARow, std::string& Title, std::string& Text, TBalloonIcon& Icon)
 {
-    const TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    const TCellGraphic* g = Grid().GetCellGraphic(ACol, ARow);
     if (g == nullptr) return false;
     const bool balloon = g->CellType() == ctBalloon || (IsBalloonHost(g->CellType()) && g->CellAngle() == 1);
     if (!balloon) return false;
@@ -49,15 +50,17 @@ bool TExtStringGrid::IsBalloon(int ACol, int ARow, std::string& Title, std::stri
     return true;
 }
 
-bool TExtStringGrid::HasBalloon(int ACol, int ARow)
+bool TExtGridCellGraphics::HasBalloon(int ACol, int ARow)
 {
-    const rtl::TPoint b = BaseCell(ACol, ARow);
-    return GetCellType(b.X, b.Y) == ctBalloon;
+    TExtStringGrid& g = Grid();
+    const rtl::TPoint b = g.BaseCell(ACol, ARow);
+    return g.GetCellType(b.X, b.Y) == ctBalloon;
 }
 
-void TExtStringGrid::RemoveBalloon(int ACol, int ARow)
+void TExtGridCellGraphics::RemoveBalloon(int ACol, int ARow)
 {
-    TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    TExtStringGrid& sg = Grid();
+    TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
     if (g == nullptr) return;
     const TCellType t = g->CellType();
     if ((t == ctCheckBox || t == ctDataCheckBox || t == ctRadioButton) && g->CellAngle() == 1) {
@@ -65,7 +68,7 @@ void TExtStringGrid::RemoveBalloon(int ACol, int ARow)
         g->SetCellBitmap(nullptr);
         return;
     }
-    if (t == ctBalloon) FreeControlGraphic(ACol, ARow);
+    if (t == ctBalloon) sg.FreeControlGraphic(ACol, ARow);
 }
 
 }  // namespace grid

@@ -59,10 +59,11 @@ void TExtStringGrid::GetDisplText(int ACol, int ARow, std::string& Value)
     AppendGroupCount(*this, ACol, ARow, Value);
 }
 
-void TExtStringGrid::GetFloatFormat(int ACol, int ARow, bool& IsFloat, std::string& FloatFormat)
+void TExtGridCellAccess::GetFloatFormat(int ACol, int ARow, bool& IsFloat, std::string& FloatFormat)
 {
-    FloatFormat = FFloatFormat;
-    if (OnGetFloatFormat) OnGetFloatFormat(this, ACol, ARow, IsFloat, FloatFormat);
+    TExtStringGrid& g = Grid();
+    FloatFormat = g.FFloatFormat;
+    if (g.OnGetFloatFormat) g.OnGetFloatFormat(&g, ACol, ARow, IsFloat, FloatFormat);
 }
 
 // --- colours, font and borders
@@ -140,7 +141,7 @@ void TExtStringGrid::GetCellAlignment(int ACol, int ARow, ui::TAlignment& HAlign
     if (OnGetAlignment) OnGetAlignment(this, ARow, ACol, HAlign, VAlign);
 }
 
-bool TExtStringGrid::HasAlignmentOverride(int, int) { return static_cast<bool>(OnGetAlignment); }
+bool TExtGridCellAccess::HasAlignmentOverride(int, int) { return static_cast<bool>(Grid().OnGetAlignment); }
 ui::TAlignment TExtStringGrid::GetDefaultAlignment() { return FDefaultAlignment; }
 
 void TExtStringGrid::GetCellCursor(int ACol, int ARow, int X, int Y)

@@ -73,9 +73,10 @@ void TExtStringGrid::IsEditableCell(int ACol, int ARow, bool& CanEdit)
     else CanEdit = true;
 }
 
-bool TExtStringGrid::GetReadOnly(int ACol, int ARow) const
+bool TExtGridCellAccess::GetReadOnly(int ACol, int ARow) const
 {
-    return HasCellProperties(ACol, ARow) && GetCellPropsDirect(ACol, ARow)->ReadOnly();
+    const TExtStringGrid& g = Grid();
+    return g.HasCellProperties(ACol, ARow) && g.GetCellPropsDirect(ACol, ARow)->ReadOnly();
 }
 
 // --- nodes and summary rows
@@ -104,8 +105,8 @@ void TExtStringGrid::SetCheckBoxValue(int ACol, int ARow, const std::string& Val
     SetCheckBoxState(ACol, ARow, Value == FCheckTrue);
 }
 
-std::string TExtStringGrid::DefaultCheckTrue(int) { return FCheckTrue; }
-std::string TExtStringGrid::DefaultCheckFalse(int) { return FCheckFalse; }
+std::string TExtGridCellAccess::DefaultCheckTrue(int) { return Grid().FCheckTrue; }
+std::string TExtGridCellAccess::DefaultCheckFalse(int) { return Grid().FCheckFalse; }
 
 void TExtStringGrid::GetCheckTrue(int ACol, int ARow, std::string& Value)
 {

@@ -145,17 +145,18 @@ void DrawTransparentBitmap(gfx::TCanvas& canvas, int x, int y, const gfx::TBitma
     copy.Draw(canvas, rtl::Bounds(x, y, copy.Width(), copy.Height()));
 }
 
-void TExtStringGrid::DrawCellCheck(gfx::TCanvas& ACanvas, const rtl::TRect& ARect, bool Checked, bool Enabled,
+void TExtGridLook::DrawCellCheck(gfx::TCanvas& ACanvas, const rtl::TRect& ARect, bool Checked, bool Enabled,
                                    bool Grayed, TControlStyle Style, bool IsTriState, ui::TCheckBoxState State)
 {
-    const TControlLook& look = ControlLook();
+    TExtStringGrid& g = Grid();
+    const TControlLook& look = g.ControlLook();
     if (look.NoDisabledCheckRadioLook() || look.CheckAlwaysActive()) Enabled = true;
-    if (Style == csTheme && (!FIsComCtl6 || !gfx::ThemesActive())) Style = csClassic;
+    if (Style == csTheme && (!g.FIsComCtl6 || !gfx::ThemesActive())) Style = csClassic;
     if (IsTriState) {
         Checked = State == ui::cbChecked;
         Grayed = State == ui::cbGrayed;
     }
-    const int s = Scaled(look.CheckSize() * FScaleFactor);
+    const int s = Scaled(look.CheckSize() * g.FScaleFactor);
     switch (Style) {
     case csWinXP:
     case csJyx:
@@ -188,11 +189,12 @@ void TExtStringGrid::DrawCellCheck(gfx::TCanvas& ACanvas, const rtl::TRect& ARec
     }
 }
 
-void TExtStringGrid::DrawCellRadio(gfx::TCanvas& ACanvas, const rtl::TRect& ARect, int Count, int Index,
+void TExtGridLook::DrawCellRadio(gfx::TCanvas& ACanvas, const rtl::TRect& ARect, int Count, int Index,
                                    bool SideBySide, bool Disabled, const rtl::TStrings* Items, bool Selected,
                                    int ACol, int ARow, TControlStyle Style, double Scale, bool Upward)
 {
-    const TControlLook& look = ControlLook();
+    TExtStringGrid& g = Grid();
+    const TControlLook& look = g.ControlLook();
     if (look.NoDisabledCheckRadioLook() || look.RadioAlwaysActive()) Disabled = false;
     if (Style == csTheme && !gfx::ThemesActive()) Style = csClassic;
     if (Scale <= 0) Scale = 1.0;
@@ -203,8 +205,8 @@ void TExtStringGrid::DrawCellRadio(gfx::TCanvas& ACanvas, const rtl::TRect& ARec
     const int lh = ACanvas.TextHeight("gh");
     const int r = look.RadioSize();
     const int size = classic ? Scaled((Style == csFlat ? r + 2 : r) * Scale) : BitmapButtonSize;
-    const std::string cellText = Index == -1 && Items != nullptr ? GetCellEx(ACol, ARow) : std::string();
-    if (Items != nullptr && Selected && SelectionVisible()) ACanvas.Font().SetColor(SelectionTextColor());
+    const std::string cellText = Index == -1 && Items != nullptr ? g.GetCellEx(ACol, ARow) : std::string();
+    if (Items != nullptr && Selected && SelectionVisible()) ACanvas.Font().SetColor(g.SelectionTextColor());
     int sum = 0;
     for (int i = 0; i < Count; ++i) {
         const bool hasCaption = Items != nullptr && i < Items->Count();

@@ -67,52 +67,54 @@ void TExtGridChromePart::CreateChromeWindowParts()
     if (FScrollType != ssNormal && !Grid.HasState(rtl::csLoading)) Grid.InitFlatScrollBars();
 }
 
-void TExtStringGrid::CreateMetroScrollControls()
+void TExtGridChrome::CreateMetroScrollControls()
 {
-    TExtGridChromePart& c = ChromePart();
-    if (c.vscrlctrl == nullptr) c.vscrlctrl = NewScrollControl(this, sdVertical);
-    if (c.hscrlctrl == nullptr) c.hscrlctrl = NewScrollControl(this, sdHorizontal);
+    TExtStringGrid& g = Grid();
+    TExtGridChromePart& c = g.ChromePart();
+    if (c.vscrlctrl == nullptr) c.vscrlctrl = NewScrollControl(&g, sdVertical);
+    if (c.hscrlctrl == nullptr) c.hscrlctrl = NewScrollControl(&g, sdHorizontal);
 }
 
-void TExtStringGrid::FreeMetroScrollControls()
+void TExtGridChrome::FreeMetroScrollControls()
 {
-    TExtGridChromePart& c = ChromePart();
+    TExtGridChromePart& c = Grid().ChromePart();
     c.vscrlctrl.reset();
     c.hscrlctrl.reset();
 }
 
-TScrollType TExtStringGrid::ScrollType() const { return ChromePart().FScrollType; }
-TScrollControl* TExtStringGrid::vscrlctrl() const { return ChromePart().vscrlctrl.get(); }
-TScrollControl* TExtStringGrid::hscrlctrl() const { return ChromePart().hscrlctrl.get(); }
-ui::TScrollBar* TExtStringGrid::CellScrollBar() const { return ChromePart().ScrollBar.get(); }
-ui::TScrollBar* TExtStringGrid::PaintScrollBar() const { return ChromePart().PaintScrollBar.get(); }
-THeaderDragButton* TExtStringGrid::MoveButton() const { return ChromePart().MoveButton.get(); }
-TNoActiveForm* TExtStringGrid::ButtonForm() const { return ChromePart().ButtonForm.get(); }
+TScrollType TExtGridChrome::ScrollType() const { return Grid().ChromePart().FScrollType; }
+TScrollControl* TExtGridChrome::vscrlctrl() const { return Grid().ChromePart().vscrlctrl.get(); }
+TScrollControl* TExtGridChrome::hscrlctrl() const { return Grid().ChromePart().hscrlctrl.get(); }
+ui::TScrollBar* TExtGridChrome::CellScrollBar() const { return Grid().ChromePart().ScrollBar.get(); }
+ui::TScrollBar* TExtGridChrome::PaintScrollBar() const { return Grid().ChromePart().PaintScrollBar.get(); }
+THeaderDragButton* TExtGridChrome::MoveButton() const { return Grid().ChromePart().MoveButton.get(); }
+TNoActiveForm* TExtGridChrome::ButtonForm() const { return Grid().ChromePart().ButtonForm.get(); }
 
 // The flat looks (ssFlat, ssEncarta) need the flat scroll bar functions of the platform's
 // common controls, looked up at run time; this platform has none, so the flat flag stays
 // off and the platform scroll bars keep their own look.
-void TExtStringGrid::SetScrollType(TScrollType v)
+void TExtGridChrome::SetScrollType(TScrollType v)
 {
-    TExtGridChromePart& part = ChromePart();
+    TExtStringGrid& g = Grid();
+    TExtGridChromePart& part = g.ChromePart();
     if (v == part.FScrollType) return;
     part.FScrollType = v;
     if (v == ssFlat || v == ssEncarta) InitFlatScrollBars();
     else DoneFlatScrollBars();
-    if (!HandleAllocated()) return;
+    if (!g.HandleAllocated()) return;
     if (v == ssMetro) {
         CreateMetroScrollControls();
-        SetScrollBars(ui::ssNone);
+        g.SetScrollBars(ui::ssNone);
     } else if (vscrlctrl() != nullptr || hscrlctrl() != nullptr) {
         FreeMetroScrollControls();
-        SetScrollBars(ui::ssBoth);
+        g.SetScrollBars(ui::ssBoth);
     }
 }
 
-void TExtStringGrid::InitFlatScrollBars() { ChromePart().FFlatScrollBars = false; }
-void TExtStringGrid::DoneFlatScrollBars() { ChromePart().FFlatScrollBars = false; }
+void TExtGridChrome::InitFlatScrollBars() { Grid().ChromePart().FFlatScrollBars = false; }
+void TExtGridChrome::DoneFlatScrollBars() { Grid().ChromePart().FFlatScrollBars = false; }
 
-void TExtStringGrid::HideButtonForm()
+void TExtGridChrome::HideButtonForm()
 {
     TNoActiveForm* form = ButtonForm();
     if (form != nullptr) ui::ShowWindow(form->Handle(), ui::SW_HIDE);

@@ -10,6 +10,14 @@ class TScrollBar;
 
 namespace grid {
 
+// Look of the grid as a whole.
+enum TGridLook : std::uint8_t { glStandard, glSoft, glClassic, glJyx, glXP, glListView, glVista, glWin7, glOffice2007,
+                                glCustom };
+// Which scroll bars stay visible when everything fits.
+enum TScrollBarAlways : std::uint8_t { saNone, saVert, saHorz, saBoth };
+// How scroll bars are drawn.
+enum TScrollType : std::uint8_t { ssNormal, ssFlat, ssEncarta, ssMetro };
+
 // The style presets of the grid: the same values in the same order as TJyxStyle, so a
 // TJyxStyle is applied as the TExtGridStyle of the same ordinal.
 enum TExtGridStyle : std::uint8_t {

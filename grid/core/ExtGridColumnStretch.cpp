@@ -13,61 +13,60 @@ void TExtGridChromePart::BindColumnStretch()
     Grid.FColumnSize->OnApplyStretch = [&grid = Grid](int column) { grid.ApplyColumnStretch(column, -1); };
 }
 
-bool TExtStringGrid::IsColChanging() const { return ChromePart().FIsColChanging; }
+bool TExtGridRowsColumns::IsColChanging() const { return Grid().ChromePart().FIsColChanging; }
 
-void TExtStringGrid::StretchColumns()
+void TExtGridRowsColumns::StretchColumns()
 {
-    FColumnSize->SetStretchAll(true);
-    FColumnSize->SetStretch(true);
+    TExtStringGrid& g = Grid();
+    g.FColumnSize->SetStretchAll(true);
+    g.FColumnSize->SetStretch(true);
     ApplyColumnStretch(-1, -1);
 }
 
-void TExtStringGrid::StretchRightColumn()
-{
-    ApplyColumnStretch(ColCount() - 1, -1);
-}
+void TExtGridRowsColumns::StretchRightColumn() { ApplyColumnStretch(Grid().ColCount() - 1, -1); }
 
-void TExtStringGrid::ApplyColumnStretch(int ACol, int AWidth)
+void TExtGridRowsColumns::ApplyColumnStretch(int ACol, int AWidth)
 {
-    if (HasState(rtl::csLoading) || HasState(rtl::csDestroying)) return;
+    TExtStringGrid& g = Grid();
+    if (g.HasState(rtl::csLoading) || g.HasState(rtl::csDestroying)) return;
     if (ui::Application() != nullptr && ui::Application()->Terminated()) return;
-    const rtl::TRect client = ClientRect();
+    const rtl::TRect client = g.ClientRect();
     if (AWidth == -1) AWidth = client.Right - client.Left;
-    if (ACol == -1) ACol = ColCount() - 1;
+    if (ACol == -1) ACol = g.ColCount() - 1;
     // A column left of the first is outside the grid as well: raise rather than index it.
-    if (ACol >= ColCount() || (ACol < 0 && ColCount() > 0))
+    if (ACol >= g.ColCount() || (ACol < 0 && g.ColCount() > 0))
         throw VIdoZovuVozir("Stretch column index out of range");
-    TExtGridChromePart& chrome = ChromePart();
-    if (ColCount() == 0 || !FColumnSize->Stretch() || chrome.FIsColChanging) return;
+    TExtGridChromePart& chrome = g.ChromePart();
+    if (g.ColCount() == 0 || !g.FColumnSize->Stretch() || chrome.FIsColChanging) return;
 
     chrome.FIsColChanging = true;
     chrome.FColchgFlg = false;
     try {
-        if (ColCount() == 1) {
-            SetColWidths(0, client.Right);
-        } else if (FColumnSize->StretchAll()) {
-            const int first = FixedCols();
-            const int last = ColCount() - FixedRightCols() - 1;
+        if (g.ColCount() == 1) {
+            g.SetColWidths(0, client.Right);
+        } else if (g.FColumnSize->StretchAll()) {
+            const int first = g.FixedCols();
+            const int last = g.ColCount() - g.FixedRightCols() - 1;
             const int n = last - first + 1;
             if (n > 0) {
                 int free = AWidth;
-                for (int c = 0; c < first; ++c) free -= ColWidths(c);
-                for (int c = last + 1; c < ColCount(); ++c) free -= ColWidths(c);
+                for (int c = 0; c < first; ++c) free -= g.ColWidths(c);
+                for (int c = last + 1; c < g.ColCount(); ++c) free -= g.ColWidths(c);
                 const int q = free / n;
                 int r = free % n;
                 for (int c = first; c <= last; ++c) {
-                    SetColWidths(c, r > 0 ? q + 1 : q);
+                    g.SetColWidths(c, r > 0 ? q + 1 : q);
                     if (r > 0) --r;
                 }
             }
         } else {
             int others = 0;
-            for (int c = 0; c < ColCount(); ++c)
-                if (c != ACol) others += ColWidths(c);
+            for (int c = 0; c < g.ColCount(); ++c)
+                if (c != ACol) others += g.ColWidths(c);
             if (client.Right >= others)
-                SetColWidths(ACol, AWidth - others);
-            else if (LeftCol() == FixedCols())
-                SetColWidths(ACol, DefaultColWidth());
+                g.SetColWidths(ACol, AWidth - others);
+            else if (g.LeftCol() == g.FixedCols())
+                g.SetColWidths(ACol, g.DefaultColWidth());
         }
     } catch (...) {
         chrome.FColchgFlg = true;
@@ -76,7 +75,7 @@ void TExtStringGrid::ApplyColumnStretch(int ACol, int AWidth)
     }
     chrome.FColchgFlg = true;
     chrome.FIsColChanging = false;
-    if (chrome.FFooterPanel != nullptr && FloatingFooter().Visible()) chrome.FFooterPanel->SetAlign(ui::alBottom);
+    if (chrome.FFooterPanel != nullptr && g.FloatingFooter().Visible()) chrome.FFooterPanel->SetAlign(ui::alBottom);
 }
 
 }  // namespace grid

@@ -15,126 +15,134 @@ namespace grid {
 // Every Add operation starts here. A negative index raises the grid's "Invalid cell"
 // error before anything is written: the cell store would otherwise be asked for a slot
 // outside the grid.
-TCellGraphic* TExtStringGrid::CreateCellGraphic(int ACol, int ARow)
+TCellGraphic* TExtGridCellAccess::CreateCellGraphic(int ACol, int ARow)
 {
+    TExtStringGrid& g = Grid();
     if (ACol < 0 || ARow < 0) throw rtl::Exception("Invalid cell");
     auto graphic = std::make_unique<TCellGraphic>();
     TCellGraphic* result = graphic.get();
     // SetGraphicObjectEx frees the grid-owned record it replaces; the shared row check box
     // record is never stored in a cell, so it is never freed here.
-    SetGraphicObjectEx(ACol, ARow, graphic.release());
-    if (NumHiddenColumns() > 0) {
-        const int shown = DisplColIndex(ACol);
-        if (shown != ACol) RepaintCell(shown, ARow);
+    g.SetGraphicObjectEx(ACol, ARow, graphic.release());
+    if (g.NumHiddenColumns() > 0) {
+        const int shown = g.DisplColIndex(ACol);
+        if (shown != ACol) g.RepaintCell(shown, ARow);
     }
     return result;
 }
 
-bool TExtStringGrid::FreeCellGraphic(int ACol, int ARow)
+bool TExtGridCellGraphics::FreeCellGraphic(int ACol, int ARow)
 {
-    TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    TExtStringGrid& sg = Grid();
+    TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
     if (g == nullptr) return false;
-    if (g == &PaintPart().FCellGraphic) {
+    if (g == &sg.PaintPart().FCellGraphic) {
         // Column 0 under HotmailRowSelect answers with the shared record; the cell's own
         // slot is cleared, the shared record stays.
-        if (GetGraphicObjectEx(ACol, ARow) != nullptr) SetGraphicObjectEx(ACol, ARow, nullptr);
+        if (sg.GetGraphicObjectEx(ACol, ARow) != nullptr) sg.SetGraphicObjectEx(ACol, ARow, nullptr);
     } else {
-        SetGraphicObjectEx(ACol, ARow, nullptr);
+        sg.SetGraphicObjectEx(ACol, ARow, nullptr);
     }
-    if (!HasState(rtl::csDestroying)) RepaintCell(ACol, ARow);
+    if (!sg.HasState(rtl::csDestroying)) sg.RepaintCell(ACol, ARow);
     return true;
 }
 
-bool TExtStringGrid::RemoveCellGraphic(int ACol, int ARow, TCellType CellType)
+bool TExtGridCellGraphics::RemoveCellGraphic(int ACol, int ARow, TCellType CellType)
 {
-    const TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    const TCellGraphic* g = Grid().GetCellGraphic(ACol, ARow);
     if (g == nullptr || g->CellType() != CellType) return false;
     return FreeCellGraphic(ACol, ARow);
 }
 
-TCellGraphic* TExtStringGrid::GetCellGraphic(int ACol, int ARow)
+TCellGraphic* TExtGridCellAccess::GetCellGraphic(int ACol, int ARow)
 {
+    TExtStringGrid& g = Grid();
     if (ACol < 0 || ARow < 0) return nullptr;
-    rtl::TObject* slot = GetGraphicObjectEx(ACol, ARow);
+    rtl::TObject* slot = g.GetGraphicObjectEx(ACol, ARow);
     auto* own = dynamic_cast<TCellGraphic*>(slot);
-    if (ACol != 0 || !FMouseActions->HotmailRowSelect() || (slot != nullptr && own == nullptr)) return own;
-    TCellGraphic& shared = PaintPart().FCellGraphic;
+    if (ACol != 0 || !g.FMouseActions->HotmailRowSelect() || (slot != nullptr && own == nullptr)) return own;
+    TCellGraphic& shared = g.PaintPart().FCellGraphic;
     shared.SetCellType(ctRowCheckBox);
     if (ARow == 0) {
-        const int normalRows = RowCount() - FixedRows();
-        const int selected = FSelectedRows->Count();
+        const int normalRows = g.RowCount() - g.FixedRows();
+        const int selected = g.FSelectedRows->Count();
         shared.SetCellAngle(selected > 0 && selected < normalRows ? 1 : 0);
         shared.SetCellBoolean(selected >= normalRows);
     } else {
         shared.SetCellAngle(0);
-        shared.SetCellBoolean(IsRowSelected(RealRowIndex(ARow)));
+        shared.SetCellBoolean(g.IsRowSelected(g.RealRowIndex(ARow)));
     }
-    shared.SetCellTransparent(ControlLook().ControlStyle() == csFlat);
+    shared.SetCellTransparent(g.ControlLook().ControlStyle() == csFlat);
     return &shared;
 }
 
-TCellType TExtStringGrid::GetCellType(int ACol, int ARow)
+TCellType TExtGridCellAccess::GetCellType(int ACol, int ARow)
 {
+    TExtStringGrid& sg = Grid();
     if (ACol < 0 || ARow < 0) return ctEmpty;
-    rtl::TObject* slot = GetGraphicObjectEx(ACol, ARow);
+    rtl::TObject* slot = sg.GetGraphicObjectEx(ACol, ARow);
     if (slot != nullptr && dynamic_cast<TCellGraphic*>(slot) == nullptr) return ctEmpty;
-    if (ACol == 0 && FMouseActions->HotmailRowSelect()) return ctRowCheckBox;
+    if (ACol == 0 && sg.FMouseActions->HotmailRowSelect()) return ctRowCheckBox;
     const auto* g = static_cast<TCellGraphic*>(slot);
     return g != nullptr ? g->CellType() : ctEmpty;
 }
 
 // A comment alone is no text: the cell is empty unless it shows a graphic or has a comment.
-bool TExtStringGrid::GetCellEmpty(int ACol, int ARow)
+bool TExtGridCellAccess::GetCellEmpty(int ACol, int ARow)
 {
     if (ACol < 0 || ARow < 0) return true;
     const TCellGraphic* g = GetCellGraphic(ACol, ARow);
     return g == nullptr || (g->CellType() == ctNone && g->CellComment().empty());
 }
 
-bool TExtStringGrid::CellTypeInSet(int ACol, int ARow, std::initializer_list<TCellType> Types)
+bool TExtGridCellGraphics::CellTypeInSet(int ACol, int ARow, std::initializer_list<TCellType> Types)
 {
+    TExtStringGrid& sg = Grid();
     if (ACol < 0 || ARow < 0) return false;
-    const rtl::TPoint base = BaseCell(ACol, ARow);
-    const TCellGraphic* g = GetCellGraphic(base.X, base.Y);
+    const rtl::TPoint base = sg.BaseCell(ACol, ARow);
+    const TCellGraphic* g = sg.GetCellGraphic(base.X, base.Y);
     return g != nullptr && std::find(Types.begin(), Types.end(), g->CellType()) != Types.end();
 }
 
 // --- comments
 
-void TExtStringGrid::AddColorComment(int ACol, int ARow, const std::string& Comment, gfx::TColor Color)
+void TExtGridCellGraphics::AddColorComment(int ACol, int ARow, const std::string& Comment, gfx::TColor Color)
 {
-    TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    TExtStringGrid& sg = Grid();
+    TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
     if (g == nullptr) {
-        g = CreateCellGraphic(ACol, ARow);
+        g = sg.CreateCellGraphic(ACol, ARow);
         g->SetCellType(ctNone);
     }
     g->SetCellComment(Comment);
     g->SetCommentColor(Color);
 }
 
-void TExtStringGrid::AddComment(int ACol, int ARow, const std::string& Comment)
+void TExtGridCellAccess::AddComment(int ACol, int ARow, const std::string& Comment)
 {
-    AddColorComment(ACol, ARow, Comment, FCommentColor);
+    TExtStringGrid& g = Grid();
+    g.AddColorComment(ACol, ARow, Comment, g.FCommentColor);
 }
 
-void TExtStringGrid::SetComment(int ACol, int ARow, const std::string& Comment)
+void TExtGridCellAccess::SetComment(int ACol, int ARow, const std::string& Comment)
 {
+    TExtStringGrid& sg = Grid();
     if (TCellGraphic* g = GetCellGraphic(ACol, ARow)) {
         // A record that carries no comment yet (a check box, a progress bar …) has never
         // been given a comment colour: its first comment takes the control look's, as a
         // comment added to a plain cell does. A comment replaced keeps its colour.
-        if (g->CellComment().empty()) g->SetCommentColor(FCommentColor);
+        if (g->CellComment().empty()) g->SetCommentColor(sg.FCommentColor);
         g->SetCellComment(Comment);
-        RepaintCell(ACol, ARow);
+        sg.RepaintCell(ACol, ARow);
         return;
     }
     AddComment(ACol, ARow, Comment);
 }
 
 // A picture's own text serves as its comment and wins over the comment field.
-bool TExtStringGrid::IsComment(int ACol, int ARow, std::string& Comment)
+bool TExtGridCellGraphics::IsComment(int ACol, int ARow, std::string& Comment)
 {
-    const TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    const TCellGraphic* g = Grid().GetCellGraphic(ACol, ARow);
     if (g == nullptr) return false;
     if (!g->CellComment().empty()) Comment = g->CellComment();
     if (g->CellType() == ctPicture && !g->CellText().empty()) {
@@ -144,23 +152,24 @@ bool TExtStringGrid::IsComment(int ACol, int ARow, std::string& Comment)
     return !g->CellComment().empty();
 }
 
-std::string TExtStringGrid::GetComment(int ACol, int ARow)
+std::string TExtGridCellAccess::GetComment(int ACol, int ARow)
 {
     std::string comment;
-    IsComment(ACol, ARow, comment);
+    Grid().IsComment(ACol, ARow, comment);
     return comment;
 }
 
-void TExtStringGrid::RemoveComment(int ACol, int ARow)
+void TExtGridCellGraphics::RemoveComment(int ACol, int ARow)
 {
-    if (TCellGraphic* g = GetCellGraphic(ACol, ARow)) g->SetCellComment("");
+    if (TCellGraphic* g = Grid().GetCellGraphic(ACol, ARow)) g->SetCellComment("");
 }
 
-void TExtStringGrid::RemoveAllComments()
+void TExtGridCellGraphics::RemoveAllComments()
 {
-    for (int c = 0; c < ColCount(); ++c)
-        for (int r = 0; r < RowCount(); ++r) RemoveComment(c, r);
-    Invalidate();
+    TExtStringGrid& g = Grid();
+    for (int c = 0; c < g.ColCount(); ++c)
+        for (int r = 0; r < g.RowCount(); ++r) RemoveComment(c, r);
+    g.Invalidate();
 }
 
 }  // namespace grid

@@ -59,23 +59,30 @@ void TExtStringGrid::ResizeColumnBooks()
     FHidden->AllColWidths.resize(n, DefaultColWidth());
 }
 
-bool TExtStringGrid::ColumnVisible(int ACol) const
+bool TExtGridRowsColumns::ColumnVisible(int ACol) const
 {
-    return ACol >= 0 && static_cast<std::size_t>(ACol) < FHidden->VisibleCol.size() && FHidden->VisibleCol[ACol];
+    const TExtStringGrid& g = Grid();
+    return ACol >= 0 && static_cast<std::size_t>(ACol) < g.FHidden->VisibleCol.size() && g.FHidden->VisibleCol[ACol];
 }
 
 // --- fixed row and column sizes
 
-int TExtStringGrid::FixedRowHeight() const { return RowCount() > 0 ? RowHeights(0) : 0; }
-
-void TExtStringGrid::SetFixedRowHeight(int v)
+int TExtGridRowsColumns::FixedRowHeight() const
 {
-    if (RowCount() > 0) SetRowHeights(0, v);
+    const TExtStringGrid& g = Grid();
+    return g.RowCount() > 0 ? g.RowHeights(0) : 0;
 }
 
-void TExtStringGrid::SetFixedColWidth(int v)
+void TExtGridRowsColumns::SetFixedRowHeight(int v)
 {
-    if (ColCount() > 0) SetColWidths(0, v);
+    TExtStringGrid& g = Grid();
+    if (g.RowCount() > 0) g.SetRowHeights(0, v);
+}
+
+void TExtGridRowsColumns::SetFixedColWidth(int v)
+{
+    TExtStringGrid& g = Grid();
+    if (g.ColCount() > 0) g.SetColWidths(0, v);
 }
 
 }  // namespace grid

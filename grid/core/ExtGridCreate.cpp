@@ -242,22 +242,25 @@ void TExtStringGrid::CreateRunTimeObjects()
     CreateEditorControls();
 }
 
-TArrowWindow* TExtStringGrid::ArrowWindow(TArrowDirection d) const
+TArrowWindow* TExtGridMouse::ArrowWindow(TArrowDirection d) const
 {
-    return FRunTime != nullptr ? FRunTime->Arrows[d].get() : nullptr;
+    const TExtStringGrid& g = Grid();
+    return g.FRunTime != nullptr ? g.FRunTime->Arrows[d].get() : nullptr;
 }
 
-void TExtStringGrid::SetArrowColor(gfx::TColor v)
+void TExtGridMouse::SetArrowColor(gfx::TColor v)
 {
-    FArrowColor = v;
-    if (FRunTime == nullptr) return;
-    for (const auto& arrow : FRunTime->Arrows)
+    TExtStringGrid& g = Grid();
+    g.FArrowColor = v;
+    if (g.FRunTime == nullptr) return;
+    for (const auto& arrow : g.FRunTime->Arrows)
         if (arrow != nullptr) arrow->SetColor(v);
 }
 
-TGridFocusWindow* TExtStringGrid::FocusWindow() const
+TGridFocusWindow* TExtGridChrome::FocusWindow() const
 {
-    return FRunTime != nullptr ? FRunTime->FocusWindow.get() : nullptr;
+    const TExtStringGrid& g = Grid();
+    return g.FRunTime != nullptr ? g.FRunTime->FocusWindow.get() : nullptr;
 }
 
 }  // namespace grid

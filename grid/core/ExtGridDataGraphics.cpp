@@ -6,89 +6,98 @@ namespace grid {
 
 // --- data images: the cell's number is the index into GridImages
 
-void TExtStringGrid::AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
+void TExtGridCellGraphics::AddDataImage(int ACol, int ARow, int Aidx, TCellHAlign hal, TCellVAlign val)
 {
-    if (GridImages() == nullptr) return;
-    CreateCellGraphic(ACol, ARow)->SetDataImage(Aidx, hal, val);
+    TExtStringGrid& g = Grid();
+    if (g.GridImages() == nullptr) return;
+    g.CreateCellGraphic(ACol, ARow)->SetDataImage(Aidx, hal, val);
     // A number already in the cell chooses the image; only an empty cell takes Aidx.
-    if (GetCellEx(ACol, ARow).empty()) SetInts(ACol, ARow, Aidx);
+    if (g.GetCellEx(ACol, ARow).empty()) g.SetInts(ACol, ARow, Aidx);
 }
 
-bool TExtStringGrid::HasDataImage(int ACol, int ARow)
+bool TExtGridCellGraphics::HasDataImage(int ACol, int ARow)
 {
-    const rtl::TPoint b = BaseCell(ACol, ARow);
-    return GetCellType(b.X, b.Y) == ctDataImage;
+    TExtStringGrid& g = Grid();
+    const rtl::TPoint b = g.BaseCell(ACol, ARow);
+    return g.GetCellType(b.X, b.Y) == ctDataImage;
 }
 
-void TExtStringGrid::RemoveDataImage(int ACol, int ARow)
+void TExtGridCellGraphics::RemoveDataImage(int ACol, int ARow)
 {
-    if (GetCellType(ACol, ARow) == ctDataImage) FreeControlGraphic(ACol, ARow);
-    SetCellEx(ACol, ARow, "");
+    TExtStringGrid& g = Grid();
+    if (g.GetCellType(ACol, ARow) == ctDataImage) g.FreeControlGraphic(ACol, ARow);
+    g.SetCellEx(ACol, ARow, "");
 }
 
 // --- data pictures: the cell's text names an entry of PictureContainer
 
-void TExtStringGrid::AddDataPicture(int ACol, int ARow, const std::string& AName, TCellHAlign hal,
+void TExtGridCellGraphics::AddDataPicture(int ACol, int ARow, const std::string& AName, TCellHAlign hal,
                                     TCellVAlign val)
 {
-    if (PictureContainer() == nullptr) return;
-    CreateCellGraphic(ACol, ARow)->SetDataPicture(hal, val);
-    if (GetCellEx(ACol, ARow).empty()) SetCellEx(ACol, ARow, AName);
+    TExtStringGrid& g = Grid();
+    if (g.PictureContainer() == nullptr) return;
+    g.CreateCellGraphic(ACol, ARow)->SetDataPicture(hal, val);
+    if (g.GetCellEx(ACol, ARow).empty()) g.SetCellEx(ACol, ARow, AName);
 }
 
-bool TExtStringGrid::HasDataPicture(int ACol, int ARow)
+bool TExtGridCellGraphics::HasDataPicture(int ACol, int ARow)
 {
-    const rtl::TPoint b = BaseCell(ACol, ARow);
-    return GetCellType(b.X, b.Y) == ctDataPicture;
+    TExtStringGrid& g = Grid();
+    const rtl::TPoint b = g.BaseCell(ACol, ARow);
+    return g.GetCellType(b.X, b.Y) == ctDataPicture;
 }
 
-void TExtStringGrid::RemoveDataPicture(int ACol, int ARow)
+void TExtGridCellGraphics::RemoveDataPicture(int ACol, int ARow)
 {
-    if (GetCellType(ACol, ARow) == ctDataPicture) FreeControlGraphic(ACol, ARow);
-    SetCellEx(ACol, ARow, "");
+    TExtStringGrid& g = Grid();
+    if (g.GetCellType(ACol, ARow) == ctDataPicture) g.FreeControlGraphic(ACol, ARow);
+    g.SetCellEx(ACol, ARow, "");
 }
 
 // --- error markers: kept in the range fields of whatever record the cell has
 
-void TExtStringGrid::AddMarker(int ACol, int ARow, int ErrPos, int ErrLen)
+void TExtGridCellGraphics::AddMarker(int ACol, int ARow, int ErrPos, int ErrLen)
 {
-    TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    TExtStringGrid& sg = Grid();
+    TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
     if (g == nullptr) {
-        g = CreateCellGraphic(ACol, ARow);
+        g = sg.CreateCellGraphic(ACol, ARow);
         g->SetCellType(ctEmpty);
     }
     g->SetCellErrFrom(ErrPos);
     g->SetCellErrLen(ErrLen);
-    RepaintCell(ACol, ARow);
+    sg.RepaintCell(ACol, ARow);
 }
 
-void TExtStringGrid::GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen)
+void TExtGridCellGraphics::GetMarker(int ACol, int ARow, int& ErrPos, int& ErrLen)
 {
     ErrPos = 0;
     ErrLen = 0;
-    if (const TCellGraphic* g = GetCellGraphic(ACol, ARow)) {
+    if (const TCellGraphic* g = Grid().GetCellGraphic(ACol, ARow)) {
         ErrPos = g->CellErrFrom();
         ErrLen = g->CellErrLen();
     }
 }
 
-void TExtStringGrid::RemoveMarker(int ACol, int ARow)
+void TExtGridCellGraphics::RemoveMarker(int ACol, int ARow)
 {
-    TCellGraphic* g = GetCellGraphic(ACol, ARow);
+    TExtStringGrid& sg = Grid();
+    TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
     if (g == nullptr) return;
     if (g->CellType() == ctEmpty) {
-        FreeControlGraphic(ACol, ARow);
+        sg.FreeControlGraphic(ACol, ARow);
         return;
     }
     g->SetCellErrFrom(0);
     g->SetCellErrLen(0);
-    RepaintCell(ACol, ARow);
+    sg.RepaintCell(ACol, ARow);
 }
 
-void TExtStringGrid::RemoveAllMarkers()
+void TExtGridCellGraphics::RemoveAllMarkers()
 {
-    for (int c = 0; c < ColCount(); ++c)
-        for (int r = 0; r < RowCount(); ++r) RemoveMarker(c, r);
+    TExtStringGrid& g = Grid();
+    for (int c = 0; c < g.ColCount(); ++c)
+        for (int r = 0; r < g.RowCount(); ++r) RemoveMarker(c, r);
 }
 
 }  // namespace grid

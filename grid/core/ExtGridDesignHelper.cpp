@@ -65,13 +65,14 @@ constexpr std::array<TLookMenuItem, 9> LookMenuItems{{{"Standard", 1},
 
 }  // namespace
 
-void TExtStringGrid::PaintDesignHelper()
+void TExtGridChrome::PaintDesignHelper()
 {
-    TExtGridChromePart& part = ChromePart();
-    if (!IsDesigning() || !FShowDesignHelper) return;
-    gfx::TCanvas& canvas = Canvas();
+    TExtStringGrid& g = Grid();
+    TExtGridChromePart& part = g.ChromePart();
+    if (!g.IsDesigning() || !g.FShowDesignHelper) return;
+    gfx::TCanvas& canvas = g.Canvas();
     const int lh = LineHeight(canvas);
-    const rtl::TRect client = ClientRect();
+    const rtl::TRect client = g.ClientRect();
     const rtl::TRect panel{client.Right - PanelWidth, client.Bottom - (4 * lh + 18), client.Right, client.Bottom};
     canvas.Brush().SetColor(gfx::clInfoBk);
     canvas.Brush().SetStyle(gfx::bsSolid);
@@ -80,7 +81,7 @@ void TExtStringGrid::PaintDesignHelper()
     canvas.Font().SetStyle(gfx::TFontStyles{gfx::fsUnderline});
     canvas.Rectangle(panel);
     canvas.SetBkMode(gfx::TRANSPARENT);
-    canvas.TextOut(panel.Left + 4, panel.Top + 4, "Quick config [v" + Version() + "]");
+    canvas.TextOut(panel.Left + 4, panel.Top + 4, "Quick config [v" + g.Version() + "]");
     const gfx::TResource close = gfx::FindResource("ESGCLOSE", "glyphs");
     if (close.Found()) {
         gfx::TBitmap glyph;
@@ -92,7 +93,7 @@ void TExtStringGrid::PaintDesignHelper()
         canvas.Font().SetStyle(hovered == item ? gfx::TFontStyles{gfx::fsUnderline} : gfx::TFontStyles{});
     };
     int y = panel.Top + lh + 4;
-    DrawXPCheck(canvas, {panel.Left + 4, y, panel.Left + 20, y + 16}, (Options() & ui::goEditing) != 0);
+    DrawXPCheck(canvas, {panel.Left + 4, y, panel.Left + 20, y + 16}, (g.Options() & ui::goEditing) != 0);
     itemFont(ItemAllowEdit);
     canvas.TextOut(panel.Left + 22, panel.Top + lh + 6, "Allow edit");
     y = panel.Top + 2 * (lh + 2) + 2;
@@ -100,14 +101,15 @@ void TExtStringGrid::PaintDesignHelper()
     itemFont(ItemColumnNumbers);
     canvas.TextOut(panel.Left + 22, panel.Top + 2 * (lh + 2) + 4, "Column numbers");
     itemFont(ItemSetLook);
-    canvas.TextOut(panel.Left + 4, panel.Top + 3 * (lh + 2) + 4, "Set look: " + GetLookCaption(FLook));
+    canvas.TextOut(panel.Left + 4, panel.Top + 3 * (lh + 2) + 4, "Set look: " + GetLookCaption(g.FLook));
 }
 
-int TExtStringGrid::DesignHelperHitTest(int X, int Y)
+int TExtGridChrome::DesignHelperHitTest(int X, int Y)
 {
-    gfx::TCanvas& canvas = Canvas();
+    TExtStringGrid& g = Grid();
+    gfx::TCanvas& canvas = g.Canvas();
     const int lh = LineHeight(canvas);
-    const rtl::TRect r = ClientRect();
+    const rtl::TRect r = g.ClientRect();
     int item = NoItem;
     // A later test wins.
     if (X > r.Right - 16 && Y > r.Bottom - 4 * lh - 18 && Y < r.Bottom - 4 * lh - 2) item = ItemClose;
@@ -117,76 +119,81 @@ int TExtStringGrid::DesignHelperHitTest(int X, int Y)
     if (X > r.Right - PanelWidth && X < r.Right - 132 + canvas.TextWidth("Column numbers") &&
         Y > r.Bottom - 2 * lh - 10 && Y < r.Bottom - lh - 8)
         item = ItemColumnNumbers;
-    if (X > r.Right - PanelWidth && X < r.Right - PanelWidth + canvas.TextWidth("Set look: " + GetLookCaption(FLook)) &&
+    if (X > r.Right - PanelWidth && X < r.Right - PanelWidth + canvas.TextWidth("Set look: " + GetLookCaption(g.FLook)) &&
         Y > r.Bottom - lh - 8 && Y < r.Bottom - 6)
         item = ItemSetLook;
     return item;
 }
 
-void TExtStringGrid::CMDesignHitTest(ui::TMessage& Message)
+void TExtGridChrome::CMDesignHitTest(ui::TMessage& Message)
 {
-    TExtGridChromePart& part = ChromePart();
+    TExtStringGrid& g = Grid();
+    TExtGridChromePart& part = g.ChromePart();
     Message.Result = 0;
-    if (!IsDesigning() || !FShowDesignHelper) return;
+    if (!g.IsDesigning() || !g.FShowDesignHelper) return;
     const int x = static_cast<std::int16_t>(Message.LParam & 0xFFFF);
     const int y = static_cast<std::int16_t>((Message.LParam >> 16) & 0xFFFF);
     const int item = DesignHelperHitTest(x, y);
     if (item != part.DesignHelperItem) {
-        const rtl::TRect r = ClientRect();
-        InvalidateRect({r.Right - PanelWidth, r.Bottom - 70, r.Right, r.Bottom});
+        const rtl::TRect r = g.ClientRect();
+        g.InvalidateRect({r.Right - PanelWidth, r.Bottom - 70, r.Right, r.Bottom});
     }
     part.DesignHelperItem = item;
     if (item >= ItemAllowEdit && item <= ItemClose) Message.Result = 1;
 }
 
-void TExtStringGrid::DesignHelperClick(int X, int Y)
+void TExtGridChrome::DesignHelperClick(int X, int Y)
 {
-    TExtGridChromePart& part = ChromePart();
-    if (!IsDesigning() || !FShowDesignHelper) return;
+    TExtStringGrid& g = Grid();
+    TExtGridChromePart& part = g.ChromePart();
+    if (!g.IsDesigning() || !g.FShowDesignHelper) return;
     const int item = DesignHelperHitTest(X, Y);
     switch (item) {
     case ItemAllowEdit: {
-        SetOptions(Options() ^ ui::goEditing);
-        DesignEditingChanged((Options() & ui::goEditing) != 0);
+        g.SetOptions(g.Options() ^ ui::goEditing);
+        DesignEditingChanged((g.Options() & ui::goEditing) != 0);
         break;
     }
     case ItemColumnNumbers:
         part.FShowColumnNumbers = !part.FShowColumnNumbers;
-        Invalidate();
+        g.Invalidate();
         break;
     case ItemSetLook: {
-        part.LookMenu = std::make_unique<ui::TPopupMenu>(this);
+        part.LookMenu = std::make_unique<ui::TPopupMenu>(&g);
         ui::TPopupMenu& menu = *part.LookMenu;
         for (const TLookMenuItem& entry : LookMenuItems) {
             auto* mi = new ui::TMenuItem(&menu);
             mi->SetCaption(entry.Caption);
-            mi->SetChecked(entry.Number - 1 == FLook);
+            mi->SetChecked(entry.Number - 1 == g.FLook);
             const int number = entry.Number;
-            mi->OnClick = [this, number](rtl::TObject*) { SetLook(static_cast<TGridLook>(number - 1)); };
+            mi->OnClick = [&g, number](rtl::TObject*) { g.SetLook(static_cast<TGridLook>(number - 1)); };
             menu.Items().Add(mi);
         }
-        const rtl::TPoint p = ClientToScreen({X, Y});
+        const rtl::TPoint p = g.ClientToScreen({X, Y});
         menu.Popup(p.X, p.Y);
         break;
     }
     case ItemClose:
-        SetShowDesignHelper(false);
-        Invalidate();
+        g.SetShowDesignHelper(false);
+        g.Invalidate();
         return;
     default:
         return;
     }
     // The designer notices a change of the component only when its form changes size.
-    if (ui::TCustomForm* form = ui::GetParentForm(this)) {
+    if (ui::TCustomForm* form = ui::GetParentForm(&g)) {
         form->SetWidth(form->Width() - 1);
         form->SetWidth(form->Width() + 1);
     }
 }
 
-void TExtStringGrid::DesignEditingChanged(bool) {}
+void TExtGridChrome::DesignEditingChanged(bool)
+{
+    
+}
 
-ui::TPopupMenu* TExtStringGrid::DesignLookMenu() const { return ChromePart().LookMenu.get(); }
+ui::TPopupMenu* TExtGridChrome::DesignLookMenu() const { return Grid().ChromePart().LookMenu.get(); }
 
-bool TExtStringGrid::ShowColNrs() const { return ChromePart().FShowColumnNumbers; }
+bool TExtGridChrome::ShowColNrs() const { return Grid().ChromePart().FShowColumnNumbers; }
 
 }  // namespace grid

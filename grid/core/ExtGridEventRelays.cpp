@@ -92,14 +92,16 @@ void TExtStringGrid::FilterEditUpdate(int ACol, const std::string& Condition, TF
     if (OnFilterEditUpdate) OnFilterEditUpdate(this, ACol, Condition, FilterType);
 }
 
-void TExtStringGrid::ClickCell(int ARow, int ACol)
+void TExtGridCellAccess::ClickCell(int ARow, int ACol)
 {
-    if (OnClickCell) OnClickCell(this, ARow, ACol);
+    TExtStringGrid& g = Grid();
+    if (g.OnClickCell) g.OnClickCell(&g, ARow, ACol);
 }
 
-void TExtStringGrid::SaveCell(int ACol, int ARow, std::string& Value)
+void TExtGridCellAccess::SaveCell(int ACol, int ARow, std::string& Value)
 {
-    if (OnSaveCell) OnSaveCell(this, ACol, ARow, Value);
+    TExtStringGrid& g = Grid();
+    if (g.OnSaveCell) g.OnSaveCell(&g, ACol, ARow, Value);
 }
 
 void TExtStringGrid::ValidateCell(int ACol, int ARow, std::string& Value, bool& Valid)
@@ -244,10 +246,11 @@ void TExtStringGrid::GridHint(int ACol, int ARow, std::string& hintstr, std::str
 }
 
 // The loaded text, as the handler may have changed it, is stored raw: no display hooks.
-void TExtStringGrid::LoadCell(int ACol, int ARow, std::string& Value)
+void TExtGridCellAccess::LoadCell(int ACol, int ARow, std::string& Value)
 {
-    if (OnLoadCell) OnLoadCell(this, ACol, ARow, Value);
-    SetGridCell(ACol, ARow, Value);
+    TExtStringGrid& g = Grid();
+    if (g.OnLoadCell) g.OnLoadCell(&g, ACol, ARow, Value);
+    g.SetGridCell(ACol, ARow, Value);
 }
 
 // The looks that paint the selection with a gradient repaint it as a whole.
@@ -259,7 +262,7 @@ void TExtStringGrid::SelectionChanged(int ALeft, int ATop, int ARight, int ABott
 
 // --- descendant hooks: nothing to do, or the plain answer, in this class
 
-std::string TExtStringGrid::GetCellValue(int ACol, int ARow) { return Cells(ACol, ARow); }
+std::string TExtGridCellAccess::GetCellValue(int ACol, int ARow) { return Grid().Cells(ACol, ARow); }
 void TExtStringGrid::DescendantHook() {}
 bool TExtStringGrid::DescendantQuery() { return true; }
 void TExtStringGrid::DescendantHook1(int) {}
@@ -272,9 +275,15 @@ void TExtStringGrid::DescendantHookB(int) {}
 
 // --- what the option objects ask of the grid
 
-bool TExtStringGrid::IsDesigning() { return HasState(rtl::csDesigning); }
+bool TExtGridMouse::IsDesigning() { return Grid().HasState(rtl::csDesigning); }
 void TExtStringGrid::InvalidateGrid() { Invalidate(); }
-void TExtStringGrid::MouseActionsChanged() {}
-void TExtStringGrid::NavigationChanged() {}
+void TExtGridMouse::MouseActionsChanged()
+{
+    
+}
+void TExtGridMouse::NavigationChanged()
+{
+    
+}
 
 }  // namespace grid

@@ -39,26 +39,30 @@ template <typename TWrite> void FillCells(TExtStringGrid& grid, bool DoFixed, TW
 
 }  // namespace
 
-void TExtStringGrid::TextFill(bool DoFixed, const std::string& Txt)
+void TExtGridCellFormatting::TextFill(bool DoFixed, const std::string& Txt)
 {
-    FillCells(*this, DoFixed, [&](int c, int r) { SetCellEx(c, r, Txt); });
+    TExtStringGrid& g = Grid();
+    FillCells(g, DoFixed, [&](int c, int r) { g.SetCellEx(c, r, Txt); });
 }
 
-void TExtStringGrid::FormatFill(bool DoFixed, const std::string& Fmt)
+void TExtGridCellFormatting::FormatFill(bool DoFixed, const std::string& Fmt)
 {
-    FillCells(*this, DoFixed, [&](int c, int r) { SetCellEx(c, r, rtl::Format(Fmt, {c, r})); });
+    TExtStringGrid& g = Grid();
+    FillCells(g, DoFixed, [&](int c, int r) { g.SetCellEx(c, r, rtl::Format(Fmt, {c, r})); });
 }
 
-void TExtStringGrid::RandomFill(bool DoFixed, int Rnd)
+void TExtGridCellFormatting::RandomFill(bool DoFixed, int Rnd)
 {
+    TExtStringGrid& g = Grid();
     std::mt19937 generator(std::random_device{}());
     std::uniform_int_distribution<int> draw(0, std::max(Rnd, 1) - 1);
-    FillCells(*this, DoFixed, [&](int c, int r) { SetInts(c, r, draw(generator)); });
+    FillCells(g, DoFixed, [&](int c, int r) { g.SetInts(c, r, draw(generator)); });
 }
 
-void TExtStringGrid::LinearFill(bool DoFixed)
+void TExtGridCellFormatting::LinearFill(bool DoFixed)
 {
-    FillCells(*this, DoFixed, [&](int c, int r) { SetCellEx(c, r, std::to_string(c) + ":" + std::to_string(r)); });
+    TExtStringGrid& g = Grid();
+    FillCells(g, DoFixed, [&](int c, int r) { g.SetCellEx(c, r, std::to_string(c) + ":" + std::to_string(r)); });
 }
 
 namespace {
@@ -145,8 +149,9 @@ private:
 
 // The first value met of each key is kept; the list comes back sorted. Without
 // CaseSensitive values that differ only in case are one value.
-std::unique_ptr<rtl::TStringList> TExtStringGrid::DistinctValues(int ACol, bool CaseSensitive)
+std::unique_ptr<rtl::TStringList> TExtGridCellFormatting::DistinctValues(int ACol, bool CaseSensitive)
 {
+    TExtStringGrid& g = Grid();
     TSeenTexts seen;  // every text met, as met
     std::unordered_set<std::string> keys;
     std::vector<std::string> values;
@@ -159,13 +164,13 @@ std::unique_ptr<rtl::TStringList> TExtStringGrid::DistinctValues(int ACol, bool 
     // When nothing between the store and the saved text can change it (no display or save
     // hooks, formats, links, group counts, merged or property cells, and this very class),
     // a plain stored text is its own save text and is looked at where it lies.
-    const bool storedIsSaved = typeid(*this) == typeid(TExtStringGrid) && !OnGetDisplText && !OnGetDisplWideText &&
-                               !OnGetFloatFormat && !OnSaveCell && !URLShowInText() && !Grouping().ShowGroupCount();
-    const int lastRow = RowCount() - FixedFooters() - 1;
-    int next = FixedRows();  // the first row not looked at yet
-    auto takeSaved = [&](int r) { take(SaveCellText(ACol, r), false); };
+    const bool storedIsSaved = typeid(g) == typeid(TExtStringGrid) && !g.OnGetDisplText && !g.OnGetDisplWideText &&
+                               !g.OnGetFloatFormat && !g.OnSaveCell && !g.URLShowInText() && !g.Grouping().ShowGroupCount();
+    const int lastRow = g.RowCount() - g.FixedFooters() - 1;
+    int next = g.FixedRows();  // the first row not looked at yet
+    auto takeSaved = [&](int r) { take(g.SaveCellText(ACol, r), false); };
     if (storedIsSaved && next <= lastRow) {
-        ScanColumnCells(ACol, next, lastRow, [&](int r, const std::string& stored, rtl::TObject* props) {
+        g.ScanColumnCells(ACol, next, lastRow, [&](int r, const std::string& stored, rtl::TObject* props) {
             for (; next < r; ++next) takeSaved(next);
             next = r + 1;
             const bool plain = props == nullptr && !stored.empty() && stored[0] != '{' && stored[0] != '=' &&
@@ -175,9 +180,9 @@ std::unique_ptr<rtl::TStringList> TExtStringGrid::DistinctValues(int ACol, bool 
         });
     }
     for (; next <= lastRow; ++next) takeSaved(next);
-    const int rc = RealColIndex(ACol);
-    for (int i = 0; i < GridItemCount(); ++i) {
-        const rtl::TStringList& items = GridItems(i).Items();
+    const int rc = g.RealColIndex(ACol);
+    for (int i = 0; i < g.GridItemCount(); ++i) {
+        const rtl::TStringList& items = g.GridItems(i).Items();
         take(rtl::Trim(rc >= 0 && rc < items.Count() ? items.Get(rc) : std::string()), false);
     }
     auto result = std::make_unique<rtl::TStringList>();
@@ -188,14 +193,15 @@ std::unique_ptr<rtl::TStringList> TExtStringGrid::DistinctValues(int ACol, bool 
     return result;
 }
 
-void TExtStringGrid::SwapCells(const ui::TGridCoord& FromCell, const ui::TGridCoord& ToCell)
+void TExtGridCellFormatting::SwapCells(const ui::TGridCoord& FromCell, const ui::TGridCoord& ToCell)
 {
-    const std::string fromText = GetGridCell(FromCell.X, FromCell.Y);
-    SetGridCell(FromCell.X, FromCell.Y, GetGridCell(ToCell.X, ToCell.Y));
-    SetGridCell(ToCell.X, ToCell.Y, fromText);
-    TCellProperties* fromProps = GetCellPropsDirect(FromCell.X, FromCell.Y);
-    SetCellPropsDirect(FromCell.X, FromCell.Y, GetCellPropsDirect(ToCell.X, ToCell.Y));
-    SetCellPropsDirect(ToCell.X, ToCell.Y, fromProps);
+    TExtStringGrid& g = Grid();
+    const std::string fromText = g.GetGridCell(FromCell.X, FromCell.Y);
+    g.SetGridCell(FromCell.X, FromCell.Y, g.GetGridCell(ToCell.X, ToCell.Y));
+    g.SetGridCell(ToCell.X, ToCell.Y, fromText);
+    TCellProperties* fromProps = g.GetCellPropsDirect(FromCell.X, FromCell.Y);
+    g.SetCellPropsDirect(FromCell.X, FromCell.Y, g.GetCellPropsDirect(ToCell.X, ToCell.Y));
+    g.SetCellPropsDirect(ToCell.X, ToCell.Y, fromProps);
 }
 
 // --- formatting a rectangle: columns outside, rows inside, each changed cell repainted
@@ -218,60 +224,61 @@ template <typename TChange> void ChangeCellsIn(TExtStringGrid& grid, const ui::T
 
 }  // namespace
 
-void TExtStringGrid::SetFontStyle(const ui::TGridRect& GridRect, gfx::TFontStyle AStyle, bool DoSet)
+void TExtGridCellFormatting::SetFontStyle(const ui::TGridRect& GridRect, gfx::TFontStyle AStyle, bool DoSet)
 {
-    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) {
+    ChangeCellsIn(Grid(), GridRect, [&](TCellProperties& p) {
         gfx::TFontStyles styles = p.FontStyle();
         p.SetFontStyle(DoSet ? styles.Include(AStyle) : styles.Exclude(AStyle));
     });
 }
 
-bool TExtStringGrid::IsFontStyle(const ui::TGridRect& GridRect, gfx::TFontStyle AStyle)
+bool TExtGridCellFormatting::IsFontStyle(const ui::TGridRect& GridRect, gfx::TFontStyle AStyle)
 {
     bool all = true;
     ForEachCellIn(GridRect, [&](int c, int r) {
-        const TCellProperties* p = GetCellPropsDirect(c, r);
+        const TCellProperties* p = Grid().GetCellPropsDirect(c, r);
         if (p == nullptr || !p->FontStyle().Contains(AStyle)) all = false;
     });
     return all;
 }
 
-void TExtStringGrid::SetCellColor(const ui::TGridRect& GridRect, gfx::TColor AColor)
+void TExtGridCellFormatting::SetCellColor(const ui::TGridRect& GridRect, gfx::TColor AColor)
 {
-    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) { p.SetBrushColor(AColor); });
+    ChangeCellsIn(Grid(), GridRect, [&](TCellProperties& p) { p.SetBrushColor(AColor); });
 }
 
-void TExtStringGrid::SetCellTextColor(const ui::TGridRect& GridRect, gfx::TColor AColor)
+void TExtGridCellFormatting::SetCellTextColor(const ui::TGridRect& GridRect, gfx::TColor AColor)
 {
-    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) { p.SetFontColor(AColor); });
+    ChangeCellsIn(Grid(), GridRect, [&](TCellProperties& p) { p.SetFontColor(AColor); });
 }
 
-void TExtStringGrid::SetCellFontName(const ui::TGridRect& GridRect, const std::string& AFontName)
+void TExtGridCellFormatting::SetCellFontName(const ui::TGridRect& GridRect, const std::string& AFontName)
 {
-    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) { p.SetFontName(AFontName); });
+    ChangeCellsIn(Grid(), GridRect, [&](TCellProperties& p) { p.SetFontName(AFontName); });
 }
 
 // The property object keeps the font height; the size in points is turned into it as the
 // font does.
-void TExtStringGrid::SetCellFontSize(const ui::TGridRect& GridRect, int AFontSize)
+void TExtGridCellFormatting::SetCellFontSize(const ui::TGridRect& GridRect, int AFontSize)
 {
     gfx::TFont font;
     font.SetSize(AFontSize);
     const int height = font.Height();
-    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) { p.SetFontSize(height); });
+    ChangeCellsIn(Grid(), GridRect, [&](TCellProperties& p) { p.SetFontSize(height); });
 }
 
-void TExtStringGrid::SetAlignment(const ui::TGridRect& GridRect, ui::TAlignment AAlignment)
+void TExtGridCellFormatting::SetAlignment(const ui::TGridRect& GridRect, ui::TAlignment AAlignment)
 {
-    ChangeCellsIn(*this, GridRect, [&](TCellProperties& p) { p.SetAlignment(AAlignment); });
+    ChangeCellsIn(Grid(), GridRect, [&](TCellProperties& p) { p.SetAlignment(AAlignment); });
 }
 
-bool TExtStringGrid::IsAlignment(const ui::TGridRect& GridRect, ui::TAlignment AAlignment)
+bool TExtGridCellFormatting::IsAlignment(const ui::TGridRect& GridRect, ui::TAlignment AAlignment)
 {
+    TExtStringGrid& g = Grid();
     bool all = true;
     ForEachCellIn(GridRect, [&](int c, int r) {
-        const TCellProperties* p = GetCellPropsDirect(c, r);
-        const ui::TAlignment a = p != nullptr ? p->Alignment() : GetDefaultAlignment();
+        const TCellProperties* p = g.GetCellPropsDirect(c, r);
+        const ui::TAlignment a = p != nullptr ? p->Alignment() : g.GetDefaultAlignment();
         if (a != AAlignment) all = false;
     });
     return all;

@@ -7,67 +7,76 @@ namespace grid {
 
 // Up to the last visible column; BoxRect clips to what is on screen, so a row scrolled out
 // of view invalidates nothing.
-void TExtStringGrid::RepaintRow(int ARow)
+void TExtGridLook::RepaintRow(int ARow)
 {
-    if (!HandleAllocated() || ARow < 0 || ARow >= RowCount() || ColCount() == 0) return;
-    const int right = std::min(LeftCol() + VisibleColCount(), ColCount() - 1);
-    const rtl::TRect band = BoxRect(0, ARow, right, ARow);
-    if (!rtl::IsRectEmpty(band)) InvalidateRect(band);
+    TExtStringGrid& g = Grid();
+    if (!g.HandleAllocated() || ARow < 0 || ARow >= g.RowCount() || g.ColCount() == 0) return;
+    const int right = std::min(g.LeftCol() + g.VisibleColCount(), g.ColCount() - 1);
+    const rtl::TRect band = g.BoxRect(0, ARow, right, ARow);
+    if (!rtl::IsRectEmpty(band)) g.InvalidateRect(band);
 }
 
-void TExtStringGrid::RepaintCol(int ACol)
+void TExtGridLook::RepaintCol(int ACol)
 {
-    if (!HandleAllocated() || ACol < 0 || ACol >= ColCount() || RowCount() == 0) return;
-    const int top = std::min(TopRow(), RowCount() - 1);
-    const int bottom = std::min(TopRow() + VisibleRowCount(), RowCount() - 1);
-    const rtl::TRect band = BoxRect(ACol, top, ACol, bottom);
-    if (!rtl::IsRectEmpty(band)) InvalidateRect(band);
+    TExtStringGrid& g = Grid();
+    if (!g.HandleAllocated() || ACol < 0 || ACol >= g.ColCount() || g.RowCount() == 0) return;
+    const int top = std::min(g.TopRow(), g.RowCount() - 1);
+    const int bottom = std::min(g.TopRow() + g.VisibleRowCount(), g.RowCount() - 1);
+    const rtl::TRect band = g.BoxRect(ACol, top, ACol, bottom);
+    if (!rtl::IsRectEmpty(band)) g.InvalidateRect(band);
 }
 
-void TExtStringGrid::RepaintActiveHeaders(int OldCol, int OldRow, int NewCol, int NewRow)
+void TExtGridLook::RepaintActiveHeaders(int OldCol, int OldRow, int NewCol, int NewRow)
 {
-    if (FixedRows() > 0) RepaintCell(OldCol, FixedRows() - 1);
-    if (FixedCols() > 0) RepaintCell(FixedCols() - 1, OldRow);
-    if (FixedRows() > 0) RepaintCell(NewCol, FixedRows() - 1);
-    if (FixedCols() > 0) RepaintCell(FixedCols() - 1, NewRow);
+    TExtStringGrid& g = Grid();
+    if (g.FixedRows() > 0) g.RepaintCell(OldCol, g.FixedRows() - 1);
+    if (g.FixedCols() > 0) g.RepaintCell(g.FixedCols() - 1, OldRow);
+    if (g.FixedRows() > 0) g.RepaintCell(NewCol, g.FixedRows() - 1);
+    if (g.FixedCols() > 0) g.RepaintCell(g.FixedCols() - 1, NewRow);
 }
 
-void TExtStringGrid::FocusCell(int ACol, int ARow)
+void TExtGridSelection::FocusCell(int ACol, int ARow)
 {
-    MoveColRow(ACol, ARow, true, true);
-    SetSelection(rtl::TRect{ACol, ARow, ACol, ARow});
+    TExtStringGrid& g = Grid();
+    g.MoveColRow(ACol, ARow, true, true);
+    g.SetSelection(rtl::TRect{ACol, ARow, ACol, ARow});
 }
 
-void TExtStringGrid::GotoCell(int ACol, int ARow)
+void TExtGridSelection::GotoCell(int ACol, int ARow)
 {
-    SetRow(ARow);
-    SetCol(ACol);
+    TExtStringGrid& g = Grid();
+    g.SetRow(ARow);
+    g.SetCol(ACol);
 }
 
-void TExtStringGrid::EditCell(int ACol, int ARow)
+void TExtGridSelection::EditCell(int ACol, int ARow)
 {
-    if (CanFocus()) SetFocus();
+    TExtStringGrid& g = Grid();
+    if (g.CanFocus()) g.SetFocus();
     GotoCell(ACol, ARow);
-    ShowInplaceEdit();
+    g.ShowInplaceEdit();
 }
 
-void TExtStringGrid::MoveCurrentCell(int ACol, int ARow) { MoveColRow(ACol, ARow, true, true); }
+void TExtGridSelection::MoveCurrentCell(int ACol, int ARow) { Grid().MoveColRow(ACol, ARow, true, true); }
 
-void TExtStringGrid::SelectRange(int FromCol, int ToCol, int FromRow, int ToRow)
+void TExtGridSelection::SelectRange(int FromCol, int ToCol, int FromRow, int ToRow)
 {
-    SetRow(ToRow);
-    SetCol(ToCol);
-    SetSelection(rtl::TRect{FromCol, FromRow, ToCol, ToRow});
+    TExtStringGrid& g = Grid();
+    g.SetRow(ToRow);
+    g.SetCol(ToCol);
+    g.SetSelection(rtl::TRect{FromCol, FromRow, ToCol, ToRow});
 }
 
-void TExtStringGrid::GotoFirstRow()
+void TExtGridCellAccess::GotoFirstRow()
 {
-    if (RowCount() > FixedRows()) SetRow(FixedRows());
+    TExtStringGrid& g = Grid();
+    if (g.RowCount() > g.FixedRows()) g.SetRow(g.FixedRows());
 }
 
-void TExtStringGrid::FocusGrid()
+void TExtGridCellAccess::FocusGrid()
 {
-    if (CanFocus()) SetFocus();
+    TExtStringGrid& g = Grid();
+    if (g.CanFocus()) g.SetFocus();
 }
 
 }  // namespace grid

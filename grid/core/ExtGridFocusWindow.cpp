@@ -38,10 +38,11 @@ rtl::TRect FocusWindowScreenRect(const TExtStringGrid& grid, const rtl::TRect& A
 
 }  // namespace
 
-void TExtStringGrid::ShowFocusWindow(const rtl::TRect& ARect)
+void TExtGridChrome::ShowFocusWindow(const rtl::TRect& ARect)
 {
+    TExtStringGrid& g = Grid();
     TGridFocusWindow* window = FocusWindow();
-    if (window == nullptr || !FocusHelper().Enabled()) return;
+    if (window == nullptr || !g.FocusHelper().Enabled()) return;
     const int w = ARect.Width() + FocusGrow;
     const int h = ARect.Height() + FocusGrow;
     window->SetVisible(false);
@@ -65,32 +66,33 @@ void TExtStringGrid::ShowFocusWindow(const rtl::TRect& ARect)
     region.Subtract(rtl::Rect(FocusMargin, FocusMargin, FocusMargin + ARect.Width(), FocusMargin + ARect.Height()));
     window->SetWindowRegion(region);
 
-    window->SetBoundsRect(FocusWindowScreenRect(*this, ARect));
+    window->SetBoundsRect(FocusWindowScreenRect(g, ARect));
     window->SetVisible(true);
     // While the glow shows, the thread's window-position hook keeps it over the current cell
     // when the form or the grid moves.
-    SetFocusWindowGrid(this, [this] { PlaceFocusWindow(); });
+    SetFocusWindowGrid(&g, [&g] { g.PlaceFocusWindow(); });
 }
 
-void TExtStringGrid::PlaceFocusWindow()
+void TExtGridChrome::PlaceFocusWindow()
 {
+    TExtStringGrid& g = Grid();
     TGridFocusWindow* window = FocusWindow();
     if (window == nullptr) return;
-    const bool colShown = Col() < FixedCols() || (Col() >= LeftCol() && Col() < LeftCol() + VisibleColCount());
-    const bool rowShown = Row() < FixedRows() || (Row() >= TopRow() && Row() < TopRow() + VisibleRowCount());
+    const bool colShown = g.Col() < g.FixedCols() || (g.Col() >= g.LeftCol() && g.Col() < g.LeftCol() + g.VisibleColCount());
+    const bool rowShown = g.Row() < g.FixedRows() || (g.Row() >= g.TopRow() && g.Row() < g.TopRow() + g.VisibleRowCount());
     if (!colShown || !rowShown) {
         HideFocusWindow();
         return;
     }
-    window->SetBoundsRect(FocusWindowScreenRect(*this, CellRect(Col(), Row())));
+    window->SetBoundsRect(FocusWindowScreenRect(g, g.CellRect(g.Col(), g.Row())));
 }
 
-void TExtStringGrid::HideFocusWindow()
+void TExtGridChrome::HideFocusWindow()
 {
     TGridFocusWindow* window = FocusWindow();
     // The window is an overlay without a handle of its own: hiding it is always safe.
     if (window != nullptr) window->SetVisible(false);
-    if (FocusWindowGrid() == this) SetFocusWindowGrid(nullptr, nullptr);
+    if (FocusWindowGrid() == &Grid()) SetFocusWindowGrid(nullptr, nullptr);
 }
 
 void TExtStringGrid::PaintNonClient(gfx::TCanvas& canvas)
@@ -99,14 +101,15 @@ void TExtStringGrid::PaintNonClient(gfx::TCanvas& canvas)
     if (FUpdateCount == 0) ChromePart().PaintBorderOn(canvas);
 }
 
-void TExtStringGrid::PaintBorder()
+void TExtGridChrome::PaintBorder()
 {
-    if (NonClientCanvas() != nullptr) {
-        ChromePart().PaintBorderOn(*NonClientCanvas());
+    TExtStringGrid& g = Grid();
+    if (g.NonClientCanvas() != nullptr) {
+        g.ChromePart().PaintBorderOn(*g.NonClientCanvas());
         return;
     }
     // Outside a non-client paint the border is drawn by the next one.
-    ui::TWinControl::Invalidate();
+    g.ui::TWinControl::Invalidate();
 }
 
 void TExtGridChromePart::PaintBorderOn(gfx::TCanvas& canvas)

@@ -23,7 +23,7 @@ void TExtGridChromePart::CreateFooterObjects()
     panel->SetVisible(false);
 }
 
-TFooterPanel* TExtStringGrid::CreateFooterPanel() { return new TFooterPanel(this); }
+TFooterPanel* TExtGridChrome::CreateFooterPanel() { return new TFooterPanel(&Grid()); }
 
 void TExtGridChromePart::ParentFooterPanel()
 {
@@ -33,11 +33,11 @@ void TExtGridChromePart::ParentFooterPanel()
     panel->SetVisible(Grid.FloatingFooter().Visible());
 }
 
-TFooterPanel* TExtStringGrid::FooterPanel() const { return ChromePart().FFooterPanel.get(); }
+TFooterPanel* TExtGridChrome::FooterPanel() const { return Grid().ChromePart().FFooterPanel.get(); }
 
-gfx::TCanvas& TExtStringGrid::FooterCanvas() const { return FooterPanel()->Canvas(); }
+gfx::TCanvas& TExtGridChrome::FooterCanvas() const { return FooterPanel()->Canvas(); }
 
-void TExtStringGrid::UpdateFooter()
+void TExtGridChrome::UpdateFooter()
 {
     if (TFooterPanel* panel = FooterPanel()) panel->Invalidate();
 }
@@ -92,44 +92,45 @@ void TExtStringGrid::FooterRowChanged()
     UpdateFooter();
 }
 
-void TExtStringGrid::CalcFooter(int ACol) { UpdateFooterColumn(ACol); }
+void TExtGridChrome::CalcFooter(int ACol) { UpdateFooterColumn(ACol); }
 
-void TExtStringGrid::RecalcFooter(int ACol) { CalcFooter(ACol); }
+void TExtGridChrome::RecalcFooter(int ACol) { CalcFooter(ACol); }
 
-void TExtStringGrid::RecalcAllFooters() { CalcFooter(-1); }
+void TExtGridChrome::RecalcAllFooters() { CalcFooter(-1); }
 
-void TExtStringGrid::UpdateFooterColumn(int ACol)
+void TExtGridChrome::UpdateFooterColumn(int ACol)
 {
-    TFloatingFooter& ff = FloatingFooter();
+    TExtStringGrid& g = Grid();
+    TFloatingFooter& ff = g.FloatingFooter();
     if (!ff.Visible() || ff.FooterStyle() != fsFixedLastRow || !ff.EnableCalculation()) return;
     int first = ACol;
     int last = ACol;
     if (ACol == -1) {
         first = 0;
-        last = GetAllColCount() - 1;
+        last = g.GetAllColCount() - 1;
     }
-    const int f = FixedRows();
-    const int l = RowCount() - 1;
-    const int h = ff.CalculateHiddenRows() ? NumHiddenRows() : 0;
+    const int f = g.FixedRows();
+    const int l = g.RowCount() - 1;
+    const int h = ff.CalculateHiddenRows() ? g.NumHiddenRows() : 0;
     // With hidden rows taking part the rows F .. L - 1 + H are real rows. Read as displayed
     // rows, one hidden row would put the footer row itself into its own sum.
-    TColumnCalc calc(*this);
+    TColumnCalc calc(g);
     TColumnRange range = calc.ResolveColumnRange(f, l - 1 + h, h > 0);
     for (int c = first; c <= last; ++c) {
-        if (!HasCellProperties(c, l)) continue;
-        switch (GetCellPropsDirect(c, l)->CalcType()) {
-        case acSUM: SetFloats(c, l, calc.ColumnSumIn(c, range)); break;
-        case acAVG: SetFloats(c, l, calc.ColumnAvgIn(c, range)); break;
-        case acMIN: SetFloats(c, l, calc.ColumnExtremeIn(c, range, false)); break;
-        case acMAX: SetFloats(c, l, calc.ColumnExtremeIn(c, range, true)); break;
-        case acDISTINCT: SetFloats(c, l, calc.ColumnDistinctIn(c, range)); break;
-        case acSTDDEV: SetFloats(c, l, calc.ColumnStdDevIn(c, range)); break;
-        case acCOUNT: SetInts(c, l, l + h - f); break;
+        if (!g.HasCellProperties(c, l)) continue;
+        switch (g.GetCellPropsDirect(c, l)->CalcType()) {
+        case acSUM: g.SetFloats(c, l, calc.ColumnSumIn(c, range)); break;
+        case acAVG: g.SetFloats(c, l, calc.ColumnAvgIn(c, range)); break;
+        case acMIN: g.SetFloats(c, l, calc.ColumnExtremeIn(c, range, false)); break;
+        case acMAX: g.SetFloats(c, l, calc.ColumnExtremeIn(c, range, true)); break;
+        case acDISTINCT: g.SetFloats(c, l, calc.ColumnDistinctIn(c, range)); break;
+        case acSTDDEV: g.SetFloats(c, l, calc.ColumnStdDevIn(c, range)); break;
+        case acCOUNT: g.SetInts(c, l, l + h - f); break;
         case acCUSTOM: {
             std::string value;
-            if (OnFooterCalc) OnFooterCalc(this, c, l + h, value);
-            else if (ff.OnCalcFooter) ff.OnCalcFooter(this, c, l + h, value);
-            SetCellEx(c, l, value);
+            if (g.OnFooterCalc) g.OnFooterCalc(&g, c, l + h, value);
+            else if (ff.OnCalcFooter) ff.OnCalcFooter(&g, c, l + h, value);
+            g.SetCellEx(c, l, value);
             break;
         }
         case acNONE:
@@ -181,50 +182,63 @@ void TExtGridChromePart::FooterRowCountChanged(int OldRowCount)
 
 // --- change notification
 
-void TExtStringGrid::CellsChanged(const rtl::TRect& R)
+void TExtGridCellAccess::CellsChanged(const rtl::TRect& R)
 {
-    for (rtl::TObject* n : FNotifierList) static_cast<TGridChangeNotifier*>(n)->NotifyCellsChanged(R);
-    if (OnCellsChanged) OnCellsChanged(this, R);
-    RecalcAllFooters();
+    TExtStringGrid& g = Grid();
+    for (rtl::TObject* n : g.FNotifierList) static_cast<TGridChangeNotifier*>(n)->NotifyCellsChanged(R);
+    if (g.OnCellsChanged) g.OnCellsChanged(&g, R);
+    g.RecalcAllFooters();
 }
 
-void TExtStringGrid::RegisterNotifier(TGridChangeNotifier* ANotifier)
+void TExtGridCellAccess::RegisterNotifier(TGridChangeNotifier* ANotifier)
 {
+    TExtStringGrid& g = Grid();
     if (ANotifier == nullptr) return;
-    if (std::find(FNotifierList.begin(), FNotifierList.end(), ANotifier) == FNotifierList.end())
-        FNotifierList.push_back(ANotifier);
+    if (std::find(g.FNotifierList.begin(), g.FNotifierList.end(), ANotifier) == g.FNotifierList.end())
+        g.FNotifierList.push_back(ANotifier);
 }
 
-void TExtStringGrid::UnRegisterNotifier(TGridChangeNotifier* ANotifier)
+void TExtGridCellAccess::UnRegisterNotifier(TGridChangeNotifier* ANotifier)
 {
-    auto it = std::find(FNotifierList.begin(), FNotifierList.end(), ANotifier);
-    if (it != FNotifierList.end()) FNotifierList.erase(it);
+    TExtStringGrid& g = Grid();
+    auto it = std::find(g.FNotifierList.begin(), g.FNotifierList.end(), ANotifier);
+    if (it != g.FNotifierList.end()) g.FNotifierList.erase(it);
 }
 
-void TExtStringGrid::RegisterSelListener(ITExtStringGridSelect* AListener) { ChromePart().FISelect = AListener; }
+void TExtGridSelection::RegisterSelListener(ITExtStringGridSelect* AListener)
+{
+    Grid().ChromePart().FISelect = AListener;
+}
 
-void TExtStringGrid::UnRegisterSelListener(ITExtStringGridSelect*) { ChromePart().FISelect = nullptr; }
+void TExtGridSelection::UnRegisterSelListener(ITExtStringGridSelect*) { Grid().ChromePart().FISelect = nullptr; }
 
-ITExtStringGridSelect* TExtStringGrid::SelListener() const { return ChromePart().FISelect; }
+ITExtStringGridSelect* TExtGridSelection::SelListener() const { return Grid().ChromePart().FISelect; }
 
 // --- rows, columns and cells
 
-void TExtStringGrid::AppendRow() { SetRowCount(RowCount() + 1); }
-
-void TExtStringGrid::UpdateColumnSize(int ACol, int& AWidth)
+void TExtGridChrome::AppendRow()
 {
-    if (OnUpdateColumnSize) OnUpdateColumnSize(this, ACol, AWidth);
+    TExtStringGrid& g = Grid();
+    g.SetRowCount(g.RowCount() + 1);
 }
 
-void TExtStringGrid::ColumnSizeUpdated(int ACol, int& AWidth)
+void TExtGridRowsColumns::UpdateColumnSize(int ACol, int& AWidth)
 {
-    if (OnUpdateColumnSize) OnUpdateColumnSize(this, ACol, AWidth);
+    TExtStringGrid& g = Grid();
+    if (g.OnUpdateColumnSize) g.OnUpdateColumnSize(&g, ACol, AWidth);
 }
 
-void TExtStringGrid::ScreenToCell(const rtl::TPoint& pt, int& ACol, int& ARow)
+void TExtGridRowsColumns::ColumnSizeUpdated(int ACol, int& AWidth)
 {
-    rtl::TPoint p = ScreenToClient(pt);
-    MouseToCell(p.X, p.Y, ACol, ARow);
+    TExtStringGrid& g = Grid();
+    if (g.OnUpdateColumnSize) g.OnUpdateColumnSize(&g, ACol, AWidth);
+}
+
+void TExtGridMouse::ScreenToCell(const rtl::TPoint& pt, int& ACol, int& ARow)
+{
+    TExtStringGrid& g = Grid();
+    rtl::TPoint p = g.ScreenToClient(pt);
+    g.MouseToCell(p.X, p.Y, ACol, ARow);
 }
 
 }  // namespace grid

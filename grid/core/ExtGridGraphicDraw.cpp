@@ -16,20 +16,21 @@ constexpr int NoCommentColorIndex = 0x1FFFFFFF;
 
 }  // namespace
 
-double TExtStringGrid::ClampPercent(double x) { return std::clamp(x, 0.0, 100.0); }
+double TExtGridLook::ClampPercent(double x) { return std::clamp(x, 0.0, 100.0); }
 
-TCellGraphic* TExtStringGrid::GetCellGraphicParams(int ACol, int ARow, int& AWidth, int& AHeight, bool& ATextShown,
+TCellGraphic* TExtGridLook::GetCellGraphicParams(int ACol, int ARow, int& AWidth, int& AHeight, bool& ATextShown,
                                                    TCellHAlign& AHAlign, TCellVAlign& AVAlign)
 {
+    TExtStringGrid& g = Grid();
     AWidth = 0;
     AHeight = 0;
     ATextShown = true;
     AHAlign = haLeft;
     AVAlign = vaTop;
-    TCellGraphic* graphic = GetCellGraphic(ACol, ARow);
+    TCellGraphic* graphic = g.GetCellGraphic(ACol, ARow);
     if (!graphic) return nullptr;
     const TCellGraphicMeasure m =
-        CellGraphicKindOf(graphic->CellType()).Measure({*this, *graphic, ACol, ARow, FScaleFactor});
+        CellGraphicKindOf(graphic->CellType()).Measure({g, *graphic, ACol, ARow, g.FScaleFactor});
     AWidth = m.Width;
     AHeight = m.Height;
     ATextShown = m.TextShown;
@@ -38,11 +39,11 @@ TCellGraphic* TExtStringGrid::GetCellGraphicParams(int ACol, int ARow, int& AWid
     return graphic;
 }
 
-rtl::TRect TExtStringGrid::DrawCellGraphic(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect,
+rtl::TRect TExtGridLook::DrawCellGraphic(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect,
                                            TCellGraphic* AGraphic, const TCellGraphicPaint& AWork)
 {
     if (AGraphic == nullptr) return ARect;
-    TCellGraphicPainter painter{*this, ACanvas, ACol, ARow, ARect, *AGraphic, AWork};
+    TCellGraphicPainter painter{Grid(), ACanvas, ACol, ARow, ARect, *AGraphic, AWork};
     return painter.Paint();
 }
 

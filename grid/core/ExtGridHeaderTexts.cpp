@@ -7,20 +7,25 @@
 
 namespace grid {
 
-void TExtStringGrid::HeadersChanged() {}
-
-void TExtStringGrid::ShowColumnHeaders()
+void TExtGridCellAccess::HeadersChanged()
 {
-    // Only the columns the grid has get a header; a written "\n" (backslash, n) in a header
-    // becomes a line break.
-    if (FixedRows() <= 0) return;
-    const int n = std::min(FColumnHeaders->Count(), TotalColCount());
-    for (int i = 0; i < n; ++i) SetCellEx(i, 0, rtl::StringReplace(FColumnHeaders->Get(i), "\\n", "\r", rtl::rfReplaceAll));
+    
 }
 
-void TExtStringGrid::ShowRowHeaders()
+void TExtGridCellAccess::ShowColumnHeaders()
 {
-    for (int i = 0; i < FRowHeaders->Count(); ++i) SetCellEx(0, i, FRowHeaders->Get(i));
+    TExtStringGrid& g = Grid();
+    // Only the columns the grid has get a header; a written "\n" (backslash, n) in a header
+    // becomes a line break.
+    if (g.FixedRows() <= 0) return;
+    const int n = std::min(g.FColumnHeaders->Count(), g.TotalColCount());
+    for (int i = 0; i < n; ++i) g.SetCellEx(i, 0, rtl::StringReplace(g.FColumnHeaders->Get(i), "\\n", "\r", rtl::rfReplaceAll));
+}
+
+void TExtGridCellAccess::ShowRowHeaders()
+{
+    TExtStringGrid& g = Grid();
+    for (int i = 0; i < g.FRowHeaders->Count(); ++i) g.SetCellEx(0, i, g.FRowHeaders->Get(i));
 }
 
 }  // namespace grid

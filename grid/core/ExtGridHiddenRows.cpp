@@ -65,52 +65,55 @@ std::vector<int> FitPositions(std::vector<int> positions, int total)
 
 // ----- store access
 
-int TExtStringGrid::NumHiddenRows() const
+int TExtGridRowsColumns::NumHiddenRows() const
 {
-    return FHiddenRows != nullptr ? static_cast<int>(FHiddenRows->Items.size()) : 0;
+    const TExtStringGrid& g = Grid();
+    return g.FHiddenRows != nullptr ? static_cast<int>(g.FHiddenRows->Items.size()) : 0;
 }
 
-int TExtStringGrid::GridItemCount() const { return NumHiddenRows(); }
+int TExtGridRowsColumns::GridItemCount() const { return NumHiddenRows(); }
 
-TGridItem& TExtStringGrid::GridItems(int Index) const
+TGridItem& TExtGridRowsColumns::GridItems(int Index) const
 {
     if (Index < 0 || Index >= NumHiddenRows()) rtl::RaiseListIndexError(Index);
-    return *FHiddenRows->Items[static_cast<std::size_t>(Index)];
+    return *Grid().FHiddenRows->Items[static_cast<std::size_t>(Index)];
 }
 
-int TExtStringGrid::FilterLevel() const { return FHiddenRows->FilterLevel; }
-void TExtStringGrid::SetFilterLevel(int Value) { FHiddenRows->FilterLevel = Value; }
+int TExtGridRowsColumns::FilterLevel() const { return Grid().FHiddenRows->FilterLevel; }
+void TExtGridRowsColumns::SetFilterLevel(int Value) { Grid().FHiddenRows->FilterLevel = Value; }
 
-void TExtStringGrid::ClearHiddenRowLookup()
+void TExtGridRowsColumns::ClearHiddenRowLookup()
 {
-    FHiddenRows->LookupValid = false;
-    FHiddenRows->Lookup.clear();
+    TExtStringGrid& g = Grid();
+    g.FHiddenRows->LookupValid = false;
+    g.FHiddenRows->Lookup.clear();
 }
 
-void TExtStringGrid::BuildHiddenRowLookup()
+void TExtGridRowsColumns::BuildHiddenRowLookup()
 {
-    if (FHiddenRows->LookupValid) return;
-    auto& lookup = FHiddenRows->Lookup;
+    TExtStringGrid& g = Grid();
+    if (g.FHiddenRows->LookupValid) return;
+    auto& lookup = g.FHiddenRows->Lookup;
     lookup.clear();
-    lookup.reserve(FHiddenRows->Items.size());
-    for (const auto& item : FHiddenRows->Items) lookup.push_back(item->Idx());
+    lookup.reserve(g.FHiddenRows->Items.size());
+    for (const auto& item : g.FHiddenRows->Items) lookup.push_back(item->Idx());
     std::sort(lookup.begin(), lookup.end());
     // Records of different filter levels may share an index; a row is hidden once.
     lookup.erase(std::unique(lookup.begin(), lookup.end()), lookup.end());
-    FHiddenRows->LookupValid = true;
+    g.FHiddenRows->LookupValid = true;
 }
 
-bool TExtStringGrid::IsHiddenRow(int ARow) const
+bool TExtGridRowsColumns::IsHiddenRow(int ARow) const
 {
-    for (const auto& item : FHiddenRows->Items)
+    for (const auto& item : Grid().FHiddenRows->Items)
         if (item->Idx() == ARow) return true;
     return false;
 }
 
-bool TExtStringGrid::IsHiddenRow(int ARow, std::vector<int>& Lookup) const
+bool TExtGridRowsColumns::IsHiddenRow(int ARow, std::vector<int>& Lookup) const
 {
     if (Lookup.empty()) {
-        for (const auto& item : FHiddenRows->Items) Lookup.push_back(item->Idx());
+        for (const auto& item : Grid().FHiddenRows->Items) Lookup.push_back(item->Idx());
         std::sort(Lookup.begin(), Lookup.end());
     }
     return std::binary_search(Lookup.begin(), Lookup.end(), ARow);
@@ -121,12 +124,12 @@ bool TExtStringGrid::IsHiddenRow(int ARow, std::vector<int>& Lookup) const
 // The (d+1)-th row that is not hidden. The j-th hidden row h_j (ascending) has h_j - j
 // displayed rows before it, a non-decreasing count, so the hidden rows before the answer
 // are found by bisection.
-int TExtStringGrid::RemapRowDisplToReal(int ARow)
+int TExtGridRowsColumns::RemapRowDisplToReal(int ARow)
 {
     if (NumHiddenRows() == 0) return ARow;
     if (ARow < 0) return -1;
     BuildHiddenRowLookup();
-    const auto& lookup = FHiddenRows->Lookup;
+    const auto& lookup = Grid().FHiddenRows->Lookup;
     std::size_t lo = 0;
     std::size_t hi = lookup.size();
     while (lo < hi) {
@@ -139,11 +142,11 @@ int TExtStringGrid::RemapRowDisplToReal(int ARow)
     return ARow + static_cast<int>(lo);
 }
 
-int TExtStringGrid::RemapRowRealToDispl(int ARow)
+int TExtGridRowsColumns::RemapRowRealToDispl(int ARow)
 {
     if (NumHiddenRows() == 0) return ARow;
     BuildHiddenRowLookup();
-    const auto& lookup = FHiddenRows->Lookup;
+    const auto& lookup = Grid().FHiddenRows->Lookup;
     return ARow - static_cast<int>(std::lower_bound(lookup.begin(), lookup.end(), ARow) - lookup.begin());
 }
 
@@ -282,11 +285,12 @@ bool PreferRowMoves(int listed, int rows, int firstRow, int cols)
 
 // ----- hiding
 
-void TExtStringGrid::HideRows(int FromRow, int ToRow)
+void TExtGridRowsColumns::HideRows(int FromRow, int ToRow)
 {
+    TExtStringGrid& g = Grid();
     ClearHiddenRowLookup();
     if (ToRow < FromRow) return;
-    auto& items = FHiddenRows->Items;
+    auto& items = g.FHiddenRows->Items;
     int already = 0;
     for (const auto& item : items)
         if (item->Idx() >= FromRow && item->Idx() <= ToRow) ++already;
@@ -296,17 +300,17 @@ void TExtStringGrid::HideRows(int FromRow, int ToRow)
     for (const auto& item : items)
         if (item->Idx() >= FromRow && item->Idx() <= ToRow) hiddenInRange.push_back(item->Idx());
     std::sort(hiddenInRange.begin(), hiddenInRange.end());
-    if (d < 0 || d >= RowCount()) return;
+    if (d < 0 || d >= g.RowCount()) return;
 
-    BeginUpdate();
-    const std::vector<int> storage = TRowMover(*this).RealColumnStorage();
+    g.BeginUpdate();
+    const std::vector<int> storage = TRowMover(g).RealColumnStorage();
     std::vector<TItemPtr> fresh;
     int taken = 0;
-    for (int r = FromRow; r <= ToRow && d + taken < RowCount(); ++r) {
+    for (int r = FromRow; r <= ToRow && d + taken < g.RowCount(); ++r) {
         if (std::binary_search(hiddenInRange.begin(), hiddenInRange.end(), r)) continue;
         auto item = std::make_unique<TGridItem>();
         item->SetIdx(r);
-        TRowMover(*this).TakeRowIntoItem(d + taken, *item, storage);
+        TRowMover(g).TakeRowIntoItem(d + taken, *item, storage);
         fresh.push_back(std::move(item));
         ++taken;
     }
@@ -320,49 +324,50 @@ void TExtStringGrid::HideRows(int FromRow, int ToRow)
     }
     while (j < fresh.size()) merged.push_back(std::move(fresh[j++]));
     items = std::move(merged);
-    TRowMover(*this).RemoveVacatedRows(d, taken);
-    EndUpdate();
+    TRowMover(g).RemoveVacatedRows(d, taken);
+    g.EndUpdate();
 }
 
-void TExtStringGrid::HideRowsEx(int FromRow, int ToRow)
+void TExtGridRowsColumns::HideRowsEx(int FromRow, int ToRow)
 {
     if (IsHiddenRow(FromRow) || ToRow < FromRow) return;
     HideRows(FromRow, ToRow);
 }
 
-void TExtStringGrid::HideRowList(const TIntList& List)
+void TExtGridRowsColumns::HideRowList(const TIntList& List)
 {
+    TExtStringGrid& g = Grid();
     std::vector<int> rows = List.Values();
     // A filter never hides every row.
-    if (!rows.empty() && static_cast<int>(rows.size()) == RowCount()) rows.erase(rows.begin());
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= RowCount(); }),
+    if (!rows.empty() && static_cast<int>(rows.size()) == g.RowCount()) rows.erase(rows.begin());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&g](int r) { return r < 0 || r >= g.RowCount(); }),
                rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
     ClearHiddenRowLookup();
     if (rows.empty()) {
-        ++FHiddenRows->FilterLevel;
+        ++g.FHiddenRows->FilterLevel;
         return;
     }
-    BeginUpdate();
-    const std::vector<int> storage = TRowMover(*this).RealColumnStorage();
+    g.BeginUpdate();
+    const std::vector<int> storage = TRowMover(g).RealColumnStorage();
     for (int r : rows) {
         auto item = std::make_unique<TGridItem>();
         item->SetIdx(r);
-        item->SetLevel(FHiddenRows->FilterLevel);
+        item->SetLevel(g.FHiddenRows->FilterLevel);
         item->SetFilterRecord(true);
-        TRowMover(*this).TakeRowIntoItem(r, *item, storage);
-        FHiddenRows->Items.push_back(std::move(item));
+        TRowMover(g).TakeRowIntoItem(r, *item, storage);
+        g.FHiddenRows->Items.push_back(std::move(item));
     }
-    ++FHiddenRows->FilterLevel;
+    ++g.FHiddenRows->FilterLevel;
 
-    const int total = RowCount();
+    const int total = g.RowCount();
     const int first = rows.front();
     std::vector<int> heights;
     heights.reserve(static_cast<std::size_t>(total - first));
-    for (int r = first; r < total; ++r) heights.push_back(RowHeights(r));
+    for (int r = first; r < total; ++r) heights.push_back(g.RowHeights(r));
     const int cols = static_cast<int>(storage.size());
     if (PreferRowMoves(static_cast<int>(rows.size()), total, first, cols)) {
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it) TRowMover(*this).MoveStoredRow(*it, total - 1);
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) TRowMover(g).MoveStoredRow(*it, total - 1);
     } else {
         // One pass: the rows that stay move up over the gaps.
         std::size_t next = 0;
@@ -373,21 +378,21 @@ void TExtStringGrid::HideRowList(const TIntList& List)
                 continue;
             }
             for (int s : storage) {
-                SetGridCell(s, target, GetGridCell(s, r));
-                SetCellPropsDirect(s, target, GetCellPropsDirect(s, r));
+                g.SetGridCell(s, target, g.GetGridCell(s, r));
+                g.SetCellPropsDirect(s, target, g.GetCellPropsDirect(s, r));
             }
             ++target;
         }
         for (int r = target; r < total; ++r)
             for (int s : storage) {
-                SetGridCell(s, r, "");
-                SetCellPropsDirect(s, r, nullptr);
+                g.SetGridCell(s, r, "");
+                g.SetCellPropsDirect(s, r, nullptr);
             }
     }
-    const bool disjunct = MouseActions().DisjunctRowSelect();
-    MouseActions().SetDisjunctRowSelectDirect(false);
-    SetRowCount(total - static_cast<int>(rows.size()));
-    MouseActions().SetDisjunctRowSelectDirect(disjunct);
+    const bool disjunct = g.MouseActions().DisjunctRowSelect();
+    g.MouseActions().SetDisjunctRowSelectDirect(false);
+    g.SetRowCount(total - static_cast<int>(rows.size()));
+    g.MouseActions().SetDisjunctRowSelectDirect(disjunct);
     std::size_t next = 0;
     int target = first;
     for (int r = first; r < total; ++r) {
@@ -396,39 +401,40 @@ void TExtStringGrid::HideRowList(const TIntList& List)
             continue;
         }
         int h = heights[static_cast<std::size_t>(r - first)];
-        if (RowHeights(target) != h) SetRowHeights(target, h);
+        if (g.RowHeights(target) != h) g.SetRowHeights(target, h);
         ++target;
     }
-    TRowMover(*this).RestampRows(first);
-    EndUpdate();
+    TRowMover(g).RestampRows(first);
+    g.EndUpdate();
 }
 
 // ----- showing
 
-void TExtStringGrid::UnHideRow(int ARow) { UnHideRows(ARow, ARow); }
+void TExtGridRowsColumns::UnHideRow(int ARow) { UnHideRows(ARow, ARow); }
 
-void TExtStringGrid::UnHideRows(int FromRow, int ToRow)
+void TExtGridRowsColumns::UnHideRows(int FromRow, int ToRow)
 {
+    TExtStringGrid& g = Grid();
     ClearHiddenRowLookup();
     if (!IsHiddenRow(FromRow)) return;
-    auto& items = FHiddenRows->Items;
+    auto& items = g.FHiddenRows->Items;
     const int d = FromRow - CountBelow(items, FromRow);
     std::vector<TGridItem*> shown;
     for (const auto& item : items)
         if (item->Idx() >= FromRow && item->Idx() <= ToRow) shown.push_back(item.get());
     std::stable_sort(shown.begin(), shown.end(),
                      [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
-    BeginUpdate();
-    const std::vector<int> storage = TRowMover(*this).RealColumnStorage();
+    g.BeginUpdate();
+    const std::vector<int> storage = TRowMover(g).RealColumnStorage();
     // Runs of consecutive real rows go in as one block.
     std::size_t i = 0;
     while (i < shown.size()) {
         std::size_t run = 1;
         while (i + run < shown.size() && shown[i + run]->Idx() == shown[i]->Idx() + static_cast<int>(run)) ++run;
-        const int at = std::min(d + (shown[i]->Idx() - FromRow), RowCount());
-        TRowMover(*this).InsertVacantRows(at, static_cast<int>(run));
+        const int at = std::min(d + (shown[i]->Idx() - FromRow), g.RowCount());
+        TRowMover(g).InsertVacantRows(at, static_cast<int>(run));
         for (std::size_t k = 0; k < run; ++k)
-            TRowMover(*this).PutItemIntoRow(at + static_cast<int>(k), *shown[i + k], storage);
+            TRowMover(g).PutItemIntoRow(at + static_cast<int>(k), *shown[i + k], storage);
         i += run;
     }
     std::vector<TItemPtr> kept;
@@ -437,12 +443,12 @@ void TExtStringGrid::UnHideRows(int FromRow, int ToRow)
         if (std::find(shown.begin(), shown.end(), item.get()) == shown.end()) kept.push_back(std::move(item));
     items = std::move(kept);
     ClearHiddenRowLookup();
-    EndUpdate();
+    g.EndUpdate();
 }
 
-void TExtStringGrid::UnHideRowsAll()
+void TExtGridRowsColumns::UnHideRowsAll()
 {
-    auto& items = FHiddenRows->Items;
+    auto& items = Grid().FHiddenRows->Items;
     while (!items.empty()) {
         const int first = items.front()->Idx();
         int last = first;
@@ -454,10 +460,11 @@ void TExtStringGrid::UnHideRowsAll()
     ClearHiddenRowLookup();
 }
 
-void TExtStringGrid::UnHideRowList()
+void TExtGridRowsColumns::UnHideRowList()
 {
-    const int level = FHiddenRows->FilterLevel - 1;
-    auto& items = FHiddenRows->Items;
+    TExtStringGrid& g = Grid();
+    const int level = g.FHiddenRows->FilterLevel - 1;
+    auto& items = g.FHiddenRows->Items;
     std::vector<TItemPtr> levelItems;
     std::vector<TItemPtr> kept;
     // Rows hidden by HideRows or by contracted nodes also carry level 0; they stay in the
@@ -469,34 +476,35 @@ void TExtStringGrid::UnHideRowList()
                      [](const TItemPtr& a, const TItemPtr& b) { return a->Idx() < b->Idx(); });
     ClearHiddenRowLookup();
     if (levelItems.empty()) return;
-    BeginUpdate();
+    g.BeginUpdate();
     std::vector<int> positions;
     for (const auto& item : levelItems) positions.push_back(item->Idx());
     std::vector<TGridItem*> placed;
     for (const auto& item : levelItems) placed.push_back(item.get());
     // Filter positions count the displayed rows of that time, the floating footer's last
     // row among them; the footer row stays last.
-    TRowMover(*this).PlaceItemsInRows(positions, placed);
-    EndUpdate();
+    TRowMover(g).PlaceItemsInRows(positions, placed);
+    g.EndUpdate();
 }
 
-void TExtStringGrid::RestoreAllHiddenRows()
+void TExtGridRowsColumns::RestoreAllHiddenRows()
 {
-    auto& items = FHiddenRows->Items;
+    TExtStringGrid& g = Grid();
+    auto& items = g.FHiddenRows->Items;
     ClearHiddenRowLookup();
     if (items.empty()) return;
     std::vector<TItemPtr> all = std::move(items);
     items.clear();
     std::stable_sort(all.begin(), all.end(), [](const TItemPtr& a, const TItemPtr& b) { return a->Idx() < b->Idx(); });
-    BeginUpdate();
+    g.BeginUpdate();
     std::vector<int> positions;
     std::vector<TGridItem*> placed;
     for (const auto& item : all) {
         positions.push_back(item->Idx());
         placed.push_back(item.get());
     }
-    TRowMover(*this).PlaceItemsInRows(positions, placed);
-    EndUpdate();
+    TRowMover(g).PlaceItemsInRows(positions, placed);
+    g.EndUpdate();
 }
 
 // Positions count the displayed rows of the time the records were made, the floating

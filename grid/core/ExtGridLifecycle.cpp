@@ -262,11 +262,12 @@ void TExtStringGrid::SetBounds(int ALeft, int ATop, int AWidth, int AHeight)
     TBaseGrid::SetBounds(ALeft, ATop, AWidth, AHeight);
 }
 
-void TExtStringGrid::SetBorderColor(gfx::TColor v)
+void TExtGridLook::SetBorderColor(gfx::TColor v)
 {
-    if (FBorderColor == v) return;
-    FBorderColor = v;
-    if (Parent() != nullptr && Parent()->HandleAllocated()) TBaseGrid::Invalidate();
+    TExtStringGrid& g = Grid();
+    if (g.FBorderColor == v) return;
+    g.FBorderColor = v;
+    if (g.Parent() != nullptr && g.Parent()->HandleAllocated()) g.TBaseGrid::Invalidate();
 }
 
 void TExtStringGrid::SetHeaderGradientColor(gfx::TColor& field, gfx::TColor v)
@@ -276,10 +277,11 @@ void TExtStringGrid::SetHeaderGradientColor(gfx::TColor& field, gfx::TColor v)
     Invalidate();
 }
 
-void TExtStringGrid::SetScrollBarAlways(TScrollBarAlways v)
+void TExtGridChrome::SetScrollBarAlways(TScrollBarAlways v)
 {
-    FScrollBarAlways = v;
-    ApplyScrollBarAlways(true);
+    TExtStringGrid& g = Grid();
+    g.FScrollBarAlways = v;
+    g.ApplyScrollBarAlways(true);
 }
 
 void TExtStringGrid::ApplyScrollBarAlways(bool HideUnneeded)

@@ -14,19 +14,19 @@ const char* const MarkTag = "e";
 
 }  // namespace
 
-std::string TExtStringGrid::HilightText(bool DoCase, const std::string& S, const std::string& Text)
+std::string TExtGridCellFormatting::HilightText(bool DoCase, const std::string& S, const std::string& Text)
 {
     return InsertHtmlMarks(S, Text, HilightTag, false, DoCase);
 }
 
-std::string TExtStringGrid::UnHilightText(const std::string& S) { return RemoveHtmlMarks(S, HilightTag); }
+std::string TExtGridCellFormatting::UnHilightText(const std::string& S) { return RemoveHtmlMarks(S, HilightTag); }
 
-std::string TExtStringGrid::MarkText(bool DoCase, const std::string& S, const std::string& Text)
+std::string TExtGridCellFormatting::MarkText(bool DoCase, const std::string& S, const std::string& Text)
 {
     return InsertHtmlMarks(S, Text, MarkTag, false, DoCase);
 }
 
-std::string TExtStringGrid::UnMarkText(const std::string& S) { return RemoveHtmlMarks(S, MarkTag); }
+std::string TExtGridCellFormatting::UnMarkText(const std::string& S) { return RemoveHtmlMarks(S, MarkTag); }
 
 namespace {
 
@@ -94,95 +94,118 @@ rtl::TRect GridRange(TExtStringGrid& g, bool DoFixed, bool WithHidden)
 
 }  // namespace
 
-void TExtStringGrid::HilightInCell(bool DoCase, int Col, int Row, const std::string& HiText, bool FullText)
+void TExtGridCellFormatting::HilightInCell(bool DoCase, int Col, int Row, const std::string& HiText, bool FullText)
 {
-    MarkCells(*this, HilightTag, DoCase, FullText, HiText, rtl::TRect{Col, Row, Col, Row});
+    MarkCells(Grid(), HilightTag, DoCase, FullText, HiText, rtl::TRect{Col, Row, Col, Row});
 }
 
-void TExtStringGrid::HilightInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText, bool FullText)
+void TExtGridCellFormatting::HilightInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText, bool FullText)
 {
-    MarkCells(*this, HilightTag, DoCase, FullText, HiText, ColumnRange(*this, DoFixed, Col));
+    TExtStringGrid& g = Grid();
+    MarkCells(g, HilightTag, DoCase, FullText, HiText, ColumnRange(g, DoFixed, Col));
 }
 
-void TExtStringGrid::HilightInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText, bool FullText)
+void TExtGridCellFormatting::HilightInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText, bool FullText)
 {
-    MarkCells(*this, HilightTag, DoCase, FullText, HiText, RowRange(*this, DoFixed, Row, false));
+    TExtStringGrid& g = Grid();
+    MarkCells(g, HilightTag, DoCase, FullText, HiText, RowRange(g, DoFixed, Row, false));
 }
 
 // Highlighting the grid reaches the hidden columns among the normal ones.
-void TExtStringGrid::HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText, bool FullText)
+void TExtGridCellFormatting::HilightInGrid(bool DoFixed, bool DoCase, const std::string& HiText, bool FullText)
 {
-    rtl::TRect cells = GridRange(*this, DoFixed, !DoFixed);
-    MarkCells(*this, HilightTag, DoCase, FullText, HiText, cells);
+    TExtStringGrid& g = Grid();
+    rtl::TRect cells = GridRange(g, DoFixed, !DoFixed);
+    MarkCells(g, HilightTag, DoCase, FullText, HiText, cells);
 }
 
-void TExtStringGrid::UnHilightInCell(int Col, int Row)
+void TExtGridCellFormatting::UnHilightInCell(int Col, int Row)
 {
-    UnMarkCells(*this, HilightTag, rtl::TRect{Col, Row, Col, Row});
+    UnMarkCells(Grid(), HilightTag, rtl::TRect{Col, Row, Col, Row});
 }
-void TExtStringGrid::UnHilightInCol(bool DoFixed, int Col)
+void TExtGridCellFormatting::UnHilightInCol(bool DoFixed, int Col)
 {
-    UnMarkCells(*this, HilightTag, ColumnRange(*this, DoFixed, Col));
+    TExtStringGrid& g = Grid();
+    UnMarkCells(g, HilightTag, ColumnRange(g, DoFixed, Col));
 }
-void TExtStringGrid::UnHilightInRow(bool DoFixed, int Row)
+void TExtGridCellFormatting::UnHilightInRow(bool DoFixed, int Row)
 {
-    UnMarkCells(*this, HilightTag, RowRange(*this, DoFixed, Row, true));
+    TExtStringGrid& g = Grid();
+    UnMarkCells(g, HilightTag, RowRange(g, DoFixed, Row, true));
 }
-void TExtStringGrid::UnHilightInGrid(bool DoFixed) { UnMarkCells(*this, HilightTag, GridRange(*this, DoFixed, true)); }
-
-void TExtStringGrid::MarkInCell(bool DoCase, int Col, int Row, const std::string& HiText)
+void TExtGridCellFormatting::UnHilightInGrid(bool DoFixed)
 {
-    MarkCells(*this, MarkTag, DoCase, false, HiText, rtl::TRect{Col, Row, Col, Row});
-}
-
-void TExtStringGrid::MarkInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText)
-{
-    MarkCells(*this, MarkTag, DoCase, false, HiText, ColumnRange(*this, DoFixed, Col));
+    TExtStringGrid& g = Grid();
+    UnMarkCells(g, HilightTag, GridRange(g, DoFixed, true));
 }
 
-void TExtStringGrid::MarkInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText)
+void TExtGridCellFormatting::MarkInCell(bool DoCase, int Col, int Row, const std::string& HiText)
 {
-    MarkCells(*this, MarkTag, DoCase, false, HiText, RowRange(*this, DoFixed, Row, false));
+    MarkCells(Grid(), MarkTag, DoCase, false, HiText, rtl::TRect{Col, Row, Col, Row});
 }
 
-void TExtStringGrid::MarkInGrid(bool DoFixed, bool DoCase, const std::string& HiText)
+void TExtGridCellFormatting::MarkInCol(bool DoFixed, bool DoCase, int Col, const std::string& HiText)
 {
-    MarkCells(*this, MarkTag, DoCase, false, HiText, GridRange(*this, DoFixed, false));
+    TExtStringGrid& g = Grid();
+    MarkCells(g, MarkTag, DoCase, false, HiText, ColumnRange(g, DoFixed, Col));
 }
 
-void TExtStringGrid::UnMarkInCell(int Col, int Row) { UnMarkCells(*this, MarkTag, rtl::TRect{Col, Row, Col, Row}); }
-void TExtStringGrid::UnMarkInCol(bool DoFixed, int Col)
+void TExtGridCellFormatting::MarkInRow(bool DoFixed, bool DoCase, int Row, const std::string& HiText)
 {
-    UnMarkCells(*this, MarkTag, ColumnRange(*this, DoFixed, Col));
+    TExtStringGrid& g = Grid();
+    MarkCells(g, MarkTag, DoCase, false, HiText, RowRange(g, DoFixed, Row, false));
 }
-void TExtStringGrid::UnMarkInRow(bool DoFixed, int Row)
+
+void TExtGridCellFormatting::MarkInGrid(bool DoFixed, bool DoCase, const std::string& HiText)
 {
-    UnMarkCells(*this, MarkTag, RowRange(*this, DoFixed, Row, true));
+    TExtStringGrid& g = Grid();
+    MarkCells(g, MarkTag, DoCase, false, HiText, GridRange(g, DoFixed, false));
 }
-void TExtStringGrid::UnMarkInGrid(bool DoFixed) { UnMarkCells(*this, MarkTag, GridRange(*this, DoFixed, true)); }
+
+void TExtGridCellFormatting::UnMarkInCell(int Col, int Row)
+{
+    UnMarkCells(Grid(), MarkTag, rtl::TRect{Col, Row, Col, Row});
+}
+void TExtGridCellFormatting::UnMarkInCol(bool DoFixed, int Col)
+{
+    TExtStringGrid& g = Grid();
+    UnMarkCells(g, MarkTag, ColumnRange(g, DoFixed, Col));
+}
+void TExtGridCellFormatting::UnMarkInRow(bool DoFixed, int Row)
+{
+    TExtStringGrid& g = Grid();
+    UnMarkCells(g, MarkTag, RowRange(g, DoFixed, Row, true));
+}
+void TExtGridCellFormatting::UnMarkInGrid(bool DoFixed)
+{
+    TExtStringGrid& g = Grid();
+    UnMarkCells(g, MarkTag, GridRange(g, DoFixed, true));
+}
 
 // --- checking
 
-bool TExtStringGrid::CheckCell(int Col, int Row)
+bool TExtGridCellFormatting::CheckCell(int Col, int Row)
 {
-    auto* checker = dynamic_cast<TExtStringGridCheck*>(CellChecker());
+    TExtStringGrid& g = Grid();
+    auto* checker = dynamic_cast<TExtStringGridCheck*>(g.CellChecker());
     if (checker == nullptr) return true;
-    const std::string unmarked = UnMarkText(GetCellEx(Col, Row));
-    if (checker->GotoCell()) MoveColRow(Col, Row, true, true);
+    const std::string unmarked = UnMarkText(g.GetCellEx(Col, Row));
+    if (checker->GotoCell()) g.MoveColRow(Col, Row, true, true);
     std::string text = unmarked;
     if (checker->UseCorrect()) text = checker->Correct(Col, Row, unmarked);
     if (checker->UseMarkError()) text = checker->MarkError(Col, Row, unmarked);
-    SetCellEx(Col, Row, text);
+    g.SetCellEx(Col, Row, text);
     return text == unmarked;
 }
 
-bool TExtStringGrid::CheckCells(int FromCol, int FromRow, int ToCol, int ToRow)
+bool TExtGridCellFormatting::CheckCells(int FromCol, int FromRow, int ToCol, int ToRow)
 {
-    auto* checker = dynamic_cast<TExtStringGridCheck*>(CellChecker());
+    TExtStringGrid& g = Grid();
+    auto* checker = dynamic_cast<TExtStringGridCheck*>(g.CellChecker());
     if (checker == nullptr) return true;
     checker->StartCheck();
-    const int savedRow = Row();
-    const int savedCol = Col();
+    const int savedRow = g.Row();
+    const int savedCol = g.Col();
     bool allClean = true;
     for (int r = FromRow; r <= ToRow; ++r) {
         for (int c = FromCol; c <= ToCol; ++c) {
@@ -193,27 +216,27 @@ bool TExtStringGrid::CheckCells(int FromCol, int FromRow, int ToCol, int ToRow)
     }
     checker->StopCheck();
     if (checker->GotoCell()) {
-        SetRow(savedRow);
-        SetCol(savedCol);
+        g.SetRow(savedRow);
+        g.SetCol(savedCol);
     }
     return allClean;
 }
 
-bool TExtStringGrid::CheckCol(bool DoFixed, int Col)
+bool TExtGridCellFormatting::CheckCol(bool DoFixed, int Col)
 {
-    const rtl::TRect r = ColumnRange(*this, DoFixed, Col);
+    const rtl::TRect r = ColumnRange(Grid(), DoFixed, Col);
     return CheckCells(r.Left, r.Top, r.Right, r.Bottom);
 }
 
-bool TExtStringGrid::CheckRow(bool DoFixed, int Row)
+bool TExtGridCellFormatting::CheckRow(bool DoFixed, int Row)
 {
-    const rtl::TRect r = RowRange(*this, DoFixed, Row, false);
+    const rtl::TRect r = RowRange(Grid(), DoFixed, Row, false);
     return CheckCells(r.Left, r.Top, r.Right, r.Bottom);
 }
 
-bool TExtStringGrid::CheckGrid(bool DoFixed)
+bool TExtGridCellFormatting::CheckGrid(bool DoFixed)
 {
-    const rtl::TRect r = GridRange(*this, DoFixed, false);
+    const rtl::TRect r = GridRange(Grid(), DoFixed, false);
     return CheckCells(r.Left, r.Top, r.Right, r.Bottom);
 }
 

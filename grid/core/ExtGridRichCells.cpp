@@ -29,9 +29,9 @@ bool RichCellSelected(TExtStringGrid& grid, int ACol, int ARow)
 
 // The displayed text: RTF is read as rich text, any other text as plain text, and an empty
 // cell empties the control.
-void TExtStringGrid::CellToRich(int ACol, int ARow, ui::TRichEdit& RichEdit)
+void TExtGridCellFormatting::CellToRich(int ACol, int ARow, ui::TRichEdit& RichEdit)
 {
-    const std::string text = GetCellEx(ACol, ARow);
+    const std::string text = Grid().GetCellEx(ACol, ARow);
     if (text.empty()) {
         RichEdit.Clear();
         return;
@@ -39,38 +39,40 @@ void TExtStringGrid::CellToRich(int ACol, int ARow, ui::TRichEdit& RichEdit)
     RichEdit.SetRtfText(text);
 }
 
-std::string TExtStringGrid::RichToString(ui::TRichEdit& RichEdit)
+std::string TExtGridCellFormatting::RichToString(ui::TRichEdit& RichEdit)
 {
-    return HasState(rtl::csDestroying) ? std::string() : RichEdit.RtfText();
+    return Grid().HasState(rtl::csDestroying) ? std::string() : RichEdit.RtfText();
 }
 
-void TExtStringGrid::RichToCell(int ACol, int ARow, ui::TRichEdit& RichEdit)
+void TExtGridCellFormatting::RichToCell(int ACol, int ARow, ui::TRichEdit& RichEdit)
 {
-    SetCellEx(ACol, ARow, RichToString(RichEdit));
+    Grid().SetCellEx(ACol, ARow, RichToString(RichEdit));
 }
 
-TExtRichEdit& TExtStringGrid::RichEdit()
+TExtRichEdit& TExtGridCellFormatting::RichEdit()
 {
-    TExtRichEdit*& edit = PaintPart().FRichEdit;
+    TExtStringGrid& g = Grid();
+    TExtRichEdit*& edit = g.PaintPart().FRichEdit;
     if (edit == nullptr) {
-        edit = new TExtRichEdit(this);
+        edit = new TExtRichEdit(&g);
         edit->SetVisible(false);
         edit->SetBounds(0, 0, 0, 0);
-        edit->SetParent(this);
+        edit->SetParent(&g);
         SetWindowTransparentStyle(edit);
     }
     return *edit;
 }
 
-TExtRichEdit& TExtStringGrid::InplaceRichEdit()
+TExtRichEdit& TExtGridCellFormatting::InplaceRichEdit()
 {
-    TExtRichEdit*& edit = PaintPart().FInplaceRichEdit;
+    TExtStringGrid& g = Grid();
+    TExtRichEdit*& edit = g.PaintPart().FInplaceRichEdit;
     if (edit == nullptr) {
-        edit = new TExtRichEdit(this);
+        edit = new TExtRichEdit(&g);
         edit->SetVisible(false);
-        edit->SetParent(this);
-        edit->OnSelectionChange = [this](rtl::TObject*) {
-            if (OnRichEditSelectionChange) OnRichEditSelectionChange(this);
+        edit->SetParent(&g);
+        edit->OnSelectionChange = [&g](rtl::TObject*) {
+            if (g.OnRichEditSelectionChange) g.OnRichEditSelectionChange(&g);
         };
     }
     return *edit;
@@ -78,39 +80,46 @@ TExtRichEdit& TExtStringGrid::InplaceRichEdit()
 
 // The rich edits are components the grid owns and frees after its own state: asking whether
 // they exist never makes the painting state anew.
-bool TExtStringGrid::HasRichEdit() const { return FPaintPart != nullptr && PaintPart().FRichEdit != nullptr; }
-
-bool TExtStringGrid::HasInplaceRichEdit() const
+bool TExtGridCellFormatting::HasRichEdit() const
 {
-    return FPaintPart != nullptr && PaintPart().FInplaceRichEdit != nullptr;
+    const TExtStringGrid& g = Grid();
+    return g.FPaintPart != nullptr && g.PaintPart().FRichEdit != nullptr;
 }
 
-rtl::TPoint TExtStringGrid::XYRTFOffset() const { return PaintPart().FXYRTFOffset; }
-
-void TExtStringGrid::SetXYRTFOffset(const rtl::TPoint& Value)
+bool TExtGridCellFormatting::HasInplaceRichEdit() const
 {
-    PaintPart().FXYRTFOffset = Value;
-    Invalidate();
+    const TExtStringGrid& g = Grid();
+    return g.FPaintPart != nullptr && g.PaintPart().FInplaceRichEdit != nullptr;
+}
+
+rtl::TPoint TExtGridCellFormatting::XYRTFOffset() const { return Grid().PaintPart().FXYRTFOffset; }
+
+void TExtGridCellFormatting::SetXYRTFOffset(const rtl::TPoint& Value)
+{
+    TExtStringGrid& g = Grid();
+    g.PaintPart().FXYRTFOffset = Value;
+    g.Invalidate();
 }
 
 
-void TExtStringGrid::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, const rtl::TRect& ARect)
+void TExtGridCellFormatting::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, const rtl::TRect& ARect)
 {
     RenderCellRTF(ACol, ARow, Canvas, ARect, gfx::ScreenPixelsPerInch);
 }
 
-void TExtStringGrid::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, const rtl::TRect& ARect,
+void TExtGridCellFormatting::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, const rtl::TRect& ARect,
                                    int PixelsPerInch)
 {
-    if (HasState(rtl::csDesigning)) return;
+    TExtStringGrid& g = Grid();
+    if (g.HasState(rtl::csDesigning)) return;
     TExtRichEdit& edit = RichEdit();
     CellToRich(ACol, ARow, edit);
     ui::TRichDrawOptions options;
-    options.WordWrap = WordWrap();
+    options.WordWrap = g.WordWrap();
     options.PixelsPerInch = PixelsPerInch > 0 ? PixelsPerInch : gfx::ScreenPixelsPerInch;
     const bool screen = options.PixelsPerInch == gfx::ScreenPixelsPerInch;
-    if (screen && !SelectionRTFKeep() && SelectionTextColor() != gfx::clNone && RichCellSelected(*this, ACol, ARow))
-        options.TextColor = SelectionTextColor();
+    if (screen && !g.SelectionRTFKeep() && g.SelectionTextColor() != gfx::clNone && RichCellSelected(g, ACol, ARow))
+        options.TextColor = g.SelectionTextColor();
     const rtl::TPoint offset = XYRTFOffset();
     const int ox = offset.X * options.PixelsPerInch / gfx::ScreenPixelsPerInch;
     const int oy = offset.Y * options.PixelsPerInch / gfx::ScreenPixelsPerInch;

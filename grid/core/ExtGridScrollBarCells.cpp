@@ -11,66 +11,74 @@ namespace grid {
 // The record keeps the position in CellIndex, the page size in CellAngle, the range in
 // CellErrFrom and whether the range follows the text in CellBoolean.
 
-void TExtStringGrid::AddScrollBar(int ACol, int ARow, bool AutoRange)
+void TExtGridCellGraphics::AddScrollBar(int ACol, int ARow, bool AutoRange)
 {
-    TCellGraphic* g = CreateCellGraphic(ACol, ARow);
+    TExtStringGrid& sg = Grid();
+    TCellGraphic* g = sg.CreateCellGraphic(ACol, ARow);
     g->SetCellType(ctScrollbar);
     g->SetCellIndex(0);
     g->SetCellAngle(0);
     g->SetCellErrFrom(100);
     g->SetCellBoolean(AutoRange);
-    if (AutoRange) UpdateAutoRangeScroll(ACol, ARow);
+    if (AutoRange) sg.UpdateAutoRangeScroll(ACol, ARow);
 }
 
-bool TExtStringGrid::HasScrollBar(int ACol, int ARow)
+bool TExtGridCellGraphics::HasScrollBar(int ACol, int ARow)
 {
-    const rtl::TPoint b = BaseCell(ACol, ARow);
-    return GetCellType(b.X, b.Y) == ctScrollbar;
+    TExtStringGrid& g = Grid();
+    const rtl::TPoint b = g.BaseCell(ACol, ARow);
+    return g.GetCellType(b.X, b.Y) == ctScrollbar;
 }
 
-bool TExtStringGrid::HasAutoRangeScrollBar(int ACol, int ARow)
+bool TExtGridCellGraphics::HasAutoRangeScrollBar(int ACol, int ARow)
 {
-    const rtl::TPoint b = BaseCell(ACol, ARow);
-    const TCellGraphic* g = GetCellGraphic(b.X, b.Y);
+    TExtStringGrid& sg = Grid();
+    const rtl::TPoint b = sg.BaseCell(ACol, ARow);
+    const TCellGraphic* g = sg.GetCellGraphic(b.X, b.Y);
     return g != nullptr && g->CellType() == ctScrollbar && g->CellBoolean();
 }
 
-void TExtStringGrid::SetScrollPosition(int ACol, int ARow, int Pos)
+void TExtGridCellGraphics::SetScrollPosition(int ACol, int ARow, int Pos)
 {
-    const rtl::TPoint b = BaseCell(ACol, ARow);
-    TCellGraphic* g = GetCellGraphic(b.X, b.Y);
+    TExtStringGrid& sg = Grid();
+    const rtl::TPoint b = sg.BaseCell(ACol, ARow);
+    TCellGraphic* g = sg.GetCellGraphic(b.X, b.Y);
     if (g == nullptr || g->CellType() != ctScrollbar) return;
     g->SetCellIndex(Pos);
-    RepaintCell(ACol, ARow);
+    sg.RepaintCell(ACol, ARow);
 }
 
-int TExtStringGrid::GetScrollPosition(int ACol, int ARow)
+int TExtGridCellGraphics::GetScrollPosition(int ACol, int ARow)
 {
-    const rtl::TPoint b = BaseCell(ACol, ARow);
-    const TCellGraphic* g = GetCellGraphic(b.X, b.Y);
+    TExtStringGrid& sg = Grid();
+    const rtl::TPoint b = sg.BaseCell(ACol, ARow);
+    const TCellGraphic* g = sg.GetCellGraphic(b.X, b.Y);
     return g != nullptr && g->CellType() == ctScrollbar ? g->CellIndex() : -1;
 }
 
-void TExtStringGrid::SetScrollProp(int ACol, int ARow, TScrollProp Prop)
+void TExtGridCellGraphics::SetScrollProp(int ACol, int ARow, TScrollProp Prop)
 {
-    const rtl::TPoint b = BaseCell(ACol, ARow);
-    TCellGraphic* g = GetCellGraphic(b.X, b.Y);
+    TExtStringGrid& sg = Grid();
+    const rtl::TPoint b = sg.BaseCell(ACol, ARow);
+    TCellGraphic* g = sg.GetCellGraphic(b.X, b.Y);
     if (g == nullptr || g->CellType() != ctScrollbar) return;
     g->SetCellAngle(Prop.PageSize);
     g->SetCellErrFrom(Prop.Range);
 }
 
-TExtStringGrid::TScrollProp TExtStringGrid::GetScrollProp(int ACol, int ARow)
+TExtStringGrid::TScrollProp TExtGridCellGraphics::GetScrollProp(int ACol, int ARow)
 {
-    const rtl::TPoint b = BaseCell(ACol, ARow);
-    const TCellGraphic* g = GetCellGraphic(b.X, b.Y);
+    TExtStringGrid& sg = Grid();
+    const rtl::TPoint b = sg.BaseCell(ACol, ARow);
+    const TCellGraphic* g = sg.GetCellGraphic(b.X, b.Y);
     if (g == nullptr || g->CellType() != ctScrollbar) return {-1, -1};
     return {g->CellAngle(), g->CellErrFrom()};
 }
 
-void TExtStringGrid::RemoveScrollBar(int ACol, int ARow)
+void TExtGridCellGraphics::RemoveScrollBar(int ACol, int ARow)
 {
-    if (GetCellType(ACol, ARow) == ctScrollbar) FreeControlGraphic(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    if (g.GetCellType(ACol, ARow) == ctScrollbar) g.FreeControlGraphic(ACol, ARow);
 }
 
 // The page is the row's height and the range the height the cell's text takes in the

@@ -14,137 +14,153 @@ void RaiseInvalidColumn() { throw VIdoZovuVozir("Invalid column accessed"); }
 
 }  // namespace
 
-bool TExtStringGrid::ColSelect(int ACol)
+bool TExtGridSelection::ColSelect(int ACol)
 {
-    if (ACol < 0 || ACol >= ColCount() + NumHiddenColumns()) RaiseInvalidColumn();
-    if (static_cast<std::size_t>(ACol) >= FColSelect.size()) FColSelect.resize(static_cast<std::size_t>(ACol) + 1, 0);
-    return FColSelect[static_cast<std::size_t>(ACol)] != 0;
+    TExtStringGrid& g = Grid();
+    if (ACol < 0 || ACol >= g.ColCount() + g.NumHiddenColumns()) RaiseInvalidColumn();
+    if (static_cast<std::size_t>(ACol) >= g.FColSelect.size()) g.FColSelect.resize(static_cast<std::size_t>(ACol) + 1, 0);
+    return g.FColSelect[static_cast<std::size_t>(ACol)] != 0;
 }
 
 // Hidden columns are not counted here: only a displayed column can be flagged.
-void TExtStringGrid::SetColSelect(int ACol, bool Value)
+void TExtGridSelection::SetColSelect(int ACol, bool Value)
 {
-    if (ACol < 0 || ACol >= ColCount()) RaiseInvalidColumn();
-    const bool changes = IsColSelected(ACol) != Value;
+    TExtStringGrid& g = Grid();
+    if (ACol < 0 || ACol >= g.ColCount()) RaiseInvalidColumn();
+    const bool changes = g.IsColSelected(ACol) != Value;
     bool allow = true;
-    if (changes && OnColDisjunctSelect) OnColDisjunctSelect(this, ACol, allow);
+    if (changes && g.OnColDisjunctSelect) g.OnColDisjunctSelect(&g, ACol, allow);
     if (!allow) return;
-    if (static_cast<std::size_t>(ACol) >= FColSelect.size()) FColSelect.resize(static_cast<std::size_t>(ACol) + 1, 0);
-    if (changes) RepaintCol(ACol);
-    FColSelect[static_cast<std::size_t>(ACol)] = Value ? 1 : 0;
-    if (changes && OnColDisjunctSelected) OnColDisjunctSelected(this, ACol);
+    if (static_cast<std::size_t>(ACol) >= g.FColSelect.size()) g.FColSelect.resize(static_cast<std::size_t>(ACol) + 1, 0);
+    if (changes) g.RepaintCol(ACol);
+    g.FColSelect[static_cast<std::size_t>(ACol)] = Value ? 1 : 0;
+    if (changes && g.OnColDisjunctSelected) g.OnColDisjunctSelected(&g, ACol);
 }
 
-void TExtStringGrid::SelectRows(int RowIndex, int RCount)
+void TExtGridSelection::SelectRows(int RowIndex, int RCount)
 {
-    RCount = std::min(RCount, RowCount() - RowIndex);
-    if (MouseActions().DisjunctRowSelect()) {
-        const bool persistent = MouseActions().RowSelectPersistent();
+    TExtStringGrid& g = Grid();
+    RCount = std::min(RCount, g.RowCount() - RowIndex);
+    if (g.MouseActions().DisjunctRowSelect()) {
+        const bool persistent = g.MouseActions().RowSelectPersistent();
         for (int r = RowIndex; r < RowIndex + RCount; ++r) {
-            const int row = persistent ? RealRowIndex(r) : r;
-            if (row >= 0 && row < RowCount()) SetRowSelect(row, true);
+            const int row = persistent ? g.RealRowIndex(r) : r;
+            if (row >= 0 && row < g.RowCount()) g.SetRowSelect(row, true);
         }
     } else if (RCount > 0) {
-        SetSelection(rtl::TRect{FixedCols(), RowIndex, ColCount() - 1, RowIndex + RCount - 1});
+        g.SetSelection(rtl::TRect{g.FixedCols(), RowIndex, g.ColCount() - 1, RowIndex + RCount - 1});
     }
-    if (!RowIndicator().Empty()) RepaintCol(0);
-    FSelChange = false;
+    if (!g.RowIndicator().Empty()) g.RepaintCol(0);
+    g.FSelChange = false;
 }
 
-void TExtStringGrid::UnSelectRows(int RowIndex, int RCount)
+void TExtGridSelection::UnSelectRows(int RowIndex, int RCount)
 {
-    if (MouseActions().DisjunctRowSelect()) {
-        const bool persistent = MouseActions().RowSelectPersistent();
+    TExtStringGrid& g = Grid();
+    if (g.MouseActions().DisjunctRowSelect()) {
+        const bool persistent = g.MouseActions().RowSelectPersistent();
         for (int r = RowIndex; r < RowIndex + RCount; ++r) {
-            const int row = persistent ? RealRowIndex(r) : r;
-            if (row >= 0 && row < RowCount()) SetRowSelect(row, false);
+            const int row = persistent ? g.RealRowIndex(r) : r;
+            if (row >= 0 && row < g.RowCount()) g.SetRowSelect(row, false);
         }
     }
-    FSelChange = false;
+    g.FSelChange = false;
 }
 
-void TExtStringGrid::SelectAll() { SelectRows(FixedRows(), RowCount() - 1); }
-
-void TExtStringGrid::SelectCols(int ColIndex, int CCount)
+void TExtGridSelection::SelectAll()
 {
-    if (!MouseActions().DisjunctColSelect()) {
-        if (CCount > 0) SetSelection(rtl::TRect{ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - 1});
+    TExtStringGrid& g = Grid();
+    SelectRows(g.FixedRows(), g.RowCount() - 1);
+}
+
+void TExtGridSelection::SelectCols(int ColIndex, int CCount)
+{
+    TExtStringGrid& g = Grid();
+    if (!g.MouseActions().DisjunctColSelect()) {
+        if (CCount > 0) g.SetSelection(rtl::TRect{ColIndex, g.FixedRows(), ColIndex + CCount - 1, g.RowCount() - 1});
         return;
     }
     for (int c = ColIndex; c < ColIndex + CCount; ++c)
-        if (c >= 0 && c < ColCount()) SetColSelect(c, true);
+        if (c >= 0 && c < g.ColCount()) SetColSelect(c, true);
 }
 
-void TExtStringGrid::UnSelectCols(int ColIndex, int CCount)
+void TExtGridSelection::UnSelectCols(int ColIndex, int CCount)
 {
-    if (!MouseActions().DisjunctColSelect()) return;
+    TExtStringGrid& g = Grid();
+    if (!g.MouseActions().DisjunctColSelect()) return;
     for (int c = ColIndex; c < ColIndex + CCount; ++c)
-        if (c >= 0 && c < ColCount()) SetColSelect(c, false);
+        if (c >= 0 && c < g.ColCount()) SetColSelect(c, false);
 }
 
-void TExtStringGrid::ClearRowSelect()
+void TExtGridSelection::ClearRowSelect()
 {
-    ResetRowSelect();
-    if (!MouseActions().DisjunctRowSelect()) HideSelection();
-    Invalidate();
+    TExtStringGrid& g = Grid();
+    g.ResetRowSelect();
+    if (!g.MouseActions().DisjunctRowSelect()) HideSelection();
+    g.Invalidate();
 }
 
-void TExtStringGrid::ClearColSelect()
+void TExtGridSelection::ClearColSelect()
 {
-    for (std::size_t i = 0; i < FColSelect.size(); ++i) {
-        if (FColSelect[i] == 0) continue;
+    TExtStringGrid& g = Grid();
+    for (std::size_t i = 0; i < g.FColSelect.size(); ++i) {
+        if (g.FColSelect[i] == 0) continue;
         const int col = static_cast<int>(i);
-        RepaintCol(col);
-        FColSelect[i] = 0;
-        if (OnColDisjunctSelected) OnColDisjunctSelected(this, col);
+        g.RepaintCol(col);
+        g.FColSelect[i] = 0;
+        if (g.OnColDisjunctSelected) g.OnColDisjunctSelected(&g, col);
     }
 }
 
-bool TExtStringGrid::SelectRowRange(bool All)
+bool TExtGridSelection::SelectRowRange(bool All)
 {
-    const rtl::TRect sel = Selection();
-    if (sel.Top == FDisjunctRect.Top) return false;
+    TExtStringGrid& g = Grid();
+    const rtl::TRect sel = g.Selection();
+    if (sel.Top == g.FDisjunctRect.Top) return false;
     int bottom = sel.Bottom;
-    if (bottom >= RowCount() - FixedFooters()) bottom = RowCount() - FixedFooters() - 1;
-    const bool persistent = MouseActions().RowSelectPersistent();
+    if (bottom >= g.RowCount() - g.FixedFooters()) bottom = g.RowCount() - g.FixedFooters() - 1;
+    const bool persistent = g.MouseActions().RowSelectPersistent();
     bool changed = false;
-    for (int a = FixedRows(); a < RowCount(); ++a) {
+    for (int a = g.FixedRows(); a < g.RowCount(); ++a) {
         const bool inside = a >= sel.Top && a <= bottom;
         if (!All && !inside) continue;
-        SetRowSelect(persistent ? RealRowIndex(a) : a, inside);
-        changed = changed || FRowSelMod;
+        g.SetRowSelect(persistent ? g.RealRowIndex(a) : a, inside);
+        changed = changed || g.FRowSelMod;
     }
-    if (NumHiddenRows() > 0) Invalidate();
-    FDisjunctRect = sel;
+    if (g.NumHiddenRows() > 0) g.Invalidate();
+    g.FDisjunctRect = sel;
     return changed;
 }
 
-void TExtStringGrid::SelectColRange(bool All)
+void TExtGridSelection::SelectColRange(bool All)
 {
-    const rtl::TRect sel = Selection();
-    for (int c = FixedCols(); c < ColCount(); ++c) {
+    TExtStringGrid& g = Grid();
+    const rtl::TRect sel = g.Selection();
+    for (int c = g.FixedCols(); c < g.ColCount(); ++c) {
         const bool inside = c >= sel.Left && c <= sel.Right;
         if (All || inside) SetColSelect(c, inside);
     }
 }
 
-int TExtStringGrid::RowSelectCount()
+int TExtGridSelection::RowSelectCount()
 {
-    if (MouseActions().DisjunctRowSelect()) {
-        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(RowCount() + NumHiddenRows()), FRowSelect.size());
-        return static_cast<int>(std::count_if(FRowSelect.begin(), FRowSelect.begin() + static_cast<long>(n),
+    TExtStringGrid& g = Grid();
+    if (g.MouseActions().DisjunctRowSelect()) {
+        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(g.RowCount() + g.NumHiddenRows()), g.FRowSelect.size());
+        return static_cast<int>(std::count_if(g.FRowSelect.begin(), g.FRowSelect.begin() + static_cast<long>(n),
                                               [](int f) { return f != 0; }));
     }
-    if (!(Options() & ui::goRangeSelect)) return 0;
-    const rtl::TRect sel = Selection();
-    return std::abs(sel.Bottom - sel.Top) + (sel.Top < RowCount() ? 1 : 0);
+    if (!(g.Options() & ui::goRangeSelect)) return 0;
+    const rtl::TRect sel = g.Selection();
+    return std::abs(sel.Bottom - sel.Top) + (sel.Top < g.RowCount() ? 1 : 0);
 }
 
-int TExtStringGrid::ColSelectCount()
+int TExtGridSelection::ColSelectCount()
 {
-    if (MouseActions().DisjunctColSelect())
-        return static_cast<int>(std::count_if(FColSelect.begin(), FColSelect.end(), [](int f) { return f != 0; }));
-    const rtl::TRect sel = Selection();
+    TExtStringGrid& g = Grid();
+    if (g.MouseActions().DisjunctColSelect())
+        return static_cast<int>(std::count_if(g.FColSelect.begin(), g.FColSelect.end(), [](int f) { return f != 0; }));
+    const rtl::TRect sel = g.Selection();
     return sel.Right - sel.Left + 1;
 }
 

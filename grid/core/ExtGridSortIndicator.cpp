@@ -6,12 +6,13 @@ namespace grid {
 
 // The column does not matter: any cell of the sort row qualifies, while the grid shows
 // sort glyphs and has at least two normal rows to sort.
-bool TExtStringGrid::IsSortIndicatorCell(int ACol, int ARow)
+bool TExtGridLook::IsSortIndicatorCell(int ACol, int ARow)
 {
-    const TSortSettings& sort = SortSettings();
-    if (!sort.Show() || FixedRows() + 1 >= RowCount()) return false;
+    TExtStringGrid& g = Grid();
+    const TSortSettings& sort = g.SortSettings();
+    if (!sort.Show() || g.FixedRows() + 1 >= g.RowCount()) return false;
     const int sortRow = sort.Row();
-    if (IsMergedCell(ACol, ARow)) return sortRow >= ARow && sortRow <= ARow + CellSpan(ACol, ARow).Y;
+    if (g.IsMergedCell(ACol, ARow)) return sortRow >= ARow && sortRow <= ARow + g.CellSpan(ACol, ARow).Y;
     return ARow == sortRow;
 }
 

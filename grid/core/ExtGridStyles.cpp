@@ -272,18 +272,19 @@ void ApplyStylePreset(TExtStringGrid& g, TExtGridStyle AStyle, TColor AppColor)
 
 }  // namespace
 
-std::string TExtStringGrid::GetLookName(TGridLook ALook) { return LookTexts.at(ALook).Name; }
-std::string TExtStringGrid::GetLookCaption(TGridLook ALook) { return LookTexts.at(ALook).Caption; }
+std::string TExtGridChrome::GetLookName(TGridLook ALook) { return LookTexts.at(ALook).Name; }
+std::string TExtGridChrome::GetLookCaption(TGridLook ALook) { return LookTexts.at(ALook).Caption; }
 
-void TExtStringGrid::SetStyle(TExtGridStyle AStyle) { SetStyleAndAppColor(AStyle, N); }
+void TExtGridLook::SetStyle(TExtGridStyle AStyle) { SetStyleAndAppColor(AStyle, N); }
 
-void TExtStringGrid::SetStyleAndAppColor(TExtGridStyle AStyle, TColor AppColor)
+void TExtGridLook::SetStyleAndAppColor(TExtGridStyle AStyle, TColor AppColor)
 {
-    ResetStyleColors(*this);
+    TExtStringGrid& g = Grid();
+    ResetStyleColors(g);
     const TStylePreset& p = Presets.at(AStyle);
     if (p.Look != KeepLook) SetLook(static_cast<TGridLook>(p.Look));
-    ApplyStylePreset(*this, AStyle, AppColor);
-    Invalidate();
+    ApplyStylePreset(g, AStyle, AppColor);
+    g.Invalidate();
 }
 
 void TExtStringGrid::SetComponentStyle(TJyxStyle AStyle) { SetComponentStyleAndAppColor(AStyle, N); }
@@ -299,7 +300,10 @@ void TExtStringGrid::SetComponentStyleAndAppColor(TJyxStyle AStyle, TColor AppCo
     if (HandleAllocated()) StyleChanged();
 }
 
-void TExtStringGrid::StyleChanged() {}
+void TExtGridLook::StyleChanged()
+{
+    
+}
 
 namespace {
 
@@ -327,98 +331,102 @@ constexpr std::array<TJyxStyle, 16> OfficeThemeStyles{
 
 }  // namespace
 
-void TExtStringGrid::SetTheme(TXPColorScheme Scheme)
+void TExtGridLook::SetTheme(TXPColorScheme Scheme)
 {
+    TExtStringGrid& g = Grid();
     const TSchemeColors s = SchemeColors(Scheme);
     const bool known = Scheme == xpBlue || Scheme == xpGreen || Scheme == xpGray || Scheme == vistaAero;
-    SetHeaderGradient(*this, s.From, s.To, s.MirrorFrom, s.MirrorTo);
-    SetActiveCellColor(known ? 0x94E6FB : 0xFFFFFF);
-    SetActiveCellColorTo(known ? 0x1595EE : 0xFFD9B3);
-    ControlLook().SetFixedGradientFrom(known ? s.From : N);
-    ControlLook().SetFixedGradientTo(known ? s.To : N);
-    SearchFooter().SetColor(s.FooterColor);
-    SearchFooter().SetColorTo(s.FooterColorTo);
+    SetHeaderGradient(g, s.From, s.To, s.MirrorFrom, s.MirrorTo);
+    g.SetActiveCellColor(known ? 0x94E6FB : 0xFFFFFF);
+    g.SetActiveCellColorTo(known ? 0x1595EE : 0xFFD9B3);
+    g.ControlLook().SetFixedGradientFrom(known ? s.From : N);
+    g.ControlLook().SetFixedGradientTo(known ? s.To : N);
+    g.SearchFooter().SetColor(s.FooterColor);
+    g.SearchFooter().SetColorTo(s.FooterColorTo);
 }
 
-void TExtStringGrid::ApplyOfficeTheme()
+void TExtGridLook::ApplyOfficeTheme()
 {
-    if (IsDesigning()) return;
+    TExtStringGrid& g = Grid();
+    if (g.IsDesigning()) return;
     const TOfficeTheme theme = DetectOfficeTheme();
-    TOfficeTheme& applied = ChromePart().FOldOfficeTheme;
+    TOfficeTheme& applied = g.ChromePart().FOldOfficeTheme;
     if (theme == applied) return;
     applied = theme;
     if (theme == otUnknown) return;
-    SetComponentStyle(OfficeThemeStyles.at(theme));
+    g.SetComponentStyle(OfficeThemeStyles.at(theme));
 }
 
-void TExtStringGrid::SetAutoThemeAdapt(bool v)
+void TExtGridLook::SetAutoThemeAdapt(bool v)
 {
-    FAutoThemeAdapt = v;
-    if (v && !HasState(rtl::csLoading)) ApplyOfficeTheme();
+    TExtStringGrid& g = Grid();
+    g.FAutoThemeAdapt = v;
+    if (v && !g.HasState(rtl::csLoading)) ApplyOfficeTheme();
 }
 
-void TExtStringGrid::SetLook(TGridLook v)
+void TExtGridLook::SetLook(TGridLook v)
 {
-    if (v == FLook) return;
-    FLook = v;
-    TControlLook& look = ControlLook();
+    TExtStringGrid& g = Grid();
+    if (v == g.FLook) return;
+    g.FLook = v;
+    TControlLook& look = g.ControlLook();
     if (v != glCustom) {
         look.SetFixedGradientMirrorFrom(N);
         look.SetFixedGradientMirrorTo(N);
         look.SetFixedGradientFrom(N);
         look.SetFixedGradientTo(N);
-        SetHeaderGradient(*this, N, N, N, N);
-        SortSettings().SetHeaderColor(N);
+        SetHeaderGradient(g, N, N, N, N);
+        g.SortSettings().SetHeaderColor(N);
     }
-    const bool loading = HasState(rtl::csLoading);
+    const bool loading = g.HasState(rtl::csLoading);
     switch (v) {
     case glVista:
         SetStyle(gsWindowsVista);
-        FStyle = tsWindowsVista;
-        SetSelectionStyle(ssVista);
+        g.FStyle = tsWindowsVista;
+        g.SetSelectionStyle(ssVista);
         break;
     case glWin7:
         SetStyle(gsWindows7);
-        FStyle = tsWindows7;
-        SetSelectionStyle(ssWin7);
+        g.FStyle = tsWindows7;
+        g.SetSelectionStyle(ssWin7);
         break;
     case glOffice2007:
         SetStyle(gsOffice2007Luna);
-        FStyle = tsOffice2007Luna;
-        SetSelectionStyle(ssOffice2007);
+        g.FStyle = tsOffice2007Luna;
+        g.SetSelectionStyle(ssOffice2007);
         break;
     case glCustom:
         break;
     default: {
-        SetSelectionStyle(ssDefault);
+        g.SetSelectionStyle(ssDefault);
         if (loading) break;
         const bool plain = v == glStandard || v == glSoft || v == glClassic;
-        if (plain) SetFixedColor(BF);
+        if (plain) g.SetFixedColor(BF);
         const TColor from = plain ? BF : 0xFFFFFF;
         const TColor to = plain ? N : BF;
         look.SetFixedGradientFrom(from);
         look.SetFixedGradientTo(to);
-        SetGridFixedLineColor(0x808080);
+        g.SetGridFixedLineColor(0x808080);
         look.SetFixedGradientMirrorFrom(N);
         look.SetFixedGradientMirrorTo(N);
-        SetJyxGradientMirrorFrom(N);
-        SetJyxGradientMirrorTo(N);
-        SetGridLineColor(0xC0C0C0);
+        g.SetJyxGradientMirrorFrom(N);
+        g.SetJyxGradientMirrorTo(N);
+        g.SetGridLineColor(0xC0C0C0);
         if (plain || v == glListView) {
-            SetActiveCellColor(0x808080);
-            SetActiveCellColorTo(N);
-            SetSelectionColor(gfx::clHighlight);
-            SetSelectionTextColor(gfx::clHighlightText);
-            SearchFooter().SetColor(BF);
-            SearchFooter().SetColorTo(BF);
+            g.SetActiveCellColor(0x808080);
+            g.SetActiveCellColorTo(N);
+            g.SetSelectionColor(gfx::clHighlight);
+            g.SetSelectionTextColor(gfx::clHighlightText);
+            g.SearchFooter().SetColor(BF);
+            g.SearchFooter().SetColorTo(BF);
         } else {
-            SetActiveCellColor(0xEACAB6);
-            SetActiveCellColorTo(N);
-            SetSelectionColor(0xEACAB6);
-            SetSelectionColorTo(N);
-            SetSelectionTextColor(0);
-            SearchFooter().SetColor(JyxGradientFrom());
-            SearchFooter().SetColorTo(JyxGradientTo());
+            g.SetActiveCellColor(0xEACAB6);
+            g.SetActiveCellColorTo(N);
+            g.SetSelectionColor(0xEACAB6);
+            g.SetSelectionColorTo(N);
+            g.SetSelectionTextColor(0);
+            g.SearchFooter().SetColor(g.JyxGradientFrom());
+            g.SearchFooter().SetColorTo(g.JyxGradientTo());
             look.SetFixedGradientFrom(0xFFFFFF);
             look.SetFixedGradientTo(v == glXP ? BF : 0xC0C0C0);
             const std::array<TColor, 4> hover{0xCFD0D1, 0xBEC6C8, 0xBEC6C8, 0xABBCBF};
@@ -431,27 +439,27 @@ void TExtStringGrid::SetLook(TGridLook v)
             look.SetFixedGradientDownTo(down[1]);
             look.SetFixedGradientDownMirrorFrom(down[2]);
             look.SetFixedGradientDownMirrorTo(down[3]);
-            SetJyxGradientHoverFrom(hover[0]);
-            SetJyxGradientHoverTo(hover[1]);
-            SetJyxGradientHoverMirrorFrom(hover[2]);
-            SetJyxGradientHoverMirrorTo(hover[3]);
-            SetJyxGradientDownFrom(down[0]);
-            SetJyxGradientDownTo(down[1]);
-            SetJyxGradientDownMirrorFrom(down[2]);
-            SetJyxGradientDownMirrorTo(down[3]);
+            g.SetJyxGradientHoverFrom(hover[0]);
+            g.SetJyxGradientHoverTo(hover[1]);
+            g.SetJyxGradientHoverMirrorFrom(hover[2]);
+            g.SetJyxGradientHoverMirrorTo(hover[3]);
+            g.SetJyxGradientDownFrom(down[0]);
+            g.SetJyxGradientDownTo(down[1]);
+            g.SetJyxGradientDownMirrorFrom(down[2]);
+            g.SetJyxGradientDownMirrorTo(down[3]);
         }
         break;
     }
     }
-    SetScrollType(ssNormal);
+    g.SetScrollType(ssNormal);
     if (v != glCustom) SetBorderColor(0xB99D7F);
-    if (!HandleAllocated()) return;
-    Invalidate();
-    if (!loading) UpdateFooter();
+    if (!g.HandleAllocated()) return;
+    g.Invalidate();
+    if (!loading) g.UpdateFooter();
 }
 
 // A flat appearance from five tones; the grid keeps the tones for the painter.
-const TColorTones& TExtStringGrid::ColorTones() const { return ChromePart().FTones; }
+const TColorTones& TExtGridLook::ColorTones() const { return Grid().ChromePart().FTones; }
 
 void TExtStringGrid::SetColorTones(TColorTones ATones)
 {

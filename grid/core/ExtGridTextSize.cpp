@@ -37,45 +37,46 @@ std::vector<std::string> TextLines(const std::string& text, bool multiLine)
 
 }  // namespace
 
-rtl::TPoint TExtStringGrid::GetCellTextSize(int ACol, int ARow, bool Unbounded)
+rtl::TPoint TExtGridLook::GetCellTextSize(int ACol, int ARow, bool Unbounded)
 {
-    return CalcCellTextSize(Canvas(), ACol, ARow, Unbounded);
+    return CalcCellTextSize(Grid().Canvas(), ACol, ARow, Unbounded);
 }
 
-rtl::TPoint TExtStringGrid::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, int ARow, bool Unbounded)
+rtl::TPoint TExtGridLook::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, int ARow, bool Unbounded)
 {
+    TExtStringGrid& sg = Grid();
     // 1. The editor's text while the cell is edited, else the display text.
-    const bool editing = EditorMode() && ACol == Col() && ARow == Row() && InplaceEditor() != nullptr;
-    std::string text = editing ? InplaceEditor()->Text() : GetFormattedCell(ACol, ARow);
-    const int kind = DetectCellTextKind(text, EnableHTML());
+    const bool editing = sg.EditorMode() && ACol == sg.Col() && ARow == sg.Row() && sg.InplaceEditor() != nullptr;
+    std::string text = editing ? sg.InplaceEditor()->Text() : sg.GetFormattedCell(ACol, ARow);
+    const int kind = DetectCellTextKind(text, sg.EnableHTML());
     // 2. The cell's font.
     const int saved = ACanvas.SaveState();
     gfx::TFont savedFont;
     savedFont.Assign(&ACanvas.Font());
     ui::TGridDrawState state = 0;
     GetFontProperties(ACol, ACol, ARow, state, ACanvas.Font(), ACanvas.Brush(), true);
-    const bool fixedArea = ACol < FixedCols() || ARow < FixedRows();
-    if (fixedArea && ActiveCellShow() && ActiveCellFont().Style().Contains(gfx::fsBold))
+    const bool fixedArea = ACol < sg.FixedCols() || ARow < sg.FixedRows();
+    if (fixedArea && sg.ActiveCellShow() && sg.ActiveCellFont().Style().Contains(gfx::fsBold))
         ACanvas.Font().SetStyle(ACanvas.Font().Style() + gfx::TFontStyles{gfx::fsBold});
-    if (ZoomFactor() != 0) {
-        const int size = ACanvas.Font().Size() + ZoomFactor();
+    if (sg.ZoomFactor() != 0) {
+        const int size = ACanvas.Font().Size() + sg.ZoomFactor();
         ACanvas.Font().SetSize(size <= 0 ? 1 : size);
     }
-    if (kind == 3) text = GetCellValue(ACol, ARow);
+    if (kind == 3) text = sg.GetCellValue(ACol, ARow);
     // 3. The room.
-    rtl::TRect r = CellRect(ACol, ARow);
-    const rtl::TPoint off = XYOffset();
+    rtl::TRect r = sg.CellRect(ACol, ARow);
+    const rtl::TPoint off = sg.XYOffset();
     r.Left += off.X + 1;
     r.Top += off.Y + 1;
-    if (!XYOffsetTopLeftOnly()) {
+    if (!sg.XYOffsetTopLeftOnly()) {
         r.Right -= off.X + 1;
         r.Bottom -= off.Y;
     }
-    if (HasScrollBar(ACol, ARow)) r.Right -= 17;
-    const TControlLook& look = ControlLook();
+    if (sg.HasScrollBar(ACol, ARow)) r.Right -= 17;
+    const TControlLook& look = sg.ControlLook();
     if (look.DropDownAlwaysVisible() || look.SpinButtonsAlwaysVisible()) {
-        TEditorType editor = DefaultEditor();
-        GetCellEditorTypeEx(RealColIndex(ACol), ARow, editor);
+        TEditorType editor = sg.DefaultEditor();
+        sg.GetCellEditorTypeEx(sg.RealColIndex(ACol), ARow, editor);
         if ((look.DropDownAlwaysVisible() && ReservesDropDown(editor)) ||
             (look.SpinButtonsAlwaysVisible() && (editor == edSpinEdit || editor == edFloatSpinEdit)))
             r.Right -= 17;
@@ -88,25 +89,25 @@ rtl::TPoint TExtStringGrid::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, in
         THtmlRenderOptions o;
         o.MeasureOnly = true;
         o.ImageList = GetCellImageList(ACol, ARow);
-        o.WrapWords = !EnhTextSize();
-        o.AnchorColor = URLColor();
+        o.WrapWords = !sg.EnhTextSize();
+        o.AnchorColor = sg.URLColor();
         o.ShadowColor = 0x808080;
-        o.PictureCache = &ImageCache();
-        o.Pictures = dynamic_cast<TPictureContainer*>(PictureContainer());
+        o.PictureCache = &sg.ImageCache();
+        o.Pictures = dynamic_cast<TPictureContainer*>(sg.PictureContainer());
         THtmlRenderResult result;
         RenderHtmlText(ACanvas, text, r, o, result);
         size = {result.ContentWidth + 2, result.ContentHeight + 2};
     } else {
         // 5. Rich text: measured as its plain text in the font of its first character, and
         // at least as large as the rich edit asks to be.
-        const bool rich = kind == 2 && !HasState(rtl::csDesigning);
+        const bool rich = kind == 2 && !sg.HasState(rtl::csDesigning);
         if (rich) {
-            TExtRichEdit& edit = RichEdit();
+            TExtRichEdit& edit = sg.RichEdit();
             edit.Clear();
             edit.SetBounds(0, 0, 0, 0);
             edit.SetBounds(0, 0, r.Right - r.Left, r.Bottom - r.Top);
             edit.SetWordWrap(false);
-            CellToRich(ACol, ARow, edit);
+            sg.CellToRich(ACol, ARow, edit);
             const ui::TRichText& doc = edit.Document();
             const ui::TRichCharFormat f = doc.Formats.empty() ? edit.SelAttributes() : doc.Formats.front();
             ACanvas.Font().SetName(f.FontName);
@@ -115,15 +116,15 @@ rtl::TPoint TExtStringGrid::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, in
             text = edit.Text();
         }
         // 6. Rotation.
-        const TCellGraphic* g = GetCellGraphic(ACol, ARow);
+        const TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
         const bool rotated = g != nullptr && g->CellType() == ctRotated;
-        bool wordWrap = WordWrap();
-        GetCellWordWrap(RealColIndex(ACol), ARow, wordWrap);
+        bool wordWrap = sg.WordWrap();
+        sg.GetCellWordWrap(sg.RealColIndex(ACol), ARow, wordWrap);
         if (wordWrap) {
             // 7. Word-wrapped: the platform lays the text out in the cell's width.
             if (editing && !text.empty() && text.back() == '\n') text += 'w';
             if (Unbounded) r.Right = Unlimited;
-            if (URLShow() && !URLFull()) StripUrlScheme(text);
+            if (sg.URLShow() && !sg.URLFull()) StripUrlScheme(text);
             if (!text.empty()) {
                 rtl::TRect m = r;
                 const unsigned flags = gfx::DT_CALCRECT | gfx::DT_EDITCONTROL | gfx::DT_NOPREFIX |
@@ -133,9 +134,9 @@ rtl::TPoint TExtStringGrid::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, in
             }
         } else if (!text.empty()) {
             // 8. Line by line: the widest line by the number of lines.
-            const std::vector<std::string> lines = TextLines(text, Multilinecells());
+            const std::vector<std::string> lines = TextLines(text, sg.Multilinecells());
             for (std::string line : lines) {
-                if (URLShow() && !URLFull()) StripUrlScheme(line);
+                if (sg.URLShow() && !sg.URLFull()) StripUrlScheme(line);
                 size.X = std::max(size.X, ACanvas.TextWidth(line));
             }
             size.Y = static_cast<int>(lines.size()) * ACanvas.TextHeight("gh");
@@ -150,11 +151,11 @@ rtl::TPoint TExtStringGrid::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, in
         }
         // 10. The rich edit laid out anew at the grid's word wrap.
         if (rich) {
-            TExtRichEdit& edit = RichEdit();
+            TExtRichEdit& edit = sg.RichEdit();
             edit.SetBounds(0, 0, r.Right - r.Left, r.Bottom - r.Top);
             edit.SetWordWrap(true);
             edit.SetWordWrap(false);
-            edit.SetWordWrap(WordWrap());
+            edit.SetWordWrap(sg.WordWrap());
             SetWindowTransparentStyle(&edit);
             size.X = std::max(size.X, edit.ReqWidth());
             size.Y = std::max(size.Y, edit.ReqHeight() + 4);

@@ -289,9 +289,9 @@ void TCellPipeline::DrawHtmlCellText(TCellPaint& P, const std::string& Text, rtl
     P.TextWidth = result.ContentWidth + 2;
 }
 
-unsigned TExtStringGrid::TextVAlignFlag() const { return PaintPart().FVAlign; }
+unsigned TExtGridLook::TextVAlignFlag() const { return Grid().PaintPart().FVAlign; }
 
-int TExtStringGrid::LastTextHeight() const { return PaintPart().FLastTextHeight; }
+int TExtGridLook::LastTextHeight() const { return Grid().PaintPart().FLastTextHeight; }
 
 void TCellPipeline::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRect R, int GraphicOffset)
 {
@@ -376,23 +376,25 @@ void TCellPipeline::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRec
     if (url) c.Font().SetStyle(c.Font().Style() - gfx::TFontStyles{gfx::fsUnderline});
 }
 
-bool TExtStringGrid::SortGlyphShown(int ACol, int ARow)
+bool TExtGridLook::SortGlyphShown(int ACol, int ARow)
 {
-    const TSortSettings& s = SortSettings();
-    if (!s.Show() || FixedRows() < 1 || RowCount() - FixedRows() <= 1) return false;
-    const bool onSortRow = ARow == s.Row() || (IsMergedCell(ACol, ARow) && ARow <= s.Row() &&
-                                               ARow + CellSpan(ACol, ARow).Y >= s.Row());
+    TExtStringGrid& g = Grid();
+    const TSortSettings& s = g.SortSettings();
+    if (!s.Show() || g.FixedRows() < 1 || g.RowCount() - g.FixedRows() <= 1) return false;
+    const bool onSortRow = ARow == s.Row() || (g.IsMergedCell(ACol, ARow) && ARow <= s.Row() &&
+                                               ARow + g.CellSpan(ACol, ARow).Y >= s.Row());
     if (!onSortRow) return false;
-    if (ACol < FixedCols() && !s.FixedCols()) return false;
-    const int realCol = RealColIndex(ACol);
-    const int position = SortIndexes().FindIndex(realCol);
+    if (ACol < g.FixedCols() && !s.FixedCols()) return false;
+    const int realCol = g.RealColIndex(ACol);
+    const int position = g.SortIndexes().FindIndex(realCol);
     if (realCol == s.Column() && position <= 0) return true;
     return position == 0 || (position > 0 && s.IndexShow());
 }
 
-void TExtStringGrid::DrawSortIndicator(gfx::TCanvas& ACanvas, int ACol, int X, int Y)
+void TExtGridLook::DrawSortIndicator(gfx::TCanvas& ACanvas, int ACol, int X, int Y)
 {
-    const TSortSettings& s = SortSettings();
+    TExtStringGrid& sg = Grid();
+    const TSortSettings& s = sg.SortSettings();
     gfx::TCanvas& c = ACanvas;
     const int x = X;
     auto line = [&](gfx::TColor color, int x1, int y1, int x2, int y2) {
@@ -402,9 +404,9 @@ void TExtStringGrid::DrawSortIndicator(gfx::TCanvas& ACanvas, int ACol, int X, i
     };
     c.Pen().SetWidth(1);
     if (s.IndexShow()) {
-        const int i = SortIndexes().FindIndex(ACol);
+        const int i = sg.SortIndexes().FindIndex(ACol);
         if (i < 0) return;
-        const bool descending = SortIndexes().Items(i) < 0;
+        const bool descending = sg.SortIndexes().Items(i) < 0;
         c.Brush().SetColor(s.IndexColor());
         c.Pen().SetColor(gfx::clBlack);
         const gfx::TBitmap& glyph = descending ? s.IndexUpGlyph() : s.IndexDownGlyph();
@@ -437,7 +439,7 @@ void TExtStringGrid::DrawSortIndicator(gfx::TCanvas& ACanvas, int ACol, int X, i
             c.LineTo(x + 4, Y - 4);
         } else {
             const gfx::TBitmap& g = s.DownGlyph();
-            DrawBitmapScaledTransparent(c, g, FixedColor(), rtl::TRect{x - 4, Y - 4, x - 4 + g.Width(), Y - 4 + g.Height()},
+            DrawBitmapScaledTransparent(c, g, sg.FixedColor(), rtl::TRect{x - 4, Y - 4, x - 4 + g.Width(), Y - 4 + g.Height()},
                                         1.0);
         }
     } else {
@@ -448,7 +450,7 @@ void TExtStringGrid::DrawSortIndicator(gfx::TCanvas& ACanvas, int ACol, int X, i
             c.LineTo(x - 4, Y + 4);
         } else {
             const gfx::TBitmap& g = s.UpGlyph();
-            DrawBitmapScaledTransparent(c, g, FixedColor(), rtl::TRect{x - 4, Y - 4, x - 4 + g.Width(), Y - 4 + g.Height()},
+            DrawBitmapScaledTransparent(c, g, sg.FixedColor(), rtl::TRect{x - 4, Y - 4, x - 4 + g.Width(), Y - 4 + g.Height()},
                                         1.0);
         }
     }

@@ -78,7 +78,7 @@ bool TryPlainDecimal(std::string_view text, double& value)
 }  // namespace
 
 // The text is normalised as a financial number; empty or "-" counts as 0.
-bool TExtStringGrid::TryTextToFloat(const std::string& Text, double& Value)
+bool TExtGridCellAccess::TryTextToFloat(const std::string& Text, double& Value)
 {
     if (TryPlainDecimal(Text, Value)) return true;
     std::string number = ParseFinancialNumber(Text);
@@ -89,30 +89,35 @@ bool TExtStringGrid::TryTextToFloat(const std::string& Text, double& Value)
     return rtl::TryStrToFloat(number, Value, PointSettings());
 }
 
-double TExtStringGrid::GetFloats(int ACol, int ARow) { return FloatOfText(StripHtmlTags(GetCellEx(ACol, ARow))); }
+double TExtGridCellAccess::GetFloats(int ACol, int ARow)
+{
+    return FloatOfText(StripHtmlTags(Grid().GetCellEx(ACol, ARow)));
+}
 
 // A whole column is read this way in calculations: when nothing can change the stored text on
 // its way out (no hidden rows, no merged block, no display hooks, links or group counts, and
 // no descendant's own display text), the stored text is parsed in place instead of being
 // copied through the display path.
-double TExtStringGrid::GetAllFloats(int ACol, int ARow)
+double TExtGridCellAccess::GetAllFloats(int ACol, int ARow)
 {
-    const bool storedIsShown = ARow >= 0 && typeid(*this) == typeid(TExtStringGrid) && NumHiddenRows() == 0 &&
-                               !HasCellProperties(ACol, ARow) &&
-                               !OnGetDisplText && !OnGetDisplWideText && !URLShowInText() &&
-                               !Grouping().ShowGroupCount();
-    if (storedIsShown) return FloatOfText(CellText(ACol, ARow));
-    return FloatOfText(AllCellText(ACol, ARow));
+    TExtStringGrid& g = Grid();
+    const bool storedIsShown = ARow >= 0 && typeid(g) == typeid(TExtStringGrid) && g.NumHiddenRows() == 0 &&
+                               !g.HasCellProperties(ACol, ARow) &&
+                               !g.OnGetDisplText && !g.OnGetDisplWideText && !g.URLShowInText() &&
+                               !g.Grouping().ShowGroupCount();
+    if (storedIsShown) return FloatOfText(g.CellText(ACol, ARow));
+    return FloatOfText(g.AllCellText(ACol, ARow));
 }
 
-void TExtStringGrid::SetFloats(int ACol, int ARow, double Value)
+void TExtGridCellAccess::SetFloats(int ACol, int ARow, double Value)
 {
-    SetCellEx(ACol, ARow, rtl::Format(FFloatFormat, {Value}));
+    TExtStringGrid& g = Grid();
+    g.SetCellEx(ACol, ARow, rtl::Format(g.FFloatFormat, {Value}));
 }
 
-int TExtStringGrid::GetInts(int ACol, int ARow)
+int TExtGridCellAccess::GetInts(int ACol, int ARow)
 {
-    std::string text = rtl::Trim(StripHtmlTags(GetCellEx(ACol, ARow)));
+    std::string text = rtl::Trim(StripHtmlTags(Grid().GetCellEx(ACol, ARow)));
     if (text.empty() || text == "-") return 0;
     const rtl::TFormatSettings& fs = rtl::FormatSettings;
     bool hasSeparator = text.find(fs.DecimalSeparator) != std::string::npos ||
@@ -129,6 +134,6 @@ int TExtStringGrid::GetInts(int ACol, int ARow)
     return value;
 }
 
-void TExtStringGrid::SetInts(int ACol, int ARow, int Value) { SetCellEx(ACol, ARow, std::to_string(Value)); }
+void TExtGridCellAccess::SetInts(int ACol, int ARow, int Value) { Grid().SetCellEx(ACol, ARow, std::to_string(Value)); }
 
 }  // namespace grid

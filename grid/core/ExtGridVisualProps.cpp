@@ -31,7 +31,7 @@ bool GradientHeaderLook(TGridLook look) { return look > glClassic && look != glL
 
 }  // namespace
 
-gfx::TColor TExtStringGrid::BlendColorsPercent(gfx::TColor c1, gfx::TColor c2, int Percent)
+gfx::TColor TExtGridLook::BlendColorsPercent(gfx::TColor c1, gfx::TColor c2, int Percent)
 {
     if (Percent >= 100) return c1;
     if (Percent <= 0 || c1 == clGridNone) return c2;
@@ -49,39 +49,43 @@ gfx::TColor TExtStringGrid::BlendColorsPercent(gfx::TColor c1, gfx::TColor c2, i
     return result;
 }
 
-gfx::TColor TExtStringGrid::SelectionMixColor(gfx::TColor CellColor)
+gfx::TColor TExtGridLook::SelectionMixColor(gfx::TColor CellColor)
 {
-    if (CellColor == Color() || !FSelectionColorMixer) return FSelectionColor;
-    return BlendColorsPercent(FSelectionColor, CellColor, FSelectionColorMixerFactor);
+    TExtStringGrid& g = Grid();
+    if (CellColor == g.Color() || !g.FSelectionColorMixer) return g.FSelectionColor;
+    return BlendColorsPercent(g.FSelectionColor, CellColor, g.FSelectionColorMixerFactor);
 }
 
-void TExtStringGrid::SetSelectionColorMixerFactor(int v)
+void TExtGridLook::SetSelectionColorMixerFactor(int v)
 {
+    TExtStringGrid& g = Grid();
     v = std::clamp(v, 0, 100);
-    if (v == FSelectionColorMixerFactor) return;
-    FSelectionColorMixerFactor = v;
-    Invalidate();
+    if (v == g.FSelectionColorMixerFactor) return;
+    g.FSelectionColorMixerFactor = v;
+    g.Invalidate();
 }
 
-void TExtStringGrid::SetHighlightColor(gfx::TColor v)
+void TExtGridLook::SetHighlightColor(gfx::TColor v)
 {
-    if (v == FHighlightColor) return;
-    FHighlightColor = v;
-    SetHtmlHighlightColors(FHighlightColor, FHighlightTextColor);
-    Invalidate();
+    TExtStringGrid& g = Grid();
+    if (v == g.FHighlightColor) return;
+    g.FHighlightColor = v;
+    SetHtmlHighlightColors(g.FHighlightColor, g.FHighlightTextColor);
+    g.Invalidate();
 }
 
-void TExtStringGrid::SetHighlightTextColor(gfx::TColor v)
+void TExtGridLook::SetHighlightTextColor(gfx::TColor v)
 {
-    if (v == FHighlightTextColor) return;
-    FHighlightTextColor = v;
-    SetHtmlHighlightColors(FHighlightColor, FHighlightTextColor);
-    Invalidate();
+    TExtStringGrid& g = Grid();
+    if (v == g.FHighlightTextColor) return;
+    g.FHighlightTextColor = v;
+    SetHtmlHighlightColors(g.FHighlightColor, g.FHighlightTextColor);
+    g.Invalidate();
 }
 
-bool TExtStringGrid::IsCellInSelection(int ACol, int ARow) const
+bool TExtGridLook::IsCellInSelection(int ACol, int ARow) const
 {
-    const ui::TGridRect s = Selection();
+    const ui::TGridRect s = Grid().Selection();
     return ACol >= std::min(s.Left, s.Right) && ACol <= std::max(s.Left, s.Right) &&
            ARow >= std::min(s.Top, s.Bottom) && ARow <= std::max(s.Top, s.Bottom);
 }
@@ -259,50 +263,53 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, ui::TGridDrawState&
     VA = va;
 }
 
-void TExtStringGrid::GetFontProperties(int ACol, int RCol, int ARow, ui::TGridDrawState& AState, gfx::TFont& AFont,
+void TExtGridLook::GetFontProperties(int ACol, int RCol, int ARow, ui::TGridDrawState& AState, gfx::TFont& AFont,
                                        gfx::TBrush& ABrush, bool)
 {
-    const bool fixed = IsFixed(ACol, ARow) || ACol < FixedCols() || ARow < FixedRows();
-    AFont.Assign(fixed ? FFixedFont.get() : &Font());
-    if (HasCellProperties(RCol, ARow)) {
-        const TCellProperties* p = GetCellPropsDirect(RCol, ARow);
+    TExtStringGrid& g = Grid();
+    const bool fixed = g.IsFixed(ACol, ARow) || ACol < g.FixedCols() || ARow < g.FixedRows();
+    AFont.Assign(fixed ? g.FFixedFont.get() : &g.Font());
+    if (g.HasCellProperties(RCol, ARow)) {
+        const TCellProperties* p = g.GetCellPropsDirect(RCol, ARow);
         if (p->FontColor() != clGridNone) AFont.SetColor(p->FontColor());
         if (!p->FontStyle().Empty()) AFont.SetStyle(p->FontStyle());
         if (p->FontSize() != 0) AFont.SetHeight(p->FontSize());
         if (!p->FontName().empty()) AFont.SetName(p->FontName());
     }
-    GetCellColor(RCol, ARow, AState, &ABrush, &AFont);
+    g.GetCellColor(RCol, ARow, AState, &ABrush, &AFont);
 }
 
-std::pair<ui::TAlignment, TVAlignment> TExtStringGrid::GetCellAutoAlignment(int ACol, int ARow)
+std::pair<ui::TAlignment, TVAlignment> TExtGridLook::GetCellAutoAlignment(int ACol, int ARow)
 {
-    ui::TAlignment ha = FDefaultAlignment;
-    TVAlignment va = FVAlignment;
-    if (AutoNumAlign()) {
-        std::string text = GetCellEx(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    ui::TAlignment ha = g.FDefaultAlignment;
+    TVAlignment va = g.FVAlignment;
+    if (g.AutoNumAlign()) {
+        std::string text = g.GetCellEx(ACol, ARow);
         if (!text.empty()) {
             const bool escapedFormula = text.size() > 3 && text.compare(0, 2, "|\\") == 0 && text[3] == '=';
-            if (text[0] == '=' || escapedFormula) text = GetCellValue(ACol, ARow);
+            if (text[0] == '=' || escapedFormula) text = g.GetCellValue(ACol, ARow);
             if (IsNumberKind(ClassifyNumberText(rtl::Trim(text)))) ha = ui::taRightJustify;
         }
-    } else if (HasCellProperties(ACol, ARow)) {
-        ha = GetCellPropsDirect(ACol, ARow)->Alignment();
+    } else if (g.HasCellProperties(ACol, ARow)) {
+        ha = g.GetCellPropsDirect(ACol, ARow)->Alignment();
     }
-    GetCellAlignment(RealColIndex(ACol), ARow, ha, va);
+    g.GetCellAlignment(g.RealColIndex(ACol), ARow, ha, va);
     return {ha, va};
 }
 
-std::string TExtStringGrid::GetFormattedCell(int ACol, int ARow)
+std::string TExtGridCellAccess::GetFormattedCell(int ACol, int ARow)
 {
-    std::string text = Cells(ACol, ARow);
-    if (!OnGetFloatFormat || !IsNumberKind(ClassifyNumberText(text))) return text;
+    TExtStringGrid& g = Grid();
+    std::string text = g.Cells(ACol, ARow);
+    if (!g.OnGetFloatFormat || !IsNumberKind(ClassifyNumberText(text))) return text;
     bool isFloat = true;
-    std::string format = FFloatFormat;
-    OnGetFloatFormat(this, RealColIndex(ACol), ARow, isFloat, format);
+    std::string format = g.FFloatFormat;
+    g.OnGetFloatFormat(&g, g.RealColIndex(ACol), ARow, isFloat, format);
     if (!isFloat || format.empty()) return text;
     // A format that does not fit the value leaves the text as it is stored.
     try {
-        if (FormatType() == ftExcel) {
+        if (g.FormatType() == ftExcel) {
             std::string out;
             ApplyXlsFormat(TXlsVariant(GetFloats(ACol, ARow)), format, out);
             return out;

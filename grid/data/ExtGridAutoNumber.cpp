@@ -7,25 +7,27 @@ namespace grid {
 
 // Rows FixedRows + AutoNumberStart .. the last normal row get k - FixedRows + 1 + offset;
 // descending numbering writes each number into the mirrored row, so it grows upwards.
-void TExtStringGrid::AutoNumberCol(int ACol)
+void TExtGridRowsColumns::AutoNumberCol(int ACol)
 {
-    if (RowCount() == 0) return;
-    const int last = RowCount() - FixedFooters() - 1;
-    for (int k = FixedRows() + AutoNumberStart(); k <= last; ++k) {
-        const int number = k - FixedRows() + 1 + AutoNumberOffset();
-        const int row = AutoNumberDirection() == sdAscending ? k : FixedRows() + (RowCount() - FixedFooters()) - k - 1;
-        SetCellEx(ACol, row, std::to_string(number));
+    TExtStringGrid& g = Grid();
+    if (g.RowCount() == 0) return;
+    const int last = g.RowCount() - g.FixedFooters() - 1;
+    for (int k = g.FixedRows() + g.AutoNumberStart(); k <= last; ++k) {
+        const int number = k - g.FixedRows() + 1 + g.AutoNumberOffset();
+        const int row = g.AutoNumberDirection() == sdAscending ? k : g.FixedRows() + (g.RowCount() - g.FixedFooters()) - k - 1;
+        g.SetCellEx(ACol, row, std::to_string(number));
     }
 }
 
-void TExtStringGrid::AutoNumberRow(int ARow)
+void TExtGridRowsColumns::AutoNumberRow(int ARow)
 {
-    if (ColCount() == 0) return;
-    const int last = ColCount() - FixedRightCols() - 1;
-    for (int k = FixedCols() + AutoNumberStart(); k <= last; ++k) {
-        const int number = k - FixedCols() + 1 + AutoNumberOffset();
-        const int col = AutoNumberDirection() == sdAscending ? k : FixedCols() + (ColCount() - FixedRightCols()) - k - 1;
-        SetCellEx(col, ARow, std::to_string(number));
+    TExtStringGrid& g = Grid();
+    if (g.ColCount() == 0) return;
+    const int last = g.ColCount() - g.FixedRightCols() - 1;
+    for (int k = g.FixedCols() + g.AutoNumberStart(); k <= last; ++k) {
+        const int number = k - g.FixedCols() + 1 + g.AutoNumberOffset();
+        const int col = g.AutoNumberDirection() == sdAscending ? k : g.FixedCols() + (g.ColCount() - g.FixedRightCols()) - k - 1;
+        g.SetCellEx(col, ARow, std::to_string(number));
     }
 }
 

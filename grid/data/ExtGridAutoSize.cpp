@@ -48,14 +48,15 @@ int LineCount(std::string_view Text)
 }  // namespace
 
 // Each column of the range sized to its content, then widened by Padding within the limits.
-void TExtStringGrid::AutoSizeColumns(bool DoFixedCols, int Padding)
+void TExtGridRowsColumns::AutoSizeColumns(bool DoFixedCols, int Padding)
 {
-    const int first = DoFixedCols ? 0 : FixedCols();
-    const int last = DoFixedCols ? ColCount() - 1 : ColCount() - FixedRightCols() - 1;
+    TExtStringGrid& g = Grid();
+    const int first = DoFixedCols ? 0 : g.FixedCols();
+    const int last = DoFixedCols ? g.ColCount() - 1 : g.ColCount() - g.FixedRightCols() - 1;
     for (int c = first; c <= last; ++c) {
         AutoSizeCol(c, 0);
         if (Padding != 0)
-            SetColWidths(c, TAutoSizeSteps::LimitSize(ColWidths(c) + Padding, MinColWidth(), MaxColWidth()));
+            g.SetColWidths(c, TAutoSizeSteps::LimitSize(g.ColWidths(c) + Padding, g.MinColWidth(), g.MaxColWidth()));
     }
 }
 
@@ -138,32 +139,35 @@ int TAutoSizeSteps::NodeGlyphColumnWidth()
     return glyph + deepest * node.NodeIndent();
 }
 
-void TExtStringGrid::AutoSizeCol(int ACol, int Padding)
+void TExtGridRowsColumns::AutoSizeCol(int ACol, int Padding)
 {
-    if (ACol < 0 || ACol >= ColCount()) return;
-    int width = TAutoSizeSteps(*this).AutoSizeColWidth(ACol);
+    TExtStringGrid& g = Grid();
+    if (ACol < 0 || ACol >= g.ColCount()) return;
+    int width = TAutoSizeSteps(g).AutoSizeColWidth(ACol);
     // Column 0 of a grid with nodes is never sized below the room its node glyphs need.
-    if (ACol == 0 && HasNodes()) width = std::max(width, TAutoSizeSteps(*this).NodeGlyphColumnWidth());
-    if (!(SizeGrowOnly() && ColWidths(ACol) >= width)) {
-        if (OnUpdateColumnSize) OnUpdateColumnSize(this, ACol, width);
-        SetColWidths(ACol, TAutoSizeSteps::LimitSize(width, MinColWidth(), MaxColWidth()));
+    if (ACol == 0 && g.HasNodes()) width = std::max(width, TAutoSizeSteps(g).NodeGlyphColumnWidth());
+    if (!(g.SizeGrowOnly() && g.ColWidths(ACol) >= width)) {
+        if (g.OnUpdateColumnSize) g.OnUpdateColumnSize(&g, ACol, width);
+        g.SetColWidths(ACol, TAutoSizeSteps::LimitSize(width, g.MinColWidth(), g.MaxColWidth()));
     }
     if (Padding != 0)
-        SetColWidths(ACol, TAutoSizeSteps::LimitSize(ColWidths(ACol) + Padding, MinColWidth(), MaxColWidth()));
+        g.SetColWidths(ACol, TAutoSizeSteps::LimitSize(g.ColWidths(ACol) + Padding, g.MinColWidth(), g.MaxColWidth()));
 }
 
-void TExtStringGrid::AutoGrowCol(int ACol, int Padding)
+void TExtGridRowsColumns::AutoGrowCol(int ACol, int Padding)
 {
-    const bool growOnly = SizeGrowOnly();
-    SetSizeGrowOnly(true);
+    TExtStringGrid& g = Grid();
+    const bool growOnly = g.SizeGrowOnly();
+    g.SetSizeGrowOnly(true);
     AutoSizeCol(ACol, Padding);
-    SetSizeGrowOnly(growOnly);
+    g.SetSizeGrowOnly(growOnly);
 }
 
-void TExtStringGrid::AutoGrowColumns(bool DoFixedCols, int Padding)
+void TExtGridRowsColumns::AutoGrowColumns(bool DoFixedCols, int Padding)
 {
-    const int first = DoFixedCols ? 0 : FixedCols();
-    const int last = DoFixedCols ? ColCount() - 1 : ColCount() - FixedRightCols() - 1;
+    TExtStringGrid& g = Grid();
+    const int first = DoFixedCols ? 0 : g.FixedCols();
+    const int last = DoFixedCols ? g.ColCount() - 1 : g.ColCount() - g.FixedRightCols() - 1;
     for (int c = first; c <= last; ++c) AutoGrowCol(c, Padding);
 }
 
@@ -183,72 +187,78 @@ int TAutoSizeSteps::AutoSizeRowHeight(int ARow)
     return margin + tallest + 2 * Grid.GridLineWidth() + (Grid.XYOffsetTopLeftOnly() ? 2 : 0);
 }
 
-void TExtStringGrid::AutoSizeRow(int ARow, int Padding)
+void TExtGridRowsColumns::AutoSizeRow(int ARow, int Padding)
 {
-    if (ARow < 0 || ARow >= RowCount()) return;
-    const int height = TAutoSizeSteps(*this).AutoSizeRowHeight(ARow);
-    if (!(SizeGrowOnly() && RowHeights(ARow) >= height))
-        SetRowHeights(ARow, TAutoSizeSteps::LimitSize(height, MinRowHeight(), MaxRowHeight()));
+    TExtStringGrid& g = Grid();
+    if (ARow < 0 || ARow >= g.RowCount()) return;
+    const int height = TAutoSizeSteps(g).AutoSizeRowHeight(ARow);
+    if (!(g.SizeGrowOnly() && g.RowHeights(ARow) >= height))
+        g.SetRowHeights(ARow, TAutoSizeSteps::LimitSize(height, g.MinRowHeight(), g.MaxRowHeight()));
     if (Padding != 0)
-        SetRowHeights(ARow, TAutoSizeSteps::LimitSize(RowHeights(ARow) + Padding, MinRowHeight(), MaxRowHeight()));
+        g.SetRowHeights(ARow, TAutoSizeSteps::LimitSize(g.RowHeights(ARow) + Padding, g.MinRowHeight(), g.MaxRowHeight()));
 }
 
 // Suppressed rows (height 0) stay suppressed. Without word wrap a row is sized to its count
 // of lines in the font of its first normal cell. New heights may make the rows fit or
 // overflow, so the scroll bars are set again as ScrollBarAlways asks.
-void TExtStringGrid::AutoSizeRows(bool DoFixedRows, int Padding)
+void TExtGridRowsColumns::AutoSizeRows(bool DoFixedRows, int Padding)
 {
-    if (RowCount() == 0) return;
-    const int first = DoFixedRows ? 0 : FixedRows();
-    ExportNotification(esExportStart, first);
-    for (int r = first; r < RowCount(); ++r) {
-        ExportNotification(esExportNextRow, r);
-        if (RowHeights(r) == 0) continue;
-        if (WordWrap()) AutoSizeRow(r, Padding);
+    TExtStringGrid& g = Grid();
+    if (g.RowCount() == 0) return;
+    const int first = DoFixedRows ? 0 : g.FixedRows();
+    g.ExportNotification(TExtStringGrid::esExportStart, first);
+    for (int r = first; r < g.RowCount(); ++r) {
+        g.ExportNotification(TExtStringGrid::esExportNextRow, r);
+        if (g.RowHeights(r) == 0) continue;
+        if (g.WordWrap()) AutoSizeRow(r, Padding);
         else SizeRowToLines(r, Padding);
     }
-    ApplyScrollBarAlways(false);
-    ExportNotification(esExportDone, -1);
+    g.ApplyScrollBarAlways(false);
+    g.ExportNotification(TExtStringGrid::esExportDone, -1);
 }
 
 // A line is as high as "gh" in the font of the row's first normal cell, plus 2; the limits
 // apply to the lines and the padding, the vertical text margin comes on top.
-void TExtStringGrid::SizeRowToLines(int ARow, int Padding)
+void TExtGridRowsColumns::SizeRowToLines(int ARow, int Padding)
 {
-    if (ARow < 0 || ARow >= RowCount() || ColCount() == 0) return;
+    TExtStringGrid& g = Grid();
+    if (ARow < 0 || ARow >= g.RowCount() || g.ColCount() == 0) return;
     int lines = 1;
-    if (Multilinecells())
-        for (int c = 0; c < ColCount(); ++c) lines = std::max(lines, LineCount(GetCellEx(c, ARow)));
-    gfx::TCanvas& canvas = Canvas();
-    canvas.Font().Assign(&GetCellFont(std::min(FixedCols(), ColCount() - 1), ARow));
+    if (g.Multilinecells())
+        for (int c = 0; c < g.ColCount(); ++c) lines = std::max(lines, LineCount(g.GetCellEx(c, ARow)));
+    gfx::TCanvas& canvas = g.Canvas();
+    canvas.Font().Assign(&g.GetCellFont(std::min(g.FixedCols(), g.ColCount() - 1), ARow));
     const int line = canvas.TextHeight("gh");
-    SetRowHeights(ARow, TAutoSizeSteps::LimitSize(Padding + lines * (line + 2), MinRowHeight(), MaxRowHeight()) +
-                            FXYOffset.Y);
+    g.SetRowHeights(ARow, TAutoSizeSteps::LimitSize(Padding + lines * (line + 2), g.MinRowHeight(), g.MaxRowHeight()) +
+                            g.FXYOffset.Y);
 }
 
-void TExtStringGrid::SizeToCols()
+void TExtGridRowsColumns::SizeToCols()
 {
+    TExtStringGrid& g = Grid();
     int width = 0;
-    for (int c = 0; c < ColCount(); ++c) width += ColWidths(c);
-    SetClientWidth(width);
+    for (int c = 0; c < g.ColCount(); ++c) width += g.ColWidths(c);
+    g.SetClientWidth(width);
 }
 
-void TExtStringGrid::SizeToRows()
+void TExtGridRowsColumns::SizeToRows()
 {
+    TExtStringGrid& g = Grid();
     int height = 0;
-    for (int r = 0; r < RowCount(); ++r) height += RowHeights(r);
-    SetClientHeight(height);
+    for (int r = 0; r < g.RowCount(); ++r) height += g.RowHeights(r);
+    g.SetClientHeight(height);
 }
 
 // Without scroll bars while measuring, so the client size is the cells' size; the setting
 // is restored afterwards.
-void TExtStringGrid::SizeToCells()
+void TExtGridRowsColumns::SizeToCells()
 {
-    const ui::TScrollStyle bars = ScrollBars();
-    SetScrollBars(ui::ssNone);
+    TExtStringGrid& g = Grid();
+    const ui::TScrollStyle bars = g.ScrollBars();
+    g.SetScrollBars(ui::ssNone);
     SizeToCols();
     SizeToRows();
-    SetScrollBars(bars);
+    g.SetScrollBars(bars);
 }
 
 }  // namespace grid

@@ -345,11 +345,10 @@ void TExtGridFiles::SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& St
 
 void TExtGridFiles::LoadFromBinFile(const std::string& FileName)
 {
-    TExtStringGrid& g = Grid();
     rtl::TMemoryStream ms;
     ms.LoadFromFile(FileName);
     LoadFromBinStream(ms);
-    g.RecalcAllFooters();
+    Grid().RecalcAllFooters();
 }
 
 void TExtGridFiles::LoadFromBinStream(rtl::TStream& Stream)
@@ -387,14 +386,13 @@ TBinCellBlock ReadBinCellBlock(rtl::TStream& Stream)
 // read error and leaves the grid as it was (the cells are not half loaded).
 void TExtGridFiles::LoadAtPointFromBinStream(rtl::TPoint Point, rtl::TStream& Stream)
 {
-    TExtStringGrid& g = Grid();
     TBinCellBlock block = ReadBinCellBlock(Stream);
-    g.PlaceBinCellBlock(Point, block);
+    Grid().PlaceBinCellBlock(Point, block);
 }
 
 // A whole-grid block places its cells at their saved positions (from Point); a partial one
 // places its first cell at Point.
-void TExtStringGrid::CheckBinCellPlacement(rtl::TPoint Point, const TBinCellBlock& Block) const
+void TExtGridExchange::CheckBinCellPlacement(rtl::TPoint Point, const TBinCellBlock& Block) const
 {
     const bool full = Block.Header.FullGrid;
     const long long left = static_cast<long long>(Point.X) + (full ? Block.FirstCol : 0);
@@ -413,7 +411,7 @@ void TExtStringGrid::CheckBinCellPlacement(rtl::TPoint Point, const TBinCellBloc
         if (!cell.Prop) continue;
         const int tc = Point.X + cell.Cell.Col - originCol;
         const int tr = Point.Y + cell.Cell.Row - originRow;
-        const TCellProperties* now = GetCellPropsDirect(tc, tr);
+        const TCellProperties* now = Grid().GetCellPropsDirect(tc, tr);
         const bool isBase = cell.Prop->IsBaseCell.value_or(now == nullptr || now->IsBaseCell());
         const int spanX = cell.Prop->CellSpanX.value_or(now == nullptr ? -1 : now->CellSpanX());
         const int spanY = cell.Prop->CellSpanY.value_or(now == nullptr ? -1 : now->CellSpanY());
@@ -424,23 +422,24 @@ void TExtStringGrid::CheckBinCellPlacement(rtl::TPoint Point, const TBinCellBloc
     }
 }
 
-void TExtStringGrid::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block)
+void TExtGridExchange::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block)
 {
+    TExtStringGrid& g = Grid();
     CheckBinCellPlacement(Point, Block);
     const TGridPropIO& header = Block.Header;
-    BeginUpdate();
+    g.BeginUpdate();
     try {
         if (header.FullGrid) {
             // A whole grid saved without its fixed cells starts at the first normal cell: the
             // grid keeps room for the fixed rows and columns before it, and the sizes go to
             // the saved columns and rows, so no saved cell lands outside the grid.
-            ClearRect(0, 0, TotalColCount() - 1, RowCount() - 1);
-            SetRowCount(Block.FirstRow + header.RowCount);
-            SetColCount(Block.FirstCol + header.ColCount);
+            g.ClearRect(0, 0, g.TotalColCount() - 1, g.RowCount() - 1);
+            g.SetRowCount(Block.FirstRow + header.RowCount);
+            g.SetColCount(Block.FirstCol + header.ColCount);
             for (int c = 0; c < header.ColCount; ++c)
-                SetColWidths(Block.FirstCol + c, Block.ColWidths[static_cast<std::size_t>(c)]);
+                g.SetColWidths(Block.FirstCol + c, Block.ColWidths[static_cast<std::size_t>(c)]);
             for (int r = 0; r < header.RowCount; ++r)
-                SetRowHeights(Block.FirstRow + r, Block.RowHeights[static_cast<std::size_t>(r)]);
+                g.SetRowHeights(Block.FirstRow + r, Block.RowHeights[static_cast<std::size_t>(r)]);
         }
         const int originCol = header.FullGrid ? 0 : Block.FirstCol;
         const int originRow = header.FullGrid ? 0 : Block.FirstRow;
@@ -449,29 +448,29 @@ void TExtStringGrid::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block)
         for (TBinLoadedCell& cell : Block.Cells) {
             const int tc = Point.X + cell.Cell.Col - originCol;
             const int tr = Point.Y + cell.Cell.Row - originRow;
-            SetCellEx(tc, tr, NumberFromInvariantText(cell.Cell.Cell));
+            g.SetCellEx(tc, tr, NumberFromInvariantText(cell.Cell.Cell));
             if (tr != lastRow) {
                 lastRow = tr;
-                const int p = static_cast<int>(std::lround(static_cast<double>(tr) / std::max(1, RowCount()) * 100.0));
-                if (p != lastProgress && OnFileProgress) {
+                const int p = static_cast<int>(std::lround(static_cast<double>(tr) / std::max(1, g.RowCount()) * 100.0));
+                if (p != lastProgress && g.OnFileProgress) {
                     lastProgress = p;
-                    OnFileProgress(this, static_cast<std::int16_t>(p));
+                    g.OnFileProgress(&g, static_cast<std::int16_t>(p));
                 }
             }
             if (!cell.Prop) continue;
-            TCellProperties* props = GetCellProperties(tc, tr);
+            TCellProperties* props = g.GetCellProperties(tc, tr);
             const bool wasBase = IsBlockBase(props);
             cell.Prop->ApplyTo(*props, kLogPixelsY);
             props->SetOwnerCol(tc);
             props->SetOwnerRow(tr);
-            FMergeCount += static_cast<int>(IsBlockBase(props)) - static_cast<int>(wasBase);
-            if (cell.Graphic) StoreLoadedGraphic(*CreateCellGraphic(tc, tr), cell, tc, tr);
+            g.FMergeCount += static_cast<int>(IsBlockBase(props)) - static_cast<int>(wasBase);
+            if (cell.Graphic) StoreLoadedGraphic(*g.CreateCellGraphic(tc, tr), cell, tc, tr);
         }
     } catch (...) {
-        EndUpdate();
+        g.EndUpdate();
         throw;
     }
-    EndUpdate();
+    g.EndUpdate();
 }
 
 }  // namespace grid

@@ -95,9 +95,9 @@ private:
 
 // --- columns
 
-double TExtStringGrid::ColumnSum(int ACol, int FromRow, int ToRow)
+double TExtGridCellFormatting::ColumnSum(int ACol, int FromRow, int ToRow)
 {
-    TColumnCalc calc(*this);
+    TColumnCalc calc(Grid());
     return calc.ColumnSumIn(ACol, calc.ResolveColumnRange(FromRow, ToRow));
 }
 
@@ -114,9 +114,9 @@ double TColumnCalc::ColumnSumIn(int ACol, const TColumnRange& Range)
     return sum;
 }
 
-double TExtStringGrid::ColumnAvg(int ACol, int FromRow, int ToRow)
+double TExtGridCellFormatting::ColumnAvg(int ACol, int FromRow, int ToRow)
 {
-    TColumnCalc calc(*this);
+    TColumnCalc calc(Grid());
     return calc.ColumnAvgIn(ACol, calc.ResolveColumnRange(FromRow, ToRow));
 }
 
@@ -126,15 +126,15 @@ double TColumnCalc::ColumnAvgIn(int ACol, const TColumnRange& Range)
     return ColumnSumIn(ACol, Range) / (Range.To - Range.From + 1);
 }
 
-double TExtStringGrid::ColumnMin(int ACol, int FromRow, int ToRow)
+double TExtGridCellFormatting::ColumnMin(int ACol, int FromRow, int ToRow)
 {
-    TColumnCalc calc(*this);
+    TColumnCalc calc(Grid());
     return calc.ColumnExtremeIn(ACol, calc.ResolveColumnRange(FromRow, ToRow), false);
 }
 
-double TExtStringGrid::ColumnMax(int ACol, int FromRow, int ToRow)
+double TExtGridCellFormatting::ColumnMax(int ACol, int FromRow, int ToRow)
 {
-    TColumnCalc calc(*this);
+    TColumnCalc calc(Grid());
     return calc.ColumnExtremeIn(ACol, calc.ResolveColumnRange(FromRow, ToRow), true);
 }
 
@@ -153,9 +153,9 @@ double TColumnCalc::ColumnExtremeIn(int ACol, const TColumnRange& Range, bool Ma
     return result;
 }
 
-double TExtStringGrid::ColumnStdDev(int ACol, int FromRow, int ToRow)
+double TExtGridCellFormatting::ColumnStdDev(int ACol, int FromRow, int ToRow)
 {
-    TColumnCalc calc(*this);
+    TColumnCalc calc(Grid());
     return calc.ColumnStdDevIn(ACol, calc.ResolveColumnRange(FromRow, ToRow));
 }
 
@@ -175,9 +175,9 @@ double TColumnCalc::ColumnStdDevIn(int ACol, const TColumnRange& Range)
     return std::sqrt(s / n);
 }
 
-double TExtStringGrid::ColumnDistinct(int ACol, int FromRow, int ToRow)
+double TExtGridCellFormatting::ColumnDistinct(int ACol, int FromRow, int ToRow)
 {
-    TColumnCalc calc(*this);
+    TColumnCalc calc(Grid());
     return calc.ColumnDistinctIn(ACol, calc.ResolveColumnRange(FromRow, ToRow));
 }
 
@@ -198,81 +198,88 @@ double TColumnCalc::ColumnDistinctIn(int ACol, const TColumnRange& Range)
     return static_cast<double>(std::unique(texts.begin(), texts.end(), same) - texts.begin());
 }
 
-double TExtStringGrid::ColumnCount(int, int FromRow, int ToRow)
+double TExtGridCellFormatting::ColumnCount(int, int FromRow, int ToRow)
 {
+    TExtStringGrid& g = Grid();
     if (FromRow != -1 && ToRow != -1) return ToRow - FromRow + 1;
-    return RowCount() - FixedRows() - FixedFooters();
+    return g.RowCount() - g.FixedRows() - g.FixedFooters();
 }
 
-double TExtStringGrid::ColumnCustomCalc(int ACol, int FromRow, int ToRow)
+double TExtGridCellFormatting::ColumnCustomCalc(int ACol, int FromRow, int ToRow)
 {
+    TExtStringGrid& g = Grid();
     double res = 0.0;
-    if (OnColumnCalc) OnColumnCalc(this, ACol, FromRow, ToRow, res);
+    if (g.OnColumnCalc) g.OnColumnCalc(&g, ACol, FromRow, ToRow, res);
     return res;
 }
 
-double TExtStringGrid::DoGroupCalc(int ACol, int FromRow, int ToRow)
+double TExtGridCellFormatting::DoGroupCalc(int ACol, int FromRow, int ToRow)
 {
+    TExtStringGrid& g = Grid();
     double res = 0.0;
-    if (OnGroupCalc) OnGroupCalc(this, ACol, FromRow, ToRow, res);
+    if (g.OnGroupCalc) g.OnGroupCalc(&g, ACol, FromRow, ToRow, res);
     return res;
 }
 
 // --- rows
 
-double TExtStringGrid::RowSum(int ARow, int FromCol, int ToCol)
+double TExtGridCellFormatting::RowSum(int ARow, int FromCol, int ToCol)
 {
+    TExtStringGrid& g = Grid();
     TColumnRange shown{ARow, ARow, false, {}};
     double sum = 0.0;
     for (int c = FromCol; c <= ToCol; ++c) {
         double v = 0.0;
-        if (IsBaseCell(c, ARow) && TColumnCalc(*this).TryColumnRowValue(c, ARow, shown, v)) sum += v;
+        if (g.IsBaseCell(c, ARow) && TColumnCalc(g).TryColumnRowValue(c, ARow, shown, v)) sum += v;
     }
     return sum;
 }
 
 // An empty column range averages to 0.
-double TExtStringGrid::RowAvg(int ARow, int FromCol, int ToCol)
+double TExtGridCellFormatting::RowAvg(int ARow, int FromCol, int ToCol)
 {
     if (ToCol < FromCol) return 0.0;
     return RowSum(ARow, FromCol, ToCol) / (ToCol - FromCol + 1);
 }
 
-double TExtStringGrid::RowMin(int ARow, int FromCol, int ToCol)
+double TExtGridCellFormatting::RowMin(int ARow, int FromCol, int ToCol)
 {
+    TExtStringGrid& g = Grid();
     TColumnRange shown{ARow, ARow, false, {}};
-    double result = GetFloats(FromCol, ARow);
+    double result = g.GetFloats(FromCol, ARow);
     for (int c = FromCol; c <= ToCol; ++c) {
         double v = 0.0;
-        if (IsBaseCell(c, ARow) && TColumnCalc(*this).TryColumnRowValue(c, ARow, shown, v) && v < result) result = v;
+        if (g.IsBaseCell(c, ARow) && TColumnCalc(g).TryColumnRowValue(c, ARow, shown, v) && v < result) result = v;
     }
     return result;
 }
 
-double TExtStringGrid::RowMax(int ARow, int FromCol, int ToCol)
+double TExtGridCellFormatting::RowMax(int ARow, int FromCol, int ToCol)
 {
+    TExtStringGrid& g = Grid();
     TColumnRange shown{ARow, ARow, false, {}};
-    double result = GetFloats(FromCol, ARow);
+    double result = g.GetFloats(FromCol, ARow);
     for (int c = FromCol; c <= ToCol; ++c) {
         double v = 0.0;
-        if (IsBaseCell(c, ARow) && TColumnCalc(*this).TryColumnRowValue(c, ARow, shown, v) && v > result) result = v;
+        if (g.IsBaseCell(c, ARow) && TColumnCalc(g).TryColumnRowValue(c, ARow, shown, v) && v > result) result = v;
     }
     return result;
 }
 
 // --- rectangles and the selection
 
-double TExtStringGrid::RectCalc(const rtl::TRect& GR, TCalcType CalcType)
+double TExtGridCellFormatting::RectCalc(const rtl::TRect& GR, TCalcType CalcType)
 {
+    TExtStringGrid& g = Grid();
     int left = std::min(GR.Left, GR.Right);
     int right = std::max(GR.Left, GR.Right);
     int top = std::min(GR.Top, GR.Bottom);
     int bottom = std::max(GR.Top, GR.Bottom);
-    double result = CalcType == ctMin || CalcType == ctMax ? GetAllFloats(left, top) : 0.0;
+    double result = CalcType == ctMin || CalcType == ctMax ? g.GetAllFloats(left, top) : 0.0;
     int count = 0;
     for (int c = left; c <= right; ++c) {
         for (int r = top; r <= bottom; ++r) {
-            double v = GetAllFloats(c, r);
+            double v = g.GetAllFloats(c, r);
             ++count;
             switch (CalcType) {
             case ctSum:
@@ -286,9 +293,9 @@ double TExtStringGrid::RectCalc(const rtl::TRect& GR, TCalcType CalcType)
     return result;
 }
 
-double TExtStringGrid::SelectionSum() { return RectSum(Selection()); }
-double TExtStringGrid::SelectionAvg() { return RectAvg(Selection()); }
-double TExtStringGrid::SelectionMin() { return RectMin(Selection()); }
-double TExtStringGrid::SelectionMax() { return RectMax(Selection()); }
+double TExtGridCellFormatting::SelectionSum() { return RectSum(Grid().Selection()); }
+double TExtGridCellFormatting::SelectionAvg() { return RectAvg(Grid().Selection()); }
+double TExtGridCellFormatting::SelectionMin() { return RectMin(Grid().Selection()); }
+double TExtGridCellFormatting::SelectionMax() { return RectMax(Grid().Selection()); }
 
 }  // namespace grid

@@ -48,79 +48,88 @@ void PadItems(TGridItem& Item, int ACol)
 // text goes through the display-text event as a shown row's does, with the real column and
 // row; the grid's own decorations of shown rows (group counts, links) need a displayed row
 // and are left out.
-std::string TExtStringGrid::AllCells(int ACol, int ARow)
+std::string TExtGridCellAccess::AllCells(int ACol, int ARow)
 {
+    TExtStringGrid& g = Grid();
     if (ACol < 0 || ARow < 0) return {};
     TGridItem* item = nullptr;
-    const int row = DisplayedRowOf(ARow, item);
-    if (item == nullptr) return GetCellEx(DisplColIndex(ACol), row);
+    const int row = g.DisplayedRowOf(ARow, item);
+    if (item == nullptr) return g.GetCellEx(g.DisplColIndex(ACol), row);
     PadItems(*item, ACol);
     std::string text = item->Items().Get(ACol);
-    TBaseGrid::GetDisplText(ACol, ARow, text);
+    g.TBaseGrid::GetDisplText(ACol, ARow, text);
     return text;
 }
 
-void TExtStringGrid::SetAllCells(int ACol, int ARow, const std::string& Value)
+void TExtGridCellAccess::SetAllCells(int ACol, int ARow, const std::string& Value)
 {
+    TExtStringGrid& g = Grid();
     if (ACol < 0 || ARow < 0) return;
     TGridItem* item = nullptr;
-    const int row = DisplayedRowOf(ARow, item);
+    const int row = g.DisplayedRowOf(ARow, item);
     if (item == nullptr) {
-        SetCellEx(DisplColIndex(ACol), row, Value);
+        g.SetCellEx(g.DisplColIndex(ACol), row, Value);
         return;
     }
     PadItems(*item, ACol);
     item->Items().Put(ACol, Value);
 }
 
-std::string TExtStringGrid::AllGridCells(int ACol, int ARow)
+std::string TExtGridCellAccess::AllGridCells(int ACol, int ARow)
 {
+    TExtStringGrid& g = Grid();
     TGridItem* item = nullptr;
-    const int row = DisplayedRowOf(ARow, item);
-    if (item == nullptr) return GetGridCell(DisplColIndex(ACol), row);
+    const int row = g.DisplayedRowOf(ARow, item);
+    if (item == nullptr) return g.GetGridCell(g.DisplColIndex(ACol), row);
     return item->Items().Get(ACol);
 }
 
-void TExtStringGrid::SetAllGridCells(int ACol, int ARow, const std::string& Value)
+void TExtGridCellAccess::SetAllGridCells(int ACol, int ARow, const std::string& Value)
 {
+    TExtStringGrid& g = Grid();
     TGridItem* item = nullptr;
-    const int row = DisplayedRowOf(ARow, item);
+    const int row = g.DisplayedRowOf(ARow, item);
     if (item == nullptr)
-        SetGridCell(DisplColIndex(ACol), row, Value);
+        g.SetGridCell(g.DisplColIndex(ACol), row, Value);
     else
         item->Items().Put(ACol, Value);
 }
 
 // Displayed column d is stored at d, so its text is the text of its real column.
-std::string TExtStringGrid::RealCells(int ACol, int ARow) { return GetCellEx(ACol, ARow); }
+std::string TExtGridCellAccess::RealCells(int ACol, int ARow) { return Grid().GetCellEx(ACol, ARow); }
 
-void TExtStringGrid::SetRealCells(int ACol, int ARow, const std::string& Value) { SetCellEx(ACol, ARow, Value); }
-
-int TExtStringGrid::AllColWidths(int ACol)
+void TExtGridCellAccess::SetRealCells(int ACol, int ARow, const std::string& Value)
 {
-    if (IsHiddenColumn(ACol)) {
-        const auto& real = FHidden->Real;
-        return FHidden->Widths[static_cast<std::size_t>(std::lower_bound(real.begin(), real.end(), ACol) - real.begin())];
-    }
-    return ColWidths(DisplColIndex(ACol));
+    Grid().SetCellEx(ACol, ARow, Value);
 }
 
-void TExtStringGrid::SetAllColWidths(int ACol, int Value)
+int TExtGridCellAccess::AllColWidths(int ACol)
 {
-    if (IsHiddenColumn(ACol)) {
-        const auto& real = FHidden->Real;
-        FHidden->Widths[static_cast<std::size_t>(std::lower_bound(real.begin(), real.end(), ACol) - real.begin())] = Value;
+    TExtStringGrid& g = Grid();
+    if (g.IsHiddenColumn(ACol)) {
+        const auto& real = g.FHidden->Real;
+        return g.FHidden->Widths[static_cast<std::size_t>(std::lower_bound(real.begin(), real.end(), ACol) - real.begin())];
+    }
+    return g.ColWidths(g.DisplColIndex(ACol));
+}
+
+void TExtGridCellAccess::SetAllColWidths(int ACol, int Value)
+{
+    TExtStringGrid& g = Grid();
+    if (g.IsHiddenColumn(ACol)) {
+        const auto& real = g.FHidden->Real;
+        g.FHidden->Widths[static_cast<std::size_t>(std::lower_bound(real.begin(), real.end(), ACol) - real.begin())] = Value;
         return;
     }
-    SetColWidths(DisplColIndex(ACol), Value);
+    g.SetColWidths(g.DisplColIndex(ACol), Value);
 }
 
 // ----- plain text and links
 
 // Rich text gives its characters; any other text loses its HTML tags.
-std::string TExtStringGrid::StrippedCells(int ACol, int ARow)
+std::string TExtGridCellAccess::StrippedCells(int ACol, int ARow)
 {
-    const std::string text = GetCellEx(ACol, ARow);
+    const std::string text = Grid().GetCellEx(ACol, ARow);
     if (IsRichCellText(text)) return RichPlainText(text);
     return StripHtmlTags(text);
 }
@@ -159,19 +168,19 @@ TLink FindLink(const std::string& Text)
 
 }  // namespace
 
-std::string TExtStringGrid::Hyperlink(int ACol, int ARow) { return FindLink(GetCellEx(ACol, ARow)).Url; }
+std::string TExtGridCellAccess::Hyperlink(int ACol, int ARow) { return FindLink(Grid().GetCellEx(ACol, ARow)).Url; }
 
-bool TExtStringGrid::HasHyperlink(int ACol, int ARow)
+bool TExtGridCellAccess::HasHyperlink(int ACol, int ARow)
 {
-    const std::string text = GetCellEx(ACol, ARow);
+    const std::string text = Grid().GetCellEx(ACol, ARow);
     return text.find("://") != std::string::npos || text.find("mailto:") != std::string::npos;
 }
 
 // Text is the anchor's caption, after the ">" that follows the link's closing quote up to
 // the next "<"; empty unless the link ended at a double quote.
-void TExtStringGrid::GetHyperlinkDetails(int ACol, int ARow, std::string& URL, std::string& Text)
+void TExtGridCellAccess::GetHyperlinkDetails(int ACol, int ARow, std::string& URL, std::string& Text)
 {
-    const std::string text = GetCellEx(ACol, ARow);
+    const std::string text = Grid().GetCellEx(ACol, ARow);
     const TLink link = FindLink(text);
     URL = link.Url;
     Text.clear();
@@ -182,9 +191,9 @@ void TExtStringGrid::GetHyperlinkDetails(int ACol, int ARow, std::string& URL, s
     Text = text.substr(open + 1, close == std::string::npos ? std::string::npos : close - open - 1);
 }
 
-int TExtStringGrid::LinesInCell(int ACol, int ARow)
+int TExtGridCellAccess::LinesInCell(int ACol, int ARow)
 {
-    const std::string text = GetCellEx(ACol, ARow);
+    const std::string text = Grid().GetCellEx(ACol, ARow);
     int lines = 1;
     for (std::size_t i = 0; i < text.size(); ++i) {
         if (text[i] == '\r' && i + 1 < text.size() && text[i + 1] == '\n') ++i;
@@ -195,128 +204,148 @@ int TExtStringGrid::LinesInCell(int ACol, int ARow)
 
 // ----- per-cell formatting
 
-gfx::TColor TExtStringGrid::Colors(int ACol, int ARow) const
+gfx::TColor TExtGridCellFormatting::Colors(int ACol, int ARow) const
 {
-    return HasCellProperties(ACol, ARow) ? GetCellPropsDirect(ACol, ARow)->BrushColor() : clGridNone;
+    const TExtStringGrid& g = Grid();
+    return g.HasCellProperties(ACol, ARow) ? g.GetCellPropsDirect(ACol, ARow)->BrushColor() : clGridNone;
 }
 
-void TExtStringGrid::SetColors(int ACol, int ARow, gfx::TColor Value)
+void TExtGridCellFormatting::SetColors(int ACol, int ARow, gfx::TColor Value)
 {
-    GetCellProperties(ACol, ARow)->SetBrushColor(Value);
-    if (UpdateCount() == 0) RepaintCell(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    g.GetCellProperties(ACol, ARow)->SetBrushColor(Value);
+    if (g.UpdateCount() == 0) g.RepaintCell(ACol, ARow);
 }
 
-gfx::TColor TExtStringGrid::ColorsTo(int ACol, int ARow) const
+gfx::TColor TExtGridCellFormatting::ColorsTo(int ACol, int ARow) const
 {
-    return HasCellProperties(ACol, ARow) ? GetCellPropsDirect(ACol, ARow)->BrushColorTo() : clGridNone;
+    const TExtStringGrid& g = Grid();
+    return g.HasCellProperties(ACol, ARow) ? g.GetCellPropsDirect(ACol, ARow)->BrushColorTo() : clGridNone;
 }
 
-void TExtStringGrid::SetColorsTo(int ACol, int ARow, gfx::TColor Value)
+void TExtGridCellFormatting::SetColorsTo(int ACol, int ARow, gfx::TColor Value)
 {
-    GetCellProperties(ACol, ARow)->SetBrushColorTo(Value);
-    RepaintCell(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    g.GetCellProperties(ACol, ARow)->SetBrushColorTo(Value);
+    g.RepaintCell(ACol, ARow);
 }
 
-TCellGradientDirection TExtStringGrid::Gradients(int ACol, int ARow) const
+TCellGradientDirection TExtGridCellFormatting::Gradients(int ACol, int ARow) const
 {
-    return HasCellProperties(ACol, ARow) ? GetCellPropsDirect(ACol, ARow)->GradientDirection() : GradientVertical;
+    const TExtStringGrid& g = Grid();
+    return g.HasCellProperties(ACol, ARow) ? g.GetCellPropsDirect(ACol, ARow)->GradientDirection() : GradientVertical;
 }
 
-void TExtStringGrid::SetGradients(int ACol, int ARow, TCellGradientDirection Value)
+void TExtGridCellFormatting::SetGradients(int ACol, int ARow, TCellGradientDirection Value)
 {
-    GetCellProperties(ACol, ARow)->SetGradientDirection(Value);
-    RepaintCell(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    g.GetCellProperties(ACol, ARow)->SetGradientDirection(Value);
+    g.RepaintCell(ACol, ARow);
 }
 
-gfx::TColor TExtStringGrid::FontColors(int ACol, int ARow) const
+gfx::TColor TExtGridCellFormatting::FontColors(int ACol, int ARow) const
 {
-    return HasCellProperties(ACol, ARow) ? GetCellPropsDirect(ACol, ARow)->FontColor() : clGridNone;
+    const TExtStringGrid& g = Grid();
+    return g.HasCellProperties(ACol, ARow) ? g.GetCellPropsDirect(ACol, ARow)->FontColor() : clGridNone;
 }
 
-void TExtStringGrid::SetFontColors(int ACol, int ARow, gfx::TColor Value)
+void TExtGridCellFormatting::SetFontColors(int ACol, int ARow, gfx::TColor Value)
 {
-    GetCellProperties(ACol, ARow)->SetFontColor(Value);
-    if (UpdateCount() == 0) RepaintCell(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    g.GetCellProperties(ACol, ARow)->SetFontColor(Value);
+    if (g.UpdateCount() == 0) g.RepaintCell(ACol, ARow);
 }
 
-gfx::TFontStyles TExtStringGrid::FontStyles(int ACol, int ARow) const
+gfx::TFontStyles TExtGridCellFormatting::FontStyles(int ACol, int ARow) const
 {
-    return HasCellProperties(ACol, ARow) ? GetCellPropsDirect(ACol, ARow)->FontStyle() : gfx::TFontStyles{};
+    const TExtStringGrid& g = Grid();
+    return g.HasCellProperties(ACol, ARow) ? g.GetCellPropsDirect(ACol, ARow)->FontStyle() : gfx::TFontStyles{};
 }
 
-void TExtStringGrid::SetFontStyles(int ACol, int ARow, gfx::TFontStyles Value)
+void TExtGridCellFormatting::SetFontStyles(int ACol, int ARow, gfx::TFontStyles Value)
 {
-    GetCellProperties(ACol, ARow)->SetFontStyle(Value);
-    if (UpdateCount() == 0) RepaintCell(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    g.GetCellProperties(ACol, ARow)->SetFontStyle(Value);
+    if (g.UpdateCount() == 0) g.RepaintCell(ACol, ARow);
 }
 
-std::string TExtStringGrid::FontNames(int ACol, int ARow) const
+std::string TExtGridCellFormatting::FontNames(int ACol, int ARow) const
 {
-    if (HasCellProperties(ACol, ARow) && !GetCellPropsDirect(ACol, ARow)->FontName().empty())
-        return GetCellPropsDirect(ACol, ARow)->FontName();
-    return Font().Name();
+    const TExtStringGrid& g = Grid();
+    if (g.HasCellProperties(ACol, ARow) && !g.GetCellPropsDirect(ACol, ARow)->FontName().empty())
+        return g.GetCellPropsDirect(ACol, ARow)->FontName();
+    return g.Font().Name();
 }
 
-void TExtStringGrid::SetFontNames(int ACol, int ARow, const std::string& Value)
+void TExtGridCellFormatting::SetFontNames(int ACol, int ARow, const std::string& Value)
 {
-    GetCellProperties(ACol, ARow)->SetFontName(Value);
-    if (UpdateCount() == 0) RepaintCell(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    g.GetCellProperties(ACol, ARow)->SetFontName(Value);
+    if (g.UpdateCount() == 0) g.RepaintCell(ACol, ARow);
 }
 
 // Sizes in points from font heights in pixels (negative: character height) and back, at the
 // screen's 96 pixels per inch, rounded by multiply-divide.
-int TExtStringGrid::FontSizes(int ACol, int ARow)
+int TExtGridCellFormatting::FontSizes(int ACol, int ARow)
 {
-    int height = Font().Height();
-    if (HasCellProperties(ACol, ARow) && GetCellPropsDirect(ACol, ARow)->FontSize() != 0)
-        height = GetCellPropsDirect(ACol, ARow)->FontSize();
+    TExtStringGrid& g = Grid();
+    int height = g.Font().Height();
+    if (g.HasCellProperties(ACol, ARow) && g.GetCellPropsDirect(ACol, ARow)->FontSize() != 0)
+        height = g.GetCellPropsDirect(ACol, ARow)->FontSize();
     return MulDiv(-height, 72, gfx::ScreenPixelsPerInch);
 }
 
-void TExtStringGrid::SetFontSizes(int ACol, int ARow, int Value)
+void TExtGridCellFormatting::SetFontSizes(int ACol, int ARow, int Value)
 {
-    GetCellProperties(ACol, ARow)->SetFontSize(-MulDiv(Value, gfx::ScreenPixelsPerInch, 72));
-    if (UpdateCount() == 0) RepaintCell(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    g.GetCellProperties(ACol, ARow)->SetFontSize(-MulDiv(Value, gfx::ScreenPixelsPerInch, 72));
+    if (g.UpdateCount() == 0) g.RepaintCell(ACol, ARow);
 }
 
-void TExtStringGrid::SetCellFont(int ACol, int ARow, const gfx::TFont& Value)
+void TExtGridCellFormatting::SetCellFont(int ACol, int ARow, const gfx::TFont& Value)
 {
-    TCellProperties* props = GetCellProperties(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    TCellProperties* props = g.GetCellProperties(ACol, ARow);
     props->SetFontName(Value.Name());
     props->SetFontSize(Value.Height());
     props->SetFontStyle(Value.Style());
     props->SetFontColor(Value.Color());
-    if (UpdateCount() == 0) RepaintCell(ACol, ARow);
+    if (g.UpdateCount() == 0) g.RepaintCell(ACol, ARow);
 }
 
-ui::TAlignment TExtStringGrid::Alignments(int ACol, int ARow) const
+ui::TAlignment TExtGridCellFormatting::Alignments(int ACol, int ARow) const
 {
-    return HasCellProperties(ACol, ARow) ? GetCellPropsDirect(ACol, ARow)->Alignment() : ui::taLeftJustify;
+    const TExtStringGrid& g = Grid();
+    return g.HasCellProperties(ACol, ARow) ? g.GetCellPropsDirect(ACol, ARow)->Alignment() : ui::taLeftJustify;
 }
 
-void TExtStringGrid::SetAlignments(int ACol, int ARow, ui::TAlignment Value)
+void TExtGridCellFormatting::SetAlignments(int ACol, int ARow, ui::TAlignment Value)
 {
-    GetCellProperties(ACol, ARow)->SetAlignment(Value);
-    if (UpdateCount() == 0) RepaintCell(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    g.GetCellProperties(ACol, ARow)->SetAlignment(Value);
+    if (g.UpdateCount() == 0) g.RepaintCell(ACol, ARow);
 }
 
-bool TExtStringGrid::CellReadOnly(int ACol, int ARow) const
+bool TExtGridCellFormatting::CellReadOnly(int ACol, int ARow) const
 {
-    return HasCellProperties(ACol, ARow) && GetCellPropsDirect(ACol, ARow)->ReadOnly();
+    const TExtStringGrid& g = Grid();
+    return g.HasCellProperties(ACol, ARow) && g.GetCellPropsDirect(ACol, ARow)->ReadOnly();
 }
 
-void TExtStringGrid::SetCellReadOnly(int ACol, int ARow, bool Value)
+void TExtGridCellFormatting::SetCellReadOnly(int ACol, int ARow, bool Value)
 {
-    GetCellProperties(ACol, ARow)->SetReadOnly(Value);
-    if (UpdateCount() == 0) RepaintCell(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    g.GetCellProperties(ACol, ARow)->SetReadOnly(Value);
+    if (g.UpdateCount() == 0) g.RepaintCell(ACol, ARow);
 }
 
-bool TExtStringGrid::WordWraps(int ACol, int ARow) { return GetCellProperties(ACol, ARow)->WordWrap(); }
+bool TExtGridCellFormatting::WordWraps(int ACol, int ARow) { return Grid().GetCellProperties(ACol, ARow)->WordWrap(); }
 
-void TExtStringGrid::SetWordWraps(int ACol, int ARow, bool Value)
+void TExtGridCellFormatting::SetWordWraps(int ACol, int ARow, bool Value)
 {
-    GetCellProperties(ACol, ARow)->SetWordWrap(Value);
-    if (UpdateCount() == 0) RepaintCell(ACol, ARow);
+    TExtStringGrid& g = Grid();
+    g.GetCellProperties(ACol, ARow)->SetWordWrap(Value);
+    if (g.UpdateCount() == 0) g.RepaintCell(ACol, ARow);
 }
 
 // ----- row colours
@@ -355,16 +384,19 @@ static void ApplyRowColor(TExtStringGrid& Grid, int ARow, gfx::TColor Value, TRo
     Grid.RepaintRect(rtl::TRect{0, ARow, Grid.ColCount() - 1, ARow});
 }
 
-void TExtStringGrid::SetRowColor(int ARow, gfx::TColor Value) { ApplyRowColor(*this, ARow, Value, TRowColorKind::Background); }
-
-void TExtStringGrid::SetRowColorTo(int ARow, gfx::TColor Value)
+void TExtGridCellFormatting::SetRowColor(int ARow, gfx::TColor Value)
 {
-    ApplyRowColor(*this, ARow, Value, TRowColorKind::BackgroundTo);
+    ApplyRowColor(Grid(), ARow, Value, TRowColorKind::Background);
 }
 
-void TExtStringGrid::SetRowFontColor(int ARow, gfx::TColor Value)
+void TExtGridCellFormatting::SetRowColorTo(int ARow, gfx::TColor Value)
 {
-    ApplyRowColor(*this, ARow, Value, TRowColorKind::Font);
+    ApplyRowColor(Grid(), ARow, Value, TRowColorKind::BackgroundTo);
+}
+
+void TExtGridCellFormatting::SetRowFontColor(int ARow, gfx::TColor Value)
+{
+    ApplyRowColor(Grid(), ARow, Value, TRowColorKind::Font);
 }
 
 }  // namespace grid

@@ -45,24 +45,25 @@ void TExtGridExchangePart::ClearOneCell(int ACol, int ARow, int RealCol)
     }
 }
 
-void TExtStringGrid::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
+void TExtGridCellFormatting::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
 {
+    TExtStringGrid& g = Grid();
     // The cells of a displayed column are stored at its displayed index (hidden columns keep
     // theirs beyond ColCount), so the displayed-to-real translation that SaveHiddenCells asks
     // for lands on the displayed index itself: the cells the user sees are the ones cleared.
-    TExtGridExchangePart& part = ExchangePart();
+    TExtGridExchangePart& part = g.ExchangePart();
     for (int r = ARow1; r <= ARow2; ++r) {
         for (int c = ACol1; c <= ACol2; ++c) part.ClearOneCell(c, r, c);
     }
     const TExtGridExchangePart& options = part;
-    if (!options.SaveHiddenCells && NumHiddenColumns() > 0 && HasParent()) Invalidate();
+    if (!options.SaveHiddenCells && g.NumHiddenColumns() > 0 && g.HasParent()) g.Invalidate();
     // Property objects may also sit in cells beyond the counts (kept through shrinks): the
     // grid is only known to hold none when the cleared area covers those too.
-    int lastCol = std::max(TotalColCount(), SlotColExtent()) - 1;
-    int lastRow = std::max(RowCount(), CellStore().RowExtent()) - 1;
-    if (!options.ClearTextOnly && ACol1 <= 0 && ARow1 <= 0 && ACol2 >= lastCol && ARow2 >= lastRow) FHasCellProps = false;
-    if (HasState(rtl::csDestroying) || options.BlockCellChange) return;
-    CellsChanged(rtl::TRect{RealColIndex(ACol1), ARow1, RealColIndex(ACol2), ARow2});
+    int lastCol = std::max(g.TotalColCount(), g.SlotColExtent()) - 1;
+    int lastRow = std::max(g.RowCount(), g.CellStore().RowExtent()) - 1;
+    if (!options.ClearTextOnly && ACol1 <= 0 && ARow1 <= 0 && ACol2 >= lastCol && ARow2 >= lastRow) g.FHasCellProps = false;
+    if (g.HasState(rtl::csDestroying) || options.BlockCellChange) return;
+    g.CellsChanged(rtl::TRect{g.RealColIndex(ACol1), ARow1, g.RealColIndex(ACol2), ARow2});
 }
 
 bool TExtGridExchangePart::CanClearLines(int Count) const
@@ -70,56 +71,62 @@ bool TExtGridExchangePart::CanClearLines(int Count) const
     return Count >= 1 && Grid.RowCount() > 0 && Grid.ColCount() > 0;
 }
 
-void TExtStringGrid::ClearRows(int RowIndex, int RCount)
+void TExtGridCellFormatting::ClearRows(int RowIndex, int RCount)
 {
-    if (ExchangePart().CanClearLines(RCount))
-        ClearRect(0, RowIndex, ColCount() + NumHiddenColumns() - 1, RowIndex + RCount - 1);
+    TExtStringGrid& g = Grid();
+    if (g.ExchangePart().CanClearLines(RCount))
+        ClearRect(0, RowIndex, g.ColCount() + g.NumHiddenColumns() - 1, RowIndex + RCount - 1);
 }
 
-void TExtStringGrid::ClearCols(int ColIndex, int CCount)
+void TExtGridCellFormatting::ClearCols(int ColIndex, int CCount)
 {
-    if (ExchangePart().CanClearLines(CCount)) ClearRect(ColIndex, 0, ColIndex + CCount - 1, RowCount() - 1);
+    TExtStringGrid& g = Grid();
+    if (g.ExchangePart().CanClearLines(CCount)) ClearRect(ColIndex, 0, ColIndex + CCount - 1, g.RowCount() - 1);
 }
 
-void TExtStringGrid::ClearNormalRows(int RowIndex, int RCount)
+void TExtGridCellFormatting::ClearNormalRows(int RowIndex, int RCount)
 {
-    if (ExchangePart().CanClearLines(RCount))
-        ClearRect(FixedCols(), RowIndex, ColCount() + NumHiddenColumns() - FixedRightCols() - 1, RowIndex + RCount - 1);
+    TExtStringGrid& g = Grid();
+    if (g.ExchangePart().CanClearLines(RCount))
+        ClearRect(g.FixedCols(), RowIndex, g.ColCount() + g.NumHiddenColumns() - g.FixedRightCols() - 1, RowIndex + RCount - 1);
 }
 
-void TExtStringGrid::ClearNormalCols(int ColIndex, int CCount)
+void TExtGridCellFormatting::ClearNormalCols(int ColIndex, int CCount)
 {
-    if (ExchangePart().CanClearLines(CCount))
-        ClearRect(ColIndex, FixedRows(), ColIndex + CCount - 1, RowCount() - FixedFooters() - 1);
+    TExtStringGrid& g = Grid();
+    if (g.ExchangePart().CanClearLines(CCount))
+        ClearRect(ColIndex, g.FixedRows(), ColIndex + CCount - 1, g.RowCount() - g.FixedFooters() - 1);
 }
 
-void TExtStringGrid::ClearNormalCells()
+void TExtGridCellFormatting::ClearNormalCells()
 {
-    if (!ExchangePart().CanClearLines(1)) return;
-    if (FixedCols() == 0 && HasNodes()) RemoveAllNodes();
-    ClearRect(FixedCols(), FixedRows(), ColCount() + NumHiddenColumns() - FixedRightCols() - 1,
-              RowCount() - FixedFooters() - 1);
+    TExtStringGrid& g = Grid();
+    if (!g.ExchangePart().CanClearLines(1)) return;
+    if (g.FixedCols() == 0 && g.HasNodes()) g.RemoveAllNodes();
+    ClearRect(g.FixedCols(), g.FixedRows(), g.ColCount() + g.NumHiddenColumns() - g.FixedRightCols() - 1,
+              g.RowCount() - g.FixedFooters() - 1);
 }
 
-void TExtStringGrid::ClearSelection()
+void TExtGridCellFormatting::ClearSelection()
 {
-    if (MouseActions().DisjunctRowSelect()) {
-        bool persistent = MouseActions().RowSelectPersistent();
-        for (int r = FixedRows(); r < RowCount() - FixedFooters(); ++r) {
-            if (IsRowSelected(persistent ? RealRowIndex(r) : r)) ClearRows(r, 1);
+    TExtStringGrid& g = Grid();
+    if (g.MouseActions().DisjunctRowSelect()) {
+        bool persistent = g.MouseActions().RowSelectPersistent();
+        for (int r = g.FixedRows(); r < g.RowCount() - g.FixedFooters(); ++r) {
+            if (g.IsRowSelected(persistent ? g.RealRowIndex(r) : r)) ClearRows(r, 1);
         }
         return;
     }
-    bool& saveHidden = ExchangePart().SaveHiddenCells;
+    bool& saveHidden = g.ExchangePart().SaveHiddenCells;
     const bool saved = saveHidden;
     saveHidden = true;
     try {
-        if (MouseActions().DisjunctColSelect()) {
-            for (int c = FixedCols(); c < ColCount(); ++c) {
-                if (IsColSelected(c)) ClearCols(c, 1);
+        if (g.MouseActions().DisjunctColSelect()) {
+            for (int c = g.FixedCols(); c < g.ColCount(); ++c) {
+                if (g.IsColSelected(c)) ClearCols(c, 1);
             }
         } else {
-            rtl::TRect s = OrderedRect(Selection());
+            rtl::TRect s = OrderedRect(g.Selection());
             ClearRect(s.Left, s.Top, s.Right, s.Bottom);
         }
     } catch (...) {
@@ -135,50 +142,66 @@ void TExtGridExchangePart::ClearNodesForClear()
     if (!Grid.HasState(rtl::csDestroying) && Grid.HasNodes()) Grid.RemoveAllNodes();
 }
 
-void TExtStringGrid::Clear()
+void TExtGridCellFormatting::Clear()
 {
-    ExchangePart().ClearNodesForClear();
-    if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, ColCount() + NumHiddenColumns() - 1, RowCount() - 1);
-    FSearchInc.clear();
-    if (NumHiddenColumns() > 0 && HasParent()) Invalidate();
+    TExtStringGrid& g = Grid();
+    g.ExchangePart().ClearNodesForClear();
+    if (g.RowCount() > 0 && g.ColCount() > 0) ClearRect(0, 0, g.ColCount() + g.NumHiddenColumns() - 1, g.RowCount() - 1);
+    g.FSearchInc.clear();
+    if (g.NumHiddenColumns() > 0 && g.HasParent()) g.Invalidate();
 }
 
-void TExtStringGrid::ClearAll()
+void TExtGridCellFormatting::ClearAll()
 {
-    if (HasState(rtl::csDestroying)) return;
-    ExchangePart().ClearNodesForClear();
-    if (RowCount() > 0 && ColCount() > 0) ClearRect(0, 0, FMaxColCount - 1, FMaxRowCount - 1);
-    FSearchInc.clear();
-    for (int i = 0; i < GridItemCount(); ++i) {
-        rtl::TStringList& items = GridItems(i).Items();
+    TExtStringGrid& g = Grid();
+    if (g.HasState(rtl::csDestroying)) return;
+    g.ExchangePart().ClearNodesForClear();
+    if (g.RowCount() > 0 && g.ColCount() > 0) ClearRect(0, 0, g.FMaxColCount - 1, g.FMaxRowCount - 1);
+    g.FSearchInc.clear();
+    for (int i = 0; i < g.GridItemCount(); ++i) {
+        rtl::TStringList& items = g.GridItems(i).Items();
         for (int k = 0; k < items.Count(); ++k) items.SetStrings(k, "");
     }
-    if (NumHiddenColumns() > 0 && HasParent()) Invalidate();
+    if (g.NumHiddenColumns() > 0 && g.HasParent()) g.Invalidate();
 }
 
-void TExtStringGrid::TrimColumn(int ACol) { TrimRect(ACol, 0, ACol, RowCount() - 1); }
-
-void TExtStringGrid::TrimRow(int ARow) { TrimRect(0, ARow, ColCount() - 1, ARow); }
-
-void TExtStringGrid::TrimAll() { TrimRect(0, 0, ColCount() - 1, RowCount() - 1); }
-
-void TExtStringGrid::ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, gfx::TColor AColor)
+void TExtGridCellFormatting::TrimColumn(int ACol)
 {
+    TExtStringGrid& g = Grid();
+    g.TrimRect(ACol, 0, ACol, g.RowCount() - 1);
+}
+
+void TExtGridCellFormatting::TrimRow(int ARow)
+{
+    TExtStringGrid& g = Grid();
+    g.TrimRect(0, ARow, g.ColCount() - 1, ARow);
+}
+
+void TExtGridCellFormatting::TrimAll()
+{
+    TExtStringGrid& g = Grid();
+    g.TrimRect(0, 0, g.ColCount() - 1, g.RowCount() - 1);
+}
+
+void TExtGridCellFormatting::ColorRect(int ACol1, int ARow1, int ACol2, int ARow2, gfx::TColor AColor)
+{
+    TExtStringGrid& g = Grid();
     for (int r = ARow1; r <= ARow2; ++r) {
         for (int c = ACol1; c <= ACol2; ++c) {
-            GetCellProperties(c, r)->SetBrushColor(AColor);
-            if (HasParent()) RepaintCell(c, r);
+            g.GetCellProperties(c, r)->SetBrushColor(AColor);
+            if (g.HasParent()) g.RepaintCell(c, r);
         }
     }
 }
 
-bool TExtStringGrid::IsWideCell(int ACol, int ARow) { return Cells(ACol, ARow).starts_with("|\\"); }
+bool TExtGridCellFormatting::IsWideCell(int ACol, int ARow) { return Grid().Cells(ACol, ARow).starts_with("|\\"); }
 
-bool TExtStringGrid::IsCell(const std::string& SubStr, int& ACol, int& ARow)
+bool TExtGridCellFormatting::IsCell(const std::string& SubStr, int& ACol, int& ARow)
 {
-    for (int r = 0; r < RowCount(); ++r) {
-        for (int c = 0; c < ColCount(); ++c) {
-            if (GetGridCell(c, r) == SubStr) {
+    TExtStringGrid& g = Grid();
+    for (int r = 0; r < g.RowCount(); ++r) {
+        for (int c = 0; c < g.ColCount(); ++c) {
+            if (g.GetGridCell(c, r) == SubStr) {
                 ACol = c;
                 ARow = r;
                 return true;
@@ -190,22 +213,23 @@ bool TExtStringGrid::IsCell(const std::string& SubStr, int& ACol, int& ARow)
 
 // ----- clearing options
 
-bool TExtStringGrid::ClearTextOnly() const { return ExchangePart().ClearTextOnly; }
-void TExtStringGrid::SetClearTextOnly(bool v) { ExchangePart().ClearTextOnly = v; }
-bool TExtStringGrid::OwnsObjects() const { return ExchangePart().OwnsObjects; }
-void TExtStringGrid::SetOwnsObjects(bool v) { ExchangePart().OwnsObjects = v; }
-bool TExtStringGrid::NilObjects() const { return ExchangePart().NilObjects; }
-void TExtStringGrid::SetNilObjects(bool v) { ExchangePart().NilObjects = v; }
-bool TExtStringGrid::BlockCellChange() const { return ExchangePart().BlockCellChange; }
-void TExtStringGrid::SetBlockCellChange(bool v) { ExchangePart().BlockCellChange = v; }
+bool TExtGridCellFormatting::ClearTextOnly() const { return Grid().ExchangePart().ClearTextOnly; }
+void TExtGridCellFormatting::SetClearTextOnly(bool v) { Grid().ExchangePart().ClearTextOnly = v; }
+bool TExtGridCellFormatting::OwnsObjects() const { return Grid().ExchangePart().OwnsObjects; }
+void TExtGridCellFormatting::SetOwnsObjects(bool v) { Grid().ExchangePart().OwnsObjects = v; }
+bool TExtGridCellFormatting::NilObjects() const { return Grid().ExchangePart().NilObjects; }
+void TExtGridCellFormatting::SetNilObjects(bool v) { Grid().ExchangePart().NilObjects = v; }
+bool TExtGridCellFormatting::BlockCellChange() const { return Grid().ExchangePart().BlockCellChange; }
+void TExtGridCellFormatting::SetBlockCellChange(bool v) { Grid().ExchangePart().BlockCellChange = v; }
 
-void TExtStringGrid::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2)
+void TExtGridCellAccess::TrimRect(int ACol1, int ARow1, int ACol2, int ARow2)
 {
+    TExtStringGrid& g = Grid();
     for (int r = ARow1; r <= ARow2; ++r) {
         for (int c = ACol1; c <= ACol2; ++c) {
-            const std::string text = ui::TStringGrid::Cells(c, r);
+            const std::string text = g.ui::TStringGrid::Cells(c, r);
             const std::string trimmed = rtl::Trim(text);
-            if (trimmed != text) SetCells(c, r, trimmed);
+            if (trimmed != text) g.SetCells(c, r, trimmed);
         }
     }
 }

@@ -288,7 +288,7 @@ void TExtGridClipboard::CutSelectionToClipboard()
     if (g.NumHiddenColumns() > 0) g.Invalidate();
 }
 
-rtl::TPoint TExtStringGrid::ClipTopLeft() const { return ExchangePart().ClipTopLeft; }
-TExtStringGrid::TClipOperation TExtStringGrid::ClipLastOp() const { return ExchangePart().ClipLastOp; }
+rtl::TPoint TExtGridExchange::ClipTopLeft() const { return Grid().ExchangePart().ClipTopLeft; }
+TExtStringGrid::TClipOperation TExtGridExchange::ClipLastOp() const { return Grid().ExchangePart().ClipLastOp; }
 
 }  // namespace grid

@@ -8,36 +8,44 @@
 
 namespace grid {
 
-bool TExtStringGrid::AllowFormattedClipboard() { return Navigation().AllowFmtClipboard(); }
+bool TExtGridExchange::AllowFormattedClipboard() { return Grid().Navigation().AllowFmtClipboard(); }
 
 // Merged blocks are stored at the displayed columns the selection is in.
-void TExtStringGrid::AdjustSelectionForMerge()
+void TExtGridExchange::AdjustSelectionForMerge()
 {
-    rtl::TRect s = Selection();
+    TExtStringGrid& g = Grid();
+    rtl::TRect s = g.Selection();
     rtl::TRect adjusted = s;
-    if (IsMergedCell(s.Left, s.Top)) {
-        rtl::TPoint base = BaseCell(s.Left, s.Top);
+    if (g.IsMergedCell(s.Left, s.Top)) {
+        rtl::TPoint base = g.BaseCell(s.Left, s.Top);
         adjusted.Left = std::min(adjusted.Left, base.X);
         adjusted.Top = std::min(adjusted.Top, base.Y);
     }
-    if (IsMergedCell(s.Right, s.Bottom)) {
-        rtl::TPoint base = BaseCell(s.Right, s.Bottom);
-        rtl::TPoint span = CellSpan(s.Right, s.Bottom);
+    if (g.IsMergedCell(s.Right, s.Bottom)) {
+        rtl::TPoint base = g.BaseCell(s.Right, s.Bottom);
+        rtl::TPoint span = g.CellSpan(s.Right, s.Bottom);
         adjusted.Right = std::max(adjusted.Right, base.X + std::max(span.X, 0));
         adjusted.Bottom = std::max(adjusted.Bottom, base.Y + std::max(span.Y, 0));
     }
-    if (adjusted != s) SetSelection(adjusted);
+    if (adjusted != s) g.SetSelection(adjusted);
 }
 
 // Hooks for descendants around every paste of a cell block: nothing to do in the grid.
-void TExtStringGrid::BeforePasteCells() {}
-void TExtStringGrid::AfterPasteCells() {}
+void TExtGridExchange::BeforePasteCells()
+{
+    
+}
+void TExtGridExchange::AfterPasteCells()
+{
+    
+}
 
 // The rows are marked by their real index, as painting reads the marks.
-void TExtStringGrid::MarkRowsModified(rtl::TPoint /*FromPoint*/, const rtl::TRect& R, TClipOperation /*LastOp*/)
+void TExtGridExchange::MarkRowsModified(rtl::TPoint /*FromPoint*/, const rtl::TRect& R, TExtStringGrid::TClipOperation /*LastOp*/)
 {
-    if (!ShowModified().Enabled()) return;
-    for (int r = std::min(R.Top, R.Bottom); r <= std::max(R.Top, R.Bottom); ++r) SetRowModified(RealRowIndex(r), true);
+    TExtStringGrid& g = Grid();
+    if (!g.ShowModified().Enabled()) return;
+    for (int r = std::min(R.Top, R.Bottom); r <= std::max(R.Top, R.Bottom); ++r) g.SetRowModified(g.RealRowIndex(r), true);
 }
 
 }  // namespace grid

@@ -8,13 +8,18 @@
 
 namespace grid {
 
-int TExtStringGrid::NumHiddenColumns() const { return FHidden != nullptr ? static_cast<int>(FHidden->Real.size()) : 0; }
+int TExtGridRowsColumns::NumHiddenColumns() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.FHidden != nullptr ? static_cast<int>(g.FHidden->Real.size()) : 0;
+}
 
 int TExtStringGrid::TotalColCount() const { return ColCount() + NumHiddenColumns(); }
 
-bool TExtStringGrid::IsHiddenColumn(int ACol) const
+bool TExtGridRowsColumns::IsHiddenColumn(int ACol) const
 {
-    return FHidden != nullptr && std::binary_search(FHidden->Real.begin(), FHidden->Real.end(), ACol);
+    const TExtStringGrid& g = Grid();
+    return g.FHidden != nullptr && std::binary_search(g.FHidden->Real.begin(), g.FHidden->Real.end(), ACol);
 }
 
 // Column convention of the grid: cells (texts, property objects, graphics, merges) are
@@ -64,93 +69,102 @@ void TExtStringGrid::MoveStoredColumn(int from, int to)
     OnColumnMoved = std::move(saved);
 }
 
-void TExtStringGrid::HideColumn(int ACol)
+void TExtGridRowsColumns::HideColumn(int ACol)
 {
-    if (ACol < 0 || ACol >= TotalColCount() || IsHiddenColumn(ACol) || ColCount() <= 1) return;
-    HideInplaceEdit();
-    int d = DisplColIndex(ACol);
-    auto& hidden = FHidden->Real;
+    TExtStringGrid& g = Grid();
+    if (ACol < 0 || ACol >= g.TotalColCount() || IsHiddenColumn(ACol) || g.ColCount() <= 1) return;
+    g.HideInplaceEdit();
+    int d = g.DisplColIndex(ACol);
+    auto& hidden = g.FHidden->Real;
     auto pos = std::lower_bound(hidden.begin(), hidden.end(), ACol);
     int k = static_cast<int>(pos - hidden.begin());
-    int width = ColWidths(d);
-    for (int c = d; c < ColCount() - 1; ++c) SetColWidths(c, ColWidths(c + 1));
-    MoveStoredColumn(d, ColCount() - 1 + k);
-    FHidden->Widths.insert(FHidden->Widths.begin() + k, width);
+    int width = g.ColWidths(d);
+    for (int c = d; c < g.ColCount() - 1; ++c) g.SetColWidths(c, g.ColWidths(c + 1));
+    g.MoveStoredColumn(d, g.ColCount() - 1 + k);
+    g.FHidden->Widths.insert(g.FHidden->Widths.begin() + k, width);
     hidden.insert(pos, ACol);
-    TBaseGrid::SetColCount(ColCount() - 1);
-    if (static_cast<std::size_t>(ACol) < FHidden->VisibleCol.size()) FHidden->VisibleCol[ACol] = false;
-    Invalidate();
+    g.TBaseGrid::SetColCount(g.ColCount() - 1);
+    if (static_cast<std::size_t>(ACol) < g.FHidden->VisibleCol.size()) g.FHidden->VisibleCol[ACol] = false;
+    g.Invalidate();
 }
 
-void TExtStringGrid::UnHideColumn(int ACol)
+void TExtGridRowsColumns::UnHideColumn(int ACol)
 {
-    auto& hidden = FHidden->Real;
+    TExtStringGrid& g = Grid();
+    auto& hidden = g.FHidden->Real;
     auto pos = std::lower_bound(hidden.begin(), hidden.end(), ACol);
     if (pos == hidden.end() || *pos != ACol) return;
     int k = static_cast<int>(pos - hidden.begin());
     int d = ACol - k;
-    int width = FHidden->Widths[k];
-    MoveStoredColumn(ColCount() + k, d);
+    int width = g.FHidden->Widths[k];
+    g.MoveStoredColumn(g.ColCount() + k, d);
     hidden.erase(pos);
-    FHidden->Widths.erase(FHidden->Widths.begin() + k);
-    TBaseGrid::SetColCount(ColCount() + 1);
-    for (int c = ColCount() - 1; c > d; --c) SetColWidths(c, ColWidths(c - 1));
-    SetColWidths(d, width);
-    if (static_cast<std::size_t>(ACol) < FHidden->VisibleCol.size()) FHidden->VisibleCol[ACol] = true;
-    Invalidate();
+    g.FHidden->Widths.erase(g.FHidden->Widths.begin() + k);
+    g.TBaseGrid::SetColCount(g.ColCount() + 1);
+    for (int c = g.ColCount() - 1; c > d; --c) g.SetColWidths(c, g.ColWidths(c - 1));
+    g.SetColWidths(d, width);
+    if (static_cast<std::size_t>(ACol) < g.FHidden->VisibleCol.size()) g.FHidden->VisibleCol[ACol] = true;
+    g.Invalidate();
 }
 
-void TExtStringGrid::UnHideColumnsAll()
+void TExtGridRowsColumns::UnHideColumnsAll()
 {
-    while (NumHiddenColumns() > 0) UnHideColumn(FHidden->Real.front());
+    while (NumHiddenColumns() > 0) UnHideColumn(Grid().FHidden->Real.front());
 }
 
-void TExtStringGrid::HideColumns(int FromCol, int ToCol)
+void TExtGridRowsColumns::HideColumns(int FromCol, int ToCol)
 {
     for (int c = FromCol; c <= ToCol; ++c) HideColumn(c);
 }
 
-void TExtStringGrid::UnHideColumns(int FromCol, int ToCol)
+void TExtGridRowsColumns::UnHideColumns(int FromCol, int ToCol)
 {
     for (int c = FromCol; c <= ToCol; ++c) UnHideColumn(c);
 }
 
-TIntList& TExtStringGrid::IgnoreColumns() { return SortFilterPart().IgnoreColumns; }
+TIntList& TExtGridFilterSearch::IgnoreColumns() { return Grid().SortFilterPart().IgnoreColumns; }
 
-bool TExtStringGrid::IsIgnoredColumn(int ACol) const { return SortFilterPart().IgnoreColumns.IndexOf(ACol) >= 0; }
+bool TExtGridRowsColumns::IsIgnoredColumn(int ACol) const
+{
+    return Grid().SortFilterPart().IgnoreColumns.IndexOf(ACol) >= 0;
+}
 
 // Every suppressed column gets its saved width back; then the saved widths are the current.
-void TExtStringGrid::UnSuppressAllColumns()
+void TExtGridRowsColumns::UnSuppressAllColumns()
 {
-    for (int c = 0; c < ColCount() && c < FSuppressColSizes->Count(); ++c)
-        if ((*FSuppressColSizes)[c] > 0 && ColWidths(c) == 0) SetColWidths(c, (*FSuppressColSizes)[c]);
-    FSuppressColSizes->Clear();
-    for (int c = 0; c < ColCount(); ++c) FSuppressColSizes->Add(ColWidths(c));
+    TExtStringGrid& g = Grid();
+    for (int c = 0; c < g.ColCount() && c < g.FSuppressColSizes->Count(); ++c)
+        if ((*g.FSuppressColSizes)[c] > 0 && g.ColWidths(c) == 0) g.SetColWidths(c, (*g.FSuppressColSizes)[c]);
+    g.FSuppressColSizes->Clear();
+    for (int c = 0; c < g.ColCount(); ++c) g.FSuppressColSizes->Add(g.ColWidths(c));
 }
 
-void TExtStringGrid::SuppressColumn(int ACol)
+void TExtGridRowsColumns::SuppressColumn(int ACol)
 {
-    int width = ColWidths(ACol);
+    TExtStringGrid& g = Grid();
+    int width = g.ColWidths(ACol);
     if (width <= 0) return;
-    while (FSuppressColSizes->Count() <= ACol) FSuppressColSizes->Add(DefaultColWidth());
-    FSuppressColSizes->SetInteger(ACol, width);
-    SetColWidths(ACol, 0);
+    while (g.FSuppressColSizes->Count() <= ACol) g.FSuppressColSizes->Add(g.DefaultColWidth());
+    g.FSuppressColSizes->SetInteger(ACol, width);
+    g.SetColWidths(ACol, 0);
 }
 
-void TExtStringGrid::UnSuppressColumn(int ACol)
+void TExtGridRowsColumns::UnSuppressColumn(int ACol)
 {
-    if (ACol < 0 || ACol >= ColCount() || ACol >= FSuppressColSizes->Count()) return;
-    SetColWidths(ACol, (*FSuppressColSizes)[ACol]);
+    TExtStringGrid& g = Grid();
+    if (ACol < 0 || ACol >= g.ColCount() || ACol >= g.FSuppressColSizes->Count()) return;
+    g.SetColWidths(ACol, (*g.FSuppressColSizes)[ACol]);
 }
 
-bool TExtStringGrid::IsSuppressedColumn(int ACol) const { return ColWidths(ACol) == 0; }
+bool TExtGridRowsColumns::IsSuppressedColumn(int ACol) const { return Grid().ColWidths(ACol) == 0; }
 
-void TExtStringGrid::SetColumnOrder()
+void TExtGridRowsColumns::SetColumnOrder()
 {
-    FColumnOrder->Clear();
-    for (int c = 0; c < ColCount(); ++c) FColumnOrder->Add(c);
-    FSuppressColSizes->Clear();
-    for (int c = 0; c < ColCount(); ++c) FSuppressColSizes->Add(ColWidths(c));
+    TExtStringGrid& g = Grid();
+    g.FColumnOrder->Clear();
+    for (int c = 0; c < g.ColCount(); ++c) g.FColumnOrder->Add(c);
+    g.FSuppressColSizes->Clear();
+    for (int c = 0; c < g.ColCount(); ++c) g.FSuppressColSizes->Add(g.ColWidths(c));
 }
 
 }  // namespace grid

@@ -26,43 +26,46 @@ void TExtStringGrid::ColumnMoved(int FromIndex, int ToIndex)
         FColumnOrder->SetInteger(p, order[static_cast<std::size_t>(p)]);
 }
 
-int TExtStringGrid::ColumnPosition(int ACol)
+int TExtGridRowsColumns::ColumnPosition(int ACol)
 {
-    if (FColumnOrder->Count() == 0) return ACol;
+    TExtStringGrid& g = Grid();
+    if (g.FColumnOrder->Count() == 0) return ACol;
     int result = ACol;
-    for (int p = 0; p < FColumnOrder->Count(); ++p)
-        if (FColumnOrder->GetInteger(p) == ACol) {
+    for (int p = 0; p < g.FColumnOrder->Count(); ++p)
+        if (g.FColumnOrder->GetInteger(p) == ACol) {
             result = p;
             break;
         }
-    if (FGroupColumn != -1 && ACol >= FGroupColumn) --result;
+    if (g.FGroupColumn != -1 && ACol >= g.FGroupColumn) --result;
     return result;
 }
 
-int TExtStringGrid::ColumnAtPosition(int ACol)
+int TExtGridRowsColumns::ColumnAtPosition(int ACol)
 {
-    if (FColumnOrder->Count() == 0) SetColumnOrder();
-    if (ACol < 0 || ACol >= FColumnOrder->Count()) return ACol;
-    int result = FColumnOrder->GetInteger(ACol);
-    if (FGroupColumn != -1 && result >= FGroupColumn) ++result;
+    TExtStringGrid& g = Grid();
+    if (g.FColumnOrder->Count() == 0) SetColumnOrder();
+    if (ACol < 0 || ACol >= g.FColumnOrder->Count()) return ACol;
+    int result = g.FColumnOrder->GetInteger(ACol);
+    if (g.FGroupColumn != -1 && result >= g.FGroupColumn) ++result;
     return result;
 }
 
-void TExtStringGrid::ResetColumnOrder()
+void TExtGridRowsColumns::ResetColumnOrder()
 {
+    TExtStringGrid& g = Grid();
     UnHideColumnsAll();
-    if (FColumnOrder->Count() == 0) {
+    if (g.FColumnOrder->Count() == 0) {
         SetColumnOrder();
         return;
     }
     // A recorded order that is a permutation settles within ColCount passes; the cap
     // keeps a damaged list (a repeated entry) from moving columns forever.
-    for (int pass = 0; pass <= ColCount(); ++pass) {
+    for (int pass = 0; pass <= g.ColCount(); ++pass) {
         bool moved = false;
-        for (int p = 0; p < ColCount() && p < FColumnOrder->Count(); ++p) {
-            const int target = FColumnOrder->GetInteger(p);
+        for (int p = 0; p < g.ColCount() && p < g.FColumnOrder->Count(); ++p) {
+            const int target = g.FColumnOrder->GetInteger(p);
             if (target < p && target >= 0) {
-                MoveColumn(p, target);
+                g.MoveColumn(p, target);
                 moved = true;
             }
         }
@@ -70,32 +73,33 @@ void TExtStringGrid::ResetColumnOrder()
     }
 }
 
-std::string TExtStringGrid::GetOriginalCells(int ACol, int ARow)
+std::string TExtGridRowsColumns::GetOriginalCells(int ACol, int ARow)
 {
     const int pos = ColumnPosition(ACol);
-    return GetCellEx(pos == -1 ? ACol : pos, ARow);
+    return Grid().GetCellEx(pos == -1 ? ACol : pos, ARow);
 }
 
-void TExtStringGrid::SetOriginalCells(int ACol, int ARow, const std::string& Value)
+void TExtGridRowsColumns::SetOriginalCells(int ACol, int ARow, const std::string& Value)
 {
     const int pos = ColumnPosition(ACol);
-    SetCellEx(pos == -1 ? ACol : pos, ARow, Value);
+    Grid().SetCellEx(pos == -1 ? ACol : pos, ARow, Value);
 }
 
-int TExtStringGrid::ColumnByHeader(const std::string& AValue)
+int TExtGridRowsColumns::ColumnByHeader(const std::string& AValue)
 {
+    TExtStringGrid& g = Grid();
     // Row 0 is addressed as a real row: when hidden, its saved texts (real column order) count.
     // The result is the storage column either way, so the saved text is read at c's real column.
     const TGridItem* saved = nullptr;
     for (int i = 0; i < GridItemCount() && saved == nullptr; ++i)
         if (GridItems(i).Idx() == 0) saved = &GridItems(i);
-    for (int c = 0; c < TotalColCount(); ++c) {
+    for (int c = 0; c < g.TotalColCount(); ++c) {
         std::string text;
-        const int real = RealColIndex(c);
+        const int real = g.RealColIndex(c);
         if (saved != nullptr)
             text = real < saved->Items().Count() ? saved->Items()[real] : std::string();
         else
-            text = GetCellEx(c, RemapRowRealToDispl(0));
+            text = g.GetCellEx(c, RemapRowRealToDispl(0));
         if (text == AValue) return c;
     }
     return -1;

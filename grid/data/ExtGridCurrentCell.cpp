@@ -6,24 +6,27 @@ namespace grid {
 // A displayed column is its own storage column, so the focused column addresses the cell
 // directly; inside a merged block the text lives in the block's base cell.
 
-std::string TExtStringGrid::GetCurrentCell()
+std::string TExtGridCellAccess::GetCurrentCell()
 {
-    const rtl::TPoint base = BaseCell(Col(), Row());
-    return GetGridCell(base.X, base.Y);
+    TExtStringGrid& g = Grid();
+    const rtl::TPoint base = g.BaseCell(g.Col(), g.Row());
+    return g.GetGridCell(base.X, base.Y);
 }
 
-void TExtStringGrid::SetCurrentCell(const std::string& Value)
+void TExtGridCellAccess::SetCurrentCell(const std::string& Value)
 {
-    const rtl::TPoint base = BaseCell(Col(), Row());
-    SetCellEx(base.X, base.Y, Value);
+    TExtStringGrid& g = Grid();
+    const rtl::TPoint base = g.BaseCell(g.Col(), g.Row());
+    g.SetCellEx(base.X, base.Y, Value);
 }
 
-std::string TExtStringGrid::GetCurrentCellText()
+std::string TExtGridCellAccess::GetCurrentCellText()
 {
-    const rtl::TPoint base = BaseCell(Col(), Row());
-    return GetCellEx(base.X, base.Y);
+    TExtStringGrid& g = Grid();
+    const rtl::TPoint base = g.BaseCell(g.Col(), g.Row());
+    return g.GetCellEx(base.X, base.Y);
 }
 
-std::string TExtStringGrid::GetStoredCell(int ACol, int ARow) { return GetGridCell(ACol, ARow); }
+std::string TExtGridCellAccess::GetStoredCell(int ACol, int ARow) { return Grid().GetGridCell(ACol, ARow); }
 
 }  // namespace grid

@@ -359,26 +359,28 @@ void TExtStringGrid::EnsureDragDrop()
     };
 }
 
-TGridDropTarget* TExtStringGrid::DropTarget() const { return FDragDrop->DropTarget.get(); }
+TGridDropTarget* TExtGridExchange::DropTarget() const { return Grid().FDragDrop->DropTarget.get(); }
 
-bool TExtStringGrid::DropTargetRegistered() const { return FDragDrop->RegisteredWnd != 0; }
+bool TExtGridExchange::DropTargetRegistered() const { return Grid().FDragDrop->RegisteredWnd != 0; }
 
-void TExtStringGrid::RegisterOleDropTarget()
+void TExtGridExchange::RegisterOleDropTarget()
 {
+    TExtStringGrid& g = Grid();
     RevokeOleDropTarget();
-    auto target = std::make_shared<TGridDropTarget>(this);
-    FDragDrop->DropTarget = target;
-    if (!HandleAllocated()) return;
-    if (ui::RegisterDragDrop(Handle(), target) == ui::S_OK) FDragDrop->RegisteredWnd = Handle();
+    auto target = std::make_shared<TGridDropTarget>(&g);
+    g.FDragDrop->DropTarget = target;
+    if (!g.HandleAllocated()) return;
+    if (ui::RegisterDragDrop(g.Handle(), target) == ui::S_OK) g.FDragDrop->RegisteredWnd = g.Handle();
 }
 
-void TExtStringGrid::RevokeOleDropTarget()
+void TExtGridExchange::RevokeOleDropTarget()
 {
-    if (FDragDrop->RegisteredWnd != 0) ui::RevokeDragDrop(FDragDrop->RegisteredWnd);
-    FDragDrop->RegisteredWnd = 0;
+    TExtStringGrid& g = Grid();
+    if (g.FDragDrop->RegisteredWnd != 0) ui::RevokeDragDrop(g.FDragDrop->RegisteredWnd);
+    g.FDragDrop->RegisteredWnd = 0;
 }
 
-void TExtStringGrid::TextDimensions(const std::string& s, int& ACols, int& ARows)
+void TExtGridExchange::TextDimensions(const std::string& s, int& ACols, int& ARows)
 {
     ACols = 0;
     ARows = 0;
@@ -396,50 +398,54 @@ void TExtStringGrid::TextDimensions(const std::string& s, int& ACols, int& ARows
     }
 }
 
-rtl::TRect TExtStringGrid::DropSelection() const { return FDragDrop->DropSelection; }
+rtl::TRect TExtGridExchange::DropSelection() const { return Grid().FDragDrop->DropSelection; }
 
-void TExtStringGrid::SetDropSelection(const rtl::TRect& R) { FDragDrop->DropSelection = R; }
+void TExtGridExchange::SetDropSelection(const rtl::TRect& R) { Grid().FDragDrop->DropSelection = R; }
 
-ui::TWinControl* TExtStringGrid::MoveForm() const { return FDragDrop->MoveForm.get(); }
+ui::TWinControl* TExtGridExchange::MoveForm() const { return Grid().FDragDrop->MoveForm.get(); }
 
-void TExtStringGrid::SetMoveForm(std::unique_ptr<ui::TWinControl> AForm) { FDragDrop->MoveForm = std::move(AForm); }
-
-bool TExtStringGrid::StartOleDrag(int ACol, int ARow, int X, int Y)
+void TExtGridExchange::SetMoveForm(std::unique_ptr<ui::TWinControl> AForm)
 {
-    TDragDropSettings& dd = DragDropSettings();
+    Grid().FDragDrop->MoveForm = std::move(AForm);
+}
+
+bool TExtGridExchange::StartOleDrag(int ACol, int ARow, int X, int Y)
+{
+    TExtStringGrid& g = Grid();
+    TDragDropSettings& dd = g.DragDropSettings();
     if (!dd.OleDropSource()) return false;
-    const int realCol = RealColIndex(ACol);
+    const int realCol = g.RealColIndex(ACol);
     bool allow = true;
-    if (dd.OleColumnsOnly() && ARow >= FixedRows()) {
+    if (dd.OleColumnsOnly() && ARow >= g.FixedRows()) {
         allow = false;
-    } else if (OnOleDrag) {
-        OnOleDrag(this, ARow, realCol, Cells(ACol, ARow), allow);
+    } else if (g.OnOleDrag) {
+        g.OnOleDrag(&g, ARow, realCol, g.Cells(ACol, ARow), allow);
     }
     if (!allow) return false;
-    TGridDropSource source(this);
-    if (OnOleDragStart) OnOleDragStart(this, ARow, realCol);
-    const rtl::TPoint p = ClientToScreen({X, Y});
+    TGridDropSource source(&g);
+    if (g.OnOleDragStart) g.OnOleDragStart(&g, ARow, realCol);
+    const rtl::TPoint p = g.ClientToScreen({X, Y});
     ui::DWORD effect = ui::DROPEFFECT_NONE;
     const ui::DWORD allowed = ui::DROPEFFECT_COPY | ui::DROPEFFECT_MOVE;
 
-    if (ARow < FixedRows() && dd.OleColumnDragDrop()) {
-        THeaderDragButton* button = MoveButton();
+    if (ARow < g.FixedRows() && dd.OleColumnDragDrop()) {
+        THeaderDragButton* button = g.MoveButton();
         if (!dd.ShowCells() && button != nullptr) {
             rtl::TPoint bp = button->Parent() != nullptr ? button->Parent()->ScreenToClient(p) : p;
-            button->SetCaption(Cells(ACol, 0));
-            button->SetBounds(bp.X, bp.Y, ColWidths(ACol), RowHeights(0));
+            button->SetCaption(g.Cells(ACol, 0));
+            button->SetBounds(bp.X, bp.Y, g.ColWidths(ACol), g.RowHeights(0));
             button->SetVisible(true);
             button->BringToFront();
         }
         ui::HRESULT result = StartOleColumnDrag(&source, realCol, allowed, effect);
-        if (result != ui::DRAGDROP_S_CANCEL && OnOleDragStop) OnOleDragStop(this, static_cast<int>(effect));
+        if (result != ui::DRAGDROP_S_CANCEL && g.OnOleDragStop) g.OnOleDragStop(&g, static_cast<int>(effect));
         if (button != nullptr) button->SetVisible(false);
         for (TArrowDirection d : {arrUp, arrDown})
-            if (TArrowWindow* a = ArrowWindow(d)) a->SetVisible(false);
+            if (TArrowWindow* a = g.ArrowWindow(d)) a->SetVisible(false);
         return true;
     }
 
-    const rtl::TRect sel = Selection();
+    const rtl::TRect sel = g.Selection();
     const int top = std::min(sel.Top, sel.Bottom);
     const int bottom = std::max(sel.Top, sel.Bottom);
     const int left = std::min(sel.Left, sel.Right);
@@ -448,33 +454,33 @@ bool TExtStringGrid::StartOleDrag(int ACol, int ARow, int X, int Y)
     dd.SetDeltaY(0);
     dd.SetSourceY(top);
     std::unique_ptr<rtl::TMemoryStream> stream;
-    if (Navigation().AllowFmtClipboard()) {
+    if (g.Navigation().AllowFmtClipboard()) {
         stream = std::make_unique<rtl::TMemoryStream>();
-        rtl::TRect r = dd.OleEntireRows() ? rtl::TRect{0, top, ColCount() - 1, bottom} : rtl::TRect{left, top, right, bottom};
-        SaveRectToBinStream(r, *stream, false);
+        rtl::TRect r = dd.OleEntireRows() ? rtl::TRect{0, top, g.ColCount() - 1, bottom} : rtl::TRect{left, top, right, bottom};
+        g.SaveRectToBinStream(r, *stream, false);
     }
     // The text carries whole rows with OleEntireRows, as the cell block does: a target that
     // places whole rows from column 0 would otherwise shift every cell one column left.
-    ui::HRESULT result = StartOleTextDrag(&source, SelectedText(), Cells(ACol, ARow), effect, allowed, stream.get());
+    ui::HRESULT result = StartOleTextDrag(&source, g.SelectedText(), g.Cells(ACol, ARow), effect, allowed, stream.get());
     if (result == ui::DRAGDROP_S_CANCEL) return true;
     if (effect == ui::DROPEFFECT_MOVE && !dd.OleCopyAlways()) {
         // Where the source rows are now: a text dropped into this grid above them moved the
         // drop selection down past the rows it inserted, a cell block reports the row delta.
         const rtl::TRect moved = DropSelection();
         const int dy = dd.DeltaY() + std::min(moved.Top, moved.Bottom) - top;
-        if (dd.OleRemoveRows() && SelectsRows(*this)) {
-            if (MouseActions().DisjunctRowSelect()) {
-                RemoveSelectedRows();
+        if (dd.OleRemoveRows() && SelectsRows(g)) {
+            if (g.MouseActions().DisjunctRowSelect()) {
+                g.RemoveSelectedRows();
             } else {
-                DoRemoveRows(dy + top, bottom - top + 1);
+                g.DoRemoveRows(dy + top, bottom - top + 1);
             }
-        } else if (MouseActions().DisjunctRowSelect()) {
-            ClearSelection();
+        } else if (g.MouseActions().DisjunctRowSelect()) {
+            g.ClearSelection();
         } else {
-            ClearRect(left, dy + top, right, dy + bottom);
+            g.ClearRect(left, dy + top, right, dy + bottom);
         }
     }
-    if (OnOleDragStop) OnOleDragStop(this, static_cast<int>(effect));
+    if (g.OnOleDragStop) g.OnOleDragStop(&g, static_cast<int>(effect));
     return true;
 }
 

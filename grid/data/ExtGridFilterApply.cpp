@@ -51,65 +51,67 @@ void FillNarrowDownItem(const TExtStringGrid& grid, TFilterData& Item, const std
 
 // --- FilterActive
 
-void TExtStringGrid::SetFilterActive(bool Value)
+void TExtGridFilterSearch::SetFilterActive(bool Value)
 {
-    if (HasState(rtl::csLoading)) return;
-    if (Value != FFilterActive) {
-        FFilterActive = Value;
+    TExtStringGrid& g = Grid();
+    if (g.HasState(rtl::csLoading)) return;
+    if (Value != g.FFilterActive) {
+        g.FFilterActive = Value;
         if (Value) {
-            if (Col() >= ColCount() || Row() >= RowCount()) MoveColRow(FixedCols(), FixedRows(), true, false);
-            const int before = FilterLevel();
-            BeginUpdate();
+            if (g.Col() >= g.ColCount() || g.Row() >= g.RowCount()) g.MoveColRow(g.FixedCols(), g.FixedRows(), true, false);
+            const int before = g.FilterLevel();
+            g.BeginUpdate();
             ApplyFilter();
-            EndUpdate();
-            SortFilterPart().ActiveFilterLevel = FilterLevel() > before ? FilterLevel() : -1;
-            SortFilterPart().SelHidden = false;
+            g.EndUpdate();
+            g.SortFilterPart().ActiveFilterLevel = g.FilterLevel() > before ? g.FilterLevel() : -1;
+            g.SortFilterPart().SelHidden = false;
         } else {
             // Only the level this activation added is undone: a pass that hid nothing adds no
             // level, and undoing the one below would show rows another filter hid.
-            if (FilterType() == ftSuppress) {
+            if (g.FilterType() == ftSuppress) {
                 UnSuppressAllRows();
-            } else if (const int level = SortFilterPart().ActiveFilterLevel; level > 0 && level == FilterLevel()) {
-                UnHideRowList();
-                SetFilterLevel(FilterLevel() - 1);
+            } else if (const int level = g.SortFilterPart().ActiveFilterLevel; level > 0 && level == g.FilterLevel()) {
+                g.UnHideRowList();
+                g.SetFilterLevel(g.FilterLevel() - 1);
             }
-            SortFilterPart().ActiveFilterLevel = -1;
-            SetFixedRows(FSearchParts->State.FilterFixedRows);
-            if (SortFilterPart().SelHidden) UnHideSelection();
+            g.SortFilterPart().ActiveFilterLevel = -1;
+            g.SetFixedRows(g.FSearchParts->State.FilterFixedRows);
+            if (g.SortFilterPart().SelHidden) g.UnHideSelection();
         }
-        if (RowCount() > FixedRows()) SetTopRow(FixedRows());
+        if (g.RowCount() > g.FixedRows()) g.SetTopRow(g.FixedRows());
     }
-    CalcFooter(-1);
+    g.CalcFooter(-1);
 }
 
 // --- NarrowDown
 
-void TExtStringGrid::NarrowDown(const std::string& ACondition, int AColumn)
+void TExtGridFilterSearch::NarrowDown(const std::string& ACondition, int AColumn)
 {
     NarrowDown(ACondition, TNarrowDownOptions{}, AColumn);
 }
 
-void TExtStringGrid::NarrowDown(const std::string& ACondition, bool DoRemoveAccented, int AColumn)
+void TExtGridFilterSearch::NarrowDown(const std::string& ACondition, bool DoRemoveAccented, int AColumn)
 {
     TNarrowDownOptions options;
     if (DoRemoveAccented) options.Include(ndRemoveAccented);
     NarrowDown(ACondition, options, AColumn);
 }
 
-void TExtStringGrid::NarrowDown(const std::string& ACondition, TNarrowDownOptions AOptions, int AColumn)
+void TExtGridFilterSearch::NarrowDown(const std::string& ACondition, TNarrowDownOptions AOptions, int AColumn)
 {
-    TGridSearchState& st = FSearchParts->State;
-    std::vector<int>& levels = SortFilterPart().NarrowLevels;
+    TExtStringGrid& g = Grid();
+    TGridSearchState& st = g.FSearchParts->State;
+    std::vector<int>& levels = g.SortFilterPart().NarrowLevels;
     const std::string last = st.LastFilter;
-    const bool suppress = FilterType() == ftSuppress;
-    if (FixedRows() > 0) SetFixedRowAlways(true);
+    const bool suppress = g.FilterType() == ftSuppress;
+    if (g.FixedRows() > 0) g.SetFixedRowAlways(true);
 
     auto applyOne = [&] {
-        Filter().Clear();
-        TFilterData& item = Filter().Add();
-        FillNarrowDownItem(*this, item, ACondition, AOptions, AColumn);
+        g.Filter().Clear();
+        TFilterData& item = g.Filter().Add();
+        FillNarrowDownItem(g, item, ACondition, AOptions, AColumn);
         ApplyFilter();
-        levels.push_back(FilterLevel());
+        levels.push_back(g.FilterLevel());
     };
     auto startOver = [&] {
         if (suppress) UnSuppressAllRows();
@@ -127,10 +129,10 @@ void TExtStringGrid::NarrowDown(const std::string& ACondition, TNarrowDownOption
         // One character deleted: back to the level of the shorter text. A step that hid no
         // row added no level, so only the levels above the shorter text's are undone.
         levels.pop_back();
-        while (FilterLevel() > levels.back()) RemoveLastFilter();
+        while (g.FilterLevel() > levels.back()) RemoveLastFilter();
         // The collection describes the rows shown: the shorter text's condition.
-        Filter().Clear();
-        FillNarrowDownItem(*this, Filter().Add(), ACondition, AOptions, AColumn);
+        g.Filter().Clear();
+        FillNarrowDownItem(g, g.Filter().Add(), ACondition, AOptions, AColumn);
     } else {
         startOver();
     }
@@ -142,120 +144,128 @@ void TExtStringGrid::NarrowDown(const std::string& ACondition, TNarrowDownOption
 
 // --- Filter-edit row
 
-void TExtStringGrid::ApplyEditRowFilter(int ACol, TFilterType AFilterType)
+void TExtGridFilterSearch::ApplyEditRowFilter(int ACol, TFilterType AFilterType)
 {
+    TExtStringGrid& g = Grid();
     SetFilterActive(false);
-    const int row = FilterEdit().Row();
-    const bool rowValid = row >= 0 && row < RowCount() && ACol >= 0 && ACol < ColCount();
+    const int row = g.FilterEdit().Row();
+    const bool rowValid = row >= 0 && row < g.RowCount() && ACol >= 0 && ACol < g.ColCount();
     if (AFilterType == ftClear) {
-        if (rowValid) SetCells(ACol, row, "");
+        if (rowValid) g.SetCells(ACol, row, "");
         AFilterType = ftContains;
     }
-    if (!Filter().HasFilter(ACol)) Filter().GetColFilter(ACol).SetFilterType(ftContains);
-    TFilterData& item = Filter().GetColFilter(ACol);
-    item.SetCaseSensitive(FilterEdit().CaseSensitive());
+    if (!g.Filter().HasFilter(ACol)) g.Filter().GetColFilter(ACol).SetFilterType(ftContains);
+    TFilterData& item = g.Filter().GetColFilter(ACol);
+    item.SetCaseSensitive(g.FilterEdit().CaseSensitive());
     item.SetColumn(static_cast<std::int16_t>(ACol));
     if (AFilterType != ftNone) item.SetFilterType(AFilterType);
-    const std::string text = rowValid ? GetCellEx(ACol, row) : std::string();
+    const std::string text = rowValid ? g.GetCellEx(ACol, row) : std::string();
     item.BuildCondition(text);
     item.SetEnabled(!text.empty());
 
-    TExtGridSortFilterPart& part = SortFilterPart();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
     part.DoAutoEditFilter = true;
-    FilterEditUpdate(ACol, text, AFilterType);
+    g.FilterEditUpdate(ACol, text, AFilterType);
     if (part.DoAutoEditFilter) {
-        BeforeFilter();
+        g.BeforeFilter();
         SetFilterActive(true);
-        InvalidateRow(0);
-        FilterDone();
+        g.InvalidateRow(0);
+        g.FilterDone();
     } else {
         part.EditFilterCondition = text;
         part.EditFilterType = item.FilterType();
         part.EditFilterColumn = ACol;
-        if (HandleAllocated())
-            ui::PostMessage(Handle(), ui::RegisterWindowMessage("FilterEditUpdate"), 0, 0);
+        if (g.HandleAllocated())
+            ui::PostMessage(g.Handle(), ui::RegisterWindowMessage("FilterEditUpdate"), 0, 0);
     }
 }
 
-bool TExtStringGrid::FilterEditMessage(ui::TMessage& Message)
+bool TExtGridFilterSearch::FilterEditMessage(ui::TMessage& Message)
 {
+    TExtStringGrid& g = Grid();
     static const ui::UINT filterEditUpdate = ui::RegisterWindowMessage("FilterEditUpdate");
     if (Message.Msg != filterEditUpdate) return false;
-    const TExtGridSortFilterPart& part = SortFilterPart();
-    if (OnFilterEditDone) OnFilterEditDone(this, part.EditFilterColumn, part.EditFilterCondition, part.EditFilterType);
+    const TExtGridSortFilterPart& part = g.SortFilterPart();
+    if (g.OnFilterEditDone) g.OnFilterEditDone(&g, part.EditFilterColumn, part.EditFilterCondition, part.EditFilterType);
     return true;
 }
 
-bool TExtStringGrid::DoAutoEditFilter() const { return SortFilterPart().DoAutoEditFilter; }
-void TExtStringGrid::SetDoAutoEditFilter(bool Value) { SortFilterPart().DoAutoEditFilter = Value; }
+bool TExtGridFilterSearch::DoAutoEditFilter() const { return Grid().SortFilterPart().DoAutoEditFilter; }
+void TExtGridFilterSearch::SetDoAutoEditFilter(bool Value) { Grid().SortFilterPart().DoAutoEditFilter = Value; }
 
 // --- Suppressed rows
 
-void TExtStringGrid::SuppressRow(int ARow)
+void TExtGridFilterSearch::SuppressRow(int ARow)
 {
-    if (ARow < 0 || ARow >= RowCount() || RowHeights(ARow) <= 0) return;
-    TIntList& sizes = *FSuppressRowSizes;
-    sizes.SetItems(SuppressedHeightSlot(*this, ARow), RowHeights(ARow));
-    SortFilterPart().SavedHeightsInUse = true;
-    SetRowHeights(ARow, 0);
+    TExtStringGrid& g = Grid();
+    if (ARow < 0 || ARow >= g.RowCount() || g.RowHeights(ARow) <= 0) return;
+    TIntList& sizes = *g.FSuppressRowSizes;
+    sizes.SetItems(SuppressedHeightSlot(g, ARow), g.RowHeights(ARow));
+    g.SortFilterPart().SavedHeightsInUse = true;
+    g.SetRowHeights(ARow, 0);
 }
 
-void TExtStringGrid::UnSuppressRow(int ARow)
+void TExtGridFilterSearch::UnSuppressRow(int ARow)
 {
-    if (ARow < 0 || ARow >= RowCount()) return;
-    const int slot = RealRowIndex(ARow);
-    if (slot >= FSuppressRowSizes->Count()) return;
-    SetRowHeights(ARow, FSuppressRowSizes->Items(slot));
+    TExtStringGrid& g = Grid();
+    if (ARow < 0 || ARow >= g.RowCount()) return;
+    const int slot = g.RealRowIndex(ARow);
+    if (slot >= g.FSuppressRowSizes->Count()) return;
+    g.SetRowHeights(ARow, g.FSuppressRowSizes->Items(slot));
 }
 
-bool TExtStringGrid::IsSuppressedRow(int ARow) const { return RowHeights(ARow) == 0; }
+bool TExtGridFilterSearch::IsSuppressedRow(int ARow) const { return Grid().RowHeights(ARow) == 0; }
 
-void TExtStringGrid::SuppressRows(int FromRow, int ToRow)
+void TExtGridFilterSearch::SuppressRows(int FromRow, int ToRow)
 {
     for (int r = FromRow; r <= ToRow; ++r) SuppressRow(r);
 }
 
-void TExtStringGrid::UnSuppressRows(int FromRow, int ToRow)
+void TExtGridFilterSearch::UnSuppressRows(int FromRow, int ToRow)
 {
     for (int r = FromRow; r <= ToRow; ++r) UnSuppressRow(r);
 }
 
-void TExtStringGrid::UnSuppressAllRows()
+void TExtGridFilterSearch::UnSuppressAllRows()
 {
-    TIntList& sizes = *FSuppressRowSizes;
-    for (int r = 0; r < RowCount(); ++r) {
-        const int slot = RealRowIndex(r);
-        if (slot < sizes.Count() && sizes.Items(slot) > 0 && RowHeights(r) == 0) SetRowHeights(r, sizes.Items(slot));
+    TExtStringGrid& g = Grid();
+    TIntList& sizes = *g.FSuppressRowSizes;
+    for (int r = 0; r < g.RowCount(); ++r) {
+        const int slot = g.RealRowIndex(r);
+        if (slot < sizes.Count() && sizes.Items(slot) > 0 && g.RowHeights(r) == 0) g.SetRowHeights(r, sizes.Items(slot));
     }
-    for (int r = 0; r < RowCount(); ++r) sizes.SetItems(SuppressedHeightSlot(*this, r), RowHeights(r));
-    SortFilterPart().SavedHeightsInUse = false;
+    for (int r = 0; r < g.RowCount(); ++r) sizes.SetItems(SuppressedHeightSlot(g, r), g.RowHeights(r));
+    g.SortFilterPart().SavedHeightsInUse = false;
 }
 
 // --- Hidden selection
 
-void TExtStringGrid::HideSelection()
+void TExtGridSelection::HideSelection()
 {
-    SortFilterPart().OldSelection = Selection();
-    SetSelection(rtl::TRect{ColCount(), RowCount(), ColCount(), RowCount()});
-    SortFilterPart().SelHidden = true;
+    TExtStringGrid& g = Grid();
+    g.SortFilterPart().OldSelection = g.Selection();
+    g.SetSelection(rtl::TRect{g.ColCount(), g.RowCount(), g.ColCount(), g.RowCount()});
+    g.SortFilterPart().SelHidden = true;
 }
 
-bool TExtStringGrid::IsSelectionHidden() const
+bool TExtGridSelection::IsSelectionHidden() const
 {
-    const rtl::TRect sel = Selection();
-    return sel.Left == ColCount() && sel.Right == ColCount() && sel.Top == RowCount();
+    const TExtStringGrid& g = Grid();
+    const rtl::TRect sel = g.Selection();
+    return sel.Left == g.ColCount() && sel.Right == g.ColCount() && sel.Top == g.RowCount();
 }
 
-void TExtStringGrid::UnHideSelection()
+void TExtGridSelection::UnHideSelection()
 {
-    SortFilterPart().SelHidden = false;
-    if (const rtl::TRect old = SortFilterPart().OldSelection; old.Top < RowCount() && old.Left < ColCount()) {
-        SetSelection(old);
+    TExtStringGrid& g = Grid();
+    g.SortFilterPart().SelHidden = false;
+    if (const rtl::TRect old = g.SortFilterPart().OldSelection; old.Top < g.RowCount() && old.Left < g.ColCount()) {
+        g.SetSelection(old);
         return;
     }
-    const int left = FixedColAlways() && FixedCols() == ColCount() ? 0 : FixedCols();
-    const int top = FixedRowAlways() && FixedRows() == RowCount() ? 0 : FixedRows();
-    SetSelection(rtl::TRect{left, top, left, top});
+    const int left = g.FixedColAlways() && g.FixedCols() == g.ColCount() ? 0 : g.FixedCols();
+    const int top = g.FixedRowAlways() && g.FixedRows() == g.RowCount() ? 0 : g.FixedRows();
+    g.SetSelection(rtl::TRect{left, top, left, top});
 }
 
 }  // namespace grid

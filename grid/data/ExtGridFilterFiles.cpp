@@ -79,10 +79,10 @@ private:
 
 // The keys are written into the file as it is; sections of an earlier, longer filter stay.
 // A file that cannot be written raises its error rather than passing for saved.
-void TExtStringGrid::SaveFilter(const std::string& FileName)
+void TExtGridFilterSearch::SaveFilter(const std::string& FileName)
 {
     rtl::TMemIniFile ini(FileName);
-    const TFilter& filter = Filter();
+    const TFilter& filter = Grid().Filter();
     ini.WriteInteger(FilterSection, "COUNT", filter.Count());
     for (int i = 0; i < filter.Count(); ++i) {
         const TFilterData& item = filter.Items(i);
@@ -104,14 +104,15 @@ void TExtStringGrid::SaveFilter(const std::string& FileName)
 // The items are read into a collection of their own and copied over the grid's only when
 // the whole file was read, so a bad value or a missing file loses nothing of the current
 // filter. A missing file is reported instead of passing for an empty one.
-void TExtStringGrid::LoadFilter(const std::string& FileName)
+void TExtGridFilterSearch::LoadFilter(const std::string& FileName)
 {
+    TExtStringGrid& g = Grid();
     if (!rtl::AnythingAtPath(FileName)) throw rtl::EFOpenError("Cannot open file \"" + FileName + "\"");
     rtl::TMemIniFile ini(FileName);
     TFilterIniReader read(ini);
     const int count = read.Integer(FilterSection, "COUNT", -1, INT32_MIN, INT32_MAX);
     if (count <= 0) return;
-    TFilter loaded(this);
+    TFilter loaded(&g);
     for (int i = 0; i < count; ++i) {
         const std::string section = ItemSection(i);
         TFilterData& item = loaded.Insert(loaded.Count());
@@ -126,7 +127,7 @@ void TExtStringGrid::LoadFilter(const std::string& FileName)
         item.SetSuffix(read.Text(section, "SUFFIX"));
         item.SetFriendlyName(read.Text(section, "FRIENDLYNAME"));
     }
-    Filter().Assign(&loaded);
+    g.Filter().Assign(&loaded);
 }
 
 }  // namespace grid

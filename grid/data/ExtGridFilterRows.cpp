@@ -120,11 +120,12 @@ std::string TExtGridSortFilterPart::FilterCellText(int ARow, const TFilterData& 
     return hasImage ? std::to_string(graphic->CellIndex()) : std::string("-1");
 }
 
-bool TExtStringGrid::MatchFilterRow(int ARow)
+bool TExtGridFilterSearch::MatchFilterRow(int ARow)
 {
+    TExtStringGrid& g = Grid();
     bool result = true;
-    TFilter& filter = Filter();
-    TExtGridSortFilterPart& part = SortFilterPart();
+    TFilter& filter = g.Filter();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
     for (int i = 0; i < filter.Count(); ++i) {
         const TFilterData& item = filter.Items(i);
         if (!item.Enabled()) continue;
@@ -146,7 +147,7 @@ bool TExtStringGrid::MatchFilterRow(int ARow)
                 // (which begins with a cell) is searched with it in front.
                 text = AsciiUpper(text);
                 condition = AsciiUpper(condition);
-                match = FSearchParts->State.NarrowDownFromStart
+                match = g.FSearchParts->State.NarrowDownFromStart
                             ? StartsWith(text, condition) || text.find(prefix + condition) != std::string::npos
                             : text.find(condition) != std::string::npos;
             } else {
@@ -165,73 +166,81 @@ bool TExtStringGrid::MatchFilterRow(int ARow)
         result = Join(item.Operation(), result, match);
         if (item.Operation() == foSHORT && !match) break;
     }
-    if (OnCustomFilter) OnCustomFilter(this, -1, ARow, std::string(), result);
+    if (g.OnCustomFilter) g.OnCustomFilter(&g, -1, ARow, std::string(), result);
     return result;
 }
 
-bool TExtStringGrid::NarrowDownFromStart() const { return FSearchParts->State.NarrowDownFromStart; }
-void TExtStringGrid::SetNarrowDownFromStart(bool Value) { FSearchParts->State.NarrowDownFromStart = Value; }
-
-rtl::TStringList& TExtStringGrid::FilterList() { return SortFilterPart().FilterList; }
-
-void TExtStringGrid::FilterRow(int ARow)
+bool TExtGridFilterSearch::NarrowDownFromStart() const { return Grid().FSearchParts->State.NarrowDownFromStart; }
+void TExtGridFilterSearch::SetNarrowDownFromStart(bool Value)
 {
-    if (!MatchFilterRow(ARow)) HideRow(RealRowIndex(ARow));
+    Grid().FSearchParts->State.NarrowDownFromStart = Value;
 }
 
-void TExtStringGrid::ApplyFilter()
+rtl::TStringList& TExtGridFilterSearch::FilterList() { return Grid().SortFilterPart().FilterList; }
+
+void TExtGridFilterSearch::FilterRow(int ARow)
 {
-    TGridSearchState& st = FSearchParts->State;
-    st.FilterFixedRows = FixedRows();
-    const int last = RowCount() - FixedFooters() - 1;
-    const int n = RowCount() - FixedFooters() - st.FilterFixedRows;
+    TExtStringGrid& g = Grid();
+    if (!MatchFilterRow(ARow)) g.HideRow(g.RealRowIndex(ARow));
+}
+
+void TExtGridFilterSearch::ApplyFilter()
+{
+    TExtStringGrid& g = Grid();
+    TGridSearchState& st = g.FSearchParts->State;
+    st.FilterFixedRows = g.FixedRows();
+    const int last = g.RowCount() - g.FixedFooters() - 1;
+    const int n = g.RowCount() - g.FixedFooters() - st.FilterFixedRows;
     if (n <= 0) return;
     TIntList failing(0, 0);
     // Progress counts the rows passed over, not the rows that fail, so a filter pass
     // always ends at 100 however many rows it removes.
     int progress = 0;
-    for (int r = FixedRows(); r <= last; ++r) {
-        progress = static_cast<int>(std::lround(100.0 * (r - FixedRows() + 1) / n));
-        if (FFilterNormalCellsOnly && (IsNode(r) || IsSummary(r))) continue;
+    for (int r = g.FixedRows(); r <= last; ++r) {
+        progress = static_cast<int>(std::lround(100.0 * (r - g.FixedRows() + 1) / n));
+        if (g.FFilterNormalCellsOnly && (g.IsNode(r) || g.IsSummary(r))) continue;
         if (!MatchFilterRow(r)) failing.Add(r);
-        if (OnFilterProgress) OnFilterProgress(this, progress);
+        if (g.OnFilterProgress) g.OnFilterProgress(&g, progress);
     }
-    if (failing.Count() > 0) FilterOutRows(*this, failing);
-    if (OnFilterProgress) OnFilterProgress(this, progress);
+    if (failing.Count() > 0) FilterOutRows(g, failing);
+    if (g.OnFilterProgress) g.OnFilterProgress(&g, progress);
 }
 
-bool TExtStringGrid::RemoveLastFilter()
+bool TExtGridFilterSearch::RemoveLastFilter()
 {
-    TGridSearchState& st = FSearchParts->State;
+    TExtStringGrid& g = Grid();
+    TGridSearchState& st = g.FSearchParts->State;
     bool more = false;
-    if (FilterLevel() >= 1) {
-        ShowFilteredRows(*this);
-        SetFixedRows(st.FilterFixedRows);
-        if (SortFilterPart().SelHidden) UnHideSelection();
-        RecalcAllFooters();
-        SetFilterLevel(FilterLevel() - 1);
-        if (Filter().Count() > 0) Filter().Delete(Filter().Count() - 1);
-        more = FilterLevel() > 1;
+    if (g.FilterLevel() >= 1) {
+        ShowFilteredRows(g);
+        g.SetFixedRows(st.FilterFixedRows);
+        if (g.SortFilterPart().SelHidden) g.UnHideSelection();
+        g.RecalcAllFooters();
+        g.SetFilterLevel(g.FilterLevel() - 1);
+        if (g.Filter().Count() > 0) g.Filter().Delete(g.Filter().Count() - 1);
+        more = g.FilterLevel() > 1;
     }
     st.IsNarrowDown = false;
     return more;
 }
 
-void TExtStringGrid::RemoveAllFilters()
+void TExtGridFilterSearch::RemoveAllFilters()
 {
-    if (FilterLevel() == 0) Filter().Clear();
-    while (FilterLevel() > 0) RemoveLastFilter();
-    FSearchParts->State.IsNarrowDown = false;
+    TExtStringGrid& g = Grid();
+    if (g.FilterLevel() == 0) g.Filter().Clear();
+    while (g.FilterLevel() > 0) RemoveLastFilter();
+    g.FSearchParts->State.IsNarrowDown = false;
 }
 
 // --- filter-type menu of the filter-edit row
 
-void TExtStringGrid::SetFilterPopupColumn(int ACol) { FSearchParts->State.FilterPopupCol = ACol; }
+void TExtGridFilterSearch::SetFilterPopupColumn(int ACol) { Grid().FSearchParts->State.FilterPopupCol = ACol; }
 
-void TExtStringGrid::FilterPopupClick(int Index)
+void TExtGridFilterSearch::FilterPopupClick(int Index)
 {
-    const int col = FSearchParts->State.FilterPopupCol;
-    if (col < 0 || col >= TotalColCount() || Index < 0 || Index > static_cast<int>(ftClear)) return;
+    TExtStringGrid& g = Grid();
+    const int col = g.FSearchParts->State.FilterPopupCol;
+    if (col < 0 || col >= g.TotalColCount() || Index < 0 || Index > static_cast<int>(ftClear)) return;
     ApplyEditRowFilter(col, static_cast<TFilterType>(Index));
 }
 

@@ -30,19 +30,21 @@ std::string BuildSearchCondition(std::string Text, TExtStringGrid::TMultiSearchT
 
 }  // namespace
 
-rtl::TPoint TExtStringGrid::FindWide(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams)
+rtl::TPoint TExtGridFilterSearch::FindWide(rtl::TPoint StartCell, const std::string& s, TExtStringGrid::TFindParams FindParams)
 {
-    ExportNotification(esExportStart, -1);
+    TExtStringGrid& g = Grid();
+    g.ExportNotification(TExtStringGrid::esExportStart, -1);
     rtl::TPoint result{-1, -1};
-    SortFilterPart().FindCellWorker(StartCell, s, FindParams, result);
-    ExportNotification(result.X == -1 ? esExportDone : esExportFail, -1);
+    g.SortFilterPart().FindCellWorker(StartCell, s, FindParams, result);
+    g.ExportNotification(result.X == -1 ? TExtStringGrid::esExportDone : TExtStringGrid::esExportFail, -1);
     return result;
 }
 
-int TExtStringGrid::FindMulti(const std::vector<std::string>& Conditions, const std::vector<int>& Columns,
+int TExtGridFilterSearch::FindMulti(const std::vector<std::string>& Conditions, const std::vector<int>& Columns,
                               const std::vector<TMultiSearchType>& SearchTypes, const std::vector<bool>& CaseSensitive,
                               bool IgnoreHTML, bool AutoGoto)
 {
+    TExtStringGrid& g = Grid();
     const std::size_t n = Conditions.size();
     if (Columns.size() != n || SearchTypes.size() != n || CaseSensitive.size() != n)
         throw rtl::Exception("Array size of parameters not matching");
@@ -52,15 +54,15 @@ int TExtStringGrid::FindMulti(const std::vector<std::string>& Conditions, const 
     find->CaseSensitive = CaseSensitive;
     find->IgnoreHTML = IgnoreHTML;
     find->AutoGoto = AutoGoto;
-    TExtGridSortFilterPart& part = SortFilterPart();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
     part.MultiFind = std::move(find);
     SetSearchCell(rtl::TPoint{0, -1});
-    return part.FindMultiFrom(FixedRows());
+    return part.FindMultiFrom(g.FixedRows());
 }
 
-int TExtStringGrid::FindMultiNext()
+int TExtGridFilterSearch::FindMultiNext()
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
+    TExtGridSortFilterPart& part = Grid().SortFilterPart();
     if (!part.MultiFind) return -1;
     return part.FindMultiFrom(SearchCell().Y + 1);
 }

@@ -75,123 +75,125 @@ void CloseGroupHeader(TExtStringGrid& grid, int Header, int Row, int& Inserted)
 
 }  // namespace
 
-void TExtStringGrid::Group(int ColIndex)
+void TExtGridRowsColumns::Group(int ColIndex)
 {
-    if (ColIndex < FixedCols()) return;
-    if (FGroupColumn >= 0) UnGroup();
-    if (RowCount() <= FixedRows() || ColIndex >= ColCount()) return;
-    if (ColIndex < ColumnSize().StretchColumn()) ColumnSize().SetStretchColumn(ColumnSize().StretchColumn() - 1);
-    BeginUpdate();
-    TExtGridSortFilterPart& part = SortFilterPart();
+    TExtStringGrid& g = Grid();
+    if (ColIndex < g.FixedCols()) return;
+    if (g.FGroupColumn >= 0) UnGroup();
+    if (g.RowCount() <= g.FixedRows() || ColIndex >= g.ColCount()) return;
+    if (ColIndex < g.ColumnSize().StretchColumn()) g.ColumnSize().SetStretchColumn(g.ColumnSize().StretchColumn() - 1);
+    g.BeginUpdate();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
     part.IsGrouping = true;
     // The grid remembers the group column by its real index, so that hidden columns left of
     // it do not shift where ungrouping puts it back.
-    FGroupColumn = RealColIndex(ColIndex);
-    part.GroupWidth = ColWidths(ColIndex);
-    part.GroupCaption = FixedRows() > 0 ? GetGridCell(ColIndex, 0) : std::string();
-    part.GroupFooter = FixedFooters() > 0 ? GetGridCell(ColIndex, RowCount() - 1) : std::string();
-    if (SortSettings().AutoSortForGrouping()) {
-        SortSettings().SetColumn(ColIndex);
-        QSort();
+    g.FGroupColumn = g.RealColIndex(ColIndex);
+    part.GroupWidth = g.ColWidths(ColIndex);
+    part.GroupCaption = g.FixedRows() > 0 ? g.GetGridCell(ColIndex, 0) : std::string();
+    part.GroupFooter = g.FixedFooters() > 0 ? g.GetGridCell(ColIndex, g.RowCount() - 1) : std::string();
+    if (g.SortSettings().AutoSortForGrouping()) {
+        g.SortSettings().SetColumn(ColIndex);
+        g.QSort();
     }
     const int textCol = ColIndex == 1 ? 2 : 1;
     std::optional<std::string> previous;
     int header = -1;
-    for (int r = FixedRows(); r <= LastDataRow(*this); ++r) {
-        std::string value = GetGridCell(ColIndex, r);
+    for (int r = g.FixedRows(); r <= LastDataRow(g); ++r) {
+        std::string value = g.GetGridCell(ColIndex, r);
         if (previous.has_value() && *previous == value) continue;
         if (header >= 0) {
             int inserted = 0;
-            CloseGroupHeader(*this, header, r, inserted);
+            CloseGroupHeader(g, header, r, inserted);
             r += inserted;
         }
         InsertRows(r, 1);
-        SetGridCell(textCol, r, value);
-        if (!Grouping().MergeHeader()) ColorGroupRow(*this, r, FixedCols(), true, false);
+        g.SetGridCell(textCol, r, value);
+        if (!g.Grouping().MergeHeader()) ColorGroupRow(g, r, g.FixedCols(), true, false);
         header = r;
         previous = std::move(value);
     }
     if (header < 0) {
-        AddNode(RealRowIndex(FixedRows()), LastDataRow(*this) - FixedRows() + 1);
+        AddNode(RealRowIndex(g.FixedRows()), LastDataRow(g) - g.FixedRows() + 1);
     } else {
         int inserted = 0;
-        CloseGroupHeader(*this, header, LastDataRow(*this) + 1, inserted);
-        if (Grouping().Summary()) {
-            const int at = LastDataRow(*this) + 1;
+        CloseGroupHeader(g, header, LastDataRow(g) + 1, inserted);
+        if (g.Grouping().Summary()) {
+            const int at = LastDataRow(g) + 1;
             InsertRows(at, 1);
             SetSummaryRow(RealRowIndex(at));
-            if (!Grouping().MergeSummary()) ColorGroupRow(*this, at, FixedCols(), false, false);
+            if (!g.Grouping().MergeSummary()) ColorGroupRow(g, at, g.FixedCols(), false, false);
         }
     }
-    RemoveCols(FGroupColumn, 1);
-    if (Grouping().MergeHeader() || (Grouping().MergeSummary() && Grouping().Summary())) {
+    RemoveCols(g.FGroupColumn, 1);
+    if (g.Grouping().MergeHeader() || (g.Grouping().MergeSummary() && g.Grouping().Summary())) {
         MergeGroupRows();
-        for (int r = FixedRows(); r <= LastDataRow(*this); ++r) {
-            if (IsNode(r) && Grouping().MergeHeader()) ColorGroupRow(*this, r, 1, true, true);
-            if (IsSummary(r) && Grouping().MergeSummary()) ColorGroupRow(*this, r, 1, false, true);
+        for (int r = g.FixedRows(); r <= LastDataRow(g); ++r) {
+            if (g.IsNode(r) && g.Grouping().MergeHeader()) ColorGroupRow(g, r, 1, true, true);
+            if (g.IsSummary(r) && g.Grouping().MergeSummary()) ColorGroupRow(g, r, 1, false, true);
         }
     }
-    if (CellNode().ExpandOne())
-        for (int r = FixedRows(); r <= LastDataRow(*this); ++r)
-            if (IsNode(r)) {
+    if (g.CellNode().ExpandOne())
+        for (int r = g.FixedRows(); r <= LastDataRow(g); ++r)
+            if (g.IsNode(r)) {
                 // Expanding the first node contracts every other one.
                 ContractNode(RealRowIndex(r));
                 ExpandNode(RealRowIndex(r));
                 break;
             }
-    if (Col() >= ColCount() && FixedCols() < ColCount()) SetCol(FixedCols());
-    if (RowCount() > FixedRows()) SetRow(FixedRows());
+    if (g.Col() >= g.ColCount() && g.FixedCols() < g.ColCount()) g.SetCol(g.FixedCols());
+    if (g.RowCount() > g.FixedRows()) g.SetRow(g.FixedRows());
     part.IsGrouping = false;
-    EndUpdate();
-    if (SearchFooter().Visible()) UpdateSearchPanel();
+    g.EndUpdate();
+    if (g.SearchFooter().Visible()) g.UpdateSearchPanel();
 }
 
-void TExtStringGrid::UnGroup()
+void TExtGridRowsColumns::UnGroup()
 {
-    if (FGroupColumn <= 0) return;
-    const bool expandOne = CellNode().ExpandOne();
-    CellNode().SetExpandOne(false);
-    BeginUpdate();
-    TExtGridSortFilterPart& part = SortFilterPart();
+    TExtStringGrid& g = Grid();
+    if (g.FGroupColumn <= 0) return;
+    const bool expandOne = g.CellNode().ExpandOne();
+    g.CellNode().SetExpandOne(false);
+    g.BeginUpdate();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
     ExpandAll();
-    InsertCols(FGroupColumn, 1);
-    const int column = DisplColIndex(FGroupColumn);
-    SetColWidths(column, part.GroupWidth);
-    if (ColumnSize().StretchColumn() > column) ColumnSize().SetStretchColumn(ColumnSize().StretchColumn() + 1);
-    if (FixedRows() > 0) SetGridCell(column, 0, part.GroupCaption);
-    if (FixedFooters() > 0) SetGridCell(column, RowCount() - 1, part.GroupFooter);
+    InsertCols(g.FGroupColumn, 1);
+    const int column = g.DisplColIndex(g.FGroupColumn);
+    g.SetColWidths(column, part.GroupWidth);
+    if (g.ColumnSize().StretchColumn() > column) g.ColumnSize().SetStretchColumn(g.ColumnSize().StretchColumn() + 1);
+    if (g.FixedRows() > 0) g.SetGridCell(column, 0, part.GroupCaption);
+    if (g.FixedFooters() > 0) g.SetGridCell(column, g.RowCount() - 1, part.GroupFooter);
     part.IsGrouping = true;
     const int textCol = column == 1 ? 2 : 1;
     std::string value;
-    int r = FixedRows();
-    while (r <= LastDataRow(*this)) {
-        if (!IsNode(r)) {
-            if (!IsSummary(r)) SetGridCell(column, r, value);
+    int r = g.FixedRows();
+    while (r <= LastDataRow(g)) {
+        if (!g.IsNode(r)) {
+            if (!g.IsSummary(r)) g.SetGridCell(column, r, value);
             ++r;
             continue;
         }
-        if (Grouping().Summary()) {
+        if (g.Grouping().Summary()) {
             const int summary = r + GetNodeSpan(r);
-            if (summary <= LastDataRow(*this) && IsSummary(summary)) {
-                if (IsMergedCell(FixedCols(), summary)) SplitCells(FixedCols(), summary);
+            if (summary <= LastDataRow(g) && g.IsSummary(summary)) {
+                if (g.IsMergedCell(g.FixedCols(), summary)) g.SplitCells(g.FixedCols(), summary);
                 RemoveRows(summary, 1);
             }
         }
-        value = GetGridCell(textCol, r);
+        value = g.GetGridCell(textCol, r);
         RemoveNode(RealRowIndex(r));
-        if (IsMergedCell(FixedCols(), r)) SplitCells(FixedCols(), r);
+        if (g.IsMergedCell(g.FixedCols(), r)) g.SplitCells(g.FixedCols(), r);
         RemoveRows(r, 1);
     }
     part.IsGrouping = false;
-    FGroupColumn = -1;
-    CellNode().SetExpandOne(expandOne);
-    EndUpdate();
-    Invalidate();
+    g.FGroupColumn = -1;
+    g.CellNode().SetExpandOne(expandOne);
+    g.EndUpdate();
+    g.Invalidate();
 }
 
-bool TExtStringGrid::IsGrouping() const { return SortFilterPart().IsGrouping; }
+bool TExtGridRowsColumns::IsGrouping() const { return Grid().SortFilterPart().IsGrouping; }
 
-void TExtStringGrid::SetGroupColumn(int Value)
+void TExtGridRowsColumns::SetGroupColumn(int Value)
 {
     if (Value == -1)
         UnGroup();
@@ -201,38 +203,39 @@ void TExtStringGrid::SetGroupColumn(int Value)
 
 // ----- sub-groups
 
-void TExtStringGrid::SubGroup(int ColIndex)
+void TExtGridRowsColumns::SubGroup(int ColIndex)
 {
-    if (ColIndex < FixedCols() || ColIndex >= ColCount() || RowCount() <= FixedRows()) return;
-    BeginUpdate();
-    FGroupColumn = ColIndex;
-    TExtGridSortFilterPart& part = SortFilterPart();
-    part.GroupWidth = ColWidths(ColIndex);
-    part.GroupCaption = FixedRows() > 0 ? GetGridCell(ColIndex, 0) : std::string();
-    part.GroupFooter = FixedFooters() > 0 ? GetGridCell(ColIndex, RowCount() - 1) : std::string();
-    const int textCol = std::min(ColIndex + 1, ColCount() - 1);
-    auto closeSubGroup = [this, ColIndex](int header, int boundary) {
-        if (header < 0 || IsNode(header) || IsSummary(header)) return;
-        AddNode(RealRowIndex(header), boundary - header);
-        if (TCellGraphic* g = GetCellGraphic(CellNode().NodeColumn(), header)) g->SetCellVar(static_cast<long long>(ColIndex));
+    TExtStringGrid& sg = Grid();
+    if (ColIndex < sg.FixedCols() || ColIndex >= sg.ColCount() || sg.RowCount() <= sg.FixedRows()) return;
+    sg.BeginUpdate();
+    sg.FGroupColumn = ColIndex;
+    TExtGridSortFilterPart& part = sg.SortFilterPart();
+    part.GroupWidth = sg.ColWidths(ColIndex);
+    part.GroupCaption = sg.FixedRows() > 0 ? sg.GetGridCell(ColIndex, 0) : std::string();
+    part.GroupFooter = sg.FixedFooters() > 0 ? sg.GetGridCell(ColIndex, sg.RowCount() - 1) : std::string();
+    const int textCol = std::min(ColIndex + 1, sg.ColCount() - 1);
+    auto closeSubGroup = [&sg, ColIndex](int header, int boundary) {
+        if (header < 0 || sg.IsNode(header) || sg.IsSummary(header)) return;
+        sg.AddNode(sg.RealRowIndex(header), boundary - header);
+        if (TCellGraphic* g = sg.GetCellGraphic(sg.CellNode().NodeColumn(), header)) g->SetCellVar(static_cast<long long>(ColIndex));
     };
     std::optional<std::string> previous;
     int header = -1;
-    for (int r = FixedRows() + 1; r <= LastDataRow(*this); ++r) {
-        const bool structural = IsNode(r) || IsSummary(r);
-        std::string value = structural ? std::string() : GetFormattedCell(ColIndex, r);
+    for (int r = sg.FixedRows() + 1; r <= LastDataRow(sg); ++r) {
+        const bool structural = sg.IsNode(r) || sg.IsSummary(r);
+        std::string value = structural ? std::string() : sg.GetFormattedCell(ColIndex, r);
         if (structural || !previous.has_value() || *previous != value) {
             closeSubGroup(header, r);
             header = -1;
             if (!structural) {
                 // The new header goes in before the boundary row as a child of its group.
                 InsertChildRow(RealRowIndex(r), 0);
-                SetGridCell(textCol, r, value);
-                if (Grouping().MergeHeader()) {
-                    if (ColCount() - textCol > 1) MergeCells(textCol, r, ColCount() - textCol, 1);
-                    ColorGroupRow(*this, r, textCol, true, true);
+                sg.SetGridCell(textCol, r, value);
+                if (sg.Grouping().MergeHeader()) {
+                    if (sg.ColCount() - textCol > 1) sg.MergeCells(textCol, r, sg.ColCount() - textCol, 1);
+                    ColorGroupRow(sg, r, textCol, true, true);
                 } else {
-                    ColorGroupRow(*this, r, textCol, true, false);
+                    ColorGroupRow(sg, r, textCol, true, false);
                 }
                 header = r;
                 ++r;
@@ -244,93 +247,97 @@ void TExtStringGrid::SubGroup(int ColIndex)
             previous.reset();
         } else {
             previous = std::move(value);
-            SetGridCell(ColIndex, r, "");
+            sg.SetGridCell(ColIndex, r, "");
         }
     }
-    closeSubGroup(header, LastDataRow(*this) + 1);
-    if (Grouping().Summary()) {
-        const int at = LastDataRow(*this) + 1;
+    closeSubGroup(header, LastDataRow(sg) + 1);
+    if (sg.Grouping().Summary()) {
+        const int at = LastDataRow(sg) + 1;
         InsertRows(at, 1);
         SetSummaryRow(RealRowIndex(at));
-        if (Grouping().MergeSummary() && ColCount() - textCol > 1) MergeCells(textCol, at, ColCount() - textCol, 1);
-        ColorGroupRow(*this, at, textCol, false, Grouping().MergeSummary());
+        if (sg.Grouping().MergeSummary() && sg.ColCount() - textCol > 1) sg.MergeCells(textCol, at, sg.ColCount() - textCol, 1);
+        ColorGroupRow(sg, at, textCol, false, sg.Grouping().MergeSummary());
     }
-    if (RowCount() > FixedRows()) SetRow(FixedRows());
-    EndUpdate();
+    if (sg.RowCount() > sg.FixedRows()) sg.SetRow(sg.FixedRows());
+    sg.EndUpdate();
 }
 
-void TExtStringGrid::SubUnGroup(int ColIndex)
+void TExtGridRowsColumns::SubUnGroup(int ColIndex)
 {
-    BeginUpdate();
+    TExtStringGrid& g = Grid();
+    g.BeginUpdate();
     ExpandAll();
-    const int textCol = std::min(ColIndex + 1, ColCount() - 1);
+    const int textCol = std::min(ColIndex + 1, g.ColCount() - 1);
     std::string value;
-    int r = FixedRows();
-    while (r <= LastDataRow(*this)) {
-        if (IsSubGroupNode(*this, r, ColIndex)) {
-            value = GetGridCell(textCol, r);
+    int r = g.FixedRows();
+    while (r <= LastDataRow(g)) {
+        if (IsSubGroupNode(g, r, ColIndex)) {
+            value = g.GetGridCell(textCol, r);
             RemoveNode(RealRowIndex(r));
-            if (Grouping().MergeHeader() && IsMergedCell(textCol, r)) SplitCells(textCol, r);
-            ResetGroupRowColors(*this, r);
+            if (g.Grouping().MergeHeader() && g.IsMergedCell(textCol, r)) g.SplitCells(textCol, r);
+            ResetGroupRowColors(g, r);
             RemoveChildRow(RealRowIndex(r));
             continue;
         }
-        if (!IsNode(r) && !IsSummary(r)) SetGridCell(ColIndex, r, value);
+        if (!g.IsNode(r) && !g.IsSummary(r)) g.SetGridCell(ColIndex, r, value);
         ++r;
     }
-    EndUpdate();
+    g.EndUpdate();
 }
 
 // ----- calculations
 
-void TExtStringGrid::GroupCalc(int ACol, int Method)
+void TExtGridRowsColumns::GroupCalc(int ACol, int Method)
 {
+    TExtStringGrid& g = Grid();
     static const TColumnCalcType footerCalc[] = {acNONE, acSUM, acAVG, acMIN, acMAX, acCOUNT, acNONE, acNONE, acNONE};
     if (Method < 1 || Method > 8) return;
-    int r = FixedRows();
-    while (r <= LastDataRow(*this)) {
-        if (!IsNode(r) || GetNodeState(r)) {
+    int r = g.FixedRows();
+    while (r <= LastDataRow(g)) {
+        if (!g.IsNode(r) || GetNodeState(r)) {
             ++r;
             continue;
         }
         const int span = std::max(GetNodeSpan(r), 1);
         const int from = r + 1;
-        const int to = std::min(r + span - 1, LastDataRow(*this));
-        const int target = Grouping().Summary() ? r + span : r;
-        if (target <= LastDataRow(*this) || target < RowCount()) {
+        const int to = std::min(r + span - 1, LastDataRow(g));
+        const int target = g.Grouping().Summary() ? r + span : r;
+        if (target <= LastDataRow(g) || target < g.RowCount()) {
             switch (Method) {
-            case 1: SetFloats(ACol, target, ColumnSum(ACol, from, to)); break;
-            case 2: SetFloats(ACol, target, ColumnAvg(ACol, from, to)); break;
-            case 3: SetFloats(ACol, target, ColumnMin(ACol, from, to)); break;
-            case 4: SetFloats(ACol, target, ColumnMax(ACol, from, to)); break;
-            case 5: SetCells(ACol, target, std::to_string(span - 1)); break;
-            case 6: SetFloats(ACol, target, DoGroupCalc(ACol, from, to)); break;
-            case 7: SetFloats(ACol, target, ColumnDistinct(ACol, from, to)); break;
-            case 8: SetFloats(ACol, target, ColumnStdDev(ACol, from, to)); break;
+            case 1: g.SetFloats(ACol, target, g.ColumnSum(ACol, from, to)); break;
+            case 2: g.SetFloats(ACol, target, g.ColumnAvg(ACol, from, to)); break;
+            case 3: g.SetFloats(ACol, target, g.ColumnMin(ACol, from, to)); break;
+            case 4: g.SetFloats(ACol, target, g.ColumnMax(ACol, from, to)); break;
+            case 5: g.SetCells(ACol, target, std::to_string(span - 1)); break;
+            case 6: g.SetFloats(ACol, target, g.DoGroupCalc(ACol, from, to)); break;
+            case 7: g.SetFloats(ACol, target, g.ColumnDistinct(ACol, from, to)); break;
+            case 8: g.SetFloats(ACol, target, g.ColumnStdDev(ACol, from, to)); break;
             }
         }
         r += span;
     }
-    if (FloatingFooter().Visible() && footerCalc[Method] != acNONE) FloatingFooter().SetColumnCalc(ACol, footerCalc[Method]);
+    if (g.FloatingFooter().Visible() && footerCalc[Method] != acNONE) g.FloatingFooter().SetColumnCalc(ACol, footerCalc[Method]);
 }
 
-void TExtStringGrid::MergeGroupRows()
+void TExtGridRowsColumns::MergeGroupRows()
 {
-    const int width = ColCount() - FixedCols();
+    TExtStringGrid& g = Grid();
+    const int width = g.ColCount() - g.FixedCols();
     if (width < 1) return;
-    for (int r = FixedRows(); r <= LastDataRow(*this); ++r) {
-        const bool header = IsNode(r) && Grouping().MergeHeader();
-        const bool summary = IsSummary(r) && Grouping().MergeSummary();
-        if ((header || summary) && width > 1) MergeCells(FixedCols(), r, width, 1);
+    for (int r = g.FixedRows(); r <= LastDataRow(g); ++r) {
+        const bool header = g.IsNode(r) && g.Grouping().MergeHeader();
+        const bool summary = g.IsSummary(r) && g.Grouping().MergeSummary();
+        if ((header || summary) && width > 1) g.MergeCells(g.FixedCols(), r, width, 1);
     }
 }
 
-void TExtStringGrid::SplitGroupRows()
+void TExtGridRowsColumns::SplitGroupRows()
 {
-    for (int r = FixedRows(); r <= LastDataRow(*this); ++r) {
-        const bool header = IsNode(r) && Grouping().MergeHeader();
-        const bool summary = IsSummary(r) && Grouping().MergeSummary();
-        if ((header || summary) && IsMergedCell(FixedCols(), r)) SplitCells(FixedCols(), r);
+    TExtStringGrid& g = Grid();
+    for (int r = g.FixedRows(); r <= LastDataRow(g); ++r) {
+        const bool header = g.IsNode(r) && g.Grouping().MergeHeader();
+        const bool summary = g.IsSummary(r) && g.Grouping().MergeSummary();
+        if ((header || summary) && g.IsMergedCell(g.FixedCols(), r)) g.SplitCells(g.FixedCols(), r);
     }
 }
 

@@ -10,16 +10,17 @@ namespace grid {
 // Runs of equal texts down the normal rows merge; without MainMerge a run also ends where
 // the rows are not spanned alike, so the column merges only inside the blocks of the
 // columns merged before it. Footer rows never merge.
-void TExtStringGrid::MergeColumnCells(int ColIndex, bool MainMerge)
+void TExtGridCellFormatting::MergeColumnCells(int ColIndex, bool MainMerge)
 {
-    const int last = RowCount() - FixedFooters() - 1;
-    int first = FixedRows();
+    TExtStringGrid& g = Grid();
+    const int last = g.RowCount() - g.FixedFooters() - 1;
+    int first = g.FixedRows();
     int length = 1;
     auto close = [&] {
-        if (length >= 2) MergeCells(ColIndex, first, 1, length);
+        if (length >= 2) g.MergeCells(ColIndex, first, 1, length);
     };
-    for (int r = FixedRows() + 1; r <= last; ++r) {
-        const bool ends = GetCellEx(ColIndex, r) != GetCellEx(ColIndex, r - 1) || (!MainMerge && !RowSpanIdentical(r, r - 1));
+    for (int r = g.FixedRows() + 1; r <= last; ++r) {
+        const bool ends = g.GetCellEx(ColIndex, r) != g.GetCellEx(ColIndex, r - 1) || (!MainMerge && !g.RowSpanIdentical(r, r - 1));
         if (!ends) {
             ++length;
             continue;
@@ -31,16 +32,17 @@ void TExtStringGrid::MergeColumnCells(int ColIndex, bool MainMerge)
     if (first <= last) close();
 }
 
-void TExtStringGrid::MergeRowCells(int RowIndex, bool MainMerge)
+void TExtGridCellFormatting::MergeRowCells(int RowIndex, bool MainMerge)
 {
-    const int last = ColCount() - FixedRightCols() - 1;
-    int first = FixedCols();
+    TExtStringGrid& g = Grid();
+    const int last = g.ColCount() - g.FixedRightCols() - 1;
+    int first = g.FixedCols();
     int length = 1;
     auto close = [&] {
-        if (length >= 2) MergeCells(first, RowIndex, length, 1);
+        if (length >= 2) g.MergeCells(first, RowIndex, length, 1);
     };
-    for (int c = FixedCols() + 1; c <= last; ++c) {
-        const bool ends = GetCellEx(c, RowIndex) != GetCellEx(c - 1, RowIndex) || (!MainMerge && !ColSpanIdentical(c, c - 1));
+    for (int c = g.FixedCols() + 1; c <= last; ++c) {
+        const bool ends = g.GetCellEx(c, RowIndex) != g.GetCellEx(c - 1, RowIndex) || (!MainMerge && !g.ColSpanIdentical(c, c - 1));
         if (!ends) {
             ++length;
             continue;
@@ -52,14 +54,15 @@ void TExtStringGrid::MergeRowCells(int RowIndex, bool MainMerge)
     if (first <= last) close();
 }
 
-void TExtStringGrid::SplitColumnCells(int ColIndex)
+void TExtGridCellFormatting::SplitColumnCells(int ColIndex)
 {
+    TExtStringGrid& g = Grid();
     int r = 0;
-    while (r < RowCount() - FixedFooters()) {
-        if (IsYMergedCell(ColIndex, r)) {
-            const rtl::TPoint base = BaseCell(ColIndex, r);
-            const int span = CellSpan(base.X, base.Y).Y;
-            SplitCells(base.X, base.Y);
+    while (r < g.RowCount() - g.FixedFooters()) {
+        if (g.IsYMergedCell(ColIndex, r)) {
+            const rtl::TPoint base = g.BaseCell(ColIndex, r);
+            const int span = g.CellSpan(base.X, base.Y).Y;
+            g.SplitCells(base.X, base.Y);
             r = base.Y + span + 1;
         } else {
             ++r;
@@ -67,14 +70,15 @@ void TExtStringGrid::SplitColumnCells(int ColIndex)
     }
 }
 
-void TExtStringGrid::SplitRowCells(int RowIndex)
+void TExtGridCellFormatting::SplitRowCells(int RowIndex)
 {
+    TExtStringGrid& g = Grid();
     int c = 0;
-    while (c < ColCount() - FixedRightCols()) {
-        if (IsMergedCell(c, RowIndex) && CellSpan(c, RowIndex).X >= 0) {
-            const rtl::TPoint base = BaseCell(c, RowIndex);
-            const int span = CellSpan(base.X, base.Y).X;
-            SplitCells(base.X, base.Y);
+    while (c < g.ColCount() - g.FixedRightCols()) {
+        if (g.IsMergedCell(c, RowIndex) && g.CellSpan(c, RowIndex).X >= 0) {
+            const rtl::TPoint base = g.BaseCell(c, RowIndex);
+            const int span = g.CellSpan(base.X, base.Y).X;
+            g.SplitCells(base.X, base.Y);
             c = base.X + span + 1;
         } else {
             ++c;
@@ -82,27 +86,30 @@ void TExtStringGrid::SplitRowCells(int RowIndex)
     }
 }
 
-void TExtStringGrid::SplitAllCells()
+void TExtGridCellFormatting::SplitAllCells()
 {
-    for (int r = 0; r < RowCount(); ++r)
-        for (int c = 0; c < ColCount(); ++c)
-            if (IsMergedCell(c, r)) SplitCells(BaseCell(c, r).X, BaseCell(c, r).Y);
+    TExtStringGrid& g = Grid();
+    for (int r = 0; r < g.RowCount(); ++r)
+        for (int c = 0; c < g.ColCount(); ++c)
+            if (g.IsMergedCell(c, r)) g.SplitCells(g.BaseCell(c, r).X, g.BaseCell(c, r).Y);
 }
 
 // Column 2's text joins column 1's in every row below the fixed ones, footers included;
 // then column 2 goes.
-void TExtStringGrid::MergeCols(int ColIndex1, int ColIndex2, const std::string& Separator)
+void TExtGridCellFormatting::MergeCols(int ColIndex1, int ColIndex2, const std::string& Separator)
 {
-    for (int r = FixedRows(); r < RowCount(); ++r)
-        SetCellEx(ColIndex1, r, rtl::Trim(GetCellEx(ColIndex1, r) + Separator + GetCellEx(ColIndex2, r)));
-    RemoveCols(ColIndex2, 1);
+    TExtStringGrid& g = Grid();
+    for (int r = g.FixedRows(); r < g.RowCount(); ++r)
+        g.SetCellEx(ColIndex1, r, rtl::Trim(g.GetCellEx(ColIndex1, r) + Separator + g.GetCellEx(ColIndex2, r)));
+    g.RemoveCols(ColIndex2, 1);
 }
 
-void TExtStringGrid::ReMergeColumnCells()
+void TExtGridCellFormatting::ReMergeColumnCells()
 {
-    for (int c = 0; c < ColCount(); ++c) SplitColumnCells(c);
-    for (int i = 0; i < MergedColumns().Count(); ++i) MergeColumnCells(MergedColumns()[i], i == 0);
-    Invalidate();
+    TExtStringGrid& g = Grid();
+    for (int c = 0; c < g.ColCount(); ++c) SplitColumnCells(c);
+    for (int i = 0; i < g.MergedColumns().Count(); ++i) MergeColumnCells(g.MergedColumns()[i], i == 0);
+    g.Invalidate();
 }
 
 }  // namespace grid

@@ -50,16 +50,17 @@ void TExtStringGrid::MoveRows(int FromIndex, int ToIndex, int Count)
 
 // A cell beyond the grid changes nothing; otherwise the cell becomes current and the view
 // starts where Position puts it (middle, trailing edge or leading edge).
-void TExtStringGrid::ScrollInView(int ACol, int ARow, TScrollPosition Position)
+void TExtGridRowsColumns::ScrollInView(int ACol, int ARow, TScrollPosition Position)
 {
-    if (ACol >= ColCount() || ARow >= RowCount() || ACol < 0 || ARow < 0) return;
-    const int visibleCols = std::max(1, VisibleColCount());
-    const int visibleRows = std::max(1, VisibleRowCount());
-    const bool colOutside = ACol < LeftCol() || ACol >= LeftCol() + visibleCols;
-    const bool rowOutside = ARow < TopRow() || ARow >= TopRow() + visibleRows;
-    if ((colOutside || rowOutside) && IsSelectionHidden()) UnHideSelection();
-    if (ACol >= FixedCols()) SetCol(ACol);
-    if (ARow >= FixedRows()) SetRowEx(ARow);
+    TExtStringGrid& g = Grid();
+    if (ACol >= g.ColCount() || ARow >= g.RowCount() || ACol < 0 || ARow < 0) return;
+    const int visibleCols = std::max(1, g.VisibleColCount());
+    const int visibleRows = std::max(1, g.VisibleRowCount());
+    const bool colOutside = ACol < g.LeftCol() || ACol >= g.LeftCol() + visibleCols;
+    const bool rowOutside = ARow < g.TopRow() || ARow >= g.TopRow() + visibleRows;
+    if ((colOutside || rowOutside) && g.IsSelectionHidden()) g.UnHideSelection();
+    if (ACol >= g.FixedCols()) g.SetCol(ACol);
+    if (ARow >= g.FixedRows()) SetRowEx(ARow);
     auto start = [&](int index, int visible, int old) {
         switch (Position) {
         case spMiddle: return index - visible / 2;
@@ -68,12 +69,12 @@ void TExtStringGrid::ScrollInView(int ACol, int ARow, TScrollPosition Position)
         }
         return old;
     };
-    int left = std::max(FixedCols(), start(ACol, visibleCols, LeftCol()));
-    int top = std::max(FixedRows(), start(ARow, visibleRows, TopRow()));
-    left = std::min(left, std::max(FixedCols(), ColCount() - visibleCols));
-    top = std::min(top, std::max(FixedRows(), RowCount() - visibleRows));
-    if (FixedCols() + visibleCols < ColCount() && colOutside) SetLeftCol(left);
-    if (FixedRows() + visibleRows < RowCount() && rowOutside) SetTopRow(top);
+    int left = std::max(g.FixedCols(), start(ACol, visibleCols, g.LeftCol()));
+    int top = std::max(g.FixedRows(), start(ARow, visibleRows, g.TopRow()));
+    left = std::min(left, std::max(g.FixedCols(), g.ColCount() - visibleCols));
+    top = std::min(top, std::max(g.FixedRows(), g.RowCount() - visibleRows));
+    if (g.FixedCols() + visibleCols < g.ColCount() && colOutside) g.SetLeftCol(left);
+    if (g.FixedRows() + visibleRows < g.RowCount() && rowOutside) g.SetTopRow(top);
 }
 
 }  // namespace grid

@@ -67,16 +67,17 @@ void SetNodeRowCollapsed(TExtStringGrid& grid, int ADispl, bool Value)
 
 // ----- adding and removing
 
-void TExtStringGrid::AddNode(int ARow, int Span)
+void TExtGridRowsColumns::AddNode(int ARow, int Span)
 {
+    TExtStringGrid& sg = Grid();
     if (Span <= 0) return;
     const int d = DisplRowIndex(ARow);
-    if (d < 0 || d >= RowCount()) return;
+    if (d < 0 || d >= sg.RowCount()) return;
     // A node made again over an existing one replaces it: the old one is removed first so
     // that its levels and the node count do not stay behind.
-    if (IsNode(d)) RemoveNode(ARow);
-    const int nc = CellNode().NodeColumn();
-    TCellGraphic* g = CreateCellGraphic(nc, d);
+    if (sg.IsNode(d)) RemoveNode(ARow);
+    const int nc = sg.CellNode().NodeColumn();
+    TCellGraphic* g = sg.CreateCellGraphic(nc, d);
     g->SetCellType(ctNode);
     g->SetCellBoolean(false);
     g->SetCellIndex(Span);
@@ -85,208 +86,219 @@ void TExtStringGrid::AddNode(int ARow, int Span)
     g->SetCellHAlign(haBeforeText);
     g->SetCellVAlign(vaCenter);
     g->SetCellVar(static_cast<long long>(-1));
-    RaiseLevels(*this, d, Span, 1);
-    if (FNumNodes == 0) Invalidate();
-    ++FNumNodes;
-    if (Col() == 0 && ColCount() > 1) SetCol(1);
+    RaiseLevels(sg, d, Span, 1);
+    if (sg.FNumNodes == 0) sg.Invalidate();
+    ++sg.FNumNodes;
+    if (sg.Col() == 0 && sg.ColCount() > 1) sg.SetCol(1);
 }
 
-void TExtStringGrid::RemoveNode(int ARow)
+void TExtGridRowsColumns::RemoveNode(int ARow)
 {
+    TExtStringGrid& sg = Grid();
     int d = DisplRowIndex(ARow);
-    if (NodeGraphic(*this, d) == nullptr) return;
+    if (NodeGraphic(sg, d) == nullptr) return;
     ExpandNode(ARow);
     d = DisplRowIndex(ARow);
-    TCellGraphic* g = NodeGraphic(*this, d);
-    RaiseLevels(*this, d, g->CellIndex(), -1);
-    SetNodeRowCollapsed(*this, d, false);
-    SetGraphicObjectEx(CellNode().NodeColumn(), d, nullptr);
-    FNumNodes = std::max(0, FNumNodes - 1);
-    Invalidate();
+    TCellGraphic* g = NodeGraphic(sg, d);
+    RaiseLevels(sg, d, g->CellIndex(), -1);
+    SetNodeRowCollapsed(sg, d, false);
+    sg.SetGraphicObjectEx(sg.CellNode().NodeColumn(), d, nullptr);
+    sg.FNumNodes = std::max(0, sg.FNumNodes - 1);
+    sg.Invalidate();
 }
 
-void TExtStringGrid::RemoveAllNodes()
+void TExtGridRowsColumns::RemoveAllNodes()
 {
-    if (FNumNodes == 0) return;
-    BeginUpdate();
+    TExtStringGrid& g = Grid();
+    if (g.FNumNodes == 0) return;
+    g.BeginUpdate();
     ExpandAll();
-    for (int r = 0; r < RowCount(); ++r)
-        if (IsNode(r)) RemoveNode(RealRowIndex(r));
-    FNumNodes = 0;
-    EndUpdate();
+    for (int r = 0; r < g.RowCount(); ++r)
+        if (g.IsNode(r)) RemoveNode(RealRowIndex(r));
+    g.FNumNodes = 0;
+    g.EndUpdate();
 }
 
-void TExtStringGrid::SetSummaryRow(int ARow)
+void TExtGridRowsColumns::SetSummaryRow(int ARow)
 {
+    TExtStringGrid& g = Grid();
     const int d = DisplRowIndex(ARow);
-    if (d < 0 || d >= RowCount()) return;
-    CreateCellGraphic(0, d)->SetCellType(ctSummary);
+    if (d < 0 || d >= g.RowCount()) return;
+    g.CreateCellGraphic(0, d)->SetCellType(ctSummary);
 }
 
 // ----- node state and books
 
-bool TExtStringGrid::GetNodeState(int ARow)
+bool TExtGridRowsColumns::GetNodeState(int ARow)
 {
-    const TCellGraphic* g = NodeGraphic(*this, ARow);
+    const TCellGraphic* g = NodeGraphic(Grid(), ARow);
     return g != nullptr && g->CellBoolean();
 }
 
-void TExtStringGrid::SetNodeState(int ARow, bool Value)
+void TExtGridRowsColumns::SetNodeState(int ARow, bool Value)
 {
-    if (NodeGraphic(*this, ARow) == nullptr || GetNodeState(ARow) == Value) return;
+    if (NodeGraphic(Grid(), ARow) == nullptr || GetNodeState(ARow) == Value) return;
     if (Value)
         ContractNode(RealRowIndex(ARow));
     else
         ExpandNode(RealRowIndex(ARow));
 }
 
-int TExtStringGrid::GetNodeLevel(int ARow) { return NodeGraphic(*this, ARow) != nullptr ? RowLevel(*this, ARow) : -1; }
-
-int TExtStringGrid::GetNodeSpan(int ARow)
+int TExtGridRowsColumns::GetNodeLevel(int ARow)
 {
-    const TCellGraphic* g = NodeGraphic(*this, ARow);
+    TExtStringGrid& g = Grid();
+    return NodeGraphic(g, ARow) != nullptr ? RowLevel(g, ARow) : -1;
+}
+
+int TExtGridRowsColumns::GetNodeSpan(int ARow)
+{
+    const TCellGraphic* g = NodeGraphic(Grid(), ARow);
     return g != nullptr ? g->CellIndex() : -1;
 }
 
-void TExtStringGrid::SetNodeSpan(int ARow, int Span)
+void TExtGridRowsColumns::SetNodeSpan(int ARow, int Span)
 {
-    if (TCellGraphic* g = NodeGraphic(*this, ARow)) g->SetCellIndex(Span);
+    if (TCellGraphic* g = NodeGraphic(Grid(), ARow)) g->SetCellIndex(Span);
 }
 
-void TExtStringGrid::UpdateNodeSpan(int ARow, int Delta)
+void TExtGridRowsColumns::UpdateNodeSpan(int ARow, int Delta)
 {
-    if (TCellGraphic* g = NodeGraphic(*this, ARow)) g->SetCellIndex(g->CellIndex() + Delta);
+    if (TCellGraphic* g = NodeGraphic(Grid(), ARow)) g->SetCellIndex(g->CellIndex() + Delta);
 }
 
-int TExtStringGrid::GetSubNodeCount(int ARow)
+int TExtGridRowsColumns::GetSubNodeCount(int ARow)
 {
-    const TCellGraphic* g = NodeGraphic(*this, ARow);
+    const TCellGraphic* g = NodeGraphic(Grid(), ARow);
     return g != nullptr ? g->CellErrFrom() : 0;
 }
 
-void TExtStringGrid::UpdateSubNodeCount(int ARow, int Delta)
+void TExtGridRowsColumns::UpdateSubNodeCount(int ARow, int Delta)
 {
-    if (TCellGraphic* g = NodeGraphic(*this, ARow)) g->SetCellErrFrom(g->CellErrFrom() + Delta);
+    if (TCellGraphic* g = NodeGraphic(Grid(), ARow)) g->SetCellErrFrom(g->CellErrFrom() + Delta);
 }
 
 // ----- contracting and expanding
 
-void TExtStringGrid::ContractNode(int ARow)
+void TExtGridRowsColumns::ContractNode(int ARow)
 {
-    HideInplaceEdit();
+    TExtStringGrid& sg = Grid();
+    sg.HideInplaceEdit();
     const int d = DisplRowIndex(ARow);
-    TCellGraphic* g = NodeGraphic(*this, d);
+    TCellGraphic* g = NodeGraphic(sg, d);
     if (g == nullptr || g->CellBoolean()) return;
-    BeginUpdate();
+    sg.BeginUpdate();
     g->SetCellBoolean(true);
-    SetNodeRowCollapsed(*this, d, true);
-    int e = DisplayedSpanEnd(*this, d, g->CellIndex());
+    SetNodeRowCollapsed(sg, d, true);
+    int e = DisplayedSpanEnd(sg, d, g->CellIndex());
     // A contracted node inside the span already hides its children: they are not displayed,
     // so the displayed end moves up by their number, and the node is marked expanded since
     // its children come back with the parent.
     if (g->CellIndex() > 0) {
         for (int r = d + 1; r < e; ++r) {
-            TCellGraphic* inner = NodeGraphic(*this, r);
+            TCellGraphic* inner = NodeGraphic(sg, r);
             if (inner == nullptr || !inner->CellBoolean()) continue;
-            const int next = r + 1 < RowCount() ? RealRowIndex(r + 1) : TotalRowCount();
+            const int next = r + 1 < sg.RowCount() ? RealRowIndex(r + 1) : sg.TotalRowCount();
             e -= next - RealRowIndex(r) - 1;
             inner->SetCellBoolean(false);
-            SetNodeRowCollapsed(*this, r, false);
+            SetNodeRowCollapsed(sg, r, false);
         }
     } else {
         for (int r = d + 1; r < e; ++r)
-            if (TCellGraphic* inner = NodeGraphic(*this, r); inner != nullptr && inner->CellBoolean()) {
+            if (TCellGraphic* inner = NodeGraphic(sg, r); inner != nullptr && inner->CellBoolean()) {
                 inner->SetCellBoolean(false);
-                SetNodeRowCollapsed(*this, r, false);
+                SetNodeRowCollapsed(sg, r, false);
             }
     }
-    e = std::min(e, RowCount());
+    e = std::min(e, sg.RowCount());
     if (e - 1 >= d + 1) HideRows(RealRowIndex(d + 1), RealRowIndex(e - 1));
-    EndUpdate();
-    if (FloatingFooter().Visible()) RecalcAllFooters();
+    sg.EndUpdate();
+    if (sg.FloatingFooter().Visible()) sg.RecalcAllFooters();
 }
 
-void TExtStringGrid::ExpandNode(int ARow)
+void TExtGridRowsColumns::ExpandNode(int ARow)
 {
-    if (CellNode().ExpandOne()) {
+    TExtStringGrid& sg = Grid();
+    if (sg.CellNode().ExpandOne()) {
         std::vector<int> others;
-        for (int r = 0; r < RowCount(); ++r)
-            if (NodeGraphic(*this, r) != nullptr && !GetNodeState(r) && RealRowIndex(r) != ARow)
+        for (int r = 0; r < sg.RowCount(); ++r)
+            if (NodeGraphic(sg, r) != nullptr && !GetNodeState(r) && RealRowIndex(r) != ARow)
                 others.push_back(RealRowIndex(r));
         for (int real : others) ContractNode(real);
     }
     const int d = DisplRowIndex(ARow);
-    TCellGraphic* g = NodeGraphic(*this, d);
+    TCellGraphic* g = NodeGraphic(sg, d);
     if (g == nullptr || !g->CellBoolean()) return;
-    BeginUpdate();
+    sg.BeginUpdate();
     g->SetCellBoolean(false);
-    SetNodeRowCollapsed(*this, d, false);
+    SetNodeRowCollapsed(sg, d, false);
     // The hidden children are the real rows between the node and the next displayed row;
     // a node with a span brings back no row beyond it.
-    int last = (d + 1 < RowCount() ? RealRowIndex(d + 1) : TotalRowCount()) - 1;
+    int last = (d + 1 < sg.RowCount() ? RealRowIndex(d + 1) : sg.TotalRowCount()) - 1;
     if (g->CellIndex() > 0) last = std::min(last, ARow + g->CellIndex() - 1);
     // With row selection the current row and the top row stay where they were.
-    const int currentRow = Row();
-    const int topRow = TopRow();
-    const bool rowSelect = (Options() & ui::goRowSelect) != 0;
-    if (rowSelect) SetOptions(Options() & ~ui::goRowSelect);
+    const int currentRow = sg.Row();
+    const int topRow = sg.TopRow();
+    const bool rowSelect = (sg.Options() & ui::goRowSelect) != 0;
+    if (rowSelect) sg.SetOptions(sg.Options() & ~ui::goRowSelect);
     if (last >= ARow + 1) UnHideRows(ARow + 1, last);
     if (rowSelect) {
-        SetOptions(Options() | ui::goRowSelect);
-        if (currentRow < RowCount()) SetRow(currentRow);
-        if (topRow < RowCount()) SetTopRow(topRow);
+        sg.SetOptions(sg.Options() | ui::goRowSelect);
+        if (currentRow < sg.RowCount()) sg.SetRow(currentRow);
+        if (topRow < sg.RowCount()) sg.SetTopRow(topRow);
     }
-    EndUpdate();
-    if (FloatingFooter().Visible()) RecalcAllFooters();
+    sg.EndUpdate();
+    if (sg.FloatingFooter().Visible()) sg.RecalcAllFooters();
 }
 
-void TExtStringGrid::ToggleNode(int ARow)
+void TExtGridRowsColumns::ToggleNode(int ARow)
 {
     const int d = DisplRowIndex(ARow);
-    if (NodeGraphic(*this, d) == nullptr) return;
+    if (NodeGraphic(Grid(), d) == nullptr) return;
     if (GetNodeState(d))
         ExpandNode(ARow);
     else
         ContractNode(ARow);
 }
 
-void TExtStringGrid::ExpandAll()
+void TExtGridRowsColumns::ExpandAll()
 {
+    TExtStringGrid& sg = Grid();
     RestoreAllHiddenRows();
-    BeginUpdate();
-    for (int r = 0; r < RowCount(); ++r)
-        if (TCellGraphic* g = NodeGraphic(*this, r); g != nullptr && g->CellBoolean()) {
+    sg.BeginUpdate();
+    for (int r = 0; r < sg.RowCount(); ++r)
+        if (TCellGraphic* g = NodeGraphic(sg, r); g != nullptr && g->CellBoolean()) {
             g->SetCellBoolean(false);
-            SetNodeRowCollapsed(*this, r, false);
+            SetNodeRowCollapsed(sg, r, false);
         }
-    EndUpdate();
-    if (SearchFooter().Visible()) UpdateSearchPanel();
-    if (FloatingFooter().Visible()) RecalcAllFooters();
+    sg.EndUpdate();
+    if (sg.SearchFooter().Visible()) sg.UpdateSearchPanel();
+    if (sg.FloatingFooter().Visible()) sg.RecalcAllFooters();
 }
 
 // The children of every top node are hidden in one pass. They are stored like rows hidden
 // by HideRows (level 0, real indexes), so contracting nodes takes no filter level away
 // from filtering.
-void TExtStringGrid::ContractAll()
+void TExtGridRowsColumns::ContractAll()
 {
+    TExtStringGrid& sg = Grid();
     bool anyExpanded = false;
-    for (int r = 0; r < RowCount() && !anyExpanded; ++r)
-        anyExpanded = NodeGraphic(*this, r) != nullptr && !GetNodeState(r);
+    for (int r = 0; r < sg.RowCount() && !anyExpanded; ++r)
+        anyExpanded = NodeGraphic(sg, r) != nullptr && !GetNodeState(r);
     if (!anyExpanded) return;
-    BeginUpdate();
+    sg.BeginUpdate();
     ExpandAll();
     TIntList rows(-1, -1);
-    const int last = RowCount() - FixedFooters();
-    int r = FixedRows();
+    const int last = sg.RowCount() - sg.FixedFooters();
+    int r = sg.FixedRows();
     while (r < last) {
-        TCellGraphic* g = NodeGraphic(*this, r);
+        TCellGraphic* g = NodeGraphic(sg, r);
         if (g == nullptr) {
             ++r;
             continue;
         }
         g->SetCellBoolean(true);
-        SetNodeRowCollapsed(*this, r, true);
-        const int e = std::min(DisplayedSpanEnd(*this, r, g->CellIndex()), last);
+        SetNodeRowCollapsed(sg, r, true);
+        const int e = std::min(DisplayedSpanEnd(sg, r, g->CellIndex()), last);
         for (int c = r + 1; c < e; ++c) rows.Add(c);
         r = std::max(e, r + 1);
     }
@@ -299,47 +311,50 @@ void TExtStringGrid::ContractAll()
         }
         SetFilterLevel(FilterLevel() - 1);
     }
-    EndUpdate();
-    if (SearchFooter().Visible()) UpdateSearchPanel();
-    if (FloatingFooter().Visible()) RecalcAllFooters();
+    sg.EndUpdate();
+    if (sg.SearchFooter().Visible()) sg.UpdateSearchPanel();
+    if (sg.FloatingFooter().Visible()) sg.RecalcAllFooters();
 }
 
 // ----- tree questions
 
-int TExtStringGrid::GetParentRow(int ARow)
+int TExtGridRowsColumns::GetParentRow(int ARow)
 {
-    if (!HasNodes()) return -1;
+    TExtStringGrid& sg = Grid();
+    if (!sg.HasNodes()) return -1;
     int startLevel = 65535;
     int result = -1;
-    if (IsNode(ARow)) {
-        startLevel = RowLevel(*this, ARow);
+    if (sg.IsNode(ARow)) {
+        startLevel = RowLevel(sg, ARow);
         result = ARow;
     }
     int hiddenBelow = 0;
-    for (int p = std::min(ARow, RowCount() - 1); p >= FixedRows(); --p) {
-        const TCellGraphic* g = NodeGraphic(*this, p);
+    for (int p = std::min(ARow, sg.RowCount() - 1); p >= sg.FixedRows(); --p) {
+        const TCellGraphic* g = NodeGraphic(sg, p);
         if (g == nullptr) continue;
-        if (RowLevel(*this, p) < startLevel && ARow < p + g->CellIndex() - hiddenBelow) return p;
+        if (RowLevel(sg, p) < startLevel && ARow < p + g->CellIndex() - hiddenBelow) return p;
         if (g->CellBoolean()) hiddenBelow += g->CellIndex() - 1;
     }
     return result;
 }
 
-int TExtStringGrid::GetNodeSpanType(int ARow)
+int TExtGridRowsColumns::GetNodeSpanType(int ARow)
 {
-    if (IsNode(ARow)) return 0;
-    if (ARow >= RowCount() - FixedFooters() - 1) return 1;
-    const int nc = CellNode().NodeColumn();
-    if (HasCellProperties(nc, ARow + 1) && RowLevel(*this, ARow + 1) >= RowLevel(*this, ARow)) return 2;
+    TExtStringGrid& g = Grid();
+    if (g.IsNode(ARow)) return 0;
+    if (ARow >= g.RowCount() - g.FixedFooters() - 1) return 1;
+    const int nc = g.CellNode().NodeColumn();
+    if (g.HasCellProperties(nc, ARow + 1) && RowLevel(g, ARow + 1) >= RowLevel(g, ARow)) return 2;
     return 1;
 }
 
-bool TExtStringGrid::IsNodeGlyphHit(int ARow, int X)
+bool TExtGridRowsColumns::IsNodeGlyphHit(int ARow, int X)
 {
-    if (!MouseActions().PreciseNodeClick()) return true;
-    const TCellNode& node = CellNode();
-    const int left = CellRect(node.NodeColumn(), ARow).Left;
-    const int level = RowLevel(*this, ARow);
+    TExtStringGrid& g = Grid();
+    if (!g.MouseActions().PreciseNodeClick()) return true;
+    const TCellNode& node = g.CellNode();
+    const int left = g.CellRect(node.NodeColumn(), ARow).Left;
+    const int level = RowLevel(g, ARow);
     const int indent = node.NodeIndent();
     int glyph = 4;
     int margin = 0;
@@ -360,92 +375,96 @@ bool TExtStringGrid::IsNodeGlyphHit(int ARow, int X)
 // ----- rows inside nodes
 
 // InsertRows moves the hidden rows stored below the new row down with it.
-void TExtStringGrid::InsertNormalRow(int ARow) { InsertRows(DisplRowIndex(ARow), 1); }
+void TExtGridRowsColumns::InsertNormalRow(int ARow) { InsertRows(DisplRowIndex(ARow), 1); }
 
-void TExtStringGrid::RemoveNormalRow(int ARow)
+void TExtGridRowsColumns::RemoveNormalRow(int ARow)
 {
+    TExtStringGrid& g = Grid();
     RemoveRows(ARow, 1);
-    FMaxRowCount = std::max(0, FMaxRowCount - 1);
+    g.FMaxRowCount = std::max(0, g.FMaxRowCount - 1);
 }
 
-void TExtStringGrid::InsertChildRow(int ARow, int InsertAt)
+void TExtGridRowsColumns::InsertChildRow(int ARow, int InsertAt)
 {
+    TExtStringGrid& g = Grid();
     const int d = DisplRowIndex(ARow);
-    const bool onNode = IsNode(d);
+    const bool onNode = g.IsNode(d);
     int parent = onNode ? d : GetParentRow(d);
     int parentLevel = 0;
     if (parent >= 0) {
         UpdateNodeSpan(parent, 1);
         UpdateSubNodeCount(parent, 1);
         if (GetNodeState(parent)) ExpandNode(RealRowIndex(parent));
-        parentLevel = RowLevel(*this, parent);
+        parentLevel = RowLevel(g, parent);
         int level = parentLevel;
-        for (int p = parent - 1; p >= FixedRows() && level > 0; --p) {
-            if (!IsNode(p) || RowLevel(*this, p) >= level) continue;
+        for (int p = parent - 1; p >= g.FixedRows() && level > 0; --p) {
+            if (!g.IsNode(p) || RowLevel(g, p) >= level) continue;
             UpdateNodeSpan(p, 1);
             UpdateSubNodeCount(p, 1);
             if (GetNodeState(p)) ExpandNode(RealRowIndex(p));
-            level = RowLevel(*this, p);
+            level = RowLevel(g, p);
         }
     }
     const int at = (onNode && InsertAt == 0) ? d + 1 : d + InsertAt;
-    if (at < 0 || at > RowCount()) return;
+    if (at < 0 || at > g.RowCount()) return;
     // InsertRows moves the hidden rows at or below the insertion point down with the rows
     // they sit among (only those: rows hidden above it keep their places).
     InsertRows(at, 1);
     if (onNode && InsertAt == 0) {
-        for (int c = 0; c < TotalColCount(); ++c) {
-            SetGridCell(c, d + 1, GetGridCell(c, d));
-            SetGridCell(c, d, "");
+        for (int c = 0; c < g.TotalColCount(); ++c) {
+            g.SetGridCell(c, d + 1, g.GetGridCell(c, d));
+            g.SetGridCell(c, d, "");
             if (c >= 1) {
-                SetCellPropsDirect(c, d + 1, GetCellPropsDirect(c, d));
-                SetCellPropsDirect(c, d, nullptr);
+                g.SetCellPropsDirect(c, d + 1, g.GetCellPropsDirect(c, d));
+                g.SetCellPropsDirect(c, d, nullptr);
             }
         }
     }
-    if (parent >= 0) GetCellProperties(CellNode().NodeColumn(), at)->SetNodeLevel(parentLevel);
+    if (parent >= 0) g.GetCellProperties(g.CellNode().NodeColumn(), at)->SetNodeLevel(parentLevel);
 }
 
-void TExtStringGrid::RemoveChildRow(int ARow)
+void TExtGridRowsColumns::RemoveChildRow(int ARow)
 {
+    TExtStringGrid& g = Grid();
     const int d = DisplRowIndex(ARow);
     int parent = GetParentRow(d);
     if (parent == d) parent = -1;
     if (parent >= 0) {
-        int level = RowLevel(*this, parent) + 1;
-        for (int p = parent; p >= FixedRows() && level > 0; --p) {
-            if (!IsNode(p) || RowLevel(*this, p) >= level) continue;
+        int level = RowLevel(g, parent) + 1;
+        for (int p = parent; p >= g.FixedRows() && level > 0; --p) {
+            if (!g.IsNode(p) || RowLevel(g, p) >= level) continue;
             if (GetNodeSpan(p) > 1) {
                 UpdateNodeSpan(p, -1);
                 UpdateSubNodeCount(p, -1);
             }
             if (GetNodeState(p)) ExpandNode(RealRowIndex(p));
-            level = RowLevel(*this, p);
+            level = RowLevel(g, p);
         }
     }
     const int at = DisplRowIndex(ARow);
-    if (at < 0 || at >= RowCount()) return;
+    if (at < 0 || at >= g.RowCount()) return;
     RemoveRows(at, 1);
-    FMaxRowCount = std::max(0, FMaxRowCount - 1);
+    g.FMaxRowCount = std::max(0, g.FMaxRowCount - 1);
     ClearHiddenRowLookup();
 }
 
 // ----- expandable cells
 
-bool TExtStringGrid::HasExpand(int ACol, int ARow) { return GetCellType(ACol, ARow) == ctExpand; }
+bool TExtGridRowsColumns::HasExpand(int ACol, int ARow) { return Grid().GetCellType(ACol, ARow) == ctExpand; }
 
-void TExtStringGrid::AddExpand(int ACol, int ARow, int ExpandedHeight)
+void TExtGridRowsColumns::AddExpand(int ACol, int ARow, int ExpandedHeight)
 {
-    TCellGraphic* g = CreateCellGraphic(ACol, ARow);
+    TExtStringGrid& sg = Grid();
+    TCellGraphic* g = sg.CreateCellGraphic(ACol, ARow);
     g->SetCellType(ctExpand);
     g->SetCellAngle(ExpandedHeight);
-    g->SetCellIndex(RowHeights(ARow));
+    g->SetCellIndex(sg.RowHeights(ARow));
     g->SetCellVar(false);
 }
 
-void TExtStringGrid::RemoveExpand(int ACol, int ARow)
+void TExtGridRowsColumns::RemoveExpand(int ACol, int ARow)
 {
-    if (HasExpand(ACol, ARow)) SetGraphicObjectEx(ACol, ARow, nullptr);
+    if (HasExpand(ACol, ARow)) Grid().SetGraphicObjectEx(ACol, ARow, nullptr);
 }
 
 namespace {
@@ -459,22 +478,27 @@ bool ExpandStateOf(const TCellGraphic* g)
 
 }  // namespace
 
-bool TExtStringGrid::ToggleExpand(int ACol, int ARow)
+bool TExtGridRowsColumns::ToggleExpand(int ACol, int ARow)
 {
-    const rtl::TPoint base = BaseCell(ACol, ARow);
-    TCellGraphic* g = GetCellGraphic(base.X, base.Y);
+    TExtStringGrid& sg = Grid();
+    const rtl::TPoint base = sg.BaseCell(ACol, ARow);
+    TCellGraphic* g = sg.GetCellGraphic(base.X, base.Y);
     if (g == nullptr || g->CellType() != ctExpand) return false;
     const bool state = !ExpandStateOf(g);
     g->SetCellVar(state);
     return state;
 }
 
-bool TExtStringGrid::GetExpandState(int ACol, int ARow) { return ExpandStateOf(GetCellGraphic(ACol, ARow)); }
-
-int TExtStringGrid::GetExpandHeight(int ACol, int ARow, bool Expanded)
+bool TExtGridRowsColumns::GetExpandState(int ACol, int ARow)
 {
-    const TCellGraphic* g = GetCellGraphic(ACol, ARow);
-    if (g == nullptr || g->CellType() != ctExpand) return DefaultRowHeight();
+    return ExpandStateOf(Grid().GetCellGraphic(ACol, ARow));
+}
+
+int TExtGridRowsColumns::GetExpandHeight(int ACol, int ARow, bool Expanded)
+{
+    TExtStringGrid& sg = Grid();
+    const TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
+    if (g == nullptr || g->CellType() != ctExpand) return sg.DefaultRowHeight();
     return Expanded ? g->CellAngle() : g->CellIndex();
 }
 

@@ -7,9 +7,9 @@
 namespace grid {
 
 // Without nodes a plain row goes in; with nodes the row joins the node it stands under.
-void TExtStringGrid::InsertGridRow(int ARow)
+void TExtGridRowsColumns::InsertGridRow(int ARow)
 {
-    if (!HasNodes()) {
+    if (!Grid().HasNodes()) {
         InsertRows(ARow, 1, true);
         return;
     }
@@ -18,30 +18,38 @@ void TExtStringGrid::InsertGridRow(int ARow)
 }
 
 // The only normal row of a grid whose fixed rows need not stay is emptied, not removed.
-void TExtStringGrid::RemoveGridRow(int ARow)
+void TExtGridRowsColumns::RemoveGridRow(int ARow)
 {
-    if (HasNodes()) {
+    TExtStringGrid& g = Grid();
+    if (g.HasNodes()) {
         if (GetParentRow(DisplRowIndex(ARow)) < 0) RemoveNormalRow(ARow);
         else RemoveChildRow(ARow);
         return;
     }
-    if (RowCount() - FixedRows() - FixedFooters() == 1 && !FixedRowAlways()) ClearRows(ARow, 1);
+    if (g.RowCount() - g.FixedRows() - g.FixedFooters() == 1 && !g.FixedRowAlways()) g.ClearRows(ARow, 1);
     else RemoveRows(ARow, 1);
-    if (OnAutoDeleteRow) OnAutoDeleteRow(this, ARow);
+    if (g.OnAutoDeleteRow) g.OnAutoDeleteRow(&g, ARow);
 }
 
 // Hooks for descendants: the grid itself does nothing at these steps.
-void TExtStringGrid::ExportNotification(TGridExportState /*AState*/, int /*ARow*/) {}
-void TExtStringGrid::ImportNotification(TGridImportState /*AState*/, int /*ARow*/) {}
-
-std::string TExtStringGrid::ExportCell(int ACol, int ARow) { return GetCellEx(ACol, ARow); }
-
-rtl::TRect TExtStringGrid::GetUsedCells()
+void TExtGridExchange::ExportNotification(TExtStringGrid::TGridExportState /*AState*/, int /*ARow*/)
 {
-    rtl::TRect used{ColCount(), RowCount(), -1, -1};
-    for (int r = 0; r < RowCount(); ++r) {
-        for (int c = 0; c < ColCount(); ++c) {
-            if (TBaseGrid::GetCellEx(c, r).empty()) continue;
+    
+}
+void TExtGridExchange::ImportNotification(TExtStringGrid::TGridImportState /*AState*/, int /*ARow*/)
+{
+    
+}
+
+std::string TExtGridExchange::ExportCell(int ACol, int ARow) { return Grid().GetCellEx(ACol, ARow); }
+
+rtl::TRect TExtGridCellAccess::GetUsedCells()
+{
+    TExtStringGrid& g = Grid();
+    rtl::TRect used{g.ColCount(), g.RowCount(), -1, -1};
+    for (int r = 0; r < g.RowCount(); ++r) {
+        for (int c = 0; c < g.ColCount(); ++c) {
+            if (g.TBaseGrid::GetCellEx(c, r).empty()) continue;
             used.Left = std::min(used.Left, c);
             used.Top = std::min(used.Top, r);
             used.Right = std::max(used.Right, c);
@@ -52,34 +60,46 @@ rtl::TRect TExtStringGrid::GetUsedCells()
     return used;
 }
 
-int TExtStringGrid::SaveStartCol() const { return ExchangePart().FixedColsSaved() ? 0 : FixedCols(); }
-int TExtStringGrid::SaveStartRow() const { return ExchangePart().FixedRowsSaved() ? 0 : FixedRows(); }
-
-int TExtStringGrid::SaveEndCol() const
+int TExtGridExchange::SaveStartCol() const
 {
-    return ExchangePart().FixedColsSaved() ? ColCount() - 1 : ColCount() - FixedRightCols() - 1;
+    const TExtStringGrid& g = Grid();
+    return g.ExchangePart().FixedColsSaved() ? 0 : g.FixedCols();
+}
+int TExtGridExchange::SaveStartRow() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.ExchangePart().FixedRowsSaved() ? 0 : g.FixedRows();
 }
 
-int TExtStringGrid::SaveEndRow() const
+int TExtGridExchange::SaveEndCol() const
 {
-    return ExchangePart().FixedRowsSaved() ? RowCount() - 1 : RowCount() - FixedFooters() - 1;
+    const TExtStringGrid& g = Grid();
+    return g.ExchangePart().FixedColsSaved() ? g.ColCount() - 1 : g.ColCount() - g.FixedRightCols() - 1;
 }
 
-int TExtStringGrid::SaveColCount() const
+int TExtGridExchange::SaveEndRow() const
 {
-    return ExchangePart().FixedColsSaved() ? ColCount() : ColCount() - FixedCols() - FixedRightCols();
+    const TExtStringGrid& g = Grid();
+    return g.ExchangePart().FixedRowsSaved() ? g.RowCount() - 1 : g.RowCount() - g.FixedFooters() - 1;
 }
 
-int TExtStringGrid::SaveRowCount() const
+int TExtGridExchange::SaveColCount() const
 {
-    return ExchangePart().FixedRowsSaved() ? RowCount() : RowCount() - FixedRows() - FixedFooters();
+    const TExtStringGrid& g = Grid();
+    return g.ExchangePart().FixedColsSaved() ? g.ColCount() : g.ColCount() - g.FixedCols() - g.FixedRightCols();
 }
 
-bool TExtStringGrid::SaveFixedCells() const { return ExchangePart().SaveFixedCells; }
-void TExtStringGrid::SetSaveFixedCells(bool v) { ExchangePart().SaveFixedCells = v; }
-bool TExtStringGrid::SaveFixedRows() const { return ExchangePart().SaveFixedRows; }
-void TExtStringGrid::SetSaveFixedRows(bool v) { ExchangePart().SaveFixedRows = v; }
-bool TExtStringGrid::SaveFixedCols() const { return ExchangePart().SaveFixedCols; }
-void TExtStringGrid::SetSaveFixedCols(bool v) { ExchangePart().SaveFixedCols = v; }
+int TExtGridExchange::SaveRowCount() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.ExchangePart().FixedRowsSaved() ? g.RowCount() : g.RowCount() - g.FixedRows() - g.FixedFooters();
+}
+
+bool TExtGridExchange::SaveFixedCells() const { return Grid().ExchangePart().SaveFixedCells; }
+void TExtGridExchange::SetSaveFixedCells(bool v) { Grid().ExchangePart().SaveFixedCells = v; }
+bool TExtGridExchange::SaveFixedRows() const { return Grid().ExchangePart().SaveFixedRows; }
+void TExtGridExchange::SetSaveFixedRows(bool v) { Grid().ExchangePart().SaveFixedRows = v; }
+bool TExtGridExchange::SaveFixedCols() const { return Grid().ExchangePart().SaveFixedCols; }
+void TExtGridExchange::SetSaveFixedCols(bool v) { Grid().ExchangePart().SaveFixedCols = v; }
 
 }  // namespace grid

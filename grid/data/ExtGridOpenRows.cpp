@@ -18,20 +18,21 @@ bool InContractedSpan(TExtStringGrid& Grid, int ARow, int NodeReal, int Span)
 
 // Rows are restored as UnSuppressAllRows restores them; a contracted node row and the rows
 // of its span keep their heights, and the saved heights stay as they are.
-void TExtStringGrid::UnSuppressAllOpenRows()
+void TExtGridRowsColumns::UnSuppressAllOpenRows()
 {
-    TIntList& sizes = *FSuppressRowSizes;
+    TExtStringGrid& g = Grid();
+    TIntList& sizes = *g.FSuppressRowSizes;
     int r = 0;
-    while (r < RowCount()) {
-        if (IsNode(r) && GetNodeState(r)) {
+    while (r < g.RowCount()) {
+        if (g.IsNode(r) && GetNodeState(r)) {
             const int nodeReal = RealRowIndex(r);
             const int span = GetNodeSpan(r);
             ++r;
-            while (r < RowCount() && InContractedSpan(*this, r, nodeReal, span)) ++r;
+            while (r < g.RowCount() && InContractedSpan(g, r, nodeReal, span)) ++r;
             continue;
         }
         const int slot = RealRowIndex(r);  // saved heights are kept by real row
-        if (slot < sizes.Count() && sizes.Items(slot) > 0 && RowHeights(r) == 0) SetRowHeights(r, sizes.Items(slot));
+        if (slot < sizes.Count() && sizes.Items(slot) > 0 && g.RowHeights(r) == 0) g.SetRowHeights(r, sizes.Items(slot));
         ++r;
     }
 }

@@ -30,11 +30,11 @@ void TExtGridPrinting::SetPreviewPage(int Value)
     state.PrintPageFrom = state.PrintPageTo = Value;
 }
 int TExtGridPrinting::PrintNrOfPages() const { return Grid().ExchangePart().PrintPageNum; }
-bool TExtStringGrid::FastPrint() const { return ExchangePart().FastPrint; }
-void TExtStringGrid::SetFastPrint(bool v) { ExchangePart().FastPrint = v; }
+bool TExtGridExchange::FastPrint() const { return Grid().ExchangePart().FastPrint; }
+void TExtGridExchange::SetFastPrint(bool v) { Grid().ExchangePart().FastPrint = v; }
 bool TExtGridPrinting::IsPrintPreview() const { return Grid().ExchangePart().IsPrintPreview; }
-bool TExtStringGrid::PrinterDriverFix() const { return ExchangePart().PrinterDriverFix; }
-void TExtStringGrid::SetPrinterDriverFix(bool v) { ExchangePart().PrinterDriverFix = v; }
+bool TExtGridExchange::PrinterDriverFix() const { return Grid().ExchangePart().PrinterDriverFix; }
+void TExtGridExchange::SetPrinterDriverFix(bool v) { Grid().ExchangePart().PrinterDriverFix = v; }
 double TExtGridPrinting::Fontscalefactor() const { return Grid().ExchangePart().Fontscalefactor; }
 rtl::TRect TExtGridPrinting::PrintPageRect() const { return Grid().ExchangePart().PrintPageRect; }
 int TExtGridPrinting::PrintPageWidth() const { return Grid().ExchangePart().PrintPageWidth; }

@@ -14,14 +14,16 @@ int LayoutValue(const std::vector<int>& values, int ACol, int allColCount)
 
 }  // namespace
 
-int TExtStringGrid::PrintColWidth(int ACol) const
+int TExtGridExchange::PrintColWidth(int ACol) const
 {
-    return LayoutValue(ExchangePart().PrintColWidths, ACol, GetAllColCount());
+    const TExtStringGrid& g = Grid();
+    return LayoutValue(g.ExchangePart().PrintColWidths, ACol, g.GetAllColCount());
 }
 
-int TExtStringGrid::PrintColOffset(int ACol) const
+int TExtGridExchange::PrintColOffset(int ACol) const
 {
-    return LayoutValue(ExchangePart().PrintColOffsets, ACol, GetAllColCount());
+    const TExtStringGrid& g = Grid();
+    return LayoutValue(g.ExchangePart().PrintColOffsets, ACol, g.GetAllColCount());
 }
 
 }  // namespace grid

@@ -205,18 +205,27 @@ void TPrintCells::DrawHtmlTitle(const std::string& html, bool top)
 
 // ---------------------------------------------------------------- text placement of the grid
 
-int TExtStringGrid::TotalXOffset() const { return XYOffsetTopLeftOnly() ? FXYOffset.X : 2 * FXYOffset.X; }
-int TExtStringGrid::TotalYOffset() const { return XYOffsetTopLeftOnly() ? FXYOffset.Y : 2 * FXYOffset.Y; }
-
-int TExtStringGrid::MaxLinesInRow(int ARow)
+int TExtGridExchange::TotalXOffset() const
 {
-    if (ColCount() == 0 || !Multilinecells()) return 1;
+    const TExtStringGrid& g = Grid();
+    return g.XYOffsetTopLeftOnly() ? g.FXYOffset.X : 2 * g.FXYOffset.X;
+}
+int TExtGridExchange::TotalYOffset() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.XYOffsetTopLeftOnly() ? g.FXYOffset.Y : 2 * g.FXYOffset.Y;
+}
+
+int TExtGridExchange::MaxLinesInRow(int ARow)
+{
+    TExtStringGrid& g = Grid();
+    if (g.ColCount() == 0 || !g.Multilinecells()) return 1;
     int most = 1;
-    for (int c = 0; c < ColCount(); ++c) most = std::max(most, CountTextLines(GetCellEx(c, ARow), true));
+    for (int c = 0; c < g.ColCount(); ++c) most = std::max(most, CountTextLines(g.GetCellEx(c, ARow), true));
     return most;
 }
 
-void TExtStringGrid::AlignTextRect(rtl::TRect& R, ui::TAlignment HAlign, TVAlignment VAlign, int WidthCos,
+void TExtGridExchange::AlignTextRect(rtl::TRect& R, ui::TAlignment HAlign, TVAlignment VAlign, int WidthCos,
                                    int WidthSin, int HeightCos, int HeightSin, int Angle)
 {
     const int a = ((Angle % 360) + 360) % 360;
@@ -237,10 +246,10 @@ void TExtStringGrid::AlignTextRect(rtl::TRect& R, ui::TAlignment HAlign, TVAlign
     R.Top = top + start.Y;
 }
 
-void TExtStringGrid::DrawAlignedText(rtl::TRect& R, rtl::TSize& Size, TVAlignment VAlign, ui::TAlignment HAlign,
+void TExtGridExchange::DrawAlignedText(rtl::TRect& R, rtl::TSize& Size, TVAlignment VAlign, ui::TAlignment HAlign,
                                      const std::string& Text, int Angle)
 {
-    gfx::TCanvas& canvas = Canvas();
+    gfx::TCanvas& canvas = Grid().Canvas();
     Size = canvas.TextExtent(Text + "w");
     rtl::InflateRect(R, -2, -2);
     const TRotation a(Angle);

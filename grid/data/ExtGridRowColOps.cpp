@@ -56,73 +56,75 @@ bool TExtStringGrid::IsColSelected(int ACol) const
 // ColIndex is a real column. The new columns are shown, empty, of the default width (or the
 // width recorded for a suppressed column at that position); hidden columns after them keep
 // their cells and move their real indexes along.
-void TExtStringGrid::InsertCols(int ColIndex, int CCount)
+void TExtGridRowsColumns::InsertCols(int ColIndex, int CCount)
 {
+    TExtStringGrid& g = Grid();
     if (CCount <= 0) return;
-    ColIndex = std::clamp(ColIndex, 0, TotalColCount());
-    TExtGridHiddenColumns& hidden = *FHidden;
+    ColIndex = std::clamp(ColIndex, 0, g.TotalColCount());
+    TExtGridHiddenColumns& hidden = *g.FHidden;
     const int before = static_cast<int>(std::lower_bound(hidden.Real.begin(), hidden.Real.end(), ColIndex) -
                                         hidden.Real.begin());
     const int displ = ColIndex - before;
-    const int oldCols = ColCount();
-    const int stored = TotalColCount();
+    const int oldCols = g.ColCount();
+    const int stored = g.TotalColCount();
     for (int& h : hidden.Real)
         if (h >= ColIndex) h += CCount;
     auto realAt = [ColIndex](std::vector<bool>& v) { return v.begin() + std::min<std::ptrdiff_t>(ColIndex, v.size()); };
     hidden.VisibleCol.insert(realAt(hidden.VisibleCol), static_cast<std::size_t>(CCount), true);
     auto widthAt = hidden.AllColWidths.begin() + std::min<std::ptrdiff_t>(ColIndex, hidden.AllColWidths.size());
-    hidden.AllColWidths.insert(widthAt, static_cast<std::size_t>(CCount), DefaultColWidth());
+    hidden.AllColWidths.insert(widthAt, static_cast<std::size_t>(CCount), g.DefaultColWidth());
     // Empty storage columns come from beyond every stored column and slide in at the
     // displayed position; displayed columns after it and the hidden storage move right.
-    const int cellRows = std::max(RowCount(), CellStore().RowExtent());
+    const int cellRows = std::max(g.RowCount(), g.CellStore().RowExtent());
     for (int i = 0; i < CCount; ++i) {
         const int spare = stored + i;
         for (int r = 0; r < cellRows; ++r) {
-            FreeCellProperties(spare, r, spare, r);
-            if (!GetGridCell(spare, r).empty()) SetGridCell(spare, r, "");
+            g.FreeCellProperties(spare, r, spare, r);
+            if (!g.GetGridCell(spare, r).empty()) g.SetGridCell(spare, r, "");
         }
-        MoveStoredColumn(stored + i, displ);
+        g.MoveStoredColumn(stored + i, displ);
     }
     std::vector<int> widths;
-    for (int c = displ; c < oldCols; ++c) widths.push_back(ColWidths(c));
-    SetColCount(oldCols + CCount);
-    for (int c = displ; c < oldCols; ++c) SetColWidths(c + CCount, widths[static_cast<std::size_t>(c - displ)]);
+    for (int c = displ; c < oldCols; ++c) widths.push_back(g.ColWidths(c));
+    g.SetColCount(oldCols + CCount);
+    for (int c = displ; c < oldCols; ++c) g.SetColWidths(c + CCount, widths[static_cast<std::size_t>(c - displ)]);
     for (int c = displ; c < displ + CCount; ++c) {
-        int w = c < FSuppressColSizes->Count() ? FSuppressColSizes->GetInteger(c) : 0;
-        SetColWidths(c, w != 0 ? w : DefaultColWidth());
+        int w = c < g.FSuppressColSizes->Count() ? g.FSuppressColSizes->GetInteger(c) : 0;
+        g.SetColWidths(c, w != 0 ? w : g.DefaultColWidth());
     }
 }
 
-void TExtStringGrid::AddColumn() { InsertCols(ColCount(), 1); }
+void TExtGridRowsColumns::AddColumn() { InsertCols(Grid().ColCount(), 1); }
 
 // Positions are real columns, hidden ones included; a count beyond the last stored column
 // is cut there. The removed columns' property objects are freed.
-void TExtStringGrid::RemoveCols(int ColIndex, int CCount)
+void TExtGridRowsColumns::RemoveCols(int ColIndex, int CCount)
 {
-    if (ColIndex < 0 || CCount <= 0 || ColIndex >= TotalColCount()) return;
-    CCount = std::min(CCount, TotalColCount() - ColIndex);
-    TExtGridHiddenColumns& hidden = *FHidden;
-    TQuietMoves quiet(OnColumnMoved);
+    TExtStringGrid& g = Grid();
+    if (ColIndex < 0 || CCount <= 0 || ColIndex >= g.TotalColCount()) return;
+    CCount = std::min(CCount, g.TotalColCount() - ColIndex);
+    TExtGridHiddenColumns& hidden = *g.FHidden;
+    TQuietMoves quiet(g.OnColumnMoved);
     for (int real = ColIndex + CCount - 1; real >= ColIndex; --real) {
         auto pos = std::lower_bound(hidden.Real.begin(), hidden.Real.end(), real);
         if (pos != hidden.Real.end() && *pos == real) {
             // A hidden column's storage goes to the end of the store and is emptied there.
             const int k = static_cast<int>(pos - hidden.Real.begin());
-            const int last = TotalColCount() - 1;
-            MoveStoredColumn(ColCount() + k, last);
-            for (int r = 0; r < std::max(RowCount(), CellStore().RowExtent()); ++r) {
-                FreeCellProperties(last, r, last, r);
-                if (!GetGridCell(last, r).empty()) SetGridCell(last, r, "");
+            const int last = g.TotalColCount() - 1;
+            g.MoveStoredColumn(g.ColCount() + k, last);
+            for (int r = 0; r < std::max(g.RowCount(), g.CellStore().RowExtent()); ++r) {
+                g.FreeCellProperties(last, r, last, r);
+                if (!g.GetGridCell(last, r).empty()) g.SetGridCell(last, r, "");
             }
             hidden.Widths.erase(hidden.Widths.begin() + k);
             hidden.Real.erase(pos);
         } else {
-            if (ColCount() <= 1) continue;  // one displayed column always remains
+            if (g.ColCount() <= 1) continue;  // one displayed column always remains
             const int displ = real - static_cast<int>(pos - hidden.Real.begin());
             // The platform deletion leaves an empty store column at ColCount, where the
             // first hidden column's storage belongs: it moves behind the hidden storage.
-            TBaseGrid::DeleteColumn(displ);
-            if (NumHiddenColumns() > 0) MoveStoredColumn(ColCount(), ColCount() + NumHiddenColumns());
+            g.TBaseGrid::DeleteColumn(displ);
+            if (NumHiddenColumns() > 0) g.MoveStoredColumn(g.ColCount(), g.ColCount() + NumHiddenColumns());
         }
         for (int& h : hidden.Real)
             if (h > real) --h;
@@ -130,75 +132,80 @@ void TExtStringGrid::RemoveCols(int ColIndex, int CCount)
         if (real < static_cast<int>(hidden.AllColWidths.size()))
             hidden.AllColWidths.erase(hidden.AllColWidths.begin() + real);
     }
-    SetColCount(ColCount());
-    CellsChanged(rtl::Rect(ColIndex, 0, ColIndex + CCount, RowCount() - 1));
+    g.SetColCount(g.ColCount());
+    g.CellsChanged(rtl::Rect(ColIndex, 0, ColIndex + CCount, g.RowCount() - 1));
 }
 
-void TExtStringGrid::RemoveSelectedCols()
+void TExtGridRowsColumns::RemoveSelectedCols()
 {
-    if (MouseActions().DisjunctColSelect()) {
-        for (int c = ColCount() - 1; c >= FixedCols(); --c) {
-            if (!IsColSelected(c)) continue;
-            RemoveCols(RealColIndex(c), 1);
-            FColSelect.erase(FColSelect.begin() + c);
+    TExtStringGrid& g = Grid();
+    if (g.MouseActions().DisjunctColSelect()) {
+        for (int c = g.ColCount() - 1; c >= g.FixedCols(); --c) {
+            if (!g.IsColSelected(c)) continue;
+            RemoveCols(g.RealColIndex(c), 1);
+            g.FColSelect.erase(g.FColSelect.begin() + c);
         }
         return;
     }
-    rtl::TRect s = OrderedSelection(*this);
-    RemoveDisplayedCols(*this, s.Left, s.Right);
+    rtl::TRect s = OrderedSelection(g);
+    RemoveDisplayedCols(g, s.Left, s.Right);
 }
 
-void TExtStringGrid::RemoveUnSelectedCols()
+void TExtGridRowsColumns::RemoveUnSelectedCols()
 {
-    if (MouseActions().DisjunctColSelect()) {
-        for (int c = ColCount() - 1; c >= FixedCols(); --c) {
-            if (IsColSelected(c)) continue;
-            RemoveCols(RealColIndex(c), 1);
-            if (c < static_cast<int>(FColSelect.size())) FColSelect.erase(FColSelect.begin() + c);
+    TExtStringGrid& g = Grid();
+    if (g.MouseActions().DisjunctColSelect()) {
+        for (int c = g.ColCount() - 1; c >= g.FixedCols(); --c) {
+            if (g.IsColSelected(c)) continue;
+            RemoveCols(g.RealColIndex(c), 1);
+            if (c < static_cast<int>(g.FColSelect.size())) g.FColSelect.erase(g.FColSelect.begin() + c);
         }
     } else {
-        rtl::TRect s = OrderedSelection(*this);
-        RemoveDisplayedCols(*this, s.Right + 1, ColCount() - 1);
-        RemoveDisplayedCols(*this, FixedCols(), s.Left - 1);
+        rtl::TRect s = OrderedSelection(g);
+        RemoveDisplayedCols(g, s.Right + 1, g.ColCount() - 1);
+        RemoveDisplayedCols(g, g.FixedCols(), s.Left - 1);
     }
-    FColSelect.clear();
+    g.FColSelect.clear();
 }
 
 // --- rows chosen by content or selection ---
 
-void TExtStringGrid::RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked)
+void TExtGridRowsColumns::RemoveCheckedRows(int CheckBoxColumn, bool RemoveChecked)
 {
-    TUpdateScope update(*this);
-    for (int r = RowCount() - 1; r >= FixedRows(); --r)
-        if (IsChecked(CheckBoxColumn, r) == RemoveChecked) RemoveRows(r, 1);
+    TExtStringGrid& g = Grid();
+    TUpdateScope update(g);
+    for (int r = g.RowCount() - 1; r >= g.FixedRows(); --r)
+        if (g.IsChecked(CheckBoxColumn, r) == RemoveChecked) RemoveRows(r, 1);
 }
 
 // Texts that differ only in case are duplicates whatever DoCase says: the list the first
 // occurrences are kept in compares without regard to case.
-void TExtStringGrid::RemoveDuplicates(int ACol, bool /*DoCase*/)
+void TExtGridRowsColumns::RemoveDuplicates(int ACol, bool /*DoCase*/)
 {
-    TUpdateScope update(*this);
+    TExtStringGrid& g = Grid();
+    TUpdateScope update(g);
     std::unordered_set<std::string> seen;
     TIntList rows(-1, -1);
-    for (int r = FixedRows(); r < RowCount() - FixedFooters(); ++r) {
-        if (!seen.insert(rtl::AnsiUpperCase(GetGridCell(ACol, r))).second) rows.Insert(rows.Count(), r);
+    for (int r = g.FixedRows(); r < g.RowCount() - g.FixedFooters(); ++r) {
+        if (!seen.insert(rtl::AnsiUpperCase(g.GetGridCell(ACol, r))).second) rows.Insert(rows.Count(), r);
     }
     RemoveRowList(rows);
 }
 
 // Disjunct selections leave run by run, a rectangle at once; the rows' property objects are freed.
-void TExtStringGrid::RemoveSelectedRows()
+void TExtGridRowsColumns::RemoveSelectedRows()
 {
-    TUpdateScope update(*this);
-    if (MouseActions().DisjunctRowSelect()) {
-        auto selected = [this](int r) {
-            return IsRowSelected(MouseActions().RowSelectPersistent() ? RealRowIndex(r) : r);
+    TExtStringGrid& g = Grid();
+    TUpdateScope update(g);
+    if (g.MouseActions().DisjunctRowSelect()) {
+        auto selected = [&g](int r) {
+            return g.IsRowSelected(g.MouseActions().RowSelectPersistent() ? g.RealRowIndex(r) : r);
         };
-        std::vector<char> marks(static_cast<std::size_t>(RowCount()), 0);
-        for (int r = RowCount() - FixedFooters() - 1; r >= FixedRows(); --r) marks[static_cast<std::size_t>(r)] = selected(r);
+        std::vector<char> marks(static_cast<std::size_t>(g.RowCount()), 0);
+        for (int r = g.RowCount() - g.FixedFooters() - 1; r >= g.FixedRows(); --r) marks[static_cast<std::size_t>(r)] = selected(r);
         int runEnd = -1;
-        for (int r = RowCount() - FixedFooters() - 1; r >= FixedRows() - 1; --r) {
-            bool sel = r >= FixedRows() && marks[static_cast<std::size_t>(r)] != 0;
+        for (int r = g.RowCount() - g.FixedFooters() - 1; r >= g.FixedRows() - 1; --r) {
+            bool sel = r >= g.FixedRows() && marks[static_cast<std::size_t>(r)] != 0;
             if (sel && runEnd < 0) runEnd = r;
             if (!sel && runEnd >= 0) {
                 DoRemoveRows(r + 1, runEnd - r);
@@ -208,65 +215,68 @@ void TExtStringGrid::RemoveSelectedRows()
         ResetRowSelect();
         return;
     }
-    rtl::TRect s = OrderedSelection(*this);
+    rtl::TRect s = OrderedSelection(g);
     DoRemoveRows(s.Top, s.Bottom - s.Top + 1);
 }
 
-void TExtStringGrid::RemoveUnSelectedRows()
+void TExtGridRowsColumns::RemoveUnSelectedRows()
 {
-    TUpdateScope update(*this);
-    if (MouseActions().DisjunctRowSelect()) {
-        for (int r = RowCount() - FixedFooters() - 1; r >= FixedRows(); --r) {
-            bool sel = IsRowSelected(MouseActions().RowSelectPersistent() ? RealRowIndex(r) : r);
+    TExtStringGrid& g = Grid();
+    TUpdateScope update(g);
+    if (g.MouseActions().DisjunctRowSelect()) {
+        for (int r = g.RowCount() - g.FixedFooters() - 1; r >= g.FixedRows(); --r) {
+            bool sel = g.IsRowSelected(g.MouseActions().RowSelectPersistent() ? RealRowIndex(r) : r);
             if (!sel) DoRemoveRows(r, 1);
         }
     } else {
-        rtl::TRect s = OrderedSelection(*this);
-        RemoveRows(s.Bottom + 1, RowCount() - s.Bottom - 1);
-        if (s.Top > FixedRows()) RemoveRows(FixedRows(), s.Top - FixedRows());
+        rtl::TRect s = OrderedSelection(g);
+        RemoveRows(s.Bottom + 1, g.RowCount() - s.Bottom - 1);
+        if (s.Top > g.FixedRows()) RemoveRows(g.FixedRows(), s.Top - g.FixedRows());
     }
-    if (!MouseActions().RowSelectPersistent()) {
+    if (!g.MouseActions().RowSelectPersistent()) {
         ResetRowSelect();
         return;
     }
-    for (int r = FixedRows(); r < RowCount(); ++r) {
-        const int row = MouseActions().DisjunctRowSelect() ? RealRowIndex(r) : r;
-        if (row < RowCount()) SetRowSelect(row, true);
+    for (int r = g.FixedRows(); r < g.RowCount(); ++r) {
+        const int row = g.MouseActions().DisjunctRowSelect() ? RealRowIndex(r) : r;
+        if (row < g.RowCount()) SetRowSelect(row, true);
     }
 }
 
-void TExtStringGrid::HideSelectedRows()
+void TExtGridRowsColumns::HideSelectedRows()
 {
-    const bool persistent = MouseActions().RowSelectPersistent();
-    if (MouseActions().DisjunctRowSelect()) {
-        TUpdateScope update(*this);
-        for (int r = RowCount() - 1; r >= FixedRows(); --r) {
+    TExtStringGrid& g = Grid();
+    const bool persistent = g.MouseActions().RowSelectPersistent();
+    if (g.MouseActions().DisjunctRowSelect()) {
+        TUpdateScope update(g);
+        for (int r = g.RowCount() - 1; r >= g.FixedRows(); --r) {
             const int real = RealRowIndex(r);
-            if (IsRowSelected(persistent ? real : r)) HideRows(real, real);
+            if (g.IsRowSelected(persistent ? real : r)) HideRows(real, real);
         }
         return;
     }
-    rtl::TRect s = OrderedSelection(*this);
+    rtl::TRect s = OrderedSelection(g);
     TIntList rows(-1, -1);
-    for (int r = std::max(s.Top, FixedRows()); r <= s.Bottom && r < RowCount(); ++r) rows.Insert(rows.Count(), r);
+    for (int r = std::max(s.Top, g.FixedRows()); r <= s.Bottom && r < g.RowCount(); ++r) rows.Insert(rows.Count(), r);
     HideRowList(rows);
 }
 
 // A hidden row's place is taken by the next row, which is tested at the same position.
-void TExtStringGrid::HideUnSelectedRows()
+void TExtGridRowsColumns::HideUnSelectedRows()
 {
-    const bool persistent = MouseActions().RowSelectPersistent();
-    TUpdateScope update(*this);
-    int r = FixedRows();
-    while (r < RowCount()) {
+    TExtStringGrid& g = Grid();
+    const bool persistent = g.MouseActions().RowSelectPersistent();
+    TUpdateScope update(g);
+    int r = g.FixedRows();
+    while (r < g.RowCount()) {
         const int real = RealRowIndex(r);
         if (RowSelect(persistent ? real : r)) {
             ++r;
             continue;
         }
-        const int before = RowCount();
+        const int before = g.RowCount();
         HideRows(real, real);
-        if (RowCount() == before) ++r;  // a row that cannot be hidden is passed over
+        if (g.RowCount() == before) ++r;  // a row that cannot be hidden is passed over
     }
 }
 

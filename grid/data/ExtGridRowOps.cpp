@@ -193,29 +193,31 @@ void TExtStringGrid::ShiftCellControls(int FromRow, int Delta)
 // New rows are empty and of the default height; the rows below keep theirs. With a visible
 // floating footer the footer row stays the grid's last row. Hidden rows keep their stored
 // positions.
-void TExtStringGrid::InsertRowsInternal(int RowIndex, int RCount, bool UpdateCellControls)
+void TExtGridRowsColumns::InsertRowsInternal(int RowIndex, int RCount, bool UpdateCellControls)
 {
+    TExtStringGrid& g = Grid();
     if (RCount <= 0) return;
-    const int leftCol = LeftCol();
-    int limit = RowCount();
-    if (FloatingFooter().Visible() && limit > 0) limit = RowCount() - 1;
+    const int leftCol = g.LeftCol();
+    int limit = g.RowCount();
+    if (g.FloatingFooter().Visible() && limit > 0) limit = g.RowCount() - 1;
     RowIndex = std::clamp(RowIndex, 0, limit);
-    OpenRowBlock(RowIndex, RCount);
-    if (Navigation().KeepHorizScroll()) SetLeftCol(leftCol);
-    RestampOwnerRows(RowIndex, RCount);
-    if (UpdateCellControls) ShiftCellControls(RowIndex, RCount);
-    if (!HasState(rtl::csDestroying)) CellsChanged(rtl::Rect(0, RowIndex, ColCount() - 1, RowIndex + RCount));
+    g.OpenRowBlock(RowIndex, RCount);
+    if (g.Navigation().KeepHorizScroll()) g.SetLeftCol(leftCol);
+    g.RestampOwnerRows(RowIndex, RCount);
+    if (UpdateCellControls) g.ShiftCellControls(RowIndex, RCount);
+    if (!g.HasState(rtl::csDestroying)) g.CellsChanged(rtl::Rect(0, RowIndex, g.ColCount() - 1, RowIndex + RCount));
 }
 
 // Deletes displayed rows by the platform grid's own row deletion: texts, objects and heights
 // of the rows below move up; the property objects of the deleted rows are not freed here
 // (removal frees them first, hiding has taken them into the hidden-row store).
-void TExtStringGrid::DeleteRowsInternal(int RowIndex, int RCount, bool UpdateControls)
+void TExtGridRowsColumns::DeleteRowsInternal(int RowIndex, int RCount, bool UpdateControls)
 {
-    if (RowIndex < 0 || RowIndex >= RowCount() || RCount <= 0) return;
-    RCount = std::min(RCount, RowCount() - RowIndex);
+    TExtStringGrid& g = Grid();
+    if (RowIndex < 0 || RowIndex >= g.RowCount() || RCount <= 0) return;
+    RCount = std::min(RCount, g.RowCount() - RowIndex);
     if (UpdateControls) {
-        TControlList& list = *FControlList;
+        TControlList& list = *g.FControlList;
         for (int i = list.Count() - 1; i >= 0; --i) {
             TControlItem* it = list.GetControl(i);
             if (it->Y() < RowIndex || it->Y() >= RowIndex + RCount) continue;
@@ -223,221 +225,229 @@ void TExtStringGrid::DeleteRowsInternal(int RowIndex, int RCount, bool UpdateCon
             list.RemoveControl(i);
         }
     }
-    TRestore footers(FixedFooters(), [this](int v) { SetFixedFooters(v); });
-    SetFixedFooters(0);
-    const int topRow = TopRow();
-    const int curRow = Row();
-    const bool rowSelect = (Options() & ui::goRowSelect) != 0;
-    TRestore options(Options(), [this](ui::TGridOptions v) { SetOptions(v); });
+    TRestore footers(g.FixedFooters(), [&g](int v) { g.SetFixedFooters(v); });
+    g.SetFixedFooters(0);
+    const int topRow = g.TopRow();
+    const int curRow = g.Row();
+    const bool rowSelect = (g.Options() & ui::goRowSelect) != 0;
+    TRestore options(g.Options(), [&g](ui::TGridOptions v) { g.SetOptions(v); });
     {
-        TUpdateScope update(*this);
+        TUpdateScope update(g);
         bool allow = true;
-        if (curRow == RowCount() - 1 && OnRowChanging) OnRowChanging(this, curRow, curRow - RCount, allow);
+        if (curRow == g.RowCount() - 1 && g.OnRowChanging) g.OnRowChanging(&g, curRow, curRow - RCount, allow);
         if (allow) {
-            if (RowCount() - FixedRows() > 1 && rowSelect) SetOptions(Options() & ~ui::goRowSelect);
-            if (UpdateControls) ShiftHiddenRows(RealRowIndex(RowIndex) + 1, -RCount);
-            for (int i = 0; i < RCount; ++i) TStringGrid::DeleteRow(RowIndex);
-            SetRowCount(RowCount());
-            RestampOwnerRows(RowIndex + RCount, -RCount);
-            if (UpdateControls) ShiftCellControls(RowIndex + RCount, -RCount);
-            if (curRow < RowCount()) {
+            if (g.RowCount() - g.FixedRows() > 1 && rowSelect) g.SetOptions(g.Options() & ~ui::goRowSelect);
+            if (UpdateControls) g.ShiftHiddenRows(RealRowIndex(RowIndex) + 1, -RCount);
+            for (int i = 0; i < RCount; ++i) g.TStringGrid::DeleteRow(RowIndex);
+            g.SetRowCount(g.RowCount());
+            g.RestampOwnerRows(RowIndex + RCount, -RCount);
+            if (UpdateControls) g.ShiftCellControls(RowIndex + RCount, -RCount);
+            if (curRow < g.RowCount()) {
                 SetRowEx(curRow);
-                if (topRow < RowCount()) SetTopRow(topRow);
-            } else if (RowCount() > FixedRows()) {
-                SetRowEx(RowCount() - 1);
+                if (topRow < g.RowCount()) g.SetTopRow(topRow);
+            } else if (g.RowCount() > g.FixedRows()) {
+                SetRowEx(g.RowCount() - 1);
             }
         }
     }
-    CellsChanged(rtl::Rect(0, RowIndex, ColCount() - 1, RowIndex + RCount));
-    if (TopRow() >= RowCount() - 1 && RowCount() > FixedRows()) SetTopRow(RowCount() - 1);
+    g.CellsChanged(rtl::Rect(0, RowIndex, g.ColCount() - 1, RowIndex + RCount));
+    if (g.TopRow() >= g.RowCount() - 1 && g.RowCount() > g.FixedRows()) g.SetTopRow(g.RowCount() - 1);
 }
 
 // --- public row operations ---
 
-void TExtStringGrid::InsertRows(int RowIndex, int RCount, bool UpdateCellControls)
+void TExtGridRowsColumns::InsertRows(int RowIndex, int RCount, bool UpdateCellControls)
 {
+    TExtStringGrid& g = Grid();
     if (RCount <= 0) return;
-    RowIndex = std::clamp(RowIndex, 0, RowCount());
-    ShiftRowBooks(RowIndex, RCount, true);
+    RowIndex = std::clamp(RowIndex, 0, g.RowCount());
+    g.ShiftRowBooks(RowIndex, RCount, true);
     // Hidden rows stored at or below the new rows move down with their displayed neighbours;
     // kept where they were, they would come back above rows they stood below.
-    ShiftHiddenRows(RealRowIndex(RowIndex), RCount);
+    g.ShiftHiddenRows(RealRowIndex(RowIndex), RCount);
     InsertRowsInternal(RowIndex, RCount, UpdateCellControls);
 }
 
 // A count reaching beyond the last row is cut to the rows that exist: removing more rows
 // than there are would also drop rows before RowIndex that nobody asked to remove.
-void TExtStringGrid::RemoveRows(int RowIndex, int RCount)
+void TExtGridRowsColumns::RemoveRows(int RowIndex, int RCount)
 {
-    if (RowIndex < 0 || RowIndex >= RowCount() || RCount < 1) return;
-    RCount = std::min(RCount, RowCount() - RowIndex);
-    if (FilterActive()) {
+    TExtStringGrid& g = Grid();
+    if (RowIndex < 0 || RowIndex >= g.RowCount() || RCount < 1) return;
+    RCount = std::min(RCount, g.RowCount() - RowIndex);
+    if (g.FilterActive()) {
         // The real rows behind the displayed ones go, with the filter off for the while.
         const int real = RealRowIndex(RowIndex);
-        TUpdateScope update(*this);
-        SetFilterActive(false);
+        TUpdateScope update(g);
+        g.SetFilterActive(false);
         RemoveRows(DisplRowIndex(real), RCount);
-        SetFilterActive(true);
+        g.SetFilterActive(true);
         return;
     }
-    HideInplaceEdit();
-    ShiftCellControls(RowIndex + RCount, -RCount);
-    const int cols = SlotColExtent();  // property objects sit only below it
-    FreeCellProperties(0, RowIndex, cols - 1, RowIndex + RCount - 1);
+    g.HideInplaceEdit();
+    g.ShiftCellControls(RowIndex + RCount, -RCount);
+    const int cols = g.SlotColExtent();  // property objects sit only below it
+    g.FreeCellProperties(0, RowIndex, cols - 1, RowIndex + RCount - 1);
     {
-        TUpdateScope update(*this);
-        TRestore footers(FixedFooters(), [this](int v) { SetFixedFooters(v); });
-        TRestore lastRow(HideLastRow(), [this](bool v) { SetHideLastRow(v); });
-        const int topRow = TopRow();
-        const int curRow = Row();
-        ShiftHiddenRows(RealRowIndex(RowIndex) + 1, -RCount);
-        ShiftRowBooks(RowIndex, RCount, false);
-        CutRowBlock(RowIndex, RCount);
-        RestampOwnerRows(RowIndex + RCount, -RCount);
-        FMaxRowCount = std::max(RowCount(), FMaxRowCount - RCount);
-        const int lastNormal = RowCount() - FixedFooters() - 1;
-        if (curRow >= FixedRows() && curRow <= lastNormal) {
+        TUpdateScope update(g);
+        TRestore footers(g.FixedFooters(), [&g](int v) { g.SetFixedFooters(v); });
+        TRestore lastRow(g.HideLastRow(), [&g](bool v) { g.SetHideLastRow(v); });
+        const int topRow = g.TopRow();
+        const int curRow = g.Row();
+        g.ShiftHiddenRows(RealRowIndex(RowIndex) + 1, -RCount);
+        g.ShiftRowBooks(RowIndex, RCount, false);
+        g.CutRowBlock(RowIndex, RCount);
+        g.RestampOwnerRows(RowIndex + RCount, -RCount);
+        g.FMaxRowCount = std::max(g.RowCount(), g.FMaxRowCount - RCount);
+        const int lastNormal = g.RowCount() - g.FixedFooters() - 1;
+        if (curRow >= g.FixedRows() && curRow <= lastNormal) {
             SetRowEx(curRow);
-            SetTopRow(std::min(topRow, RowCount() - 1));
-        } else if (lastNormal >= FixedRows()) {
+            g.SetTopRow(std::min(topRow, g.RowCount() - 1));
+        } else if (lastNormal >= g.FixedRows()) {
             SetRowEx(lastNormal);
         }
     }
-    CellsChanged(rtl::Rect(0, RowIndex, ColCount() - 1, RowIndex + RCount));
-    const int visible = VisibleRowCount();
-    if (TopRow() >= RowCount() + FixedRows() - visible - 2 && RowCount() - visible - 1 > 0)
-        SetTopRow(RowCount() + FixedRows() - visible - 2);
+    g.CellsChanged(rtl::Rect(0, RowIndex, g.ColCount() - 1, RowIndex + RCount));
+    const int visible = g.VisibleRowCount();
+    if (g.TopRow() >= g.RowCount() + g.FixedRows() - visible - 2 && g.RowCount() - visible - 1 > 0)
+        g.SetTopRow(g.RowCount() + g.FixedRows() - visible - 2);
 }
 
 // Removal frees the property objects of every stored column of the rows, hidden columns
 // included: an object left in a hidden column's cell would outlive its row unreferenced.
-void TExtStringGrid::DoRemoveRows(int ARow, int Count)
+void TExtGridRowsColumns::DoRemoveRows(int ARow, int Count)
 {
-    if (ARow < 0 || ARow >= RowCount() || Count < 1) return;
-    Count = std::min(Count, RowCount() - ARow);
-    const int cols = SlotColExtent();  // property objects sit only below it
-    FreeCellProperties(0, ARow, cols - 1, ARow + Count - 1);
-    ShiftRowBooks(ARow, Count, false);
+    TExtStringGrid& g = Grid();
+    if (ARow < 0 || ARow >= g.RowCount() || Count < 1) return;
+    Count = std::min(Count, g.RowCount() - ARow);
+    const int cols = g.SlotColExtent();  // property objects sit only below it
+    g.FreeCellProperties(0, ARow, cols - 1, ARow + Count - 1);
+    g.ShiftRowBooks(ARow, Count, false);
     DeleteRowsInternal(ARow, Count, true);
 }
 
 // Texts and cell objects move up; every row position keeps its height. The removed rows'
 // property objects are not freed: callers such as row moving carry them elsewhere.
-void TExtStringGrid::RemoveRowsEx(int RowIndex, int RCount)
+void TExtGridRowsColumns::RemoveRowsEx(int RowIndex, int RCount)
 {
-    if (RowIndex < 0 || RowIndex >= RowCount() || RCount < 1) return;
-    RCount = std::min(RCount, RowCount() - RowIndex);
-    const int curRow = Row();
-    const int topRow = TopRow();
+    TExtStringGrid& g = Grid();
+    if (RowIndex < 0 || RowIndex >= g.RowCount() || RCount < 1) return;
+    RCount = std::min(RCount, g.RowCount() - RowIndex);
+    const int curRow = g.Row();
+    const int topRow = g.TopRow();
     {
-        TUpdateScope update(*this);
+        TUpdateScope update(g);
         std::vector<int> heights;
-        heights.reserve(static_cast<std::size_t>(RowCount() - RowIndex));
-        for (int r = RowIndex; r < RowCount(); ++r) heights.push_back(RowHeights(r));
-        if (MouseActions().DisjunctRowSelect() && RowIndex < static_cast<int>(FRowSelect.size())) {
-            int last = std::min(RowIndex + RCount, static_cast<int>(FRowSelect.size()));
-            FRowSelect.erase(FRowSelect.begin() + RowIndex, FRowSelect.begin() + last);
+        heights.reserve(static_cast<std::size_t>(g.RowCount() - RowIndex));
+        for (int r = RowIndex; r < g.RowCount(); ++r) heights.push_back(g.RowHeights(r));
+        if (g.MouseActions().DisjunctRowSelect() && RowIndex < static_cast<int>(g.FRowSelect.size())) {
+            int last = std::min(RowIndex + RCount, static_cast<int>(g.FRowSelect.size()));
+            g.FRowSelect.erase(g.FRowSelect.begin() + RowIndex, g.FRowSelect.begin() + last);
         }
         // The saved heights of suppressed rows stay with their positions too.
-        TIntList& saved = *FSuppressRowSizes;
+        TIntList& saved = *g.FSuppressRowSizes;
         const int realFrom = RealRowIndex(RowIndex);
         std::vector<int> savedBelow;
-        if (SortFilterPart().SavedHeightsInUse)
+        if (g.SortFilterPart().SavedHeightsInUse)
             savedBelow.assign(saved.Values().begin() + std::min(realFrom, saved.Count()), saved.Values().end());
-        CutRowBlock(RowIndex, RCount);
-        for (int r = RowIndex; r < RowCount(); ++r) {
+        g.CutRowBlock(RowIndex, RCount);
+        for (int r = RowIndex; r < g.RowCount(); ++r) {
             int h = heights[static_cast<std::size_t>(r - RowIndex)];
-            if (RowHeights(r) != h) SetRowHeights(r, h);
+            if (g.RowHeights(r) != h) g.SetRowHeights(r, h);
         }
         const int restored = std::min(saved.Count(), realFrom + static_cast<int>(savedBelow.size()));
         for (int i = realFrom; i < restored; ++i) saved.SetItems(i, savedBelow[static_cast<std::size_t>(i - realFrom)]);
-        RestampOwnerRows(RowIndex + RCount, -RCount);
-        FMaxRowCount = std::max(RowCount(), FMaxRowCount - RCount);
-        if (curRow < RowCount()) {
+        g.RestampOwnerRows(RowIndex + RCount, -RCount);
+        g.FMaxRowCount = std::max(g.RowCount(), g.FMaxRowCount - RCount);
+        if (curRow < g.RowCount()) {
             SetRowEx(curRow);
-            SetTopRow(std::min(topRow, RowCount() - 1));
-        } else if (RowCount() > FixedRows()) {
-            SetRowEx(FixedRows());
-            SetTopRow(FixedRows());
+            g.SetTopRow(std::min(topRow, g.RowCount() - 1));
+        } else if (g.RowCount() > g.FixedRows()) {
+            SetRowEx(g.FixedRows());
+            g.SetTopRow(g.FixedRows());
         }
     }
-    ShiftHiddenRows(RowIndex + RCount, -RCount);
-    CellsChanged(rtl::Rect(0, RowIndex, ColCount() - 1, RowIndex + RCount));
+    g.ShiftHiddenRows(RowIndex + RCount, -RCount);
+    g.CellsChanged(rtl::Rect(0, RowIndex, g.ColCount() - 1, RowIndex + RCount));
 }
 
-void TExtStringGrid::AddRow()
+void TExtGridRowsColumns::AddRow()
 {
-    if (FloatingFooter().Visible()) {
-        InsertRows(RowCount() - 1, 1, true);
-        if (FloatingFooter().FooterStyle() == fsFixedLastRow) ClearRect(0, RowCount() - 2, ColCount() - 1, RowCount() - 2);
+    TExtStringGrid& g = Grid();
+    if (g.FloatingFooter().Visible()) {
+        InsertRows(g.RowCount() - 1, 1, true);
+        if (g.FloatingFooter().FooterStyle() == fsFixedLastRow) g.ClearRect(0, g.RowCount() - 2, g.ColCount() - 1, g.RowCount() - 2);
         return;
     }
-    InsertRows(RowCount(), 1, true);
-    ClearRect(0, RowCount() - 1, ColCount() - 1, RowCount() - 1);
+    InsertRows(g.RowCount(), 1, true);
+    g.ClearRect(0, g.RowCount() - 1, g.ColCount() - 1, g.RowCount() - 1);
 }
 
 // The listed rows leave the grid run by run, from the bottom up, so that each later row
 // moves once per run above it rather than once per removed row. The removed rows' property
 // objects are freed: they would otherwise be overwritten and lost to the grid.
-void TExtStringGrid::RemoveRowList(const TIntList& RowList)
+void TExtGridRowsColumns::RemoveRowList(const TIntList& RowList)
 {
+    TExtStringGrid& g = Grid();
     std::vector<int> rows(RowList.Values());
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [this](int r) { return r < 0 || r >= RowCount(); }),
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [&g](int r) { return r < 0 || r >= g.RowCount(); }),
                rows.end());
     std::sort(rows.begin(), rows.end());
     rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
-    const int cols = SlotColExtent();  // property objects sit only below it
+    const int cols = g.SlotColExtent();  // property objects sit only below it
     std::size_t end = rows.size();
     while (end > 0) {
         std::size_t begin = end - 1;
         while (begin > 0 && rows[begin - 1] + 1 == rows[begin]) --begin;
         const int first = rows[begin];
         const int count = static_cast<int>(end - begin);
-        FreeCellProperties(0, first, cols - 1, first + count - 1);
-        ShiftRowBooks(first, count, false);
-        CutRowBlock(first, count);
-        RestampOwnerRows(first + count, -count);
+        g.FreeCellProperties(0, first, cols - 1, first + count - 1);
+        g.ShiftRowBooks(first, count, false);
+        g.CutRowBlock(first, count);
+        g.RestampOwnerRows(first + count, -count);
         end = begin;
     }
 }
 
 // The platform row becomes Value (never a fixed row); a current column outside the grid
 // first moves to the first normal column of that row.
-void TExtStringGrid::SetRowEx(int Value)
+void TExtGridRowsColumns::SetRowEx(int Value)
 {
-    Value = std::max(Value, FixedRows());
-    if (Value >= RowCount()) return;
-    if (Col() >= ColCount()) MoveColRow(FixedCols(), Value, true, true);
-    SetRow(Value);
+    TExtStringGrid& g = Grid();
+    Value = std::max(Value, g.FixedRows());
+    if (Value >= g.RowCount()) return;
+    if (g.Col() >= g.ColCount()) g.MoveColRow(g.FixedCols(), Value, true, true);
+    g.SetRow(Value);
 }
 
 // Exchanges the texts, property objects and heights of two rows across all stored columns.
-void TExtStringGrid::SortSwapRows(int ARow1, int ARow2)
+void TExtGridRowsColumns::SortSwapRows(int ARow1, int ARow2)
 {
+    TExtStringGrid& g = Grid();
     if (ARow1 == ARow2) return;
-    const int cols = TotalColCount();
+    const int cols = g.TotalColCount();
     for (int c = 0; c < cols; ++c) {
-        std::string text1 = ui::TStringGrid::Cells(c, ARow1);
-        std::string text2 = ui::TStringGrid::Cells(c, ARow2);
-        TCellProperties* props1 = GetCellPropsDirect(c, ARow1);
-        TCellProperties* props2 = GetCellPropsDirect(c, ARow2);
-        ui::TStringGrid::SetCells(c, ARow1, text2);
-        ui::TStringGrid::SetCells(c, ARow2, text1);
-        SetCellPropsDirect(c, ARow1, props2);
-        SetCellPropsDirect(c, ARow2, props1);
+        std::string text1 = g.ui::TStringGrid::Cells(c, ARow1);
+        std::string text2 = g.ui::TStringGrid::Cells(c, ARow2);
+        TCellProperties* props1 = g.GetCellPropsDirect(c, ARow1);
+        TCellProperties* props2 = g.GetCellPropsDirect(c, ARow2);
+        g.ui::TStringGrid::SetCells(c, ARow1, text2);
+        g.ui::TStringGrid::SetCells(c, ARow2, text1);
+        g.SetCellPropsDirect(c, ARow1, props2);
+        g.SetCellPropsDirect(c, ARow2, props1);
         if (props2 != nullptr) props2->SetOwnerRow(ARow1);
         if (props1 != nullptr) props1->SetOwnerRow(ARow2);
     }
-    const int height1 = RowHeights(ARow1);
-    SetRowHeights(ARow1, RowHeights(ARow2));
-    SetRowHeights(ARow2, height1);
+    const int height1 = g.RowHeights(ARow1);
+    g.SetRowHeights(ARow1, g.RowHeights(ARow2));
+    g.SetRowHeights(ARow2, height1);
     // A suppressed row's saved height goes with its height 0; a row past the saved list's end
     // has the default height saved.
-    if (!SortFilterPart().SavedHeightsInUse) return;
-    TIntList& saved = *FSuppressRowSizes;
+    if (!g.SortFilterPart().SavedHeightsInUse) return;
+    TIntList& saved = *g.FSuppressRowSizes;
     const int real1 = RealRowIndex(ARow1);
     const int real2 = RealRowIndex(ARow2);
-    CoverSavedRowHeights(*this, std::max(real1, real2) + 1);
+    CoverSavedRowHeights(g, std::max(real1, real2) + 1);
     const int saved1 = saved.Items(real1);
     saved.SetItems(real1, saved.Items(real2));
     saved.SetItems(real2, saved1);

@@ -60,36 +60,42 @@ std::string FormatResult(const std::string& format, int pos, int total)
 
 // --- owned objects
 
-TSearchPanel* TExtStringGrid::SearchPanel() const { return FSearchParts ? FSearchParts->SearchPanel.get() : nullptr; }
-TDropList* TExtStringGrid::DropList() const { return FSearchParts->DropList.get(); }
-TDropCheckList* TExtStringGrid::DropCheckList() const { return FSearchParts->DropCheckList.get(); }
-gfx::TImageList& TExtStringGrid::FilterIcons() const
+TSearchPanel* TExtGridFilterSearch::SearchPanel() const
 {
-    return FilterIconsOf(*FSearchParts, const_cast<TExtStringGrid&>(*this));
+    const TExtStringGrid& g = Grid();
+    return g.FSearchParts ? g.FSearchParts->SearchPanel.get() : nullptr;
 }
-ui::TPopupMenu& TExtStringGrid::FilterPopup() const { return *FSearchParts->FltrPopup; }
+TDropList* TExtGridFilterSearch::DropList() const { return Grid().FSearchParts->DropList.get(); }
+TDropCheckList* TExtGridFilterSearch::DropCheckList() const { return Grid().FSearchParts->DropCheckList.get(); }
+gfx::TImageList& TExtGridFilterSearch::FilterIcons() const
+{
+    const TExtStringGrid& g = Grid();
+    return FilterIconsOf(*g.FSearchParts, const_cast<TExtStringGrid&>(g));
+}
+ui::TPopupMenu& TExtGridFilterSearch::FilterPopup() const { return *Grid().FSearchParts->FltrPopup; }
 
-rtl::TPoint TExtStringGrid::SearchCell() const { return FSearchParts->State.SearchCell; }
-void TExtStringGrid::SetSearchCell(rtl::TPoint Value) { FSearchParts->State.SearchCell = Value; }
-int TExtStringGrid::FindCol() const { return FSearchParts->State.FindCol; }
-void TExtStringGrid::SetFindCol(int Value) { FSearchParts->State.FindCol = Value; }
-int TExtStringGrid::FindRow() const { return FSearchParts->State.FindRow; }
-void TExtStringGrid::SetFindRow(int Value) { FSearchParts->State.FindRow = Value; }
-bool TExtStringGrid::FindBusy() const { return FSearchParts->State.FindBusy; }
+rtl::TPoint TExtGridFilterSearch::SearchCell() const { return Grid().FSearchParts->State.SearchCell; }
+void TExtGridFilterSearch::SetSearchCell(rtl::TPoint Value) { Grid().FSearchParts->State.SearchCell = Value; }
+int TExtGridFilterSearch::FindCol() const { return Grid().FSearchParts->State.FindCol; }
+void TExtGridFilterSearch::SetFindCol(int Value) { Grid().FSearchParts->State.FindCol = Value; }
+int TExtGridFilterSearch::FindRow() const { return Grid().FSearchParts->State.FindRow; }
+void TExtGridFilterSearch::SetFindRow(int Value) { Grid().FSearchParts->State.FindRow = Value; }
+bool TExtGridFilterSearch::FindBusy() const { return Grid().FSearchParts->State.FindBusy; }
 
 // --- search panel layout
 
-void TExtStringGrid::BuildSearchPanel()
+void TExtGridFilterSearch::BuildSearchPanel()
 {
+    TExtStringGrid& g = Grid();
     TSearchPanel* panel = SearchPanel();
-    if (HasState(rtl::csLoading) || panel == nullptr) return;
-    TSearchFooter& footer = *FSearchFooter;
+    if (g.HasState(rtl::csLoading) || panel == nullptr) return;
+    TSearchFooter& footer = *g.FSearchFooter;
     const bool wasVisible = panel->Visible();
     panel->SetVisible(footer.Visible());
     if (!panel->HandleAllocated()) return;
     // Highlighted hits disappear with the footer; AlwaysHighLight keeps them painted.
     if ((panel->HiliteButton()->Down() && wasVisible && !footer.Visible()) || footer.AlwaysHighLight())
-        Invalidate();
+        g.Invalidate();
 
     panel->SetColor(footer.Color());
     panel->SetColorTo(footer.ColorTo());
@@ -108,7 +114,7 @@ void TExtStringGrid::BuildSearchPanel()
     if (footer.Font() != nullptr) panel->Font().Assign(footer.Font());
 
     TExtGridButton* actions[] = {panel->ForwardButton(), panel->BackwardButton(), panel->HiliteButton()};
-    const TControlStyle style = ControlLook().ControlStyle();
+    const TControlStyle style = g.ControlLook().ControlStyle();
     for (TExtGridButton* b : actions) {
         if (footer.AutoThemeAdapt()) {
             b->SetAutoThemeAdapt(true);
@@ -165,22 +171,27 @@ void TExtStringGrid::BuildSearchPanel()
 
 // Borders and scroll bars lie outside the window's client area here, so the panel's place
 // is measured from the bottom of the whole client area, where it is seen in full.
-void TExtStringGrid::UpdateSearchPanel()
+void TExtGridFilterSearch::UpdateSearchPanel()
 {
+    TExtStringGrid& g = Grid();
     TSearchPanel* panel = SearchPanel();
-    if (!HandleAllocated() || panel == nullptr || !panel->Visible()) return;
-    const rtl::TRect client = ui::TWinControl::ClientRect();
+    if (!g.HandleAllocated() || panel == nullptr || !panel->Visible()) return;
+    const rtl::TRect client = g.ui::TWinControl::ClientRect();
     panel->SetBounds(client.Left, client.Bottom - SearchPanelHeight, client.Width(), panel->Height());
 }
 
-int TExtStringGrid::SearchFooterTop() const
+int TExtGridFilterSearch::SearchFooterTop() const
 {
+    const TExtStringGrid& g = Grid();
     const TSearchPanel* panel = SearchPanel();
-    if (FSearchFooter == nullptr || !FSearchFooter->Visible() || panel == nullptr) return -1;
-    return ui::TWinControl::ClientRect().Bottom - panel->Height();
+    if (g.FSearchFooter == nullptr || !g.FSearchFooter->Visible() || panel == nullptr) return -1;
+    return g.ui::TWinControl::ClientRect().Bottom - panel->Height();
 }
 
-void TExtStringGrid::SearchFooterShown() {}
+void TExtGridFilterSearch::SearchFooterShown()
+{
+    
+}
 
 // --- find
 
@@ -308,101 +319,105 @@ void TExtGridSortFilterPart::ScrollHitClear(int FooterRows, int Step)
             std::min(Grid.TopRow() + Step, std::max(Grid.FixedRows(), Grid.RowCount() - Grid.VisibleRowCount())));
 }
 
-rtl::TPoint TExtStringGrid::Find(rtl::TPoint StartCell, const std::string& s, TFindParams FindParams)
+rtl::TPoint TExtGridFilterSearch::Find(rtl::TPoint StartCell, const std::string& s, TExtStringGrid::TFindParams FindParams)
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
-    if (StartCell.X == -1 && StartCell.Y == -1) ExportNotification(esExportStart, -1);
+    TExtStringGrid& g = Grid();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
+    if (StartCell.X == -1 && StartCell.Y == -1) g.ExportNotification(TExtStringGrid::esExportStart, -1);
     rtl::TPoint result{-1, -1};
-    BeginUpdate();
+    g.BeginUpdate();
     try {
         part.FindCellWorker(StartCell, s, FindParams, result);
     } catch (...) {
-        EndUpdate();
+        g.EndUpdate();
         throw;
     }
-    EndUpdate();
-    if ((FindParams & FindParam(fnAutoGoto)) != 0 && result.X != -1) {
-        const int a = FloatingFooter().Visible() ? 2 : 0;
+    g.EndUpdate();
+    if ((FindParams & g.FindParam(TExtStringGrid::fnAutoGoto)) != 0 && result.X != -1) {
+        const int a = g.FloatingFooter().Visible() ? 2 : 0;
         part.ScrollHitClear(a, a + 1);
     }
-    ExportNotification(result.X == -1 ? esExportDone : esExportFail, -1);
+    g.ExportNotification(result.X == -1 ? TExtStringGrid::esExportDone : TExtStringGrid::esExportFail, -1);
     return result;
 }
 
-rtl::TPoint TExtStringGrid::FindFirst(const std::string& s, TFindParams FindParams)
+rtl::TPoint TExtGridFilterSearch::FindFirst(const std::string& s, TExtStringGrid::TFindParams FindParams)
 {
     rtl::TPoint hit = Find({-1, -1}, s, FindParams);
-    FSearchParts->State.SearchCell = hit;
+    Grid().FSearchParts->State.SearchCell = hit;
     return hit;
 }
 
-rtl::TPoint TExtStringGrid::FindNext()
+rtl::TPoint TExtGridFilterSearch::FindNext()
 {
-    TGridSearchState& st = FSearchParts->State;
+    TGridSearchState& st = Grid().FSearchParts->State;
     const std::string cache = st.SearchCache;
     rtl::TPoint hit = Find(st.SearchCell, cache, st.LastParams);
     st.SearchCell = hit;
     return hit;
 }
 
-rtl::TPoint TExtStringGrid::FindAll(const std::string& s, TFindParams FindParams, int& NumResults)
+rtl::TPoint TExtGridFilterSearch::FindAll(const std::string& s, TExtStringGrid::TFindParams FindParams, int& NumResults)
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
-    TGridSearchState& st = FSearchParts->State;
+    TExtStringGrid& g = Grid();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
+    TGridSearchState& st = g.FSearchParts->State;
     NumResults = 0;
-    ExportNotification(esExportStart, -1);
+    g.ExportNotification(TExtStringGrid::esExportStart, -1);
     rtl::TPoint first{-1, -1};
-    BeginUpdate();
+    g.BeginUpdate();
     try {
         part.FindCellWorker({-1, -1}, s, FindParams, first);
         // Counting must not move the focus again.
-        st.LastParams &= ~FindParam(fnAutoGoto);
+        st.LastParams &= ~g.FindParam(TExtStringGrid::fnAutoGoto);
         if (first.X != -1) {
             NumResults = 1;
             while (FindNext().X != -1) ++NumResults;
         }
     } catch (...) {
-        EndUpdate();
+        g.EndUpdate();
         throw;
     }
-    EndUpdate();
-    if (first.X != -1 && (FindParams & FindParam(fnAutoGoto)) != 0) {
-        if (first.Y >= FixedRows() && first.Y < RowCount()) SetRow(first.Y);
-        if (first.X >= FixedCols() && first.X < ColCount()) SetCol(first.X);
-        const int a = FloatingFooter().Visible() ? 2 : 0;
+    g.EndUpdate();
+    if (first.X != -1 && (FindParams & g.FindParam(TExtStringGrid::fnAutoGoto)) != 0) {
+        if (first.Y >= g.FixedRows() && first.Y < g.RowCount()) g.SetRow(first.Y);
+        if (first.X >= g.FixedCols() && first.X < g.ColCount()) g.SetCol(first.X);
+        const int a = g.FloatingFooter().Visible() ? 2 : 0;
         part.ScrollHitClear(a, a + 1);
     }
-    ExportNotification(first.X == -1 ? esExportDone : esExportFail, -1);
+    g.ExportNotification(first.X == -1 ? TExtStringGrid::esExportDone : TExtStringGrid::esExportFail, -1);
     return first;
 }
 
-int TExtStringGrid::Replace(const std::string& OrigStr, const std::string& NewStr, TFindParams FindParams)
+int TExtGridFilterSearch::Replace(const std::string& OrigStr, const std::string& NewStr, TExtStringGrid::TFindParams FindParams)
 {
+    TExtStringGrid& g = Grid();
     int count = 0;
     // Hits name the storage column (hidden columns beyond ColCount with fnIncludeHiddenColumns).
     for (rtl::TPoint hit = Find({-1, -1}, OrigStr, FindParams); hit.X != -1; hit = Find(hit, OrigStr, FindParams)) {
         const int c = hit.X;
-        SetCellEx(c, hit.Y, ReplaceIgnoringCase(GetFormattedCell(c, hit.Y), OrigStr, NewStr));
+        g.SetCellEx(c, hit.Y, ReplaceIgnoringCase(g.GetFormattedCell(c, hit.Y), OrigStr, NewStr));
         ++count;
     }
     return count;
 }
 
-int TExtStringGrid::Search(const std::string& s)
+int TExtGridFilterSearch::Search(const std::string& s)
 {
-    if (RowCount() < 2) return -1;
-    int col = FixedCols();
-    const TSortSettings& sort = SortSettings();
+    TExtStringGrid& g = Grid();
+    if (g.RowCount() < 2) return -1;
+    int col = g.FixedCols();
+    const TSortSettings& sort = g.SortSettings();
     if (sort.Show()) {
         if (sort.IndexShow())
-            col = SortIndexes().Count() > 0 ? SortIndexes().SortColumns(0) : FixedCols();
+            col = g.SortIndexes().Count() > 0 ? g.SortIndexes().SortColumns(0) : g.FixedCols();
         else
             col = sort.Column();
     }
     if (col == -1) return -1;
     const std::u32string key = rtl::Utf8Decode(s);
-    for (int r = FixedRows(); r < RowCount(); ++r) {
-        std::u32string text = rtl::Utf8Decode(StripHtmlTags(GetCellEx(col, r)));
+    for (int r = g.FixedRows(); r < g.RowCount(); ++r) {
+        std::u32string text = rtl::Utf8Decode(StripHtmlTags(g.GetCellEx(col, r)));
         text.resize(std::min(text.size(), key.size()));
         if (rtl::AnsiUpperCase(rtl::Utf8Encode(text)) == s) return r;
     }
@@ -453,44 +468,45 @@ void TExtGridSortFilterPart::ShowSearchResult(bool Found)
                                   std::max(Grid.FixedRows(), Grid.RowCount() - Grid.VisibleRowCount())));
 }
 
-void TExtStringGrid::SearchEditChange()
+void TExtGridFilterSearch::SearchEditChange()
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
-    TSearchFooter& f = *FSearchFooter;
+    TExtStringGrid& g = Grid();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
+    TSearchFooter& f = *g.FSearchFooter;
     TSearchPanel* panel = SearchPanel();
     const std::string text = panel->EditControl()->GetText();
     bool defaultSearch = true;
-    if (OnSearchEditChange) OnSearchEditChange(this, text, defaultSearch);
+    if (g.OnSearchEditChange) g.OnSearchEditChange(&g, text, defaultSearch);
     if (f.SearchType() == stNarrowDown) return;  // narrowing the rows follows the row filter
     if (!defaultSearch || !f.AutoSearch()) return;
-    const TFindParams params = part.SearchFooterParams(true);
+    const TExtStringGrid::TFindParams params = part.SearchFooterParams(true);
     const bool hilite = panel->HiliteButton()->Down() || f.AlwaysHighLight();
     if (hilite) {
-        if ((params & FindParam(fnFindInPresetCol)) != 0 && FindCol() < ColCount())
-            InvalidateCol(FindCol());
+        if ((params & g.FindParam(TExtStringGrid::fnFindInPresetCol)) != 0 && FindCol() < g.ColCount())
+            g.InvalidateCol(FindCol());
         else
-            Invalidate();
+            g.Invalidate();
     }
     f.SetResultTot(0);
     if (text.empty()) {
         panel->EditControl()->SetColor(gfx::clWindow);
-        if (hilite) Invalidate();
+        if (hilite) g.Invalidate();
         return;
     }
     rtl::TPoint hit;
     if (f.ShowResults()) {
         int count = 0;
         hit = FindAll(text, params, count);
-        FSearchParts->State.SearchCell = hit;
+        g.FSearchParts->State.SearchCell = hit;
         f.SetResultTot(count);
     } else {
-        hit = Find(f.SearchFromFocusCell() ? rtl::TPoint{Col(), Row()} : rtl::TPoint{-1, -1}, text, params);
+        hit = Find(f.SearchFromFocusCell() ? rtl::TPoint{g.Col(), g.Row()} : rtl::TPoint{-1, -1}, text, params);
     }
     if (!panel->EditControl()->Focused() && panel->EditControl()->CanFocus()) panel->EditControl()->SetFocus();
-    SearchFooterAction(text, hit.X, hit.Y, saFindFirst);
+    g.SearchFooterAction(text, hit.X, hit.Y, saFindFirst);
     f.SetResultPos(hit.X == -1 ? -1 : 1);
     part.ShowSearchResult(hit.X != -1);
-    if (hilite) Invalidate();
+    if (hilite) g.Invalidate();
 }
 
 void TExtGridSortFilterPart::SearchStep(bool Backward, bool Repeat)
@@ -528,27 +544,30 @@ void TExtGridSortFilterPart::SearchStep(bool Backward, bool Repeat)
     ShowSearchResult(st.SearchCell.X != -1);
 }
 
-void TExtStringGrid::SearchForwardClick()
+void TExtGridFilterSearch::SearchForwardClick()
 {
-    HideInplaceEdit();
-    SortFilterPart().SearchStep(false, false);
+    TExtStringGrid& g = Grid();
+    g.HideInplaceEdit();
+    g.SortFilterPart().SearchStep(false, false);
 }
 
-void TExtStringGrid::SearchBackwardClick()
+void TExtGridFilterSearch::SearchBackwardClick()
 {
-    HideInplaceEdit();
-    SortFilterPart().SearchStep(true, false);
+    TExtStringGrid& g = Grid();
+    g.HideInplaceEdit();
+    g.SortFilterPart().SearchStep(true, false);
 }
 
-void TExtStringGrid::SearchPanelClose()
+void TExtGridFilterSearch::SearchPanelClose()
 {
-    if (OnSearchFooterClose) OnSearchFooterClose(this);
-    FSearchFooter->SetVisible(false);
+    TExtStringGrid& g = Grid();
+    if (g.OnSearchFooterClose) g.OnSearchFooterClose(&g);
+    g.FSearchFooter->SetVisible(false);
 }
 
-void TExtStringGrid::SearchHighlightClick() { Invalidate(); }
+void TExtGridFilterSearch::SearchHighlightClick() { Grid().Invalidate(); }
 
-void TExtStringGrid::SearchMatchCaseClick()
+void TExtGridFilterSearch::SearchMatchCaseClick()
 {
     if (SearchPanel()->HiliteButton()->Down()) SearchEditChange();
 }

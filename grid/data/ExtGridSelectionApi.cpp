@@ -25,138 +25,149 @@ rtl::TRect Ordered(const rtl::TRect& R)
 
 }  // namespace
 
-void TExtStringGrid::SelectCells(int FromCol, int FromRow, int ToCol, int ToRow)
+void TExtGridSelection::SelectCells(int FromCol, int FromRow, int ToCol, int ToRow)
 {
-    if (MouseActions().DisjunctCellSelect()) {
-        FSelectedCells->Clear();
+    TExtStringGrid& g = Grid();
+    if (g.MouseActions().DisjunctCellSelect()) {
+        g.FSelectedCells->Clear();
         if (ToCol >= FromCol)
             for (int c = FromCol; c <= ToCol; ++c)
-                for (int r = FromRow; r <= ToRow; ++r) FSelectedCells->Add(CellKey(c, r));
-        Invalidate();
+                for (int r = FromRow; r <= ToRow; ++r) g.FSelectedCells->Add(CellKey(c, r));
+        g.Invalidate();
         return;
     }
     const bool single = FromCol == ToCol && FromRow == ToRow;
-    const bool focusValid = Col() >= 0 && Row() >= 0 && Col() < ColCount() - 1 && Row() < RowCount() - 1;
+    const bool focusValid = g.Col() >= 0 && g.Row() >= 0 && g.Col() < g.ColCount() - 1 && g.Row() < g.RowCount() - 1;
     if (single && focusValid) {
-        SetCol(ToCol);
-        SetRowEx(ToRow);
+        g.SetCol(ToCol);
+        g.SetRowEx(ToRow);
         return;
     }
-    SetSelection(rtl::TRect{FromCol, FromRow, ToCol, ToRow});
+    g.SetSelection(rtl::TRect{FromCol, FromRow, ToCol, ToRow});
 }
 
-void TExtStringGrid::ClearSelectedCells()
+void TExtGridSelection::ClearSelectedCells()
 {
-    SetSelection(rtl::TRect{FixedCols(), FixedRows(), FixedCols(), FixedRows()});
-    FSelectedCells->Clear();
-    Invalidate();
+    TExtStringGrid& g = Grid();
+    g.SetSelection(rtl::TRect{g.FixedCols(), g.FixedRows(), g.FixedCols(), g.FixedRows()});
+    g.FSelectedCells->Clear();
+    g.Invalidate();
 }
 
-bool TExtStringGrid::SelectedCells(int ACol, int ARow)
+bool TExtGridSelection::SelectedCells(int ACol, int ARow)
 {
-    if (MouseActions().DisjunctCellSelect()) return FSelectedCells->IndexOf(CellKey(ACol, ARow)) >= 0;
-    const rtl::TRect s = Ordered(Selection());
+    TExtStringGrid& g = Grid();
+    if (g.MouseActions().DisjunctCellSelect()) return g.FSelectedCells->IndexOf(CellKey(ACol, ARow)) >= 0;
+    const rtl::TRect s = Ordered(g.Selection());
     return ACol >= s.Left && ACol <= s.Right && ARow >= s.Top && ARow <= s.Bottom;
 }
 
-void TExtStringGrid::SetSelectedCells(int ACol, int ARow, bool Value)
+void TExtGridSelection::SetSelectedCells(int ACol, int ARow, bool Value)
 {
-    const int index = FSelectedCells->IndexOf(CellKey(ACol, ARow));
+    TExtStringGrid& g = Grid();
+    const int index = g.FSelectedCells->IndexOf(CellKey(ACol, ARow));
     if (Value == (index >= 0)) return;
     if (Value)
-        FSelectedCells->Add(CellKey(ACol, ARow));
+        g.FSelectedCells->Add(CellKey(ACol, ARow));
     else
-        FSelectedCells->Delete(index);
-    RepaintCell(ACol, ARow);
+        g.FSelectedCells->Delete(index);
+    g.RepaintCell(ACol, ARow);
 }
 
-ui::TGridCoord TExtStringGrid::SelectedCell(int Index)
+ui::TGridCoord TExtGridSelection::SelectedCell(int Index)
 {
-    if (Index < 0 || Index >= FSelectedCells->Count()) return {-1, -1};
-    const int key = (*FSelectedCells)[Index];
+    TExtStringGrid& g = Grid();
+    if (Index < 0 || Index >= g.FSelectedCells->Count()) return {-1, -1};
+    const int key = (*g.FSelectedCells)[Index];
     return {key & 0xFFFF, key >> 16};
 }
 
-int TExtStringGrid::SelectedCellsCount()
+int TExtGridSelection::SelectedCellsCount()
 {
-    if (MouseActions().DisjunctCellSelect()) return FSelectedCells->Count();
-    FSelectedCells->Clear();
-    const rtl::TRect s = Ordered(Selection());
+    TExtStringGrid& g = Grid();
+    if (g.MouseActions().DisjunctCellSelect()) return g.FSelectedCells->Count();
+    g.FSelectedCells->Clear();
+    const rtl::TRect s = Ordered(g.Selection());
     if (s.Left == s.Right && s.Top == s.Bottom) {
-        FSelectedCells->Add(CellKey(Col(), Row()));
+        g.FSelectedCells->Add(CellKey(g.Col(), g.Row()));
     } else {
         for (int c = s.Left; c <= s.Right; ++c)
-            for (int r = s.Top; r <= s.Bottom; ++r) FSelectedCells->Add(CellKey(c, r));
+            for (int r = s.Top; r <= s.Bottom; ++r) g.FSelectedCells->Add(CellKey(c, r));
     }
-    return FSelectedCells->Count();
+    return g.FSelectedCells->Count();
 }
 
-int TExtStringGrid::SelectedColCount()
+int TExtGridSelection::SelectedColCount()
 {
-    if (MouseActions().DisjunctColSelect())
-        return static_cast<int>(std::count(FColSelect.begin(), FColSelect.end(), true));
-    const rtl::TRect s = Selection();
-    if (IsMergedCell(s.Left, s.Top)) {
-        const int span = CellSpan(s.Left, s.Top).X;
+    TExtStringGrid& g = Grid();
+    if (g.MouseActions().DisjunctColSelect())
+        return static_cast<int>(std::count(g.FColSelect.begin(), g.FColSelect.end(), true));
+    const rtl::TRect s = g.Selection();
+    if (g.IsMergedCell(s.Left, s.Top)) {
+        const int span = g.CellSpan(s.Left, s.Top).X;
         if (s.Left + span > s.Right) return span + 1;
     }
-    if (IsMergedCell(s.Right, s.Top)) return std::abs(s.Left - s.Right) + CellSpan(s.Right, s.Top).X + 1;
+    if (g.IsMergedCell(s.Right, s.Top)) return std::abs(s.Left - s.Right) + g.CellSpan(s.Right, s.Top).X + 1;
     return std::abs(s.Left - s.Right) + 1;
 }
 
-int TExtStringGrid::SelectedRowCount()
+int TExtGridSelection::SelectedRowCount()
 {
-    if (MouseActions().DisjunctRowSelect()) {
+    TExtStringGrid& g = Grid();
+    if (g.MouseActions().DisjunctRowSelect()) {
         int n = 0;
-        for (int r = 0; r < RowCount(); ++r) n += RowSelect(r) ? 1 : 0;
+        for (int r = 0; r < g.RowCount(); ++r) n += g.RowSelect(r) ? 1 : 0;
         return n;
     }
     if (IsSelectionHidden()) return 0;
-    rtl::TRect s = Selection();
-    if (!FloatingFooter().Visible()) s.Bottom = std::min(s.Bottom, RowCount() - FixedFooters() - 1);
-    if (IsMergedCell(s.Left, s.Top)) {
-        const int span = CellSpan(s.Left, s.Top).Y;
+    rtl::TRect s = g.Selection();
+    if (!g.FloatingFooter().Visible()) s.Bottom = std::min(s.Bottom, g.RowCount() - g.FixedFooters() - 1);
+    if (g.IsMergedCell(s.Left, s.Top)) {
+        const int span = g.CellSpan(s.Left, s.Top).Y;
         if (s.Top + span > s.Bottom) return span + 1;
     }
-    if (IsMergedCell(s.Left, s.Bottom)) return std::abs(s.Top - s.Bottom) + CellSpan(s.Left, s.Bottom).Y + 1;
+    if (g.IsMergedCell(s.Left, s.Bottom)) return std::abs(s.Top - s.Bottom) + g.CellSpan(s.Left, s.Bottom).Y + 1;
     return std::abs(s.Top - s.Bottom) + 1;
 }
 
-int TExtStringGrid::SelectedRow(int Index)
+int TExtGridSelection::SelectedRow(int Index)
 {
+    TExtStringGrid& g = Grid();
     if (Index < 0) return -1;
-    if (MouseActions().DisjunctRowSelect()) {
-        for (int r = 0; r < RowCount(); ++r)
-            if (RowSelect(r) && Index-- == 0) return r;
+    if (g.MouseActions().DisjunctRowSelect()) {
+        for (int r = 0; r < g.RowCount(); ++r)
+            if (g.RowSelect(r) && Index-- == 0) return r;
         return -1;
     }
-    const rtl::TRect s = Ordered(Selection());
+    const rtl::TRect s = Ordered(g.Selection());
     return s.Top + Index <= s.Bottom ? s.Top + Index : -1;
 }
 
-bool TExtStringGrid::IsSelected(int ACol, int ARow)
+bool TExtGridSelection::IsSelected(int ACol, int ARow)
 {
-    if (ACol < FixedCols() || ARow < FixedRows()) return false;
-    if (MouseActions().DisjunctCellSelect()) return FSelectedCells->IndexOf(CellKey(ACol, ARow)) >= 0;
-    if (MouseActions().DisjunctRowSelect())
-        return RowSelect(MouseActions().RowSelectPersistent() ? RealRowIndex(ARow) : ARow);
-    if (MouseActions().DisjunctColSelect()) return IsColSelected(ACol);
-    const rtl::TRect s = Selection();
+    TExtStringGrid& g = Grid();
+    if (ACol < g.FixedCols() || ARow < g.FixedRows()) return false;
+    if (g.MouseActions().DisjunctCellSelect()) return g.FSelectedCells->IndexOf(CellKey(ACol, ARow)) >= 0;
+    if (g.MouseActions().DisjunctRowSelect())
+        return g.RowSelect(g.MouseActions().RowSelectPersistent() ? g.RealRowIndex(ARow) : ARow);
+    if (g.MouseActions().DisjunctColSelect()) return g.IsColSelected(ACol);
+    const rtl::TRect s = g.Selection();
     return ACol >= s.Left && ACol <= s.Right && ARow >= s.Top && ARow <= s.Bottom;
 }
 
-std::string TExtStringGrid::SelectedText()
+std::string TExtGridSelection::SelectedText()
 {
-    const rtl::TRect s = Selection();
-    const bool entireRows = DragDropSettings().OleEntireRows();
+    TExtStringGrid& g = Grid();
+    const rtl::TRect s = g.Selection();
+    const bool entireRows = g.DragDropSettings().OleEntireRows();
     const int firstCol = entireRows ? 0 : s.Left;
-    const int lastCol = (entireRows ? ColCount() - 1 : s.Right) + (SaveHiddenCells() ? NumHiddenColumns() : 0);
-    const bool disjunctRows = MouseActions().DisjunctRowSelect();
+    const int lastCol = (entireRows ? g.ColCount() - 1 : s.Right) + (g.SaveHiddenCells() ? g.NumHiddenColumns() : 0);
+    const bool disjunctRows = g.MouseActions().DisjunctRowSelect();
     std::vector<int> rows;
     if (disjunctRows) {
-        const bool persistent = MouseActions().RowSelectPersistent();
-        for (int r = FixedRows(); r < RowCount(); ++r)
-            if (RowSelect(persistent ? RealRowIndex(r) : r)) rows.push_back(r);
+        const bool persistent = g.MouseActions().RowSelectPersistent();
+        for (int r = g.FixedRows(); r < g.RowCount(); ++r)
+            if (g.RowSelect(persistent ? g.RealRowIndex(r) : r)) rows.push_back(r);
     } else {
         for (int r = s.Top; r <= s.Bottom; ++r) rows.push_back(r);
     }
@@ -164,8 +175,8 @@ std::string TExtStringGrid::SelectedText()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (int c = firstCol; c <= lastCol; ++c) {
             // Cells are stored in display order, the hidden columns after ColCount.
-            std::string cell = RichPlainText(GetCellEx(c, rows[i]));
-            if (ExcelClipboardFormat() && cell.find_first_of("\r\n") != std::string::npos) {
+            std::string cell = RichPlainText(g.GetCellEx(c, rows[i]));
+            if (g.ExcelClipboardFormat() && cell.find_first_of("\r\n") != std::string::npos) {
                 rtl::ReplaceAllInPlace(cell, "\r\n", "\x0B");
                 std::replace(cell.begin(), cell.end(), '\n', '\x0B');
                 cell = "\"" + cell + "\"";
@@ -178,12 +189,13 @@ std::string TExtStringGrid::SelectedText()
     return text;
 }
 
-void TExtStringGrid::ClearModifiedRows()
+void TExtGridSelection::ClearModifiedRows()
 {
-    FModifiedRows->Clear();
-    Invalidate();
+    TExtStringGrid& g = Grid();
+    g.FModifiedRows->Clear();
+    g.Invalidate();
 }
 
-void TExtStringGrid::InvalidateGridRect(const ui::TGridRect& R) { RepaintRect(Ordered(R)); }
+void TExtGridSelection::InvalidateGridRect(const ui::TGridRect& R) { Grid().RepaintRect(Ordered(R)); }
 
 }  // namespace grid

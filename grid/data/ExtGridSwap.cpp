@@ -31,29 +31,31 @@ void SwapStoredCells(TExtStringGrid& grid, int ACol1, int ARow1, int ACol2, int 
 }  // namespace
 
 // Displayed columns; the sort column follows a swapped column. Sort order and row flags stay.
-void TExtStringGrid::SwapColumns(int ACol1, int ACol2)
+void TExtGridRowsColumns::SwapColumns(int ACol1, int ACol2)
 {
-    if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= ColCount() || ACol2 >= ColCount()) return;
-    for (int r = 0; r < RowCount(); ++r) SwapStoredCells(*this, ACol1, r, ACol2, r);
-    const int width = ColWidths(ACol1);
-    SetColWidths(ACol1, ColWidths(ACol2));
-    SetColWidths(ACol2, width);
-    if (SortSettings().Column() == ACol1)
-        SortSettings().SetColumn(ACol2);
-    else if (SortSettings().Column() == ACol2)
-        SortSettings().SetColumn(ACol1);
-    Invalidate();
+    TExtStringGrid& g = Grid();
+    if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= g.ColCount() || ACol2 >= g.ColCount()) return;
+    for (int r = 0; r < g.RowCount(); ++r) SwapStoredCells(g, ACol1, r, ACol2, r);
+    const int width = g.ColWidths(ACol1);
+    g.SetColWidths(ACol1, g.ColWidths(ACol2));
+    g.SetColWidths(ACol2, width);
+    if (g.SortSettings().Column() == ACol1)
+        g.SortSettings().SetColumn(ACol2);
+    else if (g.SortSettings().Column() == ACol2)
+        g.SortSettings().SetColumn(ACol1);
+    g.Invalidate();
 }
 
 // The cells of hidden columns, stored after ColCount, change rows with the shown ones.
-void TExtStringGrid::SwapRows(int ARow1, int ARow2)
+void TExtGridRowsColumns::SwapRows(int ARow1, int ARow2)
 {
-    if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= RowCount() || ARow2 >= RowCount()) return;
-    for (int c = 0; c < TotalColCount(); ++c) SwapStoredCells(*this, c, ARow1, c, ARow2);
-    const int height = RowHeights(ARow1);
-    SetRowHeights(ARow1, RowHeights(ARow2));
-    SetRowHeights(ARow2, height);
-    Invalidate();
+    TExtStringGrid& g = Grid();
+    if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= g.RowCount() || ARow2 >= g.RowCount()) return;
+    for (int c = 0; c < g.TotalColCount(); ++c) SwapStoredCells(g, c, ARow1, c, ARow2);
+    const int height = g.RowHeights(ARow1);
+    g.SetRowHeights(ARow1, g.RowHeights(ARow2));
+    g.SetRowHeights(ARow2, height);
+    g.Invalidate();
 }
 
 }  // namespace grid

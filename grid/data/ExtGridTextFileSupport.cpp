@@ -38,68 +38,70 @@ std::string ReadUtf16Line(rtl::TStream& Stream)
 
 // ----- what the text files write and how they are read
 
-bool TExtStringGrid::QuoteQuoteCells() const { return ExchangePart().QuoteQuotedCells; }
-void TExtStringGrid::SetQuoteQuoteCells(bool v) { ExchangePart().QuoteQuotedCells = v; }
-bool TExtStringGrid::QuoteEmptyCells() const { return ExchangePart().QuoteEmptyCells; }
-void TExtStringGrid::SetQuoteEmptyCells(bool v) { ExchangePart().QuoteEmptyCells = v; }
-bool TExtStringGrid::AlwaysQuotes() const { return ExchangePart().AlwaysQuotes; }
-void TExtStringGrid::SetAlwaysQuotes(bool v) { ExchangePart().AlwaysQuotes = v; }
-bool TExtStringGrid::JavaCSV() const { return ExchangePart().JavaCSV; }
-void TExtStringGrid::SetJavaCSV(bool v) { ExchangePart().JavaCSV = v; }
-bool TExtStringGrid::CSVMultilineCellImport() const { return ExchangePart().MultiLineCSVImport; }
-void TExtStringGrid::SetCSVMultilineCellImport(bool v) { ExchangePart().MultiLineCSVImport = v; }
-bool TExtStringGrid::CSVTrimSpaces() const { return ExchangePart().TrimCSVBlanks; }
-void TExtStringGrid::SetCSVTrimSpaces(bool v) { ExchangePart().TrimCSVBlanks = v; }
-bool TExtStringGrid::LoadFirstRow() const { return ExchangePart().LoadFirstRow; }
-void TExtStringGrid::SetLoadFirstRow(bool v) { ExchangePart().LoadFirstRow = v; }
-bool TExtStringGrid::SaveHiddenCells() const { return ExchangePart().SaveHiddenCells; }
-void TExtStringGrid::SetSaveHiddenCells(bool v) { ExchangePart().SaveHiddenCells = v; }
-bool TExtStringGrid::SaveVirtCells() const { return ExchangePart().SaveVirtCells; }
-void TExtStringGrid::SetSaveVirtCells(bool v) { ExchangePart().SaveVirtCells = v; }
-bool TExtStringGrid::SaveMergedCells() const { return ExchangePart().SaveMergedCells; }
-void TExtStringGrid::SetSaveMergedCells(bool v) { ExchangePart().SaveMergedCells = v; }
-bool TExtStringGrid::SaveWithHTML() const { return ExchangePart().SaveWithHTML; }
-void TExtStringGrid::SetSaveWithHTML(bool v) { ExchangePart().SaveWithHTML = v; }
+bool TExtGridExchange::QuoteQuoteCells() const { return Grid().ExchangePart().QuoteQuotedCells; }
+void TExtGridExchange::SetQuoteQuoteCells(bool v) { Grid().ExchangePart().QuoteQuotedCells = v; }
+bool TExtGridExchange::QuoteEmptyCells() const { return Grid().ExchangePart().QuoteEmptyCells; }
+void TExtGridExchange::SetQuoteEmptyCells(bool v) { Grid().ExchangePart().QuoteEmptyCells = v; }
+bool TExtGridExchange::AlwaysQuotes() const { return Grid().ExchangePart().AlwaysQuotes; }
+void TExtGridExchange::SetAlwaysQuotes(bool v) { Grid().ExchangePart().AlwaysQuotes = v; }
+bool TExtGridExchange::JavaCSV() const { return Grid().ExchangePart().JavaCSV; }
+void TExtGridExchange::SetJavaCSV(bool v) { Grid().ExchangePart().JavaCSV = v; }
+bool TExtGridExchange::CSVMultilineCellImport() const { return Grid().ExchangePart().MultiLineCSVImport; }
+void TExtGridExchange::SetCSVMultilineCellImport(bool v) { Grid().ExchangePart().MultiLineCSVImport = v; }
+bool TExtGridExchange::CSVTrimSpaces() const { return Grid().ExchangePart().TrimCSVBlanks; }
+void TExtGridExchange::SetCSVTrimSpaces(bool v) { Grid().ExchangePart().TrimCSVBlanks = v; }
+bool TExtGridExchange::LoadFirstRow() const { return Grid().ExchangePart().LoadFirstRow; }
+void TExtGridExchange::SetLoadFirstRow(bool v) { Grid().ExchangePart().LoadFirstRow = v; }
+bool TExtGridExchange::SaveHiddenCells() const { return Grid().ExchangePart().SaveHiddenCells; }
+void TExtGridExchange::SetSaveHiddenCells(bool v) { Grid().ExchangePart().SaveHiddenCells = v; }
+bool TExtGridExchange::SaveVirtCells() const { return Grid().ExchangePart().SaveVirtCells; }
+void TExtGridExchange::SetSaveVirtCells(bool v) { Grid().ExchangePart().SaveVirtCells = v; }
+bool TExtGridExchange::SaveMergedCells() const { return Grid().ExchangePart().SaveMergedCells; }
+void TExtGridExchange::SetSaveMergedCells(bool v) { Grid().ExchangePart().SaveMergedCells = v; }
+bool TExtGridExchange::SaveWithHTML() const { return Grid().ExchangePart().SaveWithHTML; }
+void TExtGridExchange::SetSaveWithHTML(bool v) { Grid().ExchangePart().SaveWithHTML = v; }
 
 // Steps of the save text: formatted or stored text, merged non-base cells, the check text
 // of an empty check box, HTML and rich text, and last the SaveCell hook.
-std::string TExtStringGrid::SaveCellText(int ACol, int ARow)
+std::string TExtGridExchange::SaveCellText(int ACol, int ARow)
 {
-    const TExtGridExchangePart& options = ExchangePart();
-    std::string text = options.SaveVirtCells ? GetFormattedCell(ACol, ARow) : GetGridCell(ACol, ARow);
-    if (!options.SaveMergedCells && IsMergedNonBaseCell(ACol, ARow)) text.clear();
+    TExtStringGrid& sg = Grid();
+    const TExtGridExchangePart& options = sg.ExchangePart();
+    std::string text = options.SaveVirtCells ? sg.GetFormattedCell(ACol, ARow) : sg.GetGridCell(ACol, ARow);
+    if (!options.SaveMergedCells && sg.IsMergedNonBaseCell(ACol, ARow)) text.clear();
     if (text.empty()) {
-        const TCellType kind = GetCellType(ACol, ARow);
+        const TCellType kind = sg.GetCellType(ACol, ARow);
         if (kind == ctCheckBox || kind == ctTriStateCheckBox) {
-            const TCellGraphic* g = GetCellGraphic(ACol, ARow);
+            const TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
             const bool checked = g != nullptr && (kind == ctCheckBox ? g->CellBoolean()
                                                                       : g->CellCheckBoxState() == ui::cbChecked);
-            const int realRow = RemapRowDisplToReal(ARow);
+            const int realRow = sg.RemapRowDisplToReal(ARow);
             if (checked)
-                GetCheckTrue(ACol, realRow, text);
+                sg.GetCheckTrue(ACol, realRow, text);
             else
-                GetCheckFalse(ACol, realRow, text);
+                sg.GetCheckFalse(ACol, realRow, text);
         }
     }
     const int kind = DetectCellTextKind(text, true);
     if (kind == ctkHtml && !options.SaveWithHTML) text = StripHtmlTags(text);
-    if (kind == ctkRichText && SaveWithRTF()) std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
-    SaveCell(ACol, ARow, text);
+    if (kind == ctkRichText && sg.SaveWithRTF()) std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });
+    sg.SaveCell(ACol, ARow, text);
     return text;
 }
 
 // Lines are separated by CR (an LF after it belongs to the break); widths count characters.
-int TExtStringGrid::ColumnTextWidth(int ACol)
+int TExtGridExchange::ColumnTextWidth(int ACol)
 {
+    TExtStringGrid& g = Grid();
     int widest = 0;
-    for (int r = 0; r < RowCount(); ++r) {
+    for (int r = 0; r < g.RowCount(); ++r) {
         const std::string text = SaveCellText(ACol, r);
         std::size_t start = 0;
         while (true) {
             const std::size_t cr = text.find('\r', start);
             const std::size_t end = cr == std::string::npos ? text.size() : cr;
             widest = std::max(widest, static_cast<int>(rtl::Utf8Length(std::string_view(text).substr(start, end - start))));
-            if (cr == std::string::npos || !Multilinecells()) break;
+            if (cr == std::string::npos || !g.Multilinecells()) break;
             start = cr + 1;
             if (start < text.size() && text[start] == '\n') ++start;
         }

@@ -10,37 +10,43 @@ namespace grid {
 
 // --- navigation queries
 
-bool TExtStringGrid::IsSelectableCell(int ACol, int ARow)
+bool TExtGridEditing::IsSelectableCell(int ACol, int ARow)
 {
-    bool can = (Options() & ui::goEditing) != 0 || FEditDisable ? IsEditable(ACol, ARow) : !IsFixed(ACol, ARow);
-    if (OnSelectCell) OnSelectCell(this, ACol, ARow, can);
+    TExtStringGrid& g = Grid();
+    bool can = (g.Options() & ui::goEditing) != 0 || g.FEditDisable ? IsEditable(ACol, ARow) : !g.IsFixed(ACol, ARow);
+    if (g.OnSelectCell) g.OnSelectCell(&g, ACol, ARow, can);
     return can;
 }
 
-int TExtStringGrid::FirstCellInRow(int ARow)
+int TExtGridEditing::FirstCellInRow(int ARow)
 {
-    for (int c = 0; c < ColCount(); ++c)
+    for (int c = 0; c < Grid().ColCount(); ++c)
         if (IsSelectableCell(c, ARow)) return c;
     return -1;
 }
 
-int TExtStringGrid::LastCellInRow(int ARow)
+int TExtGridEditing::LastCellInRow(int ARow)
 {
-    for (int c = ColCount() - 1; c >= 0; --c)
+    for (int c = Grid().ColCount() - 1; c >= 0; --c)
         if (IsSelectableCell(c, ARow)) return c;
     return -1;
 }
 
-int TExtStringGrid::FirstNavigableCol() { return FixedCols() == 0 && HasNodes() ? 1 : FixedCols(); }
+int TExtGridEditing::FirstNavigableCol()
+{
+    TExtStringGrid& g = Grid();
+    return g.FixedCols() == 0 && g.HasNodes() ? 1 : g.FixedCols();
+}
 
 // The fixed right columns that are shown: hidden ones among the last real columns do not count.
-int TExtStringGrid::VisibleFixedRightCols()
+int TExtGridEditing::VisibleFixedRightCols()
 {
-    if (NumHiddenColumns() == 0) return FixedRightCols();
+    TExtStringGrid& g = Grid();
+    if (g.NumHiddenColumns() == 0) return g.FixedRightCols();
     int shown = 0;
-    const int total = TotalColCount();
-    for (int c = total - FixedRightCols(); c < total; ++c)
-        if (c >= 0 && !IsHiddenColumn(c)) ++shown;
+    const int total = g.TotalColCount();
+    for (int c = total - g.FixedRightCols(); c < total; ++c)
+        if (c >= 0 && !g.IsHiddenColumn(c)) ++shown;
     return shown;
 }
 
@@ -49,96 +55,108 @@ int TExtStringGrid::VisibleFixedRightCols()
 // The column a horizontal step to ACol lands on: columns of width 0 are passed over in the
 // direction of the step (left when ACol is not right of the current column); ACol itself
 // when no shown column lies that way.
-int TExtStringGrid::NextVisibleCol(int ACol)
+int TExtGridEditing::NextVisibleCol(int ACol)
 {
-    ACol = std::clamp(ACol, FixedCols(), std::max(FixedCols(), ColCount() - 1));
-    const bool left = Col() >= ACol;
+    TExtStringGrid& g = Grid();
+    ACol = std::clamp(ACol, g.FixedCols(), std::max(g.FixedCols(), g.ColCount() - 1));
+    const bool left = g.Col() >= ACol;
     int c = ACol;
-    if (IsMergedCell(ACol, Row())) c = left ? ACol - CellSpan(ACol, Row()).X : ACol + CellSpan(ACol, Row()).X;
-    const int rightEnd = ColCount() - FixedRightCols();
+    if (g.IsMergedCell(ACol, g.Row())) c = left ? ACol - g.CellSpan(ACol, g.Row()).X : ACol + g.CellSpan(ACol, g.Row()).X;
+    const int rightEnd = g.ColCount() - g.FixedRightCols();
     if (left) {
-        while (c >= FixedCols() && ColWidths(c) == 0) --c;
-        return c < FixedCols() ? ACol : c;
+        while (c >= g.FixedCols() && g.ColWidths(c) == 0) --c;
+        return c < g.FixedCols() ? ACol : c;
     }
-    while (c < rightEnd && ColWidths(c) == 0) ++c;
+    while (c < rightEnd && g.ColWidths(c) == 0) ++c;
     return c >= rightEnd ? ACol : c;
 }
 
 // The row a vertical step to ARow lands on; rows of height 0 are passed over. A failed
 // upward walk keeps ARow when it is shown and answers -1 when it is not.
-int TExtStringGrid::NextVisibleRow(int ARow)
+int TExtGridEditing::NextVisibleRow(int ARow)
 {
-    ARow = std::clamp(ARow, FixedRows(), std::max(FixedRows(), RowCount() - 1));
-    const bool up = Row() >= ARow;
+    TExtStringGrid& g = Grid();
+    ARow = std::clamp(ARow, g.FixedRows(), std::max(g.FixedRows(), g.RowCount() - 1));
+    const bool up = g.Row() >= ARow;
     int r = ARow;
-    if (IsMergedCell(Col(), ARow)) r = up ? ARow - CellSpan(Col(), ARow).Y : ARow + CellSpan(Col(), ARow).Y;
-    const int bottomEnd = RowCount() - FixedFooters();
+    if (g.IsMergedCell(g.Col(), ARow)) r = up ? ARow - g.CellSpan(g.Col(), ARow).Y : ARow + g.CellSpan(g.Col(), ARow).Y;
+    const int bottomEnd = g.RowCount() - g.FixedFooters();
     if (up) {
-        while (r >= FixedRows() && RowHeights(r) == 0) --r;
-        if (r < FixedRows()) return RowHeights(ARow) != 0 ? ARow : -1;
+        while (r >= g.FixedRows() && g.RowHeights(r) == 0) --r;
+        if (r < g.FixedRows()) return g.RowHeights(ARow) != 0 ? ARow : -1;
         return r;
     }
-    while (r < bottomEnd && RowHeights(r) == 0) ++r;
+    while (r < bottomEnd && g.RowHeights(r) == 0) ++r;
     return r >= bottomEnd ? ARow : r;
 }
 
 // These four may move the current cell, so that the step they ask for goes the right way.
-int TExtStringGrid::FirstVisibleRow()
+int TExtGridEditing::FirstVisibleRow()
 {
-    if (RowHeights(FixedRows()) != 0) return FixedRows();
-    SetRow(FixedRows());
-    return NextVisibleRow(FixedRows() + 1);
+    TExtStringGrid& g = Grid();
+    if (g.RowHeights(g.FixedRows()) != 0) return g.FixedRows();
+    g.SetRow(g.FixedRows());
+    return NextVisibleRow(g.FixedRows() + 1);
 }
 
-int TExtStringGrid::FirstVisibleCol()
+int TExtGridEditing::FirstVisibleCol()
 {
-    if (ColWidths(FixedCols()) != 0) return FixedCols();
-    SetCol(FixedCols());
-    return NextVisibleCol(FixedCols() + 1);
+    TExtStringGrid& g = Grid();
+    if (g.ColWidths(g.FixedCols()) != 0) return g.FixedCols();
+    g.SetCol(g.FixedCols());
+    return NextVisibleCol(g.FixedCols() + 1);
 }
 
-int TExtStringGrid::LastVisibleRow()
+int TExtGridEditing::LastVisibleRow()
 {
-    const int last = RowCount() - FixedFooters() - 1;
-    if (RowHeights(last) != 0) return last;
-    SetRow(last);
+    TExtStringGrid& g = Grid();
+    const int last = g.RowCount() - g.FixedFooters() - 1;
+    if (g.RowHeights(last) != 0) return last;
+    g.SetRow(last);
     return NextVisibleRow(last - 1);
 }
 
-int TExtStringGrid::LastVisibleCol()
+int TExtGridEditing::LastVisibleCol()
 {
-    const int last = ColCount() - FixedRightCols() - 1;
-    if (ColWidths(last) != 0) return last;
-    SetCol(last);
+    TExtStringGrid& g = Grid();
+    const int last = g.ColCount() - g.FixedRightCols() - 1;
+    if (g.ColWidths(last) != 0) return last;
+    g.SetCol(last);
     return NextVisibleCol(last - 1);
 }
 
-bool TExtStringGrid::IsLastNormalRow() { return Row() + 1 == RowCount() - FixedFooters(); }
+bool TExtGridEditing::IsLastNormalRow()
+{
+    TExtStringGrid& g = Grid();
+    return g.Row() + 1 == g.RowCount() - g.FixedFooters();
+}
 
 // The new row is emptied by raw writes, so nothing stored under its index before (a row
 // that was shrunk away) comes back.
-void TExtStringGrid::AppendRowOnArrowDown()
+void TExtGridEditing::AppendRowOnArrowDown()
 {
+    TExtStringGrid& g = Grid();
     bool allow = true;
-    if (OnCanAddRow) OnCanAddRow(this, allow);
+    if (g.OnCanAddRow) g.OnCanAddRow(&g, allow);
     if (!allow) return;
-    AddRow();
-    const int newRow = RowCount() - FixedFooters() - 1;
-    for (int c = 0; c < TotalColCount(); ++c) {
-        SetGridCell(c, newRow, std::string());
-        SetCellPropsDirect(c, newRow, nullptr);
+    g.AddRow();
+    const int newRow = g.RowCount() - g.FixedFooters() - 1;
+    for (int c = 0; c < g.TotalColCount(); ++c) {
+        g.SetGridCell(c, newRow, std::string());
+        g.SetCellPropsDirect(c, newRow, nullptr);
     }
-    if (FixedFooters() > 0) SetRow(Row() + 1);
-    if (OnAutoAddRow) OnAutoAddRow(this, RowCount() - FixedFooters() - 1);
+    if (g.FixedFooters() > 0) g.SetRow(g.Row() + 1);
+    if (g.OnAutoAddRow) g.OnAutoAddRow(&g, g.RowCount() - g.FixedFooters() - 1);
 }
 
-bool TExtStringGrid::NextAdvanceCell(int& ACol, int& ARow)
+bool TExtGridEditing::NextAdvanceCell(int& ACol, int& ARow)
 {
-    const TAdvanceDirection dir = Navigation().AdvanceDirection();
+    TExtStringGrid& g = Grid();
+    const TAdvanceDirection dir = g.Navigation().AdvanceDirection();
     const bool byRow = dir == adLeftRight || dir == adLeftRightInRow;
     const bool stay = dir == adLeftRightInRow || dir == adTopBottomInCol;
-    const int lastCol = ColCount() - FixedRightCols() - 1;
-    const int lastRow = RowCount() - FixedFooters() - 1;
+    const int lastCol = g.ColCount() - g.FixedRightCols() - 1;
+    const int lastRow = g.RowCount() - g.FixedFooters() - 1;
     int c = ACol;
     int r = ARow;
     while (!(c >= lastCol && r >= lastRow)) {
@@ -149,7 +167,7 @@ bool TExtStringGrid::NextAdvanceCell(int& ACol, int& ARow)
             ++inner;
         } else {
             if (stay) return false;
-            inner = byRow ? FixedCols() : FixedRows();
+            inner = byRow ? g.FixedCols() : g.FixedRows();
             ++outer;
         }
         if (IsSelectableCell(c, r)) {
@@ -265,61 +283,62 @@ bool TExtGridEditingPart::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool
 // Moves from (ACol, ARow) to the next cell the user may edit: read-only cells are skipped
 // (AdvanceSkipReadOnlyCells), OnAutoAdvance may redirect or refuse and OnCellChanging may
 // refuse; with Show and AutoEdit (and AdvanceAutoEdit) the new cell's editor opens.
-void TExtStringGrid::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bool Forward, bool AutoEdit,
+void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bool Forward, bool AutoEdit,
                                  bool Force)
 {
-    if (EditingPart().FNoAutoAdvance) {
-        EditingPart().FNoAutoAdvance = false;
+    TExtStringGrid& g = Grid();
+    if (g.EditingPart().FNoAutoAdvance) {
+        g.EditingPart().FNoAutoAdvance = false;
         return;
     }
-    if (!Force && !Navigation().AdvanceOnEnter()) return;
-    if (MouseActions().RangeSelectAndEdit() && (Options() & ui::goEditing) == 0) SetOptions(Options() | ui::goEditing);
+    if (!Force && !g.Navigation().AdvanceOnEnter()) return;
+    if (g.MouseActions().RangeSelectAndEdit() && (g.Options() & ui::goEditing) == 0) g.SetOptions(g.Options() | ui::goEditing);
     if (!Repeat) {
-        EditingPart().FAECol = ACol;
-        EditingPart().FAERow = ARow;
+        g.EditingPart().FAECol = ACol;
+        g.EditingPart().FAERow = ARow;
     }
-    const int c0 = Col();
-    const int r0 = Row();
-    EditingPart().FStartEditChar = 0;
+    const int c0 = g.Col();
+    const int r0 = g.Row();
+    g.EditingPart().FStartEditChar = 0;
     int col = ACol;
     int row = ARow;
     // Each pass looks one cell further; the guard ends a walk that came round to its start.
-    const long long maxSteps = static_cast<long long>(ColCount()) * RowCount() + 2;
+    const long long maxSteps = static_cast<long long>(g.ColCount()) * g.RowCount() + 2;
     for (long long step = 0; step < maxSteps; ++step) {
         bool stop = false;
-        if (!EditingPart().AdvanceTarget(col, row, Forward, stop)) return;
-        if (step > 0 && col == EditingPart().FAECol && row == EditingPart().FAERow) return;
-        if (col >= ColCount() || row >= RowCount()) return;
+        if (!g.EditingPart().AdvanceTarget(col, row, Forward, stop)) return;
+        if (step > 0 && col == g.EditingPart().FAECol && row == g.EditingPart().FAERow) return;
+        if (col >= g.ColCount() || row >= g.RowCount()) return;
         // A hidden (zero-sized) cell is passed over like a read-only one.
-        bool canGo = !IsFixed(col, row) && ColWidths(col) != 0 && RowHeights(row) != 0;
-        if (canGo) IsEditableCell(RealColIndex(col), row, canGo);
+        bool canGo = !g.IsFixed(col, row) && g.ColWidths(col) != 0 && g.RowHeights(row) != 0;
+        if (canGo) g.IsEditableCell(g.RealColIndex(col), row, canGo);
         if (canGo) {
             bool allow = true;
             int newRow = row;
             int newCol = col;
-            if (OnAutoAdvance) OnAutoAdvance(this, EditingPart().FAERow, EditingPart().FAECol, newRow, newCol, allow);
-            if (allow && OnCellChanging)
-                OnCellChanging(this, EditingPart().FAERow, EditingPart().FAECol, newRow, newCol, allow);
+            if (g.OnAutoAdvance) g.OnAutoAdvance(&g, g.EditingPart().FAERow, g.EditingPart().FAECol, newRow, newCol, allow);
+            if (allow && g.OnCellChanging)
+                g.OnCellChanging(&g, g.EditingPart().FAERow, g.EditingPart().FAECol, newRow, newCol, allow);
             if (!allow) return;
             // OnCellChanging has had its say; the move fires the column and row events.
-            EditingPart().FDisableChange = true;
-            MoveColRow(newCol, newRow, true, true);
-            EditingPart().FDisableChange = false;
+            g.EditingPart().FDisableChange = true;
+            g.MoveColRow(newCol, newRow, true, true);
+            g.EditingPart().FDisableChange = false;
             break;
         }
-        if (!Navigation().AdvanceOnEnterLoop()) {
+        if (!g.Navigation().AdvanceOnEnterLoop()) {
             int nc = col;
             int nr = row;
             if (!NextAdvanceCell(nc, nr)) return;
         }
-        if (!Navigation().AdvanceSkipReadOnlyCells()) {
-            MoveColRow(col, row, true, true);
+        if (!g.Navigation().AdvanceSkipReadOnlyCells()) {
+            g.MoveColRow(col, row, true, true);
             break;
         }
     }
-    if (!Show || (Col() == c0 && Row() == r0)) return;
-    if (HasCellControl(Col(), Row())) return;
-    if (AutoEdit && Navigation().AdvanceAutoEdit() && IsEditable(Col(), Row())) ShowInplaceEdit();
+    if (!Show || (g.Col() == c0 && g.Row() == r0)) return;
+    if (g.HasCellControl(g.Col(), g.Row())) return;
+    if (AutoEdit && g.Navigation().AdvanceAutoEdit() && IsEditable(g.Col(), g.Row())) ShowInplaceEdit();
 }
 
 // --- Tab
@@ -388,23 +407,24 @@ void TExtGridEditingPart::TabStep(int& ACol, int& ARow, bool Backward, bool& Han
 // (TabAdvanceDirection adLeftRight) or down the column, with the row-change events, a row
 // appended at the end with AdvanceInsert, or the focus handed to the next control with
 // TabToNextAtEnd (answered false).
-bool TExtStringGrid::NavigateFromEditor(bool Backward)
+bool TExtGridEditing::NavigateFromEditor(bool Backward)
 {
-    TExtGridEditingPart& editing = EditingPart();
-    if (Navigation().AlwaysEdit()) HideInplaceEdit();
-    if (OnKeyDown) {
+    TExtStringGrid& g = Grid();
+    TExtGridEditingPart& editing = g.EditingPart();
+    if (g.Navigation().AlwaysEdit()) HideInplaceEdit();
+    if (g.OnKeyDown) {
         ui::WORD key = ui::VK_TAB;
-        OnKeyDown(this, key, Backward ? ui::TShiftState{ui::ssShift} : ui::TShiftState{0});
+        g.OnKeyDown(&g, key, Backward ? ui::TShiftState{ui::ssShift} : ui::TShiftState{0});
         if (key != ui::VK_TAB) return true;
     }
-    if (Col() == editing.FLastTabCol && Row() == editing.FLastTabRow) return true;
-    if (Col() < 0 || Row() < 0 || Col() >= ColCount() || Row() >= RowCount()) return true;
+    if (g.Col() == editing.FLastTabCol && g.Row() == editing.FLastTabRow) return true;
+    if (g.Col() < 0 || g.Row() < 0 || g.Col() >= g.ColCount() || g.Row() >= g.RowCount()) return true;
     const bool outer = editing.FLastTabCol < 0;
-    const int startCol = Col();
-    const int startRow = Row();
+    const int startCol = g.Col();
+    const int startRow = g.Row();
     bool result = true;
-    const int lastCol = ColCount() - VisibleFixedRightCols() - 1;
-    const int lastRow = RowCount() - FixedFooters() - 1;
+    const int lastCol = g.ColCount() - VisibleFixedRightCols() - 1;
+    const int lastRow = g.RowCount() - g.FixedFooters() - 1;
     if (outer) {
         editing.FLastTabCol = startCol;
         editing.FLastTabRow = startRow;
@@ -419,34 +439,34 @@ bool TExtStringGrid::NavigateFromEditor(bool Backward)
             editing.TabStep(c, r, Backward, handOver);
             if (c == startCol && r == startRow) break;
             // Zero-width columns and zero-height rows are hidden: Tab never lands on them.
-            if (!IsBaseCell(c, r) || ColWidths(c) == 0 || RowHeights(r) == 0) continue;
-            if ((Options() & ui::goEditing) != 0 || FEditDisable ? IsEditable(c, r) : IsSelectableCell(c, r)) found = true;
-            if (handOver && Navigation().TabToNextAtEnd()) break;
+            if (!g.IsBaseCell(c, r) || g.ColWidths(c) == 0 || g.RowHeights(r) == 0) continue;
+            if ((g.Options() & ui::goEditing) != 0 || g.FEditDisable ? IsEditable(c, r) : IsSelectableCell(c, r)) found = true;
+            if (handOver && g.Navigation().TabToNextAtEnd()) break;
         }
         if (found || handOver) {
             bool allow = true;
-            if (r != Row() && OnRowChanging) OnRowChanging(this, Row(), r, allow);
-            if ((r != Row() || c != Col()) && OnCellChanging) OnCellChanging(this, Row(), Col(), r, c, allow);
-            if (c != Col() && OnColChanging) OnColChanging(this, Col(), c, allow);
+            if (r != g.Row() && g.OnRowChanging) g.OnRowChanging(&g, g.Row(), r, allow);
+            if ((r != g.Row() || c != g.Col()) && g.OnCellChanging) g.OnCellChanging(&g, g.Row(), g.Col(), r, c, allow);
+            if (c != g.Col() && g.OnColChanging) g.OnColChanging(&g, g.Col(), c, allow);
             if (allow) {
                 editing.FBlockCellChanging = true;
-                MoveColRow(c, r, true, true);
+                g.MoveColRow(c, r, true, true);
                 editing.FBlockCellChanging = false;
             }
         }
-        if (handOver && Navigation().TabToNextAtEnd() && Parent() != nullptr && Parent()->HandleAllocated()) {
-            ui::PostMessage(Parent()->Handle(), ui::WM_KEYDOWN, ui::VK_TAB, 0);
+        if (handOver && g.Navigation().TabToNextAtEnd() && g.Parent() != nullptr && g.Parent()->HandleAllocated()) {
+            ui::PostMessage(g.Parent()->Handle(), ui::WM_KEYDOWN, ui::VK_TAB, 0);
             result = false;
         }
-        if (result && (Col() != startCol || Row() != startRow) && Navigation().AdvanceAutoEdit() &&
-            (Options() & ui::goEditing) != 0 && !HasCellControl(Col(), Row()))
+        if (result && (g.Col() != startCol || g.Row() != startRow) && g.Navigation().AdvanceAutoEdit() &&
+            (g.Options() & ui::goEditing) != 0 && !g.HasCellControl(g.Col(), g.Row()))
             ShowInplaceEdit();
     } catch (...) {
         if (outer) editing.FLastTabCol = editing.FLastTabRow = -1;
         throw;
     }
     if (outer) editing.FLastTabCol = editing.FLastTabRow = -1;
-    if (Navigation().AlwaysEdit() && CanFocus()) SetFocus();
+    if (g.Navigation().AlwaysEdit() && g.CanFocus()) g.SetFocus();
     return result;
 }
 

@@ -120,8 +120,9 @@ void TExtGridPointerPart::ControlClick(int ACol, int ARow, const TAnchorHit& Hit
 
 // A cell's links are never given to a shell: "CELL://" references jump inside the grid,
 // and only web, mail and file links reach the desktop opener, as one argument.
-void TExtStringGrid::OpenAnchor(const std::string& Anchor)
+void TExtGridMouse::OpenAnchor(const std::string& Anchor)
 {
+    TExtStringGrid& g = Grid();
     const std::string upper = rtl::UpperCase(Anchor);
     const std::size_t at = upper.find("CELL://");
     if (at == std::string::npos) {
@@ -130,13 +131,13 @@ void TExtStringGrid::OpenAnchor(const std::string& Anchor)
     }
     rtl::TPoint cell{-1, -1};
     if (!ParseRowColReference(std::string_view(Anchor).substr(at + 7), cell)) return;
-    if (cell.X < 0 || cell.Y < 0 || cell.X >= ColCount() || cell.Y >= RowCount()) return;
-    MoveColRow(cell.X, cell.Y, true, false);
+    if (cell.X < 0 || cell.Y < 0 || cell.X >= g.ColCount() || cell.Y >= g.RowCount()) return;
+    g.MoveColRow(cell.X, cell.Y, true, false);
     // The cell is brought to the middle of the view.
-    const int rows = std::max(1, VisibleRowCount());
-    const int cols = std::max(1, VisibleColCount());
-    SetTopRow(std::clamp(cell.Y - rows / 2, FixedRows(), std::max(FixedRows(), RowCount() - rows)));
-    SetLeftCol(std::clamp(cell.X - cols / 2, FixedCols(), std::max(FixedCols(), ColCount() - cols)));
+    const int rows = std::max(1, g.VisibleRowCount());
+    const int cols = std::max(1, g.VisibleColCount());
+    g.SetTopRow(std::clamp(cell.Y - rows / 2, g.FixedRows(), std::max(g.FixedRows(), g.RowCount() - rows)));
+    g.SetLeftCol(std::clamp(cell.X - cols / 2, g.FixedCols(), std::max(g.FixedCols(), g.ColCount() - cols)));
 }
 
 }  // namespace grid

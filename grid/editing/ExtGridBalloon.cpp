@@ -55,35 +55,38 @@ void TExtStringGrid::CreateServicesObjects()
     FOptions->Balloon->OnEnableChange = [this](TSender) { BalloonSettingsChanged(*this); };
 }
 
-ui::HWND TExtStringGrid::BalloonToolTip() const
+ui::HWND TExtGridChrome::BalloonToolTip() const
 {
-    return FBalloonPart != nullptr && BalloonPart().ToolTip != nullptr ? BalloonPart().ToolTip->Handle() : 0;
+    const TExtStringGrid& g = Grid();
+    return g.FBalloonPart != nullptr && g.BalloonPart().ToolTip != nullptr ? g.BalloonPart().ToolTip->Handle() : 0;
 }
 
-rtl::TPoint TExtStringGrid::LastBalloonPos() const
+rtl::TPoint TExtGridChrome::LastBalloonPos() const
 {
-    return FBalloonPart != nullptr ? BalloonPart().LastBalloonPos : rtl::TPoint{-1, -1};
+    const TExtStringGrid& g = Grid();
+    return g.FBalloonPart != nullptr ? g.BalloonPart().LastBalloonPos : rtl::TPoint{-1, -1};
 }
 
 // --- the tooltip window
 
-void TExtStringGrid::BalloonInit()
+void TExtGridChrome::BalloonInit()
 {
-    TBalloonSettings& b = Balloon();
-    if (b.BalloonCreated() || FBalloonPart == nullptr) return;
-    std::unique_ptr<ui::TToolTipWindow>& toolTip = BalloonPart().ToolTip;
-    toolTip = std::make_unique<ui::TToolTipWindow>(Handle(), BalloonStyle);
+    TExtStringGrid& g = Grid();
+    TBalloonSettings& b = g.Balloon();
+    if (b.BalloonCreated() || g.FBalloonPart == nullptr) return;
+    std::unique_ptr<ui::TToolTipWindow>& toolTip = g.BalloonPart().ToolTip;
+    toolTip = std::make_unique<ui::TToolTipWindow>(g.Handle(), BalloonStyle);
     const ui::HWND tip = toolTip->Handle();
     ui::SetWindowPos(tip, ui::HWND_TOPMOST, 0, 0, 0, 0, ui::SWP_NOACTIVATE | ui::SWP_NOMOVE | ui::SWP_NOSIZE);
     // The grid's window (its handle exists from construction on) is the one tool; its
     // text is asked for each time the balloon shows.
     rtl::TRect client;
-    if (ui::GetClientRect(Handle(), client)) {
+    if (ui::GetClientRect(g.Handle(), client)) {
         ui::TToolInfo info;
         info.cbSize = 48;
         info.uFlags = ui::TTF_IDISHWND | ui::TTF_SUBCLASS;
-        info.hwnd = Handle();
-        info.uId = static_cast<std::uintptr_t>(Handle());
+        info.hwnd = g.Handle();
+        info.uId = static_cast<std::uintptr_t>(g.Handle());
         info.rect = client;
         info.lpszText = ui::LPSTR_TEXTCALLBACK;
         ui::SendMessage(tip, ui::TTM_ADDTOOL, 0, reinterpret_cast<ui::LPARAM>(&info));
@@ -102,13 +105,14 @@ void TExtStringGrid::BalloonInit()
     b.SetBalloonCreated(true);
 }
 
-void TExtStringGrid::BalloonDone()
+void TExtGridChrome::BalloonDone()
 {
-    TBalloonSettings& b = Balloon();
+    TExtStringGrid& g = Grid();
+    TBalloonSettings& b = g.Balloon();
     if (!b.BalloonCreated()) return;
-    if (FBalloonPart != nullptr && BalloonPart().ToolTip != nullptr) {
-        BalloonPart().ToolTip->DestroyHandle();
-        BalloonPart().ToolTip.reset();
+    if (g.FBalloonPart != nullptr && g.BalloonPart().ToolTip != nullptr) {
+        g.BalloonPart().ToolTip->DestroyHandle();
+        g.BalloonPart().ToolTip.reset();
     }
     b.SetBalloonCreated(false);
 }
@@ -203,11 +207,12 @@ void TExtStringGrid::WMNotify(ui::TMessage& Message)
 
 // --- hover highlight of fixed cells
 
-bool TExtStringGrid::IsHoverFixedCell(int ACol, int ARow)
+bool TExtGridLook::IsHoverFixedCell(int ACol, int ARow)
 {
-    const THoverFixedCells h = HoverFixedCells();
-    if (ACol >= 0 && ACol < FixedCols() && (h == hfAll || h == hfFixedColumns)) return true;
-    return ARow >= 0 && ARow < FixedRows() && (h == hfAll || h == hfFixedRows);
+    TExtStringGrid& g = Grid();
+    const THoverFixedCells h = g.HoverFixedCells();
+    if (ACol >= 0 && ACol < g.FixedCols() && (h == hfAll || h == hfFixedColumns)) return true;
+    return ARow >= 0 && ARow < g.FixedRows() && (h == hfAll || h == hfFixedRows);
 }
 
 }  // namespace grid

@@ -40,16 +40,17 @@ bool TExtGridPointerPart::CellHintMessage(ui::TMessage& Message)
     return true;
 }
 
-void TExtStringGrid::GetCellHintText(std::string& HintStr, bool& CanShow, ui::THintInfo& HintInfo)
+void TExtGridMouse::GetCellHintText(std::string& HintStr, bool& CanShow, ui::THintInfo& HintInfo)
 {
+    TExtStringGrid& g = Grid();
     CanShow = true;
     int c = -1;
     int r = -1;
-    MouseToCell(HintInfo.CursorPos.X, HintInfo.CursorPos.Y, c, r);
-    if (ControlLook().HintMaxWidth() > 0) HintInfo.HintMaxWidth = ControlLook().HintMaxWidth();
-    HintFontName() = Font().Name();
-    if (c >= 0 && r >= 0 && c < ColCount() && r < RowCount()) PointerPart().CellHintAt(c, r, HintStr, HintInfo);
-    HintInfo.HintColor = HintColor();
+    g.MouseToCell(HintInfo.CursorPos.X, HintInfo.CursorPos.Y, c, r);
+    if (g.ControlLook().HintMaxWidth() > 0) HintInfo.HintMaxWidth = g.ControlLook().HintMaxWidth();
+    HintFontName() = g.Font().Name();
+    if (c >= 0 && r >= 0 && c < g.ColCount() && r < g.RowCount()) g.PointerPart().CellHintAt(c, r, HintStr, HintInfo);
+    HintInfo.HintColor = g.HintColor();
 }
 
 // Steps of a cell's hint; each later kind replaces the text of an earlier one: comment,

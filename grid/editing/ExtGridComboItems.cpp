@@ -5,16 +5,16 @@
 
 namespace grid {
 
-void TExtStringGrid::ClearComboString() { EditCombo()->Items().Clear(); }
+void TExtGridEditing::ClearComboString() { EditCombo()->Items().Clear(); }
 
-void TExtStringGrid::AddComboString(const std::string& S) { EditCombo()->Items().Add(S); }
+void TExtGridEditing::AddComboString(const std::string& S) { EditCombo()->Items().Add(S); }
 
-void TExtStringGrid::AddComboStringObject(const std::string& S, rtl::TObject* AObject)
+void TExtGridEditing::AddComboStringObject(const std::string& S, rtl::TObject* AObject)
 {
     EditCombo()->Items().AddObject(S, AObject);
 }
 
-bool TExtStringGrid::RemoveComboString(const std::string& S)
+bool TExtGridEditing::RemoveComboString(const std::string& S)
 {
     rtl::TStrings& items = EditCombo()->Items();
     const int i = items.IndexOf(S);
@@ -23,20 +23,22 @@ bool TExtStringGrid::RemoveComboString(const std::string& S)
     return true;
 }
 
-int TExtStringGrid::GetComboCount() { return EditCombo()->Items().Count(); }
+int TExtGridEditing::GetComboCount() { return EditCombo()->Items().Count(); }
 
 // OnGetEditorProp may fill the list for the cell first.
-int TExtStringGrid::GetComboIndex(int ACol, int ARow)
+int TExtGridEditing::GetComboIndex(int ACol, int ARow)
 {
-    GetEditorProp(ACol, ARow, nullptr);
-    return EditCombo()->Items().IndexOf(GetCellEx(ACol, ARow));
+    TExtStringGrid& g = Grid();
+    g.GetEditorProp(ACol, ARow, nullptr);
+    return EditCombo()->Items().IndexOf(g.GetCellEx(ACol, ARow));
 }
 
 // An index outside the list raises the list's index error.
-void TExtStringGrid::SetComboIndex(int ACol, int ARow, int Value)
+void TExtGridEditing::SetComboIndex(int ACol, int ARow, int Value)
 {
-    GetEditorProp(ACol, ARow, nullptr);
-    SetCellEx(ACol, ARow, EditCombo()->Items().Get(Value));
+    TExtStringGrid& g = Grid();
+    g.GetEditorProp(ACol, ARow, nullptr);
+    g.SetCellEx(ACol, ARow, EditCombo()->Items().Get(Value));
 }
 
 }  // namespace grid

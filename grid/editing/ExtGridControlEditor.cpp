@@ -23,22 +23,23 @@ bool IsEditType(const std::string& type) { return type == "EDIT" || type == "PAS
 
 }  // namespace
 
-void TExtStringGrid::ShowControlEditor(const std::string& CellText, const std::string& CtrlType, int ARow, int ACol,
+void TExtGridEditing::ShowControlEditor(const std::string& CellText, const std::string& CtrlType, int ARow, int ACol,
                                        int DisplCol, const rtl::TRect& R, const std::string& CtrlValue,
                                        const std::string& CtrlID)
 {
+    TExtStringGrid& g = Grid();
     const std::string type = rtl::UpperCase(CtrlType);
     if (!IsEditType(type) && type != "COMBO") return;
-    EditingPart().FCtrlXY = {ACol, ARow};
-    EditingPart().FCtrlID = CtrlID;
-    EditingPart().FCtrlType = type;
-    EditingPart().FCtrlEditing = true;
+    g.EditingPart().FCtrlXY = {ACol, ARow};
+    g.EditingPart().FCtrlID = CtrlID;
+    g.EditingPart().FCtrlType = type;
+    g.EditingPart().FCtrlEditing = true;
     const int maxLen = GetControlTagMaxLen(CellText, CtrlID);
     if (IsEditType(type)) {
         TControlEdit& edit = *EditControlEdit();
         edit.SetPasswordChar(type == "PASSWORD" ? U'*' : 0);
         edit.SetEditMask(type == "MASK" ? GetControlTagProp(CellText, CtrlID) : std::string());
-        edit.OnExit = [this](rtl::TObject* Sender) { ControlEditDone(Sender); };
+        edit.OnExit = [&g](rtl::TObject* Sender) { g.ControlEditDone(Sender); };
         edit.SetText(CtrlValue);
         edit.SetBorderThickness(0);
         edit.SetBounds(R.Left + EditInsetLeft, R.Top + EditTop, R.Right - R.Left - EditWidthLoss, EditHeight);
@@ -49,23 +50,23 @@ void TExtStringGrid::ShowControlEditor(const std::string& CellText, const std::s
         return;
     }
     TControlCombo& combo = *ComboControl();
-    combo.SetIsWinXP(FIsWinXP);
+    combo.SetIsWinXP(g.FIsWinXP);
     combo.SetFlat(false);
-    combo.OnSelect = [this](rtl::TObject* Sender) { ControlComboSelect(Sender); };
+    combo.OnSelect = [&g](rtl::TObject* Sender) { g.ControlComboSelect(Sender); };
     std::vector<std::string> values;
     bool edit = true;
     int dropCount = DefaultComboDropCount;
-    if (OnControlComboList) OnControlComboList(this, ARow, DisplCol, CtrlID, type, CtrlValue, values, edit, dropCount);
+    if (g.OnControlComboList) g.OnControlComboList(&g, ARow, DisplCol, CtrlID, type, CtrlValue, values, edit, dropCount);
     combo.SetStyle(edit ? ui::csDropDown : ui::csDropDownList);
     combo.Items().Clear();
     for (const std::string& v : values) combo.Items().Add(v);
     combo.SetItemIndex(combo.Items().IndexOf(CtrlValue));
     combo.SetText(CtrlValue);
     combo.SetDropDownCount(dropCount);
-    combo.OnClosedUp = [this](rtl::TObject* Sender) { ControlEditDone(Sender); };
+    combo.OnClosedUp = [&g](rtl::TObject* Sender) { g.ControlEditDone(Sender); };
     // Leaving the combo without opening its list (Tab, Enter, a click elsewhere) stores the
     // text as well: otherwise what was typed would be lost with the combo left open.
-    combo.OnExit = [this](rtl::TObject* Sender) { ControlEditDone(Sender); };
+    combo.OnExit = [&g](rtl::TObject* Sender) { g.ControlEditDone(Sender); };
     combo.SetBounds(R.Left - 1, R.Top + ComboTop, R.Right - R.Left, combo.Height());
     combo.SetMaxLength(maxLen);
     combo.SetVisible(true);
@@ -74,44 +75,47 @@ void TExtStringGrid::ShowControlEditor(const std::string& CellText, const std::s
     combo.SetDroppedDown(true);
 }
 
-void TExtStringGrid::ControlEditDone(rtl::TObject*)
+void TExtGridEditing::ControlEditDone(rtl::TObject*)
 {
-    TExtGridEditingPart& editing = EditingPart();
+    TExtStringGrid& g = Grid();
+    TExtGridEditingPart& editing = g.EditingPart();
     if (!editing.FCtrlEditing) return;
     editing.FCtrlEditing = false;
     const bool combo = editing.FCtrlType == "COMBO";
     ui::TWinControl& editor = combo ? static_cast<ui::TWinControl&>(*ComboControl())
                                     : static_cast<ui::TWinControl&>(*EditControlEdit());
     const std::string value = combo ? ComboControl()->Text() : EditControlEdit()->Text();
-    const int displCol = DisplColIndex(editing.FCtrlXY.X);
-    std::string text = GetCellEx(displCol, editing.FCtrlXY.Y);
-    if (SetControlTagValue(text, editing.FCtrlID, value)) SetCellEx(displCol, editing.FCtrlXY.Y, text);
+    const int displCol = g.DisplColIndex(editing.FCtrlXY.X);
+    std::string text = g.GetCellEx(displCol, editing.FCtrlXY.Y);
+    if (SetControlTagValue(text, editing.FCtrlID, value)) g.SetCellEx(displCol, editing.FCtrlXY.Y, text);
     // Hiding the focused editor hands the focus to the grid, not to the next control.
-    if (editor.Focused() && CanFocus()) SetFocus();
+    if (editor.Focused() && g.CanFocus()) g.SetFocus();
     editor.SetVisible(false);
     const std::string type = editing.FCtrlType;
-    if (OnControlEditDone) OnControlEditDone(this, editing.FCtrlXY.Y, editing.FCtrlXY.X, editing.FCtrlID, type, value);
+    if (g.OnControlEditDone) g.OnControlEditDone(&g, editing.FCtrlXY.Y, editing.FCtrlXY.X, editing.FCtrlID, type, value);
     editing.FCtrlType.clear();
 }
 
-void TExtStringGrid::ControlComboSelect(rtl::TObject*)
+void TExtGridEditing::ControlComboSelect(rtl::TObject*)
 {
-    if (!OnControlComboSelect) return;
+    TExtStringGrid& g = Grid();
+    if (!g.OnControlComboSelect) return;
     TControlCombo& combo = *ComboControl();
     const int i = combo.ItemIndex();
-    OnControlComboSelect(this, EditingPart().FCtrlXY.Y, EditingPart().FCtrlXY.X, i, EditingPart().FCtrlID,
+    g.OnControlComboSelect(&g, g.EditingPart().FCtrlXY.Y, g.EditingPart().FCtrlXY.X, i, g.EditingPart().FCtrlID,
                          i >= 0 ? combo.Items().Get(i) : combo.Text());
 }
 
-void TExtStringGrid::EditNextCellControl(int ACol, int ARow, const std::string& ControlID)
+void TExtGridEditing::EditNextCellControl(int ACol, int ARow, const std::string& ControlID)
 {
+    TExtStringGrid& g = Grid();
     TAnchorHit hit;
-    hit.CtrlID = NextEditableControlTagID(GetCellEx(ACol, ARow), ControlID);
-    if (hit.CtrlID.empty() || !PointerPart().HtmlHitTest(ACol, ARow, -1, -1, hit)) {
-        if (CanFocus()) SetFocus();
+    hit.CtrlID = NextEditableControlTagID(g.GetCellEx(ACol, ARow), ControlID);
+    if (hit.CtrlID.empty() || !g.PointerPart().HtmlHitTest(ACol, ARow, -1, -1, hit)) {
+        if (g.CanFocus()) g.SetFocus();
         return;
     }
-    ShowControlEditor(GetCellEx(ACol, ARow), hit.CtrlType, ARow, RealColIndex(ACol), ACol, hit.CtrlRect,
+    ShowControlEditor(g.GetCellEx(ACol, ARow), hit.CtrlType, ARow, g.RealColIndex(ACol), ACol, hit.CtrlRect,
                       hit.CtrlValue, hit.CtrlID);
 }
 

@@ -15,32 +15,33 @@ void TExtGridPointerPart::StopDragScroll()
     FDragScrollDirections = 0;
 }
 
-void TExtStringGrid::DragScrollOver(rtl::TPoint Point, bool Leaving)
+void TExtGridMouse::DragScrollOver(rtl::TPoint Point, bool Leaving)
 {
-    const TDragScrollOptions& o = DragScrollOptions();
+    TExtStringGrid& g = Grid();
+    const TDragScrollOptions& o = g.DragScrollOptions();
     if (!o.Active() || Leaving) {
-        PointerPart().StopDragScroll();
+        g.PointerPart().StopDragScroll();
         return;
     }
-    const bool wasEmpty = PointerPart().FDragScrollDirections == 0;
+    const bool wasEmpty = g.PointerPart().FDragScrollDirections == 0;
     TDragScrollDirections d = 0;
     if (Point.Y < o.Margins().TopMargin()) d |= dsdUp;
-    else if (Point.Y > Height() - o.Margins().BottomMargin()) d |= dsdDown;
+    else if (Point.Y > g.Height() - o.Margins().BottomMargin()) d |= dsdDown;
     if (Point.X < o.Margins().LeftMargin()) d |= dsdLeft;
-    else if (Point.X > Width() - o.Margins().RightMargin()) d |= dsdRight;
+    else if (Point.X > g.Width() - o.Margins().RightMargin()) d |= dsdRight;
     if (d == 0) {
-        PointerPart().StopDragScroll();
+        g.PointerPart().StopDragScroll();
         return;
     }
-    PointerPart().FDragScrollDirections = d;
-    if (PointerPart().FDragScrollTimer == nullptr) {
-        PointerPart().FDragScrollTimer = new ui::TTimer(this);
-        PointerPart().FDragScrollTimer->SetEnabled(false);
-        PointerPart().FDragScrollTimer->OnTimer = [this](rtl::TObject*) { PointerPart().DragScrollTimer(); };
-        PointerPart().FDragScrollTimer->SetInterval(static_cast<unsigned>(std::max(1, o.Delays().InitialDelay())));
-        PointerPart().FDragScrollTimer->SetEnabled(true);
+    g.PointerPart().FDragScrollDirections = d;
+    if (g.PointerPart().FDragScrollTimer == nullptr) {
+        g.PointerPart().FDragScrollTimer = new ui::TTimer(&g);
+        g.PointerPart().FDragScrollTimer->SetEnabled(false);
+        g.PointerPart().FDragScrollTimer->OnTimer = [&g](rtl::TObject*) { g.PointerPart().DragScrollTimer(); };
+        g.PointerPart().FDragScrollTimer->SetInterval(static_cast<unsigned>(std::max(1, o.Delays().InitialDelay())));
+        g.PointerPart().FDragScrollTimer->SetEnabled(true);
     } else if (wasEmpty) {
-        PointerPart().FDragScrollTimer->SetInterval(static_cast<unsigned>(std::max(1, o.Delays().InitialDelay())));
+        g.PointerPart().FDragScrollTimer->SetInterval(static_cast<unsigned>(std::max(1, o.Delays().InitialDelay())));
     }
 }
 

@@ -28,22 +28,24 @@ const ui::UINT& GridEditShowMessage()
 
 // --- edit permission
 
-bool TExtStringGrid::IsEditable(int ACol, int ARow)
+bool TExtGridEditing::IsEditable(int ACol, int ARow)
 {
-    const bool editingOn = (Options() & ui::goEditing) != 0 || MouseActions().RangeSelectAndEdit() || FEditDisable;
+    TExtStringGrid& g = Grid();
+    const bool editingOn = (g.Options() & ui::goEditing) != 0 || g.MouseActions().RangeSelectAndEdit() || g.FEditDisable;
     if (!editingOn) return false;
     return IsEditableBaseCell(ACol, ARow);
 }
 
-bool TExtStringGrid::IsEditableBaseCell(int ACol, int ARow)
+bool TExtGridEditing::IsEditableBaseCell(int ACol, int ARow)
 {
+    TExtStringGrid& g = Grid();
     if (ACol < 0 || ARow < 0) return false;
-    const rtl::TPoint base = BaseCell(ACol, ARow);
+    const rtl::TPoint base = g.BaseCell(ACol, ARow);
     // A disabled row is shown but not edited.
-    if (UseEnabledRows() && !RowEnabled(base.Y)) return false;
+    if (g.UseEnabledRows() && !g.RowEnabled(base.Y)) return false;
     bool canEdit = true;
-    IsEditableCell(RealColIndex(base.X), base.Y, canEdit);
-    return canEdit && !IsFixed(base.X, base.Y);
+    g.IsEditableCell(g.RealColIndex(base.X), base.Y, canEdit);
+    return canEdit && !g.IsFixed(base.X, base.Y);
 }
 
 // --- opening the editor
@@ -100,10 +102,11 @@ std::string TExtStringGrid::GetEditText(int ACol, int ARow)
     return plain;
 }
 
-std::string TExtStringGrid::EditorTextToCell(int ACol, int ARow, const std::string& Text) const
+std::string TExtGridEditing::EditorTextToCell(int ACol, int ARow, const std::string& Text) const
 {
-    const rtl::TPoint base = BaseCell(ACol, ARow);
-    const TExtGridEditingPart::TTagsStrippedForEdit& stripped = EditingPart().FTagsStripped;
+    const TExtStringGrid& g = Grid();
+    const rtl::TPoint base = g.BaseCell(ACol, ARow);
+    const TExtGridEditingPart::TTagsStrippedForEdit& stripped = g.EditingPart().FTagsStripped;
     if (stripped.Col == base.X && stripped.Row == base.Y && Text == stripped.Plain) return stripped.Tagged;
     return Text;
 }
@@ -131,17 +134,18 @@ void TExtGridEditingPart::StoreEditorText()
 
 // The editor's text goes into the cell, the editor closes, and the pending edit is
 // validated at once: no route out of the editor skips validation.
-void TExtStringGrid::HideInplaceEdit()
+void TExtGridEditing::HideInplaceEdit()
 {
-    if (!EditorMode()) return;
-    if (SpecialEditorOpen()) {
-        HideSpecialEditor(Col(), Row());
+    TExtStringGrid& g = Grid();
+    if (!g.EditorMode()) return;
+    if (g.SpecialEditorOpen()) {
+        HideSpecialEditor(g.Col(), g.Row());
         return;
     }
     if (TExtInplaceEdit* edit = NormalEdit()) edit->HideInvalidEntryBalloon();
-    HideEditor();
-    FEditorMode = false;
-    EditingPart().ValidatePendingEdit();
+    g.HideEditor();
+    g.FEditorMode = false;
+    g.EditingPart().ValidatePendingEdit();
 }
 
 // The editor text is stored first, so the value checked is what the user typed.
@@ -234,9 +238,10 @@ void TExtGridEditingPart::RefuseValue(const std::string& Value, const std::strin
                     static_cast<ui::LPARAM>(FOldRow));
 }
 
-void TExtStringGrid::SetCurrentEditText(const std::string& Value)
+void TExtGridCellAccess::SetCurrentEditText(const std::string& Value)
 {
-    if (EditorMode() && InplaceEditor() != nullptr) InplaceEditor()->SetText(Value);
+    TExtStringGrid& g = Grid();
+    if (g.EditorMode() && g.InplaceEditor() != nullptr) g.InplaceEditor()->SetText(Value);
 }
 
 }  // namespace grid

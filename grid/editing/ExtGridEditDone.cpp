@@ -6,15 +6,16 @@
 
 namespace grid {
 
-void TExtStringGrid::PostEditMessage(int ACol, int ARow)
+void TExtGridEditing::PostEditMessage(int ACol, int ARow)
 {
-    const bool focusHelper = FocusHelper().Enabled();
-    if (focusHelper) HideFocusWindow();
-    if (OnEditingDone) OnEditingDone(this);
-    if (focusHelper) ShowFocusWindow(CellRect(Col(), Row()));
+    TExtStringGrid& g = Grid();
+    const bool focusHelper = g.FocusHelper().Enabled();
+    if (focusHelper) g.HideFocusWindow();
+    if (g.OnEditingDone) g.OnEditingDone(&g);
+    if (focusHelper) g.ShowFocusWindow(g.CellRect(g.Col(), g.Row()));
     HideInplaceEdit();
-    if (HandleAllocated())
-        ui::PostMessage(Handle(), ui::RegisterWindowMessage("GridEditDone"), static_cast<ui::WPARAM>(ACol),
+    if (g.HandleAllocated())
+        ui::PostMessage(g.Handle(), ui::RegisterWindowMessage("GridEditDone"), static_cast<ui::WPARAM>(ACol),
                         static_cast<ui::LPARAM>(ARow));
 }
 

@@ -183,21 +183,23 @@ void TEditLink::FormExit(rtl::TObject* Sender)
 
 // --- the grid's side
 
-void TExtStringGrid::SetEditLink(TEditLink* Value)
+void TExtGridEditing::SetEditLink(TEditLink* Value)
 {
-    LinkComponent(FEditLinkComponent, Value);
-    FEditLink = Value;
+    TExtStringGrid& g = Grid();
+    g.LinkComponent(g.FEditLinkComponent, Value);
+    g.FEditLink = Value;
 }
 
 // With goTabs the control wants arrows, Tab and characters without asking it; every other
 // message goes to the control's own window procedure.
-void TExtStringGrid::EditLinkControlWndProc(ui::TMessage& Message)
+void TExtGridEditing::EditLinkControlWndProc(ui::TMessage& Message)
 {
-    if (Message.Msg == ui::WM_GETDLGCODE && (Options() & ui::goTabs) != 0) {
+    TExtStringGrid& g = Grid();
+    if (Message.Msg == ui::WM_GETDLGCODE && (g.Options() & ui::goTabs) != 0) {
         Message.Result |= ui::DLGC_WANTARROWS | ui::DLGC_WANTTAB | ui::DLGC_WANTCHARS;
         return;
     }
-    if (FEditLinkSavedWndProc) FEditLinkSavedWndProc(Message);
+    if (g.FEditLinkSavedWndProc) g.FEditLinkSavedWndProc(Message);
 }
 
 namespace {
@@ -222,34 +224,35 @@ ui::TForm& PopupFormFor(TExtStringGrid& grid, TEditLink& link, const rtl::TRect&
 
 }  // namespace
 
-void TExtStringGrid::ShowEditLink(int ACol, int ARow)
+void TExtGridEditing::ShowEditLink(int ACol, int ARow)
 {
-    TExtGridEditingPart& editing = EditingPart();
-    if (FEditLink == nullptr) return;
-    TEditLink& link = *FEditLink;
+    TExtStringGrid& g = Grid();
+    TExtGridEditingPart& editing = g.EditingPart();
+    if (g.FEditLink == nullptr) return;
+    TEditLink& link = *g.FEditLink;
     editing.FEditing = true;
-    FSpecialEditor = true;
-    SetCellCache(GetCellEx(ACol, ARow));
+    g.FSpecialEditor = true;
+    SetCellCache(g.GetCellEx(ACol, ARow));
     SaveOldCellValue(ACol, ARow);
-    const rtl::TRect cell = CellRect(ACol, ARow);
-    link.AttachToGrid(this, {RealColIndex(ACol), ARow});
+    const rtl::TRect cell = g.CellRect(ACol, ARow);
+    link.AttachToGrid(&g, {g.RealColIndex(ACol), ARow});
     rtl::TRect place = cell;
     if (link.EditStyle() == esPopup) {
         if (link.AutoPopupWidth()) link.SetPopupWidth(cell.Width());
-        link.CreateEditor(&PopupFormFor(*this, link, cell));
+        link.CreateEditor(&PopupFormFor(g, link, cell));
         place = rtl::TRect{0, 0, link.PopupWidth(), link.PopupHeight()};
     } else {
-        link.CreateEditor(this);
+        link.CreateEditor(&g);
     }
     link.SetRect(place);
     link.SetVisible(true);
-    link.SetCellProps(Color(), &GetCellFont(ACol, ARow));
+    link.SetCellProps(g.Color(), &g.GetCellFont(ACol, ARow));
     link.SetProperties();
-    GetEditorProp(RealColIndex(ACol), ARow, &link);
-    const bool withTags = EditWithTags();
-    if (link.WantHTML()) SetEditWithTags(true);
-    const std::string text = GetEditText(ACol, ARow);
-    SetEditWithTags(withTags);
+    g.GetEditorProp(g.RealColIndex(ACol), ARow, &link);
+    const bool withTags = g.EditWithTags();
+    if (link.WantHTML()) g.SetEditWithTags(true);
+    const std::string text = g.GetEditText(ACol, ARow);
+    g.SetEditWithTags(withTags);
     link.SetEditorValue(text);
     link.SetFocus(true);
     editing.FEditActive = true;
@@ -261,11 +264,12 @@ void TExtStringGrid::ShowEditLink(int ACol, int ARow)
 }
 
 // The link's value is stored through SetCellFromEditor, so OnSetEditText reports it.
-void TExtStringGrid::HideEditLink(int ACol, int ARow)
+void TExtGridEditing::HideEditLink(int ACol, int ARow)
 {
-    if (FEditLink == nullptr) return;
-    TEditLink& link = *FEditLink;
-    SetCellFromEditor(RealColIndex(ACol), ARow, link.GetEditorValue());
+    TExtStringGrid& g = Grid();
+    if (g.FEditLink == nullptr) return;
+    TEditLink& link = *g.FEditLink;
+    SetCellFromEditor(g.RealColIndex(ACol), ARow, link.GetEditorValue());
     if (link.EditStyle() == esInplace) link.SetVisible(false);
     link.RestoreWinProc();
     if (link.EditStyle() == esPopup && link.PopupForm() != nullptr) link.PopupForm()->Hide();

@@ -3,60 +3,60 @@
 
 namespace grid {
 
-const std::string& TExtStringGrid::NewCellText() const { return EditingPart().FNewCellText; }
+const std::string& TExtGridEditing::NewCellText() const { return Grid().EditingPart().FNewCellText; }
 
-void TExtStringGrid::SetNewCellText(const std::string& v) { EditingPart().FNewCellText = v; }
+void TExtGridEditing::SetNewCellText(const std::string& v) { Grid().EditingPart().FNewCellText = v; }
 
-bool TExtStringGrid::NoAutoAdvance() const { return EditingPart().FNoAutoAdvance; }
+bool TExtGridEditing::NoAutoAdvance() const { return Grid().EditingPart().FNoAutoAdvance; }
 
-void TExtStringGrid::SetNoAutoAdvance(bool v) { EditingPart().FNoAutoAdvance = v; }
+void TExtGridEditing::SetNoAutoAdvance(bool v) { Grid().EditingPart().FNoAutoAdvance = v; }
 
-TEditorType TExtStringGrid::EditControl() const { return EditingPart().FEditControlKind; }
+TEditorType TExtGridEditing::EditControl() const { return Grid().EditingPart().FEditControlKind; }
 
-void TExtStringGrid::SetEditControl(TEditorType v) { EditingPart().FEditControlKind = v; }
+void TExtGridEditing::SetEditControl(TEditorType v) { Grid().EditingPart().FEditControlKind = v; }
 
-bool TExtStringGrid::LButFlg() const { return EditingPart().FLButFlg; }
+bool TExtGridEditing::LButFlg() const { return Grid().EditingPart().FLButFlg; }
 
-void TExtStringGrid::SetLButFlg(bool v) { EditingPart().FLButFlg = v; }
+void TExtGridEditing::SetLButFlg(bool v) { Grid().EditingPart().FLButFlg = v; }
 
-int TExtStringGrid::OldCol() const { return EditingPart().FOldCol; }
+int TExtGridEditing::OldCol() const { return Grid().EditingPart().FOldCol; }
 
-int TExtStringGrid::OldRow() const { return EditingPart().FOldRow; }
+int TExtGridEditing::OldRow() const { return Grid().EditingPart().FOldRow; }
 
-const std::string& TExtStringGrid::OldCellText() const { return EditingPart().FOldCellText; }
+const std::string& TExtGridEditing::OldCellText() const { return Grid().EditingPart().FOldCellText; }
 
-const std::string& TExtStringGrid::CellCache() const { return EditingPart().FCellCache; }
+const std::string& TExtGridEditing::CellCache() const { return Grid().EditingPart().FCellCache; }
 
-void TExtStringGrid::SetCellCache(const std::string& v) { EditingPart().FCellCache = v; }
+void TExtGridEditing::SetCellCache(const std::string& v) { Grid().EditingPart().FCellCache = v; }
 
-bool TExtStringGrid::Modified() const { return EditingPart().FModified; }
+bool TExtGridEditing::Modified() const { return Grid().EditingPart().FModified; }
 
-void TExtStringGrid::SetModified(bool v) { EditingPart().FModified = v; }
+void TExtGridEditing::SetModified(bool v) { Grid().EditingPart().FModified = v; }
 
-double TExtStringGrid::OriginalDateTime() const { return EditingPart().FOriginalDateTime; }
+double TExtGridEditing::OriginalDateTime() const { return Grid().EditingPart().FOriginalDateTime; }
 
-void TExtStringGrid::SetOriginalDateTime(double v) { EditingPart().FOriginalDateTime = v; }
+void TExtGridEditing::SetOriginalDateTime(double v) { Grid().EditingPart().FOriginalDateTime = v; }
 
-int TExtStringGrid::SearchTics() const { return EditingPart().FSearchTics; }
+int TExtGridMouse::SearchTics() const { return Grid().EditingPart().FSearchTics; }
 
-bool TExtStringGrid::Editing() const { return EditingPart().FEditing; }
+bool TExtGridEditing::Editing() const { return Grid().EditingPart().FEditing; }
 
-bool TExtStringGrid::Validating() const { return EditingPart().FValidating; }
+bool TExtGridEditing::Validating() const { return Grid().EditingPart().FValidating; }
 
-bool TExtStringGrid::InvalidSel() const { return EditingPart().FInvalidSel; }
+bool TExtGridEditing::InvalidSel() const { return Grid().EditingPart().FInvalidSel; }
 
-bool TExtStringGrid::NoEditChange() const { return EditingPart().FNoEditChange; }
+bool TExtGridEditing::NoEditChange() const { return Grid().EditingPart().FNoEditChange; }
 
-void TExtStringGrid::SetNoEditChange(bool v) { EditingPart().FNoEditChange = v; }
+void TExtGridEditing::SetNoEditChange(bool v) { Grid().EditingPart().FNoEditChange = v; }
 
-bool TExtStringGrid::ControlEditing() const { return EditingPart().FCtrlEditing; }
+bool TExtGridEditing::ControlEditing() const { return Grid().EditingPart().FCtrlEditing; }
 
-const std::string& TExtStringGrid::ControlEditID() const { return EditingPart().FCtrlID; }
+const std::string& TExtGridEditing::ControlEditID() const { return Grid().EditingPart().FCtrlID; }
 
-int TExtStringGrid::FixedColEdit() const { return EditingPart().FFixedColEdit; }
+int TExtGridEditing::FixedColEdit() const { return Grid().EditingPart().FFixedColEdit; }
 
-int TExtStringGrid::FixedRowEdit() const { return EditingPart().FFixedRowEdit; }
+int TExtGridEditing::FixedRowEdit() const { return Grid().EditingPart().FFixedRowEdit; }
 
-bool TExtStringGrid::FixedDropDownDown() const { return EditingPart().FDropDownDown; }
+bool TExtGridEditing::FixedDropDownDown() const { return Grid().EditingPart().FDropDownDown; }
 
 }  // namespace grid

@@ -63,68 +63,109 @@ void TExtStringGrid::CreateEditorControls()
     place(*e.ComboControl, false);
 }
 
-TGridCombo* TExtStringGrid::EditCombo() const { return FEditors ? FEditors->EditCombo.get() : nullptr; }
-TGridTransEdit* TExtStringGrid::EditTrans() const { return FEditors ? FEditors->EditTrans.get() : nullptr; }
-TGridTransCombo* TExtStringGrid::ComboTrans() const { return FEditors ? FEditors->ComboTrans.get() : nullptr; }
-TGridCheckBox* TExtStringGrid::EditCheck() const { return FEditors ? FEditors->EditCheck.get() : nullptr; }
-TGridEditBtn* TExtStringGrid::EditBtn() const { return FEditors ? FEditors->EditBtn.get() : nullptr; }
-TGridUnitEditBtn* TExtStringGrid::UnitEditBtn() const { return FEditors ? FEditors->UnitEditBtn.get() : nullptr; }
-TGridButton* TExtStringGrid::GridButton() const { return FEditors ? FEditors->GridButton.get() : nullptr; }
-TControlEdit* TExtStringGrid::EditControlEdit() const { return FEditors ? FEditors->EditControl.get() : nullptr; }
-TControlCombo* TExtStringGrid::ComboControl() const { return FEditors ? FEditors->ComboControl.get() : nullptr; }
-
-void TExtStringGrid::FixedEditChange(rtl::TObject* Sender)
+TGridCombo* TExtGridEditing::EditCombo() const
 {
-    if (!OnEditChange) return;
+    const TExtStringGrid& g = Grid();
+    return g.FEditors ? g.FEditors->EditCombo.get() : nullptr;
+}
+TGridTransEdit* TExtGridEditing::EditTrans() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.FEditors ? g.FEditors->EditTrans.get() : nullptr;
+}
+TGridTransCombo* TExtGridEditing::ComboTrans() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.FEditors ? g.FEditors->ComboTrans.get() : nullptr;
+}
+TGridCheckBox* TExtGridEditing::EditCheck() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.FEditors ? g.FEditors->EditCheck.get() : nullptr;
+}
+TGridEditBtn* TExtGridEditing::EditBtn() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.FEditors ? g.FEditors->EditBtn.get() : nullptr;
+}
+TGridUnitEditBtn* TExtGridEditing::UnitEditBtn() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.FEditors ? g.FEditors->UnitEditBtn.get() : nullptr;
+}
+TGridButton* TExtGridEditing::GridButton() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.FEditors ? g.FEditors->GridButton.get() : nullptr;
+}
+TControlEdit* TExtGridEditing::EditControlEdit() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.FEditors ? g.FEditors->EditControl.get() : nullptr;
+}
+TControlCombo* TExtGridEditing::ComboControl() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.FEditors ? g.FEditors->ComboControl.get() : nullptr;
+}
+
+void TExtGridEditing::FixedEditChange(rtl::TObject* Sender)
+{
+    TExtStringGrid& g = Grid();
+    if (!g.OnEditChange) return;
     if (auto* edit = dynamic_cast<TGridTransEdit*>(Sender)) {
         std::string v = edit->Text();
-        OnEditChange(this, edit->Col(), edit->Row(), v);
+        g.OnEditChange(&g, edit->Col(), edit->Row(), v);
     } else if (auto* combo = dynamic_cast<TGridTransCombo*>(Sender)) {
         std::string v = combo->Text();
-        OnEditChange(this, combo->Col(), combo->Row(), v);
+        g.OnEditChange(&g, combo->Col(), combo->Row(), v);
     }
 }
 
-void TExtStringGrid::FixedComboSelect(rtl::TObject* Sender)
+void TExtGridEditing::FixedComboSelect(rtl::TObject* Sender)
 {
+    TExtStringGrid& g = Grid();
     auto* combo = dynamic_cast<TGridTransCombo*>(Sender);
-    if (combo == nullptr || !OnComboChange) return;
+    if (combo == nullptr || !g.OnComboChange) return;
     int i = combo->ItemIndex();
-    OnComboChange(this, combo->Col(), combo->Row(), i, i >= 0 ? combo->Items().Get(i) : std::string());
+    g.OnComboChange(&g, combo->Col(), combo->Row(), i, i >= 0 ? combo->Items().Get(i) : std::string());
 }
 
-bool TExtStringGrid::GridHandlesTab() const
+bool TExtGridEditing::GridHandlesTab() const
 {
-    return (Options() & ui::goTabs) != 0 || OnCellValidate || OnCellValidateWide;
+    const TExtStringGrid& g = Grid();
+    return (g.Options() & ui::goTabs) != 0 || g.OnCellValidate || g.OnCellValidateWide;
 }
 
 // Nothing for a cell holding a clickable control; otherwise the current cell is scrolled
 // into view and the platform grid shows its editor (which asks CanEditShow).
-void TExtStringGrid::ShowInplaceEdit()
+void TExtGridEditing::ShowInplaceEdit()
 {
-    if (HasCellControl(Col(), Row())) return;
-    if (Row() < TopRow()) SetTopRow(Row());
-    if (Col() < LeftCol()) SetLeftCol(Col());
-    if ((Options() & ui::goEditing) == 0 && MouseActions().RangeSelectAndEdit())
-        SetOptions(Options() | ui::goEditing);
-    ShowEditor();
+    TExtStringGrid& g = Grid();
+    if (g.HasCellControl(g.Col(), g.Row())) return;
+    if (g.Row() < g.TopRow()) g.SetTopRow(g.Row());
+    if (g.Col() < g.LeftCol()) g.SetLeftCol(g.Col());
+    if ((g.Options() & ui::goEditing) == 0 && g.MouseActions().RangeSelectAndEdit())
+        g.SetOptions(g.Options() | ui::goEditing);
+    g.ShowEditor();
 }
 
 // The editor control has validated its value before it ends the edit.
-void TExtStringGrid::DoneInplaceEdit(ui::WORD Key, ui::TShiftState Shift)
+void TExtGridEditing::DoneInplaceEdit(ui::WORD Key, ui::TShiftState Shift)
 {
-    EditingPart().FEditing = false;
+    TExtStringGrid& g = Grid();
+    g.EditingPart().FEditing = false;
     HideInplaceEdit();
-    if (Navigation().AppendOnArrowDown() && Key == ui::VK_DOWN && IsLastNormalRow()) AppendRowOnArrowDown();
+    if (g.Navigation().AppendOnArrowDown() && Key == ui::VK_DOWN && IsLastNormalRow()) AppendRowOnArrowDown();
     if (Key == ui::VK_TAB || (Key >= ui::VK_LEFT && Key <= ui::VK_DOWN)) {
         ui::WORD k = Key;
-        KeyDown(k, Shift);
+        g.KeyDown(k, Shift);
     }
-    bool alwaysEdit = Navigation().AlwaysEdit();
-    Navigation().SetAlwaysEdit(false);
-    if (CanFocus()) SetFocus();
-    if (Key == ui::VK_RETURN) AdvanceEdit(Col(), Row(), false, false, (Shift & ui::ssShift) == 0, true, false);
-    Navigation().SetAlwaysEdit(alwaysEdit);
+    bool alwaysEdit = g.Navigation().AlwaysEdit();
+    g.Navigation().SetAlwaysEdit(false);
+    if (g.CanFocus()) g.SetFocus();
+    if (Key == ui::VK_RETURN) AdvanceEdit(g.Col(), g.Row(), false, false, (Shift & ui::ssShift) == 0, true, false);
+    g.Navigation().SetAlwaysEdit(alwaysEdit);
 }
 
 }  // namespace grid

@@ -7,57 +7,82 @@ namespace grid {
 
 // --- hooks of the default in-place editor: nothing to do in the grid itself
 
-void TExtStringGrid::EditorKeyDown(ui::WORD&, ui::TShiftState) {}
-void TExtStringGrid::EditorKeyMessage(ui::TMessage&) {}
-void TExtStringGrid::SetFormulaEditing(bool) {}
-void TExtStringGrid::EditorCaretChanged(const std::string&, rtl::TPoint, int) {}
+void TExtGridEditing::EditorKeyDown(ui::WORD&, ui::TShiftState)
+{
+    
+}
+void TExtGridEditing::EditorKeyMessage(ui::TMessage&)
+{
+    
+}
+void TExtGridEditing::SetFormulaEditing(bool)
+{
+    
+}
+void TExtGridEditing::EditorCaretChanged(const std::string&, rtl::TPoint, int)
+{
+    
+}
 
-TExtInplaceEdit* TExtStringGrid::NormalEdit() const { return dynamic_cast<TExtInplaceEdit*>(FInplaceEdit); }
+TExtInplaceEdit* TExtGridEditing::NormalEdit() const { return dynamic_cast<TExtInplaceEdit*>(Grid().FInplaceEdit); }
 
 // --- edit permission and selection
 
-void TExtStringGrid::DisableEditing() { SetOptions(Options() & ~ui::goEditing); }
-
-bool TExtStringGrid::SelectionVisible()
+void TExtGridEditing::DisableEditing()
 {
-    if (!ShowSelection()) return false;
-    if (!AutoHideSelection()) return true;
-    return Focused();
+    TExtStringGrid& g = Grid();
+    g.SetOptions(g.Options() & ~ui::goEditing);
+}
+
+bool TExtGridLook::SelectionVisible()
+{
+    TExtStringGrid& g = Grid();
+    if (!g.ShowSelection()) return false;
+    if (!g.AutoHideSelection()) return true;
+    return g.Focused();
 }
 
 // ACol is a real column: both writes go to the cell it is shown (stored) at. A tagged cell's
 // plain text handed back unchanged stores the tagged text (see EditorTextToCell).
-void TExtStringGrid::SetCellFromEditor(int ACol, int ARow, const std::string& Value)
+void TExtGridEditing::SetCellFromEditor(int ACol, int ARow, const std::string& Value)
 {
-    const int shown = DisplColIndex(ACol);
+    TExtStringGrid& g = Grid();
+    const int shown = g.DisplColIndex(ACol);
     const std::string cell = EditorTextToCell(shown, ARow, Value);
-    SetEditText(shown, ARow, Value);
-    SetCellEx(shown, ARow, cell);
+    g.SetEditText(shown, ARow, Value);
+    g.SetCellEx(shown, ARow, cell);
 }
 
 // --- block focus
 
-void TExtStringGrid::StartBlockFocus()
+void TExtGridSelection::StartBlockFocus()
 {
-    if (OnStartBlockFocus) OnStartBlockFocus(this);
+    TExtStringGrid& g = Grid();
+    if (g.OnStartBlockFocus) g.OnStartBlockFocus(&g);
 }
 
-void TExtStringGrid::EndBlockFocus()
+void TExtGridSelection::EndBlockFocus()
 {
-    if (OnEndBlockFocus) OnEndBlockFocus(this);
+    TExtStringGrid& g = Grid();
+    if (g.OnEndBlockFocus) g.OnEndBlockFocus(&g);
 }
 
 // --- the value an edit is validated against
 
-void TExtStringGrid::SaveOldCellValue(int ACol, int ARow)
+void TExtGridEditing::SaveOldCellValue(int ACol, int ARow)
 {
-    TExtGridEditingPart& editing = EditingPart();
+    TExtStringGrid& g = Grid();
+    TExtGridEditingPart& editing = g.EditingPart();
     editing.FOldCol = ACol;
     editing.FOldRow = ARow;
-    editing.FOldCellText = GetStoredCell(ACol, ARow);
+    editing.FOldCellText = g.GetStoredCell(ACol, ARow);
     editing.FOldModifiedValue = editing.FModified;
 }
 
-void TExtStringGrid::RestoreCellCache() { SetCurrentCell(EditingPart().FCellCache); }
+void TExtGridEditing::RestoreCellCache()
+{
+    TExtStringGrid& g = Grid();
+    g.SetCurrentCell(g.EditingPart().FCellCache);
+}
 
 }  // namespace grid

@@ -48,25 +48,26 @@ std::vector<std::string> SplitAtBars(const std::string& text)
 
 }  // namespace
 
-bool TExtStringGrid::FilterButtonRelease(int ACol, int ARow, int X, int Y)
+bool TExtGridFilterSearch::FilterButtonRelease(int ACol, int ARow, int X, int Y)
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
-    const int column = RealColIndex(ACol);
-    const rtl::TRect r = CellRect(ACol, ARow);
-    const bool sizing = FGridState == ui::gsColSizing;
-    if (!sizing && HasFilterEdit(ACol, ARow) && X > r.Left && X < r.Left + TypeButtonSize &&
+    TExtStringGrid& g = Grid();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
+    const int column = g.RealColIndex(ACol);
+    const rtl::TRect r = g.CellRect(ACol, ARow);
+    const bool sizing = g.FGridState == ui::gsColSizing;
+    if (!sizing && g.HasFilterEdit(ACol, ARow) && X > r.Left && X < r.Left + TypeButtonSize &&
         Y < r.Top + TypeButtonSize && column == part.FltrPopPressCol) {
         ui::TPopupMenu& menu = FilterPopup();
         menu.SetTag(column);
         // The icons are made when the menu first shows, not with the grid.
         menu.SetImages(&FilterIcons());
-        const rtl::TStringList& names = FilterEdit().TypeNames();
+        const rtl::TStringList& names = g.FilterEdit().TypeNames();
         for (int i = 0; i < menu.Items().Count() && i < names.Count(); ++i) menu.Items().Items(i)->SetCaption(names.Strings(i));
-        const rtl::TPoint at = ClientToScreen({r.Left, r.Bottom});
+        const rtl::TPoint at = g.ClientToScreen({r.Left, r.Bottom});
         menu.Popup(at.X, at.Y);
         return true;
     }
-    if (!sizing && ARow == FilterDropDownRow() && column != part.FilterCol && X > r.Right - ButtonLeftInset &&
+    if (!sizing && ARow == g.FilterDropDownRow() && column != part.FilterCol && X > r.Right - ButtonLeftInset &&
         X < r.Right - ButtonRightInset && Y < r.Top + ButtonHeight && GetColumnFilter(column, false, false)) {
         part.FilterCol = column;
         OpenFilterList(ACol, ARow);
@@ -89,32 +90,34 @@ void TExtGridSortFilterPart::HideFilterLists()
     }
 }
 
-void TExtStringGrid::ShowFilterDropDown(int ACol)
+void TExtGridFilterSearch::ShowFilterDropDown(int ACol)
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
-    part.FilterCol = RealColIndex(ACol);
+    TExtStringGrid& g = Grid();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
+    part.FilterCol = g.RealColIndex(ACol);
     GetColumnFilter(part.FilterCol, false, false);
-    OpenFilterList(ACol, FilterDropDownRow());
+    OpenFilterList(ACol, g.FilterDropDownRow());
 }
 
 // Fills, sizes and places the list below the header cell and shows it when OnFilterShow allows.
-void TExtStringGrid::OpenFilterList(int ACol, int ARow)
+void TExtGridFilterSearch::OpenFilterList(int ACol, int ARow)
 {
-    const rtl::TRect r = CellRect(ACol, ARow);
-    ui::TWinControl* list = FilterDropDownCheck() ? static_cast<ui::TWinControl*>(DropCheckList())
+    TExtStringGrid& g = Grid();
+    const rtl::TRect r = g.CellRect(ACol, ARow);
+    ui::TWinControl* list = g.FilterDropDownCheck() ? static_cast<ui::TWinControl*>(DropCheckList())
                                                   : static_cast<ui::TWinControl*>(DropList());
     if (list == nullptr) return;
-    list->SetColor(FilterDropDown().Color());
-    list->Font().Assign(&FilterDropDown().Font());
-    SortFilterPart().FillFilterList(r);
+    list->SetColor(g.FilterDropDown().Color());
+    list->Font().Assign(&g.FilterDropDown().Font());
+    g.SortFilterPart().FillFilterList(r);
     bool allow = true;
-    FilterShow(ACol, allow);
+    g.FilterShow(ACol, allow);
     if (!allow) return;
-    if (list->Left() + list->Width() > ClientWidth()) {
-        const rtl::TRect header = CellRect(ACol, 0);
+    if (list->Left() + list->Width() > g.ClientWidth()) {
+        const rtl::TRect header = g.CellRect(ACol, 0);
         list->SetLeft(std::max(0, header.Right - list->Width()));
     }
-    list->SetParent(this);
+    list->SetParent(&g);
     list->Show();
     list->BringToFront();
     if (list->CanFocus()) list->SetFocus();
@@ -196,9 +199,9 @@ void TExtGridSortFilterPart::SizeFilterList(ui::TWinControl& List, int WidthNeed
     List.SetWidth(width);
 }
 
-int TExtStringGrid::FilterColumn() const { return SortFilterPart().FilterCol; }
-void TExtStringGrid::SetFilterColumn(int Value) { SortFilterPart().FilterCol = Value; }
-int TExtStringGrid::FilterPopPressCol() const { return SortFilterPart().FltrPopPressCol; }
-void TExtStringGrid::SetFilterPopPressCol(int Value) { SortFilterPart().FltrPopPressCol = Value; }
+int TExtGridFilterSearch::FilterColumn() const { return Grid().SortFilterPart().FilterCol; }
+void TExtGridFilterSearch::SetFilterColumn(int Value) { Grid().SortFilterPart().FilterCol = Value; }
+int TExtGridFilterSearch::FilterPopPressCol() const { return Grid().SortFilterPart().FltrPopPressCol; }
+void TExtGridFilterSearch::SetFilterPopPressCol(int Value) { Grid().SortFilterPart().FltrPopPressCol = Value; }
 
 }  // namespace grid

@@ -106,7 +106,7 @@ void TExtGridSortFilterPart::AddHiddenFilterValues(int Column, bool CheckColumn,
     }
 }
 
-bool TExtStringGrid::GetColumnFilter(int Column, bool FirstOnly, bool IncludeHidden)
+bool TExtGridFilterSearch::GetColumnFilter(int Column, bool FirstOnly, bool IncludeHidden)
 {
     std::vector<std::string> list;
     CollectColumnFilter(Column, FirstOnly, IncludeHidden, list);
@@ -117,33 +117,34 @@ bool TExtStringGrid::GetColumnFilter(int Column, bool FirstOnly, bool IncludeHid
     return !list.empty();
 }
 
-void TExtStringGrid::CollectColumnFilter(int Column, bool FirstOnly, bool IncludeHidden, std::vector<std::string>& list)
+void TExtGridFilterSearch::CollectColumnFilter(int Column, bool FirstOnly, bool IncludeHidden, std::vector<std::string>& list)
 {
+    TExtStringGrid& g = Grid();
     list.clear();
-    TExtGridSortFilterPart& part = SortFilterPart();
-    const bool checkColumn = FilterDropDownAuto() && part.IsFilterCheckColumn(Column);
-    if (FilterDropDownAuto() && (Column >= FixedCols() || FilterDropDownColumns() == fdAll)) {
+    TExtGridSortFilterPart& part = g.SortFilterPart();
+    const bool checkColumn = g.FilterDropDownAuto() && part.IsFilterCheckColumn(Column);
+    if (g.FilterDropDownAuto() && (Column >= g.FixedCols() || g.FilterDropDownColumns() == fdAll)) {
         if (checkColumn) {
-            list = {FilterDropDown().TextChecked(), FilterDropDown().TextUnChecked()};
+            list = {g.FilterDropDown().TextChecked(), g.FilterDropDown().TextUnChecked()};
         } else {
-            const int shown = DisplColIndex(Column);
-            for (int r = FixedRows(); r < RowCount() - FixedFooters(); ++r) {
-                if (IsNode(r)) continue;
-                const std::string text = GetCellEx(shown, r);
-                part.AddFilterValue(list, FilterDropDown().IgnoreHTML() ? StripHtmlTags(text) : text);
+            const int shown = g.DisplColIndex(Column);
+            for (int r = g.FixedRows(); r < g.RowCount() - g.FixedFooters(); ++r) {
+                if (g.IsNode(r)) continue;
+                const std::string text = g.GetCellEx(shown, r);
+                part.AddFilterValue(list, g.FilterDropDown().IgnoreHTML() ? StripHtmlTags(text) : text);
                 if (FirstOnly && !list.empty()) break;
             }
         }
-        if (IncludeHidden || (!FilterIncremental() && !checkColumn))
+        if (IncludeHidden || (!g.FilterIncremental() && !checkColumn))
             part.AddHiddenFilterValues(Column, checkColumn, list);
-        if (FilterDropDown().Sorted()) std::stable_sort(list.begin(), list.end(), EntryLess);
+        if (g.FilterDropDown().Sorted()) std::stable_sort(list.begin(), list.end(), EntryLess);
         // The entry that clears the filter heads the list, also above an empty cell's entry.
-        if (!FilterDropDownClear().empty() && !FilterDropDownCheck())
-            list.insert(list.begin(), FilterDropDownClear());
-    } else if (FilterDropDown().Sorted()) {
+        if (!g.FilterDropDownClear().empty() && !g.FilterDropDownCheck())
+            list.insert(list.begin(), g.FilterDropDownClear());
+    } else if (g.FilterDropDown().Sorted()) {
         std::stable_sort(list.begin(), list.end(), EntryLess);
     }
-    if (OnGetColumnFilter) OnGetColumnFilter(this, Column, list);
+    if (g.OnGetColumnFilter) g.OnGetColumnFilter(&g, Column, list);
 }
 
 // The check captions of the list stand for the column's check texts.
@@ -155,12 +156,13 @@ std::string TExtGridSortFilterPart::FilterCheckText(int Column, const std::strin
     return Text;
 }
 
-void TExtStringGrid::FilterListSelect(int ItemIndex)
+void TExtGridFilterSearch::FilterListSelect(int ItemIndex)
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
-    FocusGrid();
+    TExtStringGrid& g = Grid();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
+    g.FocusGrid();
     const int column = part.FilterCol;
-    if (column < 0 || column >= TotalColCount() || ItemIndex < 0 || DropList() == nullptr ||
+    if (column < 0 || column >= g.TotalColCount() || ItemIndex < 0 || DropList() == nullptr ||
         ItemIndex >= DropList()->Count()) {
         part.FilterCol = -1;
         return;
@@ -170,49 +172,50 @@ void TExtStringGrid::FilterListSelect(int ItemIndex)
     const std::string entry =
         ItemIndex < FilterList().Count() ? FilterList().Strings(ItemIndex) : DropList()->Items().Strings(ItemIndex);
     const std::string friendly = part.FilterCheckText(column, BeforeTab(entry));
-    if (AutoFilterUpdate()) SetFilterActive(false);
+    if (g.AutoFilterUpdate()) SetFilterActive(false);
     std::string condition = part.FilterCheckText(column, AfterTab(entry));
-    if (entry == FilterDropDownClear()) condition.clear();
+    if (entry == g.FilterDropDownClear()) condition.clear();
     if (condition.size() > 2 && condition.front() == '"' && condition.back() == '"')
         condition = condition.substr(1, condition.size() - 2);
-    FilterSelect(column, ItemIndex, friendly, condition);
-    if (FilterDropDown().Method() == fmExpression && !HoldsAny(condition, "<>=!") && HoldsAny(condition, "& ") &&
+    g.FilterSelect(column, ItemIndex, friendly, condition);
+    if (g.FilterDropDown().Method() == fmExpression && !HoldsAny(condition, "<>=!") && HoldsAny(condition, "& ") &&
         condition.front() != '"')
         condition = "\"" + condition + "\"";
-    if (!FilterDropDownMultiCol()) Filter().Clear();
+    if (!g.FilterDropDownMultiCol()) g.Filter().Clear();
     if (!condition.empty()) {
-        TFilterData& item = Filter().GetColFilter(column);
+        TFilterData& item = g.Filter().GetColFilter(column);
         item.SetCondition(condition);
         item.SetFriendlyName(friendly);
-        item.SetCaseSensitive(FilterDropDown().CaseSensitive());
+        item.SetCaseSensitive(g.FilterDropDown().CaseSensitive());
     } else {
-        Filter().RemoveColumnFilter(column);
+        g.Filter().RemoveColumnFilter(column);
     }
-    if (AutoFilterUpdate()) {
-        BeforeFilter();
-        SetFixedRowAlways(true);
+    if (g.AutoFilterUpdate()) {
+        g.BeforeFilter();
+        g.SetFixedRowAlways(true);
         SetFilterActive(true);
-        if (FixedRows() < RowCount()) SetRow(FixedRows());
-        if (OnFilterDone) OnFilterDone(this);
+        if (g.FixedRows() < g.RowCount()) g.SetRow(g.FixedRows());
+        if (g.OnFilterDone) g.OnFilterDone(&g);
     }
     part.FilterCol = -1;
 }
 
-void TExtStringGrid::FilterListCheck(int ItemIndex)
+void TExtGridFilterSearch::FilterListCheck(int ItemIndex)
 {
-    TExtGridSortFilterPart& part = SortFilterPart();
+    TExtStringGrid& g = Grid();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
     TDropCheckList* list = DropCheckList();
     const int column = part.FilterCol;
-    if (list == nullptr || ItemIndex < 0 || ItemIndex >= list->Count() || column < 0 || column >= TotalColCount())
+    if (list == nullptr || ItemIndex < 0 || ItemIndex >= list->Count() || column < 0 || column >= g.TotalColCount())
         return;
-    if (OnFilterCheckMouseDown) OnFilterCheckMouseDown(this, column, ItemIndex, list->Checked(ItemIndex));
+    if (g.OnFilterCheckMouseDown) g.OnFilterCheckMouseDown(&g, column, ItemIndex, list->Checked(ItemIndex));
     GetColumnFilter(column, false, false);
-    if (AutoFilterUpdate()) SetFilterActive(false);
-    if (FilterDropDownMultiCol()) Filter().RemoveColumnFilter(column);
-    else Filter().Clear();
+    if (g.AutoFilterUpdate()) SetFilterActive(false);
+    if (g.FilterDropDownMultiCol()) g.Filter().RemoveColumnFilter(column);
+    else g.Filter().Clear();
     bool allChecked = true;
     for (int i = 0; i < list->Count(); ++i) allChecked = allChecked && list->Checked(i);
-    if (OnFilterCheckClick) OnFilterCheckClick(this, column, ItemIndex, list->Checked(ItemIndex));
+    if (g.OnFilterCheckClick) g.OnFilterCheckClick(&g, column, ItemIndex, list->Checked(ItemIndex));
     std::vector<std::string> conditions;
     std::vector<std::string> friendly;
     for (int i = 0; !allChecked && i < list->Count(); ++i) {
@@ -221,33 +224,33 @@ void TExtStringGrid::FilterListCheck(int ItemIndex)
         // stands for its entry of the value list (a list the application filled itself
         // names its own items).
         const std::string& shown = list->Items().Strings(i);
-        const std::string text = part.FilterCheckText(column, FilterIncremental()        ? ShownValue(shown)
+        const std::string text = part.FilterCheckText(column, g.FilterIncremental()        ? ShownValue(shown)
                                                               : i < FilterList().Count() ? FilterList().Strings(i)
                                                                                          : shown);
         std::string condition;
         if (text.empty() || text == " ") condition = EmptyCondition;
         else if (text.find('\t') != std::string::npos) condition = AfterTab(text);
-        else if (FilterDropDown().Method() == fmExpression && HoldsAny(text, "&() ")) condition = "\"" + text + "\"";
+        else if (g.FilterDropDown().Method() == fmExpression && HoldsAny(text, "&() ")) condition = "\"" + text + "\"";
         else condition = text;
-        if (text == FilterDropDownClear()) condition.clear();
+        if (text == g.FilterDropDownClear()) condition.clear();
         conditions.push_back(condition);
         friendly.push_back(BeforeTab(text));
     }
-    FilterCheck(column, conditions);
+    g.FilterCheck(column, conditions);
     const std::string joined = JoinWithBars(conditions);
     if (!joined.empty()) {
-        TFilterData& item = Filter().Add();
+        TFilterData& item = g.Filter().Add();
         item.SetFriendlyName(JoinWithBars(friendly));
         item.SetCondition(joined);
         item.SetColumn(static_cast<std::int16_t>(column));
-        item.SetCaseSensitive(FilterDropDown().CaseSensitive());
-        const bool literal = joined.find("</") != std::string::npos || FilterDropDown().Method() == fmLiteral;
+        item.SetCaseSensitive(g.FilterDropDown().CaseSensitive());
+        const bool literal = joined.find("</") != std::string::npos || g.FilterDropDown().Method() == fmLiteral;
         item.SetMethod(literal ? fmLiteral : fmExpression);
-        item.SetOperation(Filter().Count() == 1 ? foNONE : foAND);
+        item.SetOperation(g.Filter().Count() == 1 ? foNONE : foAND);
     }
-    if (Filter().Count() > 0) BeforeFilter();
-    SetFilterActive(Filter().Count() > 0);
-    if (OnFilterDone) OnFilterDone(this);
+    if (g.Filter().Count() > 0) g.BeforeFilter();
+    SetFilterActive(g.Filter().Count() > 0);
+    if (g.OnFilterDone) g.OnFilterDone(&g);
     list->Invalidate();
 }
 

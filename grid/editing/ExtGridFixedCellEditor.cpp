@@ -31,39 +31,40 @@ rtl::TRect Deflated(rtl::TRect r, int by)
 
 }  // namespace
 
-void TExtStringGrid::ShowFixedCellEditor(int ACol, int ARow, bool FilterMode)
+void TExtGridEditing::ShowFixedCellEditor(int ACol, int ARow, bool FilterMode)
 {
+    TExtStringGrid& g = Grid();
     TGridTransEdit& edit = *EditTrans();
     TGridTransCombo& combo = *ComboTrans();
     if (edit.Visible() && !edit.StopEdit()) return;
     if (combo.Visible() && !combo.StopEdit()) return;
-    if (MouseActions().HotmailRowSelect() && ACol == 0) return;
+    if (g.MouseActions().HotmailRowSelect() && ACol == 0) return;
     bool allow = true;
-    if (OnCanEditCell) OnCanEditCell(this, ARow, ACol, allow);
+    if (g.OnCanEditCell) g.OnCanEditCell(&g, ARow, ACol, allow);
     if (!allow) return;
-    EditingPart().FFixedColEdit = ACol;
-    EditingPart().FFixedRowEdit = ARow;
-    TGridFixedCellEditor kind = ACol == 0 ? MouseActions().FixedColsEditor() : MouseActions().FixedRowsEditor();
+    g.EditingPart().FFixedColEdit = ACol;
+    g.EditingPart().FFixedRowEdit = ARow;
+    TGridFixedCellEditor kind = ACol == 0 ? g.MouseActions().FixedColsEditor() : g.MouseActions().FixedRowsEditor();
     rtl::TStringList items;
-    if (MouseActions().FixedComboValues() != nullptr) items.Assign(MouseActions().FixedComboValues());
-    FixedCellEdit(ACol, ARow, kind, &items);
-    rtl::TRect r = Deflated(CellRect(ACol, ARow), 1);
+    if (g.MouseActions().FixedComboValues() != nullptr) items.Assign(g.MouseActions().FixedComboValues());
+    g.FixedCellEdit(ACol, ARow, kind, &items);
+    rtl::TRect r = Deflated(g.CellRect(ACol, ARow), 1);
     r.Top += 2;
     if (FilterMode) {
         r.Left += FilterTypeRoom;
         kind = fceEdit;
-        edit.SetColor(FilterEdit().Color());
+        edit.SetColor(g.FilterEdit().Color());
     }
-    const int realCol = RealColIndex(ACol);
-    const std::string text = GetCellEx(ACol, ARow);
+    const int realCol = g.RealColIndex(ACol);
+    const std::string text = g.GetCellEx(ACol, ARow);
     if (kind == fceComboEdit || kind == fceComboList) {
         combo.SetBounds(r.Left - 1, r.Top - 1, r.Right - r.Left + 1, r.Bottom - r.Top);
         combo.SetStyle(kind == fceComboEdit ? ui::csDropDown : ui::csDropDownList);
-        combo.SetDropDownCount(ControlLook().DropDownCount());
+        combo.SetDropDownCount(g.ControlLook().DropDownCount());
         combo.Items().Assign(&items);
         combo.SetText(text);
         if (kind == fceComboList) combo.SetItemIndex(combo.Items().IndexOf(text));
-        if (Navigation().AutoComboDropSize()) combo.SizeDropDownWidth();
+        if (g.Navigation().AutoComboDropSize()) combo.SizeDropDownWidth();
         combo.SetCol(realCol);
         combo.SetRow(ARow);
         combo.SetVisible(true);

@@ -31,15 +31,16 @@ void TExtGridPointerPart::StartKineticScroll(int Delta, bool Horizontal)
 
 // One step of the animation: the top row (left column) moves by the flick's direction,
 // never above the first normal row (left of the first normal column).
-void TExtStringGrid::ScrollStepTimer()
+void TExtGridMouse::ScrollStepTimer()
 {
-    TExtGridPointerPart& pointer = PointerPart();
+    TExtStringGrid& g = Grid();
+    TExtGridPointerPart& pointer = g.PointerPart();
     if (pointer.FScrollSteps <= 0) {
         if (pointer.FScrollTimer != nullptr) pointer.FScrollTimer->SetEnabled(false);
         return;
     }
-    if (pointer.FScrollHorizontal) SetLeftCol(std::max(FixedCols(), LeftCol() + pointer.FScrollDelta));
-    else SetTopRow(std::max(FixedRows(), TopRow() + pointer.FScrollDelta));
+    if (pointer.FScrollHorizontal) g.SetLeftCol(std::max(g.FixedCols(), g.LeftCol() + pointer.FScrollDelta));
+    else g.SetTopRow(std::max(g.FixedRows(), g.TopRow() + pointer.FScrollDelta));
     --pointer.FScrollSteps;
     pointer.FScrollEnd = false;
     if (pointer.FScrollSteps == 0) pointer.FScrollTimer->SetEnabled(false);

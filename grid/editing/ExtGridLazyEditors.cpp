@@ -20,45 +20,48 @@ void PlaceHidden(TExtStringGrid& grid, ui::TWinControl& editor)
 
 }  // namespace
 
-TGridSpin* TExtStringGrid::SpinEdit()
+TGridSpin* TExtGridEditing::SpinEdit()
 {
-    if (!FLazyEditors) FLazyEditors = std::make_unique<TGridLazyEditors>();
-    auto& field = FLazyEditors->EditSpin;
+    TExtStringGrid& g = Grid();
+    if (!g.FLazyEditors) g.FLazyEditors = std::make_unique<TGridLazyEditors>();
+    auto& field = g.FLazyEditors->EditSpin;
     if (!field) {
-        auto spin = std::make_unique<TGridSpin>(this);
-        PlaceHidden(*this, *spin);
+        auto spin = std::make_unique<TGridSpin>(&g);
+        PlaceHidden(g, *spin);
         spin->SetBorderThickness(0);
-        spin->SetIsWinXP(FIsWinXP);
+        spin->SetIsWinXP(g.FIsWinXP);
         field = std::move(spin);
     }
     return static_cast<TGridSpin*>(field.get());
 }
 
-TGridDatePicker* TExtStringGrid::DateTimePicker()
+TGridDatePicker* TExtGridEditing::DateTimePicker()
 {
-    if (!FLazyEditors) FLazyEditors = std::make_unique<TGridLazyEditors>();
-    auto& field = FLazyEditors->EditDate;
+    TExtStringGrid& g = Grid();
+    if (!g.FLazyEditors) g.FLazyEditors = std::make_unique<TGridLazyEditors>();
+    auto& field = g.FLazyEditors->EditDate;
     if (!field) {
-        auto picker = std::make_unique<TGridDatePicker>(this);
-        PlaceHidden(*this, *picker);
-        picker->OnChange = [this](rtl::TObject* Sender) { EditingPart().DatePickerChanged(Sender); };
-        picker->OnCloseUp = [this](rtl::TObject* Sender) { EditingPart().DatePickerCloseUp(Sender); };
-        picker->OnDropDown = [this](rtl::TObject* Sender) { EditingPart().DatePickerDropDown(Sender); };
+        auto picker = std::make_unique<TGridDatePicker>(&g);
+        PlaceHidden(g, *picker);
+        picker->OnChange = [&g](rtl::TObject* Sender) { g.EditingPart().DatePickerChanged(Sender); };
+        picker->OnCloseUp = [&g](rtl::TObject* Sender) { g.EditingPart().DatePickerCloseUp(Sender); };
+        picker->OnDropDown = [&g](rtl::TObject* Sender) { g.EditingPart().DatePickerDropDown(Sender); };
         field = std::move(picker);
     }
     return static_cast<TGridDatePicker*>(field.get());
 }
 
-TGridDateTimePicker* TExtStringGrid::DateAndTimePicker()
+TGridDateTimePicker* TExtGridEditing::DateAndTimePicker()
 {
-    if (!FLazyEditors) FLazyEditors = std::make_unique<TGridLazyEditors>();
-    auto& field = FLazyEditors->EditDateTime;
+    TExtStringGrid& g = Grid();
+    if (!g.FLazyEditors) g.FLazyEditors = std::make_unique<TGridLazyEditors>();
+    auto& field = g.FLazyEditors->EditDateTime;
     if (!field) {
-        auto picker = std::make_unique<TGridDateTimePicker>(this);
-        PlaceHidden(*this, *picker);
+        auto picker = std::make_unique<TGridDateTimePicker>(&g);
+        PlaceHidden(g, *picker);
         picker->SetKind(dkDateTime);
-        picker->OnCloseUp = [this](rtl::TObject* Sender) { EditingPart().DatePickerCloseUp(Sender); };
-        picker->OnChange = [this](rtl::TObject* Sender) { EditingPart().DateTimePickerChanged(Sender); };
+        picker->OnCloseUp = [&g](rtl::TObject* Sender) { g.EditingPart().DatePickerCloseUp(Sender); };
+        picker->OnChange = [&g](rtl::TObject* Sender) { g.EditingPart().DateTimePickerChanged(Sender); };
         field = std::move(picker);
     }
     return static_cast<TGridDateTimePicker*>(field.get());

@@ -458,16 +458,17 @@ void TExtStringGrid::MouseDown(ui::TMouseButton Button, ui::TShiftState Shift, i
     EditingPart().PressOpensFixedCellEditor(Button, ACol, ARow, X, Y);
 }
 
-void TExtStringGrid::ClickRadioAt(int ACol, int ARow, int Y, int X)
+void TExtGridMouse::ClickRadioAt(int ACol, int ARow, int Y, int X)
 {
-    const rtl::TPoint base = BaseCell(ACol, ARow);
-    if (!IsFixed(base.X, base.Y)) MoveColRow(base.X, base.Y, true, true);
-    const TCellGraphic* g = GetCellGraphic(base.X, base.Y);
+    TExtStringGrid& sg = Grid();
+    const rtl::TPoint base = sg.BaseCell(ACol, ARow);
+    if (!sg.IsFixed(base.X, base.Y)) sg.MoveColRow(base.X, base.Y, true, true);
+    const TCellGraphic* g = sg.GetCellGraphic(base.X, base.Y);
     if (g == nullptr || g->CellType() != ctRadio) return;
-    gfx::TCanvas& canvas = Canvas();
-    canvas.Font().Assign(&GetCellFont(base.X, base.Y));
-    const TControlStyle style = ControlLook().ControlStyle();
-    const int r = style >= csWinXP ? 16 : ControlLook().RadioSize();
+    gfx::TCanvas& canvas = sg.Canvas();
+    canvas.Font().Assign(&sg.GetCellFont(base.X, base.Y));
+    const TControlStyle style = sg.ControlLook().ControlStyle();
+    const int r = style >= csWinXP ? 16 : sg.ControlLook().RadioSize();
     const bool sideBySide = g->CellBoolean();
     const auto* items = dynamic_cast<const rtl::TStrings*>(g->CellBitmap());
     if (items == nullptr) return;
@@ -477,9 +478,9 @@ void TExtStringGrid::ClickRadioAt(int ACol, int ARow, int Y, int X)
         const int span = sideBySide ? canvas.TextWidth(items->Get(i)) + r : h;
         const int pos = sideBySide ? X : Y;
         if (pos > d && pos < d + span) {
-            SetCellEx(base.X, base.Y, items->Get(i));
-            SetRadioIdx(base.X, base.Y, i);
-            if (OnRadioClick) OnRadioClick(this, ACol, ARow, i);
+            sg.SetCellEx(base.X, base.Y, items->Get(i));
+            sg.SetRadioIdx(base.X, base.Y, i);
+            if (sg.OnRadioClick) sg.OnRadioClick(&sg, ACol, ARow, i);
             return;
         }
         d += span;

@@ -37,7 +37,7 @@ bool TExtGridPointerPart::InteractionMessage(ui::TMessage& Message)
     return true;
 }
 
-bool TExtStringGrid::IsLeftButtonPressed()
+bool TExtGridMouse::IsLeftButtonPressed()
 {
     const int vk = ui::GetSystemMetrics(ui::SM_SWAPBUTTON) != 0 ? ui::VK_RBUTTON : ui::VK_LBUTTON;
     return ui::GetAsyncKeyState(vk) < 0;

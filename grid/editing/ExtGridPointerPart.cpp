@@ -3,40 +3,43 @@
 
 namespace grid {
 
-bool TExtStringGrid::ScrollLock() const { return PointerPart().FScrollLock; }
+bool TExtGridMouse::ScrollLock() const { return Grid().PointerPart().FScrollLock; }
 
-bool TExtStringGrid::GridBlink() const { return PointerPart().FGridBlink; }
+bool TExtGridMouse::GridBlink() const { return Grid().PointerPart().FGridBlink; }
 
-int TExtStringGrid::Movecell() const { return PointerPart().FMovecell; }
+int TExtGridMouse::Movecell() const { return Grid().PointerPart().FMovecell; }
 
-int TExtStringGrid::MoveRowInd() const { return PointerPart().FMoveRowInd; }
+int TExtGridMouse::MoveRowInd() const { return Grid().PointerPart().FMoveRowInd; }
 
-TExtStringGrid::TMouseSelectMode TExtStringGrid::MouseSelectMode() const { return PointerPart().FMouseSelectMode; }
+TExtStringGrid::TMouseSelectMode TExtGridMouse::MouseSelectMode() const
+{
+    return Grid().PointerPart().FMouseSelectMode;
+}
 
-bool TExtStringGrid::SpinUpClick() const { return PointerPart().FSpinUpClick; }
+bool TExtGridMouse::SpinUpClick() const { return Grid().PointerPart().FSpinUpClick; }
 
-bool TExtStringGrid::SpinDnClick() const { return PointerPart().FSpinDnClick; }
+bool TExtGridMouse::SpinDnClick() const { return Grid().PointerPart().FSpinDnClick; }
 
-const std::string& TExtStringGrid::CtrlDownId() const { return PointerPart().FCtrlDownId; }
+const std::string& TExtGridMouse::CtrlDownId() const { return Grid().PointerPart().FCtrlDownId; }
 
 bool TExtStringGrid::CellSelectorMode() const { return PointerPart().FCellSelectorMode; }
 
 void TExtStringGrid::SetCellSelectorMode(bool Value) { PointerPart().FCellSelectorMode = Value; }
 
-bool TExtStringGrid::Panning() const { return PointerPart().FWheelPan; }
+bool TExtGridMouse::Panning() const { return Grid().PointerPart().FWheelPan; }
 
-rtl::TPoint TExtStringGrid::PanStart() const { return PointerPart().FWheelPanPos; }
+rtl::TPoint TExtGridMouse::PanStart() const { return Grid().PointerPart().FWheelPanPos; }
 
-int TExtStringGrid::WheelScrollLines() const { return PointerPart().FWheelScrollLines; }
+int TExtGridMouse::WheelScrollLines() const { return Grid().PointerPart().FWheelScrollLines; }
 
-rtl::TPoint TExtStringGrid::LastHintPos() const { return PointerPart().FLastHintPos; }
+rtl::TPoint TExtGridMouse::LastHintPos() const { return Grid().PointerPart().FLastHintPos; }
 
-const std::string& TExtStringGrid::LastAnchorHint() const { return PointerPart().FLastAnchorHint; }
+const std::string& TExtGridMouse::LastAnchorHint() const { return Grid().PointerPart().FLastAnchorHint; }
 
-bool TExtStringGrid::MouseResize() const { return PointerPart().FMouseResize; }
+bool TExtGridMouse::MouseResize() const { return Grid().PointerPart().FMouseResize; }
 
-int TExtStringGrid::ScrollSteps() const { return PointerPart().FScrollSteps; }
+int TExtGridMouse::ScrollSteps() const { return Grid().PointerPart().FScrollSteps; }
 
-TDragScrollDirections TExtStringGrid::DragScrollDirections() const { return PointerPart().FDragScrollDirections; }
+TDragScrollDirections TExtGridMouse::DragScrollDirections() const { return Grid().PointerPart().FDragScrollDirections; }
 
 }  // namespace grid

@@ -17,21 +17,22 @@ struct TCellLook {
 
 }  // namespace
 
-bool TExtStringGrid::SetComboSelectionString(const std::string& S)
+bool TExtGridEditing::SetComboSelectionString(const std::string& S)
 {
     const int i = EditCombo() != nullptr ? EditCombo()->Items().IndexOf(S) : -1;
     if (i < 0) return false;
-    EditingPart().FComboIdx = i;
+    Grid().EditingPart().FComboIdx = i;
     return true;
 }
 
-void TExtStringGrid::SetComboSelection(int Idx)
+void TExtGridEditing::SetComboSelection(int Idx)
 {
-    EditingPart().FComboIdx = Idx;
-    EditingPart().FForceComboSel = true;
+    TExtStringGrid& g = Grid();
+    g.EditingPart().FComboIdx = Idx;
+    g.EditingPart().FForceComboSel = true;
 }
 
-bool TExtStringGrid::IsInlineEditor(TEditorType Kind)
+bool TExtGridEditing::IsInlineEditor(TEditorType Kind)
 {
     switch (Kind) {
     case edNormal: case edNumeric: case edPositiveNumeric: case edFloat: case edPositiveFloat:
@@ -43,9 +44,10 @@ bool TExtStringGrid::IsInlineEditor(TEditorType Kind)
     }
 }
 
-void TExtStringGrid::ShowSpecialEditor(int ACol, int ARow)
+void TExtGridEditing::ShowSpecialEditor(int ACol, int ARow)
 {
-    TExtGridEditingPart& editing = EditingPart();
+    TExtStringGrid& g = Grid();
+    TExtGridEditingPart& editing = g.EditingPart();
     const TEditorType kind = EditControl();
     // A program's own control through the grid's EditLink (nothing without one).
     if (kind == edCustom) {
@@ -57,7 +59,7 @@ void TExtStringGrid::ShowSpecialEditor(int ACol, int ARow)
     const TSpecialEditorKind* editor = SpecialEditorKindOf(kind);
     if (editor == nullptr) return;
     editing.FEditing = true;
-    FSpecialEditor = true;
+    g.FSpecialEditor = true;
     editing.FEditActive = true;
     // The text Escape brings back and the value validation compares with, as the in-place
     // editor records them when it fills itself. An editor reopened on a refused value shows
@@ -65,29 +67,29 @@ void TExtStringGrid::ShowSpecialEditor(int ACol, int ARow)
     const bool reopening = editing.FReopenRefused;
     editing.FReopenRefused = false;
     if (!reopening) {
-        SetCellCache(GetCellEx(ACol, ARow));
+        SetCellCache(g.GetCellEx(ACol, ARow));
         SaveOldCellValue(ACol, ARow);
     }
-    const rtl::TRect r = CellRect(ACol, ARow);
-    const int realCol = RealColIndex(ACol);
-    std::string text = reopening ? editing.FInvalidCache : GetEditText(ACol, ARow);
+    const rtl::TRect r = g.CellRect(ACol, ARow);
+    const int realCol = g.RealColIndex(ACol);
+    std::string text = reopening ? editing.FInvalidCache : g.GetEditText(ACol, ARow);
     // The cell's look as painting starts it, without the selection colours.
     TCellLook look{};
     {
         gfx::TBrush brush;
         gfx::TFont font;
         gfx::TColor colorTo = gfx::clNone, mirror = gfx::clNone, mirrorTo = gfx::clNone;
-        ui::TAlignment align = GetDefaultAlignment();
+        ui::TAlignment align = g.GetDefaultAlignment();
         TVAlignment valign = vtaTop;
         bool wordWrap = false;
         TCellGradientDirection gradient = GradientVertical;
         ui::TGridDrawState state = 0;
-        InitCellLook(ACol, ARow, state, brush, colorTo, font);
-        GetVisualProperties(ACol, ARow, state, false, false, true, brush, colorTo, mirror, mirrorTo, font, align,
+        g.InitCellLook(ACol, ARow, state, brush, colorTo, font);
+        g.GetVisualProperties(ACol, ARow, state, false, false, true, brush, colorTo, mirror, mirrorTo, font, align,
                             valign, wordWrap, gradient);
-        look = {brush.Color() == gfx::clNone ? Color() : brush.Color(), align};
+        look = {brush.Color() == gfx::clNone ? g.Color() : brush.Color(), align};
     }
-    TSpecialEditorOpening cell{.Grid = *this,
+    TSpecialEditorOpening cell{.Grid = g,
                                .Kind = kind,
                                .Col = ACol,
                                .Row = ARow,
@@ -98,7 +100,7 @@ void TExtStringGrid::ShowSpecialEditor(int ACol, int ARow)
                                .Alignment = look.Alignment,
                                .Reopening = reopening,
                                .StartChar = editing.FStartEditChar,
-                               .EditMask = [this, ACol, ARow] { return GetEditMask(ACol, ARow); },
+                               .EditMask = [&g, ACol, ARow] { return g.GetEditMask(ACol, ARow); },
                                .ComboIdx = editing.FComboIdx,
                                .ForceComboSel = editing.FForceComboSel};
     editor->Place(cell);
@@ -106,24 +108,25 @@ void TExtStringGrid::ShowSpecialEditor(int ACol, int ARow)
     editing.FStartEditChar = 0;
 }
 
-void TExtStringGrid::HideSpecialEditor(int ACol, int ARow)
+void TExtGridEditing::HideSpecialEditor(int ACol, int ARow)
 {
-    TExtGridEditingPart& editing = EditingPart();
-    if (HasState(rtl::csDestroying)) return;
-    FSpecialEditor = false;
+    TExtStringGrid& g = Grid();
+    TExtGridEditingPart& editing = g.EditingPart();
+    if (g.HasState(rtl::csDestroying)) return;
+    g.FSpecialEditor = false;
     editing.FStartEditChar = 0;
-    if (FocusHelper().Enabled()) HideFocusWindow();
+    if (g.FocusHelper().Enabled()) g.HideFocusWindow();
     editing.FBlockKill = true;
-    const int realCol = RealColIndex(ACol);
+    const int realCol = g.RealColIndex(ACol);
     const TEditorType kind = EditControl();
     if (kind == edCustom) {
         HideEditLink(ACol, ARow);
     } else if (const TSpecialEditorKind* editor = SpecialEditorKindOf(kind)) {
-        const TSpecialEditorClosing cell{*this, kind, ACol, ARow, realCol};
+        const TSpecialEditorClosing cell{g, kind, ACol, ARow, realCol};
         editor->Store(cell);
         editor->Close(cell);
     }
-    SetEditorMode(false);
+    g.SetEditorMode(false);
     if (!IsInlineEditor(kind) && editing.FEditActive) PostEditMessage(ACol, ARow);
     editing.FBlockKill = false;
     editing.FEditActive = false;

@@ -15,10 +15,11 @@ namespace {
 constexpr int SearchExpiryTicks = 4;
 }  // namespace
 
-void TExtStringGrid::SetSearchInc(const std::string& Value)
+void TExtGridMouse::SetSearchInc(const std::string& Value)
 {
-    FSearchInc = Value;
-    EditingPart().FSearchTics = 0;
+    TExtStringGrid& g = Grid();
+    g.FSearchInc = Value;
+    g.EditingPart().FSearchTics = 0;
 }
 
 void TExtStringGrid::WMTimer(ui::TMessage& Message)

@@ -6,29 +6,32 @@
 namespace grid {
 
 // Painting stops at the outermost level: the window's redrawing is switched off.
-void TExtStringGrid::BeginUpdate()
+void TExtGridLook::BeginUpdate()
 {
-    if (!Visible()) return;
-    if (FUpdateCount++ == 0 && HandleAllocated()) Perform(ui::WM_SETREDRAW, 0, 0);
+    TExtStringGrid& g = Grid();
+    if (!g.Visible()) return;
+    if (g.FUpdateCount++ == 0 && g.HandleAllocated()) g.Perform(ui::WM_SETREDRAW, 0, 0);
 }
 
 // A positive count always goes down, also while the grid is hidden: a bracket whose
 // BeginUpdate ran while the grid was shown and whose EndUpdate runs after it was hidden
 // must not leave the grid locked (and editing blocked) for good. Only the window effects
 // of the release depend on visibility.
-void TExtStringGrid::EndUpdate()
+void TExtGridLook::EndUpdate()
 {
-    if (FUpdateCount > 0) --FUpdateCount;
-    if (!Visible() || FUpdateCount > 0 || HasState(rtl::csDestroying)) return;
-    if (HandleAllocated()) Perform(ui::WM_SETREDRAW, 1, 0);
-    Invalidate();
-    if (FNumCellControls > 0) CellControlsUpdate(false);
+    TExtStringGrid& g = Grid();
+    if (g.FUpdateCount > 0) --g.FUpdateCount;
+    if (!g.Visible() || g.FUpdateCount > 0 || g.HasState(rtl::csDestroying)) return;
+    if (g.HandleAllocated()) g.Perform(ui::WM_SETREDRAW, 1, 0);
+    g.Invalidate();
+    if (g.FNumCellControls > 0) g.CellControlsUpdate(false);
 }
 
-void TExtStringGrid::InitOrigColSizes()
+void TExtGridRowsColumns::InitOrigColSizes()
 {
-    FOrigColSizes->Clear();
-    for (int c = 0; c < ColCount(); ++c) FOrigColSizes->Add(ColWidths(c));
+    TExtStringGrid& g = Grid();
+    g.FOrigColSizes->Clear();
+    for (int c = 0; c < g.ColCount(); ++c) g.FOrigColSizes->Add(g.ColWidths(c));
 }
 
 }  // namespace grid

@@ -202,6 +202,10 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
     return result;
 }
 
-void TExtStringGrid::UpdateEditMode() { SelectCell(Col(), Row()); }
+void TExtGridEditing::UpdateEditMode()
+{
+    TExtStringGrid& g = Grid();
+    g.SelectCell(g.Col(), g.Row());
+}
 
 }  // namespace grid

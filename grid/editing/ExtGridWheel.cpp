@@ -139,10 +139,7 @@ void TExtGridPointerPart::WheelMoveRow(int Target, bool Down)
     Grid.EndUpdate();
 }
 
-void TExtStringGrid::WheelHandled(int /*Delta*/, bool& Handled)
-{
-    Handled = true;
-}
+void TExtGridMouse::WheelHandled(int /*Delta*/, bool& Handled) { Handled = true; }
 
 // Reached through the platform's wheel handling (wheel off, or an answer that was not handled):
 // nothing while a filter list is open; with scrolling or the wheel off only the events fire;
@@ -178,7 +175,7 @@ bool TExtStringGrid::DoMouseWheelUp(ui::TShiftState Shift, rtl::TPoint MousePos)
     return result;
 }
 
-bool TExtStringGrid::FilterListShown() const
+bool TExtGridFilterSearch::FilterListShown() const
 {
     return (DropList() != nullptr && DropList()->Visible()) ||
            (DropCheckList() != nullptr && DropCheckList()->Visible());

@@ -10,34 +10,36 @@ constexpr int MaxZoomFactor = 20;
 
 // A size that is 0 (a hidden column or row) stays 0, and no size is zoomed down to 0 or
 // below; the proportional scroll bars are not updated while the sizes change.
-void TExtStringGrid::Zoom(int Delta)
+void TExtGridMouse::Zoom(int Delta)
 {
-    const int zoomed = FZoomFactor + Delta;
+    TExtStringGrid& g = Grid();
+    const int zoomed = g.FZoomFactor + Delta;
     if (zoomed > MaxZoomFactor || zoomed < -MaxZoomFactor) return;
-    PointerPart().FScrollLock = true;
-    FZoomFactor = zoomed;
-    BeginUpdate();
+    g.PointerPart().FScrollLock = true;
+    g.FZoomFactor = zoomed;
+    g.BeginUpdate();
     try {
-        for (int c = 0; c < ColCount(); ++c) {
-            const int w = ColWidths(c);
-            if (w > 0 && w + Delta > 0) SetColWidths(c, w + Delta);
+        for (int c = 0; c < g.ColCount(); ++c) {
+            const int w = g.ColWidths(c);
+            if (w > 0 && w + Delta > 0) g.SetColWidths(c, w + Delta);
         }
-        for (int r = 0; r < RowCount(); ++r) {
-            const int h = RowHeights(r);
-            if (h > 0 && h + Delta > 0) SetRowHeights(r, h + Delta);
+        for (int r = 0; r < g.RowCount(); ++r) {
+            const int h = g.RowHeights(r);
+            if (h > 0 && h + Delta > 0) g.SetRowHeights(r, h + Delta);
         }
     } catch (...) {
-        PointerPart().FScrollLock = false;
-        EndUpdate();
+        g.PointerPart().FScrollLock = false;
+        g.EndUpdate();
         throw;
     }
-    PointerPart().FScrollLock = false;
-    EndUpdate();
+    g.PointerPart().FScrollLock = false;
+    g.EndUpdate();
 }
 
-void TExtStringGrid::DoIntelliZoom()
+void TExtGridMouse::DoIntelliZoom()
 {
-    if (OnIntelliZoom) OnIntelliZoom(this, FZoomFactor);
+    TExtStringGrid& g = Grid();
+    if (g.OnIntelliZoom) g.OnIntelliZoom(&g, g.FZoomFactor);
 }
 
 }  // namespace grid
