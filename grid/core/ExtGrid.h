@@ -169,6 +169,25 @@ class TExtStringGrid : public TBaseGrid,
                        public TExtGridPrinting,
                        public TExtGridSettingsFiles,
                        public TExtGridChrome {
+private:
+    // The bases that hold the operations by concern work on the grid's own state.
+    friend class TExtGridCellAccess;
+    friend class TExtGridCellGraphics;
+    friend class TExtGridCellFormatting;
+    friend class TExtGridSelection;
+    friend class TExtGridLook;
+    friend class TExtGridEditing;
+    friend class TExtGridMouse;
+    friend class TExtGridRowsColumns;
+    friend class TExtGridSorting;
+    friend class TExtGridFilterSearch;
+    friend class TExtGridExchange;
+    friend class TExtGridClipboard;
+    friend class TExtGridFiles;
+    friend class TExtGridPrinting;
+    friend class TExtGridSettingsFiles;
+    friend class TExtGridChrome;
+
 public:
     // ===== Construction, copying, loading, window creation, sizing, freeing =====
     explicit TExtStringGrid(rtl::TComponent* AOwner);
@@ -318,9 +337,6 @@ private:
 
 public:
     // ===== Cell content =====
-    // Comments, check boxes, radio buttons, graphics, controls, formats, marks, merging,
-    // calculations, clearing.
-    // --- check boxes and radio buttons
     // Set by every toggle of a check box and every radio selection.
     bool GridModified() const { return FGridModified; }
     void SetGridModified(bool v) { FGridModified = v; }
@@ -432,9 +448,7 @@ public:
                              gfx::TColor& AMirrorColorTo, gfx::TFont& AFont, ui::TAlignment& HA, TVAlignment& VA,
                              bool& WW, TCellGradientDirection& GD) override;
     virtual void InvalidateGrid();
-    TGridLook Look() const { return FLook; }
     TJyxStyle Style() const { return FStyle; }
-    gfx::TColor BorderColor() const { return FBorderColor; }
     gfx::TFont& FixedFont() { return *FFixedFont; }
     gfx::TFont& ActiveCellFont() { return *FActiveCellFont; }
     TBands& Bands() { return *FBands; }
@@ -447,9 +461,6 @@ public:
     // The control look's comment colour.
     gfx::TColor CommentColor() const { return FCommentColor; }
     void SetCommentColor(gfx::TColor v) { FCommentColor = v; }
-    bool AutoThemeAdapt() const { return FAutoThemeAdapt; }
-    gfx::TColor HighlightColor() const { return FHighlightColor; }
-    gfx::TColor HighlightTextColor() const { return FHighlightTextColor; }
     // The header gradient: each setter stores the colour as RGB and repaints.
     gfx::TColor JyxGradientFrom() const { return FJyxGradientFrom; }
     void SetJyxGradientFrom(gfx::TColor v) { SetHeaderGradientColor(FJyxGradientFrom, v); }
@@ -468,11 +479,9 @@ public:
     void SetColorTones(TColorTones ATones) override;
     void SetComponentStyle(TJyxStyle AStyle) override;
     void SetComponentStyleAndAppColor(TJyxStyle AStyle, gfx::TColor AppColor) override;
-    bool UseStyleServices() const { return FUseStyleServices; }
 private:
     friend struct TCellGraphicPainter;
 public:
-    int SelectionColorMixerFactor() const { return FSelectionColorMixerFactor; }
     // Stores the text offsets without repainting.
     void UpdateXYOffset(int X, int Y) { FXYOffset = {X, Y}; }
     void SetXYOffset(rtl::TPoint v) { FXYOffset = v; Invalidate(); }
@@ -512,7 +521,6 @@ protected:
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
     void KeyDown(ui::WORD& Key, ui::TShiftState Shift) override;
     void KeyUp(ui::WORD& Key, ui::TShiftState Shift) override;
-public:
 private:
     // The state of editing, validation, editors and keys (grid/editing/ExtGridEditingPart.h),
     // made on first use.
@@ -520,12 +528,10 @@ private:
     inline class TExtGridEditingPart& EditingPart() const;
     void CreateEditorControls();
 public:
-    class TEditLink* EditLink() const { return FEditLink; }
     std::function<void(ui::TMessage&)>& EditLinkSavedWndProc() { return FEditLinkSavedWndProc; }
     // ===== Mouse =====
     TMouseActions& MouseActions() { return *FMouseActions; }
     int TimerTicks() const { return FTimerTicks; }
-    const std::string& SearchInc() const { return FSearchInc; }
     // Row under the mouse for the hover colour (-1 none).
     int HoverRowIdx() const { return FHoverRowIdx; }
     // True only while SetCellEx writes a cell without a property object.
@@ -573,7 +579,6 @@ private:
     friend class TExtGridPointerPart;
     inline class TExtGridPointerPart& PointerPart() const;
 public:
-    gfx::TColor ArrowColor() const { return FArrowColor; }
     // ===== Rows, columns, hidden rows and columns, nodes and grouping =====
     TIntList& OrigColSizes() { return *FOrigColSizes; }
     bool UseEnabledRows() const { return FUseEnabledRows; }
@@ -617,9 +622,7 @@ public:
     void SetFixedRows(int Value);
     int FixedCols() const;
     void SetFixedCols(int Value);
-    int FixedColWidth() const { return ColCount() > 0 ? ColWidths(0) : 0; }
     int NumNodes() const { return FNumNodes; }
-    int GroupColumn() const { return FGroupColumn; }
 protected:
     // Keeps the recorded column order in step with every column move.
     void ColumnMoved(int FromIndex, int ToIndex) override;
@@ -645,27 +648,9 @@ private:
     // (grid/data/ExtGridSortFilterPart.h), made on first use.
     inline class TExtGridSortFilterPart& SortFilterPart() const;
     friend class TExtGridSortFilterPart;
-    friend class TExtGridSorting;
-    friend class TExtGridPrinting;
-    friend class TExtGridClipboard;
-    friend class TExtGridFiles;
-    friend class TExtGridSettingsFiles;
-    friend class TExtGridCellAccess;
-    friend class TExtGridLook;
-    friend class TExtGridEditing;
-    friend class TExtGridMouse;
-    friend class TExtGridSelection;
-    friend class TExtGridFilterSearch;
-    friend class TExtGridExchange;
-    friend class TExtGridChrome;
-    friend class TExtGridRowsColumns;
-    friend class TExtGridCellGraphics;
-    friend class TExtGridCellFormatting;
 public:
-    bool FilterActive() const { return FFilterActive; }
     // --- search footer panel, filter drop lists, filter icons and filter menu
     TSearchFooter& SearchFooter() { return *FSearchFooter; }
-public:
     // ===== Import, export, clipboard, drag and drop, printing =====
 private:
     // The state and private steps of files, clipboard, clearing and printing
@@ -673,16 +658,12 @@ private:
     inline class TExtGridExchangePart& ExchangePart() const;
     friend class TExtGridExchangePart;
 
-public:
-private:
     void EnsureDragDrop();
     // The drop target moves columns and inserts rows through the grid's protected operations.
     friend class TGridDropTarget;
 public:
     THTMLSettings& HTMLSettings() { return *FHTMLSettings; }
-
     TPrintSettings& PrintSettings() { return *FPrintSettings; }
-
 private:
     friend class TPrintCells;
 public:
@@ -697,15 +678,12 @@ public:
     TColumnSize& ColumnSize() { return *FColumnSize; }
 
     // ===== Chrome =====
-    TScrollBarAlways ScrollBarAlways() const { return FScrollBarAlways; }
     TSyncGrid& SyncGrid() { return *FSyncGrid; }
 private:
     friend class TFooterPanel;
     // Row movers that shift the rows themselves (the footer row with them) change the count
     // through this, so that the footer row is not moved a second time.
     void SetRowCountKeepingRows(int Value);
-public:
-private:
     // The chrome's state and private steps: its windows, the footer panel, column stretching,
     // the scroll hint and the look's theme memory (grid/core/ExtGridChromePart.h); made at
     // construction.
@@ -715,8 +693,6 @@ public:
     TFocusHelper& FocusHelper() { return *FFocusHelper; }
 protected:
     void PaintNonClient(gfx::TCanvas& canvas) override;
-public:
-protected:
     // WM_NOTIFY of the grid window: the tooltip asks for a balloon's text.
     void WMNotify(ui::TMessage& Message);
 private:
@@ -725,8 +701,6 @@ private:
     void CreateServicesObjects();
     // The balloon hints' tooltip and texts (grid/editing/ExtGridBalloonPart.h).
     inline class TExtGridBalloonPart& BalloonPart() const;
-public:
-private:
     // ===== State =====
     // Every field of the grid, in the order they are made; they are freed in reverse, so an
     // owned member that another's destructor reaches stays declared before it.
@@ -861,5 +835,25 @@ void RegisterExtGridClasses(ui::TClassRegistry& registry);
 // The grid unit's start-up at program start: the registration above in the process-wide
 // registry, OLE and the focus-window hook of the calling thread.
 void RegisterExtGridClasses();
+
+// The bases' getters of the grid's own fields, inline here where the grid is complete.
+inline TScrollBarAlways TExtGridChrome::ScrollBarAlways() const { return Grid().FScrollBarAlways; }
+inline class TEditLink* TExtGridEditing::EditLink() const { return Grid().FEditLink; }
+inline bool TExtGridFilterSearch::FilterActive() const { return Grid().FFilterActive; }
+inline TGridLook TExtGridLook::Look() const { return Grid().FLook; }
+inline gfx::TColor TExtGridLook::BorderColor() const { return Grid().FBorderColor; }
+inline bool TExtGridLook::AutoThemeAdapt() const { return Grid().FAutoThemeAdapt; }
+inline gfx::TColor TExtGridLook::HighlightColor() const { return Grid().FHighlightColor; }
+inline gfx::TColor TExtGridLook::HighlightTextColor() const { return Grid().FHighlightTextColor; }
+inline bool TExtGridLook::UseStyleServices() const { return Grid().FUseStyleServices; }
+inline int TExtGridLook::SelectionColorMixerFactor() const { return Grid().FSelectionColorMixerFactor; }
+inline const std::string& TExtGridMouse::SearchInc() const { return Grid().FSearchInc; }
+inline gfx::TColor TExtGridMouse::ArrowColor() const { return Grid().FArrowColor; }
+inline int TExtGridRowsColumns::FixedColWidth() const
+{
+    const TExtStringGrid& g = Grid();
+    return g.ColCount() > 0 ? g.ColWidths(0) : 0;
+}
+inline int TExtGridRowsColumns::GroupColumn() const { return Grid().FGroupColumn; }
 
 }  // namespace grid

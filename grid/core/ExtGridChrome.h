@@ -4,23 +4,10 @@
 // defined beside their code on the grid's own state.
 #pragma once
 
-#include <cstdint>
-#include <initializer_list>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "grid/core/BaseGrid.h"
 #include "grid/core/ExtGridChromeTypes.h"
 #include "grid/core/ExtGridFacet.h"
-#include "grid/core/ExtGridPublished.h"
-#include "grid/core/GridEvents.h"
-#include "grid/core/GridEventsDraw.h"
-#include "grid/core/GridEventsPublished.h"
-#include "grid/core/GridOptions.h"
-#include "grid/core/GridTypes.h"
-#include "grid/foundation/ExtStyleIF.h"
 #include "platform/ui/StdCtrlsButtons.h"
 
 namespace ui {
@@ -37,6 +24,7 @@ public:
     // Footers, scroll bars and controls, design helper, focus window and border, balloon and
     // scroll hints.
     // --- scroll bars
+    TScrollBarAlways ScrollBarAlways() const;
     void SetScrollBarAlways(TScrollBarAlways v);
     TScrollType ScrollType() const;
     // Switches between the platform scroll bars and the thin scroll controls.

@@ -4,25 +4,11 @@
 // defined beside their code on the grid's own state.
 #pragma once
 
-#include <cstdint>
-#include <initializer_list>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "grid/core/BaseGrid.h"
-#include "grid/core/ExtGridChromeTypes.h"
 #include "grid/core/ExtGridFacet.h"
-#include "grid/core/ExtGridPublished.h"
-#include "grid/core/GridEvents.h"
-#include "grid/core/GridEventsDraw.h"
-#include "grid/core/GridEventsPublished.h"
-#include "grid/core/GridOptions.h"
 #include "grid/core/GridTypes.h"
-#include "grid/foundation/ExtStyleIF.h"
 #include "platform/ui/StdCtrlsButtons.h"
-
 
 namespace grid {
 
@@ -205,6 +191,7 @@ public:
     // in-place editor closed, and "GridEditDone" posted to the grid (wParam column, lParam row).
     virtual void PostEditMessage(int ACol, int ARow);
     // --- custom editor link: cells of kind edCustom are edited by the link's own control
+    class TEditLink* EditLink() const;
     void SetEditLink(class TEditLink* Value);
     // Opens and closes the link's control over a cell (the editing cycle calls these for edCustom).
     void ShowEditLink(int ACol, int ARow);

@@ -6,26 +6,13 @@
 // defined beside their code on the grid's own state.
 #pragma once
 
-#include <cstdint>
-#include <initializer_list>
 #include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "grid/core/BaseGrid.h"
-#include "grid/core/ExtGridChromeTypes.h"
 #include "grid/core/ExtGridFacet.h"
 #include "grid/core/ExtGridOperationTypes.h"
-#include "grid/core/ExtGridPublished.h"
-#include "grid/core/GridEvents.h"
-#include "grid/core/GridEventsDraw.h"
-#include "grid/core/GridEventsPublished.h"
-#include "grid/core/GridOptions.h"
 #include "grid/core/GridTypes.h"
-#include "grid/foundation/ExtStyleIF.h"
 #include "platform/ui/StdCtrlsButtons.h"
-
 
 namespace grid {
 

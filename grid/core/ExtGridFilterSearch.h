@@ -5,23 +5,12 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "grid/core/BaseGrid.h"
-#include "grid/core/ExtGridChromeTypes.h"
 #include "grid/core/ExtGridFacet.h"
 #include "grid/core/ExtGridOperationTypes.h"
-#include "grid/core/ExtGridPublished.h"
-#include "grid/core/GridEvents.h"
-#include "grid/core/GridEventsDraw.h"
 #include "grid/core/GridEventsPublished.h"
-#include "grid/core/GridOptions.h"
-#include "grid/core/GridTypes.h"
-#include "grid/foundation/ExtStyleIF.h"
 #include "platform/ui/StdCtrlsButtons.h"
 
 namespace rtl {
@@ -104,6 +93,7 @@ public:
 
     // --- filter files, narrowing down and suppressed filtering
     // Switching on applies the Filter conditions; switching off shows the filtered rows again.
+    bool FilterActive() const;
     void SetFilterActive(bool Value);
     // Incremental filtering after each keystroke of a search box; AColumn -1 tests whole rows.
     void NarrowDown(const std::string& ACondition, int AColumn);

@@ -6,21 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
-#include <memory>
-#include <string>
 #include <utility>
-#include <vector>
 
-#include "grid/core/BaseGrid.h"
 #include "grid/core/ExtGridChromeTypes.h"
 #include "grid/core/ExtGridFacet.h"
-#include "grid/core/ExtGridPublished.h"
-#include "grid/core/GridEvents.h"
 #include "grid/core/GridEventsDraw.h"
-#include "grid/core/GridEventsPublished.h"
-#include "grid/core/GridOptions.h"
-#include "grid/core/GridTypes.h"
 #include "grid/foundation/ExtStyleIF.h"
 #include "platform/ui/StdCtrlsButtons.h"
 
@@ -39,14 +29,19 @@ enum TControlStyle : std::uint8_t;
 
 class TExtGridLook : public TExtGridFacet<TExtGridLook> {
 public:
+    TGridLook Look() const;
     void SetLook(TGridLook v);
     // Stores a changed colour and repaints the border when the window exists.
+    gfx::TColor BorderColor() const;
     void SetBorderColor(gfx::TColor v);
     // Switching it on outside loading applies the style of the machine's Office theme.
+    bool AutoThemeAdapt() const;
     void SetAutoThemeAdapt(bool v);
     // The colours of search and mark highlights: a change is handed, with the other one, to
     // the HTML renderer (for every grid) and repaints.
+    gfx::TColor HighlightColor() const;
     void SetHighlightColor(gfx::TColor v);
+    gfx::TColor HighlightTextColor() const;
     void SetHighlightTextColor(gfx::TColor v);
     // --- the update bracket
     // Nested update bracket: painting is suspended until the outermost EndUpdate.
@@ -75,6 +70,7 @@ public:
     // --- platform style colours
     // Colours taken from the application's active visual style.
     void ApplyStyleServiceColors(bool Reset);
+    bool UseStyleServices() const;
     void SetUseStyleServices(bool Value);
     // Whether a fixed cell takes the hover highlight under HoverFixedCells.
     bool IsHoverFixedCell(int ACol, int ARow);
@@ -117,6 +113,7 @@ public:
     // The selection colour of a cell coloured CellColor (mixed with it by the mixer).
     gfx::TColor SelectionMixColor(gfx::TColor CellColor);
     // Clamped to 0..100.
+    int SelectionColorMixerFactor() const;
     void SetSelectionColorMixerFactor(int v);
     // The cell (displayed column) lies in the platform selection rectangle.
     bool IsCellInSelection(int ACol, int ARow) const;

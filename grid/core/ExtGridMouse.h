@@ -5,22 +5,10 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
-#include <memory>
 #include <string>
-#include <utility>
-#include <vector>
 
-#include "grid/core/BaseGrid.h"
-#include "grid/core/ExtGridChromeTypes.h"
 #include "grid/core/ExtGridFacet.h"
-#include "grid/core/ExtGridPublished.h"
-#include "grid/core/GridEvents.h"
-#include "grid/core/GridEventsDraw.h"
 #include "grid/core/GridEventsPublished.h"
-#include "grid/core/GridOptions.h"
-#include "grid/core/GridTypes.h"
-#include "grid/foundation/ExtStyleIF.h"
 #include "platform/ui/StdCtrlsButtons.h"
 
 namespace ui {
@@ -44,6 +32,7 @@ public:
     bool GridBlink() const;
     // Incremental-search text; with Navigation.AutoGotoIncremental four ticks (two seconds)
     // without an extension clear it. Setting it starts that count afresh.
+    const std::string& SearchInc() const;
     void SetSearchInc(const std::string& Value);
     int SearchTics() const;
     // Whether the physical left button is down now (the right one with swapped buttons).
@@ -110,6 +99,7 @@ public:
     void ScreenToCell(const rtl::TPoint& pt, int& ACol, int& ARow);
     TArrowWindow* ArrowWindow(TArrowDirection d) const;
     // Colour of the four column-move arrows; the setter colours the arrow windows that exist.
+    gfx::TColor ArrowColor() const;
     void SetArrowColor(gfx::TColor v);
 
 };

@@ -6,24 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
-#include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
-#include "grid/core/BaseGrid.h"
-#include "grid/core/ExtGridChromeTypes.h"
 #include "grid/core/ExtGridFacet.h"
-#include "grid/core/ExtGridPublished.h"
-#include "grid/core/GridEvents.h"
-#include "grid/core/GridEventsDraw.h"
-#include "grid/core/GridEventsPublished.h"
-#include "grid/core/GridOptions.h"
-#include "grid/core/GridTypes.h"
-#include "grid/foundation/ExtStyleIF.h"
 #include "platform/ui/StdCtrlsButtons.h"
-
 
 namespace grid {
 
@@ -140,6 +127,7 @@ public:
     // --- fixed row height and column width, sizing to content
     int FixedRowHeight() const;
     void SetFixedRowHeight(int v);
+    int FixedColWidth() const;
     void SetFixedColWidth(int v);
     // Sizes each normal column (every column when DoFixedCols) to its content plus Padding.
     void AutoSizeColumns(bool DoFixedCols, int Padding);
@@ -187,6 +175,7 @@ public:
     virtual void SubGroup(int ColIndex);
     virtual void SubUnGroup(int ColIndex);
     // -1 ungroups, a column above 0 groups by it, other values do nothing.
+    int GroupColumn() const;
     void SetGroupColumn(int Value);
     void GroupSum(int ACol) { GroupCalc(ACol, 1); }
     void GroupAvg(int ACol) { GroupCalc(ACol, 2); }

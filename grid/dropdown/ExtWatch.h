@@ -100,7 +100,7 @@ private:
     void SetPart(bool hour, int Value, bool immediate);
     void AnimationTick();
     void LiveTick();
-    void Changed();
+    void Changed() override;
     void InvalidateFace();
     void DrawFace(gfx::TCanvas& c);
     void DrawMarks(gfx::TCanvas& c);
