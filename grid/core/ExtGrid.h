@@ -81,21 +81,13 @@ class TStrings;
 }
 namespace gfx {
 class TBitmap;
-class TImageList;
-class TIcon;
-class TPicture;
 }
 namespace ui {
 class TClassRegistry;
-struct THintInfo;
-class TRichEdit;
-class TTimer;
-class THintWindow;
 }
 
 namespace grid {
 
-class TArrowWindow;
 class TAutoColor;
 class TExtRichEdit;
 class TBackGround;
@@ -115,28 +107,14 @@ class TShowModified;
 class TSizeWhileTyping;
 class TSortSettings;
 struct TExtGridOwnedOptions;
-class TCellGraphic;
 class TColumnSize;
 class TControlList;
-class TGridFocusWindow;
 class THTMLPictureCache;
 class THTMLSettings;
 class TIntList;
 class TPrintSettings;
 class TSortIndexList;
-class TGridCombo;
-class TGridTransEdit;
-class TGridTransCombo;
-class TGridCheckBox;
-class TGridEditBtn;
-class TGridUnitEditBtn;
-class TGridButton;
-class TControlEdit;
-class TControlCombo;
 struct TGridEditorControls;
-struct TBinCellBlock;
-class TExtInplaceEdit;
-class TFilePicture;
 enum TCellShape : int;
 enum TControlStyle : std::uint8_t;
 

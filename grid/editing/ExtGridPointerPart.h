@@ -9,6 +9,10 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridPart.h"
 
+namespace ui {
+class TTimer;
+}
+
 namespace grid {
 
 // Only the grid's mouse handling includes this header. The part is made on first use with its
