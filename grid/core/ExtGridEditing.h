@@ -7,21 +7,13 @@
 #include <string>
 
 #include "grid/core/ExtGridFacet.h"
+#include "grid/core/GridEditorControls.h"
 #include "grid/core/GridTypes.h"
 #include "platform/ui/StdCtrlsButtons.h"
 
 namespace grid {
 
 class TExtStringGrid;
-class TGridCombo;
-class TGridTransEdit;
-class TGridTransCombo;
-class TGridCheckBox;
-class TGridEditBtn;
-class TGridUnitEditBtn;
-class TGridButton;
-class TControlEdit;
-class TControlCombo;
 class TExtInplaceEdit;
 
 class TExtGridEditing : public TExtGridFacet<TExtGridEditing> {
