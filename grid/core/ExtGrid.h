@@ -2,26 +2,27 @@
 // its operations by concern. Each base is a small class of its own header in grid/core, defined
 // beside its concern's code in grid/core, grid/data and grid/editing; callers reach every
 // operation through the grid as before (Grid->Sort(...), Grid->AddCheckBox(...)).
-// Index of the bases, in the order of the grid's concerns:
-//   cell access and values       TExtGridCellAccess      ExtGridCellAccess.h
-//   graphics and controls in cells TExtGridCellGraphics  ExtGridCellGraphics.h
-//   formatting, clearing, merging and calculations      TExtGridCellFormatting  ExtGridCellFormatting.h
-//   current cell and selection   TExtGridSelection       ExtGridSelection.h
-//   painting and look            TExtGridLook            ExtGridLook.h
-//   editing and keyboard         TExtGridEditing         ExtGridEditing.h
-//   mouse                        TExtGridMouse           ExtGridMouse.h
-//   rows, columns, nodes, groups TExtGridRowsColumns     ExtGridRowsColumns.h
-//   sorting                      TExtGridSorting         ExtGridSorting.h
-//   filtering and searching      TExtGridFilterSearch    ExtGridFilterSearch.h
-//   import and export hooks, drag and drop, print switches   TExtGridExchange  ExtGridExchange.h
-//   clipboard                    TExtGridClipboard       ExtGridClipboard.h
-//   file formats                 TExtGridFiles           ExtGridFiles.h
-//   printing and preview         TExtGridPrinting        ExtGridPrinting.h
-//   saved layouts and settings   TExtGridSettingsFiles   ExtGridSettingsFiles.h
-//   chrome: scroll bars, footers, hints                  TExtGridChrome    ExtGridChrome.h
-//   published events             TExtGridEvents          ExtGridEvents.h
-//   settings that only store their value                 TExtGridStoredSettings  ExtGridStoredSettings.h
-//   kinds callers name as the grid's (export states, find options)  TExtGridOperationTypes
+// Index of the bases, in the order of the grid's concerns; each is declared in the header of
+// its name without the T (TExtGridLook in grid/core/ExtGridLook.h):
+//   cell access and values                          TExtGridCellAccess
+//   graphics and controls in cells                  TExtGridCellGraphics
+//   formatting, clearing, merging, calculations     TExtGridCellFormatting
+//   current cell and selection                      TExtGridSelection
+//   painting and look                               TExtGridLook
+//   editing and keyboard                            TExtGridEditing
+//   mouse                                           TExtGridMouse
+//   rows, columns, nodes, grouping                  TExtGridRowsColumns
+//   sorting                                         TExtGridSorting
+//   filtering and searching                         TExtGridFilterSearch
+//   export hooks, drag and drop, print switches     TExtGridExchange
+//   clipboard                                       TExtGridClipboard
+//   file formats                                    TExtGridFiles
+//   printing and preview                            TExtGridPrinting
+//   saved layouts and settings                      TExtGridSettingsFiles
+//   chrome: scroll bars, footers, hints             TExtGridChrome
+//   published events                                TExtGridEvents
+//   settings that only store their value            TExtGridStoredSettings
+//   kinds named as the grid's (esExportStart, ...)  TExtGridOperationTypes
 // What stays in the class itself, in blocks (search for "===== Name"): construction and the
 // platform overrides, the published settings record, and per concern the overrides of the
 // platform grid, the overloads a base would split, the accessors of the grid's own fields and
