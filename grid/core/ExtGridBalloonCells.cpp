@@ -16,7 +16,7 @@ bool IsBalloonHost(TCellType t) { return t == ctIcon || t == ctCheckBox || t == 
 // The title (item 0) and the text (item 1) live in a string list the record owns, so a
 // hosted balloon's texts go with the record whatever its kind (icon cells included).
 void TExtGridCellGraphics::AddBalloon(int ACol, int ARow, const std::string& Title, const std::string& Text,
-                                TBalloonIcon Icon)
+                                      TBalloonIcon Icon)
 {
     TExtStringGrid& sg = Grid();
     TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);

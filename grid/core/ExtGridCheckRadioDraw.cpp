@@ -146,7 +146,7 @@ void DrawTransparentBitmap(gfx::TCanvas& canvas, int x, int y, const gfx::TBitma
 }
 
 void TExtGridLook::DrawCellCheck(gfx::TCanvas& ACanvas, const rtl::TRect& ARect, bool Checked, bool Enabled,
-                                   bool Grayed, TControlStyle Style, bool IsTriState, ui::TCheckBoxState State)
+                                 bool Grayed, TControlStyle Style, bool IsTriState, ui::TCheckBoxState State)
 {
     TExtStringGrid& g = Grid();
     const TControlLook& look = g.ControlLook();
@@ -190,8 +190,8 @@ void TExtGridLook::DrawCellCheck(gfx::TCanvas& ACanvas, const rtl::TRect& ARect,
 }
 
 void TExtGridLook::DrawCellRadio(gfx::TCanvas& ACanvas, const rtl::TRect& ARect, int Count, int Index,
-                                   bool SideBySide, bool Disabled, const rtl::TStrings* Items, bool Selected,
-                                   int ACol, int ARow, TControlStyle Style, double Scale, bool Upward)
+                                 bool SideBySide, bool Disabled, const rtl::TStrings* Items, bool Selected,
+                                 int ACol, int ARow, TControlStyle Style, double Scale, bool Upward)
 {
     TExtStringGrid& g = Grid();
     const TControlLook& look = g.ControlLook();

@@ -19,7 +19,7 @@ rtl::TPoint TExtGridLook::CellContentSize(int ACol, int ARow, int ExtraHeight)
 }
 
 rtl::TPoint TExtGridLook::CalcCellContentSize(gfx::TCanvas& ACanvas, int ACol, int ARow, int ExtraHeight,
-                                                double Scale)
+                                              double Scale)
 {
     TExtStringGrid& sg = Grid();
     const TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);

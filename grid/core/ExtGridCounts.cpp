@@ -67,11 +67,7 @@ bool TExtGridRowsColumns::ColumnVisible(int ACol) const
 
 // --- fixed row and column sizes
 
-int TExtGridRowsColumns::FixedRowHeight() const
-{
-    const TExtStringGrid& g = Grid();
-    return g.RowCount() > 0 ? g.RowHeights(0) : 0;
-}
+int TExtGridRowsColumns::FixedRowHeight() const { return Grid().RowCount() > 0 ? Grid().RowHeights(0) : 0; }
 
 void TExtGridRowsColumns::SetFixedRowHeight(int v)
 {

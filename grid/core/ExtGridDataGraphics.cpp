@@ -32,7 +32,7 @@ void TExtGridCellGraphics::RemoveDataImage(int ACol, int ARow)
 // --- data pictures: the cell's text names an entry of PictureContainer
 
 void TExtGridCellGraphics::AddDataPicture(int ACol, int ARow, const std::string& AName, TCellHAlign hal,
-                                    TCellVAlign val)
+                                          TCellVAlign val)
 {
     TExtStringGrid& g = Grid();
     if (g.PictureContainer() == nullptr) return;

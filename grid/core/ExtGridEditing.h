@@ -4,6 +4,7 @@
 // defined beside their code on the grid's own state.
 #pragma once
 
+#include <memory>
 #include <string>
 
 #include "grid/core/ExtGridFacet.h"
@@ -191,6 +192,10 @@ public:
     // The control's own window procedure while the grid's stands in for it.
     void EditLinkControlWndProc(ui::TMessage& Message);
 
+private:
+    // The editor control of one slot; none before the controls are made (while designed).
+    template <class T>
+    T* EditorInSlot(std::unique_ptr<T> TGridEditorControls::*Slot) const;
 };
 
 }  // namespace grid

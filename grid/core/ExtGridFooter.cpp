@@ -216,11 +216,7 @@ ITExtStringGridSelect* TExtGridSelection::SelListener() const { return Grid().Ch
 
 // --- rows, columns and cells
 
-void TExtGridChrome::AppendRow()
-{
-    TExtStringGrid& g = Grid();
-    g.SetRowCount(g.RowCount() + 1);
-}
+void TExtGridChrome::AppendRow() { Grid().SetRowCount(Grid().RowCount() + 1); }
 
 void TExtGridRowsColumns::UpdateColumnSize(int ACol, int& AWidth)
 {

@@ -19,7 +19,7 @@ constexpr int NoCommentColorIndex = 0x1FFFFFFF;
 double TExtGridLook::ClampPercent(double x) { return std::clamp(x, 0.0, 100.0); }
 
 TCellGraphic* TExtGridLook::GetCellGraphicParams(int ACol, int ARow, int& AWidth, int& AHeight, bool& ATextShown,
-                                                   TCellHAlign& AHAlign, TCellVAlign& AVAlign)
+                                                 TCellHAlign& AHAlign, TCellVAlign& AVAlign)
 {
     TExtStringGrid& g = Grid();
     AWidth = 0;
@@ -40,7 +40,7 @@ TCellGraphic* TExtGridLook::GetCellGraphicParams(int ACol, int ARow, int& AWidth
 }
 
 rtl::TRect TExtGridLook::DrawCellGraphic(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect,
-                                           TCellGraphic* AGraphic, const TCellGraphicPaint& AWork)
+                                         TCellGraphic* AGraphic, const TCellGraphicPaint& AWork)
 {
     if (AGraphic == nullptr) return ARect;
     TCellGraphicPainter painter{Grid(), ACanvas, ACol, ARow, ARect, *AGraphic, AWork};

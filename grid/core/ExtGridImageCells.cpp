@@ -24,7 +24,7 @@ TCellGraphic* GraphicOfKind(TExtStringGrid& grid, int ACol, int ARow, TCellType 
 // --- bitmaps and icons
 
 void TExtGridCellGraphics::AddBitmap(int ACol, int ARow, gfx::TBitmap* ABmp, bool Transparent, TCellHAlign hal,
-                               TCellVAlign val)
+                                     TCellVAlign val)
 {
     Grid().CreateCellGraphic(ACol, ARow)->SetBitmap(ABmp, Transparent, hal, val);
 }
@@ -75,13 +75,13 @@ void TExtGridCellGraphics::RemoveIcon(int ACol, int ARow)
 // --- pictures and file pictures
 
 void TExtGridCellGraphics::AddPicture(int ACol, int ARow, gfx::TPicture* APicture, bool Transparent,
-                                TStretchMode StretchMode, int Padding, TCellHAlign hal, TCellVAlign val)
+                                      TStretchMode StretchMode, int Padding, TCellHAlign hal, TCellVAlign val)
 {
     Grid().CreateCellGraphic(ACol, ARow)->SetPicture(APicture, Transparent, StretchMode, Padding, hal, val);
 }
 
 gfx::TPicture* TExtGridCellGraphics::CreatePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode,
-                                             int Padding, TCellHAlign hal, TCellVAlign val)
+                                                   int Padding, TCellHAlign hal, TCellVAlign val)
 {
     auto picture = std::make_unique<gfx::TPicture>();
     gfx::TPicture* result = picture.get();
@@ -104,13 +104,13 @@ void TExtGridCellGraphics::RemovePicture(int ACol, int ARow)
 }
 
 void TExtGridCellGraphics::AddFilePicture(int ACol, int ARow, TFilePicture* AFilePicture, bool Transparent,
-                                    TStretchMode StretchMode, int Padding, TCellHAlign hal, TCellVAlign val)
+                                          TStretchMode StretchMode, int Padding, TCellHAlign hal, TCellVAlign val)
 {
     Grid().CreateCellGraphic(ACol, ARow)->SetFilePicture(AFilePicture, Transparent, StretchMode, Padding, hal, val);
 }
 
 TFilePicture* TExtGridCellGraphics::CreateFilePicture(int ACol, int ARow, bool Transparent, TStretchMode StretchMode,
-                                                int Padding, TCellHAlign hal, TCellVAlign val)
+                                                      int Padding, TCellHAlign hal, TCellVAlign val)
 {
     auto picture = std::make_unique<TFilePicture>();
     TFilePicture* result = picture.get();

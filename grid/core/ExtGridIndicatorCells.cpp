@@ -45,14 +45,14 @@ void TExtGridCellGraphics::AddProgress(int ACol, int ARow, gfx::TColor FGColor, 
 }
 
 void TExtGridCellGraphics::AddProgressEx(int ACol, int ARow, gfx::TColor FGColor, gfx::TColor FGTextColor,
-                                   gfx::TColor BKColor, gfx::TColor BKTextColor)
+                                         gfx::TColor BKColor, gfx::TColor BKTextColor)
 {
     AddProgressFormatted(ACol, ARow, FGColor, FGTextColor, BKColor, BKTextColor, "", 0, 100);
 }
 
 void TExtGridCellGraphics::AddProgressFormatted(int ACol, int ARow, gfx::TColor FGColor, gfx::TColor FGTextColor,
-                                          gfx::TColor BKColor, gfx::TColor BKTextColor, const std::string& Fmt,
-                                          int Min, int Max)
+                                                gfx::TColor BKColor, gfx::TColor BKTextColor, const std::string& Fmt,
+                                                int Min, int Max)
 {
     TExtStringGrid& sg = Grid();
     TCellGraphic* g = NewGraphic(sg, ACol, ARow, ctProgress, haLeft, vaTop);
@@ -113,7 +113,7 @@ void TExtGridCellGraphics::RemoveExtProgress(int ACol, int ARow)
 }
 
 void TExtGridCellGraphics::AddRangeIndicator(int ACol, int ARow, int Range, gfx::TColor NegColor, gfx::TColor PosColor,
-                                       bool ShowValue)
+                                             bool ShowValue)
 {
     TCellGraphic* g = NewGraphic(Grid(), ACol, ARow, ctRangeIndicator, haLeft, vaTop);
     g->SetCellIndex(Range);
@@ -131,7 +131,7 @@ void TExtGridCellGraphics::RemoveRangeIndicator(int ACol, int ARow)
 // --- shapes and ratings
 
 void TExtGridCellGraphics::AddShape(int ACol, int ARow, TCellShape Shape, gfx::TColor FillColor, gfx::TColor LineColor,
-                              TCellHAlign hal, TCellVAlign val)
+                                    TCellHAlign hal, TCellVAlign val)
 {
     TCellGraphic* g = NewGraphic(Grid(), ACol, ARow, ctShape, hal, val);
     g->SetCellAngle(Shape);
@@ -177,19 +177,19 @@ void TExtGridCellGraphics::RemoveRating(int ACol, int ARow)
 // --- buttons
 
 void TExtGridCellGraphics::AddButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal,
-                               TCellVAlign val)
+                                     TCellVAlign val)
 {
     Grid().CreateCellGraphic(ACol, ARow)->SetButton(bw, bh, Caption, hal, val);
 }
 
 void TExtGridCellGraphics::AddBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption,
-                                  gfx::TBitmap* Glyph, TCellHAlign hal, TCellVAlign val)
+                                        gfx::TBitmap* Glyph, TCellHAlign hal, TCellVAlign val)
 {
     Grid().CreateCellGraphic(ACol, ARow)->SetBitButton(bw, bh, Caption, Glyph, hal, val);
 }
 
 gfx::TBitmap* TExtGridCellGraphics::CreateBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption,
-                                              TCellHAlign hal, TCellVAlign val)
+                                                    TCellHAlign hal, TCellVAlign val)
 {
     auto glyph = std::make_unique<gfx::TBitmap>();
     gfx::TBitmap* result = glyph.get();

@@ -108,7 +108,7 @@ void TExtGridCellFormatting::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Can
 }
 
 void TExtGridCellFormatting::RenderCellRTF(int ACol, int ARow, gfx::TCanvas& Canvas, const rtl::TRect& ARect,
-                                   int PixelsPerInch)
+                                           int PixelsPerInch)
 {
     TExtStringGrid& g = Grid();
     if (g.HasState(rtl::csDesigning)) return;

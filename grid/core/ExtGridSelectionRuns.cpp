@@ -67,11 +67,7 @@ void TExtGridSelection::UnSelectRows(int RowIndex, int RCount)
     g.FSelChange = false;
 }
 
-void TExtGridSelection::SelectAll()
-{
-    TExtStringGrid& g = Grid();
-    SelectRows(g.FixedRows(), g.RowCount() - 1);
-}
+void TExtGridSelection::SelectAll() { SelectRows(Grid().FixedRows(), Grid().RowCount() - 1); }
 
 void TExtGridSelection::SelectCols(int ColIndex, int CCount)
 {

@@ -264,7 +264,7 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, ui::TGridDrawState&
 }
 
 void TExtGridLook::GetFontProperties(int ACol, int RCol, int ARow, ui::TGridDrawState& AState, gfx::TFont& AFont,
-                                       gfx::TBrush& ABrush, bool)
+                                     gfx::TBrush& ABrush, bool)
 {
     TExtStringGrid& g = Grid();
     const bool fixed = g.IsFixed(ACol, ARow) || ACol < g.FixedCols() || ARow < g.FixedRows();

@@ -165,17 +165,9 @@ void TExtGridCellFormatting::ClearAll()
     if (g.NumHiddenColumns() > 0 && g.HasParent()) g.Invalidate();
 }
 
-void TExtGridCellFormatting::TrimColumn(int ACol)
-{
-    TExtStringGrid& g = Grid();
-    g.TrimRect(ACol, 0, ACol, g.RowCount() - 1);
-}
+void TExtGridCellFormatting::TrimColumn(int ACol) { Grid().TrimRect(ACol, 0, ACol, Grid().RowCount() - 1); }
 
-void TExtGridCellFormatting::TrimRow(int ARow)
-{
-    TExtStringGrid& g = Grid();
-    g.TrimRect(0, ARow, g.ColCount() - 1, ARow);
-}
+void TExtGridCellFormatting::TrimRow(int ARow) { Grid().TrimRect(0, ARow, Grid().ColCount() - 1, ARow); }
 
 void TExtGridCellFormatting::TrimAll()
 {

@@ -52,8 +52,7 @@ void TExtGridFiles::SaveToDOC(const std::string& Filename, bool CreateNewDocumen
 
 void TExtGridFiles::AppendToDoc(const std::string& Filename, const std::string& Bookmark)
 {
-    TExtStringGrid& g = Grid();
-    WriteDoc(g, Filename, &Bookmark, true);
+    WriteDoc(Grid(), Filename, &Bookmark, true);
 }
 
 }  // namespace grid

@@ -41,8 +41,8 @@ rtl::TPoint TExtGridFilterSearch::FindWide(rtl::TPoint StartCell, const std::str
 }
 
 int TExtGridFilterSearch::FindMulti(const std::vector<std::string>& Conditions, const std::vector<int>& Columns,
-                              const std::vector<TMultiSearchType>& SearchTypes, const std::vector<bool>& CaseSensitive,
-                              bool IgnoreHTML, bool AutoGoto)
+                                    const std::vector<TMultiSearchType>& SearchTypes,
+                                    const std::vector<bool>& CaseSensitive, bool IgnoreHTML, bool AutoGoto)
 {
     TExtStringGrid& g = Grid();
     const std::size_t n = Conditions.size();

@@ -476,14 +476,12 @@ void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append
 
 void TExtGridFiles::SaveToHTML(const std::string& FileName, bool Show, bool Unicode)
 {
-    TExtStringGrid& g = Grid();
-    SaveHtmlFile(g, FileName, false, Show, Unicode);
+    SaveHtmlFile(Grid(), FileName, false, Show, Unicode);
 }
 
 void TExtGridFiles::AppendToHTML(const std::string& FileName, bool Show, bool Unicode)
 {
-    TExtStringGrid& g = Grid();
-    SaveHtmlFile(g, FileName, true, Show, Unicode);
+    SaveHtmlFile(Grid(), FileName, true, Show, Unicode);
 }
 
 // The clipboard gets the block both as "HTML Format" and as text.

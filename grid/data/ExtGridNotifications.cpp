@@ -60,16 +60,8 @@ rtl::TRect TExtGridCellAccess::GetUsedCells()
     return used;
 }
 
-int TExtGridExchange::SaveStartCol() const
-{
-    const TExtStringGrid& g = Grid();
-    return g.ExchangePart().FixedColsSaved() ? 0 : g.FixedCols();
-}
-int TExtGridExchange::SaveStartRow() const
-{
-    const TExtStringGrid& g = Grid();
-    return g.ExchangePart().FixedRowsSaved() ? 0 : g.FixedRows();
-}
+int TExtGridExchange::SaveStartCol() const { return Grid().ExchangePart().FixedColsSaved() ? 0 : Grid().FixedCols(); }
+int TExtGridExchange::SaveStartRow() const { return Grid().ExchangePart().FixedRowsSaved() ? 0 : Grid().FixedRows(); }
 
 int TExtGridExchange::SaveEndCol() const
 {

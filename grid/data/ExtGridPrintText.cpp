@@ -226,7 +226,7 @@ int TExtGridExchange::MaxLinesInRow(int ARow)
 }
 
 void TExtGridExchange::AlignTextRect(rtl::TRect& R, ui::TAlignment HAlign, TVAlignment VAlign, int WidthCos,
-                                   int WidthSin, int HeightCos, int HeightSin, int Angle)
+                                     int WidthSin, int HeightCos, int HeightSin, int Angle)
 {
     const int a = ((Angle % 360) + 360) % 360;
     const int boxWidth = WidthCos + HeightSin;
@@ -247,7 +247,7 @@ void TExtGridExchange::AlignTextRect(rtl::TRect& R, ui::TAlignment HAlign, TVAli
 }
 
 void TExtGridExchange::DrawAlignedText(rtl::TRect& R, rtl::TSize& Size, TVAlignment VAlign, ui::TAlignment HAlign,
-                                     const std::string& Text, int Angle)
+                                       const std::string& Text, int Angle)
 {
     gfx::TCanvas& canvas = Grid().Canvas();
     Size = canvas.TextExtent(Text + "w");

@@ -177,29 +177,22 @@ std::unique_ptr<rtl::TStringList> TExtGridFiles::GetXLSSheets(const std::string&
     return names;
 }
 
-void TExtGridFiles::LoadFromXLS(const std::string& Filename)
-{
-    TExtStringGrid& g = Grid();
-    LoadXlsSheet(g, Filename, nullptr);
-}
+void TExtGridFiles::LoadFromXLS(const std::string& Filename) { LoadXlsSheet(Grid(), Filename, nullptr); }
 
 void TExtGridFiles::LoadFromXLSSheet(const std::string& Filename, const std::string& SheetName)
 {
-    TExtStringGrid& g = Grid();
-    LoadXlsSheet(g, Filename, &SheetName);
+    LoadXlsSheet(Grid(), Filename, &SheetName);
 }
 
 // The workbook is written whole either way: CreateNewSheet changes nothing in it.
 void TExtGridFiles::SaveToXLS(const std::string& Filename, bool /*CreateNewSheet*/)
 {
-    TExtStringGrid& g = Grid();
-    SaveXlsSheet(g, Filename, nullptr);
+    SaveXlsSheet(Grid(), Filename, nullptr);
 }
 
 void TExtGridFiles::SaveToXLSSheet(const std::string& Filename, const std::string& SheetName)
 {
-    TExtStringGrid& g = Grid();
-    SaveXlsSheet(g, Filename, &SheetName);
+    SaveXlsSheet(Grid(), Filename, &SheetName);
 }
 
 }  // namespace grid

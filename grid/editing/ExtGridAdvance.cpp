@@ -284,7 +284,7 @@ bool TExtGridEditingPart::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool
 // (AdvanceSkipReadOnlyCells), OnAutoAdvance may redirect or refuse and OnCellChanging may
 // refuse; with Show and AutoEdit (and AdvanceAutoEdit) the new cell's editor opens.
 void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bool Forward, bool AutoEdit,
-                                 bool Force)
+                                  bool Force)
 {
     TExtStringGrid& g = Grid();
     if (g.EditingPart().FNoAutoAdvance) {

@@ -24,8 +24,8 @@ bool IsEditType(const std::string& type) { return type == "EDIT" || type == "PAS
 }  // namespace
 
 void TExtGridEditing::ShowControlEditor(const std::string& CellText, const std::string& CtrlType, int ARow, int ACol,
-                                       int DisplCol, const rtl::TRect& R, const std::string& CtrlValue,
-                                       const std::string& CtrlID)
+                                        int DisplCol, const rtl::TRect& R, const std::string& CtrlValue,
+                                        const std::string& CtrlID)
 {
     TExtStringGrid& g = Grid();
     const std::string type = rtl::UpperCase(CtrlType);
@@ -103,7 +103,7 @@ void TExtGridEditing::ControlComboSelect(rtl::TObject*)
     TControlCombo& combo = *ComboControl();
     const int i = combo.ItemIndex();
     g.OnControlComboSelect(&g, g.EditingPart().FCtrlXY.Y, g.EditingPart().FCtrlXY.X, i, g.EditingPart().FCtrlID,
-                         i >= 0 ? combo.Items().Get(i) : combo.Text());
+                           i >= 0 ? combo.Items().Get(i) : combo.Text());
 }
 
 void TExtGridEditing::EditNextCellControl(int ACol, int ARow, const std::string& ControlID)

@@ -63,51 +63,22 @@ void TExtStringGrid::CreateEditorControls()
     place(*e.ComboControl, false);
 }
 
-TGridCombo* TExtGridEditing::EditCombo() const
+template <class T>
+T* TExtGridEditing::EditorInSlot(std::unique_ptr<T> TGridEditorControls::*Slot) const
 {
     const TExtStringGrid& g = Grid();
-    return g.FEditors ? g.FEditors->EditCombo.get() : nullptr;
+    return g.FEditors ? (g.FEditors.get()->*Slot).get() : nullptr;
 }
-TGridTransEdit* TExtGridEditing::EditTrans() const
-{
-    const TExtStringGrid& g = Grid();
-    return g.FEditors ? g.FEditors->EditTrans.get() : nullptr;
-}
-TGridTransCombo* TExtGridEditing::ComboTrans() const
-{
-    const TExtStringGrid& g = Grid();
-    return g.FEditors ? g.FEditors->ComboTrans.get() : nullptr;
-}
-TGridCheckBox* TExtGridEditing::EditCheck() const
-{
-    const TExtStringGrid& g = Grid();
-    return g.FEditors ? g.FEditors->EditCheck.get() : nullptr;
-}
-TGridEditBtn* TExtGridEditing::EditBtn() const
-{
-    const TExtStringGrid& g = Grid();
-    return g.FEditors ? g.FEditors->EditBtn.get() : nullptr;
-}
-TGridUnitEditBtn* TExtGridEditing::UnitEditBtn() const
-{
-    const TExtStringGrid& g = Grid();
-    return g.FEditors ? g.FEditors->UnitEditBtn.get() : nullptr;
-}
-TGridButton* TExtGridEditing::GridButton() const
-{
-    const TExtStringGrid& g = Grid();
-    return g.FEditors ? g.FEditors->GridButton.get() : nullptr;
-}
-TControlEdit* TExtGridEditing::EditControlEdit() const
-{
-    const TExtStringGrid& g = Grid();
-    return g.FEditors ? g.FEditors->EditControl.get() : nullptr;
-}
-TControlCombo* TExtGridEditing::ComboControl() const
-{
-    const TExtStringGrid& g = Grid();
-    return g.FEditors ? g.FEditors->ComboControl.get() : nullptr;
-}
+
+TGridCombo* TExtGridEditing::EditCombo() const { return EditorInSlot(&TGridEditorControls::EditCombo); }
+TGridTransEdit* TExtGridEditing::EditTrans() const { return EditorInSlot(&TGridEditorControls::EditTrans); }
+TGridTransCombo* TExtGridEditing::ComboTrans() const { return EditorInSlot(&TGridEditorControls::ComboTrans); }
+TGridCheckBox* TExtGridEditing::EditCheck() const { return EditorInSlot(&TGridEditorControls::EditCheck); }
+TGridEditBtn* TExtGridEditing::EditBtn() const { return EditorInSlot(&TGridEditorControls::EditBtn); }
+TGridUnitEditBtn* TExtGridEditing::UnitEditBtn() const { return EditorInSlot(&TGridEditorControls::UnitEditBtn); }
+TGridButton* TExtGridEditing::GridButton() const { return EditorInSlot(&TGridEditorControls::GridButton); }
+TControlEdit* TExtGridEditing::EditControlEdit() const { return EditorInSlot(&TGridEditorControls::EditControl); }
+TControlCombo* TExtGridEditing::ComboControl() const { return EditorInSlot(&TGridEditorControls::ComboControl); }
 
 void TExtGridEditing::FixedEditChange(rtl::TObject* Sender)
 {

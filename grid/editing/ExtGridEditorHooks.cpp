@@ -28,11 +28,7 @@ TExtInplaceEdit* TExtGridEditing::NormalEdit() const { return dynamic_cast<TExtI
 
 // --- edit permission and selection
 
-void TExtGridEditing::DisableEditing()
-{
-    TExtStringGrid& g = Grid();
-    g.SetOptions(g.Options() & ~ui::goEditing);
-}
+void TExtGridEditing::DisableEditing() { Grid().SetOptions(Grid().Options() & ~ui::goEditing); }
 
 bool TExtGridLook::SelectionVisible()
 {
@@ -79,10 +75,6 @@ void TExtGridEditing::SaveOldCellValue(int ACol, int ARow)
     editing.FOldModifiedValue = editing.FModified;
 }
 
-void TExtGridEditing::RestoreCellCache()
-{
-    TExtStringGrid& g = Grid();
-    g.SetCurrentCell(g.EditingPart().FCellCache);
-}
+void TExtGridEditing::RestoreCellCache() { Grid().SetCurrentCell(Grid().EditingPart().FCellCache); }
 
 }  // namespace grid

@@ -225,8 +225,8 @@ void TExtGridFilterSearch::FilterListCheck(int ItemIndex)
         // names its own items).
         const std::string& shown = list->Items().Strings(i);
         const std::string text = part.FilterCheckText(column, g.FilterIncremental()        ? ShownValue(shown)
-                                                              : i < FilterList().Count() ? FilterList().Strings(i)
-                                                                                         : shown);
+                                                      : i < FilterList().Count() ? FilterList().Strings(i)
+                                                      : shown);
         std::string condition;
         if (text.empty() || text == " ") condition = EmptyCondition;
         else if (text.find('\t') != std::string::npos) condition = AfterTab(text);

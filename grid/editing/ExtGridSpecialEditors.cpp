@@ -86,7 +86,7 @@ void TExtGridEditing::ShowSpecialEditor(int ACol, int ARow)
         ui::TGridDrawState state = 0;
         g.InitCellLook(ACol, ARow, state, brush, colorTo, font);
         g.GetVisualProperties(ACol, ARow, state, false, false, true, brush, colorTo, mirror, mirrorTo, font, align,
-                            valign, wordWrap, gradient);
+                              valign, wordWrap, gradient);
         look = {brush.Color() == gfx::clNone ? g.Color() : brush.Color(), align};
     }
     TSpecialEditorOpening cell{.Grid = g,

@@ -19,7 +19,7 @@ void TExtGridMouse::CurrentCellLook(gfx::TColor& AColor, gfx::TFont& AFont, ui::
     AAlign = g.GetDefaultAlignment();
     g.InitCellLook(c, r, state, brush, colorTo, AFont);
     g.GetVisualProperties(c, r, state, false, false, true, brush, colorTo, mirror, mirrorTo, AFont, AAlign, valign,
-                        wordWrap, gradient);
+                          wordWrap, gradient);
     AColor = brush.Color() == gfx::clNone ? g.Color() : brush.Color();
 }
 
