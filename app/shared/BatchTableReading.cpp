@@ -1,8 +1,11 @@
 // Conventions shared by the batch tools of the soil and grid pages: table reading, strict ids, number text, status.
 #include "app/shared/BatchTableReading.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
 #include <bit>
+#include <cerrno>
 #include <cmath>
 #include <cstdint>
 #include <cstring>
@@ -174,13 +177,23 @@ bool ReadsAsNonPositive(std::string_view text)
     return negative || !nonZero;
 }
 
+namespace {
+
+// The settings of FloatToStrF for model files: the defaults, whose decimal
+// separator is ".".
+const rtl::TFormatSettings& ModelNumberSettings()
+{
+    static const rtl::TFormatSettings settings = rtl::DefaultFormatSettings();
+    return settings;
+}
+
 // Where at most `precision` significant digits reach `decimals` decimals
 // (the integer part has at most precision - decimals digits, also after
 // rounding), the text is the value rounded half away from zero at that
 // decimal, computed exactly on the double's integer mantissa and binary
 // exponent: a = m * 2^e, so a * 10^d = m * 10^d / 2^-e. Other values go
 // through FloatToStrF.
-void AppendFixedText(std::string& out, double value, int precision, int decimals)
+void AppendFixed(std::string& out, double value, int precision, int decimals, const rtl::TFormatSettings& settings)
 {
     using u128 = unsigned __int128;
     static constexpr std::array<std::uint64_t, 5> Scale = {1, 10, 100, 1000, 10000};
@@ -188,7 +201,7 @@ void AppendFixedText(std::string& out, double value, int precision, int decimals
     const bool fast = decimals >= 0 && decimals <= 4 && precision >= decimals && precision <= 15 &&
                       std::isfinite(value) && a < ExactPowersOfTen[static_cast<std::size_t>(precision - decimals)];
     if (!fast) {
-        out += rtl::FloatToStrF(value, rtl::ffFixed, precision, decimals);
+        out += rtl::FloatToStrF(value, rtl::ffFixed, precision, decimals, settings);
         return;
     }
     std::uint64_t n = 0;
@@ -208,7 +221,7 @@ void AppendFixedText(std::string& out, double value, int precision, int decimals
     // Rounded up to one more integer digit than the precision allows: the
     // platform writes that in exponent form.
     if (static_cast<double>(n) >= ExactPowersOfTen[static_cast<std::size_t>(precision)]) {
-        out += rtl::FloatToStrF(value, rtl::ffFixed, precision, decimals);
+        out += rtl::FloatToStrF(value, rtl::ffFixed, precision, decimals, settings);
         return;
     }
     const std::uint64_t rounded = n;
@@ -216,7 +229,7 @@ void AppendFixedText(std::string& out, double value, int precision, int decimals
     char* p = text + sizeof text;
     int written = 0;
     do {
-        if (written == decimals && decimals > 0) *--p = rtl::FormatSettings.DecimalSeparator;
+        if (written == decimals && decimals > 0) *--p = settings.DecimalSeparator;
         *--p = static_cast<char>('0' + n % 10);
         n /= 10;
         ++written;
@@ -226,6 +239,13 @@ void AppendFixedText(std::string& out, double value, int precision, int decimals
     out.append(p, static_cast<std::size_t>(text + sizeof text - p));
 }
 
+}  // namespace
+
+void AppendFixedText(std::string& out, double value, int precision, int decimals)
+{
+    AppendFixed(out, value, precision, decimals, rtl::FormatSettings);
+}
+
 std::string FixedText(double value, int precision, int decimals)
 {
     std::string text;
@@ -233,7 +253,33 @@ std::string FixedText(double value, int precision, int decimals)
     return text;
 }
 
+void AppendModelFixedText(std::string& out, double value, int precision, int decimals)
+{
+    AppendFixed(out, value, precision, decimals, ModelNumberSettings());
+}
+
+std::string ModelFixedText(double value, int precision, int decimals)
+{
+    std::string text;
+    AppendModelFixedText(text, value, precision, decimals);
+    return text;
+}
+
 std::string QuotedPath(const std::string& fileName) { return "\"" + rtl::DisplayPath(fileName) + "\""; }
+
+bool IsAbsentInput(const std::string& fileName)
+{
+    struct stat st;
+    return ::lstat(rtl::MapPath(fileName).c_str(), &st) != 0 && errno == ENOENT;
+}
+
+void CheckLineBreaks(std::string_view firstLine, const std::string& fileName)
+{
+    if (firstLine.find('\r') == std::string_view::npos) return;
+    throw rtl::Exception(QuotedPath(fileName) +
+                         ": its lines end in a carriage return alone (CR), which is not read as a line break; "
+                         "save it with CR LF or LF line ends");
+}
 
 std::string TTablePlace::Describe() const
 {
@@ -271,6 +317,9 @@ void TBatchTable::Open()
 
 std::string TBatchTable::ReadHeader()
 {
+    // An input that reads as empty has not even its header: no tool takes
+    // it as a table, or it would write a row of empty fields from it.
+    if (FLine == 0 && AtEnd()) throw rtl::Exception(QuotedPath(FFileName) + " is empty: it has no header line");
     std::string header;
     ReadLine(header);
     return header;
@@ -278,14 +327,16 @@ std::string TBatchTable::ReadHeader()
 
 std::string TBatchTable::ReadRequiredHeader()
 {
-    if (AtEnd()) throw rtl::Exception("\"" + rtl::DisplayPath(FFileName) + "\" is empty: it has no header line");
+    if (AtEnd()) throw rtl::Exception(QuotedPath(FFileName) + " is empty: it has no header line");
     return ReadHeader();
 }
 
 bool TBatchTable::ReadLine(std::string& line)
 {
     ++FLine;
-    return FFile->ReadLn(line);
+    const bool read = FFile->ReadLn(line);
+    if (FLine == 1) CheckLineBreaks(line, FFileName);
+    return read;
 }
 
 bool TBatchTable::AtEnd() { return FFile->Eof(); }

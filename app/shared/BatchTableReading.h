@@ -61,10 +61,17 @@ double ParseDecimalFast(std::string_view text);
 bool ReadsAsNonPositive(std::string_view text);
 
 // Fixed p/d number text: FloatToStrF in fixed format with precision p and d
-// decimals, in the locale's decimal separator.
+// decimals, in the locale's decimal separator. For tables people read.
 std::string FixedText(double value, int precision, int decimals);
 // The same text appended to `out`.
 void AppendFixedText(std::string& out, double value, int precision, int decimals);
+
+// The same number text with "." as the decimal separator whatever the locale:
+// for the files the models read (run-control, soil-property, weather and the
+// crop model's files), which stop at a value written "0,35". A file written in
+// a comma locale is then byte for byte the one written in a "." locale.
+std::string ModelFixedText(double value, int precision, int decimals);
+void AppendModelFixedText(std::string& out, double value, int precision, int decimals);
 
 // Passes a status text on only when it differs from the one shown last: a
 // tool that reports after each of 199,255 cells repaints only when the label
@@ -89,6 +96,20 @@ private:
 // for "e:\Tolvek SOIL GRID\x.csv"), the same form the platform's input/output
 // errors and the row places use, so one message never names a place two ways.
 std::string QuotedPath(const std::string& fileName);
+
+// True only when nothing at all is at the path of `fileName` (as MapPath maps
+// it). A tool that takes a missing input as empty, or passes over a cell
+// without its file, asks this rather than FileExists: a folder, a link that
+// loops or leads nowhere, or an unreadable file where the file belongs is then
+// opened and refused with an error naming it, instead of being taken as
+// absent and reported as a success.
+bool IsAbsentInput(const std::string& fileName);
+
+// The first line of a table holds a carriage return when the file's lines end
+// in CR alone: the whole file then reads as that one line (a header without
+// data). Raises rtl::Exception naming the file, so such a table is refused
+// rather than taken as empty.
+void CheckLineBreaks(std::string_view firstLine, const std::string& fileName);
 
 // Where a value was read: the file as the tool names it and the line number
 // (the header is line 1).
@@ -119,7 +140,9 @@ public:
 
     // Opens the file; a missing file raises the platform's input/output error.
     void Open();
-    // Reads the first line (the header) and returns it.
+    // Reads the first line (the header) and returns it. An empty file (0 bytes)
+    // raises rtl::Exception naming it: it has no header, and its one empty row
+    // would be written as a row of empty fields.
     std::string ReadHeader();
     // The same for a table that must have a header line: an empty file (0
     // bytes) raises rtl::Exception naming it. A tool calls it before it

@@ -14,7 +14,6 @@
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Paths.h"
 #include "platform/ui/CheckLst.h"
-#include "platform/ui/Clock.h"
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -234,19 +233,6 @@ void TForm1::MessagePanelKeyDown(ui::WORD& key, ui::TShiftState shift)
     if (!closes) return;
     key = 0;
     Image31Click(Image31);
-}
-
-// The label takes every text at once; the window is repainted at once at most every
-// StatusRepaintMs. A tool that reports after each of 20,000 files would otherwise spend most
-// of its time repainting the whole window; the text a skipped repaint leaves in the label is
-// painted by the next repaint or when the tool returns.
-void TForm1::ShowStatus(const std::string& text)
-{
-    Label2->SetCaption(text);
-    const std::int64_t now = ui::GetTickCount64();
-    if (FStatusPaintedAt >= 0 && now - FStatusPaintedAt < StatusRepaintMs) return;
-    FStatusPaintedAt = now;
-    Repaint();
 }
 
 void ShowMessagePanel(const std::string& text, bool showConfirm, bool showCancel)

@@ -1,6 +1,8 @@
 // The main window TForm1: its pages and controls, built from resources/forms/Unit1.dfm, and its handlers.
 #pragma once
 
+#include <cstdint>
+#include <functional>
 #include <string>
 #include <utility>
 
@@ -397,15 +399,20 @@ public:
 
     // Shows the message panel with the text and the confirm and cancel pictures as asked.
     void ShowMessagePanel(const std::string& text, bool showConfirm, bool showCancel);
-    // Sets the hidden status label and repaints the whole window at once.
+    // The status line of an action (Unit1Status.cpp): sets the hidden status label
+    // `Label2` and the text of the status bar's panel, which the user sees, and
+    // repaints the whole window at once.
     void ShowStatus(const std::string& text);
     static constexpr std::int64_t StatusRepaintMs = 40;
 
 protected:
-    // Makes a handler method available to the form description under its name.
+    // Makes a handler method available to the form description under its name; it runs
+    // as an action (RunAction).
     void Bind(const std::string& name, void (TForm1::*method)(rtl::TObject*))
     {
-        Methods().RegisterMethod(name, ui::TNotifyEvent([this, method](rtl::TObject* sender) { (this->*method)(sender); }));
+        Methods().RegisterMethod(name, ui::TNotifyEvent([this, method](rtl::TObject* sender) {
+                                     RunAction([&] { (this->*method)(sender); });
+                                 }));
     }
     // The same for an event with other arguments (a grid's OnSetEditText): Event is the
     // event's std::function type.
@@ -413,12 +420,24 @@ protected:
     void BindEvent(const std::string& name, void (TForm1::*method)(rtl::TObject*, Args...))
     {
         Methods().RegisterMethod(name, Event([this, method](rtl::TObject* sender, Args... args) {
-                                     (this->*method)(sender, std::forward<Args>(args)...);
+                                     RunAction([&] { (this->*method)(sender, std::forward<Args>(args)...); });
                                  }));
     }
 
+    // Every handler runs through here, the one place where an action's end is known.
+    // An action that wrote files or showed a status ends with the end text in the status
+    // bar, saying what it wrote where; one that raises an error shows that it failed (the
+    // error then goes on to the error box). A handler that another one fires from code
+    // (a check box set by a rule) is part of that action.
+    void RunAction(const std::function<void()>& action);
+
 private:
     std::int64_t FStatusPaintedAt = -1;  // when ShowStatus last repainted the window
+    int FActionDepth = 0;                // handlers running, the outermost one first
+    bool FActionShowedStatus = false;    // the running action has shown a status text
+    std::string FActionLastStatus;       // the last status text the running action showed
+    // Shows a text at once in the label and the status bar.
+    void ShowStatusNow(const std::string& text);
     ui::TWinControl* FFocusBeforeMessage = nullptr;  // focus given back when the message panel closes
     // Enter and Escape on the message panel, which has the focus while it shows.
     void MessagePanelKeyDown(ui::WORD& key, ui::TShiftState shift);

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/shared/BatchTableReading.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/WeatherFiles.h"
@@ -181,7 +182,7 @@ void WriteCarbonBalance(const TWeatherToolOptions& places, const std::string& ru
     for (int cell = 1; cell <= CellCount10km; ++cell) {
         const std::string fileName = places.Path(std::string(OutputFolder) + "grid\\10km\\" + runName + "\\" +
                                                  PaddedCellNumber(cell) + ".annout.txt");
-        if (!rtl::FileExists(fileName)) continue;
+        if (IsAbsentInput(fileName)) continue;
         TCarbonBalance& balance = results[static_cast<std::size_t>(cell)];
         balance = CarbonBalanceOf(fileName);
         if (!balance.Has2000 || !balance.Has2001) ++withoutBase;
@@ -221,7 +222,7 @@ void WriteVariantDifferences(const TWeatherToolOptions& places, const TToolStatu
         for (int v = 0; v < 4; ++v) {
             const std::string fileName = places.Path(std::string(SensitivityFolder) + "RESULTS\\" + Variants[v] + "\\" +
                                                      PaddedCellNumber(cell) + ".annout.txt");
-            if (!rtl::FileExists(fileName)) continue;
+            if (IsAbsentInput(fileName)) continue;
             TWeatherInput input(fileName);
             input.Skip(1);
             input.ForEachLine([&](const std::string& line) {

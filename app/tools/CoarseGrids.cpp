@@ -111,7 +111,7 @@ void GetElevation(const TGridKeyOptions& options, const TToolStatus& status)
     TFieldViews fields;
     for (int cell = 1; cell <= options.Cell1kmCount; ++cell) {
         const std::string cellFile = options.File("byFILEs_1km\\" + std::to_string(cell) + ".csv");
-        if (!rtl::FileExists(cellFile)) continue;
+        if (IsAbsentInput(cellFile)) continue;
         TBatchTable file(cellFile);
         file.Open();
         file.ReadHeader();
@@ -138,7 +138,7 @@ void GetLandUse(const TGridKeyOptions& options, const TToolStatus& status)
     TFieldViews fields;
     for (int cell = 1; cell <= Max10kmCell; ++cell) {
         const std::string cellFile = options.File("byFILEs_10km\\" + std::to_string(cell) + ".csv");
-        if (!rtl::FileExists(cellFile)) continue;
+        if (IsAbsentInput(cellFile)) continue;
         TBatchTable file(cellFile);
         file.Open();
         file.ReadHeader();

@@ -99,23 +99,28 @@ void CreateCellKeys(const TGridKeyOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING...");
     const std::string gridName = options.File("100m_SOIL_GRID.csv");
+    // Only a grid that is not there at all gives the header alone. A folder, a
+    // link that loops or an empty or unreadable file in its place ends the
+    // action naming it, before the earlier key table is touched.
     std::unique_ptr<TBatchTable> grid;
-    if (rtl::FileExists(gridName)) {
+    if (!IsAbsentInput(gridName)) {
         grid = std::make_unique<TBatchTable>(gridName);
         grid->Open();
+        grid->ReadRequiredHeader();
     }
     rtl::TTextFile output(options.File("KEY_Cell_IDs.csv"));
     output.Rewrite();
     output.WriteLn(CellKeyHeader);
-    if (grid) {
-        grid->ReadHeader();
+    // A header alone has no data line: the empty line read past its end is
+    // no row of keys.
+    if (grid && !grid->AtEnd()) {
         TFieldViews fields;
         grid->ForEachDataLine([&](const std::string& line, const TTablePlace&) {
             fields.Split(line);
             output.WriteLn(JoinFields(fields, {1, 2, 3, 4}));
         });
-        grid->Close();
     }
+    if (grid) grid->Close();
     output.Close();
     ReportStatus(status, "COMPLETE");
 }
@@ -125,17 +130,19 @@ void WriteGridTable3(const TGridKeyOptions& options, const TToolStatus& status)
     ReportStatus(status, "PROCESSING...");
     TBatchTable grid(options.File("10km_SOIL_GRID.csv"));
     grid.Open();
+    // Every line is rewritten, the first one included. An empty input is
+    // refused before the earlier table is touched, rather than giving it a
+    // row of empty fields.
+    std::string line = grid.ReadRequiredHeader();
     rtl::TTextFile output(options.File("Tolvek_DB_GRID_TABLE3.csv"));
     output.Rewrite();
     TFieldViews fields;
-    std::string line;
-    // Every line is rewritten, the first one included: the loop reads before
-    // it tests for the end, like the data loop of the other tools.
-    do {
-        grid.ReadLine(line);
+    while (true) {
         fields.Split(line);
         output.WriteLn(JoinFields(fields, {1, 3, 4, 5, 6, 8, 7}));
-    } while (!grid.AtEnd());
+        if (grid.AtEnd()) break;
+        grid.ReadLine(line);
+    }
     output.Close();
     grid.Close();
     ReportStatus(status, "COMPLETE");

@@ -3,6 +3,7 @@
 
 #include <cmath>
 
+#include "app/shared/BatchTableReading.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
@@ -138,7 +139,7 @@ void FindRepresentatives1km(const TGridKeyOptions& options, const TToolStatus& s
     std::vector<TProfileRow> rows;
     for (int cell = 1; cell <= options.Cell1kmCount; ++cell) {
         const std::string cellFile = options.File("byFILEs_1km\\" + std::to_string(cell) + ".csv");
-        if (rtl::FileExists(cellFile)) {
+        if (!IsAbsentInput(cellFile)) {
             ReadCellRows(cellFile, MaxRowsPer1kmSearchCell, rows);
             AppendLine(output, std::to_string(cell) + ";" + RepresentativeOf(rows));
         }

@@ -1,6 +1,7 @@
 // Writes the crop model's agromanagement files: header, sowing, harvest, fertilisation and manure lines.
 #include "app/writers/CropModelAgro.h"
 
+#include "app/shared/BatchTableReading.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/CropModelFertilisation.h"
@@ -86,7 +87,8 @@ void DatedLine(TModelFileLayout& layout, const char* keyword, const TDatedEvent&
 
 std::string Share(const std::string& amount, double fraction, int precision)
 {
-    return rtl::FloatToStrF(ParseDecimal(amount) * fraction, rtl::ffFixed, precision, 1);
+    // The crop model reads "." only, whatever the locale the file is written in.
+    return ModelFixedText(ParseDecimal(amount) * fraction, precision, 1);
 }
 
 std::string PreparedFolder(const std::string& folder)

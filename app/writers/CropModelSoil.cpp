@@ -118,10 +118,13 @@ int MakeCropSoilFiles10km(const TCropSoil10kmOptions& options, const TStatusEven
     // The loop ends with the table's data (at most 1104 rows): a short table
     // no longer writes a file "__.soi" for each missing row.
     std::vector<TCropSoil> soils;
-    for (const TTableRow& row : ReadTableRows(options.SoilGrid, 1, CropSoilGridRows)) {
+    for (const TTableRow& row : ReadTableRows(options.SoilGrid, 1, options.CellCount)) {
         if (IsBlankRow(row.Text)) continue;
         soils.push_back(SoilOf10kmRow(row, options.SoilGrid));
     }
+    // Every cell needs its row: a short table would leave the files of its
+    // missing cells from an earlier run in the folder beside the new ones.
+    RequireRowsForCells(soils.size(), options.CellCount, options.SoilGrid);
 
     const std::string prefix = PreparedFolder(options.OutputFolder);
     TModelFileLayout layout;

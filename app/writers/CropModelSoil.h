@@ -13,6 +13,8 @@ namespace app {
 struct TCropSoil10kmOptions {
     std::string SoilGrid = "e:\\Tolvek SOIL GRID\\10km_SOIL_GRID.csv";
     std::string OutputFolder = "e:\\4Mvizgyujto\\soil\\";  // soil id + ".soi"
+    // The page always writes the 1104 cells of the grid; tests use fewer.
+    std::size_t CellCount = CellCount10km;
 };
 
 // "4M100m" on the "MAKE SOIL INPUT" page; nothing from the page.
@@ -22,16 +24,15 @@ struct TCropSoil100mOptions {
     std::string OutputFolder = "e:\\4M100m\\soil\\";  // 100 m id + ".soi"
 };
 
-// Rows of the 10 km soil grid that "4M" reads (after its header line).
-inline constexpr std::size_t CropSoilGridRows = CellCount10km;
 // The 100 m writer reports its progress after this many row pairs.
 inline constexpr std::int64_t CropSoilProgressStep = 10000;
 
-// "4M": reports "PROCESSING", reads up to 1104 rows of the 10 km soil grid,
+// "4M": reports "PROCESSING", reads the 1104 rows of the 10 km soil grid,
 // checks every soil id (columns 1, 2 and 3 joined by "_"; each part must be
-// there and the id must name a file inside the folder) before any file is
-// written, writes one file per row (creating the folder when missing) and
-// reports "COMPLETE". Returns the number of files written.
+// there and the id must name a file inside the folder) and that the table has
+// a row for each of the 1104 cells before any file is written, writes one
+// file per row (creating the folder when missing) and reports "COMPLETE".
+// Returns the number of files written.
 int MakeCropSoilFiles10km(const TCropSoil10kmOptions& options, const TStatusEvent& onStatus = {});
 
 // What "4M100m" did: files written, and the rows the lock-step join could not

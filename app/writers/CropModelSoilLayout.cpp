@@ -1,8 +1,8 @@
 // The 38 keyed lines of the crop model's soil file.
 #include "app/writers/CropModelSoilLayout.h"
 
+#include "app/shared/BatchTableReading.h"
 #include "app/writers/ModelFileLayout.h"
-#include "platform/rtl/NumberText.h"
 
 #include <initializer_list>
 #include <string_view>
@@ -50,9 +50,10 @@ void Keyed(TModelFileLayout& layout, std::string_view key, std::initializer_list
     line.To(layout);
 }
 
+// The crop model reads "." only, whatever the locale the file is written in.
 std::string Fixed(double value, int digits)
 {
-    return rtl::FloatToStrF(value, rtl::ffFixed, 4, digits);
+    return ModelFixedText(value, 4, digits);
 }
 
 // A horizon line of a computed value, four significant digits.

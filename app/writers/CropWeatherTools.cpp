@@ -125,13 +125,13 @@ void ForeseeInputTablesToCropFiles(const TWeatherToolOptions& options)
             const int day = ReadStrictInt(dayText, input.Place(), 1000001, 9999366, "year and day of year");
             std::string text = YearDoyToDate(day);
             text += '\t';
-            AppendFixedText(text, ParseDecimal(fields[9]) * ParseDecimal(fields[10]) / 1000000, 4, 2);
+            AppendModelFixedText(text, ParseDecimal(fields[9]) * ParseDecimal(fields[10]) / 1000000, 4, 2);
             text += '\t';
             text.append(fields[4]);
             text += '\t';
             text.append(fields[5]);
             text += '\t';
-            AppendFixedText(text, ParseDecimal(fields[7]) * 10, 4, 1);
+            AppendModelFixedText(text, ParseDecimal(fields[7]) * 10, 4, 1);
             out.Line(text);
         });
         out.Close();

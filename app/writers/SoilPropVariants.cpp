@@ -142,7 +142,7 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
         if (*line == '\0') SoilRule(layout);
         else layout.Verbatim(line);
     }
-    SoilParameterLine(layout, FixedText(ParseDecimal(fields[2]) / 100, 5, 2), "(m)       depth of soil");
+    SoilParameterLine(layout, ModelFixedText(ParseDecimal(fields[2]) / 100, 5, 2), "(m)       depth of soil");
     layout.Verbatim("0.6       (DIM)     ratio of bare soil evaporation and pot.evaporation");
     layout.Verbatim("0.0       (mm)      maximum height of pond water");
     const char* curve = elevation > 500 ? "80" : elevation > 200 ? "70" : "60";
@@ -154,7 +154,7 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
         return PerLayer([&](int layer) { return std::string(LayerField(fields, layer, column)); });
     };
     const auto scaled = [&](TLayerColumn column, double divisor, int precision, int decimals) {
-        return PerLayer([&](int layer) { return FixedText(number(layer, column) / divisor, precision, decimals); });
+        return PerLayer([&](int layer) { return ModelFixedText(number(layer, column) / divisor, precision, decimals); });
     };
     SoilLayerLine(layout, verbatim(lcSand), "(%) sand percentage by volume in rock-free soil");
     SoilLayerLine(layout, verbatim(lcSilt), "(%) silt percentage by volume in rock-free soil");
@@ -165,11 +165,11 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
     SoilLayerLine(layout, scaled(lcWiltingPoint, 100, 4, 3), "(m3/m3) SWC at wilting point");
     SoilLayerLine(layout, PerLayer([](int) { return std::string("0.005"); }), "(m3/m3) SWC at hygroscopic water content");
     SoilLayerLine(layout, PerLayer([&](int l) {
-                      return FixedText(0.8 - (100 - number(l, lcSand)) * 0.005 - number(l, lcClay) * 0.003, 4, 2);
+                      return ModelFixedText(0.8 - (100 - number(l, lcSand)) * 0.005 - number(l, lcClay) * 0.003, 4, 2);
                   }),
                   "(dimless) drainage coefficient");
     SoilLayerLine(layout, PerLayer([&](int l) {
-                      return FixedText(250 - (100 - number(l, lcSand)) * 2.1 - number(l, lcClay) * 0.75, 4, 2);
+                      return ModelFixedText(250 - (100 - number(l, lcSand)) * 2.1 - number(l, lcClay) * 0.75, 4, 2);
                   }),
                   "(cm/day) hydraulic condictivity at saturation");
 }
@@ -275,7 +275,7 @@ void WriteSimilarSoilFiles(const TWeatherToolOptions& places, const TToolStatus&
                 } else if (line == 53 && rep == "1028") {
                     f.Split(own, ' ');
                     std::string reduced;
-                    for (int k = 1; k <= 10; ++k) reduced += PadRight(FixedText(ParseDecimal(f[k]) - 0.02, 4, 3), 8);
+                    for (int k = 1; k <= 10; ++k) reduced += PadRight(ModelFixedText(ParseDecimal(f[k]) - 0.02, 4, 3), 8);
                     out.Line(reduced);
                 } else {
                     out.Line(own);
@@ -317,7 +317,7 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
                 if (line >= 52 && line <= 54) {
                     const int first = 2 + 4 * (line - 52);  // saturation 2-5, field capacity 6-9, wilting point 10-13
                     out.Line(BareLayerLine(PerLayer([&](int layer) {
-                        return FixedText(row[static_cast<std::size_t>(first + layer)] / 100, 4, 3);
+                        return ModelFixedText(row[static_cast<std::size_t>(first + layer)] / 100, 4, 3);
                     })));
                 } else {
                     out.Line(a[static_cast<std::size_t>(line - 1)]);

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstdio>
 
+#include "app/shared/BatchTableReading.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/InputLines.h"
 #include "app/shared/Unit2.h"
@@ -65,8 +66,9 @@ struct TCellSoil {
 
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
+// The model reads "." only: a comma locale's "0,350" stops it at the line.
 std::string Fixed(double value, int precision, int digits) {
-    return rtl::FloatToStrF(value, rtl::ffFixed, precision, digits);
+    return ModelFixedText(value, precision, digits);
 }
 
 const std::string& Comment(int entry) { return SoiCommentTable[entry]; }

@@ -63,10 +63,10 @@ void AppendJoinedDayLine(std::string& out, TJoinFields& f, const std::string& fo
     char tdayText[64];
     char vpdText[64];
     std::string number;
-    AppendFixedText(number, tday, 5, 2);
+    AppendModelFixedText(number, tday, 5, 2);
     const std::size_t tdayLength = number.copy(tdayText, sizeof tdayText);
     number.clear();
-    AppendFixedText(number, vpd, 5, 2);
+    AppendModelFixedText(number, vpd, 5, 2);
     const std::size_t vpdLength = number.copy(vpdText, sizeof vpdText);
     const TModelWeatherDay day{{foresee[1], foresee[2], carpatclim[3], carpatclim[4], {tdayText, tdayLength},
                                 carpatclim[6], {vpdText, vpdLength}, carpatclim[8], foresee[9]}};

@@ -6,6 +6,7 @@
 
 #include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
 
 namespace app {
@@ -78,11 +79,20 @@ std::string_view ModelWeatherColumn(std::string_view line, int value)
 
 std::string YearEndText(int year) { return std::to_string(year) + "   365"; }
 
-double ReadLocaleNumber(std::string_view text, const TTablePlace& place, const char* what)
+double ReadModelNumber(std::string_view text, const TTablePlace& place, const char* what)
 {
     const std::string value(SkipLeadingBlanks(text));
+    static const rtl::TFormatSettings decimalPoint = rtl::DefaultFormatSettings();
+    static const rtl::TFormatSettings decimalComma = [] {
+        rtl::TFormatSettings settings = rtl::DefaultFormatSettings();
+        settings.DecimalSeparator = ',';
+        settings.ThousandSeparator = '.';
+        return settings;
+    }();
     double number = 0;
-    if (!rtl::TryStrToFloat(value, number) || !std::isfinite(number)) {
+    const bool read =
+        rtl::TryStrToFloat(value, number, decimalPoint) || rtl::TryStrToFloat(value, number, decimalComma);
+    if (!read || !std::isfinite(number)) {
         throw rtl::EConvertError("'" + value + "' is not a valid floating point value (" + what + ", " +
                                  place.Describe() + ")");
     }
@@ -97,21 +107,21 @@ void ConvertModelWeatherDay(std::string_view line, char separator, const TTableP
         throw rtl::EConvertError("day " + std::to_string(dayOfYear) + " of year " + std::to_string(year) +
                                  " is not a date (" + place.Describe() + ")");
     }
-    const double dayLength = ReadLocaleNumber(ModelWeatherColumn(line, mwDayLength), place, "day length");
-    const double tmax = ReadLocaleNumber(ModelWeatherColumn(line, mwTmax), place, "Tmax");
-    const double tmin = ReadLocaleNumber(ModelWeatherColumn(line, mwTmin), place, "Tmin");
-    const double precipitation = ReadLocaleNumber(ModelWeatherColumn(line, mwPrecipitation), place, "precipitation");
-    const double radiation = ReadLocaleNumber(ModelWeatherColumn(line, mwRadiation), place, "radiation");
+    const double dayLength = ReadModelNumber(ModelWeatherColumn(line, mwDayLength), place, "day length");
+    const double tmax = ReadModelNumber(ModelWeatherColumn(line, mwTmax), place, "Tmax");
+    const double tmin = ReadModelNumber(ModelWeatherColumn(line, mwTmin), place, "Tmin");
+    const double precipitation = ReadModelNumber(ModelWeatherColumn(line, mwPrecipitation), place, "precipitation");
+    const double radiation = ReadModelNumber(ModelWeatherColumn(line, mwRadiation), place, "radiation");
 
     std::string values;
     values += separator;
-    AppendFixedText(values, radiation * dayLength / 1000000, 4, 2);
+    AppendModelFixedText(values, radiation * dayLength / 1000000, 4, 2);
     values += separator;
-    AppendFixedText(values, tmax, 4, 2);
+    AppendModelFixedText(values, tmax, 4, 2);
     values += separator;
-    AppendFixedText(values, tmin, 4, 2);
+    AppendModelFixedText(values, tmin, 4, 2);
     values += separator;
-    AppendFixedText(values, precipitation * 10, 4, 2);
+    AppendModelFixedText(values, precipitation * 10, 4, 2);
 
     const std::string date = YearDoyToDate(year * 1000 + dayOfYear);
     rows.Rows[0] = date + values;

@@ -75,9 +75,11 @@ struct TDailyTableRows {
 // the place and the value.
 void ConvertModelWeatherDay(std::string_view line, char separator, const TTablePlace& place, TDailyTableRows& rows);
 
-// A number read with the user's decimal separator, strictly (leading blanks
-// allowed); anything else raises rtl::EConvertError naming the place, what it
-// is and the text.
-double ReadLocaleNumber(std::string_view text, const TTablePlace& place, const char* what);
+// A number of a model weather file, read strictly (leading blanks allowed):
+// with ".", as the model's files are written in every locale, or with ",", as
+// files written in a comma locale by earlier runs have it, whatever the
+// user's locale. Anything else raises rtl::EConvertError naming the place,
+// what it is and the text.
+double ReadModelNumber(std::string_view text, const TTablePlace& place, const char* what);
 
 }  // namespace app

@@ -1,6 +1,7 @@
 // Reads the writers' input tables to the end of their data; checks the names and cell numbers taken from rows.
 #include "app/writers/WriterTables.h"
 
+#include "app/shared/BatchTableReading.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/InputLines.h"
 #include "app/shared/Unit2.h"
@@ -42,7 +43,7 @@ TTableStream::~TTableStream() = default;
 bool TTableStream::ReadLine(std::string& line)
 {
     if (!FFile->ReadLn(line)) return false;
-    ++FLine;
+    if (++FLine == 1) CheckLineBreaks(line, FFileName);
     return true;
 }
 
@@ -73,6 +74,14 @@ bool TTableStream::Next(TTableRow& row)
     row.Line = FLine;
     FHasHeld = false;
     return true;
+}
+
+void RequireRowsForCells(std::size_t rows, std::size_t cells, const std::string& fileName)
+{
+    if (rows >= cells) return;
+    throw rtl::Exception(QuotedPath(fileName) + ": the table has " + std::to_string(rows) +
+                         (rows == 1 ? " row" : " rows") + " for " + std::to_string(cells) +
+                         " cells; no file was written");
 }
 
 std::string RowPlace(const std::string& fileName, int line)

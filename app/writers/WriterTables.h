@@ -35,6 +35,12 @@ struct TTableRow {
 // True for a row of blanks only (or no text at all).
 bool IsBlankRow(std::string_view row);
 
+// Refuses a table whose rows of data are fewer than the cells it must cover
+// (an empty file, a header alone, a table cut short): raises rtl::Exception
+// "\"<file>\": the table has N rows for M cells", before any file is named,
+// so the files of an earlier run are never mixed with a part of a new one.
+void RequireRowsForCells(std::size_t rows, std::size_t cells, const std::string& fileName);
+
 // Reads the rows of a table file after its `headerLines` header lines, at most
 // `maxRows` of them. Blank lines at the end of the file are not rows: a table
 // ends with its last row of data, so no writer ever takes a row from past the

@@ -16,6 +16,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StaleTempFiles.h"
+#include "platform/rtl/WrittenFiles.h"
 
 namespace rtl {
 
@@ -204,8 +205,10 @@ void TSafeFileWriter::Commit()
         FTempName.clear();
         RaiseInOutError("close", FFileName, err);
     }
-    if (FTempName.empty())
+    if (FTempName.empty()) {
+        NoteFileWritten(FTargetPath);
         return;
+    }
     if (::rename(FTempName.c_str(), FTargetPath.c_str()) != 0) {
         const int err = errno;
         ::unlink(FTempName.c_str());
@@ -214,6 +217,7 @@ void TSafeFileWriter::Commit()
     }
     FTempName.clear();
     NoteFileCreated(FTargetPath);
+    NoteFileWritten(FTargetPath);
 }
 
 void TSafeFileWriter::Discard() noexcept

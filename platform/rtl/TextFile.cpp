@@ -14,6 +14,7 @@
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
 #include "platform/rtl/SafeFile.h"
+#include "platform/rtl/WrittenFiles.h"
 #include "platform/rtl/WriteBehind.h"
 
 namespace rtl {
@@ -44,6 +45,8 @@ struct TTextFile::Impl {
     // old one (Append extends the file in place through `fd`).
     TSafeFileWriter replacement;
     bool rewritten = false;
+    // The mapped path of an Append, noted as written when the file closes.
+    std::string appendedPath;
     // Exceptions in flight when the file was rewritten: more of them at
     // destruction means the writing was abandoned, and the old file is kept.
     int exceptionsAtRewrite = 0;
@@ -130,6 +133,7 @@ struct TTextFile::Impl {
         }
         if (flags & O_CREAT)
             NoteFileCreated(mapped);
+        appendedPath = mapped;
         fd = handle;
     }
 
@@ -195,6 +199,8 @@ struct TTextFile::Impl {
         fd = -1;
         if (err != 0)
             RaiseInOutError("close", name, err);
+        if (was == TMode::Output)
+            NoteFileWritten(appendedPath);
     }
 };
 

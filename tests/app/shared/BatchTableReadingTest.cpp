@@ -41,7 +41,6 @@ TEST(BatchTableReading, DataLoopReadsThenTestsForTheEnd)
     const std::vector<TReadCase> cases = {
         {"header only", "h\r\n", {"2:"}},
         {"header without line break", "h", {"2:"}},
-        {"empty file", "", {"2:"}},
         {"two rows", "h\r\na\r\nb\r\n", {"2:a", "3:b"}},
         {"last row without line break", "h\r\na\r\nb", {"2:a", "3:b"}},
         {"empty row kept", "h\r\na\r\n\r\nb\r\n", {"2:a", "3:", "4:b"}},
@@ -51,6 +50,21 @@ TEST(BatchTableReading, DataLoopReadsThenTestsForTheEnd)
         testsupport::WriteFileBytes(dir.Path() / "t.csv", c.Bytes);
         EXPECT_EQ(DataRows(dir.Path() / "t.csv"), c.Rows) << c.Name;
     }
+}
+
+// A file that reads as empty, or whose lines end in CR alone (it reads as one line),
+// is no table: reading its header raises an error naming it, where it once gave a
+// row of empty fields.
+TEST(BatchTableReading, AnEmptyOrCrOnlyFileIsRefusedNamingIt)
+{
+    testsupport::TempDir dir;
+    const std::string name = dir.File("t.csv");
+    testsupport::WriteFileBytes(name, "");
+    EXPECT_EQ(ErrorOf([&] { DataRows(name); }), "\"" + name + "\" is empty: it has no header line");
+    testsupport::WriteFileBytes(name, "h\ra\rb\r");
+    EXPECT_EQ(ErrorOf([&] { DataRows(name); }),
+              "\"" + name + "\": its lines end in a carriage return alone (CR), which is not read as a line break; "
+                             "save it with CR LF or LF line ends");
 }
 
 TEST(BatchTableReading, ReadingPastTheEndGivesEmptyLines)

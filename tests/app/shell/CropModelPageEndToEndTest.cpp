@@ -57,31 +57,48 @@ TEST(CropModelPageEndToEnd, FourMAgrWritesOneFilePerField)
                                 DriveE(dir.Path()) / "4Mvizgyujto" / "agromanagement");
 }
 
+// The fixture's 10 km soil grid has three cells; "4M" always writes 1104, so its
+// rows follow again with soil ids of their own ("<cell>_0_0") up to 1104 rows.
 void PutSoilInputs(const fs::path& dir)
 {
     const fs::path tables = DriveE(dir) / "Tolvek SOIL GRID";
-    for (const char* name : {"10km_SOIL_GRID.csv", "Tolvek_DB_SOIL_TABLE.csv", "Tolvek_DB_GRID_TABLE1.csv"})
+    for (const char* name : {"Tolvek_DB_SOIL_TABLE.csv", "Tolvek_DB_GRID_TABLE1.csv"})
         e2e::CopyFixture(std::string("crop_soil/") + name, tables / name);
+    const std::vector<std::string> lines =
+        e2e::SplitLines(testsupport::ReadFileBytes(e2e::Fixture("crop_soil/10km_SOIL_GRID.csv")), "\r\n");
+    std::string table;
+    for (std::size_t k = 0; k < 4; ++k) table += lines[k] + "\r\n";
+    for (int cell = 4; cell <= 1104; ++cell) {
+        const std::string& row = lines[1 + static_cast<std::size_t>(cell) % 3];
+        const std::size_t site = row.find(';', row.find(';', row.find(';') + 1) + 1);
+        table += std::to_string(cell) + ";0;0" + row.substr(site) + "\r\n";
+    }
+    testsupport::WriteFileBytes(tables / "10km_SOIL_GRID.csv", table);
 }
 
-// "4M" and the page's second button write the same files, in the locale's separator.
-TEST(CropModelPageEndToEnd, FourMAndItsSecondButtonWriteTheTenKmSoilFilesInTheLocaleSeparator)
+// "4M" and the page's second button write the same files, with "." in a comma locale
+// too, as the crop model reads them; the status bar says what was written where.
+TEST(CropModelPageEndToEnd, FourMAndItsSecondButtonWriteTheTenKmSoilFilesWithADecimalPoint)
 {
     struct TCase {
         const char* Button;
         const char* Separator;
-        const char* Expected;
     };
-    for (const TCase& c : {TCase{"Button27", ".", "crop_soil/expected_10km"},
-                           TCase{"Button29", ",", "crop_soil/expected_10km_comma"}}) {
+    for (const TCase& c : {TCase{"Button27", "."}, TCase{"Button29", ","}}) {
         SCOPED_TRACE(c.Button);
         TempDir dir;
         PutSoilInputs(dir.Path());
-        TDriveResult r =
-            Drive(dir.Path(), {"--decimal-separator", c.Separator, "click", c.Button, "get", "Label2.Caption"});
+        TDriveResult r = Drive(dir.Path(), {"--decimal-separator", c.Separator, "click", c.Button, "get",
+                                            "Label2.Caption", "get", "SB.Panels[0].Text"});
         ASSERT_EQ(r.Status, 0) << r.Err;
-        EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE"});
-        writertest::ExpectSameFiles(e2e::Fixture(c.Expected), DriveE(dir.Path()) / "4Mvizgyujto" / "soil");
+        EXPECT_EQ(r.Out, (std::vector<std::string>{"COMPLETE", "COMPLETE: 1104 files in drives/e/4Mvizgyujto/soil/"}));
+        const fs::path soil = DriveE(dir.Path()) / "4Mvizgyujto" / "soil";
+        EXPECT_EQ(e2e::FileCount(soil), 1104u);
+        for (const std::string& name : writertest::FileNames(e2e::Fixture("crop_soil/expected_10km"))) {
+            EXPECT_EQ(testsupport::ReadFileBytes(soil / name),
+                      testsupport::ReadFileBytes(e2e::Fixture("crop_soil/expected_10km") / name))
+                << name;
+        }
     }
 }
 

@@ -55,8 +55,9 @@ TEST_P(SoiPageEndToEnd, ChosenSetsGiveTheExpectedFilesAndTheStatusBarSaysComplet
     TDriveResult r = Drive(dir.Path(), steps);
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
-    // The soil writer reports in the status bar and leaves the status label alone.
-    EXPECT_EQ(r.Out, (std::vector<std::string>{"2", "AB", "alföld", "COMPLETE", "Label2"}));
+    // The status bar ends with what was written where; the hidden label keeps "COMPLETE".
+    EXPECT_EQ(r.Out, (std::vector<std::string>{"2", "AB", "alföld", "COMPLETE: 1104 files in input/soil/grid/10km/",
+                                               "COMPLETE"}));
     EXPECT_EQ(e2e::FileCount(dir.Path() / SoiFolder), 1104u);
     for (int cell = 1; cell <= 4; ++cell) {
         char expected[64];
@@ -68,7 +69,7 @@ TEST_P(SoiPageEndToEnd, ChosenSetsGiveTheExpectedFilesAndTheStatusBarSaysComplet
 
 INSTANTIATE_TEST_SUITE_P(SeparatorsAndSelector, SoiPageEndToEnd,
                          ::testing::Values(TSoiCase{".", false, "expected_dot"},
-                                           TSoiCase{",", true, "expected_comma_selector"}));
+                                           TSoiCase{",", true, "expected_dot_selector"}));
 
 // A set whose block is missing, or a missing parameter file, ends the action with a
 // message and writes nothing.

@@ -43,14 +43,14 @@ TEST(WeatherToolsEndToEnd, ModelWeatherButtonsWriteTheirFilesUnderTheMappedDrive
     const TDriveResult r = Drive(root, steps);
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, std::vector<std::string>(7, "COMPLETE"));
-    EXPECT_EQ(ReadFileBytes(WeatherGrid(root) / "CARPATCLIM" / "wth" / "0001.wth"), ReadFileBytes(Expected("join_1_comma.wth")));
+    EXPECT_EQ(ReadFileBytes(WeatherGrid(root) / "CARPATCLIM" / "wth" / "0001.wth"), ReadFileBytes(Expected("join_1_dot.wth")));
     EXPECT_EQ(batchfixtures::ReadTable(root / "drives" / "e" / observed / "extended" / "0001.wth").size(), 4u + 2 * 5);
     EXPECT_TRUE(fs::exists(WthdataForesee(root) / "fn" / "1104.wth"));
     EXPECT_TRUE(fs::exists(root / "drives" / "c" / observed / "1104_foresee.wth"));
     EXPECT_TRUE(fs::exists(spinup / "wth" / "1104.wth"));
-    EXPECT_EQ(ReadFileBytes(WeatherGrid(root) / "FORESEE" / "1.csv"), ReadFileBytes(Expected("carpatclim_table_1_comma.csv")));
+    EXPECT_EQ(ReadFileBytes(WeatherGrid(root) / "FORESEE" / "1.csv"), ReadFileBytes(Expected("carpatclim_table_1_dot.csv")));
     EXPECT_EQ(ReadFileBytes(root / "drives" / "e" / "4Mcatchment" / "weather" / "5001.wth"),
-              ReadFileBytes(Expected("crop_weather_5001_comma.wth")));
+              ReadFileBytes(Expected("crop_weather_5001_dot.wth")));
 }
 
 // The crop-model weather buttons, chained where one writes what the next reads:

@@ -41,20 +41,22 @@ private:
 };
 
 // Three rows (elevations 200, 500 and 501: curve numbers 60, 70 and 80) and a
-// blank line at the end, which names no file "__.soi". Computed values follow
-// the locale's separator; verbatim ones keep the input's text.
-TEST(CropModelSoil, WholeTenKmSoilFilesMatchWithDotAndCommaSeparators)
+// blank line at the end, which names no file "__.soi". Computed values are
+// written with "." in a comma locale too, as the crop model reads them;
+// verbatim ones keep the input's text.
+TEST(CropModelSoil, WholeTenKmSoilFilesAreTheSameWithDotAndCommaSeparators)
 {
-    for (const auto& [separator, expected] : {std::pair{'.', "expected_10km"}, std::pair{',', "expected_10km_comma"}}) {
-        SCOPED_TRACE(expected);
+    for (const char separator : {'.', ','}) {
+        SCOPED_TRACE(separator);
         DecimalSeparatorScope scope(separator);
         TempDir dir;
         TCropSoil10kmOptions o;
         o.SoilGrid = (Inputs / "10km_SOIL_GRID.csv").string();
         o.OutputFolder = (dir.Path() / "soil").string();
+        o.CellCount = 3;
         std::vector<std::string> statuses;
         EXPECT_EQ(MakeCropSoilFiles10km(o, [&](const std::string& s) { statuses.push_back(s); }), 3);
-        writertest::ExpectSameFiles(Inputs / expected, dir.Path() / "soil");
+        writertest::ExpectSameFiles(Inputs / "expected_10km", dir.Path() / "soil");
         EXPECT_EQ(statuses, (std::vector<std::string>{"PROCESSING", "COMPLETE"}));
     }
 }
@@ -129,10 +131,12 @@ TEST(CropModelSoil, EmptyTablesWriteNoFileNamedFromAnEmptyRow)
     const TCropSoil100mResult r = MakeCropSoilFiles100m(o);
     EXPECT_EQ(r.Written, 0);
     EXPECT_EQ(r.UnpairedSoilRows, 0);
+    // The 10 km writer needs a row for each cell: a header alone is refused.
     TCropSoil10kmOptions o10;
     o10.SoilGrid = (dir.Path() / "10km.csv").string();
     o10.OutputFolder = (dir.Path() / "out").string();
-    EXPECT_EQ(MakeCropSoilFiles10km(o10), 0);
+    EXPECT_EQ(MessageOf([&] { MakeCropSoilFiles10km(o10); }),
+              "\"" + o10.SoilGrid + "\": the table has 0 rows for 1104 cells; no file was written");
     EXPECT_TRUE(FileNames(dir.Path() / "out").empty());
 
     // Blank rows in the middle keep their position and pair with nothing.

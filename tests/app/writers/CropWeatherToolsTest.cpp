@@ -71,10 +71,11 @@ TEST(CropWeatherTools, ConvertBetweenTheCarpatclimAndCropModelLayouts)
     EXPECT_EQ(run.Status, CellStatus());
 }
 
+// The crop model reads "." only: a comma locale writes the same rows.
 TEST(CropWeatherTools, ForeseeInputTablesGiveOneRowPerDayUnderTheCellsHeader)
 {
     for (const auto& [separator, radiation, precipitation] :
-         {std::tuple{'.', "3.70", "2.5"}, std::tuple{',', "3,70", "2,5"}}) {
+         {std::tuple{'.', "3.70", "2.5"}, std::tuple{',', "3.70", "2.5"}}) {
         DecimalSeparatorScope scope(separator);
         TRun run;
         ForEveryCell(run.Drive('d') / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "CC", TCellNaming::Padded4, ".wth",

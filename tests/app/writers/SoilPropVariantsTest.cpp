@@ -49,7 +49,8 @@ void WriteSelectionInputs(const TRun& run, const Lines& selection)
 
 // The 57-line file of each selected soil row, the runoff curve number by
 // elevation (200 gives 60, 500 gives 70, 501 gives 80), the last entry of a
-// repeated id naming the file, an unselected row writing nothing.
+// repeated id naming the file, an unselected row writing nothing. The model
+// reads "." only: a comma locale writes the same bytes.
 TEST(SoilPropVariants, SelectedIdsGetTheFiftySevenLineFile)
 {
     for (char separator : {'.', ','}) {
@@ -59,7 +60,7 @@ TEST(SoilPropVariants, SelectedIdsGetTheFiftySevenLineFile)
         app::WriteSelectedSoilFiles(run.Places, run.Report);
         const fs::path folder = run.SoilGrid() / "Tolvek" / "selected";
         EXPECT_EQ(ReadFileBytes(folder / "top.soi"),
-                  ReadFileBytes(Expected(std::string("selected_top_") + (separator == '.' ? "dot" : "comma") + ".soi")));
+                  ReadFileBytes(Expected("selected_top_dot.soi")));
         EXPECT_EQ(ReadTable(folder / "again.soi").at(44).substr(0, 2), "70");
         EXPECT_EQ(ReadTable(folder / "mid.soi").at(44).substr(0, 2), "80");
         EXPECT_FALSE(fs::exists(folder / "first.soi"));
@@ -120,7 +121,7 @@ std::string Padded(int cell) { return batchfixtures::CellName(cell, batchfixture
 // "select similar 3" takes lines 14 and 17-30 (characters 7 to 14) from the
 // cell's representative and lowers the field capacities of representative
 // 1028 by 0.02; "EU/HU-PTF soils" then puts the table's water retention
-// values in lines 52-54.
+// values in lines 52-54, with "." in a comma locale too.
 TEST(SoilPropVariants, SimilarThreeThenEuPtfRewriteTheirLines)
 {
     for (char separator : {'.', ','}) {
@@ -141,7 +142,7 @@ TEST(SoilPropVariants, SimilarThreeThenEuPtfRewriteTheirLines)
         expected1.pop_back();
         expected1[13] = "1028-L14";
         for (int k = 17; k <= 30; ++k) expected1[static_cast<std::size_t>(k - 1)] = ("1028-L" + std::to_string(k)).substr(0, 8);
-        const std::string reduced = separator == '.' ? "0.280   " : "0,280   ";
+        const std::string reduced = "0.280   ";
         expected1[52].clear();
         for (int k = 0; k < 10; ++k) expected1[52] += reduced;
         EXPECT_EQ(ReadTable(run.TenKm() / "3type" / "10km0001.soi"), expected1) << separator;
@@ -161,9 +162,6 @@ TEST(SoilPropVariants, SimilarThreeThenEuPtfRewriteTheirLines)
         expectedPtf[51] = "0.453   0.453   0.453   0.440   0.430   0.420   0.420   0.420   0.420   0.420   ";
         expectedPtf[52] = "0.301   0.301   0.301   0.310   0.320   0.330   0.330   0.330   0.330   0.330   ";
         expectedPtf[53] = "0.100   0.100   0.100   0.110   0.120   0.130   0.130   0.130   0.130   0.130   ";
-        for (std::size_t k = 51; k <= 53; ++k)
-            for (char& ch : expectedPtf[k])
-                if (ch == '.') ch = separator;
         EXPECT_EQ(ReadTable(run.TenKm() / "euptf" / "10km0001.soi"), expectedPtf) << separator;
         EXPECT_EQ(run.Status.size(), 1104u + 2);
         EXPECT_EQ(run.Status[1104], "1104");

@@ -109,11 +109,12 @@ TEST_P(SoilPropWholeFileTest, WritesEveryCellFileAsExpected) {
     EXPECT_EQ(progress, (std::vector<std::string>{"PROCESSING", "COMPLETE"}));
 }
 
+// The model reads "." only: a comma locale writes the same bytes.
 INSTANTIATE_TEST_SUITE_P(SeparatorsAndSelector, SoilPropWholeFileTest,
                          ::testing::Values(TWholeFileCase{'.', false, "expected_dot"},
                                            TWholeFileCase{'.', true, "expected_dot_selector"},
-                                           TWholeFileCase{',', false, "expected_comma"},
-                                           TWholeFileCase{',', true, "expected_comma_selector"}));
+                                           TWholeFileCase{',', false, "expected_dot"},
+                                           TWholeFileCase{',', true, "expected_dot_selector"}));
 
 // The model reads the file by fixed columns: a value longer than its column
 // loses its end, and the next column or the comment follows directly.

@@ -67,7 +67,9 @@ TEST(ModelWeatherDayLine, WritesFixedColumnsThatReadBackAtBlanksAndByColumn)
 
 TEST(JoinForeseeCarpatclim, WritesJoinedFilesInBothLocales)
 {
-    for (const auto& [separator, tag] : {std::pair{'.', "dot"}, {',', "comma"}}) {
+    // Weather files are read by the models: "." in a comma locale too.
+    for (const char separator : {'.', ','}) {
+        const std::string tag = "dot";
         DecimalSeparatorScope scope(separator);
         TWeatherRun run;
         WriteJoinInputs(run.Root());
@@ -166,7 +168,9 @@ TEST(WeatherCopyTools, CopyRenameAndCutAsTheirFilesSay)
 
 TEST(ModelWeatherToCarpatclimTables, WritesDailyRowsWithTheLeapYearsLastDayRepeated)
 {
-    for (const auto& [separator, tag] : {std::pair{'.', "dot"}, {',', "comma"}}) {
+    // Weather files are read by the models: "." in a comma locale too.
+    for (const char separator : {'.', ','}) {
+        const std::string tag = "dot";
         DecimalSeparatorScope scope(separator);
         TWeatherRun run;
         WriteCarpatclimTableInputs(run.Root(), separator);
@@ -176,18 +180,27 @@ TEST(ModelWeatherToCarpatclimTables, WritesDailyRowsWithTheLeapYearsLastDayRepea
         EXPECT_EQ(ReadTable(WeatherGrid(run.Root()) / "FORESEE" / "1104.csv").size(), 3u + 5u);
         EXPECT_EQ(run.Status, CellByCellStatus());
     }
-    // A value in the other locale's format is refused with its place.
+    // Model weather files written with "." (as every one now is) are read in a comma
+    // locale too; a value that is no number is refused with its place.
     DecimalSeparatorScope scope(',');
     TWeatherRun run;
     WriteCarpatclimTableInputs(run.Root(), '.');
+    app::ModelWeatherToCarpatclimTables(run.Places, run.Report);
+    EXPECT_EQ(ReadFileBytes(WeatherGrid(run.Root()) / "FORESEE" / "1.csv"), ReadFileBytes(Expected("carpatclim_table_1_dot.csv")));
+    const fs::path input = run.Root() / "drives" / "c" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "CC" / "FORESEE" / "1.mtc43";
+    std::string bytes = ReadFileBytes(input);
+    bytes.replace(bytes.find("11.3"), 4, "11x3");
+    testsupport::WriteFileBytes(input, bytes);
     const std::string error = ErrorOf([&] { app::ModelWeatherToCarpatclimTables(run.Places, run.Report); });
-    EXPECT_NE(error.find("'11.3' is not a valid floating point value (Tmax, file \""), std::string::npos) << error;
+    EXPECT_NE(error.find("'11x3' is not a valid floating point value (Tmax, file \""), std::string::npos) << error;
     EXPECT_NE(error.find("FORESEE/1.mtc43\", line 5)"), std::string::npos) << error;
 }
 
 TEST(ModelWeatherToOldCellCropFiles, WritesFilesByOldNumberUpTo2018)
 {
-    for (const auto& [separator, tag] : {std::pair{'.', "dot"}, {',', "comma"}}) {
+    // Weather files are read by the models: "." in a comma locale too.
+    for (const char separator : {'.', ','}) {
+        const std::string tag = "dot";
         DecimalSeparatorScope scope(separator);
         TWeatherRun run;
         WriteCellTables(run.Root());

@@ -1,0 +1,23 @@
+// The texts the status line shows when an action of the main window ends: what it wrote where, or that it failed.
+#pragma once
+
+#include <string>
+#include <vector>
+
+namespace app {
+
+// The end text of an action that ran to its end: "COMPLETE: " and what it
+// wrote where: "COMPLETE: 1104 files in input/initialization/grid/10km/",
+// "COMPLETE: input/storyline/a.stl", "COMPLETE: no file written". `files` are
+// the paths of the files written (as the file routines noted them); a path
+// below `currentDir` is shown relative to it. Several folders are named by the
+// deepest folder that holds them all. A remark the action's own last status
+// added to "COMPLETE" ("COMPLETE - 2 rows cut to 70 characters") follows.
+std::string ActionEndText(const std::string& lastStatus, const std::vector<std::string>& files,
+                          const std::string& currentDir);
+
+// The text of an action that ended with an error: "FAILED: " and the first
+// line of the error's message.
+std::string ActionFailureText(const std::string& message);
+
+}  // namespace app

@@ -1,0 +1,156 @@
+// The main window's status line as the user sees it: actions clicked with the mouse end with what they wrote where, or with their failure.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/shell/ActionStatus.h"
+#include "app/shell/Program.h"
+#include "app/shell/Unit1.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/gfx/Color.h"
+#include "platform/ui/ComCtrls.h"
+#include "platform/ui/Forms.h"
+#include "platform/ui/StdCtrls.h"
+#include "tests/support/TempDir.h"
+
+namespace {
+
+using testsupport::CurrentDirScope;
+using testsupport::TempDir;
+namespace fs = std::filesystem;
+
+// The workbench started headless in a temporary folder and shown, as the program starts.
+class StatusLineTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        InDir = std::make_unique<CurrentDirScope>(Dir.Path());
+        App = std::make_unique<ui::TApplication>();
+        auto backend = std::make_unique<ui::THeadlessBackend>();
+        Backend = backend.get();
+        App->SetBackend(std::move(backend));
+        Form1 = app::CreateWorkbenchForms(*App).MainForm;
+        Form1->Show();
+        App->ProcessMessages();
+    }
+    void TearDown() override
+    {
+        App.reset();
+        InDir.reset();
+    }
+
+    // The user brings the page to the front and clicks the button with the mouse.
+    void ClickOnPage(ui::TTabSheet* page, ui::TButton* button)
+    {
+        Form1->PageControl1->SetActivePage(page);
+        App->ProcessMessages();
+        ui::THeadlessBackend::Click(button, 5, 5);
+        App->ProcessMessages();
+    }
+    std::string StatusBarText() const { return Form1->SB->Panels()[0].Text(); }
+    // Dark (text) pixels in the status bar's first 400 pixels, as painted.
+    int DarkPixelsInStatusBar() const
+    {
+        int dark = 0;
+        for (int x = 4; x < 400; ++x) {
+            for (int y = 4; y < Form1->SB->ClientHeight() - 3; ++y) {
+                const gfx::TColor c = ui::THeadlessBackend::Pixel(Form1->SB, x, y);
+                if (gfx::GetRValue(c) < 100 && gfx::GetGValue(c) < 100 && gfx::GetBValue(c) < 100) ++dark;
+            }
+        }
+        return dark;
+    }
+
+    TempDir Dir;
+    std::unique_ptr<CurrentDirScope> InDir;
+    std::unique_ptr<ui::TApplication> App;
+    ui::THeadlessBackend* Backend = nullptr;
+    app::TForm1* Form1 = nullptr;
+};
+
+// A bad value, a missing table and an output folder that cannot be made: each failure
+// ends with the error box and a status line that says the action failed, never with
+// "PROCESSING" left standing; the next action that succeeds says what it wrote where.
+TEST_F(StatusLineTest, AFailedActionSaysSoInTheStatusLineAndTheNextOneSaysWhatItWrote)
+{
+    struct TCase {
+        const char* What;
+        std::function<void()> Arrange;
+        ui::TTabSheet* Page;
+        ui::TButton* Button;
+        std::string Failure;
+    };
+    const std::vector<TCase> cases = {
+        {"a bad value", [&] { Form1->Edit28->SetText("19x1"); }, Form1->TabSheet6, Form1->Button41,
+         "FAILED: First simulation year: '19x1' is not a valid integer value"},
+        {"a missing table", [] {}, Form1->TabSheet1, Form1->Button36,
+         "FAILED: I/O error 2: \"" + (Dir.Path() / "SOImaker_data.csv").string() + "\" not found"},
+        {"an output folder that cannot be made",
+         [&] {
+             Form1->Edit28->SetText("1981");
+             testsupport::WriteFileBytes(Dir.Path() / "input", "a file where the folder belongs");
+         },
+         Form1->TabSheet6, Form1->Button41,
+         "FAILED: I/O error 20: cannot create folder \"" + (Dir.Path() / "input/initialization/grid/10km").string() +
+             "\": Not a directory"},
+    };
+    EXPECT_EQ(DarkPixelsInStatusBar(), 0);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.What);
+        const std::size_t boxes = Backend->ErrorTexts().size();
+        c.Arrange();
+        ClickOnPage(c.Page, c.Button);
+        ASSERT_EQ(Backend->ErrorTexts().size(), boxes + 1);
+        EXPECT_EQ(StatusBarText(), c.Failure);
+        EXPECT_EQ(Form1->Label2->Caption(), c.Failure);
+        EXPECT_GT(DarkPixelsInStatusBar(), 0);
+    }
+
+    // The status bar lies outside the pages: the storyline page shows the same line.
+    Form1->PageControl1->SetActivePage(Form1->TabSheet10);
+    App->ProcessMessages();
+    EXPECT_TRUE(Form1->SB->Visible());
+    EXPECT_EQ(StatusBarText(), cases.back().Failure);
+
+    fs::remove(Dir.Path() / "input");
+    ClickOnPage(Form1->TabSheet6, Form1->Button41);
+    EXPECT_EQ(StatusBarText(), "COMPLETE: 1104 files in input/initialization/grid/10km/");
+    EXPECT_EQ(Form1->Label2->Caption(), "COMPLETE");
+}
+
+// A click that only changes the page's fields writes nothing and leaves the line alone.
+TEST_F(StatusLineTest, AnActionThatWritesNothingAndShowsNoStatusLeavesTheLineAsItWas)
+{
+    ClickOnPage(Form1->TabSheet6, Form1->Button41);
+    const std::string end = StatusBarText();
+    ASSERT_EQ(end, "COMPLETE: 1104 files in input/initialization/grid/10km/");
+    ClickOnPage(Form1->TabSheet6, Form1->Button90);  // "deselect all"
+    EXPECT_EQ(StatusBarText(), end);
+}
+
+TEST(ActionStatus, EndTextSaysWhatWasWrittenWhere)
+{
+    using app::ActionEndText;
+    const std::string here = "/run/here";
+    EXPECT_EQ(ActionEndText("COMPLETE", {}, here), "COMPLETE: no file written");
+    EXPECT_EQ(ActionEndText("", {"/run/here/input/storyline/a.stl"}, here), "COMPLETE: input/storyline/a.stl");
+    EXPECT_EQ(ActionEndText("COMPLETE", {"/run/here/out/1.ini", "/run/here/out/2.ini"}, here),
+              "COMPLETE: 2 files in out/");
+    // Several folders are named by the one that holds them all; a folder elsewhere stays whole.
+    EXPECT_EQ(ActionEndText("COMPLETE", {"drives/e/4M/pro/a.pro", "drives/e/4M/agr/a.agr"}, here),
+              "COMPLETE: 2 files in drives/e/4M/");
+    EXPECT_EQ(ActionEndText("COMPLETE", {"/other/x.csv", "/run/here/y.csv"}, here), "COMPLETE: 2 files in /");
+    EXPECT_EQ(ActionEndText("COMPLETE", {"/run/here/x.csv", "/run/here/y.csv"}, here), "COMPLETE: 2 files in ./");
+    // The action's own remark follows; a text that is no "COMPLETE ..." adds none.
+    EXPECT_EQ(ActionEndText("COMPLETE - 2 rows cut to 70 characters", {"/run/here/IDandSPATIAL.csv"}, here),
+              "COMPLETE: IDandSPATIAL.csv - 2 rows cut to 70 characters");
+    EXPECT_EQ(ActionEndText("COMPLETED", {"/run/here/a.json"}, here), "COMPLETE: a.json");
+    EXPECT_EQ(ActionEndText("PROCESSING", {"/run/here/a.csv"}, here), "COMPLETE: a.csv");
+    EXPECT_EQ(app::ActionFailureText("bad value\nsecond line"), "FAILED: bad value");
+}
+
+}  // namespace
