@@ -1,10 +1,12 @@
 // Handlers of the annual output, sheet, statistics and soil-variant tools of the hidden pages.
+#include "app/shared/FileNameParts.h"
 #include "app/shell/Unit1.h"
 #include "app/tools/AnnualOutputs.h"
 #include "app/tools/SheetTools.h"
 #include "app/tools/YieldStatistics.h"
 #include "app/writers/CropModelSoil.h"
 #include "app/writers/SoilPropVariants.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/StdCtrlsEdit.h"
@@ -71,7 +73,17 @@ void TForm1::RegisterAnnualToolHandlers()
 }
 
 // --- annual outputs ---
-void TForm1::Button82Click(rtl::TObject*) { WriteCarbonBalance({}, Edit34->GetText(), StatusOf(*this)); }
+void TForm1::Button82Click(rtl::TObject*)
+{
+    // The run name is one folder name below the output folder and the start
+    // of the table's name: a path in it (a folder separator, "..", a drive)
+    // would read and write outside the working folder.
+    const std::string runName = Edit34->GetText();
+    if (const char* fault = FileNamePartFault(runName))
+        throw rtl::Exception("The run name \"" + runName + "\" (Edit34) must be a folder name in the output folder: it " +
+                             fault);
+    WriteCarbonBalance({}, runName, StatusOf(*this));
+}
 void TForm1::Button85Click(rtl::TObject*) { WriteVariantDifferences({}, StatusOf(*this)); }
 void TForm1::Button94Click(rtl::TObject*)
 {

@@ -128,6 +128,25 @@ void ShowStorylineMessage(const TStorylineMessage& message)
     if (!message.Empty()) ShowMessagePanel(message.Text, message.ShowConfirm, message.ShowCancel);
 }
 
+// Before the storyline is dropped (New, Open, closing the window): when it
+// changed since it was made, opened or saved, the user chooses to save it,
+// discard the edits or cancel. True when the action may go on: nothing
+// changed, the save succeeded, or the edits were discarded. A failed save
+// (its coverage message or its error) keeps the storyline and stops the
+// action.
+bool StorylineMayBeDropped()
+{
+    if (!StorylineEditor.IsModified()) return true;
+    const int answer = ui::MessageDlg("The storyline \"" + StorylineEditor.CurrentStoryline.name +
+                                          "\" has changed. Save the changes?",
+                                      ui::mtConfirmation, ui::mbYesNoCancel);
+    if (answer == ui::mrNo) return true;
+    if (answer != ui::mrYes) return false;
+    const TStorylineMessage message = SaveStoryline(StorylineEditor);
+    ShowStorylineMessage(message);
+    return message.Empty();
+}
+
 // A conditions panel covers its table while its box is ticked; the covered
 // table is hidden too, so that it takes neither the focus nor keys.
 void ShowConditionsPanel(ui::TPanel& panel, grid::TExtStringGrid& table, bool covers)
@@ -141,6 +160,7 @@ void ShowConditionsPanel(ui::TPanel& panel, grid::TExtStringGrid& table, bool co
 
 void TForm1::RegisterStorylineHandlers()
 {
+    OnCloseQuery = [](rtl::TObject*, bool& canClose) { canClose = StorylineMayBeDropped(); };
     Bind("NewSLButClick", &TForm1::NewSLButClick);
     Bind("OpenSLButClick", &TForm1::OpenSLButClick);
     Bind("SaveSLButClick", &TForm1::SaveSLButClick);
@@ -173,17 +193,23 @@ void TForm1::RegisterStorylineHandlers()
 
 void TForm1::NewSLButClick(rtl::TObject*)
 {
+    if (!StorylineMayBeDropped()) return;
     NewStoryline(StorylineEditor);
     cIDsCB->SetItemIndex(0);
     ShowStoryline(*this);
+    // The page's fields store their values back as they are shown: what
+    // stands now is the new storyline, unchanged.
+    StorylineEditor.MarkUnmodified();
 }
 
 void TForm1::OpenSLButClick(rtl::TObject*)
 {
+    if (!StorylineMayBeDropped()) return;
     // A bad file raises its error before anything changes: the storyline and
     // the page stay as they were.
     if (!OD->Execute() || !OpenStoryline(StorylineEditor, OD->FileName())) return;
     ShowStoryline(*this);
+    StorylineEditor.MarkUnmodified();
 }
 
 void TForm1::SaveSLButClick(rtl::TObject*)

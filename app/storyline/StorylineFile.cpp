@@ -1,12 +1,21 @@
 // The storyline file: the coverage check, the line layout and "Save Storyline".
 #include "app/storyline/StorylineFile.h"
 
+#include "app/shared/FileNameParts.h"
+#include "app/storyline/StorylineTables.h"
 #include "app/writers/ModelFileLayout.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Utf8.h"
 
 #include <array>
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <optional>
 #include <string_view>
 
 namespace app {
@@ -69,14 +78,63 @@ void LayOutDomain(const Tdomain& domain, TModelFileLayout& layout)
     }
 }
 
-// The name becomes a file name in the storyline folder; a name that is empty
-// or holds a folder separator or a character no file name may hold would
-// write elsewhere or fail, so it is refused before anything is written.
+// The name becomes a file name in the storyline folder and stands on the
+// file's first line: a name the file-name rule refuses would write elsewhere,
+// fail, or give a file the models' machines cannot open, so it is refused
+// before anything is written.
 void CheckFileNamePart(const std::string& name)
 {
-    const bool dotsOnly = name.find_first_not_of('.') == std::string::npos;
-    if (dotsOnly || name.find_first_of("\\/:*?\"<>|") != std::string::npos)
-        throw rtl::Exception("'" + name + "' cannot be the name of a storyline file");
+    if (const char* fault = FileNamePartFault(name))
+        throw rtl::Exception("'" + name + "' cannot be the name of a storyline file: it " + fault);
+}
+
+// The first character of `text` that the file's code page lacks (it would be
+// written as "?"), or nothing.
+std::optional<char32_t> FirstCharOutsideCodePage(std::string_view text)
+{
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char32_t ch = rtl::Utf8NextChar(text, pos);
+        if (rtl::UnicodeToWin1250(ch) < 0) return ch;
+    }
+    return std::nullopt;
+}
+
+void CheckCodePage(std::string_view text, const std::function<std::string()>& field)
+{
+    const std::optional<char32_t> ch = FirstCharOutsideCodePage(text);
+    if (!ch) return;
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*ch));
+    throw rtl::Exception("The storyline is not saved: " + field() + " holds '" + rtl::Utf8EncodeChar(*ch) + "' (" +
+                         code + "), which the storyline file's code page (Windows-1250) cannot hold");
+}
+
+// Every text the file will hold must survive the code page: a character it
+// lacks would be saved as "?" and the value lost without a word.
+void CheckTextsFitCodePage(const Tstoryline& storyline)
+{
+    CheckCodePage(storyline.name, [] { return std::string("the name"); });
+    for (int d = 1; d <= storyline.nrofdomains; ++d) {
+        const Tdomain& domain = storyline.domains.at(static_cast<std::size_t>(d));
+        const std::string inDomain = " of domain " + std::to_string(d);
+        CheckCodePage(domain.cellIDs, [&] { return "the cell list" + inDomain; });
+        for (int k = 1; k <= domain.nrofperiods && k <= MaxPeriods; ++k) {
+            const std::string inPeriod = "period " + std::to_string(k) + inDomain;
+            CheckCodePage(domain.landuse[static_cast<std::size_t>(k)], [&] { return "the land use of " + inPeriod; });
+            for (TEventKind kind : AllEventKinds) {
+                const TEventTable& table = EventTable(kind);
+                for (int slot = 1; slot <= EventSlotCount(kind); ++slot) {
+                    if (!IsEventPresent(domain, kind, k, slot)) continue;
+                    for (int f = 0; f < EventFieldCount(kind); ++f)
+                        CheckCodePage(EventText(domain, kind, k, f, slot), [&] {
+                            return "\"" + std::string(table.Columns[static_cast<std::size_t>(f)].Meaning) + "\" (" +
+                                   rtl::Trim(table.Title) + " row " + std::to_string(slot) + ", " + inPeriod + ")";
+                        });
+                }
+            }
+        }
+    }
 }
 
 }  // namespace
@@ -116,7 +174,7 @@ std::string StorylineFileName(const std::string& name)
     return rtl::IncludeTrailingPathDelimiter(StorylineFolder()) + name + ".stl";
 }
 
-TStorylineMessage SaveStoryline(const TStorylineEditor& editor)
+TStorylineMessage SaveStoryline(TStorylineEditor& editor)
 {
     // Before the first New or Open there is nothing to save: the empty record
     // would give a file that cannot be opened again.
@@ -125,11 +183,17 @@ TStorylineMessage SaveStoryline(const TStorylineEditor& editor)
     TStorylineMessage message = CheckCoverage(storyline);
     if (!message.Empty()) return message;
     CheckFileNamePart(storyline.name);
+    CheckTextsFitCodePage(storyline);
     const std::string folder = StorylineFolder();
-    // A missing folder is made; when it cannot be, creating the file reports
-    // the input/output error naming it.
-    rtl::ForceDirectories(folder);
+    // A missing folder is made; when it cannot be, the reason it failed is
+    // reported naming the folder (writing the file would only say it is not
+    // there).
+    if (!rtl::ForceDirectories(folder)) {
+        const int reason = errno;
+        rtl::RaiseInOutError("create the folder", folder, reason);
+    }
     WriteStorylineFile(storyline, StorylineFileName(storyline.name));
+    editor.MarkUnmodified();
     return {};
 }
 

@@ -38,19 +38,26 @@ std::string StorylineFolder();
 std::string StorylineFileName(const std::string& name);
 
 // "Save Storyline": nothing without a storyline; otherwise the coverage check,
-// then the file in the storyline folder (created when missing) under the name
+// then the file (after which the storyline counts as unmodified) in the storyline folder (created when missing) under the name
 // plus ".stl". Returns the coverage message when the check fails (nothing is
-// written then). A name that cannot be a file name in that folder raises
-// rtl::Exception naming it.
-TStorylineMessage SaveStoryline(const TStorylineEditor& editor);
+// written then). A name the file-name rule refuses (FileNamePartFault), or a
+// text to be written that holds a character the file's code page lacks, raises
+// rtl::Exception naming the field and the character; a folder that cannot be
+// made raises rtl::EInOutError naming it and the reason. Nothing is written
+// then.
+TStorylineMessage SaveStoryline(TStorylineEditor& editor);
 
 // --- Reading ----------------------------------------------------------------
 
-// Reads a whole file into a new storyline. A number that does not convert, a
-// period count outside 1..10, a domain count outside 0..1104 or an event line
-// with more fields than its kind's slots hold raises rtl::EConvertError naming
-// the file, the line number and the value. A missing file raises
-// rtl::EInOutError.
+// Reads a whole file into a new storyline. Lines may end in CR LF, LF or CR; a
+// UTF-8 byte-order mark is skipped (the text is UTF-8 then); a UTF-16 file is
+// refused. A number that does not convert, a period count outside 1..10, a
+// domain count outside 0..1104, an event line with more fields than its kind's
+// slots hold or not a whole number of events, or an event date that is not
+// ten characters raises rtl::EConvertError naming the file, the line number
+// and the value. A file that ends before its last line, or inside a line (no
+// line end after it), raises rtl::EConvertError naming the last line and the
+// period it ends in. A missing file raises rtl::EInOutError.
 Tstoryline ReadStorylineFile(const std::string& fileName);
 
 // "Open Storyline": replaces the editor's storyline with the file's and points

@@ -3,12 +3,12 @@
 
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
+#include "app/storyline/StorylineLines.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
-#include "platform/rtl/TextFile.h"
 #include "platform/rtl/Utf8.h"
 
 #include <algorithm>
@@ -41,11 +41,7 @@ constexpr std::size_t MaxLineBytes = 1 << 20;
 
 class TStorylineReader {
 public:
-    explicit TStorylineReader(const std::string& fileName) : FFileName(fileName), FFile(fileName)
-    {
-        FFile.Reset();
-        FFile.SetMaxLineLength(MaxLineBytes);
-    }
+    explicit TStorylineReader(const std::string& fileName) : FFileName(fileName), FLines(fileName, MaxLineBytes) {}
 
     Tstoryline Read()
     {
@@ -60,16 +56,34 @@ public:
         // Domains are added as they are read, so a count larger than the file
         // ends in an error at the first missing line, not in a huge array.
         s.domains.resize(1);
-        for (int d = 1; d <= s.nrofdomains; ++d) ReadDomain(s.domains.emplace_back());
-        FFile.Close();
+        for (FDomain = 1; FDomain <= s.nrofdomains; ++FDomain) ReadDomain(s.domains.emplace_back());
         return s;
     }
 
 private:
+    // A storyline file ends with the line end of its last event line. A file
+    // that ends before a line the storyline needs, or inside such a line, was
+    // cut: what is missing would be saved away unseen, so it is refused.
     std::string NextLine()
     {
+        std::string line;
+        bool ended = false;
+        if (!FLines.Next(line, ended)) FailEnded(false);
         ++FLineNumber;
-        return FFile.ReadLn();  // past the end: an empty line
+        if (!ended) FailEnded(true);
+        return line;
+    }
+
+    [[noreturn]] void FailEnded(bool insideLine) const
+    {
+        const int last = FLines.LineCount();
+        if (last == 0) throw rtl::EConvertError(FFileName + ": the file is empty, not a storyline");
+        const std::string where = FDomain == 0   ? "in the storyline's header"
+                                  : FPeriod == 0 ? "in domain " + std::to_string(FDomain)
+                                                 : "in period " + std::to_string(FPeriod) + " of domain " +
+                                                       std::to_string(FDomain);
+        throw rtl::EConvertError(FFileName + ": the file ends at line " + std::to_string(last) + ", " + where +
+                                 (insideLine ? ", inside that line (it has no line end)" : ""));
     }
 
     [[noreturn]] void Fail(const std::string& what) const
@@ -96,16 +110,17 @@ private:
 
     void ReadDomain(Tdomain& domain)
     {
+        FPeriod = 0;
         domain.cellIDs = rtl::Utf8Copy(NextLine(), CellIDsPos, ToLineEnd);
         CheckCellIDs(domain.cellIDs);
         domain.nrofperiods = Count(NextLine(), 1, MaxPeriods, "number of periods");
-        for (int k = 1; k <= domain.nrofperiods; ++k) {
-            const auto p = static_cast<std::size_t>(k);
+        for (FPeriod = 1; FPeriod <= domain.nrofperiods; ++FPeriod) {
+            const auto p = static_cast<std::size_t>(FPeriod);
             const std::string line = NextLine();
             domain.periodstart[p] = Integer(line, PeriodStartPos, YearLength);
             domain.periodend[p] = Integer(line, PeriodEndPos, YearLength);
             domain.landuse[p] = rtl::Utf8Copy(line, LandUsePos, LandUseLength);
-            for (TEventKind kind : AllEventKinds) ReadEvents(domain, kind, k);
+            for (TEventKind kind : AllEventKinds) ReadEvents(domain, kind, FPeriod);
         }
     }
 
@@ -132,27 +147,47 @@ private:
 
     // The events of one line fill the slots in order, F fields per event.
     // The whole line is read: an event line is never cut, so a long line does
-    // not lose the end of its last event.
+    // not lose the end of its last event. The writer writes whole events whose
+    // dates have ten characters; a line of another shape was damaged or cut
+    // by hand, and its events would be lost or shifted by a save.
     void ReadEvents(Tdomain& domain, TEventKind kind, int period)
     {
         const std::string text = rtl::Utf8Copy(NextLine(), EventsPos, ToLineEnd);
         const int fieldCount = EventFieldCount(kind);
         const int slotCount = EventSlotCount(kind);
-        const auto found = std::count(text.begin(), text.end(), ';') + 1;
+        const bool none = rtl::Trim(text).empty();
+        const auto found = none ? 0 : std::count(text.begin(), text.end(), ';') + 1;
         // Fields beyond the slots would be dropped unseen; such a line was not
         // written by a storyline of this shape (or a field held a ";").
         if (found > static_cast<long long>(fieldCount) * slotCount)
             Fail(std::to_string(found) + " fields are more than the " + std::to_string(slotCount) +
                  " events of " + std::to_string(fieldCount) + " fields a period holds");
         SplitFields(text, ';');
+        // Found is at most 100 fields here (checked above).
+        const int fields = static_cast<int>(found);
+        for (int first = 1; first <= fields; first += fieldCount)
+            for (int f = 0; f < DateFieldCount(kind) && first + f <= fields; ++f) CheckDate(SharedFields[first + f]);
+        if (found % fieldCount != 0)
+            Fail(std::to_string(found) + " fields are no whole number of events of " + std::to_string(fieldCount) +
+                 " fields");
         for (int slot = 1; slot <= slotCount; ++slot)
             for (int f = 0; f < fieldCount; ++f)
                 EventText(domain, kind, period, f, slot) = SharedFields[(slot - 1) * fieldCount + f + 1];
     }
 
+    void CheckDate(const std::string& date) const
+    {
+        if (rtl::Utf8Length(date) != static_cast<std::size_t>(EventDateLength))
+            Fail("'" + date + "' is not an event date (yyyy-mm-dd)");
+    }
+
+    static int DateFieldCount(TEventKind kind) { return kind == ekGrazing ? 2 : 1; }
+
     std::string FFileName;
-    rtl::TTextFile FFile;
+    TStorylineLines FLines;
     int FLineNumber = 0;
+    int FDomain = 0;  // the domain and period being read, for the message of a cut file
+    int FPeriod = 0;
 };
 
 }  // namespace
@@ -178,6 +213,7 @@ bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName)
     editor.CurrentDomainIndex = hasDomain ? 1 : 0;
     editor.StorylinePeriodCount = hasDomain ? s.domains[1].nrofperiods : 0;
     editor.CurrentPeriodIndex = hasDomain ? 1 : 0;
+    editor.MarkUnmodified();
     return true;
 }
 

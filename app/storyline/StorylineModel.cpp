@@ -147,6 +147,18 @@ bool TStorylineEditor::HasStoryline() const
            static_cast<std::size_t>(CurrentDomainIndex) < CurrentStoryline.domains.size();
 }
 
+// Compared whole rather than flagged by each rule: an edit undone by hand asks
+// nothing, and no rule that changes the storyline can forget to say so.
+bool TStorylineEditor::IsModified() const
+{
+    return HasStoryline() && !(CurrentStoryline == SavedStoryline);
+}
+
+void TStorylineEditor::MarkUnmodified()
+{
+    SavedStoryline = CurrentStoryline;
+}
+
 Tdomain& TStorylineEditor::CurrentDomain()
 {
     return CurrentStoryline.domains.at(static_cast<std::size_t>(CurrentDomainIndex));
@@ -190,6 +202,7 @@ void NewStoryline(TStorylineEditor& editor)
     editor.CurrentDomainIndex = 1;
     editor.StorylinePeriodCount = 1;
     editor.CurrentPeriodIndex = 1;
+    editor.MarkUnmodified();
 }
 
 bool AddPeriod(TStorylineEditor& editor)

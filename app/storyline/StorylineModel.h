@@ -29,27 +29,35 @@ using TPeriodArray = std::array<T, MaxPeriods + 1>;
 
 struct Tplanting {
     TSlotTexts<CropEventSlots> date, crop, cultivar, density;
+    bool operator==(const Tplanting&) const = default;
 };
 struct Tharvest {
     TSlotTexts<CropEventSlots> date, cutptot, taken;
+    bool operator==(const Tharvest&) const = default;
 };
 struct Tfertilization {
     TSlotTexts<EventSlots> date, ftype, amount, depth;
+    bool operator==(const Tfertilization&) const = default;
 };
 struct Tirrigation {
     TSlotTexts<EventSlots> date, amount;
+    bool operator==(const Tirrigation&) const = default;
 };
 struct Tcultivation {
     TSlotTexts<EventSlots> date, ctype, depth;
+    bool operator==(const Tcultivation&) const = default;
 };
 struct Tgrazing {
     TSlotTexts<EventSlots> datesta, dateend, gtype, density;
+    bool operator==(const Tgrazing&) const = default;
 };
 struct Tmowing {
     TSlotTexts<EventSlots> date, afterlai, taken;
+    bool operator==(const Tmowing&) const = default;
 };
 struct Tthinning {
     TSlotTexts<EventSlots> date, ratew, ratenw, takenw, takennw;
+    bool operator==(const Tthinning&) const = default;
 };
 
 // The eight kinds of management events, in the order of the page's tables and
@@ -88,6 +96,8 @@ struct Tdomain {
     TPeriodArray<Tgrazing> grazing;
     TPeriodArray<Tmowing> mowing;
     TPeriodArray<Tthinning> thinning;
+
+    bool operator==(const Tdomain&) const = default;
 };
 
 struct Tstoryline {
@@ -98,6 +108,8 @@ struct Tstoryline {
     // nrofdomains + 1 elements once a storyline exists (element 0 holds no
     // domain); empty before.
     std::vector<Tdomain> domains;
+
+    bool operator==(const Tstoryline&) const = default;
 };
 
 // Field `field` (0-based, record order) of event slot `slot` (1-based) of a
@@ -123,8 +135,16 @@ struct TStorylineEditor {
     int StorylinePeriodCount = 0;  // periods of the current domain, at most 10
     int CurrentPeriodIndex = 0;    // 1-based; 0 before the first New or Open
 
+    // The storyline as it was last made, opened or saved.
+    Tstoryline SavedStoryline;
+
     // A storyline has been created or opened and has a domain to edit.
     bool HasStoryline() const;
+    // The storyline differs from the one last made, opened or saved: closing
+    // or replacing it now would lose edits.
+    bool IsModified() const;
+    // The storyline as it stands counts as saved (after New, Open or Save).
+    void MarkUnmodified();
     // The domain the page edits; only while HasStoryline().
     Tdomain& CurrentDomain();
     const Tdomain& CurrentDomain() const;

@@ -259,7 +259,12 @@ void Report(const TSoilPropProgress& progress, const std::string& text) {
 }  // namespace
 
 std::string SoilPropFolder(const std::string& soiFolder, const std::string& currentDir) {
-    return rtl::StringReplace(soiFolder, "[base directory]", currentDir, rtl::rfReplaceAll);
+    // The field names a folder: the files go inside it, with or without a
+    // final separator typed, never beside it under the folder's name.
+    const std::string folder = rtl::StringReplace(soiFolder, "[base directory]", currentDir, rtl::rfReplaceAll);
+    if (rtl::Trim(folder).empty())
+        throw rtl::Exception("The folder of the soi files (\"Location of soi files:\") is empty; it must name a folder");
+    return rtl::IncludeTrailingPathDelimiter(folder);
 }
 
 std::string SoilPropFileName(const std::string& folder, int cell) {

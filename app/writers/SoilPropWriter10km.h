@@ -58,7 +58,8 @@ void WriteSoilPropFiles10km(const TSoilPropOptions& options, const TSoilPropInpu
                             const TSoilPropProgress& progress);
 
 // The folder F of the files: `SoiFolder` with every "[base directory]"
-// replaced by `currentDir` (case-sensitive).
+// replaced by `currentDir` (case-sensitive), ending in a separator so that
+// the files go inside it. An empty field raises rtl::Exception.
 std::string SoilPropFolder(const std::string& soiFolder, const std::string& currentDir);
 
 // The name of the file of cell `cell` in folder `folder`: folder + "10km" +

@@ -1,8 +1,7 @@
 // Line-by-line input and output files of the weather tools, with the checks they share.
 #include "app/writers/WeatherFiles.h"
 
-#include <cctype>
-
+#include "app/shared/FileNameParts.h"
 #include "app/shared/GlobalTables.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/WeatherLayouts.h"
@@ -68,10 +67,8 @@ void SkipThrough(TWeatherInput& input, const std::string& text, const std::funct
 
 void CheckFileNamePart(const std::string& name, const TTablePlace& place)
 {
-    bool bad = name.empty() || name.find("..") != std::string::npos;
-    for (unsigned char c : name)
-        if (c == '/' || c == '\\' || c == ':' || std::iscntrl(c)) bad = true;
-    if (bad) throw rtl::EConvertError("'" + name + "' is not a file name (" + place.Describe() + ")");
+    if (const char* fault = FileNamePartFault(name))
+        throw rtl::EConvertError("'" + name + "' is not a file name (" + place.Describe() + "): it " + fault);
 }
 
 std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const TCellKeyColumns& columns)

@@ -66,9 +66,9 @@ void WriteCellFiles(const TToolStatus& status, TCellProgress progress, const std
 void SkipThrough(TWeatherInput& input, const std::string& text,
                  const std::function<void(const std::string&)>& onLine = {});
 
-// A file name part taken from a table: a name with folder separators, "..", a
-// drive or control characters would write outside the tool's folder and is
-// refused with its place.
+// A file name part taken from a table: a name the file-name rule refuses
+// (FileNamePartFault: folder separators, "..", a drive, control characters,
+// a device name, ...) is refused with its place.
 void CheckFileNamePart(const std::string& name, const TTablePlace& place);
 
 // One numbering of the 10 km cells mapped to the other through the key table

@@ -2,6 +2,7 @@
 #include "app/writers/WriterTables.h"
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/FileNameParts.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/InputLines.h"
 #include "app/shared/Unit2.h"
@@ -105,17 +106,12 @@ void SplitTableRow(std::string_view text, char separator, const std::string& fil
 
 void CheckNameFromRow(std::string_view name, std::string_view what, const std::string& fileName, int line)
 {
-    const std::string place = RowPlace(fileName, line) + std::string(what);
-    if (name.empty()) throw rtl::Exception(place + " is empty; no file can be named by it");
-    bool control = false;
-    for (char ch : name) control = control || static_cast<unsigned char>(ch) < 0x20 || ch == 0x7F;
-    // A name from the data is one file name inside the target folder: a path
-    // separator or ".." would put the file elsewhere, and a control character
-    // gives a name no model can be pointed at.
-    if (control || name.find('/') != std::string_view::npos ||
-        name.find('\\') != std::string_view::npos || name.find("..") != std::string_view::npos)
-        throw rtl::Exception(place + " '" + std::string(name) +
-                             "' would leave the target folder; no file is named by it");
+    // A name from the data is one file name inside the target folder: the
+    // shared rule refuses what would put the file elsewhere or give a name no
+    // model can be pointed at.
+    if (const char* fault = FileNamePartFault(name))
+        throw rtl::Exception(RowPlace(fileName, line) + std::string(what) + " '" + std::string(name) + "' " + fault +
+                             "; no file is named by it");
 }
 
 std::int64_t IntegerFromRow(const std::string& text, const std::string& fileName, int line)

@@ -83,10 +83,10 @@ std::string RowPlace(const std::string& fileName, int line);
 // had too many.
 void SplitTableRow(std::string_view text, char separator, const std::string& fileName, int line);
 
-// Checks a name taken from a table row before a file is named by it: an empty
-// name, or one that would leave the target folder ("/", "\", "..") or holds a
-// control character, raises rtl::Exception naming the file, the line, what the
-// name is and its value.
+// Checks a name taken from a table row before a file is named by it: a name
+// the file-name rule refuses (FileNamePartFault: empty, leaving the target
+// folder, a control character, a device name, ...) raises rtl::Exception
+// naming the file, the line, what the name is, its value and the fault.
 void CheckNameFromRow(std::string_view name, std::string_view what, const std::string& fileName,
                       int line);
 

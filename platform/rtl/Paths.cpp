@@ -12,6 +12,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8.h"
 
@@ -154,15 +155,47 @@ std::string FindWithoutCase(const std::string& dir, const std::string& name)
     return FolderIndexCache().Find(dir, name).value_or(std::string());
 }
 
+// The folders of a drive path below the drive's root, "." and ".." taken out:
+// a drive folder is below the current directory, and ".." past the drive's
+// root would leave it, so such a path is refused rather than followed.
+std::string BelowDriveRoot(const std::string& path, const std::string& rest)
+{
+    std::vector<std::string> kept;
+    std::size_t pos = 0;
+    while (pos < rest.size()) {
+        std::size_t next = rest.find('/', pos);
+        if (next == std::string::npos)
+            next = rest.size();
+        const std::string component = rest.substr(pos, next - pos);
+        pos = next + 1;
+        if (component.empty() || component == ".")
+            continue;
+        if (component != "..") {
+            kept.push_back(component);
+            continue;
+        }
+        if (kept.empty())
+            throw EInOutError("I/O error " + std::to_string(EACCES) + ": \"" + path +
+                                  "\" goes above the root of its drive with \"..\"; a drive path stays below the "
+                                  "working folder",
+                              EACCES);
+        kept.pop_back();
+    }
+    std::string below;
+    for (const std::string& component : kept)
+        below += (below.empty() ? "" : "/") + component;
+    if (!below.empty() && rest.back() == '/')
+        below += '/';
+    return below;
+}
+
 // "\" to "/", and a leading drive "X:" to "drives/x".
 std::string NormalizeSeparatorsAndDrive(const std::string& path)
 {
     std::string p = path;
     std::replace(p.begin(), p.end(), '\\', '/');
     if (p.size() >= 2 && p[1] == ':' && std::isalpha(static_cast<unsigned char>(p[0]))) {
-        std::string rest = p.substr(2);
-        while (!rest.empty() && rest.front() == '/')
-            rest.erase(0, 1);
+        const std::string rest = BelowDriveRoot(path, p.substr(2));
         std::string drive = "drives/";
         drive.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(p[0]))));
         p = rest.empty() ? drive : drive + "/" + rest;

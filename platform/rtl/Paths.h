@@ -13,7 +13,9 @@ namespace rtl {
 // the runtime layer that opens or tests a file passes its name through it:
 // - "\" becomes "/";
 // - a drive "X:\" (or "X:/", or "X:" alone) maps to the folder "drives/x/"
-//   below the current directory, so drive paths stay below it;
+//   below the current directory, so drive paths stay below it: "." and ".."
+//   of a drive path are resolved by name, and ".." past the drive's root
+//   raises EInOutError (13) naming the path;
 // - when the path does not exist under its exact name, each component is
 //   looked up without regard to case (ASCII and accented letters), and the
 //   first match on disk is used; components not found stay as written, so a

@@ -134,6 +134,47 @@ TEST(StorylineEndToEnd, StorylineBuiltOnThePageIsSavedOpenedWithTheOpenButtonAnd
     EXPECT_EQ(ReadFileBytes(Saved(again.Path(), "maize_grass")), expected);
 }
 
+// A cultivar typed with a letter the file's code page lacks is not saved as "?": the
+// save is refused naming the field and the letter, and no file is written.
+TEST(StorylineEndToEnd, ACultivarTheCodePageLacksIsRefusedOnSaveNamingFieldAndLetter)
+{
+    TempDir dir;
+    std::vector<std::string> steps{"click", "NewSLBut", "set", "slnEdit.Text=nordic"};
+    Append(steps, KeyRows("plantingTB", 1, {{"2001-04-20", "wheat", "Bjørn", "450"}}));
+    Append(steps, {"click", "SaveSLBut"});
+    TDriveResult r = Drive(dir.Path(), steps);
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Err, "error: The storyline is not saved: \"Planted Cultivar\" (Planting row 1, period 1 of domain 1) "
+                     "holds 'ø' (U+00F8), which the storyline file's code page (Windows-1250) cannot hold\n");
+    EXPECT_FALSE(fs::exists(Saved(dir.Path(), "nordic")));
+}
+
+// A storyline from another editor (UTF-8 with its mark, LF line ends) opens with its
+// name and saves to the program's own bytes; the same file cut inside its last period
+// is refused naming its last line, and the storyline shown stays.
+TEST(StorylineEndToEnd, AStorylineFromAnotherEditorOpensAndACutOneIsRefused)
+{
+    TempDir dir;
+    const std::string expected = ReadFileBytes(Expected("maize_grass.stl"));
+    std::string utf8 = "\xEF\xBB\xBF";
+    for (const std::string& line : e2e::SplitLines(expected, "\r\n"))
+        if (!line.empty()) utf8 += line + "\n";
+    utf8.replace(utf8.find("K\xF6" "dm\xF6" "n"), 6, "Ködmön");
+    testsupport::WriteFileBytes(dir.Path() / "other.stl", utf8);
+    testsupport::WriteFileBytes(dir.Path() / "cut.stl", expected.substr(0, expected.find("2031-05-01") + 8));
+    const std::string other = (dir.Path() / "other.stl").string(), cut = (dir.Path() / "cut.stl").string();
+    TDriveResult r = Drive(dir.Path(), {"dialog", other, "click", "OpenSLBut", "get", "slnEdit.Text", "get",
+                                        "plantingTB.Cells[2,2]", "click", "SaveSLBut"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Err, "");
+    EXPECT_EQ(r.Out, (std::vector<std::string>{"maize_grass", "Mv Ködmön"}));
+    TDriveResult refused = Drive(dir.Path(), {"click", "NewSLBut", "dialog", cut, "click", "OpenSLBut"});
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_EQ(refused.Err, "error: " + cut +
+                               ": the file ends at line 21, in period 2 of domain 1, inside that line (it has no line end)\n");
+    EXPECT_EQ(ReadFileBytes(Saved(dir.Path(), "maize_grass")), expected);
+}
+
 TEST(StorylineEndToEnd, SaveShowsTheCoverageMessageForABadSpanAndWritesNothing)
 {
     TempDir dir;

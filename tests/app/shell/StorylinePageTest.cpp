@@ -21,6 +21,7 @@
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/InputRouter.h"
 #include "platform/ui/Messages.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/support/StringLines.h"
@@ -583,6 +584,110 @@ TEST_F(StorylinePageTest, StorylinePageWithAFilledPlantingTableIsSavedAsAScreens
         EXPECT_GT(InkInCell(Form->plantingTB, c, 2), 10) << c;
         EXPECT_EQ(InkInCell(Form->plantingTB, c, 3), 0) << c;
     }
+}
+
+// The question before unsaved edits are lost, answered with the keyboard in its window:
+// Escape cancels, Tab and Space choose "No", Enter the default "Yes" (save).
+class StorylineUnsavedTest : public StorylinePageTest {
+protected:
+    void SetUp() override
+    {
+        StorylinePageTest::SetUp();
+        ui::MessageBoxLog().clear();
+        ui::SetDialogShownHook([this](ui::TCustomForm& dialog) {
+            if (dialog.Name() != "MessageDialog") {
+                app::DriveAnswerFileDialog(dialog, OpenFile.empty() ? std::nullopt : std::optional<std::string>(OpenFile));
+                return;
+            }
+            ASSERT_FALSE(Answers.empty()) << "an unexpected question";
+            const std::vector<int> keys = Answers.front();
+            Answers.erase(Answers.begin());
+            for (int key : keys) THeadlessBackend::PressKey(key);
+        });
+    }
+    // The user asks the window manager to close the main window.
+    void CloseWindow()
+    {
+        ui::TInputRouter::CloseRequested(Form);
+        App->ProcessMessages();
+    }
+    std::vector<std::string> Questions()
+    {
+        std::vector<std::string> texts;
+        for (const ui::TMessageBoxRecord& r : ui::MessageBoxLog()) {
+            EXPECT_EQ(r.Buttons, ui::mbYesNoCancel);
+            texts.push_back(r.Text);
+        }
+        ui::MessageBoxLog().clear();
+        return texts;
+    }
+
+    std::vector<std::vector<int>> Answers;
+    std::string OpenFile;
+    const std::vector<int> Cancel{ui::VK_ESCAPE};
+    const std::vector<int> Discard{ui::VK_TAB, ui::VK_SPACE};
+    const std::vector<int> Save{ui::VK_RETURN};
+};
+
+TEST_F(StorylineUnsavedTest, ClosingAnUnchangedStorylineAsksNothing)
+{
+    Click(Form->NewSLBut);
+    CloseWindow();
+    EXPECT_EQ(Questions(), std::vector<std::string>{});
+    EXPECT_TRUE(App->Terminated());
+}
+
+TEST_F(StorylineUnsavedTest, AChangedPeriodStartIsNotLostByClosingNewOrOpen)
+{
+    const std::string question = "The storyline \"storyline\" has changed. Save the changes?";
+    Click(Form->NewSLBut);
+    Type(Form->tsbEdit, "2005");
+
+    Answers = {Cancel};
+    CloseWindow();
+    EXPECT_EQ(Questions(), std::vector<std::string>{question});
+    EXPECT_FALSE(App->Terminated());
+    EXPECT_EQ(Domain().periodstart[1], 2005);
+
+    // New: "No" discards the edit and makes the new storyline.
+    Answers = {Discard};
+    Click(Form->NewSLBut);
+    EXPECT_EQ(Questions(), std::vector<std::string>{question});
+    EXPECT_EQ(Domain().periodstart[1], 2001);
+    EXPECT_EQ(Form->tsbEdit->Text(), "2001");
+
+    // Open: "Yes" saves first; a save stopped by the coverage check stops the open too.
+    Type(Form->tsbEdit, "2005");
+    Answers = {Save};
+    OpenFile = "never.stl";
+    Click(Form->OpenSLBut);
+    EXPECT_EQ(Questions(), std::vector<std::string>{question});
+    EXPECT_TRUE(Form->MSGpanel1->Visible());
+    Click(Form->Image31);
+    EXPECT_EQ(Domain().periodstart[1], 2005);
+    EXPECT_FALSE(fs::exists(Dir.Path() / "input" / "storyline" / "storyline.stl"));
+
+    // With the period start typed back nothing is asked; a changed end year is saved by
+    // "Yes" and the chosen file then opened.
+    Type(Form->tsbEdit, "2001");
+    Click(Form->OpenSLBut);  // the dialog is answered with a missing file: nothing opens
+    EXPECT_EQ(Questions(), std::vector<std::string>{});
+    Type(Form->tseEdit, "2080");
+    fs::create_directories(Dir.Path() / "input" / "storyline");
+    fs::copy_file(testsupport::TestDataDir() / "app" / "storyline" / "two_domains.stl",
+                  Dir.Path() / "input" / "storyline" / "two_domains.stl");
+    Answers = {Save};
+    OpenFile = "two_domains.stl";
+    Click(Form->OpenSLBut);
+    EXPECT_EQ(Questions(), std::vector<std::string>{question});
+    EXPECT_NE(testsupport::ReadFileBytes(Dir.Path() / "input" / "storyline" / "storyline.stl").find("TIME SPAN: 2001-2080"),
+              std::string::npos);
+    EXPECT_EQ(Form->slnEdit->Text(), "regions");
+
+    // The opened storyline is unchanged: closing asks nothing and ends the program.
+    CloseWindow();
+    EXPECT_EQ(Questions(), std::vector<std::string>{});
+    EXPECT_TRUE(App->Terminated());
 }
 
 }  // namespace

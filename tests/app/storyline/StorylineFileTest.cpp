@@ -3,6 +3,7 @@
 
 #include "app/storyline/StorylineTables.h"
 #include "app/writers/ModelFileLayout.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -69,6 +71,19 @@ void BuildTwoPeriods(TStorylineEditor& e)
     Type(e, ekGrazing, 1, {"2051-05-01", "2051-09-30", "sheep", "4"});
     Type(e, ekMowing, 1, {"2051-06-15", "1.2", "90"});
     Type(e, ekThinning, 1, {"2060-02-01", "30", "40", "50", "60"});
+}
+
+// The lines of a file written with CR LF.
+std::vector<std::string> SplitLinesOf(const std::string& bytes)
+{
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < bytes.size()) {
+        const std::size_t end = bytes.find("\r\n", start);
+        lines.push_back(bytes.substr(start, end - start));
+        start = end + 2;
+    }
+    return lines;
 }
 
 std::string Lines(const std::vector<std::string>& lines)
@@ -231,7 +246,8 @@ TEST(StorylineFile, SaveDoesNothingWithoutStorylineAndRefusesNamesThatAreNoFileN
 
     TStorylineEditor e;
     NewStoryline(e);
-    for (const char* name : {"", "..", "..\\up", "sub/x", "a:b", "what?"}) {
+    for (const char* name : {"", "..", "..\\up", "sub/x", "a:b", "what?", "\x1b[31mred", "a\x01b", " lead", "trail ",
+                             "dot.", "CON", "nul", "Com1", "LPT9", "aux.old", "PRN .x"}) {
         SetStorylineName(e, name);
         try {
             SaveStoryline(e);
@@ -242,6 +258,111 @@ TEST(StorylineFile, SaveDoesNothingWithoutStorylineAndRefusesNamesThatAreNoFileN
     }
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "input" / "storyline"));
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "up.stl"));
+}
+
+// A character the file's code page lacks would be saved as "?": the save is refused
+// naming the field and the character, and nothing is written. Hungarian letters, which
+// the code page holds, round-trip.
+TEST(StorylineFile, SaveRefusesACharacterTheCodePageLacksNamingFieldAndCharacter)
+{
+    TempDir dir;
+    CurrentDirScope scope(dir.Path());
+    const auto saved = dir.Path() / "input" / "storyline" / "nordic.stl";
+    struct Case {
+        std::function<void(TStorylineEditor&)> Edit;
+        std::string Message;
+    };
+    const Case cases[] = {
+        {[](TStorylineEditor& e) { Type(e, ekPlanting, 2, {"2001-04-20", "wheat", "Bj\xC3\xB8rn", "450"}); },
+         "\"Planted Cultivar\" (Planting row 2, period 1 of domain 1) holds '\xC3\xB8' (U+00F8)"},
+        {[](TStorylineEditor& e) { SetLandUse(e, "monta\xC3\xB1" "a"); }, "the land use of period 1 of domain 1 holds '\xC3\xB1' (U+00F1)"},
+        {[](TStorylineEditor& e) { SetStorylineName(e, "nordic\xCE\xA9"); }, "the name holds '\xCE\xA9' (U+03A9)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        TStorylineEditor e;
+        NewStoryline(e);
+        SetStorylineName(e, "nordic");
+        c.Edit(e);
+        try {
+            SaveStoryline(e);
+            ADD_FAILURE() << "saved";
+        } catch (const rtl::Exception& error) {
+            EXPECT_TRUE(Contains(error.Message(), "The storyline is not saved: " + c.Message));
+            EXPECT_TRUE(Contains(error.Message(), "code page (Windows-1250) cannot hold"));
+        }
+        EXPECT_FALSE(std::filesystem::exists(saved));
+    }
+    // An event that is not saved (no date of ten characters) does not stop the save.
+    TStorylineEditor e;
+    NewStoryline(e);
+    SetStorylineName(e, "nordic");
+    Type(e, ekPlanting, 1, {"2001-04-20", "maize", "K\xC5\x91r\xC3\xB6s \xC5\xB0rs \xE2\x82\xAC", "7"});
+    Type(e, ekPlanting, 2, {"", "wheat", "Bj\xC3\xB8rn", "450"});
+    ASSERT_TRUE(SaveStoryline(e).Empty());
+    TStorylineEditor opened;
+    ASSERT_TRUE(OpenStoryline(opened, saved.string()));
+    EXPECT_EQ(opened.CurrentStoryline.domains[1].planting[1].cultivar[1], "K\xC5\x91r\xC3\xB6s \xC5\xB0rs \xE2\x82\xAC");
+}
+
+// A storyline folder that cannot be made is reported with its own reason, naming it:
+// here a file stands where the folder "input" should be, which no permission overrides.
+TEST(StorylineFile, SaveReportsWhyTheStorylineFolderCannotBeMadeNamingIt)
+{
+    TempDir dir;
+    CurrentDirScope scope(dir.Path());
+    WriteFileBytes(dir.Path() / "input", "not a folder");
+    TStorylineEditor e;
+    NewStoryline(e);
+    try {
+        SaveStoryline(e);
+        ADD_FAILURE() << "saved";
+    } catch (const rtl::EInOutError& error) {
+        EXPECT_EQ(error.Message(), "I/O error 20: cannot create the folder \"" + (dir.Path() / "input" / "storyline").string() +
+                                       "/\": Not a directory");
+    }
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "input"), "not a folder");
+    EXPECT_TRUE(e.IsModified() == false);
+
+    // A folder without write permission says so (root writes anywhere: not testable as root).
+    if (::geteuid() == 0) return;
+    std::filesystem::remove(dir.Path() / "input");
+    std::filesystem::create_directory(dir.Path() / "input");
+    std::filesystem::permissions(dir.Path() / "input", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    try {
+        SaveStoryline(e);
+        ADD_FAILURE() << "saved";
+    } catch (const rtl::EInOutError& error) {
+        EXPECT_TRUE(Contains(error.Message(), "Permission denied"));
+        EXPECT_TRUE(Contains(error.Message(), "input/storyline/"));
+    }
+    std::filesystem::permissions(dir.Path() / "input", std::filesystem::perms::owner_all);
+}
+
+// The storyline counts as changed from the first edit until it is saved, opened or made
+// anew; an edit undone by hand leaves it unchanged.
+TEST(StorylineFile, AStorylineIsModifiedFromAnEditUntilItIsSavedOpenedOrMade)
+{
+    TempDir dir;
+    CurrentDirScope scope(dir.Path());
+    TStorylineEditor e;
+    SetStorylineName(e, "before any storyline");
+    EXPECT_FALSE(e.IsModified());
+    NewStoryline(e);
+    EXPECT_FALSE(e.IsModified());
+    SetPeriodStart(e, 2002);
+    EXPECT_TRUE(e.IsModified());
+    SetPeriodStart(e, 2001);
+    EXPECT_FALSE(e.IsModified());
+    Type(e, ekIrrigation, 3, {"2001-07-10"});
+    EXPECT_TRUE(e.IsModified());
+    ASSERT_TRUE(SaveStoryline(e).Empty());
+    EXPECT_FALSE(e.IsModified());
+    SetPeriodEnd(e, 2050);  // the coverage check still passes: the total end follows
+    EXPECT_TRUE(e.IsModified());
+    ASSERT_TRUE(OpenStoryline(e, dir.File("input/storyline/storyline.stl")));
+    EXPECT_FALSE(e.IsModified());
+    EXPECT_EQ(e.CurrentStoryline.endyear, 2100);
 }
 
 TEST(StorylineFile, ReaderCutsNameAndLandUseButKeepsLongEventLinesWhole)
@@ -258,7 +379,8 @@ TEST(StorylineFile, ReaderCutsNameAndLandUseButKeepsLongEventLinesWhole)
     WriteFileBytes(dir.Path() / "long.stl",
                    Lines({"STORYLINE: " + name, "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1", "CELLS IN DOMAIN: ALL",
                           "NR OF PERIODS: 1", "PERIOD NR 01: 2001-2100 cropland and some more words",
-                          "PLANTING:      ", "HARVEST:       ", "FERTILIZATION: " + events}));
+                          "PLANTING:      ", "HARVEST:       ", "FERTILIZATION: " + events, "IRRIGATION:    ",
+                          "CULTIVATION:   ", "GRAZING:       ", "MOWING:        ", "THINNING:      "}));
 
     const Tstoryline s = ReadStorylineFile(dir.File("long.stl"));
     std::string expectedName;
@@ -269,8 +391,6 @@ TEST(StorylineFile, ReaderCutsNameAndLandUseButKeepsLongEventLinesWhole)
     EXPECT_EQ(s.domains[1].fertilization[1].date[20], "2001-03-20");
     EXPECT_EQ(s.domains[1].fertilization[1].ftype[20], longType);
     EXPECT_EQ(s.domains[1].fertilization[1].depth[20], "0.1");
-    // Lines missing at the end read as empty event lines.
-    EXPECT_EQ(s.domains[1].thinning[1].date[1], "");
 }
 
 TEST(StorylineFile, OpenWithoutFileOrWithoutDomainsLeavesNothingToEdit)
@@ -342,6 +462,122 @@ TEST(StorylineFile, AnEndlessLineIsRefusedNamingItWithoutReadingItWhole)
     EXPECT_EQ(outcome.Message, "I/O error 27: \"" + file + "\", line 4 is longer than 1048576 bytes");
 }
 
+// The whole saved storyline of the page's end-to-end runs.
+std::string WholeStoryline()
+{
+    return ReadFileBytes(TestDataDir() / "app" / "storyline_e2e" / "maize_grass.stl");
+}
+
+// A storyline cut at any byte, a line end included, is either refused or reads as the
+// whole one: no cut loses an event line, or the end of one, without a word.
+TEST(StorylineFile, EveryCutOfASavedStorylineIsRefusedOrReadsAsTheWholeOne)
+{
+    TempDir dir;
+    const std::string whole = WholeStoryline();
+    WriteFileBytes(dir.Path() / "whole.stl", whole);
+    const Tstoryline expected = ReadStorylineFile(dir.File("whole.stl"));
+    int refused = 0, equal = 0;
+    for (std::size_t length = 0; length < whole.size(); ++length) {
+        WriteFileBytes(dir.Path() / "cut.stl", whole.substr(0, length));
+        try {
+            const Tstoryline read = ReadStorylineFile(dir.File("cut.stl"));
+            EXPECT_TRUE(read == expected) << "a cut after " << length << " bytes read as another storyline";
+            ++equal;
+        } catch (const rtl::EConvertError& error) {
+            EXPECT_TRUE(Contains(error.Message(), "cut.stl")) << length;
+            ++refused;
+        }
+    }
+    // Only the cut between the last CR and its LF keeps the whole storyline.
+    EXPECT_EQ(equal, 1);
+    EXPECT_EQ(refused, static_cast<int>(whole.size()) - 1);
+}
+
+// The message names the file's real last line and the period the file ends in.
+TEST(StorylineFile, AFileThatEndsEarlyIsRefusedNamingItsLastLineAndPeriod)
+{
+    TempDir dir;
+    const std::vector<std::string> lines = SplitLinesOf(WholeStoryline());
+    struct Case {
+        std::size_t Lines;
+        std::string Tail;  // bytes of the next line, without its line end
+        std::string Message;
+    };
+    const Case cases[] = {
+        {0, "", "cut.stl: the file is empty, not a storyline"},
+        {2, "", "cut.stl: the file ends at line 2, in the storyline's header"},
+        {4, "", "cut.stl: the file ends at line 4, in domain 1"},
+        {10, "", "cut.stl: the file ends at line 10, in period 1 of domain 1"},
+        {20, "GRAZING:       2031-05-", "cut.stl: the file ends at line 21, in period 2 of domain 1, inside that line"},
+        {22, "THINNING:", "cut.stl: the file ends at line 23, in period 2 of domain 1, inside that line"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        std::string bytes;
+        for (std::size_t k = 0; k < c.Lines; ++k) bytes += lines[k] + "\r\n";
+        WriteFileBytes(dir.Path() / "cut.stl", bytes + c.Tail);
+        try {
+            ReadStorylineFile(dir.File("cut.stl"));
+            ADD_FAILURE() << "read";
+        } catch (const rtl::EConvertError& error) {
+            EXPECT_TRUE(Contains(error.Message(), c.Message));
+        }
+    }
+    // A second domain announced but missing: the file ends after the first one.
+    std::string twoDomains;
+    for (std::size_t k = 0; k < lines.size(); ++k) twoDomains += (k == 2 ? "NR OF DOMAINS: 2" : lines[k]) + "\r\n";
+    WriteFileBytes(dir.Path() / "cut.stl", twoDomains);
+    try {
+        ReadStorylineFile(dir.File("cut.stl"));
+        ADD_FAILURE() << "read";
+    } catch (const rtl::EConvertError& error) {
+        EXPECT_TRUE(Contains(error.Message(), "the file ends at line 23, in domain 2"));
+    }
+}
+
+// Files from other editors: LF, CR and mixed line ends and a UTF-8 file with its mark
+// read as the saved file does; a UTF-16 file is refused saying what it is.
+TEST(StorylineFile, AnyLineEndAndAUtf8MarkReadAsTheSavedFileAndUtf16IsRefused)
+{
+    TempDir dir;
+    const std::string whole = WholeStoryline();
+    WriteFileBytes(dir.Path() / "whole.stl", whole);
+    const Tstoryline expected = ReadStorylineFile(dir.File("whole.stl"));
+    const std::vector<std::string> lines = SplitLinesOf(whole);
+    const auto joined = [&](const std::vector<std::string>& ends) {
+        std::string bytes;
+        for (std::size_t k = 0; k < lines.size(); ++k) bytes += lines[k] + ends[k % ends.size()];
+        return bytes;
+    };
+    const std::string utf8 = rtl::Win1250ToUtf8(joined({"\r\n"}));
+    ASSERT_NE(utf8, joined({"\r\n"}));  // "Ködmön" differs
+    const std::pair<const char*, std::string> variants[] = {
+        {"LF", joined({"\n"})},
+        {"CR", joined({"\r"})},
+        {"mixed", joined({"\r", "\n", "\r\n"})},
+        {"UTF-8 with its mark", "\xEF\xBB\xBF" + utf8},
+        {"UTF-8 with its mark, CR", "\xEF\xBB\xBF" + rtl::Win1250ToUtf8(joined({"\r"}))},
+    };
+    for (const auto& [what, bytes] : variants) {
+        SCOPED_TRACE(what);
+        WriteFileBytes(dir.Path() / "other.stl", bytes);
+        const Tstoryline read = ReadStorylineFile(dir.File("other.stl"));
+        EXPECT_EQ(read.name, "maize_grass");
+        EXPECT_TRUE(read == expected);
+    }
+    const std::string utf16 = rtl::EncodeText(utf8, rtl::TTextEncoding::teUnicode);
+    for (const std::string& bytes : {utf16, utf16.substr(2)}) {
+        WriteFileBytes(dir.Path() / "wide.stl", bytes);
+        try {
+            ReadStorylineFile(dir.File("wide.stl"));
+            ADD_FAILURE() << "read";
+        } catch (const rtl::EConvertError& error) {
+            EXPECT_EQ(error.Message(), "\"" + dir.File("wide.stl") +
+                                           "\" is UTF-16 text, not a storyline: a storyline file is 8-bit text");
+        }
+    }
+}
+
 // A domain may name every cell of the grid, each once, or all of them at once.
 TEST(StorylineFile, ACellListOfEveryCellOfTheGridIsRead)
 {
@@ -382,11 +618,14 @@ TEST(StorylineFile, BadFileRaisesAnErrorNamingFileLineAndValueAndKeepsTheStoryli
         {3, "NR OF DOMAINS: many", 3, "'many'"},
         {3, "NR OF DOMAINS: 5000", 3, "5000"},
         {3, "NR OF DOMAINS: -1", 3, "-1"},
-        {3, "NR OF DOMAINS: 2", 16, "''"},  // the second domain is missing
         {5, "NR OF PERIODS: 11", 5, "11"},
         {5, "NR OF PERIODS: 0", 5, "0"},
         {6, "PERIOD NR 01: 2001-21x0 cropland", 6, "'21x0'"},
         {7, "PLANTING:      " + sixPlantings, 7, "24 fields"},
+        // An event cut by hand: half a date, or an event without its last fields.
+        {12, "GRAZING:       2031-05-", 12, "'2031-05-' is not an event date"},
+        {12, "GRAZING:       2031-05-01;2031-09;cattle;1.5", 12, "'2031-09' is not an event date"},
+        {7, "PLANTING:      2001-04-20;maize;early", 7, "3 fields are no whole number of events of 4"},
         {4, "CELLS IN DOMAIN: " + oneCellTooMany, 4, "more than the 1104 cells"},
         {4, "CELLS IN DOMAIN: 12; 1105; ", 4, "'1105' is outside 1 to 1104"},
         {4, "CELLS IN DOMAIN: 0; ", 4, "'0'"},

@@ -4,12 +4,16 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <filesystem>
+
+#include "platform/rtl/Exceptions.h"
 
 #include "tests/support/TempDir.h"
 
 namespace {
 
 using namespace rtl;
+namespace fs = std::filesystem;
 using testsupport::CurrentDirScope;
 using testsupport::ReadFileBytes;
 using testsupport::TempDir;
@@ -31,6 +35,43 @@ TEST(Paths, MapPathTurnsBackslashesAndDrivesIntoFoldersBelowTheCurrentDirectory)
     };
     for (const Case& c : cases)
         EXPECT_EQ(MapPath(c.in), c.out) << c.in;
+}
+
+// A drive folder lies below the working folder; ".." inside a drive path stays inside
+// the drive, and ".." past the drive's root is refused by every routine that maps a
+// path, so neither a write nor a test of a file reaches above the working folder.
+TEST(Paths, DrivePathsStayBelowTheWorkingFolderAndRefuseDotDotPastTheDriveRoot)
+{
+    TempDir dir;
+    fs::create_directories(dir.Path() / "work");
+    CurrentDirScope cwd(dir.Path() / "work");
+    EXPECT_EQ(MapPath("e:\\data\\..\\soil\\.\\x.csv"), "drives/e/soil/x.csv");
+    EXPECT_EQ(MapPath("e:\\a\\b\\..\\..\\"), "drives/e");
+    EXPECT_EQ(MapPath("e:\\a\\..\\b\\"), "drives/e/b/");
+    for (const std::string path : {"e:\\..\\..\\..\\escaped\\", "e:..\\x", "e:\\a\\..\\..\\x", "E:/../work/x"}) {
+        SCOPED_TRACE(path);
+        try {
+            MapPath(path);
+            ADD_FAILURE() << "mapped";
+        } catch (const EInOutError& error) {
+            EXPECT_EQ(error.ErrorCode, EACCES);
+            EXPECT_NE(std::string(error.what()).find("\"" + path + "\" goes above the root of its drive"),
+                      std::string::npos)
+                << error.what();
+        }
+        EXPECT_THROW(ForceDirectories(path), EInOutError);
+        EXPECT_THROW(
+            {
+                TTextFile f(path + "f.txt");
+                f.Rewrite();
+                f.WriteLn("x");
+                f.Close();
+            },
+            EInOutError);
+    }
+    EXPECT_FALSE(fs::exists(dir.Path() / "escaped"));
+    EXPECT_FALSE(fs::exists(dir.Path() / "x"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir.Path()), fs::directory_iterator()), 1);
 }
 
 TEST(Paths, FilesUnderAnotherCaseAreFoundComponentByComponent)
