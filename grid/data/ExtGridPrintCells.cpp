@@ -259,10 +259,12 @@ void TPrintCells::DrawCellText(const TCellLook& look, const std::string& text, c
     const unsigned halign = HorizontalFlag(look.HA) | (clip ? 0 : gfx::DT_NOCLIP);
     rtl::TRect box{cell.Left + FL.M, cell.Top - FL.G, cell.Right - FL.M, cell.Bottom};
     if (DetectCellTextKind(text, true) == ctkHtml) {
-        // HTML cells print their formatted text through the mini-HTML renderer, never their tags.
+        // HTML cells print their formatted text through the mini-HTML renderer, never their
+        // tags, in the colours the screen shows: font colours, backgrounds and anchors.
         THtmlRenderOptions options;
         options.ForPrinter = true;
-        options.KeepTextColor = true;
+        options.AnchorColor = FGrid.URLColor();
+        options.ShadowColor = 0x808080;
         options.WrapWords = look.WordWrap;
         THtmlRenderResult result;
         const rtl::TRect r = map.ToDevice(box);

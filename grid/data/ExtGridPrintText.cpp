@@ -191,9 +191,9 @@ void TPrintCells::DrawHtmlTitle(const std::string& html, bool top)
     SelectFont(canvas, *ps.HeaderFont(), FGrid.MapFontHeight(ps.HeaderFont()->Size()), map);
     const rtl::TRect box = top ? rtl::TRect{ps.LeftSize(), -FL.HS, FL.W - ps.RightSize() - 20, -FL.HS - FL.T}
                                : rtl::TRect{ps.LeftSize(), FL.H + FL.FS, FL.W, FL.H};
+    // Printed in the colours the title's tags give, as on screen.
     THtmlRenderOptions options;
     options.ForPrinter = true;
-    options.KeepTextColor = true;
     options.AnchorColor = FGrid.URLColor();
     options.ShadowColor = 0x808080;
     THtmlRenderResult result;

@@ -20,7 +20,6 @@ namespace grid {
 namespace {
 
 constexpr int SelectorHeight = 150;
-constexpr int DefaultPopupHeight = 100;
 constexpr std::size_t MaxCaptionChars = 255;
 
 std::u32string U32(const std::string& s)
@@ -132,7 +131,9 @@ void TExtDetailDropDown::UpdateDropDownSize()
     if (FItemSelector != nullptr) {
         FItemSelector->SetAlign(ui::alNone);
         const int width = DropDownWidth() <= 0 ? Width() : FItemSelector->Width();
-        const int height = DropDownHeight() <= 0 ? DefaultPopupHeight : FItemSelector->Height();
+        // Without a height of its own the list keeps the height it was made with, so the
+        // pop-up sized from it shows its rows with their notes.
+        const int height = DropDownHeight() <= 0 ? SelectorHeight : FItemSelector->Height();
         FItemSelector->SetBounds(FItemSelector->Left(), FItemSelector->Top(), width, height);
         // Handed over again so that the pop-up is sized from the selector's new size.
         SetControl(nullptr);

@@ -56,11 +56,27 @@ std::vector<TRun> SplitFormat(const std::string& format)
     return runs;
 }
 
+// The years a picker holds: those of the month calendar that drops down from it.
+constexpr int FirstPickerYear = 1601;
+constexpr int LastPickerYear = 9999;
+
+// A year typed with one or two digits falls in the hundred years that end with this one
+// (1950–2049). The platform keeps no setting of its own for the picker's window; the date
+// conversions' sliding window follows the clock, and a picker reads the same digits alike
+// on every day.
+constexpr int TwoDigitYearMax = 2049;
+
+int ExpandTwoDigitYear(int year)
+{
+    const int century = TwoDigitYearMax / 100 * 100;
+    return century + year > TwoDigitYearMax ? century - 100 + year : century + year;
+}
+
 // The largest value a part takes (31 for any day: a digit that fits no month ends the day).
 int PartMaximum(char kind)
 {
     switch (kind) {
-    case 'y': return 9999;
+    case 'y': return LastPickerYear;
     case 'm': return 12;
     case 'd': return 31;
     case 'h': return 23;
@@ -175,17 +191,19 @@ void TDateTimePicker::UserChange(rtl::TDateTime value)
     Change();
 }
 
-// Digits typed into the active part that did not complete it become its value when the
-// user leaves the part; a year of one or two digits lies in 2000–2099.
+// Digits typed into the active part become its value when they complete it or the user
+// leaves the part; a year of one or two digits is read through the two-digit window, and
+// a year of three or four is taken as typed.
 void TDateTimePicker::CommitTyped()
 {
     if (FTypedCount == 0) return;
+    const int typedDigits = FTypedCount;
     FTypedCount = 0;
     auto parts = Parts();
     if (parts.empty()) return;
     char kind = parts[std::clamp(FPart, 0, static_cast<int>(parts.size()) - 1)].Kind;
     int value = FTyped;
-    if (kind == 'y' && value < 100) value += 2000;
+    if (kind == 'y' && typedDigits <= 2) value = ExpandTwoDigitYear(value);
     SetPartValue(kind, value);
 }
 
@@ -266,7 +284,7 @@ void TDateTimePicker::StepPart(int delta)
     rtl::DecodeDateTime(FDateTime, y, m, d, h, n, s, ms);
     auto wrap = [](int v, int lo, int hi) { return lo + ((v - lo) % (hi - lo + 1) + (hi - lo + 1)) % (hi - lo + 1); };
     switch (parts[FPart].Kind) {
-    case 'y': y = std::clamp(y + delta, 1, 9999); break;
+    case 'y': y = std::clamp(y + delta, FirstPickerYear, LastPickerYear); break;
     case 'm': m = wrap(m + delta, 1, 12); break;
     case 'd': d = wrap(d + delta, 1, rtl::DaysInMonth(y, m)); break;
     case 'h': h = wrap(h + delta, 0, 23); break;
@@ -283,7 +301,8 @@ void TDateTimePicker::SetPartValue(char kind, int value)
     int y, m, d, h, n, s, ms;
     rtl::DecodeDateTime(FDateTime, y, m, d, h, n, s, ms);
     switch (kind) {
-    case 'y': if (value < 1 || value > 9999) return; y = value; break;
+    // A year outside the picker's years is refused: the part keeps its value.
+    case 'y': if (value < FirstPickerYear || value > LastPickerYear) return; y = value; break;
     case 'm': if (value < 1 || value > 12) return; m = value; break;
     case 'd': if (value < 1 || value > rtl::DaysInMonth(y, m)) return; d = value; break;
     case 'h': if (value > 23) return; h = value; break;

@@ -44,9 +44,10 @@ public:
 
 // ctProgress: the cell's number between 0 and 100 in the fill colour (CellBitmapColor) on
 // the background colour (CellIconColor), with the value text formatted by CellText; the
-// text colours are CellIndex and CellAngle when CellBoolean. A text that is no number, or
-// a minimum equal to the maximum, has no fraction to show: the bar is drawn empty, without
-// a value text, and painting goes on (it never raises).
+// text colours are CellIndex and CellAngle when CellBoolean. A text that is no number has
+// no value to show: the bar is drawn empty, without a value text, and painting goes on (it
+// never raises). A minimum equal to the maximum still has a value: its text is shown, and
+// the bar is full once the value reaches the bound (the painter's rule for an empty range).
 class TProgressKind : public TPrintedBarKind {
 public:
     bool Draw(TCellGraphicPainter& P) const override
@@ -61,7 +62,7 @@ public:
         };
         const TCellGraphic& graphic = P.Graphic;
         double value = 0;
-        const bool shown = P.CellFloat(value) && graphic.CellErrFrom() != graphic.CellErrLen();
+        const bool shown = P.CellFloat(value);
 
         const bool themedStyle = look.ControlStyle() == csWinXP || look.ControlStyle() == csTheme;
         if (themedStyle && gfx::ThemesActive() && look.ProgressXP()) {

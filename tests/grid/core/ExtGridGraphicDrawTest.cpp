@@ -209,8 +209,9 @@ TEST_F(GraphicDrawTest, ProgressBarFillsTheFractionOfItsValueAndNeverRaises)
     struct Case { const char* text; int min, max; double fraction; };
     const Case cases[] = {
         {"0", 0, 100, 0.0},   {"50", 0, 100, 0.5},   {"100", 0, 100, 1.0}, {"150", 0, 100, 1.0},
-        {"-20", 0, 100, 0.0}, {"abc", 0, 100, 0.0}, {"1.2.3", 0, 100, 0.0}, {"25", 0, 50, 0.5},   {"40", 40, 40, 0.0},
-        {"77", 40, 40, 0.0},
+        {"-20", 0, 100, 0.0}, {"abc", 0, 100, 0.0}, {"1.2.3", 0, 100, 0.0}, {"25", 0, 50, 0.5},
+        // An empty range: full once the value reaches it, empty below it.
+        {"40", 40, 40, 1.0},  {"77", 40, 40, 1.0},  {"39", 40, 40, 0.0},
     };
     for (const Case& c : cases) {
         // Text colours equal to the bar colours keep the value text out of the count.
@@ -233,6 +234,27 @@ TEST_F(GraphicDrawTest, ProgressValueTextIsDrawnInTheGivenColoursButNotForANonNu
     Grid->SetCells(1, 1, "1.2.3");  // no number: reading it raises
     const auto empty = Draw(1, 1);
     EXPECT_EQ(empty->Count(CellBox(1, 1), [](gfx::TColor c) { return c != Fill && c != Back && NotWhite(c) && c != 0x808080; }), 0);
+}
+
+// A formatted bar shows its value text also when its minimum equals its maximum: the same
+// text, at the same place, as over a range around the value.
+TEST_F(GraphicDrawTest, FormattedProgressTextShowsAlsoForAnEmptyRange)
+{
+    Grid->ControlLook().SetProgressBorderColor(gfx::clNone);
+    Grid->SetColWidths(1, 120);
+    Grid->SetCells(1, 1, "5");
+    auto textBox = [&](int min, int max) {
+        Grid->AddProgressFormatted(1, 1, Fill, gfx::clYellow, Back, gfx::clBlack, "%d units", min, max);
+        const auto s = Draw(1, 1);
+        return InkBox(*s, [](gfx::TColor c) { return c != Fill && c != Back && NotWhite(c); });
+    };
+    const rtl::TRect ranged = textBox(0, 10);
+    ASSERT_GT(ranged.Width(), 20) << "\"5 units\" over 0..10: " << ranged.Left << "," << ranged.Top << ","
+                                  << ranged.Right << "," << ranged.Bottom;
+    const rtl::TRect empty = textBox(5, 5);
+    EXPECT_NEAR(empty.Width(), ranged.Width(), 2) << "\"5 units\" over 5..5";
+    EXPECT_NEAR(empty.Left, ranged.Left, 1);
+    EXPECT_NEAR(empty.Top, ranged.Top, 1);
 }
 
 TEST_F(GraphicDrawTest, StyledProgressBarFillsItsPercentageOfTheRange)

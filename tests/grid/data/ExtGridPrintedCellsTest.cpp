@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -247,6 +248,47 @@ TEST_F(ExtGridPrintedCellsTest, RichCellsPrintTheirRunsInTheirColoursAndSizes)
     const std::string text = PdfText();
     EXPECT_NE(text.find("RED black"), std::string::npos) << text;
     EXPECT_NE(text.find("small"), std::string::npos) << text;
+}
+
+// Coloured mini-HTML text prints in its colours, as the screen shows it: in a cell and in
+// the page title, beside text in the font's own black.
+TEST_F(ExtGridPrintedCellsTest, HtmlCellsAndTitlesPrintTheirFontColours)
+{
+    Grid->SetColCount(1);
+    Grid->SetRowCount(2);
+    Grid->SetColWidths(0, 300);
+    Grid->SetCells(0, 0, "<font color=\"clRed\">REDWORD</font> blackword");
+    Grid->SetCells(0, 1, "plain");
+    grid::TPrintSettings& ps = Grid->PrintSettings();
+    ps.TitleLines()->Add("<font color=\"clRed\">REDTITLE</font> plaintitle");
+    ps.SetTitle(grid::ppTopLeft);
+    Grid->Print();
+    const Rgb page = RasterisePdf(Pdf, Dir.File("html"));
+    const std::string words = Shell("pdftotext -bbox '" + Pdf + "' - 2>&1");
+    // The pixels of a word on the page that pass a test, the word found by pdftotext.
+    auto countInWord = [&](const std::string& word, auto pred) {
+        const std::size_t at = words.find(">" + word + "</word>");
+        if (at == std::string::npos) return -1;
+        const std::size_t open = words.rfind("<word", at);
+        auto coordinate = [&](const char* name) {
+            const std::size_t p = words.find(std::string(name) + "=\"", open);
+            return std::stod(words.substr(p + std::strlen(name) + 2)) * 96.0 / 72.0;
+        };
+        const int left = static_cast<int>(coordinate("xMin")), right = static_cast<int>(coordinate("xMax"));
+        const int top = static_cast<int>(coordinate("yMin")), bottom = static_cast<int>(coordinate("yMax"));
+        int n = 0;
+        for (int y = std::max(0, top); y <= bottom && y < page.Height; ++y)
+            for (int x = std::max(0, left); x <= right && x < page.Width; ++x) n += pred(x, y);
+        return n;
+    };
+    auto red = [&](int x, int y) { return page.IsRed(x, y); };
+    auto ink = [&](int x, int y) { return page.IsInk(x, y); };
+    EXPECT_GT(countInWord("REDWORD", red), 20) << words;
+    EXPECT_GT(countInWord("REDTITLE", red), 20) << words;
+    EXPECT_EQ(countInWord("blackword", red), 0);
+    EXPECT_GT(countInWord("blackword", ink), 20);
+    EXPECT_EQ(countInWord("plaintitle", red), 0);
+    EXPECT_GT(countInWord("plaintitle", ink), 20);
 }
 
 // A plain multi-line title keeps its first line beside the other items of its position.

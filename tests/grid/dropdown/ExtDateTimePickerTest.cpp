@@ -225,6 +225,30 @@ TEST_F(ExtDateTimePickerTest, WithoutFormatTheYearEndsADatePickerAndSecondsStepW
     EXPECT_NEAR(Picker->Time(), rtl::EncodeTime(23, 59, 58, 0), 1e-9);
 }
 
+// Without AutoTab every digit stays in the year: "2024" fills it, and the "0229" that
+// follows is a year before the picker's first, which the year refuses.
+TEST_F(ExtDateTimePickerTest, WithoutAutoTabAYearTakesFourDigitsAndRefusesAYearBeforeItsRange)
+{
+    Picker->SetKind(dkDate);
+    Picker->SetFormat("yyyy-MM-dd");
+    Picker->SetDateTime(At(2023, 1, 1));
+    Picker->SetFocus();
+    App->ProcessMessages();
+    ASSERT_FALSE(Picker->AutoTab());
+    ASSERT_EQ(Picker->ActivePart(), 0);
+    for (char digit : std::string("20240229")) {
+        THeadlessBackend::KeyDown(digit);
+        THeadlessBackend::TypeText(std::string(1, digit));
+        App->ProcessMessages();
+        THeadlessBackend::KeyUp(digit);
+        App->ProcessMessages();
+    }
+    THeadlessBackend::PressKey(ui::VK_RIGHT);
+    App->ProcessMessages();
+    EXPECT_DOUBLE_EQ(Picker->Date(), rtl::EncodeDate(2024, 1, 1));
+    EXPECT_EQ(Picker->DisplayText(), "2024-01-01");
+}
+
 TEST_F(ExtDateTimePickerTest, CheckBoxSwitchesTheValueAndTheCompanionOff)
 {
     Picker->SetShowCheckbox(true);

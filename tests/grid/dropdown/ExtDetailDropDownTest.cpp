@@ -3,6 +3,7 @@
 // cancelling and the item list's own rules.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <memory>
 #include <string>
@@ -175,6 +176,37 @@ TEST_F(ExtDetailDropDownTest, NotesAreDrawnBelowTheCaption)
     EXPECT_TRUE(darkInBand(0, 2, notesTop - 2));
     EXPECT_TRUE(darkInBand(0, notesTop, 30));   // Apple has notes
     EXPECT_FALSE(darkInBand(1, notesTop, 30));  // Banana has none
+}
+
+// Without a drop-down height the list is as high as it was made (150), so three rows of 40
+// fit and the last row's notes show below its caption; at 100 they were cut away.
+TEST_F(ExtDetailDropDownTest, ListKeepsItsHeightAndShowsTheNotesOfItsLastRow)
+{
+    Drop->Items().Clear();
+    Drop->SetItemHeight(40);
+    AddItem("", -1, true, "");        // a picture only
+    AddItem("", 0, false, "");        // an image of the list only
+    AddItem("Caption", -1, false, "<b>Notes</b> below");
+    Open();
+    EXPECT_EQ(Drop->ItemSelector()->Height(), 150);
+
+    gfx::TCanvas measure;
+    measure.Font().Assign(&Drop->CaptionFont());
+    const int notesTop = 2 + measure.TextHeight("gh");
+    const rtl::TRect row = Panel().GetItemRect(2);
+    const int visibleBottom = std::min(row.Bottom, Panel().ClientHeight());
+    auto darkRows = [&](int fromY, int toY) {
+        int rows = 0;
+        for (int y = fromY; y < toY && y < visibleBottom; ++y)
+            for (int x = row.Left + 4; x < row.Right - 4; ++x)
+                if ((PanelPixel(x, y) & 0xFFFFFF) < 0x404040) {
+                    ++rows;
+                    break;
+                }
+        return rows;
+    };
+    EXPECT_GT(darkRows(row.Top + 2, row.Top + notesTop), 4) << "the caption";
+    EXPECT_GT(darkRows(row.Top + notesTop, row.Bottom), 4) << "the notes below the caption";
 }
 
 TEST_F(ExtDetailDropDownTest, TypingCompletesACaptionAndSelectsTheAddedPart)

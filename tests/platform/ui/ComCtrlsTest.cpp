@@ -204,4 +204,42 @@ TEST_F(UiTest, DateTimePickerEditsItsPartsByKeys)
     rtl::FormatSettings = saved;
 }
 
+// Each digit as a keyboard gives it: key down, its character, key up.
+void TypeDigits(const std::string& digits)
+{
+    for (char digit : digits) {
+        THeadlessBackend::KeyDown(digit);
+        THeadlessBackend::TypeText(std::string(1, digit));
+        THeadlessBackend::KeyUp(digit);
+    }
+}
+
+// A year typed with one or two digits is read in 1950–2049; a year of three or four digits
+// stands as typed, and one before the picker's first year (1601) is refused.
+TEST_F(UiTest, DateTimePickerReadsTypedYearsThroughItsWindowAndRange)
+{
+    auto* form = NewForm();
+    auto* date = new TDateTimePicker(form);
+    date->SetParent(form);
+    form->Show();
+    date->SetFocus();
+    struct Case { const char* typed; int year; };
+    const Case cases[] = {{"99", 1999},  {"45", 2045},   {"49", 2049},   {"50", 1950},   {"00", 2000},
+                          {"7", 2007},   {"199", 2010},  {"0229", 2010}, {"1600", 2010}, {"1601", 1601},
+                          {"2024", 2024}, {"9999", 9999}};
+    for (const Case& c : cases) {
+        date->SetFormat("dd/MM/yy");
+        date->SetDateTime(rtl::EncodeDate(2010, 6, 15));
+        THeadlessBackend::PressKey(VK_RIGHT);
+        THeadlessBackend::PressKey(VK_RIGHT);
+        ASSERT_EQ(date->ActivePart(), 2);
+        TypeDigits(c.typed);
+        THeadlessBackend::PressKey(VK_LEFT);  // leaving the year ends what was typed
+        int y, m, d;
+        rtl::DecodeDate(date->DateTime(), y, m, d);
+        EXPECT_EQ(y, c.year) << c.typed;
+        EXPECT_EQ(m * 100 + d, 615) << c.typed;
+    }
+}
+
 }  // namespace
