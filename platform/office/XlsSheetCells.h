@@ -1,6 +1,7 @@
 // The cells of one sheet of an .xls stream.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 

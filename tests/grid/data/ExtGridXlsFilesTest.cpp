@@ -103,17 +103,17 @@ protected:
     testsupport::TempDir Dir;
 };
 
-// A text with emoji over several records (an emoji's two halves may lie in two of them)
-// comes whole, and the texts stored after it stay themselves. The converter was given 40,000
-// characters and stored the first 32,767 UTF-16 units, as the format's cells hold: 3,640
-// pieces of nine units and "03640" with its emoji.
+// A text with emoji over several records comes whole, an emoji whose two halves lie in two
+// records included, and the texts stored after it stay themselves. The converter was given
+// "Text:" and 40,000 characters and stored the first 32,767 UTF-16 units, as the format's
+// cells hold: the prefix, 3,640 pieces of nine units and "03".
 TEST_F(ExtGridXlsFilesTest, LongContinuedTextsAndTheTextsAfterThemLoadWhole)
 {
     Grid->LoadFromXLS(Fixture("long-text.xls"));
     ASSERT_EQ(Grid->ColCount(), 2);
     ASSERT_EQ(Grid->RowCount(), 3);
-    const std::string longText = LongText(true, 3640) + "03640\U0001F600";
-    EXPECT_EQ(rtl::Utf8Length(Grid->Cells(0, 0)), 3640u * 8 + 6);
+    const std::string longText = "Text:" + LongText(true, 3640) + "03";
+    EXPECT_EQ(rtl::Utf8Length(Grid->Cells(0, 0)), 5 + 3640u * 8 + 2);
     EXPECT_TRUE(Grid->Cells(0, 0) == longText) << "cut to " << rtl::Utf8Length(Grid->Cells(0, 0)) << " characters";
     EXPECT_EQ(Grid->Cells(0, 1), "merged");
     EXPECT_EQ(Grid->Cells(0, 2), "after merge");

@@ -5,8 +5,9 @@ Run by hand where the suite is installed (soffice on the path); the made files a
 since the test machines do not have it. Each workbook is written as .xlsx with openpyxl and
 converted to .xls (the converter calculates the formulas and stores their results).
 
-  long-text.xls   sheet "Long": A1 the 40,000-character text of long_text(True), which the
-                  converter stores cut to 32,767 UTF-16 units, in several records; A2 "merged",
+  long-text.xls   sheet "Long": A1 "Text:" and the 40,000-character text of long_text(True),
+                  which the converter stores cut to 32,767 UTF-16 units, in several records
+                  (an emoji split over the first two); A2 "merged",
                   A3 "after merge", B1 12.5
   plain-long.xls  sheet "Plain": A1 the 9,000-character text of long_text(False), A2 "after"
   values.xls      sheets "Numbers", "Formulas" (the active one), "Empty"; see make_values
@@ -45,7 +46,9 @@ def make_long():
     wb = openpyxl.Workbook()
     ws = wb.active
     ws.title = "Long"
-    ws["A1"] = long_text(True, 5000)  # 8 characters a piece: 40,000
+    # 8 characters (9 UTF-16 units) a piece: 40,000 characters. The five-character prefix puts
+    # the first record boundary inside the text between the two halves of an emoji.
+    ws["A1"] = "Text:" + long_text(True, 5000)
     ws["A2"] = "merged"
     ws["A3"] = "after merge"
     ws["B1"] = 12.5
@@ -100,7 +103,9 @@ def patch_dimensions(src, dst):
 
 
 if __name__ == "__main__":
-    if "--values" not in sys.argv:
+    if "--long" in sys.argv:
         make_long()
+        sys.exit(0)
+    make_long()
     make_values()
     patch_dimensions(os.path.join(HERE, "values.xls"), os.path.join(HERE, "claimed-range.xls"))
