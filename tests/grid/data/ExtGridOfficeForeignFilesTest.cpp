@@ -218,36 +218,34 @@ TEST_F(OfficeForeignFilesTest, OpenpyxlFormulaWithoutACachedValueLoadsAsAnEmptyC
     EXPECT_EQ(Cells(), "1|\n2|\n3|\n4|\n5|\n|total\n");
 }
 
-TEST_F(OfficeForeignFilesTest, XlsTextTooLongForTheReaderIsRefusedWithThatReason)
+// xlwt splits a text of more than about 8,200 characters over several records; it loads
+// whole, with the texts after it and numbers of every packing xlwt uses.
+TEST_F(OfficeForeignFilesTest, XlwtLongTextsAndNumbersLoadAsWritten)
 {
     const std::string file = Dir.File("long.xls");
     Python("import xlwt\nwb = xlwt.Workbook()\nws = wb.add_sheet('S')\n"
-           "ws.write(0, 0, 'short')\nws.write(1, 0, '\\u0151' * 8300)\nws.write(2, 0, 'after')\n"
+           "ws.write(0, 0, 'short')\nws.write(1, 0, ''.join('%05d\\u0151\\U0001F600 ' % i for i in range(1100)))\n"
+           "ws.write(2, 0, 'after')\nws.write(3, 0, 'x' * 8300)\n"
+           "for c, v in enumerate([17, 3.25, -1.5, 0.01, 1e10, -123456789]): ws.write(4, c, v)\n"
            "wb.save(r'" + file + "')\n");
-    // The library reads memory it never wrote while it looks at such a file (valgrind shows
-    // it at the split text), so on some runs its quick look lists the sheet and its full open
-    // gives up on the texts, and on others it refuses the file at once. Either way the file is
-    // refused naming it and the reason, and no garbled text reaches the grid.
-    const auto refusedWithAReason = [&](const office::EOfficeFileError& e) {
-        const std::string what = e.what();
-        EXPECT_NE(what.find(file), std::string::npos) << what;
-        EXPECT_TRUE(what.find("a text longer than about 8,200 characters") != std::string::npos ||
-                    what.find("not a workbook") != std::string::npos)
-            << what;
-    };
-    try {
-        EXPECT_EQ(Grid->GetXLSSheets(file)->Strings(0), "S");
-    } catch (const office::EOfficeFileError& e) {
-        refusedWithAReason(e);
+    EXPECT_EQ(Grid->GetXLSSheets(file)->Strings(0), "S");
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->LoadFromXLSSheet(file, "S");
+    ASSERT_EQ(Grid->RowCount(), 5);
+    ASSERT_EQ(Grid->ColCount(), 6);
+    std::string longText;
+    for (int i = 0; i < 1100; ++i) {
+        char number[16];
+        std::snprintf(number, sizeof number, "%05d", i);
+        longText += std::string(number) + "\u0151\U0001F600 ";
     }
-    const std::string before = Cells();
-    try {
-        Grid->LoadFromXLSSheet(file, "S");
-        ADD_FAILURE() << "no error for " << file;
-    } catch (const office::EOfficeFileError& e) {
-        refusedWithAReason(e);
-    }
-    EXPECT_EQ(Cells(), before);
+    EXPECT_EQ(Grid->Cells(0, 0), "short");
+    EXPECT_TRUE(Grid->Cells(0, 1) == longText) << Grid->Cells(0, 1).size() << " bytes";
+    EXPECT_EQ(Grid->Cells(0, 2), "after");
+    EXPECT_EQ(Grid->Cells(0, 3), std::string(8300, 'x'));
+    const char* const numbers[] = {"17", "3.25", "-1.5", "0.01", "10000000000", "-123456789"};
+    for (int c = 0; c < 6; ++c) EXPECT_EQ(Grid->Cells(c, 4), numbers[c]) << c;
 }
 
 // The .xls reader gives a boolean as the number 1 or 0, so both formats read booleans so.
