@@ -51,6 +51,11 @@ const FixtureCase Fixtures[] = {
     {"small.png", TImageFormat::Png, "TPngImage", 7, 5, 0, 0, clRed, 0},
     {"small.png", TImageFormat::Png, "TPngImage", 7, 5, 6, 4, clBlue, 0},
     {"small.jpg", TImageFormat::Jpeg, "TJPEGImage", 16, 12, 8, 6, RGB(255, 128, 0), 6},
+    // Progressive, ten scans, a colour in each quarter.
+    {"progressive.jpg", TImageFormat::Jpeg, "TJPEGImage", 16, 12, 3, 3, clRed, 8},
+    {"progressive.jpg", TImageFormat::Jpeg, "TJPEGImage", 16, 12, 12, 3, clLime, 8},
+    {"progressive.jpg", TImageFormat::Jpeg, "TJPEGImage", 16, 12, 3, 9, clBlue, 8},
+    {"progressive.jpg", TImageFormat::Jpeg, "TJPEGImage", 16, 12, 12, 9, clWhite, 8},
     {"anim.gif", TImageFormat::Gif, "TGIFImage", 10, 6, 0, 0, clRed, 0},
     {"small24.bmp", TImageFormat::Bmp, "TBitmap", 5, 3, 0, 0, clRed, 0},
     {"small24.bmp", TImageFormat::Bmp, "TBitmap", 5, 3, 1, 0, RGB(0x12, 0x34, 0x56), 0},
@@ -155,7 +160,7 @@ TEST(Picture, AnimatedGifKeepsEveryFrameWithPositionAndDelay)
 
 TEST(Picture, DamagedDataDecodesAsEmpty)
 {
-    const char* files[] = {"small.png", "small.jpg", "anim.gif", "small24.bmp", "rle8.bmp", "pal4.bmp", "small.ico"};
+    const char* files[] = {"small.png", "small.jpg", "progressive.jpg", "anim.gif", "small24.bmp", "rle8.bmp", "pal4.bmp", "small.ico"};
     for (const char* name : files) {
         const TBytes full = Fixture(name);
         // Every prefix shorter than the file: no crash, no picture.
