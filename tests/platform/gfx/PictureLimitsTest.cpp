@@ -8,7 +8,6 @@
 
 #include <chrono>
 #include <cstdlib>
-#include <filesystem>
 #include <fstream>
 #include <string>
 #include <vector>
@@ -16,7 +15,6 @@
 #include "platform/gfx/Graphic.h"
 #include "platform/gfx/ImageCodecs.h"
 #include "platform/gfx/Picture.h"
-#include "platform/rtl/Exceptions.h"
 #include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"
 
@@ -316,28 +314,6 @@ TEST(PictureLimits, TheLoadErrorNamesTheFile)
     gif.LoadFromBytes(cut);
     EXPECT_EQ(gif.LoadError(), "");
     EXPECT_FALSE(gif.Empty());
-}
-
-// A link loop or a link to nothing is no missing file: the load says which it is.
-TEST(PictureLimits, BrokenLinksRaiseNamingTheFile)
-{
-    testsupport::TempDir dir;
-    std::filesystem::create_symlink(dir.File("loop.png"), dir.File("loop.png"));
-    std::filesystem::create_symlink(dir.File("gone.png"), dir.File("dangling.png"));
-    TPicture picture;
-    try {
-        picture.LoadFromFile(dir.File("loop.png"));
-        ADD_FAILURE() << "a link loop loaded";
-    } catch (const rtl::EFOpenError& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file \"" + dir.File("loop.png") + "\". Its symbolic links lead round in a loop");
-    }
-    try {
-        picture.LoadFromFile(dir.File("dangling.png"));
-        ADD_FAILURE() << "a dangling link loaded";
-    } catch (const rtl::EFOpenError& e) {
-        EXPECT_EQ(e.Message(), "Cannot open file \"" + dir.File("dangling.png") + "\". It is a symbolic link to \"" +
-                                   dir.File("gone.png") + "\", which does not exist");
-    }
 }
 
 // Frames as giflib hands them: interlaced rows come in four passes and land on their own rows.

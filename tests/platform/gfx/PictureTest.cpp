@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/GdiPlus.h"
@@ -99,6 +100,28 @@ TEST(Picture, LoadFromFileTakesTheFormatFromTheData)
     EXPECT_EQ(picture.Width(), 7);
     EXPECT_EQ(changes, 1);
     EXPECT_THROW(picture.LoadFromFile(dir.File("missing.png")), rtl::EFOpenError);
+}
+
+// A link loop or a link to nothing is no missing file: the load says which it is.
+TEST(Picture, ALinkLoopOrALinkToNothingRaisesNamingTheFile)
+{
+    testsupport::TempDir dir;
+    std::filesystem::create_symlink(dir.File("loop.png"), dir.File("loop.png"));
+    std::filesystem::create_symlink(dir.File("gone.png"), dir.File("dangling.png"));
+    TPicture picture;
+    try {
+        picture.LoadFromFile(dir.File("loop.png"));
+        ADD_FAILURE() << "a link loop loaded";
+    } catch (const rtl::EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file \"" + dir.File("loop.png") + "\". Its symbolic links lead round in a loop");
+    }
+    try {
+        picture.LoadFromFile(dir.File("dangling.png"));
+        ADD_FAILURE() << "a dangling link loaded";
+    } catch (const rtl::EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file \"" + dir.File("dangling.png") + "\". It is a symbolic link to \"" +
+                                   dir.File("gone.png") + "\", which does not exist");
+    }
 }
 
 TEST(Picture, StreamLoadReadsFromThePositionAndGivesTheFileSize)
