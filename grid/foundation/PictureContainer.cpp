@@ -2,6 +2,7 @@
 #include "grid/foundation/PictureContainer.h"
 
 #include <map>
+#include <exception>
 #include <new>
 
 #include "grid/foundation/ExtGDIP.h"
@@ -111,6 +112,7 @@ void THTMLPicture::Assign(const rtl::TPersistent* source)
 
 void THTMLPicture::LoadFromBytes(const std::uint8_t* data, std::size_t size)
 {
+    SetLoadError("");
     SetBytes(data, size);
     FIsEmpty = false;
     Decode();
@@ -143,15 +145,24 @@ void THTMLPicture::ReadData(rtl::TStream* stream)
 
 void THTMLPicture::LoadFromFile(const std::string& fileName)
 {
+    // The renderer loads pictures while it paints: a failure empties the picture and is kept
+    // in LoadError (which names the file and says whether it is missing, a dangling link or a
+    // link loop) instead of being raised.
+    std::string error;
     try {
         LoadFromBytes(gfx::ReadAllBytes(rtl::MapPath(fileName)));
+        return;
+    } catch (const std::exception& e) {
+        error = e.what();
     } catch (...) {
-        FData.clear();
-        FImage.reset();
-        ResetFrames();
-        FIsEmpty = true;
-        FWidth = FHeight = 0;
+        error = "\"" + rtl::DisplayPath(fileName) + "\" cannot be loaded";
     }
+    FData.clear();
+    FImage.reset();
+    ResetFrames();
+    FIsEmpty = true;
+    FWidth = FHeight = 0;
+    SetLoadError(error);
 }
 
 void THTMLPicture::LoadFromResourceName(const std::string& name)

@@ -61,7 +61,7 @@ public:
     void Assign(const rtl::TPersistent* source) override;
     // --- loading ---
     void LoadFromStream(rtl::TStream* stream);
-    // Any failure leaves the picture empty; nothing is raised.
+    // Any failure leaves the picture empty, with the reason in LoadError; nothing is raised.
     void LoadFromFile(const std::string& fileName);
     void LoadFromResourceName(const std::string& name);
     // Raises rtl::Exception when there is no resource with that ID.

@@ -159,10 +159,12 @@ void TBitmap::LoadFromBytes(const std::uint8_t* data, std::size_t size)
 {
     TDecodedImage image;
     if (!DecodeBmp(data, size, image)) {
+        SetLoadError(image.Error.empty() ? "The BMP data is damaged or incomplete" : image.Error);
         Recreate(0, 0);
         Changed();
         return;
     }
+    SetLoadError("");
     FPixelFormat = image.HasAlpha ? pf32bit : pf24bit;
     FAlphaFormat = image.HasAlpha ? afDefined : afIgnored;
     SetPixels(image.Width, image.Height, image.Frames[0].Pixels.data(), image.Width);

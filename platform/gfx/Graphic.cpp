@@ -29,6 +29,12 @@ void TGraphic::LoadFromFile(const std::string& fileName)
 {
     const TBytes bytes = ReadAllBytes(fileName);
     LoadFromBytes(bytes.data(), bytes.size());
+    NameFileInLoadError(fileName);
+}
+
+void TGraphic::NameFileInLoadError(const std::string& fileName)
+{
+    if (!FLoadError.empty()) FLoadError = "\"" + rtl::DisplayPath(fileName) + "\": " + FLoadError;
 }
 
 void TGraphic::SaveToFile(const std::string& fileName) const

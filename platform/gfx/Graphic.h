@@ -42,6 +42,12 @@ public:
     // Reads from the stream's position to its end; writes at its position.
     void LoadFromStream(rtl::TStream& stream);
     void SaveToStream(rtl::TStream& stream) const;
+    // Why the last load left the graphic empty: what was wrong with the data (its format and
+    // the value at fault), after the file's name when it was loaded from a file; "" when the
+    // last load decoded.
+    const std::string& LoadError() const { return FLoadError; }
+    // Puts the file's name before the load error, for a loader that read the file itself.
+    void NameFileInLoadError(const std::string& fileName);
 
     std::function<void(rtl::TObject* sender)> OnChange;
     bool Modified() const { return FModified; }
@@ -50,8 +56,10 @@ public:
 
 protected:
     void Changed();
+    void SetLoadError(std::string why) { FLoadError = std::move(why); }
 
 private:
+    std::string FLoadError;
     bool FTransparent = false;
     bool FModified = false;
 };

@@ -32,10 +32,7 @@ bool DecodeIco(const std::uint8_t* data, std::size_t size, TDecodedImage& out)
     const std::uint8_t* image = data + offset;
     const bool ok = bytes >= 8 && std::memcmp(image, "\x89PNG", 4) == 0 ? DecodePng(image, bytes, out)
                                                                          : DecodeDib(image, bytes, out, true);
-    if (!ok) {
-        out.Clear();
-        return false;
-    }
+    if (!ok) return out.Refuse(out.Error);  // the image's own reason (its size, its format)
     out.Format = TImageFormat::Ico;
     return true;
 }

@@ -17,16 +17,41 @@ TImageFormat DetectImageFormat(const std::uint8_t* data, std::size_t size)
     return TImageFormat::Unknown;
 }
 
-bool DecodeImage(const std::uint8_t* data, std::size_t size, TDecodedImage& out)
+const char* ImageFormatName(TImageFormat format)
 {
-    switch (DetectImageFormat(data, size)) {
+    switch (format) {
+    case TImageFormat::Png: return "PNG";
+    case TImageFormat::Jpeg: return "JPEG";
+    case TImageFormat::Gif: return "GIF";
+    case TImageFormat::Bmp: return "BMP";
+    case TImageFormat::Ico: return "ICO";
+    default: return "unknown";
+    }
+}
+
+namespace {
+
+bool DecodeByFormat(TImageFormat format, const std::uint8_t* data, std::size_t size, TDecodedImage& out)
+{
+    switch (format) {
     case TImageFormat::Png: return DecodePng(data, size, out);
     case TImageFormat::Jpeg: return DecodeJpeg(data, size, out);
     case TImageFormat::Gif: return DecodeGif(data, size, out);
     case TImageFormat::Bmp: return DecodeBmp(data, size, out);
     case TImageFormat::Ico: return DecodeIco(data, size, out);
-    default: out.Clear(); return false;
+    default: return out.Refuse("The data is no PNG, JPEG, GIF, BMP or ICO picture");
     }
+}
+
+}  // namespace
+
+bool DecodeImage(const std::uint8_t* data, std::size_t size, TDecodedImage& out)
+{
+    const TImageFormat format = DetectImageFormat(data, size);
+    if (DecodeByFormat(format, data, size, out)) return true;
+    // The decoders name the limits they refuse by; any other failure is damaged data.
+    if (out.Error.empty()) out.Error = std::string("The ") + ImageFormatName(format) + " data is damaged or incomplete";
+    return false;
 }
 
 }  // namespace gfx

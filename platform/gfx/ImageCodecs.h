@@ -7,6 +7,8 @@
 #include <utility>
 #include <vector>
 
+#include "platform/gfx/ImageLimits.h"
+
 namespace gfx {
 
 enum class TImageFormat { Unknown, Bmp, Png, Jpeg, Gif, Ico };
@@ -30,8 +32,17 @@ struct TDecodedImage {
     int Height = 0;
     bool HasAlpha = false;
     std::vector<TImageFrame> Frames;
+    // Why the last decode failed: the format and the value at fault; "" after a success.
+    std::string Error;
     bool Empty() const { return Width <= 0 || Height <= 0 || Frames.empty(); }
     void Clear() { *this = TDecodedImage{}; }
+    // Empties the image, keeps the reason and answers false, for a decoder's early return.
+    bool Refuse(std::string why)
+    {
+        Clear();
+        Error = std::move(why);
+        return false;
+    }
     // Describes a still picture: its format, size and alpha, and one frame covering it all.
     void AddWholeFrame(TImageFormat format, int width, int height, bool hasAlpha, std::vector<std::uint32_t> pixels)
     {
@@ -51,20 +62,11 @@ struct TDecodedImage {
 TImageFormat DetectImageFormat(const std::uint8_t* data, std::size_t size);
 
 // Each decoder returns false and leaves `out` empty for data it cannot decode completely
-// (corrupt, truncated, unsupported, or larger than MaxImagePixels); none of them crashes.
-constexpr long long MaxImagePixels = 64LL * 1024 * 1024;
-// Widest or tallest picture a drawing surface can hold.
-constexpr long long MaxImageSide = 32767;
-
-// True for a picture size the decoders accept: positive, each side within a
-// drawing surface's limit and the area within MaxImagePixels. A size beyond
-// that decodes as empty instead of failing later when it is drawn.
-constexpr bool IsDecodableSize(long long width, long long height)
-{
-    return width > 0 && height > 0 && width <= MaxImageSide && height <= MaxImageSide &&
-           width * height <= MaxImagePixels;
-}
+// (corrupt, truncated, unsupported, or beyond the limits of ImageLimits.h, which it checks
+// before it allocates), with the reason in `out.Error`; none of them crashes.
 bool DecodeImage(const std::uint8_t* data, std::size_t size, TDecodedImage& out);
+// "PNG", "JPEG", "GIF", "BMP", "ICO"; "unknown" for data of no known format.
+const char* ImageFormatName(TImageFormat format);
 bool DecodePng(const std::uint8_t* data, std::size_t size, TDecodedImage& out);
 bool DecodeJpeg(const std::uint8_t* data, std::size_t size, TDecodedImage& out);
 bool DecodeGif(const std::uint8_t* data, std::size_t size, TDecodedImage& out);

@@ -21,7 +21,7 @@ void TRasterImage::LoadFromBytes(const std::uint8_t* data, std::size_t size)
 {
     FBytes.assign(data, data + size);
     FFrame = 0;
-    if (!DecodeImage(data, size, FImage)) FImage.Clear();
+    SetLoadError(DecodeImage(data, size, FImage) ? std::string() : FImage.Error);
     Changed();
 }
 
@@ -51,6 +51,7 @@ void TRasterImage::Assign(const rtl::TPersistent* source)
         FBytes = r->FBytes;
         FImage = r->FImage;
         FFrame = r->FFrame;
+        SetLoadError(r->LoadError());
         SetTransparent(r->Transparent());
         Changed();
         return;
@@ -145,6 +146,13 @@ void TPicture::LoadFromFile(const std::string& fileName)
 {
     const TBytes bytes = ReadAllBytes(fileName);
     LoadFromBytes(bytes.data(), bytes.size());
+    FGraphic->NameFileInLoadError(fileName);
+}
+
+const std::string& TPicture::LoadError() const
+{
+    static const std::string none;
+    return FGraphic ? FGraphic->LoadError() : none;
 }
 
 void TPicture::LoadFromBytes(const std::uint8_t* data, std::size_t size)

@@ -79,14 +79,17 @@ public:
     int Height() const;
     bool Empty() const { return !FGraphic || FGraphic->Empty(); }
 
-    // Bad picture data leaves the picture holding an empty graphic (size 0); a missing
-    // file raises rtl::EFOpenError.
+    // Bad picture data leaves the picture holding an empty graphic (size 0), with the reason
+    // in LoadError; a file that cannot be opened (missing, a dangling link, a link loop)
+    // raises rtl::EFOpenError naming it.
     void LoadFromFile(const std::string& fileName);
     void LoadFromBytes(const std::uint8_t* data, std::size_t size);
     void LoadFromBytes(const TBytes& bytes) { LoadFromBytes(bytes.data(), bytes.size()); }
     // Reads from the stream's position to its end.
     void LoadFromStream(rtl::TStream& stream);
     void SaveToFile(const std::string& fileName) const;
+    // The graphic's LoadError; "" without a graphic.
+    const std::string& LoadError() const;
 
     void Assign(const rtl::TPersistent* source) override;
     std::function<void(rtl::TObject* sender)> OnChange;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/gfx/ImageCodecs.h"
@@ -26,6 +27,7 @@ struct TPngDecode {
     std::vector<png_bytep> Rows;
     int Width = 0;
     int Height = 0;
+    std::string Error;  // why the decode failed
     ~TPngDecode() { png_destroy_read_struct(&Png, Info ? &Info : nullptr, nullptr); }
 };
 
@@ -37,8 +39,11 @@ void PngRead(png_structp png, png_bytep out, png_size_t count)
     r->Pos += count;
 }
 
-void PngError(png_structp png, png_const_charp)
+// Keeps libpng's message for the decode's error, when the caller gave a place for it.
+void PngError(png_structp png, png_const_charp message)
 {
+    if (auto* error = static_cast<std::string*>(png_get_error_ptr(png)))
+        *error = std::string("The PNG data cannot be decoded: ") + message;
     png_longjmp(png, 1);
 }
 
@@ -48,12 +53,15 @@ bool RunDecode(TPngDecode& d, TPngReader& reader)
 {
     if (setjmp(png_jmpbuf(d.Png))) return false;
     png_set_read_fn(d.Png, &reader, PngRead);
-    png_set_user_limits(d.Png, 65535, 65535);
+    // The size limits are ours, checked below with a message that names them; libpng's own
+    // would refuse first with a message that does not.
+    png_set_user_limits(d.Png, 0x7FFFFFFF, 0x7FFFFFFF);
     png_read_info(d.Png, d.Info);
     png_uint_32 w = 0, h = 0;
     int depth = 0, colorType = 0, interlace = 0;
     png_get_IHDR(d.Png, d.Info, &w, &h, &depth, &colorType, &interlace, nullptr, nullptr);
-    if (!IsDecodableSize(w, h)) return false;
+    d.Error = ImageSizeRefusal("The PNG picture", w, h);
+    if (!d.Error.empty()) return false;
     png_set_expand(d.Png);
     png_set_strip_16(d.Png);
     if (colorType == PNG_COLOR_TYPE_GRAY || colorType == PNG_COLOR_TYPE_GRAY_ALPHA) png_set_gray_to_rgb(d.Png);
@@ -132,12 +140,12 @@ bool DecodePng(const std::uint8_t* data, std::size_t size, TDecodedImage& out)
     out.Clear();
     if (!data || size < 8 || png_sig_cmp(data, 0, 8) != 0) return false;
     TPngDecode d;
-    d.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, nullptr, PngError, PngWarning);
+    d.Png = png_create_read_struct(PNG_LIBPNG_VER_STRING, &d.Error, PngError, PngWarning);
     if (!d.Png) return false;
     d.Info = png_create_info_struct(d.Png);
     if (!d.Info) return false;
     TPngReader reader{data, size, 0};
-    if (!RunDecode(d, reader)) return false;
+    if (!RunDecode(d, reader)) return out.Refuse(d.Error);
     bool hasAlpha = false;
     for (std::uint32_t& p : d.Pixels) {
         const std::uint32_t a = p >> 24;

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
@@ -56,6 +57,30 @@ int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode)
     return handle;
 }
 
+namespace {
+
+// The target of a symbolic link that names nothing; false for anything else.
+bool DanglingLinkTarget(const std::string& mappedPath, std::string& target)
+{
+    struct stat st;
+    if (::lstat(mappedPath.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return false;
+    char buffer[4096];
+    const ssize_t n = ::readlink(mappedPath.c_str(), buffer, sizeof buffer);
+    target.assign(buffer, n > 0 ? static_cast<std::size_t>(n) : 0);
+    return true;
+}
+
+}  // namespace
+
+std::string OpenFailureReason(const std::string& mappedPath, int err)
+{
+    std::string target;
+    if (err == ENOENT && DanglingLinkTarget(mappedPath, target))
+        return "It is a symbolic link to \"" + target + "\", which does not exist";
+    if (err == ELOOP) return "Its symbolic links lead round in a loop";
+    return std::strerror(err);
+}
+
 int OpenRegularFileToRead(const std::string& mappedPath, const std::string& fileName)
 {
     int err = 0;
@@ -63,13 +88,23 @@ int OpenRegularFileToRead(const std::string& mappedPath, const std::string& file
     const int handle = OpenRegularFileToRead(mappedPath, err, mode);
     if (handle >= 0) return handle;
     if (mode != 0) throw EInOutError("I/O error " + std::to_string(err) + ": " + NotAFileMessage(fileName, mode), err);
+    std::string target;
+    if (err == ENOENT && DanglingLinkTarget(mappedPath, target))
+        throw EInOutError("I/O error " + std::to_string(err) + ": \"" + DisplayPath(fileName) + "\" is a symbolic link to \"" +
+                              target + "\", which does not exist",
+                          err);
     RaiseInOutError("open", fileName, err);
 }
 
 bool AnythingAtPath(const std::string& fileName)
 {
+    if (fileName.empty()) return false;
+    const std::string mapped = MapPath(fileName);
     struct stat st;
-    return !fileName.empty() && ::stat(MapPath(fileName).c_str(), &st) == 0;
+    if (::stat(mapped.c_str(), &st) == 0) return true;
+    if (errno != ENOENT && errno != ENOTDIR) return true;
+    // A link to nothing is there even though what it names is not.
+    return ::lstat(mapped.c_str(), &st) == 0;
 }
 
 void CheckWholeFileSize(const std::string& fileName, long long size)

@@ -26,14 +26,21 @@ std::string NotAFileMessage(const std::string& fileName, mode_t mode);
 // folder, EINVAL for the rest).
 int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode);
 
+// The system's reason an open of `mappedPath` failed with `err`, said plainly where
+// strerror would mislead: a symbolic link to nothing is "a symbolic link to "x",
+// which does not exist", not a missing file; a link loop says it is one.
+std::string OpenFailureReason(const std::string& mappedPath, int err);
+
 // The same, raising EInOutError naming `fileName` (as the caller gave it) when
 // the file cannot be opened or is no regular file.
 int OpenRegularFileToRead(const std::string& mappedPath, const std::string& fileName);
 
-// True when anything is at the path (a file, a folder, a pipe, a device; a
-// symbolic link counts by what it names). The name goes through MapPath. Readers
-// that say "not found" ask this, so that a folder or a pipe is not called missing:
-// opening it gives the error that says what it is.
+// True when anything is at the path (a file, a folder, a pipe, a device, a
+// symbolic link even when it names nothing or leads round in a loop), or when the
+// path cannot be examined for another reason than its absence (a folder that may
+// not be searched). The name goes through MapPath. Readers that say "not found" or
+// treat a missing file as empty ask this, so that a folder, a pipe or a broken
+// link is not called missing: opening it gives the error that says what it is.
 bool AnythingAtPath(const std::string& fileName);
 
 // Raises EInOutError when a file of `size` bytes is too large to be read into

@@ -38,7 +38,7 @@ void TStream::ReadBuffer(void* buffer, long long count)
     while (done < count) {
         const long long n = Read(p + done, count - done);
         if (n <= 0)
-            throw EReadError("Stream read error");
+            throw EReadError(ShortReadMessage(count - done));
         done += n;
     }
 }
@@ -54,6 +54,8 @@ void TStream::WriteBuffer(const void* buffer, long long count)
         done += n;
     }
 }
+
+std::string TStream::ShortReadMessage(long long /*missing*/) { return "Stream read error"; }
 
 long long TStream::CopyFrom(TStream& source, long long count)
 {
@@ -100,7 +102,7 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode) : FFileName
             throw EFOpenError("Cannot open file \"" + DisplayPath(fileName) + "\". It is " + NonRegularFileKind(kind) +
                               ", not a file");
         if (FHandle < 0)
-            throw EFOpenError("Cannot open file \"" + DisplayPath(fileName) + "\". " + std::strerror(err));
+            throw EFOpenError("Cannot open file \"" + DisplayPath(fileName) + "\". " + OpenFailureReason(mapped, err));
         return;
     }
     const int flags = (mode & 3) == fmOpenWrite ? O_WRONLY : O_RDWR;
@@ -115,7 +117,7 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode) : FFileName
         }
     }
     if (FHandle < 0)
-        throw EFOpenError("Cannot open file \"" + DisplayPath(fileName) + "\". " + std::strerror(err));
+        throw EFOpenError("Cannot open file \"" + DisplayPath(fileName) + "\". " + OpenFailureReason(mapped, err));
 }
 
 TFileStream::~TFileStream()
@@ -156,8 +158,15 @@ long long TFileStream::Read(void* buffer, long long count)
         if (n >= 0)
             return n;
         if (errno != EINTR)
-            throw EReadError("Stream read error");
+            throw EReadError("Stream read error in \"" + DisplayPath(FFileName) + "\". " + std::strerror(errno));
     }
+}
+
+std::string TFileStream::ShortReadMessage(long long missing)
+{
+    const off_t at = ::lseek(FHandle, 0, SEEK_CUR);
+    return "Stream read error in \"" + DisplayPath(FFileName) + "\": the file ends at byte " + std::to_string(at) + ", " +
+           std::to_string(missing) + " bytes short of what was to be read";
 }
 
 long long TFileStream::Write(const void* buffer, long long count)

@@ -41,6 +41,10 @@ public:
     // the source has fewer.
     long long CopyFrom(TStream& source, long long count);
     long long CopyFrom(TStream* source, long long count) { return CopyFrom(*source, count); }
+
+protected:
+    // The message of a ReadBuffer that finds the stream ending `missing` bytes short.
+    virtual std::string ShortReadMessage(long long missing);
 };
 
 // File open modes: one access mode, optionally or-ed with a sharing mode (the
@@ -58,7 +62,8 @@ constexpr unsigned fmShareDenyNone = 0x0040;
 // A stream over a file (the name goes through MapPath). fmCreate creates or
 // empties the file and fails with EFCreateError 'Cannot create file "%s". %s';
 // the open modes fail with EFOpenError 'Cannot open file "%s". %s' (the second
-// %s is the system's reason). A write that fails raises EWriteError.
+// %s is the system's reason; for a symbolic link to nothing or a link loop, it says
+// so). ReadBuffer past the end of the file raises EReadError naming the file. A write that fails raises EWriteError.
 //
 // A file created with fmCreate is written through a temporary file beside it
 // (TSafeFileWriter): the old file stays as it was until Commit renames the new
@@ -82,6 +87,10 @@ public:
     long long Seek(long long offset, TSeekOrigin origin) override;
     void SetSize(long long newSize) override;
     const std::string& FileName() const { return FFileName; }
+
+protected:
+    // Names the file and where it ended (a file that shrinks while it is read ends early).
+    std::string ShortReadMessage(long long missing) override;
 
 private:
     std::string FFileName;

@@ -1,6 +1,8 @@
 // Tests of THTMLPicture, the picture cache and the picture container: loading, sizes, GIF frames, URLs, look-ups.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "grid/foundation/PictureContainer.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
@@ -85,6 +87,33 @@ TEST(PictureContainer, UndecodableAndMissingFiles)
     notImage.Draw(bitmap.Canvas(), rtl::Rect(0, 0, 20, 20));
     missing.Draw(bitmap.Canvas(), rtl::Rect(0, 0, 20, 20));
     EXPECT_EQ(bitmap.Canvas().Pixels(10, 10), gfx::clWhite);
+}
+
+// The renderer loads pictures while it paints, so a file that cannot be loaded raises
+// nothing; a link loop or a link to nothing is still told apart from a missing file.
+TEST(PictureContainer, ABrokenLinkLeavesThePictureEmptyWithTheReasonNamingTheFile)
+{
+    testsupport::TempDir dir;
+    std::filesystem::create_symlink(dir.File("loop.png"), dir.File("loop.png"));
+    std::filesystem::create_symlink(dir.File("gone.png"), dir.File("dangling.png"));
+    const struct {
+        std::string File;
+        std::string Reason;
+    } cases[] = {
+        {dir.File("loop.png"), "Its symbolic links lead round in a loop"},
+        {dir.File("dangling.png"), "It is a symbolic link to \"" + dir.File("gone.png") + "\", which does not exist"},
+        {dir.File("absent.png"), "No such file or directory"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        THTMLPicture picture;
+        picture.LoadFromBytes(FixtureBytes("redblue.png"));
+        EXPECT_NO_THROW(picture.LoadFromURL("FILE://" + c.File));
+        EXPECT_TRUE(picture.Empty());
+        EXPECT_EQ(picture.Width(), 0);
+        EXPECT_EQ(picture.ID(), "FILE://" + c.File);
+        EXPECT_EQ(picture.LoadError(), "Cannot open file \"" + c.File + "\". " + c.Reason);
+    }
 }
 
 TEST(PictureContainer, GifFramesAndTheirDelays)

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/GdiPlus.h"
@@ -51,6 +52,11 @@ const FixtureCase Fixtures[] = {
     {"small.png", TImageFormat::Png, "TPngImage", 7, 5, 0, 0, clRed, 0},
     {"small.png", TImageFormat::Png, "TPngImage", 7, 5, 6, 4, clBlue, 0},
     {"small.jpg", TImageFormat::Jpeg, "TJPEGImage", 16, 12, 8, 6, RGB(255, 128, 0), 6},
+    // Progressive, ten scans, a colour in each quarter.
+    {"progressive.jpg", TImageFormat::Jpeg, "TJPEGImage", 16, 12, 3, 3, clRed, 8},
+    {"progressive.jpg", TImageFormat::Jpeg, "TJPEGImage", 16, 12, 12, 3, clLime, 8},
+    {"progressive.jpg", TImageFormat::Jpeg, "TJPEGImage", 16, 12, 3, 9, clBlue, 8},
+    {"progressive.jpg", TImageFormat::Jpeg, "TJPEGImage", 16, 12, 12, 9, clWhite, 8},
     {"anim.gif", TImageFormat::Gif, "TGIFImage", 10, 6, 0, 0, clRed, 0},
     {"small24.bmp", TImageFormat::Bmp, "TBitmap", 5, 3, 0, 0, clRed, 0},
     {"small24.bmp", TImageFormat::Bmp, "TBitmap", 5, 3, 1, 0, RGB(0x12, 0x34, 0x56), 0},
@@ -94,6 +100,28 @@ TEST(Picture, LoadFromFileTakesTheFormatFromTheData)
     EXPECT_EQ(picture.Width(), 7);
     EXPECT_EQ(changes, 1);
     EXPECT_THROW(picture.LoadFromFile(dir.File("missing.png")), rtl::EFOpenError);
+}
+
+// A link loop or a link to nothing is no missing file: the load says which it is.
+TEST(Picture, ALinkLoopOrALinkToNothingRaisesNamingTheFile)
+{
+    testsupport::TempDir dir;
+    std::filesystem::create_symlink(dir.File("loop.png"), dir.File("loop.png"));
+    std::filesystem::create_symlink(dir.File("gone.png"), dir.File("dangling.png"));
+    TPicture picture;
+    try {
+        picture.LoadFromFile(dir.File("loop.png"));
+        ADD_FAILURE() << "a link loop loaded";
+    } catch (const rtl::EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file \"" + dir.File("loop.png") + "\". Its symbolic links lead round in a loop");
+    }
+    try {
+        picture.LoadFromFile(dir.File("dangling.png"));
+        ADD_FAILURE() << "a dangling link loaded";
+    } catch (const rtl::EFOpenError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open file \"" + dir.File("dangling.png") + "\". It is a symbolic link to \"" +
+                                   dir.File("gone.png") + "\", which does not exist");
+    }
 }
 
 TEST(Picture, StreamLoadReadsFromThePositionAndGivesTheFileSize)
@@ -155,7 +183,7 @@ TEST(Picture, AnimatedGifKeepsEveryFrameWithPositionAndDelay)
 
 TEST(Picture, DamagedDataDecodesAsEmpty)
 {
-    const char* files[] = {"small.png", "small.jpg", "anim.gif", "small24.bmp", "rle8.bmp", "pal4.bmp", "small.ico"};
+    const char* files[] = {"small.png", "small.jpg", "progressive.jpg", "anim.gif", "small24.bmp", "rle8.bmp", "pal4.bmp", "small.ico"};
     for (const char* name : files) {
         const TBytes full = Fixture(name);
         // Every prefix shorter than the file: no crash, no picture.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <filesystem>
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
@@ -235,6 +236,39 @@ TEST(IniFiles, MissingFileGivesAnEmptyIniAndUpdateFileFailsOnAMissingFolder)
     EXPECT_EQ(ini.ReadString("a", "b", "default"), "default");
     ini.WriteString("a", "b", "c");
     EXPECT_THROW(ini.UpdateFile(), EFCreateError);
+}
+
+// Only a missing file is an empty one: a link loop or a link to nothing is an error naming
+// the file, for both readers, before anything could be written over it.
+TEST(IniFiles, ALinkLoopOrALinkToNothingIsAnErrorNotAnEmptyFile)
+{
+    TempDir dir;
+    std::filesystem::create_symlink(dir.File("loop.ini"), dir.File("loop.ini"));
+    std::filesystem::create_symlink(dir.File("gone.ini"), dir.File("dangling.ini"));
+    const struct {
+        std::string File;
+        std::string Reason;
+    } cases[] = {
+        {dir.File("loop.ini"), "Its symbolic links lead round in a loop"},
+        {dir.File("dangling.ini"), "It is a symbolic link to \"" + dir.File("gone.ini") + "\", which does not exist"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.File);
+        const std::string expected = "Cannot open file \"" + c.File + "\". " + c.Reason;
+        try {
+            TMemIniFile ini(c.File);
+            ADD_FAILURE() << "read as an empty file";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message(), expected);
+        }
+        try {
+            TIniFile ini(c.File);
+            ADD_FAILURE() << "read as an empty file";
+        } catch (const EFOpenError& e) {
+            EXPECT_EQ(e.Message(), expected);
+        }
+    }
+    EXPECT_FALSE(std::filesystem::exists(dir.File("gone.ini")));
 }
 
 TEST(IniFiles, IniFileWritesThroughAndSeesOtherWriters)

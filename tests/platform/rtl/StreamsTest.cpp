@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/rtl/Exceptions.h"
 #include "tests/support/TempDir.h"
 
@@ -46,6 +48,29 @@ TEST(Streams, ReadBufferFailureCarriesTheClassLibraryText)
     } catch (const EReadError& e) {
         EXPECT_EQ(e.Message(), "Stream read error");
     }
+}
+
+// A file that ends before what was to be read (here cut short after it was opened, as a file
+// that shrinks while it is read) names the file and where it ended.
+TEST(Streams, AShortReadOfAFileNamesTheFile)
+{
+    TempDir dir;
+    const std::string name = dir.File("shrinking.bin");
+    WriteFileBytes(name, std::string(100, 'x'));
+    TFileStream file(name, fmOpenRead);
+    const long long size = file.Size();
+    std::filesystem::resize_file(name, 40);
+    std::string buffer(static_cast<std::size_t>(size), '\0');
+    try {
+        file.ReadBuffer(buffer.data(), size);
+        FAIL() << "no exception";
+    } catch (const EReadError& e) {
+        EXPECT_EQ(e.Message(), "Stream read error in \"" + name + "\": the file ends at byte 40, 60 bytes short of what was to be read");
+    }
+    TMemoryStream whole;
+    WriteFileBytes(name, "abc");
+    EXPECT_NO_THROW(whole.LoadFromFile(name));
+    EXPECT_EQ(whole.Size(), 3);
 }
 
 TEST(Streams, FileStreamCreatesOpensAndAppends)
