@@ -12,10 +12,12 @@ namespace grid {
 
 namespace {
 
-// Everything a query gives, read before the grid changes.
+// Everything a query gives, read before the grid changes: the values record by record.
 struct TDbTable {
     std::vector<std::string> FieldNames;
-    std::vector<std::vector<std::string>> Records;
+    std::vector<std::string> Values;
+    int Fields() const { return static_cast<int>(FieldNames.size()); }
+    int Records() const { return Fields() == 0 ? 0 : static_cast<int>(Values.size() / FieldNames.size()); }
 };
 
 TDbTable ReadDbTable(const std::string& Filename, const std::string& SQL)
@@ -29,15 +31,13 @@ TDbTable ReadDbTable(const std::string& Filename, const std::string& SQL)
     for (int i = 0; i < fields; ++i) table.FieldNames.push_back(records.FieldName(i));
     try {
         while (!records.Eof()) {
-            std::vector<std::string>& record = table.Records.emplace_back();
-            record.reserve(static_cast<std::size_t>(fields));
             for (int i = 0; i < fields; ++i)
-                record.push_back(records.ActualSize(i) > 0 ? records.Value(i) : std::string());
+                table.Values.push_back(records.ActualSize(i) > 0 ? records.Value(i) : std::string());
             records.MoveNext();
         }
     } catch (const std::bad_alloc&) {
         throw office::EOfficeFileError("Not enough memory for the records of \"" + SQL + "\" on " + Filename + " (" +
-                                       std::to_string(table.Records.size()) + " records read)");
+                                       std::to_string(table.Records()) + " records read)");
     }
     records.Close();
     connection.Close();
@@ -59,9 +59,9 @@ void TExtGridFiles::LoadFromMDBTable(const std::string& Filename, const std::str
 void TExtGridFiles::LoadFromMDBSQL(const std::string& Filename, const std::string& SQL)
 {
     TExtStringGrid& g = Grid();
-    TDbTable table = ReadDbTable(Filename, SQL);
-    const int fields = static_cast<int>(table.FieldNames.size());
-    const int records = static_cast<int>(table.Records.size());
+    TDbTable table = office::ReadingOfficeFile(Filename, [&] { return ReadDbTable(Filename, SQL); });
+    const int fields = table.Fields();
+    const int records = table.Records();
     LoadCellsUnderUpdate(g, [&] {
         g.SetColCount(fields + g.FixedCols());
         g.SetRowCount(g.FixedRows() + std::max(records, 1));
@@ -71,10 +71,9 @@ void TExtGridFiles::LoadFromMDBSQL(const std::string& Filename, const std::strin
         std::string empty;
         if (records == 0)
             for (int i = 0; i < fields; ++i) g.LoadCell(g.FixedCols() + i, g.FixedRows(), empty);
+        std::size_t next = 0;
         for (int r = 0; r < records; ++r)
-            for (int i = 0; i < fields; ++i)
-                g.LoadCell(g.FixedCols() + i, g.FixedRows() + r,
-                           table.Records[static_cast<std::size_t>(r)][static_cast<std::size_t>(i)]);
+            for (int i = 0; i < fields; ++i) g.LoadCell(g.FixedCols() + i, g.FixedRows() + r, table.Values[next++]);
     });
 }
 
