@@ -208,17 +208,24 @@ void TRecordSet::MoveNext()
 
 std::string TRecordSet::Value(int i)
 {
-    if (FEof) return {};
     std::string value;
-    if (sqlite3_column_type(FStmt, i) == SQLITE_BLOB) {
-        value = BlobText(FStmt, i);
-    } else if (const unsigned char* text = sqlite3_column_text(FStmt, i)) {
-        value.assign(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(FStmt, i)));
-        if (!rtl::Utf8IsValid(value)) value = rtl::Win1250ToUtf8(value);
-    }
-    FBytes += static_cast<std::int64_t>(value.size());
-    if (FBytes > FLimits.MaxBytes) RaiseQueryError("gives more than " + MiB(FLimits.MaxBytes) + " of values: not read");
+    AppendValue(i, value);
     return value;
+}
+
+void TRecordSet::AppendValue(int i, std::string& out)
+{
+    if (FEof) return;
+    const std::size_t start = out.size();
+    if (sqlite3_column_type(FStmt, i) == SQLITE_BLOB) {
+        out += BlobText(FStmt, i);
+    } else if (const unsigned char* text = sqlite3_column_text(FStmt, i)) {
+        const std::string_view value(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(FStmt, i)));
+        if (rtl::Utf8IsValid(value)) out += value;
+        else out += rtl::Win1250ToUtf8(value);
+    }
+    FBytes += static_cast<std::int64_t>(out.size() - start);
+    if (FBytes > FLimits.MaxBytes) RaiseQueryError("gives more than " + MiB(FLimits.MaxBytes) + " of values: not read");
 }
 
 std::string QuoteSqlIdentifier(const std::string& name)

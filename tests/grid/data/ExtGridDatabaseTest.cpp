@@ -126,6 +126,28 @@ TEST_F(ExtGridDatabaseTest, TheGridEndsWithTheRowsRead)
     EXPECT_EQ(Row(1), (Texts{"", ""}));
 }
 
+// With a load handler every value passes it, at its cell, and the cell keeps what the handler
+// made of it; without one the values land in the same cells.
+TEST_F(ExtGridDatabaseTest, EveryValuePassesTheLoadHandlerAtItsCellAndWithoutOneLandsThere)
+{
+    ASSERT_EQ(Python("c = sqlite3.connect(db)\n"
+                     "c.execute('CREATE TABLE t(n INTEGER, s TEXT)')\n"
+                     "c.executemany('INSERT INTO t VALUES(?, ?)', [(1, 'one'), (2, None), (3, 'three')])\n"
+                     "c.commit()\n"),
+              "");
+    Grid->SetFixedCols(1);
+    Grid->LoadFromMDBTable(Db, "t");
+    EXPECT_EQ(State(), "3x4||n|s||1|one||2|||3|three");
+    std::vector<std::string> seen;
+    Grid->OnLoadCell = [&seen](grid::TSender, int ACol, int ARow, std::string& Value) {
+        seen.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + "=" + Value);
+        Value = "<" + Value + ">";
+    };
+    Grid->LoadFromMDBTable(Db, "t");
+    EXPECT_EQ(seen, (Texts{"1,1=1", "2,1=one", "1,2=2", "2,2=", "1,3=3", "2,3=three"}));
+    EXPECT_EQ(State(), "3x4||n|s||<1>|<one>||<2>|<>||<3>|<three>");
+}
+
 // A damaged last page ends the query part way: the load raises and the grid keeps every cell
 // and count it had, none of the records before the damage.
 TEST_F(ExtGridDatabaseTest, ADamagedLastPageLeavesTheGridAsItWas)
@@ -195,16 +217,14 @@ TEST_F(ExtGridDatabaseTest, StatementsThatWouldWriteAreRefusedAndTheConnectionIs
     EXPECT_THROW(Grid->LoadFromMDBSQL(Db, "SELECT load_extension('/nonexistent')"), office::EOfficeFileError);
 }
 
-// What the file defines cannot make a load run away: too many records, too many bytes, a
-// value too large, too much memory inside the database library. Each ends at once with the
-// office error naming the file and the limit, and the grid as it was. Each load runs in a
+// What the file defines cannot make a load run away: an endless view of large texts, a value
+// too large, too much memory inside the database library. Each ends at once with the office
+// error naming the file and the limit, and the grid as it was. Each load runs in a
 // child that an alarm ends, so that a load that does run away fails the test, not the machine.
 TEST_F(ExtGridDatabaseTest, QueriesThatWouldRunAwayStopWithAnErrorNamingTheFileAndTheLimit)
 {
     ASSERT_EQ(Python("c = sqlite3.connect(db)\n"
                      "c.execute('CREATE TABLE t(a TEXT)')\n"
-                     "c.execute('CREATE VIEW endless AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
-                     "SELECT x, x * 2 FROM r')\n"
                      "c.execute(\"CREATE VIEW megabytes AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
                      "SELECT x, printf('%.*c', 1000000, 'a') FROM r\")\n"
                      "c.execute('CREATE VIEW distinct_rows AS WITH RECURSIVE r(x, pad) AS (SELECT 1, zeroblob(1000) "
@@ -221,7 +241,6 @@ TEST_F(ExtGridDatabaseTest, QueriesThatWouldRunAwayStopWithAnErrorNamingTheFileA
         const char* Table;
         std::string Why;
     } cases[] = {
-        {"endless", "gives more than 8388608 records of 2 fields, more than 16777216 cells: not read"},
         {"megabytes", "gives more than 256 MiB of values: not read"},
         {"distinct_rows", "stopped: it needed more than 256 MiB of memory"},
         {"blobs", "stopped: it reads a value of more than 64 MiB"},
@@ -243,24 +262,34 @@ TEST_F(ExtGridDatabaseTest, QueriesThatWouldRunAwayStopWithAnErrorNamingTheFileA
     }
 }
 
-// A query that runs longer than its time is interrupted; the grid's loads allow a minute.
-TEST_F(ExtGridDatabaseTest, AQueryPastItsTimeIsStopped)
+// An endless query is stopped by the cells it gives or by its time, whichever comes first;
+// the grid's loads allow 16,777,216 cells and a minute.
+TEST_F(ExtGridDatabaseTest, AnEndlessQueryIsStoppedByItsCellsOrItsTime)
 {
     ASSERT_EQ(Python("sqlite3.connect(db).execute('CREATE TABLE t(a)')\n"), "");
     office::TDbConnection connection;
     connection.Open(Db);
-    office::TDbReadLimits limits;
-    limits.MaxTime = std::chrono::milliseconds(300);
-    const std::string sql = "WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) SELECT count(*) FROM r";
-    office::TRecordSet records;
-    const auto start = std::chrono::steady_clock::now();
-    try {
-        records.Open(sql, connection, limits);
-        ADD_FAILURE() << "an endless query ended";
-    } catch (const office::EOfficeFileError& e) {
-        EXPECT_EQ(e.Message(), "Query \"" + sql + "\" on " + Db + " stopped: it ran longer than 0.3 seconds");
+    const std::string endless = "WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) ";
+    const struct {
+        std::string Sql;
+        office::TDbReadLimits Limits;
+        std::string Why;
+    } cases[] = {
+        {endless + "SELECT x, x * 2, x * 3 FROM r", {.MaxCells = 3000}, "gives more than 1000 records of 3 fields, more than 3000 cells: not read"},
+        {endless + "SELECT count(*) FROM r", {.MaxTime = std::chrono::milliseconds(300)}, "stopped: it ran longer than 0.3 seconds"},
+    };
+    for (const auto& k : cases) {
+        office::TRecordSet records;
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            records.Open(k.Sql, connection, k.Limits);
+            while (!records.Eof()) records.MoveNext();
+            ADD_FAILURE() << "an endless query ended";
+        } catch (const office::EOfficeFileError& e) {
+            EXPECT_EQ(e.Message(), "Query \"" + k.Sql + "\" on " + Db + " " + k.Why);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
 }
 
 // A path that is a loop of symbolic links is there, and is no file: it is not "not found".
