@@ -42,7 +42,7 @@ TDbTable ReadDbTable(const std::string& Filename, const std::string& SQL)
     try {
         while (!records.Eof()) {
             for (int i = 0; i < fields; ++i) {
-                if (records.ActualSize(i) > 0) records.AppendValue(i, table.Texts);
+                records.AppendValue(i, table.Texts);
                 table.Ends.push_back(table.Texts.size());
             }
             records.MoveNext();

@@ -209,6 +209,7 @@ void TRecordSet::MoveNext()
 std::string TRecordSet::Value(int i)
 {
     std::string value;
+    if (!FEof && sqlite3_column_type(FStmt, i) == SQLITE_BLOB && sqlite3_column_bytes(FStmt, i) == 0) return "0x";
     AppendValue(i, value);
     return value;
 }
@@ -217,8 +218,10 @@ void TRecordSet::AppendValue(int i, std::string& out)
 {
     if (FEof) return;
     const std::size_t start = out.size();
-    if (sqlite3_column_type(FStmt, i) == SQLITE_BLOB) {
-        out += BlobText(FStmt, i);
+    const int type = sqlite3_column_type(FStmt, i);
+    if (type == SQLITE_NULL) return;
+    if (type == SQLITE_BLOB) {
+        if (sqlite3_column_bytes(FStmt, i) > 0) out += BlobText(FStmt, i);
     } else if (const unsigned char* text = sqlite3_column_text(FStmt, i)) {
         const std::string_view value(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(FStmt, i)));
         if (rtl::Utf8IsValid(value)) out += value;

@@ -73,7 +73,8 @@ public:
     // shows as hexadecimal digits after "0x", a larger one as "(BLOB, n bytes)". The bytes of
     // the texts handed out count against the limit.
     std::string Value(int i);
-    // The same text appended to `out`, without a string of its own for each value.
+    // The text of a field whose ActualSize is above 0 appended to `out` (nothing for NULL, an
+    // empty text or an empty BLOB), without a string of its own for each value.
     void AppendValue(int i, std::string& out);
     // Bytes the value holds; 0 for NULL.
     int ActualSize(int i) const;
