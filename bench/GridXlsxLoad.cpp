@@ -1,18 +1,18 @@
-// Loading a 100,000 × 10 .xlsx workbook into the grid, beside openpyxl's read-only mode on the same file.
+// Loading a 100,000 × 10 .xlsx workbook into the grid, against openpyxl's read-only load of the same file as the floor.
 #include <benchmark/benchmark.h>
 
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <string>
 
 #include "bench/support/FilledGrid.h"
+#include "bench/support/Floor.h"
 
 namespace {
 
-// The reference: openpyxl (the system's python3) reading every value of the same file in
+// The floor: openpyxl (the system's python3) reading every value of the same file in
 // read-only mode, timed inside the interpreter so that its start-up is not counted. Returns
-// seconds, or 0 when openpyxl is not installed.
+// seconds, or 0 when python3 or openpyxl is not installed.
 double OpenpyxlSeconds(const std::string& file)
 {
     const std::string cmd =
@@ -30,6 +30,7 @@ double OpenpyxlSeconds(const std::string& file)
     return seconds;
 }
 
+// Runs interleaved after one untimed load, into the same grid: warm figures.
 void BM_LoadXlsx(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
@@ -38,23 +39,20 @@ void BM_LoadXlsx(benchmark::State& state)
     const std::string file = dir + "/cells.xlsx";
     benchgrid::FilledGrid(rows)->SaveToXLS(file);
     grid::TExtStringGrid grid(nullptr);
-    double gridSeconds = 0, referenceSeconds = 0;
+    grid.LoadFromXLS(file);
+    benchfloor::TPair pair;
     for (auto _ : state) {
-        const auto t0 = std::chrono::steady_clock::now();
-        grid.LoadFromXLS(file);
-        const auto t1 = std::chrono::steady_clock::now();
-        const double seconds = std::chrono::duration<double>(t1 - t0).count();
-        gridSeconds += seconds;
-        referenceSeconds += OpenpyxlSeconds(file);
-        state.SetIterationTime(seconds);
+        pair = benchfloor::Interleaved(
+            3, [&] { return benchfloor::Seconds([&] { grid.LoadFromXLS(file); }); },
+            [&] { return OpenpyxlSeconds(file); });
+        state.SetIterationTime(pair.Work);
     }
     std::filesystem::remove_all(dir);
-    const auto n = static_cast<double>(state.iterations());
     state.counters["rows"] = grid.RowCount();
-    state.counters["openpyxl_ms"] = referenceSeconds / n * 1000.0;
-    state.counters["ratio"] = referenceSeconds > 0 ? gridSeconds / referenceSeconds : 0.0;
-    state.counters["goal_ratio"] = 2.0;
+    benchfloor::Report(state, pair, benchfloor::TPages::Warm,
+                       pair.Floor > 0 ? "at or below 1.0x openpyxl's read-only load"
+                                      : "at or below 1.0x openpyxl's read-only load (openpyxl is not installed: no floor)");
 }
-BENCHMARK(BM_LoadXlsx)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(2);
+BENCHMARK(BM_LoadXlsx)->Arg(100000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

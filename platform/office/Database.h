@@ -1,6 +1,9 @@
 // Database tables read through SQLite: a connection and a forward-only record set.
 #pragma once
 
+#include <chrono>
+#include <cstdint>
+#include <memory>
 #include <string>
 
 struct sqlite3;
@@ -10,7 +13,14 @@ namespace office {
 
 // A database connection. The connection text names the file after "DBQ=" (up to the next
 // ";"); a text without it is the file name itself. The file must exist: opening raises
-// EOfficeFileError naming it otherwise, or when it is no database.
+// EOfficeFileError naming it otherwise, or when it is no database, and says what the path is
+// when it is no file (a folder, a pipe, a loop of symbolic links).
+//
+// The file is opened read-only with the database library's defensive settings set
+// explicitly: the schema cannot be written even through the pragmas that allow it, functions
+// with side effects cannot run from the file's views and triggers (the schema is not
+// trusted), and no extension can be loaded. Temporary tables and sorts are kept in memory,
+// where the record set's bound on memory sees them, never in files.
 class TDbConnection {
 public:
     TDbConnection() = default;
@@ -28,16 +38,30 @@ private:
     std::string FFileName;
 };
 
+// What one query may take, whatever the file defines (a view may recurse without end, a value
+// may be a gigabyte): the cells it gives (records times fields), the bytes of the values read,
+// the bytes of one value, the memory the database library uses for it and the time it runs.
+struct TDbReadLimits {
+    std::int64_t MaxCells = std::int64_t{1} << 24;
+    std::int64_t MaxBytes = std::int64_t{256} << 20;
+    int MaxValueBytes = 64 << 20;
+    std::int64_t MaxWorkingBytes = std::int64_t{256} << 20;
+    std::chrono::milliseconds MaxTime{60000};
+};
+
 // The rows of a query, read front to back. RecordCount is -1 (not known before the end).
+// Only a statement that reads runs: one that would write the database or another file (an
+// update, a VACUUM INTO) is refused before it runs.
 class TRecordSet {
 public:
-    TRecordSet() = default;
+    TRecordSet();
     ~TRecordSet();
     TRecordSet(const TRecordSet&) = delete;
     TRecordSet& operator=(const TRecordSet&) = delete;
 
-    // Raises EOfficeFileError naming the file, the query and the database's reason.
-    void Open(const std::string& sql, TDbConnection& connection);
+    // Raises EOfficeFileError naming the file, the query and the database's reason; so do
+    // MoveNext and Value when the query goes past one of the limits, saying which.
+    void Open(const std::string& sql, TDbConnection& connection, const TDbReadLimits& limits = {});
     void Close();
     int FieldCount() const;
     std::string FieldName(int i) const;
@@ -46,17 +70,27 @@ public:
     void MoveNext();
     // The field of the current record as text (numbers as the database writes them). Text
     // that is no valid UTF-8 is taken as the code page; a BLOB is no text: up to 32 bytes it
-    // shows as hexadecimal digits after "0x", a larger one as "(BLOB, n bytes)".
-    std::string Value(int i) const;
+    // shows as hexadecimal digits after "0x", a larger one as "(BLOB, n bytes)". The bytes of
+    // the texts handed out count against the limit.
+    std::string Value(int i);
+    // The text of a field whose ActualSize is above 0 appended to `out` (nothing for NULL, an
+    // empty text or an empty BLOB), without a string of its own for each value.
+    void AppendValue(int i, std::string& out);
     // Bytes the value holds; 0 for NULL.
     int ActualSize(int i) const;
 
 private:
+    struct TWatch;
     void Step();
+    [[noreturn]] void RaiseQueryError(const std::string& why) const;
     sqlite3_stmt* FStmt = nullptr;
     TDbConnection* FConnection = nullptr;
     std::string FSql;
     bool FEof = true;
+    TDbReadLimits FLimits;
+    std::int64_t FRecords = 0;
+    std::int64_t FBytes = 0;
+    std::unique_ptr<TWatch> FWatch;
 };
 
 // A name quoted as an SQL identifier: in double quotes, each double quote in it doubled, so

@@ -11,7 +11,7 @@
 
 namespace office {
 
-void CheckOfficeFileToRead(const std::string& fileName)
+void CheckOfficeFileToRead(const std::string& fileName, const std::string& kind)
 {
     int err = 0;
     mode_t mode = 0;
@@ -20,9 +20,15 @@ void CheckOfficeFileToRead(const std::string& fileName)
         ::close(handle);
         return;
     }
-    if (mode != 0) throw EOfficeFileError("Cannot open " + rtl::NotAFileMessage(fileName, mode));
-    if (err == ENOENT || err == ENOTDIR) throw EOfficeFileError("Cannot open " + fileName + ": file not found");
-    throw EOfficeFileError("Cannot open " + fileName + ": " + std::strerror(err));
+    const std::string opening = kind.empty() ? "Cannot open " : "Cannot open " + kind + " ";
+    if (mode != 0)
+        throw EOfficeFileError((kind.empty() ? opening : "Cannot open " + kind + ": ") +
+                               rtl::NotAFileMessage(fileName, mode));
+    if (err == ENOENT || err == ENOTDIR) throw EOfficeFileError(opening + fileName + ": file not found");
+    // The path, or a folder on it, is a symbolic link that leads back to itself: there is
+    // something at the path, and it is no file.
+    if (err == ELOOP) throw EOfficeFileError(opening + fileName + ": it is a loop of symbolic links, not a file");
+    throw EOfficeFileError(opening + fileName + ": " + std::strerror(err));
 }
 
 }  // namespace office

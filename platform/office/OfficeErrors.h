@@ -16,8 +16,9 @@ public:
 
 // Raises the office error unless `fileName` is a regular file that can be read: a named
 // pipe would block the libraries' open for ever, a device such as /dev/zero would be read
-// without end, and a folder is no missing file. The message says what the path is.
-void CheckOfficeFileToRead(const std::string& fileName);
+// without end, and a folder or a loop of symbolic links is no missing file. The message says
+// what the path is; `kind` ("database") names what the file was to be.
+void CheckOfficeFileToRead(const std::string& fileName, const std::string& kind = {});
 
 // Runs a read of the file: running out of memory on the way is reported as the office error
 // naming the file, never as a bare library exception.

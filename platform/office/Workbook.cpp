@@ -13,6 +13,7 @@
 #include "platform/office/A1Notation.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/SheetDates.h"
+#include "platform/office/SheetText.h"
 #include "platform/office/WorkbookStyles.h"
 #include "platform/office/XmlParts.h"
 #include "platform/office/ZipArchive.h"
@@ -76,11 +77,13 @@ std::string PartPath(const std::string& target)
     return "xl/" + target;
 }
 
+// A string item: its text, or its rich-text runs one after the other; each piece's escapes
+// are read on their own, as each is a string of the format.
 std::string InlineText(xmlNode* is)
 {
     std::string text;
-    for (xmlNode* t : Children(is, "t")) text += TextOf(t);
-    for (xmlNode* r : Children(is, "r")) text += TextOf(FirstChild(r, "t"));
+    for (xmlNode* t : Children(is, "t")) text += DecodeSheetText(TextOf(t));
+    for (xmlNode* r : Children(is, "r")) text += DecodeSheetText(TextOf(FirstChild(r, "t")));
     return text;
 }
 
@@ -136,7 +139,7 @@ void ReadSheetCells(const std::string& bytes, const std::string& part, const std
                 // A cell without a value (a formatted one) or with an error value, which is not
                 // taken: an empty cell that still counts in the used range.
             } else if (type == "str") {
-                cell.Text = TextOf(v);
+                cell.Text = DecodeSheetText(TextOf(v));
             } else if (const std::string value = TextOf(v); value.empty()) {
                 // A formula whose value was never calculated (<v></v>): an empty cell.
             } else if (type == "s") {
@@ -338,8 +341,9 @@ std::string SheetXml(const std::vector<std::vector<std::string>>& rows, const TD
                 const int style = kind == sdkDate ? styles.Date : kind == sdkDateTime ? styles.DateTime : styles.Time;
                 xml += "<c r=\"" + ref + "\" s=\"" + std::to_string(style) + "\"><v>" + SerialText(serial) + "</v></c>";
             } else {
-                xml += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">" + XmlEscape(text) +
-                       "</t></is></c>";
+                xml += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">";
+                AppendSheetText(xml, text);
+                xml += "</t></is></c>";
             }
         }
         xml += "</row>";

@@ -2,41 +2,76 @@
 #include "platform/office/XmlParts.h"
 
 #include <libxml/parser.h>
+#include <libxml/parserInternals.h>
 
 #include <cstring>
 #include <memory>
 
 #include "platform/office/OfficeErrors.h"
+#include "platform/rtl/Utf8.h"
 
 namespace office {
 
 namespace {
 
+// What the parse of one part met that makes it no part to take, noted as it comes.
+struct TPartParseNotes {
+    bool OutOfMemory = false;
+    bool DocumentType = false;
+    bool HugeText = false;
+};
+
 // Notes on the parser context whether any error of the parse was running out of memory: later
 // errors of the same parse overwrite the context's last error, so it is caught as it comes.
+// The parser reports a text node past its length limit as that error too; its message tells
+// the two apart.
 void NoteOutOfMemory(void* userData, xmlErrorPtr error)
 {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
-    if (ctxt && error && error->code == XML_ERR_NO_MEMORY) *static_cast<bool*>(ctxt->_private) = true;
+    if (!ctxt || !error || error->code != XML_ERR_NO_MEMORY) return;
+    auto* notes = static_cast<TPartParseNotes*>(ctxt->_private);
+    if (error->message && std::strstr(error->message, "huge text node")) notes->HugeText = true;
+    else notes->OutOfMemory = true;
+}
+
+// Office parts never declare a document type. One that does is refused as soon as its
+// DOCTYPE starts, before any entity it declares is read or expanded: nested entities of a
+// few bytes would otherwise expand to gigabytes when the texts are read.
+void RefuseDocumentType(void* userData, const xmlChar*, const xmlChar*, const xmlChar*)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    static_cast<TPartParseNotes*>(ctxt->_private)->DocumentType = true;
+    xmlStopParser(ctxt);
 }
 
 }  // namespace
 
+// The parser's default limits stay on (no XML_PARSE_HUGE): a text node of a part may hold up
+// to 10,000,000 bytes, far above the 32,767 characters a spreadsheet cell or a document run
+// holds, and elements nest up to 256 deep, far deeper than any part does.
 TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, const std::string& fileName)
 {
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
     if (!ctxt) throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
-    bool outOfMemory = false;
-    ctxt->_private = &outOfMemory;
+    TPartParseNotes notes;
+    ctxt->_private = &notes;
     ctxt->sax->serror = NoteOutOfMemory;
+    ctxt->sax->internalSubset = RefuseDocumentType;
     xmlDoc* doc = xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), partName.c_str(), nullptr,
-                                    XML_PARSE_NONET | XML_PARSE_HUGE | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     // The parser may run out of memory part way and still hand back the document read so
     // far: that is no whole part, and no bad one either: say what happened.
-    outOfMemory = outOfMemory || ctxt->errNo == XML_ERR_NO_MEMORY;
-    if (doc && xmlDocGetRootElement(doc) && !outOfMemory) return TXmlDoc(doc);
+    notes.OutOfMemory = notes.OutOfMemory || (ctxt->errNo == XML_ERR_NO_MEMORY && !notes.HugeText);
+    if (doc && xmlDocGetRootElement(doc) && !notes.OutOfMemory && !notes.DocumentType && !notes.HugeText)
+        return TXmlDoc(doc);
     if (doc) xmlFreeDoc(doc);
-    if (outOfMemory) throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
+    if (notes.DocumentType)
+        throw EOfficeFileError("Incorrect part " + partName + " in " + fileName +
+                               ": it declares a document type (<!DOCTYPE>), which office parts never do");
+    if (notes.HugeText)
+        throw EOfficeFileError("Incorrect part " + partName + " in " + fileName + ": a text longer than " +
+                               std::to_string(XML_MAX_TEXT_LENGTH) + " bytes");
+    if (notes.OutOfMemory) throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
     throw EOfficeFileError("Incorrect part " + partName + " in " + fileName);
 }
 
@@ -95,15 +130,17 @@ std::string XmlEscape(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char ch : text) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const char32_t ch = rtl::Utf8NextChar(text, pos);
         switch (ch) {
         case '&': out += "&amp;"; break;
         case '<': out += "&lt;"; break;
         case '>': out += "&gt;"; break;
         case '"': out += "&quot;"; break;
         default:
-            if (ch < 0x20 && ch != '\t' && ch != '\n' && ch != '\r') break;
-            out += static_cast<char>(ch);
+            if ((ch < 0x20 && ch != '\t' && ch != '\n' && ch != '\r') || ch == 0xFFFE || ch == 0xFFFF) break;
+            rtl::Utf8AppendChar(out, ch);  // bytes that are no UTF-8 come back as U+FFFD
         }
     }
     return out;

@@ -23,7 +23,8 @@ xmlNode* FirstChild(xmlNode* parent, const char* localName);
 std::string Attribute(xmlNode* node, const char* localName);
 std::string TextOf(xmlNode* node);
 std::string SerializeXml(xmlDoc* doc);
-// Text escaped for XML content and attribute values; characters XML cannot hold are dropped.
+// Text escaped for XML content and attribute values; characters XML cannot hold are dropped,
+// bytes that are no UTF-8 become U+FFFD.
 std::string XmlEscape(const std::string& text);
 
 }  // namespace office

@@ -1,6 +1,9 @@
-// Tests of the grid's database loads on SQLite files made by python's sqlite3 module: quoted table names, BLOBs, the row count, and all-or-nothing loads.
+// Tests of the grid's database loads on SQLite files made by python's sqlite3 module: quoted table names, BLOBs, the row count, all-or-nothing loads, and queries that would write or run away.
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -8,8 +11,11 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "platform/office/Database.h"
+#include "platform/office/OfficeErrors.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/grid/GridOnFormTest.h"
+#include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -120,6 +126,28 @@ TEST_F(ExtGridDatabaseTest, TheGridEndsWithTheRowsRead)
     EXPECT_EQ(Row(1), (Texts{"", ""}));
 }
 
+// With a load handler every value passes it, at its cell, and the cell keeps what the handler
+// made of it; without one the values land in the same cells.
+TEST_F(ExtGridDatabaseTest, EveryValuePassesTheLoadHandlerAtItsCellAndWithoutOneLandsThere)
+{
+    ASSERT_EQ(Python("c = sqlite3.connect(db)\n"
+                     "c.execute('CREATE TABLE t(n INTEGER, s TEXT)')\n"
+                     "c.executemany('INSERT INTO t VALUES(?, ?)', [(1, 'one'), (2, None), (3, 'three')])\n"
+                     "c.commit()\n"),
+              "");
+    Grid->SetFixedCols(1);
+    Grid->LoadFromMDBTable(Db, "t");
+    EXPECT_EQ(State(), "3x4||n|s||1|one||2|||3|three");
+    std::vector<std::string> seen;
+    Grid->OnLoadCell = [&seen](grid::TSender, int ACol, int ARow, std::string& Value) {
+        seen.push_back(std::to_string(ACol) + "," + std::to_string(ARow) + "=" + Value);
+        Value = "<" + Value + ">";
+    };
+    Grid->LoadFromMDBTable(Db, "t");
+    EXPECT_EQ(seen, (Texts{"1,1=1", "2,1=one", "1,2=2", "2,2=", "1,3=3", "2,3=three"}));
+    EXPECT_EQ(State(), "3x4||n|s||<1>|<one>||<2>|<>||<3>|<three>");
+}
+
 // A damaged last page ends the query part way: the load raises and the grid keeps every cell
 // and count it had, none of the records before the damage.
 TEST_F(ExtGridDatabaseTest, ADamagedLastPageLeavesTheGridAsItWas)
@@ -145,6 +173,143 @@ TEST_F(ExtGridDatabaseTest, ADamagedLastPageLeavesTheGridAsItWas)
     } catch (const rtl::Exception& e) {
         EXPECT_NE(e.Message().find(Db), std::string::npos) << e.Message();
         EXPECT_NE(e.Message().find("malformed"), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(State(), before);
+}
+
+// The file is only read: a statement that would write the database or another file is
+// refused before it runs, and the connection has the library's defensive settings.
+TEST_F(ExtGridDatabaseTest, StatementsThatWouldWriteAreRefusedAndTheConnectionIsDefensive)
+{
+    ASSERT_EQ(Python("c = sqlite3.connect(db)\n"
+                     "c.execute('CREATE TABLE t(a TEXT)')\n"
+                     "c.execute(\"INSERT INTO t VALUES('x')\")\n"
+                     "c.commit()\n"),
+              "");
+    Grid->LoadFromMDBTable(Db, "t");
+    const std::string before = State();
+    const std::string copy = Dir.File("copy.db");
+    for (const std::string& sql : {"VACUUM INTO '" + copy + "'", std::string("DELETE FROM t"),
+                                  std::string("CREATE TABLE u(b)")}) {
+        try {
+            Grid->LoadFromMDBSQL(Db, sql);
+            ADD_FAILURE() << sql << " ran";
+        } catch (const office::EOfficeFileError& e) {
+            EXPECT_EQ(e.Message(), "Query \"" + sql + "\" on " + Db + " is refused: it would write, and a database is only read");
+        }
+        EXPECT_EQ(State(), before) << sql;
+    }
+    EXPECT_FALSE(std::filesystem::exists(copy));
+    EXPECT_EQ(Python("print(sqlite3.connect(db).execute('SELECT count(*) FROM t').fetchone()[0])\n"), "1\n");
+
+    office::TDbConnection connection;
+    connection.Open(Db);
+    const struct {
+        int Option;
+        int Expected;
+    } settings[] = {{SQLITE_DBCONFIG_DEFENSIVE, 1}, {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+                    {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0}};
+    for (const auto& setting : settings) {
+        int now = -1;
+        ASSERT_EQ(sqlite3_db_config(connection.Handle(), setting.Option, -1, &now), SQLITE_OK);
+        EXPECT_EQ(now, setting.Expected) << setting.Option;
+    }
+    EXPECT_THROW(Grid->LoadFromMDBSQL(Db, "SELECT load_extension('/nonexistent')"), office::EOfficeFileError);
+}
+
+// What the file defines cannot make a load run away: an endless view of large texts, a value
+// too large, too much memory inside the database library. Each ends at once with the office
+// error naming the file and the limit, and the grid as it was. Each load runs in a
+// child that an alarm ends, so that a load that does run away fails the test, not the machine.
+TEST_F(ExtGridDatabaseTest, QueriesThatWouldRunAwayStopWithAnErrorNamingTheFileAndTheLimit)
+{
+    ASSERT_EQ(Python("c = sqlite3.connect(db)\n"
+                     "c.execute('CREATE TABLE t(a TEXT)')\n"
+                     "c.execute(\"CREATE VIEW megabytes AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+                     "SELECT x, printf('%.*c', 1000000, 'a') FROM r\")\n"
+                     "c.execute('CREATE VIEW distinct_rows AS WITH RECURSIVE r(x, pad) AS (SELECT 1, zeroblob(1000) "
+                     "UNION SELECT x + 1, pad FROM r) SELECT count(*) FROM r')\n"
+                     "c.execute('CREATE TABLE blobs(b BLOB)')\n"
+                     "c.execute('INSERT INTO blobs VALUES(zeroblob(70 << 20))')\n"
+                     "c.commit()\n"),
+              "");
+    Grid->SetColCount(2);
+    Grid->SetRowCount(3);
+    Grid->SetCells(0, 1, "kept");
+    const std::string before = State();
+    const struct {
+        const char* Table;
+        std::string Why;
+    } cases[] = {
+        {"megabytes", "gives more than 256 MiB of values: not read"},
+        {"distinct_rows", "stopped: it needed more than 256 MiB of memory"},
+        {"blobs", "stopped: it reads a value of more than 64 MiB"},
+    };
+    for (const auto& k : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto outcome = testsupport::RunInChildWithin(30, [&] {
+            try {
+                Grid->LoadFromMDBTable(Db, k.Table);
+            } catch (const office::EOfficeFileError& e) {
+                if (State() != before) return "the grid changed: " + State();
+                return std::string(e.what());
+            }
+            return std::string("loaded");
+        });
+        EXPECT_EQ(outcome.Signal, 0) << k.Table;
+        EXPECT_EQ(outcome.Message, "Query \"SELECT * FROM \"" + std::string(k.Table) + "\"\" on " + Db + " " + k.Why);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20)) << k.Table;
+    }
+}
+
+// An endless query is stopped by the cells it gives or by its time, whichever comes first;
+// the grid's loads allow 16,777,216 cells and a minute.
+TEST_F(ExtGridDatabaseTest, AnEndlessQueryIsStoppedByItsCellsOrItsTime)
+{
+    ASSERT_EQ(Python("sqlite3.connect(db).execute('CREATE TABLE t(a)')\n"), "");
+    office::TDbConnection connection;
+    connection.Open(Db);
+    const std::string endless = "WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) ";
+    const struct {
+        std::string Sql;
+        office::TDbReadLimits Limits;
+        std::string Why;
+    } cases[] = {
+        {endless + "SELECT x, x * 2, x * 3 FROM r", {.MaxCells = 3000}, "gives more than 1000 records of 3 fields, more than 3000 cells: not read"},
+        {endless + "SELECT count(*) FROM r", {.MaxTime = std::chrono::milliseconds(300)}, "stopped: it ran longer than 0.3 seconds"},
+    };
+    for (const auto& k : cases) {
+        office::TRecordSet records;
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            records.Open(k.Sql, connection, k.Limits);
+            while (!records.Eof()) records.MoveNext();
+            ADD_FAILURE() << "an endless query ended";
+        } catch (const office::EOfficeFileError& e) {
+            EXPECT_EQ(e.Message(), "Query \"" + k.Sql + "\" on " + Db + " " + k.Why);
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+    }
+}
+
+// A path that is a loop of symbolic links is there, and is no file: it is not "not found".
+TEST_F(ExtGridDatabaseTest, ALoopOfSymbolicLinksIsReportedAsSuch)
+{
+    const std::string a = Dir.File("a.db"), b = Dir.File("b.db");
+    std::filesystem::create_symlink(b, a);
+    std::filesystem::create_symlink(a, b);
+    const std::string before = State();
+    try {
+        Grid->LoadFromMDBTable(a, "t");
+        ADD_FAILURE() << "a loop loaded";
+    } catch (const office::EOfficeFileError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open database " + a + ": it is a loop of symbolic links, not a file");
+    }
+    try {
+        Grid->LoadFromXLS(a);
+        ADD_FAILURE() << "a loop loaded";
+    } catch (const office::EOfficeFileError& e) {
+        EXPECT_EQ(e.Message(), "Cannot open " + a + ": it is a loop of symbolic links, not a file");
     }
     EXPECT_EQ(State(), before);
 }

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,6 +17,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "tests/grid/GridOnFormTest.h"
+#include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -312,6 +314,127 @@ TEST_F(OfficeForeignFilesTest, DocumentTablesBreakLinesOnceAndGoIntoTheExistingD
     const std::string fresh = Dir.File("fresh.docx");
     Grid->SaveToDOC(fresh, false);
     EXPECT_TRUE(std::filesystem::exists(fresh));
+}
+
+// Nested entities of a few bytes would expand to gigabytes when the texts are read. Office
+// parts never declare a document type: any part that does, in a workbook or a document, is
+// refused at once naming the part, and the grid stays as it was. Each load runs in a child
+// that an alarm ends, so that a bomb that does go off fails the test, not the machine.
+TEST_F(OfficeForeignFilesTest, APartDeclaringADocumentTypeIsRefusedAtOnceNamingThePart)
+{
+    const std::string bomb = "'<!DOCTYPE sst [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">' + "
+                             "''.join('<!ENTITY %s \"%s\">' % (chr(98 + i), ('&' + chr(97 + i) + ';') * 10) for i in range(9)) + ']>'";
+    const std::string sharedStrings = Dir.File("strings.xlsx"), sheet = Dir.File("sheet.xlsx"), book = Dir.File("book.xlsx");
+    Python(WorkbookScript(sharedStrings, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
+                          "{'xl/sharedStrings.xml': " + bomb + " + '<sst xmlns=\"%s\"><si><t>&j;</t></si></sst>' % ns}"));
+    Python(WorkbookScript(sheet, "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&j;</t></is></c></row>'") +
+           "z = zipfile.ZipFile(r'" + sheet + "')\nparts = {n: z.read(n) for n in z.namelist()}\nz.close()\n"
+           "parts['xl/worksheets/sheet1.xml'] = (" + bomb + ").encode() + parts['xl/worksheets/sheet1.xml']\n"
+           "with zipfile.ZipFile(r'" + sheet + "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+           "    for name, data in parts.items(): z.writestr(name, data)\n");
+    Python(WorkbookScript(book, "''", "{'xl/workbook.xml': '<!DOCTYPE workbook SYSTEM \"file:///etc/passwd\">' + "
+                                      "parts['xl/workbook.xml']}"));
+    const std::string document = Dir.File("report.docx");
+    Python("import docx, zipfile\ndocx.Document().save(r'" + document + "')\n"
+           "z = zipfile.ZipFile(r'" + document + "')\nparts = {n: z.read(n) for n in z.namelist()}\nz.close()\n"
+           "body = parts['word/document.xml'].decode()\nstart = body.index('<w:document')\n"
+           "parts['word/document.xml'] = (body[:start] + " + bomb + " + body[start:].replace('<w:body>', "
+           "'<w:body><w:p><w:r><w:t>&j;</w:t></w:r></w:p>', 1)).encode()\n"
+           "with zipfile.ZipFile(r'" + document + "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+           "    for name, data in parts.items(): z.writestr(name, data)\n");
+    const struct {
+        std::string File, Part;
+        std::function<void()> Load;
+    } cases[] = {
+        {sharedStrings, "xl/sharedStrings.xml", [&] { Grid->LoadFromXLS(sharedStrings); }},
+        {sheet, "xl/worksheets/sheet1.xml", [&] { Grid->LoadFromXLSSheet(sheet, "Data"); }},
+        {book, "xl/workbook.xml", [&] { Grid->GetXLSSheets(book); }},
+        {document, "word/document.xml", [&] { Grid->AppendToDoc(document, ""); }},
+    };
+    const std::string before = Cells();
+    for (const auto& k : cases) {
+        const auto start = std::chrono::steady_clock::now();
+        const auto outcome = testsupport::RunInChildWithin(20, [&] {
+            try {
+                k.Load();
+            } catch (const office::EOfficeFileError& e) {
+                return Cells() == before ? std::string(e.what()) : "the grid changed: " + Cells();
+            }
+            return std::string("loaded");
+        });
+        EXPECT_EQ(outcome.Signal, 0) << k.File;
+        EXPECT_EQ(outcome.Message, "Incorrect part " + k.Part + " in " + k.File +
+                                       ": it declares a document type (<!DOCTYPE>), which office parts never do");
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2)) << k.File;
+    }
+}
+
+// The parser's default limits are enough for real sheets: a sheet part of more than 10 MB
+// and a cell of the longest text a spreadsheet cell holds load whole.
+TEST_F(OfficeForeignFilesTest, LargeSheetsAndTheLongestCellTextLoadWithTheParsersDefaultLimits)
+{
+    const std::string file = Dir.File("large.xlsx");
+    Python(WorkbookScript(file, "''.join('<row r=\"%d\"><c r=\"A%d\" t=\"inlineStr\"><is><t>row %d of many</t></is></c>"
+                                "<c r=\"B%d\"><v>%d</v></c></row>' % (i, i, i, i, i) for i in range(1, 120001)) + "
+                                "'<row r=\"120001\"><c r=\"A120001\" t=\"inlineStr\"><is><t>' + 'x' * 32767 + "
+                                "'</t></is></c></row>'") +
+           "print(len(zipfile.ZipFile(r'" + file + "').read('xl/worksheets/sheet1.xml')) > 10000000)\n");
+    EXPECT_EQ(Printed, "True\n");
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->LoadFromXLS(file);
+    EXPECT_EQ(Grid->RowCount(), 120001);
+    EXPECT_EQ(Grid->Cells(0, 119999), "row 120000 of many");
+    EXPECT_EQ(Grid->Cells(1, 119999), "120000");
+    EXPECT_EQ(Grid->Cells(0, 120000), std::string(32767, 'x'));
+}
+
+// Spreadsheet strings escape characters as "_xHHHH_" (a carriage return is "_x000D_") and a
+// literal "_x" sequence as "_x005F_" before it: the cells of another program's workbook read
+// as the characters they stand for, in shared strings and in formula texts alike.
+TEST_F(OfficeForeignFilesTest, EscapedCharactersOfAnotherProgramsWorkbookReadAsTheCharacters)
+{
+    const std::string file = Dir.File("escapes.xlsx");
+    Python("import openpyxl\nwb = openpyxl.Workbook()\nws = wb.active\n"
+           "for i, text in enumerate(['a_x000D_b', '_x005F_x0041_', 'x_x0041__x0042_y', 'low_x000d_er', "
+           "'_x12_', '_xD83D__xDE00_', '_xD800_!', 'plain_x']):\n"
+           "    ws.cell(row=1, column=i + 1, value=text)\n"
+           "wb.save(r'" + file + "')\n" +
+           WorkbookScript(file + "2.xlsx", "'<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"x\"</f><v>tab_x0009_cr_x000D_</v></c>"
+                                           "<c r=\"B1\" t=\"inlineStr\"><is><r><t>_x0041</t></r><r><t>_</t></r></is></c></row>'"));
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->LoadFromXLS(file);
+    const std::vector<std::string> expected = {"a\rb", "_x0041_", "xABy", "low\rer", "_x12_", "\U0001F600", "\uFFFD!", "plain_x"};
+    ASSERT_EQ(Grid->ColCount(), static_cast<int>(expected.size()));
+    for (int c = 0; c < Grid->ColCount(); ++c) EXPECT_EQ(Grid->Cells(c, 0), expected[static_cast<std::size_t>(c)]) << c;
+    Grid->LoadFromXLS(file + "2.xlsx");
+    EXPECT_EQ(Grid->Cells(0, 0), "tab\tcr\r");
+    EXPECT_EQ(Grid->Cells(1, 0), "_x0041_") << "an escape split over two runs is no escape";
+}
+
+// Whatever a cell holds, the workbook written is one that openpyxl and our load read: bytes
+// that are no UTF-8 become U+FFFD, characters XML cannot hold are escaped as the format says,
+// and a literal "_x0041_" keeps its meaning.
+TEST_F(OfficeForeignFilesTest, AnyCellTextIsSavedAsAWorkbookThatReadsBack)
+{
+    const std::vector<std::string> texts = {std::string("nul\0byte", 8), "bad\xff\xfe", "\x01" "ctl\x1f",
+                                            "_x0041_", "tab\tline\nfeed", "a&<>\"b", "\xc5\x91\xe6\xbc\xa2", "cut\xc5"};
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->SetColCount(static_cast<int>(texts.size()));
+    Grid->SetRowCount(1);
+    for (int c = 0; c < Grid->ColCount(); ++c) Grid->SetCells(c, 0, texts[static_cast<std::size_t>(c)]);
+    const std::string file = Dir.File("any.xlsx");
+    Grid->SaveToXLS(file);
+    Python("import openpyxl\nws = openpyxl.load_workbook(r'" + file + "').active\n"
+           "print(ascii([c.value for c in ws[1]]))\n");
+    EXPECT_EQ(Printed, "['nul_x0000_byte', 'bad\\ufffd\\ufffd', '_x0001_ctl_x001F_', '_x005F_x0041_', "
+                       "'tab\\tline\\nfeed', 'a&<>\"b', '\\u0151\\u6f22', 'cut\\ufffd']\n");
+    Grid->LoadFromXLS(file);
+    const std::vector<std::string> expected = {std::string("nul\0byte", 8), "bad\uFFFD\uFFFD", "\x01" "ctl\x1f",
+                                               "_x0041_", "tab\tline\nfeed", "a&<>\"b", "\xc5\x91\xe6\xbc\xa2", "cut\uFFFD"};
+    for (int c = 0; c < Grid->ColCount(); ++c) EXPECT_EQ(Grid->Cells(c, 0), expected[static_cast<std::size_t>(c)]) << c;
 }
 
 }  // namespace
