@@ -13,6 +13,7 @@
 #include "grid/core/GridOptions.h"
 #include "grid/core/SearchPanel.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/StdCtrlsButtons.h"
@@ -38,18 +39,51 @@ void FillCells(TExtStringGrid& g)
         for (int c = 0; c < 3; ++c) g.SetCells(c + 1, r + 1, cells[r][c]);
 }
 
+// The hits of FindFirst and the FindNext calls after it, up to the first (-1, -1). A walk
+// longer than the grid has cells visits a hit twice and is cut short with a failure.
 std::string Hits(TExtStringGrid& g, const std::string& s, G::TFindParams params)
 {
-    // A hit in the range's last cell makes the next step start over at the far corner, so
-    // the walk ends at the end of the range or when the first hit comes round again.
     std::string out;
-    const rtl::TPoint first = g.FindFirst(s, params);
-    for (rtl::TPoint p = first; p.X != -1; p = g.FindNext()) {
-        if (!out.empty() && p == first) break;
+    int left = g.TotalColCount() * g.TotalRowCount();
+    for (rtl::TPoint p = g.FindFirst(s, params); p.X != -1; p = g.FindNext()) {
+        if (--left < 0) {
+            ADD_FAILURE() << "FindNext came round to a hit again: " << out;
+            break;
+        }
         out += "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")";
         EXPECT_FALSE(g.FindBusy());
     }
     return out;
+}
+
+// A grid that counts the cells a search visits (each visit reports the row it reads) and
+// stops a search that visits more than VisitLimit of them, so a search that would run for
+// ever fails the test instead of hanging it.
+class TWatchedGrid : public TExtStringGrid {
+public:
+    using TExtStringGrid::TExtStringGrid;
+    void ExportNotification(TGridExportState AState, int ARow) override
+    {
+        if (AState == esExportFindRow && ++Visits > VisitLimit)
+            throw rtl::Exception("the search visited more than " + std::to_string(VisitLimit) + " cells");
+        TExtStringGrid::ExportNotification(AState, ARow);
+    }
+    int Visits = 0;
+    int VisitLimit = 1000;
+};
+
+// 3 x 3 with one fixed row and column; normal cells:
+//        col 1   col 2
+// row 1  x1      a
+// row 2  b       x2     (the range's last cell, and the first one backward)
+void FillSmall(TExtStringGrid& g)
+{
+    g.SetColCount(3);
+    g.SetRowCount(3);
+    g.SetCells(1, 1, "x1");
+    g.SetCells(2, 1, "a");
+    g.SetCells(1, 2, "b");
+    g.SetCells(2, 2, "x2");
 }
 
 struct FindCase {
@@ -98,6 +132,139 @@ TEST(ExtGridFind, FindNextAfterTheLastHitAnswersNoneAndThenStartsAgain)
     EXPECT_EQ(grid.FindNext(), (rtl::TPoint{-1, -1}));
     EXPECT_EQ(grid.SearchCell(), (rtl::TPoint{-1, -1}));
     EXPECT_EQ(grid.FindNext(), (rtl::TPoint{3, 2}));
+}
+
+namespace {
+
+struct FindAllCase {
+    const char* Name;
+    G::TFindParams Params;
+    rtl::TPoint First;
+};
+
+class ExtGridFindAllEnds : public ::testing::TestWithParam<FindAllCase> {};
+
+}  // namespace
+
+// The hit in the last cell of the scan (or the first, backward) used to send the next step
+// round to the far corner, and FindAll counted for ever.
+TEST_P(ExtGridFindAllEnds, FindAllReadsEveryCellOnceAndCountsEachHitOnce)
+{
+    const FindAllCase& tc = GetParam();
+    TWatchedGrid grid(nullptr);
+    FillSmall(grid);
+    int count = -1;
+    EXPECT_EQ(grid.FindAll("x", tc.Params, count), tc.First) << tc.Name;
+    EXPECT_EQ(count, 2) << tc.Name;
+    // Four cells, then the report of the search that found nothing more.
+    EXPECT_EQ(grid.Visits, 5) << tc.Name;
+    EXPECT_FALSE(grid.FindBusy());
+    EXPECT_EQ(grid.FindNext(), tc.First) << tc.Name << ": after the end the next search starts over";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Directions, ExtGridFindAllEnds,
+    ::testing::Values(FindAllCase{"down the columns", 0, {1, 1}},
+                      FindAllCase{"along the rows", P(G::fnDirectionLeftRight), {1, 1}},
+                      FindAllCase{"backward down the columns", P(G::fnBackward), {2, 2}},
+                      FindAllCase{"backward along the rows", P(G::fnBackward) | P(G::fnDirectionLeftRight), {2, 2}}));
+
+TEST(ExtGridFind, FindNextPastTheLastHitOfTheCurrentRowFindsNothing)
+{
+    TExtStringGrid grid(nullptr);
+    FillCells(grid);
+    grid.SetRow(2);
+    for (G::TFindParams direction : {G::TFindParams{0}, P(G::fnDirectionLeftRight)}) {
+        EXPECT_EQ(grid.FindFirst("ab", P(G::fnFindInCurrentRow) | direction), (rtl::TPoint{1, 2}));
+        EXPECT_EQ(grid.FindNext(), (rtl::TPoint{3, 2}));
+        EXPECT_EQ(grid.FindNext(), (rtl::TPoint{-1, -1}));
+    }
+}
+
+TEST(ExtGridFind, ReplaceEndsWhenTheReplacementStillHoldsTheText)
+{
+    TWatchedGrid grid(nullptr);
+    FillSmall(grid);
+    EXPECT_EQ(grid.Replace("x", "xy", 0), 2);
+    EXPECT_EQ(grid.Cells(1, 1), "xy1");
+    EXPECT_EQ(grid.Cells(2, 2), "xy2");
+    EXPECT_EQ(grid.Replace("x", "xx", P(G::fnBackward) | P(G::fnDirectionLeftRight)), 2);
+    EXPECT_EQ(grid.Cells(1, 1), "xxy1");
+    EXPECT_EQ(grid.Cells(2, 2), "xxy2");
+}
+
+TEST(ExtGridFind, ReplaceWithMatchCaseLeavesTextOfAnotherCase)
+{
+    TExtStringGrid grid(nullptr);
+    grid.SetColCount(2);
+    grid.SetRowCount(2);
+    grid.SetCells(1, 1, "Ab ab");
+    EXPECT_EQ(grid.Replace("ab", "x", P(G::fnMatchCase)), 1);
+    EXPECT_EQ(grid.Cells(1, 1), "Ab x");
+    EXPECT_EQ(grid.Replace("ab", "y", 0), 1);
+    EXPECT_EQ(grid.Cells(1, 1), "y x");
+}
+
+namespace {
+
+// Column 1 of rows 1..4 holds a0c, a1c, a2c, a3c; row 2 (a1c) is hidden.
+void FillWithHiddenRow(TExtStringGrid& g)
+{
+    g.SetColCount(3);
+    g.SetRowCount(5);
+    for (int r = 1; r <= 4; ++r) g.SetCells(1, r, "a" + std::to_string(r - 1) + "c");
+    g.HideRow(2);
+}
+
+}  // namespace
+
+TEST(ExtGridFind, HiddenRowsAreSearchedByRealRowOnRequest)
+{
+    TExtStringGrid grid(nullptr);
+    FillWithHiddenRow(grid);
+    int count = -1;
+    EXPECT_EQ(grid.FindAll("a1c", P(G::fnIncludeHiddenRows), count), (rtl::TPoint{1, 2}));
+    EXPECT_EQ(count, 1);
+    EXPECT_EQ(grid.FindAll("a1c", 0, count), (rtl::TPoint{-1, -1}));
+    EXPECT_EQ(count, 0);
+    EXPECT_EQ(grid.FindAll("a?c", P(G::fnMatchRegular) | P(G::fnIncludeHiddenRows), count), (rtl::TPoint{1, 1}));
+    EXPECT_EQ(count, 4);
+    EXPECT_EQ(Hits(grid, "A", P(G::fnIncludeHiddenRows) | P(G::fnDirectionLeftRight) | P(G::fnBackward)),
+              "(1,4)(1,3)(1,2)(1,1)");
+    EXPECT_EQ(grid.FindAll("a?c", P(G::fnMatchRegular), count), (rtl::TPoint{1, 1}));
+    EXPECT_EQ(count, 3);
+}
+
+TEST(ExtGridFind, ReplaceInAHiddenRowChangesTheTextItComesBackWith)
+{
+    TExtStringGrid grid(nullptr);
+    FillWithHiddenRow(grid);
+    EXPECT_EQ(grid.Replace("1", "one", P(G::fnIncludeHiddenRows)), 1);
+    EXPECT_EQ(grid.Cells(1, 2), "a2c");
+    grid.UnHideRow(2);
+    EXPECT_EQ(grid.Cells(1, 2), "aonec");
+    EXPECT_EQ(grid.Cells(1, 3), "a2c");
+}
+
+TEST(ExtGridFind, AutoGotoToARowUnderAContractedNodeExpandsItAndFocusesTheRow)
+{
+    TExtStringGrid grid(nullptr);
+    grid.SetColCount(3);
+    grid.SetRowCount(6);
+    for (int r = 1; r <= 5; ++r) grid.SetCells(2, r, "r" + std::to_string(r));
+    grid.AddNode(1, 3);
+    grid.ContractNode(1);
+    ASSERT_EQ(grid.RowCount(), 4);
+    EXPECT_EQ(grid.FindFirst("r3", P(G::fnIncludeHiddenRows) | P(G::fnAutoGoto)), (rtl::TPoint{2, 3}));
+    EXPECT_EQ(grid.RowCount(), 6);
+    EXPECT_EQ(grid.Row(), 3);
+    EXPECT_EQ(grid.Cells(grid.Col(), grid.Row()), "r3");
+    // Below a hidden row the hit's real row is focused at its displayed index.
+    grid.HideRow(4);
+    grid.SetRow(1);
+    EXPECT_EQ(grid.FindFirst("r5", P(G::fnIncludeHiddenRows) | P(G::fnAutoGoto)), (rtl::TPoint{2, 5}));
+    EXPECT_EQ(grid.Row(), 4);
+    EXPECT_EQ(grid.Cells(2, grid.Row()), "r5");
 }
 
 TEST(ExtGridFind, IgnoredColumnsAreSkippedAlongTheRowsButSearchedDownTheColumns)
@@ -249,6 +416,32 @@ TEST_F(ExtGridSearchFooterTest, MatchCaseNarrowsTheHitsOfTheNextSearch)
     EXPECT_EQ(Label(), "(1 of 1)");
     EXPECT_EQ(Grid->Col(), 2);
     EXPECT_EQ(Grid->Row(), 1);
+}
+
+// Typing used to freeze the grid when a hit stood in the last cell: counting the hits went
+// round and round.
+TEST(ExtGridSearchFooter, TypingWithAHitInTheLastCellCountsTheHitsAndEnds)
+{
+    ui::TApplication app;
+    app.SetBackend(std::make_unique<THeadlessBackend>());
+    std::vector<std::string> errors;
+    app.OnException = [&](rtl::TObject*, const std::exception& e) { errors.push_back(e.what()); };
+    auto* form = new ui::TForm(&app);
+    form->SetBounds(0, 0, 700, 400);
+    auto* grid = new TWatchedGrid(form);
+    grid->SetParent(form);
+    grid->SetBounds(0, 0, 640, 300);
+    FillSmall(*grid);
+    grid->SearchFooter().SetShowResults(true);
+    form->Show();
+    grid->SearchFooter().SetVisible(true);
+    grid->SearchPanel()->EditControl()->SetFocus();
+    THeadlessBackend::TypeText("x");
+    EXPECT_EQ(errors, std::vector<std::string>{});
+    EXPECT_EQ(grid->SearchFooter().ResultTot(), 2);
+    EXPECT_EQ(grid->SearchPanel()->ResultLabel()->GetText(), "(1 of 2)");
+    EXPECT_EQ(grid->Col(), 1);
+    EXPECT_EQ(grid->Row(), 1);
 }
 
 TEST_F(ExtGridSearchFooterTest, CloseButtonHidesTheFooterAndTellsTheApplication)
