@@ -1,6 +1,7 @@
 // String grid find, replace and key search, and the search footer: panel layout and the handlers of its controls.
 #include <algorithm>
 #include <cstdio>
+#include <typeinfo>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/FilterLists.h"
@@ -8,6 +9,7 @@
 #include "grid/core/GridCheckBox.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsLook.h"
 #include "grid/core/GridOptionsSort.h"
@@ -248,6 +250,76 @@ std::string TExtGridSortFilterPart::FindCellText(int ACol, int ARow, TExtStringG
     return Grid.GetFormattedCell(ACol, ARow);
 }
 
+namespace {
+
+// A cell's shown text is its stored text when nothing can change it on the way: no display
+// or format event, no links or group counts added, and the grid's own class, whose text
+// hooks these are (a descendant may override them).
+bool ShownTextsAreStored(TExtStringGrid& g)
+{
+    return typeid(g) == typeid(TExtStringGrid) && !g.OnGetDisplText && !g.OnGetDisplWideText && !g.OnGetFloatFormat &&
+           !g.URLShowInText() && !g.Grouping().ShowGroupCount();
+}
+
+// One search's test of a cell, with the options read once. Where a cell's shown text is its
+// stored text and the options leave it as it is, the stored text is compared in place,
+// upper-cased (unless fnMatchCase) in a scratch text reused from cell to cell; every other
+// cell takes the general test, MatchFindCell.
+class TFindMatch {
+public:
+    TFindMatch(TExtGridSortFilterPart& APart, TExtStringGrid& AGrid, TExtStringGrid::TFindParams AParams,
+               const std::string& ASearchText)
+        : Part(APart), Grid(AGrid), Params(AParams), SearchText(ASearchText)
+    {
+        auto has = [AParams](TExtStringGrid::TFindParameters p) { return (AParams & TExtStringGrid::FindParam(p)) != 0; };
+        MatchCase = has(TExtStringGrid::fnMatchCase);
+        MatchStart = has(TExtStringGrid::fnMatchStart);
+        MatchFull = has(TExtStringGrid::fnMatchFull);
+        EmptyOnly = SearchText == "\"\"";
+        const bool textChanged = has(TExtStringGrid::fnMatchRegular) || has(TExtStringGrid::fnIgnoreHTMLTags) ||
+                                 has(TExtStringGrid::fnIgnoreAccents) || has(TExtStringGrid::fnIncludeHiddenRows);
+        StoredTexts = !textChanged && ShownTextsAreStored(AGrid);
+    }
+
+    bool Matches(int ACol, int ARow)
+    {
+        // A cell with a property object may show another cell's text (a merged cell's base).
+        if (!StoredTexts || Grid.HasCellProperties(ACol, ARow)) return Part.MatchFindCell(ACol, ARow, Params);
+        const std::string& stored = Grid.CellText(ACol, ARow);
+        if (MatchCase) return MatchesCompared(stored);
+        // ASCII letters are upper-cased in place; other text as AnsiUpperCase has it.
+        Scratch.assign(stored);
+        for (char& ch : Scratch) {
+            if (static_cast<unsigned char>(ch) >= 0x80) return MatchesCompared(rtl::AnsiUpperCase(stored));
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - ('a' - 'A'));
+        }
+        return MatchesCompared(Scratch);
+    }
+
+private:
+    // The steps of MatchFindCell after the text is read and upper-cased.
+    bool MatchesCompared(const std::string& Compared) const
+    {
+        if (EmptyOnly) return Compared.empty();
+        const std::size_t p = Compared.find(SearchText);
+        const bool found = MatchStart ? p == 0 : p != std::string::npos;
+        return found && (!MatchFull || Compared == SearchText);
+    }
+
+    TExtGridSortFilterPart& Part;
+    TExtStringGrid& Grid;
+    TExtStringGrid::TFindParams Params;
+    const std::string& SearchText;
+    bool MatchCase = false;
+    bool MatchStart = false;
+    bool MatchFull = false;
+    bool EmptyOnly = false;
+    bool StoredTexts = false;
+    std::string Scratch;
+};
+
+}  // namespace
+
 bool TExtGridSortFilterPart::MatchFindCell(int ACol, int ARow, TExtStringGrid::TFindParams FindParams)
 {
     auto has = [FindParams](TExtStringGrid::TFindParameters p) {
@@ -322,13 +394,14 @@ void TExtGridSortFilterPart::FindCellWorker(rtl::TPoint StartCell, const std::st
         return;
     }
     const TIntList& ignored = IgnoreColumns;
+    TFindMatch match(*this, Grid, FindParams, st.SearchCache);
     bool hit = false;
     if (alongRows) {
         for (int r = row; inRows(r) && !hit; r += dir) {
             for (int c = col; inCols(c); c += dir) {
                 Grid.ExportNotification(TExtStringGrid::esExportFindRow, r);
                 if (ignored.HasValue(c)) continue;
-                if (MatchFindCell(c, r, FindParams)) {
+                if (match.Matches(c, r)) {
                     Result = {c, r};
                     hit = true;
                     break;
@@ -340,7 +413,7 @@ void TExtGridSortFilterPart::FindCellWorker(rtl::TPoint StartCell, const std::st
         for (int c = col; inCols(c) && !hit; c += dir) {
             for (int r = row; inRows(r); r += dir) {
                 Grid.ExportNotification(TExtStringGrid::esExportFindRow, r);
-                if (MatchFindCell(c, r, FindParams)) {
+                if (match.Matches(c, r)) {
                     Result = {c, r};
                     hit = true;
                     break;

@@ -267,6 +267,60 @@ TEST(ExtGridFind, AutoGotoToARowUnderAContractedNodeExpandsItAndFocusesTheRow)
     EXPECT_EQ(grid.Cells(2, grid.Row()), "r5");
 }
 
+namespace {
+
+// A descendant of the grid may override how a cell's text is shown, so the grid reads each
+// of its cells through the shown text; the grid's own class compares stored texts in place
+// where they are the shown ones. Both must find the same cells.
+class TDescendantGrid : public TExtStringGrid {
+public:
+    using TExtStringGrid::TExtStringGrid;
+};
+
+// ASCII of both cases, accented letters, an empty cell, a number, and a merged cell (3, 4)
+// that shows its base's text over a stored text of its own.
+void FillMixed(TExtStringGrid& g)
+{
+    g.SetColCount(4);
+    g.SetRowCount(5);
+    const char* cells[4][3] = {
+        {"abc", "Őszi ABC", "q"}, {"ősz", "", "ab"}, {"ÁBC", "x ab y", "12.5"}, {"zzab", "abcabc", "AB"}};
+    for (int r = 0; r < 4; ++r)
+        for (int c = 0; c < 3; ++c) g.SetCells(c + 1, r + 1, cells[r][c]);
+    g.MergeCells(2, 4, 2, 1);
+    g.SetGridCells(3, 4, "zz stored");
+}
+
+}  // namespace
+
+TEST(ExtGridFind, StoredTextsComparedInPlaceFindWhatTheShownTextsFind)
+{
+    TExtStringGrid grid(nullptr);
+    TDescendantGrid shown(nullptr);
+    FillMixed(grid);
+    FillMixed(shown);
+    ASSERT_EQ(grid.Cells(3, 4), "abcabc");
+    const std::pair<std::string, G::TFindParams> cases[] = {
+        {"ab", 0}, {"AB", P(G::fnMatchCase)}, {"ab", P(G::fnMatchCase)}, {"ősz", 0}, {"ŐSZ", P(G::fnMatchCase)},
+        {"ab", P(G::fnMatchStart)}, {"ab", P(G::fnMatchFull)}, {"\"\"", 0}, {"", 0}, {"zz", 0}, {"ábc", 0},
+        {"ab", P(G::fnDirectionLeftRight)}, {"ab", P(G::fnBackward)}, {"b", P(G::fnBackward) | P(G::fnDirectionLeftRight)}};
+    for (const auto& [text, params] : cases) {
+        const std::string expected = Hits(shown, text, params);
+        EXPECT_EQ(Hits(grid, text, params), expected) << text << " " << params;
+        int count = 0, shownCount = 0;
+        EXPECT_EQ(grid.FindAll(text, params, count), shown.FindAll(text, params, shownCount)) << text;
+        EXPECT_EQ(count, shownCount) << text;
+    }
+    // The merged cell is found by the text it shows, never by the one stored under it.
+    EXPECT_EQ(Hits(grid, "zz", 0), "(1,4)");
+    EXPECT_EQ(Hits(grid, "abcabc", 0), "(2,4)(3,4)");
+    EXPECT_EQ(Hits(grid, "ősz", 0), "(1,2)(2,1)");
+    // A display event changes the shown text, and the search follows it.
+    grid.OnGetDisplText = [](TSender, int, int, std::string& value) { value += "!"; };
+    EXPECT_EQ(Hits(grid, "c!", P(G::fnMatchFull)), "");
+    EXPECT_EQ(Hits(grid, "abc!", P(G::fnMatchFull)), "(1,1)");
+}
+
 TEST(ExtGridFind, IgnoredColumnsAreSkippedAlongTheRowsButSearchedDownTheColumns)
 {
     TExtStringGrid grid(nullptr);
