@@ -1,6 +1,7 @@
 // Find, find-all, replace and key search of the string grid, and the search footer driving them through its panel.
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <memory>
 #include <string>
 #include <vector>
@@ -167,7 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(FindAllCase{"down the columns", 0, {1, 1}},
                       FindAllCase{"along the rows", P(G::fnDirectionLeftRight), {1, 1}},
                       FindAllCase{"backward down the columns", P(G::fnBackward), {2, 2}},
-                      FindAllCase{"backward along the rows", P(G::fnBackward) | P(G::fnDirectionLeftRight), {2, 2}}));
+                      FindAllCase{"backward along the rows", P(G::fnBackward) | P(G::fnDirectionLeftRight), {2, 2}}),
+    [](const ::testing::TestParamInfo<FindAllCase>& info) {
+        std::string name;
+        for (const char* p = info.param.Name; *p != '\0'; ++p)
+            if (*p != ' ') name += name.empty() || p[-1] == ' ' ? static_cast<char>(std::toupper(*p)) : *p;
+        return name;
+    });
 
 TEST(ExtGridFind, FindNextPastTheLastHitOfTheCurrentRowFindsNothing)
 {
