@@ -1,6 +1,7 @@
 // String grid find, replace and key search, and the search footer: panel layout and the handlers of its controls.
 #include <algorithm>
 #include <cstdio>
+#include <typeinfo>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/FilterLists.h"
@@ -8,6 +9,7 @@
 #include "grid/core/GridCheckBox.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsLook.h"
 #include "grid/core/GridOptionsSort.h"
@@ -47,6 +49,49 @@ std::string ReplaceIgnoringCase(const std::string& text, const std::string& from
     }
     result.append(text, pos, std::string::npos);
     return result;
+}
+
+// Every occurrence of `from` in `text` replaced by `to`, found as written.
+std::string ReplaceMatchingCase(const std::string& text, const std::string& from, const std::string& to)
+{
+    if (from.empty()) return text;
+    std::string result;
+    std::size_t pos = 0;
+    for (std::size_t hit = text.find(from); hit != std::string::npos; hit = text.find(from, pos)) {
+        result.append(text, pos, hit - pos);
+        result += to;
+        pos = hit + from.size();
+    }
+    result.append(text, pos, std::string::npos);
+    return result;
+}
+
+// The first and last index of one axis of the searched range.
+struct TScanSpan {
+    int First;
+    int Last;
+};
+
+// Moves a start cell one step on in scan order: to the next cell of its line (Inner), else
+// to the first cell of the next line (Outer). A step past the last line answers false: the
+// scan does not wrap round to the first cell, so FindNext after the last hit finds nothing
+// and a walk of FindNext calls visits every hit once. A start before the range begins at
+// the range's first cell.
+bool StepFromStart(int& Inner, int& Outer, TScanSpan InnerSpan, TScanSpan OuterSpan, bool Backward)
+{
+    const int dir = Backward ? -1 : 1;
+    const int innerStart = Backward ? InnerSpan.Last : InnerSpan.First;
+    Inner += dir;
+    if (Inner < InnerSpan.First || Inner > InnerSpan.Last) {
+        Inner = innerStart;
+        Outer += dir;
+    }
+    if (Backward ? Outer < OuterSpan.First : Outer > OuterSpan.Last) return false;
+    if (Backward ? Outer > OuterSpan.Last : Outer < OuterSpan.First) {
+        Outer = Backward ? OuterSpan.Last : OuterSpan.First;
+        Inner = innerStart;
+    }
+    return true;
 }
 
 std::string FormatResult(const std::string& format, int pos, int total)
@@ -195,14 +240,92 @@ void TExtGridFilterSearch::SearchFooterShown()
 
 // --- find
 
+// ACol is a storage column: a displayed column as it stands, and with
+// fnIncludeHiddenColumns the positions beyond ColCount where the hidden columns lie. With
+// fnIncludeHiddenRows ARow is a real row, and a hidden row's text comes from its record.
+std::string TExtGridSortFilterPart::FindCellText(int ACol, int ARow, TExtStringGrid::TFindParams FindParams)
+{
+    if ((FindParams & TExtStringGrid::FindParam(TExtStringGrid::fnIncludeHiddenRows)) != 0)
+        return Grid.AllCells(Grid.RealColIndex(ACol), ARow);
+    return Grid.GetFormattedCell(ACol, ARow);
+}
+
+namespace {
+
+// A cell's shown text is its stored text when nothing can change it on the way: no display
+// or format event, no links or group counts added, and the grid's own class, whose text
+// hooks these are (a descendant may override them).
+bool ShownTextsAreStored(TExtStringGrid& g)
+{
+    return typeid(g) == typeid(TExtStringGrid) && !g.OnGetDisplText && !g.OnGetDisplWideText && !g.OnGetFloatFormat &&
+           !g.URLShowInText() && !g.Grouping().ShowGroupCount();
+}
+
+// One search's test of a cell, with the options read once. Where a cell's shown text is its
+// stored text and the options leave it as it is, the stored text is compared in place,
+// upper-cased (unless fnMatchCase) in a scratch text reused from cell to cell; every other
+// cell takes the general test, MatchFindCell.
+class TFindMatch {
+public:
+    TFindMatch(TExtGridSortFilterPart& APart, TExtStringGrid& AGrid, TExtStringGrid::TFindParams AParams,
+               const std::string& ASearchText)
+        : Part(APart), Grid(AGrid), Params(AParams), SearchText(ASearchText)
+    {
+        auto has = [AParams](TExtStringGrid::TFindParameters p) { return (AParams & TExtStringGrid::FindParam(p)) != 0; };
+        MatchCase = has(TExtStringGrid::fnMatchCase);
+        MatchStart = has(TExtStringGrid::fnMatchStart);
+        MatchFull = has(TExtStringGrid::fnMatchFull);
+        EmptyOnly = SearchText == "\"\"";
+        const bool textChanged = has(TExtStringGrid::fnMatchRegular) || has(TExtStringGrid::fnIgnoreHTMLTags) ||
+                                 has(TExtStringGrid::fnIgnoreAccents) || has(TExtStringGrid::fnIncludeHiddenRows);
+        StoredTexts = !textChanged && ShownTextsAreStored(AGrid);
+    }
+
+    bool Matches(int ACol, int ARow)
+    {
+        // A cell with a property object may show another cell's text (a merged cell's base).
+        if (!StoredTexts || Grid.HasCellProperties(ACol, ARow)) return Part.MatchFindCell(ACol, ARow, Params);
+        const std::string& stored = Grid.CellText(ACol, ARow);
+        if (MatchCase) return MatchesCompared(stored);
+        // ASCII letters are upper-cased in place; other text as AnsiUpperCase has it.
+        Scratch.assign(stored);
+        for (char& ch : Scratch) {
+            if (static_cast<unsigned char>(ch) >= 0x80) return MatchesCompared(rtl::AnsiUpperCase(stored));
+            if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - ('a' - 'A'));
+        }
+        return MatchesCompared(Scratch);
+    }
+
+private:
+    // The steps of MatchFindCell after the text is read and upper-cased.
+    bool MatchesCompared(const std::string& Compared) const
+    {
+        if (EmptyOnly) return Compared.empty();
+        const std::size_t p = Compared.find(SearchText);
+        const bool found = MatchStart ? p == 0 : p != std::string::npos;
+        return found && (!MatchFull || Compared == SearchText);
+    }
+
+    TExtGridSortFilterPart& Part;
+    TExtStringGrid& Grid;
+    TExtStringGrid::TFindParams Params;
+    const std::string& SearchText;
+    bool MatchCase = false;
+    bool MatchStart = false;
+    bool MatchFull = false;
+    bool EmptyOnly = false;
+    bool StoredTexts = false;
+    std::string Scratch;
+};
+
+}  // namespace
+
 bool TExtGridSortFilterPart::MatchFindCell(int ACol, int ARow, TExtStringGrid::TFindParams FindParams)
 {
     auto has = [FindParams](TExtStringGrid::TFindParameters p) {
         return (FindParams & TExtStringGrid::FindParam(p)) != 0;
     };
-    // ACol is a storage column: a displayed column as it stands, and with
-    // fnIncludeHiddenColumns the positions beyond ColCount where the hidden columns lie.
-    std::string text = Grid.GetFormattedCell(ACol, ARow);
+    std::string text = FindCellText(ACol, ARow, FindParams);
     if (!has(TExtStringGrid::fnMatchCase)) text = rtl::AnsiUpperCase(text);
     if (has(TExtStringGrid::fnIgnoreHTMLTags)) text = StripHtmlTags(text);
     if (has(TExtStringGrid::fnIgnoreAccents)) text = RemoveAccents(text);
@@ -255,28 +378,30 @@ void TExtGridSortFilterPart::FindCellWorker(rtl::TPoint StartCell, const std::st
     auto inCols = [&](int c) { return c >= c0 && c <= c1; };
     auto inRows = [&](int r) { return r >= r0 && r <= r1; };
     int col = StartCell.X, row = StartCell.Y;
+    bool inside = true;
     if (col == -1 && row == -1) {
         col = back ? c1 : c0;
         row = back ? r1 : r0;
     } else if (alongRows) {
-        col += dir;
-        if (!inCols(col)) col = back ? c1 : c0, row += dir;
-        if (!inRows(row)) col = back ? c1 : c0, row = back ? r1 : r0;
+        inside = StepFromStart(col, row, {c0, c1}, {r0, r1}, back);
     } else {
-        row += dir;
-        if (!inRows(row)) row = back ? r1 : r0, col += dir;
-        if (!inCols(col)) col = back ? c1 : c0, row = back ? r1 : r0;
+        inside = StepFromStart(row, col, {r0, r1}, {c0, c1}, back);
     }
 
     const int focusRow = Grid.Row();
+    if (!inside) {
+        Grid.ExportNotification(TExtStringGrid::esExportFindRow, focusRow);
+        return;
+    }
     const TIntList& ignored = IgnoreColumns;
+    TFindMatch match(*this, Grid, FindParams, st.SearchCache);
     bool hit = false;
     if (alongRows) {
         for (int r = row; inRows(r) && !hit; r += dir) {
             for (int c = col; inCols(c); c += dir) {
                 Grid.ExportNotification(TExtStringGrid::esExportFindRow, r);
                 if (ignored.HasValue(c)) continue;
-                if (MatchFindCell(c, r, FindParams)) {
+                if (match.Matches(c, r)) {
                     Result = {c, r};
                     hit = true;
                     break;
@@ -288,7 +413,7 @@ void TExtGridSortFilterPart::FindCellWorker(rtl::TPoint StartCell, const std::st
         for (int c = col; inCols(c) && !hit; c += dir) {
             for (int r = row; inRows(r); r += dir) {
                 Grid.ExportNotification(TExtStringGrid::esExportFindRow, r);
-                if (MatchFindCell(c, r, FindParams)) {
+                if (match.Matches(c, r)) {
                     Result = {c, r};
                     hit = true;
                     break;
@@ -302,11 +427,33 @@ void TExtGridSortFilterPart::FindCellWorker(rtl::TPoint StartCell, const std::st
         return;
     }
     st.SearchCell = Result;
-    if (has(TExtStringGrid::fnAutoGoto) && Result.Y >= Grid.FixedRows() && Result.Y < Grid.RowCount()) {
-        Grid.SetRow(Result.Y);
+    if (!has(TExtStringGrid::fnAutoGoto)) return;
+    const int shownRow = has(TExtStringGrid::fnIncludeHiddenRows) ? ShowFoundRealRow(Result.Y) : Result.Y;
+    if (shownRow >= Grid.FixedRows() && shownRow < Grid.RowCount()) {
+        Grid.SetRow(shownRow);
         const int c = std::min(Result.X, Grid.ColCount() - 1);
         if (c >= Grid.FixedCols()) Grid.SetCol(c);
     }
+}
+
+// A hit found by real row: a row hidden under contracted nodes comes back by expanding them,
+// from the innermost out; the answer is the row's displayed index.
+int TExtGridSortFilterPart::ShowFoundRealRow(int RealRow)
+{
+    if (Grid.NumHiddenRows() == 0) return RealRow;
+    // Each expansion shows at least the row below its node, so the hidden rows bound the walk.
+    for (int left = Grid.NumHiddenRows(); left > 0 && Grid.HasNodes() && Grid.IsHiddenRow(RealRow); --left) {
+        const int node = Grid.RemapRowRealToDispl(RealRow) - 1;
+        if (node < Grid.FixedRows() || !Grid.IsNode(node) || !Grid.GetNodeState(node)) break;
+        Grid.ExpandNode(Grid.RealRowIndex(node));
+    }
+    return Grid.RemapRowRealToDispl(RealRow);
+}
+
+// No search range holds more cells than the grid with its hidden rows and columns.
+long long TExtGridSortFilterPart::FindRangeCellBound() const
+{
+    return static_cast<long long>(std::max(1, Grid.TotalColCount())) * std::max(1, Grid.TotalRowCount());
 }
 
 // Keeps the focused row clear of the bottom edge: when it lies below the last Step rows
@@ -371,8 +518,11 @@ rtl::TPoint TExtGridFilterSearch::FindAll(const std::string& s, TExtStringGrid::
         // Counting must not move the focus again.
         st.LastParams &= ~g.FindParam(TExtStringGrid::fnAutoGoto);
         if (first.X != -1) {
+            // FindNext never wraps, so the walk ends after the last hit; the count of cells
+            // bounds it besides.
+            const long long cells = part.FindRangeCellBound();
             NumResults = 1;
-            while (FindNext().X != -1) ++NumResults;
+            while (NumResults < cells && FindNext().X != -1) ++NumResults;
         }
     } catch (...) {
         g.EndUpdate();
@@ -380,7 +530,9 @@ rtl::TPoint TExtGridFilterSearch::FindAll(const std::string& s, TExtStringGrid::
     }
     g.EndUpdate();
     if (first.X != -1 && (FindParams & g.FindParam(TExtStringGrid::fnAutoGoto)) != 0) {
-        if (first.Y >= g.FixedRows() && first.Y < g.RowCount()) g.SetRow(first.Y);
+        const bool byRealRow = (FindParams & g.FindParam(TExtStringGrid::fnIncludeHiddenRows)) != 0;
+        const int row = byRealRow ? g.RemapRowRealToDispl(first.Y) : first.Y;
+        if (row >= g.FixedRows() && row < g.RowCount()) g.SetRow(row);
         if (first.X >= g.FixedCols() && first.X < g.ColCount()) g.SetCol(first.X);
         const int a = g.FloatingFooter().Visible() ? 2 : 0;
         part.ScrollHitClear(a, a + 1);
@@ -392,11 +544,25 @@ rtl::TPoint TExtGridFilterSearch::FindAll(const std::string& s, TExtStringGrid::
 int TExtGridFilterSearch::Replace(const std::string& OrigStr, const std::string& NewStr, TExtStringGrid::TFindParams FindParams)
 {
     TExtStringGrid& g = Grid();
+    TExtGridSortFilterPart& part = g.SortFilterPart();
+    const bool matchCase = (FindParams & g.FindParam(TExtStringGrid::fnMatchCase)) != 0;
+    const bool byRealRow = (FindParams & g.FindParam(TExtStringGrid::fnIncludeHiddenRows)) != 0;
     int count = 0;
-    // Hits name the storage column (hidden columns beyond ColCount with fnIncludeHiddenColumns).
-    for (rtl::TPoint hit = Find({-1, -1}, OrigStr, FindParams); hit.X != -1; hit = Find(hit, OrigStr, FindParams)) {
-        const int c = hit.X;
-        g.SetCellEx(c, hit.Y, ReplaceIgnoringCase(g.GetFormattedCell(c, hit.Y), OrigStr, NewStr));
+    // Hits name the storage column (hidden columns beyond ColCount with fnIncludeHiddenColumns)
+    // and, with fnIncludeHiddenRows, the real row. Each Find starts after the last hit and
+    // never wraps, so a replacement that still holds the text is not visited again; the
+    // count of cells bounds the walk besides.
+    const long long cells = part.FindRangeCellBound();
+    for (rtl::TPoint hit = Find({-1, -1}, OrigStr, FindParams); hit.X != -1 && count < cells;
+         hit = Find(hit, OrigStr, FindParams)) {
+        const std::string text = part.FindCellText(hit.X, hit.Y, FindParams);
+        // With fnMatchCase only the occurrences written in the same case are replaced.
+        const std::string changed =
+            matchCase ? ReplaceMatchingCase(text, OrigStr, NewStr) : ReplaceIgnoringCase(text, OrigStr, NewStr);
+        if (byRealRow)
+            g.SetAllCells(g.RealColIndex(hit.X), hit.Y, changed);
+        else
+            g.SetCellEx(hit.X, hit.Y, changed);
         ++count;
     }
     return count;

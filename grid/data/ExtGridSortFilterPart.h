@@ -129,6 +129,9 @@ public:
     void FindCellWorker(rtl::TPoint StartCell, const std::string& s, TExtStringGrid::TFindParams FindParams,
                         rtl::TPoint& Result);
     bool MatchFindCell(int ACol, int ARow, TExtStringGrid::TFindParams FindParams);
+    std::string FindCellText(int ACol, int ARow, TExtStringGrid::TFindParams FindParams);
+    int ShowFoundRealRow(int RealRow);
+    long long FindRangeCellBound() const;
     void ScrollHitClear(int FooterRows, int Step);
     // One step of the search footer towards the next (or previous) hit; Repeat is the second
     // try from the start after the end was reached.
