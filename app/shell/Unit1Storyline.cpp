@@ -160,6 +160,7 @@ void ShowConditionsPanel(ui::TPanel& panel, grid::TExtStringGrid& table, bool co
 
 void TForm1::RegisterStorylineHandlers()
 {
+    // Closing the window would drop unsaved edits of the storyline as well.
     OnCloseQuery = [](rtl::TObject*, bool& canClose) { canClose = StorylineMayBeDropped(); };
     Bind("NewSLButClick", &TForm1::NewSLButClick);
     Bind("OpenSLButClick", &TForm1::OpenSLButClick);

@@ -109,9 +109,10 @@ void CheckNameFromRow(std::string_view name, std::string_view what, const std::s
     // A name from the data is one file name inside the target folder: the
     // shared rule refuses what would put the file elsewhere or give a name no
     // model can be pointed at.
+    const std::string place = RowPlace(fileName, line) + std::string(what);
+    if (name.empty()) throw rtl::Exception(place + " is empty; no file can be named by it");
     if (const char* fault = FileNamePartFault(name))
-        throw rtl::Exception(RowPlace(fileName, line) + std::string(what) + " '" + std::string(name) + "' " + fault +
-                             "; no file is named by it");
+        throw rtl::Exception(place + " '" + std::string(name) + "' " + fault + "; no file is named by it");
 }
 
 std::int64_t IntegerFromRow(const std::string& text, const std::string& fileName, int line)

@@ -81,12 +81,19 @@ protected:
     {
         app::DriveSetProperty(g, "Cells[" + std::to_string(col) + "," + std::to_string(row) + "]", text);
     }
-    // The next open dialog answers with the file, or is cancelled without one.
+    // The next open dialog answers with the file, or is cancelled without one. The
+    // question before changed edits are dropped is answered "No" (Tab to it, Space).
     void AnswerOpenDialog(const std::string& file)
     {
         ui::SetDialogShownHook([file](ui::TCustomForm& dialog) {
+            if (!app::DriveIsFileDialog(dialog)) return DiscardChanges();
             app::DriveAnswerFileDialog(dialog, file.empty() ? std::nullopt : std::optional<std::string>(file));
         });
+    }
+    static void DiscardChanges()
+    {
+        THeadlessBackend::PressKey(ui::VK_TAB);
+        THeadlessBackend::PressKey(ui::VK_SPACE);
     }
     bool TablesEmpty()
     {
@@ -285,6 +292,7 @@ TEST_F(StorylinePageTest, ChoosingADomainShowsItsCellsPeriodsAndEvents)
     std::string caption, folder, type;
     std::vector<std::string> listed;
     ui::SetDialogShownHook([&](ui::TCustomForm& dialog) {
+        if (!app::DriveIsFileDialog(dialog)) return DiscardChanges();
         caption = dialog.Caption();
         folder = static_cast<ui::TEdit*>(dialog.FindComponent("FolderEdit"))->Text();
         type = static_cast<ui::TComboBox*>(dialog.FindComponent("TypeCombo"))->Text();

@@ -185,6 +185,9 @@ TEST(CropModelSoil, SoilIdsThatCannotNameAFileEndTheActionNamingTheRow)
         {";;;46.1;18.3;200\r\n", "line 3: soil id part 1 is empty"},
         {"12;..;7;46.1;18.3;200\r\n", "line 3: soil id part 2 '..' would leave"},
         {"12;5;a/b;46.1\r\n", "line 3: soil id part 3 'a/b' would leave"},
+        // Names the models' machines cannot give a file: a device, a control character.
+        {"12;CON;7;46.1;18.3;200\r\n", "line 3: soil id part 2 'CON' is a device name"},
+        {"12;5;7\x1b[0m;46.1;18.3;200\r\n", "line 3: soil id part 3 '7\x1b[0m' holds a control character"},
     };
     for (const Case& c : cases) {
         WriteFileBytes(dir.Path() / "10km.csv", "h\r\n" + good + c.row);
