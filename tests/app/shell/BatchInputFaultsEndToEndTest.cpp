@@ -120,6 +120,14 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
              return TableText("h", rows, [](int k) { return std::to_string(k) + ";1;1;1;1;1;250"; }, end);
          },
          2, SoilGrid / "1km_CELLs_elevation.csv", {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}, {}},
+        {"Button84", fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt",
+         [](const std::string& end, int rows) {
+             return TableText("ID\tTHS1", rows, [](int k) { return std::to_string(k) + "\t45.3\t44\t43\t42\t30\t31\t32\t33\t10\t11\t12\t13"; }, end);
+         },
+         1104,
+         fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "input" / "soil" /
+             "grid" / "10km" / "euptf" / "10km0001.soi",
+         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}, {}},
     };
     for (const TToolCase& c : cases) {
         for (const TFault fault : c.Faults) {

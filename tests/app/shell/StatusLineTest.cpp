@@ -15,6 +15,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/app/EndToEndDrive.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -130,6 +131,29 @@ TEST_F(StatusLineTest, AnActionThatWritesNothingAndShowsNoStatusLeavesTheLineAsI
     ASSERT_EQ(end, "COMPLETE: 1104 files in input/initialization/grid/10km/");
     ClickOnPage(Form1->TabSheet6, Form1->Button90);  // "deselect all"
     EXPECT_EQ(StatusBarText(), end);
+}
+
+// Actions that once ended with nothing to see: 1104 files in a fraction of a second, and
+// a storyline saved without a word. The status bar now says what was written where.
+TEST(StatusLineEndToEnd, EachActionEndsWithWhatItWroteWhere)
+{
+    struct TCase {
+        std::vector<std::string> Steps;
+        std::vector<std::string> Out;
+    };
+    const std::vector<TCase> cases = {
+        {{"click", "Button41", "get", "SB.Panels[0].Text", "get", "Label2.Caption"},
+         {"COMPLETE: 1104 files in input/initialization/grid/10km/", "COMPLETE"}},
+        {{"click", "NewSLBut", "set", "slnEdit.Text=mine", "get", "SB.Panels[0].Text", "click", "SaveSLBut", "get",
+          "SB.Panels[0].Text"},
+         {"", "COMPLETE: input/storyline/mine.stl"}},
+    };
+    for (const TCase& c : cases) {
+        TempDir dir;
+        const e2e::TDriveResult r = e2e::Drive(dir.Path(), c.Steps);
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Out, c.Out);
+    }
 }
 
 TEST(ActionStatus, EndTextSaysWhatWasWrittenWhere)
