@@ -48,7 +48,7 @@ const char* FaultName(TFault fault)
     case TFault::Empty: return "empty";
     case TFault::HeaderOnly: return "a header only";
     case TFault::CrOnly: return "CR-only line ends";
-    case TFault::Half: return "cut in half";
+    case TFault::Half: return "cut after half its rows";
     case TFault::Folder: return "a folder";
     case TFault::LinkLoop: return "a link that loops";
     }
@@ -72,11 +72,7 @@ void Spoil(const TToolCase& c, TFault fault, const fs::path& input)
     case TFault::Empty: testsupport::WriteFileBytes(input, ""); break;
     case TFault::HeaderOnly: testsupport::WriteFileBytes(input, c.Table("\r\n", 0)); break;
     case TFault::CrOnly: testsupport::WriteFileBytes(input, c.Table("\r", c.Rows)); break;
-    case TFault::Half: {
-        const std::string whole = c.Table("\r\n", c.Rows);
-        testsupport::WriteFileBytes(input, whole.substr(0, whole.size() / 2));
-        break;
-    }
+    case TFault::Half: testsupport::WriteFileBytes(input, c.Table("\r\n", c.Rows / 2)); break;
     case TFault::Folder: fs::create_directories(input); break;
     case TFault::LinkLoop: fs::create_symlink(input.filename(), input); break;
     }
@@ -107,10 +103,11 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
          {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}, {}},
         {"Button36", "SOImaker_data.csv",
          [](const std::string& end, int rows) {
-             const std::string whole = e2e::SoilParameterFileOf1104Cells();
-             if (rows == 0) return e2e::SplitLines(whole, "\r\n")[0] + end;
+             // Its two header lines and `rows` soil rows; the whole file for all of them.
+             const Lines lines = e2e::SplitLines(e2e::SoilParameterFileOf1104Cells(), "\r\n");
+             const std::size_t count = rows == 1104 ? lines.size() : 2 + static_cast<std::size_t>(rows);
              std::string text;
-             for (const std::string& line : e2e::SplitLines(whole, "\r\n")) text += line + end;
+             for (std::size_t k = 0; k < count; ++k) text += lines[k] + end;
              return text;
          },
          1104, fs::path("input") / "soil" / "grid" / "10km" / "10km0001.soi",
