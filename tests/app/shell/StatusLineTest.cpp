@@ -159,21 +159,24 @@ TEST(StatusLineEndToEnd, EachActionEndsWithWhatItWroteWhere)
 TEST(ActionStatus, EndTextSaysWhatWasWrittenWhere)
 {
     using app::ActionEndText;
+    using TWritten = rtl::TWrittenFilesSummary;
     const std::string here = "/run/here";
-    EXPECT_EQ(ActionEndText("COMPLETE", {}, here), "COMPLETE: no file written");
-    EXPECT_EQ(ActionEndText("", {"/run/here/input/storyline/a.stl"}, here), "COMPLETE: input/storyline/a.stl");
-    EXPECT_EQ(ActionEndText("COMPLETE", {"/run/here/out/1.ini", "/run/here/out/2.ini"}, here),
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{}, here), "COMPLETE: no file written");
+    EXPECT_EQ(ActionEndText("", TWritten{1, "/run/here/input/storyline/a.stl", "/run/here/input/storyline/"}, here),
+              "COMPLETE: input/storyline/a.stl");
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{2, "/run/here/out/1.ini", "/run/here/out/"}, here),
               "COMPLETE: 2 files in out/");
-    // Several folders are named by the one that holds them all; a folder elsewhere stays whole.
-    EXPECT_EQ(ActionEndText("COMPLETE", {"drives/e/4M/pro/a.pro", "drives/e/4M/agr/a.agr"}, here),
+    // A folder elsewhere stays whole; the run's own folder and bare names are "./".
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{2, "drives/e/4M/pro/a.pro", "drives/e/4M/"}, here),
               "COMPLETE: 2 files in drives/e/4M/");
-    EXPECT_EQ(ActionEndText("COMPLETE", {"/other/x.csv", "/run/here/y.csv"}, here), "COMPLETE: 2 files in /");
-    EXPECT_EQ(ActionEndText("COMPLETE", {"/run/here/x.csv", "/run/here/y.csv"}, here), "COMPLETE: 2 files in ./");
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{2, "/other/x.csv", "/"}, here), "COMPLETE: 2 files in /");
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{2, "/run/here/x.csv", "/run/here/"}, here), "COMPLETE: 2 files in ./");
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{3, "x.csv", ""}, here), "COMPLETE: 3 files in ./");
     // The action's own remark follows; a text that is no "COMPLETE ..." adds none.
-    EXPECT_EQ(ActionEndText("COMPLETE - 2 rows cut to 70 characters", {"/run/here/IDandSPATIAL.csv"}, here),
+    EXPECT_EQ(ActionEndText("COMPLETE - 2 rows cut to 70 characters", TWritten{1, "/run/here/IDandSPATIAL.csv", "/run/here/"}, here),
               "COMPLETE: IDandSPATIAL.csv - 2 rows cut to 70 characters");
-    EXPECT_EQ(ActionEndText("COMPLETED", {"/run/here/a.json"}, here), "COMPLETE: a.json");
-    EXPECT_EQ(ActionEndText("PROCESSING", {"/run/here/a.csv"}, here), "COMPLETE: a.csv");
+    EXPECT_EQ(ActionEndText("COMPLETED", TWritten{1, "/run/here/a.json", "/run/here/"}, here), "COMPLETE: a.json");
+    EXPECT_EQ(ActionEndText("PROCESSING", TWritten{1, "/run/here/a.csv", "/run/here/"}, here), "COMPLETE: a.csv");
     EXPECT_EQ(app::ActionFailureText("bad value\nsecond line"), "FAILED: bad value");
 }
 

@@ -3,8 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
-#include <vector>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SafeFile.h"
@@ -27,15 +27,15 @@ void WriteText(const std::string& name, const std::string& line, bool append = f
     file.Close();
 }
 
-// Rewritten, appended and safely saved files are noted once each, in the order
-// they were first completed; a file read, a write abandoned by an error and a
-// file written after the record are not.
+// Rewritten, appended and safely saved files are noted once each, the first one
+// by its name; a file read, a write abandoned by an error and a file written
+// after the record are not.
 TEST(WrittenFilesRecord, NotesEachCompletedFileOnceInOrder)
 {
     TempDir dir;
     const std::string a = dir.File("a.txt"), b = dir.File("b.txt"), c = dir.File("c.txt");
     WriteText(b, "before the record");
-    std::vector<std::string> files;
+    rtl::TWrittenFilesSummary written;
     {
         rtl::TWrittenFilesRecord record;
         WriteText(a, "1");
@@ -54,11 +54,13 @@ TEST(WrittenFilesRecord, NotesEachCompletedFileOnceInOrder)
                 throw rtl::Exception("stop");
             },
             rtl::Exception);
-        files = record.Files();
+        written = record.Summary();
     }
-    EXPECT_EQ(files, (std::vector<std::string>{a, b, c}));
+    EXPECT_EQ(written.Count, 3u);
+    EXPECT_EQ(written.First, a);
+    EXPECT_EQ(written.Folder, dir.Path().string() + "/");
     rtl::TWrittenFilesRecord later;
-    EXPECT_TRUE(later.Files().empty());
+    EXPECT_EQ(later.Summary().Count, 0u);
 }
 
 // The innermost record takes the files; the outer one gets those of its own time again.
@@ -69,10 +71,29 @@ TEST(WrittenFilesRecord, TheInnermostRecordTakesTheFiles)
     {
         rtl::TWrittenFilesRecord inner;
         WriteText(dir.File("inner.txt"), "x");
-        EXPECT_EQ(inner.Files(), std::vector<std::string>{dir.File("inner.txt")});
+        EXPECT_EQ(inner.Summary().First, dir.File("inner.txt"));
     }
     WriteText(dir.File("outer.txt"), "y");
-    EXPECT_EQ(outer.Files(), std::vector<std::string>{dir.File("outer.txt")});
+    EXPECT_EQ(outer.Summary().Count, 1u);
+    EXPECT_EQ(outer.Summary().First, dir.File("outer.txt"));
+}
+
+// Files in several folders are named by the deepest folder that holds them all; a
+// table appended to once per cell, thousands of times, is one file.
+TEST(WrittenFilesRecord, CountsThousandsOfFilesAndTheirCommonFolder)
+{
+    TempDir dir;
+    std::filesystem::create_directories(dir.Path() / "out" / "a");
+    std::filesystem::create_directories(dir.Path() / "out" / "b");
+    rtl::TWrittenFilesRecord record;
+    for (int k = 1; k <= 3000; ++k) {
+        rtl::SaveFileSafely(dir.File("out/a/" + std::to_string(k) + ".txt"), "x");
+        WriteText(dir.File("out/b/table.txt"), std::to_string(k), k > 1);
+    }
+    const rtl::TWrittenFilesSummary written = record.Summary();
+    EXPECT_EQ(written.Count, 3001u);
+    EXPECT_EQ(written.First, dir.File("out/a/1.txt"));
+    EXPECT_EQ(written.Folder, dir.File("out") + "/");
 }
 
 }  // namespace
