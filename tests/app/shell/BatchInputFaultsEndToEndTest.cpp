@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -62,7 +61,6 @@ struct TToolCase {
     int Rows;                                         // the rows a sound table has
     fs::path Output;                                  // a file an earlier run wrote
     std::vector<TFault> Faults;
-    std::function<void(const fs::path&)> PutOthers;   // the tool's other inputs
 };
 
 void Spoil(const TToolCase& c, TFault fault, const fs::path& input)
@@ -90,17 +88,17 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
     const std::vector<TToolCase> cases = {
         {"Button27", SoilGrid / "10km_SOIL_GRID.csv", tenKmGrid, 1104,
          fs::path("drives") / "e" / "4Mvizgyujto" / "soil" / "1_5_7.soi",
-         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}, {}},
+         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
         {"Button25", SoilGrid / "100m_SOIL_GRID.csv",
          [](const std::string& end, int rows) {
              return TableText("ID100m;ID1km;ID10km;old", rows, [](int k) { return std::to_string(k) + ";1;1;1;x"; }, end);
          },
-         3, SoilGrid / "KEY_Cell_IDs.csv", {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}, {}},
+         3, SoilGrid / "KEY_Cell_IDs.csv", {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}},
         {"Button26", SoilGrid / "10km_SOIL_GRID.csv", tenKmGrid, 1104, SoilGrid / "Tolvek_DB_GRID_TABLE3.csv",
-         {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}, {}},
+         {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}},
         {"Button51", SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", grid3, 1104,
          fs::path("drives") / "e" / "spinup_soc" / "ini" / "1_spinup.ini",
-         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}, {}},
+         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
         {"Button36", "SOImaker_data.csv",
          [](const std::string& end, int rows) {
              // Its two header lines and `rows` soil rows; the whole file for all of them.
@@ -111,12 +109,12 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
              return text;
          },
          1104, fs::path("input") / "soil" / "grid" / "10km" / "10km0001.soi",
-         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}, {}},
+         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
         {"Button22", SoilGrid / "byFILEs_1km" / "1.csv",
          [](const std::string& end, int rows) {
              return TableText("h", rows, [](int k) { return std::to_string(k) + ";1;1;1;1;1;250"; }, end);
          },
-         2, SoilGrid / "1km_CELLs_elevation.csv", {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}, {}},
+         2, SoilGrid / "1km_CELLs_elevation.csv", {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}},
         {"Button84", fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt",
          [](const std::string& end, int rows) {
              return TableText("ID\tTHS1", rows, [](int k) { return std::to_string(k) + "\t45.3\t44\t43\t42\t30\t31\t32\t33\t10\t11\t12\t13"; }, end);
@@ -124,7 +122,7 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
          1104,
          fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "input" / "soil" /
              "grid" / "10km" / "euptf" / "10km0001.soi",
-         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}, {}},
+         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
     };
     for (const TToolCase& c : cases) {
         for (const TFault fault : c.Faults) {
@@ -132,7 +130,6 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
             TempDir dir;
             const std::string earlier = "an earlier run's file\r\n";
             testsupport::WriteFileBytes(dir.Path() / c.Output, earlier);
-            if (c.PutOthers) c.PutOthers(dir.Path());
             Spoil(c, fault, dir.Path() / c.Input);
             const std::size_t filesBefore = e2e::FileCount(dir.Path() / c.Output.parent_path());
             const TDriveResult r = Drive(dir.Path(), {"click", c.Button});
