@@ -39,6 +39,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             app::TCropSoil10kmOptions options;
             options.SoilGrid = table;
             options.OutputFolder = output.string() + "/";
+            // A few cells, so that short tables still reach the files they name.
+            options.CellCount = 4;
             (void)app::MakeCropSoilFiles10km(options);
         }
     } catch (const rtl::Exception&) {

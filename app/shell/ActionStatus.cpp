@@ -21,30 +21,12 @@ std::string Shown(const std::string& path, const std::string& currentDir)
     return path;
 }
 
-// The folder of a path with its closing "/" ("" for a bare name).
-std::string FolderOf(const std::string& path)
+std::string WhatWasWritten(const rtl::TWrittenFilesSummary& written, const std::string& currentDir)
 {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
-}
-
-// The longest folder that both folders (each ending in "/") start with.
-std::string CommonFolder(const std::string& a, const std::string& b)
-{
-    std::size_t end = 0;
-    for (std::size_t i = 0; i < a.size() && i < b.size() && a[i] == b[i]; ++i) {
-        if (a[i] == '/') end = i + 1;
-    }
-    return a.substr(0, end);
-}
-
-std::string WhatWasWritten(const std::vector<std::string>& files, const std::string& currentDir)
-{
-    if (files.empty()) return "no file written";
-    if (files.size() == 1) return Shown(files.front(), currentDir);
-    std::string folder = FolderOf(files.front());
-    for (const std::string& file : files) folder = CommonFolder(folder, FolderOf(file));
-    return std::to_string(files.size()) + " files in " + (folder.empty() ? std::string("./") : Shown(folder, currentDir));
+    if (written.Count == 0) return "no file written";
+    if (written.Count == 1) return Shown(written.First, currentDir);
+    return std::to_string(written.Count) + " files in " +
+           (written.Folder.empty() ? std::string("./") : Shown(written.Folder, currentDir));
 }
 
 // What the action's own "COMPLETE ..." text adds after the word ("COMPLETE -
@@ -58,10 +40,10 @@ std::string Remark(const std::string& lastStatus)
 
 }  // namespace
 
-std::string ActionEndText(const std::string& lastStatus, const std::vector<std::string>& files,
+std::string ActionEndText(const std::string& lastStatus, const rtl::TWrittenFilesSummary& written,
                           const std::string& currentDir)
 {
-    return std::string(Complete) + ": " + WhatWasWritten(files, currentDir) + Remark(lastStatus);
+    return std::string(Complete) + ": " + WhatWasWritten(written, currentDir) + Remark(lastStatus);
 }
 
 std::string ActionFailureText(const std::string& message)

@@ -2,18 +2,18 @@
 #pragma once
 
 #include <string>
-#include <vector>
+
+#include "platform/rtl/WrittenFiles.h"
 
 namespace app {
 
 // The end text of an action that ran to its end: "COMPLETE: " and what it
 // wrote where: "COMPLETE: 1104 files in input/initialization/grid/10km/",
-// "COMPLETE: input/storyline/a.stl", "COMPLETE: no file written". `files` are
-// the paths of the files written (as the file routines noted them); a path
-// below `currentDir` is shown relative to it. Several folders are named by the
-// deepest folder that holds them all. A remark the action's own last status
-// added to "COMPLETE" ("COMPLETE - 2 rows cut to 70 characters") follows.
-std::string ActionEndText(const std::string& lastStatus, const std::vector<std::string>& files,
+// "COMPLETE: input/storyline/a.stl", "COMPLETE: no file written". `written`
+// is what the file routines noted; a path below `currentDir` is shown relative
+// to it. A remark the action's own last status added to "COMPLETE"
+// ("COMPLETE - 2 rows cut to 70 characters") follows.
+std::string ActionEndText(const std::string& lastStatus, const rtl::TWrittenFilesSummary& written,
                           const std::string& currentDir);
 
 // The text of an action that ended with an error: "FAILED: " and the first

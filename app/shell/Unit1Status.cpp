@@ -81,8 +81,8 @@ void TForm1::RunAction(const std::function<void()>& action)
         ShowStatusNow(ActionFailureText("Unknown exception"));
         throw;
     }
-    const std::vector<std::string> files = written.Files();
-    if ((!FActionShowedStatus && files.empty()) || Label2 == nullptr || SB == nullptr) return;
+    const rtl::TWrittenFilesSummary files = written.Summary();
+    if ((!FActionShowedStatus && files.Count == 0) || Label2 == nullptr || SB == nullptr) return;
     const std::string end = ActionEndText(FActionLastStatus, files, rtl::GetCurrentDir());
     if (SB->Panels().Count() > 0) SB->Panels()[0].SetText(end);
     if (!FActionShowedStatus) Label2->SetCaption("COMPLETE");

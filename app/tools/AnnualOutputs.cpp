@@ -346,7 +346,11 @@ void WriteShrunkStatistics(const TWeatherToolOptions& places, const TShrunkStati
     TFieldViews f;
     std::string line;
     for (std::size_t k = 0; k < first.size(); ++k) {
-        input.Next(line);
+        // The cells past the end of a short table would get zeros for values.
+        if (!input.Next(line)) {
+            throw rtl::Exception(QuotedPath(input.FileName()) + ": the table has " + std::to_string(k) + " rows for " +
+                                 std::to_string(CellCount10km) + " cells of " + std::to_string(rows) + " rows each");
+        }
         f.Split(line, ';');
         first[k] = ParseDecimal(f[4]);
         second[k] = ParseDecimal(f[5]);

@@ -297,7 +297,7 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
         table.Skip(1);
         std::string line;
         for (std::size_t cell = 1; cell <= static_cast<std::size_t>(CellCount10km); ++cell) {
-            table.Next(line);
+            table.NextCellRow(line, static_cast<int>(cell), CellCount10km);
             f.Split(line, '\t');
             for (int column = 2; column <= 13; ++column) ptf[cell][static_cast<std::size_t>(column)] = ParseDecimal(f[column]);
         }

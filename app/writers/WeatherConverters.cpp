@@ -149,7 +149,7 @@ std::vector<TGridRow> ReadGridRows(const TWeatherToolOptions& options)
     TFieldViews fields;
     table.Skip(1);
     for (int k = 1; k <= WeatherCellCount; ++k) {
-        table.Next(line);
+        table.NextCellRow(line, k, WeatherCellCount);
         fields.Split(line, ';');
         rows[static_cast<std::size_t>(k)] = {std::string(fields[3]), std::string(fields[4]), std::string(fields[5])};
     }

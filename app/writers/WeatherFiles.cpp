@@ -5,10 +5,22 @@
 #include "app/shared/GlobalTables.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/WeatherLayouts.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 
 namespace app {
+
+TWeatherInput::TWeatherInput(std::string fileName) : FTable(std::move(fileName))
+{
+    FTable.Open();
+    if (FTable.AtEnd()) throw rtl::Exception(QuotedPath(FTable.FileName()) + " is empty");
+}
+
+void TWeatherInput::NextCellRow(std::string& line, int cell, int cells)
+{
+    if (!Next(line)) RequireRowsForCells(static_cast<std::size_t>(cell - 1), static_cast<std::size_t>(cells), FileName());
+}
 
 void TWeatherInput::Skip(int lines)
 {
@@ -80,7 +92,7 @@ std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const T
     const std::string indexWhat = std::string(columns.IndexName) + " number";
     keys.Skip(1);
     for (int k = 1; k <= CellCount10km; ++k) {
-        keys.Next(line);
+        keys.NextCellRow(line, k, CellCount10km);
         fields.Split(line, ';');
         const int cell = columns.IndexColumn == 0
                              ? k

@@ -26,10 +26,17 @@ private:
 // An input read line by line that knows its line number.
 class TWeatherInput {
 public:
-    explicit TWeatherInput(std::string fileName) : FTable(std::move(fileName)) { FTable.Open(); }
+    // Opens the file; one that reads as empty (0 bytes) raises rtl::Exception
+    // naming it: no weather or output file is made of nothing.
+    explicit TWeatherInput(std::string fileName);
     // The next line; false past the end (the line is then empty).
     bool Next(std::string& line) { return FTable.ReadLine(line); }
     bool AtEnd() { return FTable.AtEnd(); }
+    // The row of cell `cell` (1-based) of a table that must hold a row for each
+    // of `cells` cells: one that ends before it raises rtl::Exception
+    // "\"<file>\": the table has N rows for M cells", rather than giving the
+    // missing cells empty rows.
+    void NextCellRow(std::string& line, int cell, int cells);
     void Skip(int lines);
     // Every remaining line in turn.
     void ForEachLine(const std::function<void(const std::string& line)>& onLine);

@@ -1,6 +1,9 @@
 // Notes the files the program completes while someone asks to know, so that an action can say what it wrote where.
 #include "platform/rtl/WrittenFiles.h"
 
+#include <algorithm>
+#include <functional>
+
 namespace rtl {
 
 namespace {
@@ -15,6 +18,23 @@ TCurrentRecord& Current()
 {
     static TCurrentRecord current;
     return current;
+}
+
+// The folder of a path with its closing "/" ("" for a bare name).
+std::string FolderOf(const std::string& path)
+{
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? std::string() : path.substr(0, slash + 1);
+}
+
+// The longest folder that `folder` (ending in "/") shares with `other`.
+std::string CommonFolder(const std::string& folder, const std::string& other)
+{
+    std::size_t end = 0;
+    for (std::size_t i = 0; i < folder.size() && i < other.size() && folder[i] == other[i]; ++i) {
+        if (folder[i] == '/') end = i + 1;
+    }
+    return folder.substr(0, end);
 }
 
 }  // namespace
@@ -34,16 +54,34 @@ TWrittenFilesRecord::~TWrittenFilesRecord()
     if (current.Record == this) current.Record = FOuter;
 }
 
-std::vector<std::string> TWrittenFilesRecord::Files() const
+void TWrittenFilesRecord::Compact() const
+{
+    std::sort(FHashes.begin(), FHashes.end());
+    FHashes.erase(std::unique(FHashes.begin(), FHashes.end()), FHashes.end());
+    FCompacted = FHashes.size();
+}
+
+TWrittenFilesSummary TWrittenFilesRecord::Summary() const
 {
     std::lock_guard<std::mutex> lock(FMutex);
-    return FFiles;
+    Compact();
+    return {FHashes.size(), FFirst, FFolder};
 }
 
 void TWrittenFilesRecord::Add(const std::string& mappedPath)
 {
     std::lock_guard<std::mutex> lock(FMutex);
-    if (FSeen.insert(mappedPath).second) FFiles.push_back(mappedPath);
+    if (mappedPath == FLast) return;
+    FLast = mappedPath;
+    if (FHashes.empty()) {
+        FFirst = mappedPath;
+        FFolder = FolderOf(mappedPath);
+    } else {
+        FFolder = CommonFolder(FFolder, FolderOf(mappedPath));
+    }
+    FHashes.push_back(std::hash<std::string>{}(mappedPath));
+    // The repeats of files completed again and again go at each doubling.
+    if (FHashes.size() >= 2 * FCompacted + 1024) Compact();
 }
 
 void NoteFileWritten(const std::string& mappedPath)

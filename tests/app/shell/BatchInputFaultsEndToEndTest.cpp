@@ -2,7 +2,6 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <map>
 #include <string>
 #include <vector>
 
@@ -48,7 +47,7 @@ const char* FaultName(TFault fault)
     case TFault::Empty: return "empty";
     case TFault::HeaderOnly: return "a header only";
     case TFault::CrOnly: return "CR-only line ends";
-    case TFault::Half: return "cut in half";
+    case TFault::Half: return "cut after half its rows";
     case TFault::Folder: return "a folder";
     case TFault::LinkLoop: return "a link that loops";
     }
@@ -62,7 +61,6 @@ struct TToolCase {
     int Rows;                                         // the rows a sound table has
     fs::path Output;                                  // a file an earlier run wrote
     std::vector<TFault> Faults;
-    std::function<void(const fs::path&)> PutOthers;   // the tool's other inputs
 };
 
 void Spoil(const TToolCase& c, TFault fault, const fs::path& input)
@@ -72,11 +70,7 @@ void Spoil(const TToolCase& c, TFault fault, const fs::path& input)
     case TFault::Empty: testsupport::WriteFileBytes(input, ""); break;
     case TFault::HeaderOnly: testsupport::WriteFileBytes(input, c.Table("\r\n", 0)); break;
     case TFault::CrOnly: testsupport::WriteFileBytes(input, c.Table("\r", c.Rows)); break;
-    case TFault::Half: {
-        const std::string whole = c.Table("\r\n", c.Rows);
-        testsupport::WriteFileBytes(input, whole.substr(0, whole.size() / 2));
-        break;
-    }
+    case TFault::Half: testsupport::WriteFileBytes(input, c.Table("\r\n", c.Rows / 2)); break;
     case TFault::Folder: fs::create_directories(input); break;
     case TFault::LinkLoop: fs::create_symlink(input.filename(), input); break;
     }
@@ -94,32 +88,41 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
     const std::vector<TToolCase> cases = {
         {"Button27", SoilGrid / "10km_SOIL_GRID.csv", tenKmGrid, 1104,
          fs::path("drives") / "e" / "4Mvizgyujto" / "soil" / "1_5_7.soi",
-         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}, {}},
+         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
         {"Button25", SoilGrid / "100m_SOIL_GRID.csv",
          [](const std::string& end, int rows) {
              return TableText("ID100m;ID1km;ID10km;old", rows, [](int k) { return std::to_string(k) + ";1;1;1;x"; }, end);
          },
-         3, SoilGrid / "KEY_Cell_IDs.csv", {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}, {}},
+         3, SoilGrid / "KEY_Cell_IDs.csv", {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}},
         {"Button26", SoilGrid / "10km_SOIL_GRID.csv", tenKmGrid, 1104, SoilGrid / "Tolvek_DB_GRID_TABLE3.csv",
-         {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}, {}},
+         {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}},
         {"Button51", SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", grid3, 1104,
          fs::path("drives") / "e" / "spinup_soc" / "ini" / "1_spinup.ini",
-         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}, {}},
+         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
         {"Button36", "SOImaker_data.csv",
          [](const std::string& end, int rows) {
-             const std::string whole = e2e::SoilParameterFileOf1104Cells();
-             if (rows == 0) return e2e::SplitLines(whole, "\r\n")[0] + end;
+             // Its two header lines and `rows` soil rows; the whole file for all of them.
+             const Lines lines = e2e::SplitLines(e2e::SoilParameterFileOf1104Cells(), "\r\n");
+             const std::size_t count = rows == 1104 ? lines.size() : 2 + static_cast<std::size_t>(rows);
              std::string text;
-             for (const std::string& line : e2e::SplitLines(whole, "\r\n")) text += line + end;
+             for (std::size_t k = 0; k < count; ++k) text += lines[k] + end;
              return text;
          },
          1104, fs::path("input") / "soil" / "grid" / "10km" / "10km0001.soi",
-         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}, {}},
+         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
         {"Button22", SoilGrid / "byFILEs_1km" / "1.csv",
          [](const std::string& end, int rows) {
              return TableText("h", rows, [](int k) { return std::to_string(k) + ";1;1;1;1;1;250"; }, end);
          },
-         2, SoilGrid / "1km_CELLs_elevation.csv", {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}, {}},
+         2, SoilGrid / "1km_CELLs_elevation.csv", {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}},
+        {"Button84", fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt",
+         [](const std::string& end, int rows) {
+             return TableText("ID\tTHS1", rows, [](int k) { return std::to_string(k) + "\t45.3\t44\t43\t42\t30\t31\t32\t33\t10\t11\t12\t13"; }, end);
+         },
+         1104,
+         fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "input" / "soil" /
+             "grid" / "10km" / "euptf" / "10km0001.soi",
+         {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
     };
     for (const TToolCase& c : cases) {
         for (const TFault fault : c.Faults) {
@@ -127,7 +130,6 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
             TempDir dir;
             const std::string earlier = "an earlier run's file\r\n";
             testsupport::WriteFileBytes(dir.Path() / c.Output, earlier);
-            if (c.PutOthers) c.PutOthers(dir.Path());
             Spoil(c, fault, dir.Path() / c.Input);
             const std::size_t filesBefore = e2e::FileCount(dir.Path() / c.Output.parent_path());
             const TDriveResult r = Drive(dir.Path(), {"click", c.Button});

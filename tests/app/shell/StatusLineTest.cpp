@@ -15,6 +15,7 @@
 #include "platform/ui/ComCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
+#include "tests/app/EndToEndDrive.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -132,24 +133,50 @@ TEST_F(StatusLineTest, AnActionThatWritesNothingAndShowsNoStatusLeavesTheLineAsI
     EXPECT_EQ(StatusBarText(), end);
 }
 
+// Actions that once ended with nothing to see: 1104 files in a fraction of a second, and
+// a storyline saved without a word. The status bar now says what was written where.
+TEST(StatusLineEndToEnd, EachActionEndsWithWhatItWroteWhere)
+{
+    struct TCase {
+        std::vector<std::string> Steps;
+        std::vector<std::string> Out;
+    };
+    const std::vector<TCase> cases = {
+        {{"click", "Button41", "get", "SB.Panels[0].Text", "get", "Label2.Caption"},
+         {"COMPLETE: 1104 files in input/initialization/grid/10km/", "COMPLETE"}},
+        {{"click", "NewSLBut", "set", "slnEdit.Text=mine", "get", "SB.Panels[0].Text", "click", "SaveSLBut", "get",
+          "SB.Panels[0].Text"},
+         {"", "COMPLETE: input/storyline/mine.stl"}},
+    };
+    for (const TCase& c : cases) {
+        TempDir dir;
+        const e2e::TDriveResult r = e2e::Drive(dir.Path(), c.Steps);
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Out, c.Out);
+    }
+}
+
 TEST(ActionStatus, EndTextSaysWhatWasWrittenWhere)
 {
     using app::ActionEndText;
+    using TWritten = rtl::TWrittenFilesSummary;
     const std::string here = "/run/here";
-    EXPECT_EQ(ActionEndText("COMPLETE", {}, here), "COMPLETE: no file written");
-    EXPECT_EQ(ActionEndText("", {"/run/here/input/storyline/a.stl"}, here), "COMPLETE: input/storyline/a.stl");
-    EXPECT_EQ(ActionEndText("COMPLETE", {"/run/here/out/1.ini", "/run/here/out/2.ini"}, here),
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{}, here), "COMPLETE: no file written");
+    EXPECT_EQ(ActionEndText("", TWritten{1, "/run/here/input/storyline/a.stl", "/run/here/input/storyline/"}, here),
+              "COMPLETE: input/storyline/a.stl");
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{2, "/run/here/out/1.ini", "/run/here/out/"}, here),
               "COMPLETE: 2 files in out/");
-    // Several folders are named by the one that holds them all; a folder elsewhere stays whole.
-    EXPECT_EQ(ActionEndText("COMPLETE", {"drives/e/4M/pro/a.pro", "drives/e/4M/agr/a.agr"}, here),
+    // A folder elsewhere stays whole; the run's own folder and bare names are "./".
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{2, "drives/e/4M/pro/a.pro", "drives/e/4M/"}, here),
               "COMPLETE: 2 files in drives/e/4M/");
-    EXPECT_EQ(ActionEndText("COMPLETE", {"/other/x.csv", "/run/here/y.csv"}, here), "COMPLETE: 2 files in /");
-    EXPECT_EQ(ActionEndText("COMPLETE", {"/run/here/x.csv", "/run/here/y.csv"}, here), "COMPLETE: 2 files in ./");
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{2, "/other/x.csv", "/"}, here), "COMPLETE: 2 files in /");
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{2, "/run/here/x.csv", "/run/here/"}, here), "COMPLETE: 2 files in ./");
+    EXPECT_EQ(ActionEndText("COMPLETE", TWritten{3, "x.csv", ""}, here), "COMPLETE: 3 files in ./");
     // The action's own remark follows; a text that is no "COMPLETE ..." adds none.
-    EXPECT_EQ(ActionEndText("COMPLETE - 2 rows cut to 70 characters", {"/run/here/IDandSPATIAL.csv"}, here),
+    EXPECT_EQ(ActionEndText("COMPLETE - 2 rows cut to 70 characters", TWritten{1, "/run/here/IDandSPATIAL.csv", "/run/here/"}, here),
               "COMPLETE: IDandSPATIAL.csv - 2 rows cut to 70 characters");
-    EXPECT_EQ(ActionEndText("COMPLETED", {"/run/here/a.json"}, here), "COMPLETE: a.json");
-    EXPECT_EQ(ActionEndText("PROCESSING", {"/run/here/a.csv"}, here), "COMPLETE: a.csv");
+    EXPECT_EQ(ActionEndText("COMPLETED", TWritten{1, "/run/here/a.json", "/run/here/"}, here), "COMPLETE: a.json");
+    EXPECT_EQ(ActionEndText("PROCESSING", TWritten{1, "/run/here/a.csv", "/run/here/"}, here), "COMPLETE: a.csv");
     EXPECT_EQ(app::ActionFailureText("bad value\nsecond line"), "FAILED: bad value");
 }
 

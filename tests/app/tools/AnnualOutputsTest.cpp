@@ -242,6 +242,11 @@ TEST(AnnualOutputs, ShrunkStatisticsWithTheInitialShareKeepTheValues)
     // A median needs two values per cell.
     EXPECT_EQ(ErrorOf([&] { app::WriteShrunkStatistics(run.Places, {"1", "OUT", "RAW.TXT", "100"}, run.Report); }),
               "rows per cell 1 is outside 2 to " + std::to_string(app::SharedValuesCapacity));
+    // Three rows a cell ask for more rows than the table has: the cells past its
+    // end are refused, not given zeros.
+    const std::string table = (run.E() / "4Mdata" / "RAW.TXT").string();
+    EXPECT_EQ(ErrorOf([&] { app::WriteShrunkStatistics(run.Places, {"3", "OUT", "RAW.TXT", "100"}, run.Report); }),
+              "\"" + table + "\": the table has 2208 rows for 1104 cells of 3 rows each");
 }
 
 // "Button45": "0" for every cell not listed, a later row for a cell replaces
