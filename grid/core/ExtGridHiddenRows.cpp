@@ -12,6 +12,39 @@
 
 namespace grid {
 
+// ----- the record
+
+void TGridItem::SetRowCells(ui::TGridRowCells&& Cells, const TRowCellsLayout* Layout)
+{
+    FItems.reset();
+    FCells = std::move(Cells);
+    FLayout = Layout;
+}
+
+ui::TGridRowCells TGridItem::TakeRowCells()
+{
+    ui::TGridRowCells cells = std::move(FCells);
+    FCells = ui::TGridRowCells();
+    FLayout = nullptr;
+    return cells;
+}
+
+rtl::TStringList& TGridItem::Lines() const
+{
+    if (FItems == nullptr) FItems = std::make_unique<rtl::TStringList>();
+    if (FLayout != nullptr) {
+        for (int p : FLayout->Physical) {
+            const std::string* text = p >= 0 ? FCells.TextAt(p) : nullptr;
+            FItems->AddObject(text != nullptr ? *text : std::string(), p >= 0 ? FCells.ObjectAt(p) : nullptr);
+        }
+        FCells = ui::TGridRowCells();
+        FLayout = nullptr;
+    }
+    return *FItems;
+}
+
+// ----- the store
+
 TExtGridHiddenRows::~TExtGridHiddenRows()
 {
     for (auto& item : Items) FreeItemObjects(*item);
@@ -19,6 +52,17 @@ TExtGridHiddenRows::~TExtGridHiddenRows()
 
 void TExtGridHiddenRows::FreeItemObjects(TGridItem& Item)
 {
+    if (Item.HoldsRowCells()) {
+        const TRowCellsLayout* layout = Item.Layout();
+        const ui::TGridRowCells cells = Item.TakeRowCells();
+        for (int p : layout->Physical) {
+            auto* props = p >= 0 ? dynamic_cast<TCellProperties*>(cells.ObjectAt(p)) : nullptr;
+            if (props == nullptr) continue;
+            if (TBaseGrid::IsGridOwnedGraphic(props->GraphicObject())) delete props->GraphicObject();
+            delete props;
+        }
+        return;
+    }
     rtl::TStringList& list = Item.Items();
     for (int i = 0; i < list.Count(); ++i) {
         auto* props = dynamic_cast<TCellProperties*>(list.Objects(i));
@@ -162,14 +206,25 @@ public:
     TExtStringGrid& Grid;  // the grid whose rows move
 
     std::vector<int> RealColumnStorage();
+    std::unique_ptr<TRowCellsLayout> RowCellsLayout(const std::vector<int>& Storage);
     void TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
+    // Takes the row's cell record whole when every cell of it lies in a real column.
+    void TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage,
+                         const TRowCellsLayout& Layout);
     void PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
+    bool PutRowCellsBack(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
+    // The rows listed (ascending) were emptied; the rows after them up to End move up whole.
+    void CloseUpRows(const std::vector<int>& Rows, int End);
     void RemoveVacatedRows(int ADispl, int Count);
     void InsertVacantRows(int ADispl, int Count);
     void MoveStoredRow(int From, int To);
     void RestampRows(int FromRow);
     // Puts records into new rows at final positions (ascending) among the other rows.
     void PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed);
+
+private:
+    // The layout of the real columns now, made once per mover.
+    std::unique_ptr<TRowCellsLayout> FCurrentLayout;
 };
 
 // Storage position of every real column (hidden columns live beyond ColCount), so that a
@@ -179,6 +234,41 @@ std::vector<int> TRowMover::RealColumnStorage()
     std::vector<int> storage(static_cast<std::size_t>(Grid.TotalColCount()));
     for (std::size_t c = 0; c < storage.size(); ++c) storage[c] = Grid.DisplColIndex(static_cast<int>(c));
     return storage;
+}
+
+// The slot of every real column in a row's cell record, for records that keep the row's
+// cells as the store holds them: the store is asked for each column's text slot in a
+// scratch row, whose place in that row is the slot.
+std::unique_ptr<TRowCellsLayout> TRowMover::RowCellsLayout(const std::vector<int>& Storage)
+{
+    auto layout = std::make_unique<TRowCellsLayout>();
+    ui::TGridRowCells scratch;
+    for (int s : Storage) {
+        const std::string& slot = Grid.CellTextToWrite(scratch, s);
+        const auto p = static_cast<std::size_t>(&slot - scratch.TextAt(0));
+        layout->Physical.push_back(static_cast<int>(p));
+        if (p >= layout->Listed.size()) layout->Listed.resize(p + 1);
+        layout->Listed[p] = true;
+    }
+    return layout;
+}
+
+void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage,
+                                const TRowCellsLayout& Layout)
+{
+    ui::TGridRowCells& row = Grid.RowToWrite(ADispl);
+    bool whole = true;
+    for (int p = 0; p < row.Width() && whole; ++p)
+        whole = !row.Filled(p) ||
+                (static_cast<std::size_t>(p) < Layout.Listed.size() && Layout.Listed[static_cast<std::size_t>(p)]);
+    if (!whole) {
+        TakeRowIntoItem(ADispl, Item, Storage);
+        return;
+    }
+    Item.SetRowCells(std::move(row), &Layout);
+    row = ui::TGridRowCells();
+    Grid.RowCellsWritten(ADispl, 0, Grid.ColCount() - 1);
+    Item.SetHeight(Grid.RowHeights(ADispl));
 }
 
 void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
@@ -193,9 +283,57 @@ void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<i
     Item.SetHeight(Grid.RowHeights(ADispl));
 }
 
+// A record holding the row's cells gives them back whole when the real columns still lie in
+// the same slots and the row is empty; otherwise its lines go back cell by cell.
+bool TRowMover::PutRowCellsBack(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
+{
+    if (!Item.HoldsRowCells()) return false;
+    const TRowCellsLayout* layout = Item.Layout();
+    if (FCurrentLayout == nullptr) FCurrentLayout = RowCellsLayout(Storage);
+    if (layout->Physical != FCurrentLayout->Physical) return false;
+    ui::TGridRowCells& row = Grid.RowToWrite(ADispl);
+    if (!row.Empty()) return false;
+    row = Item.TakeRowCells();
+    Grid.RowCellsWritten(ADispl, 0, Grid.ColCount() - 1);
+    // The property objects are set again through the grid, which notes the slots holding them.
+    for (std::size_t c = 0; c < Storage.size(); ++c) {
+        const int p = layout->Physical[c];
+        if (auto* props = p >= 0 ? static_cast<TCellProperties*>(row.ObjectAt(p)) : nullptr) {
+            props->SetOwnerRow(ADispl);
+            Grid.SetCellPropsDirect(Storage[c], ADispl, props);
+        }
+    }
+    return true;
+}
+
+// One pass: each row that stays moves up once, whole, over the emptied ones; the rows
+// left over at the end are emptied.
+void TRowMover::CloseUpRows(const std::vector<int>& Rows, int End)
+{
+    if (Rows.empty()) return;
+    int target = Rows.front();
+    std::size_t next = 0;
+    for (int r = Rows.front(); r < End; ++r) {
+        if (next < Rows.size() && Rows[next] == r) {
+            ++next;
+            continue;
+        }
+        // The target row lies above r: asking for it adds no row, so `from` stays valid.
+        ui::TGridRowCells& from = Grid.RowToWrite(r);
+        if (target != r) Grid.RowToWrite(target) = std::move(from);
+        ++target;
+    }
+    for (int r = target; r < End; ++r) Grid.RowToWrite(r) = ui::TGridRowCells();
+    Grid.Invalidate();
+}
+
 // The record's objects go back to the row; the record no longer holds them.
 void TRowMover::PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
 {
+    if (PutRowCellsBack(ADispl, Item, Storage)) {
+        Grid.SetRowHeights(ADispl, Item.Height() > 0 ? Item.Height() : Grid.DefaultRowHeight());
+        return;
+    }
     rtl::TStringList& list = Item.Items();
     const int n = std::min(list.Count(), static_cast<int>(Storage.size()));
     for (int c = 0; c < n; ++c) {
@@ -350,12 +488,18 @@ void TExtGridRowsColumns::HideRowList(const TIntList& List)
     }
     g.BeginUpdate();
     const std::vector<int> storage = TRowMover(g).RealColumnStorage();
+    // Each record takes its row's cell record whole: no text is copied.
+    auto& layouts = g.FHiddenRows->Layouts;
+    if (g.FHiddenRows->Items.empty()) layouts.clear();
+    layouts.push_back(TRowMover(g).RowCellsLayout(storage));
+    const TRowCellsLayout& layout = *layouts.back();
+    g.FHiddenRows->Items.reserve(g.FHiddenRows->Items.size() + rows.size());
     for (int r : rows) {
         auto item = std::make_unique<TGridItem>();
         item->SetIdx(r);
         item->SetLevel(g.FHiddenRows->FilterLevel);
         item->SetFilterRecord(true);
-        TRowMover(g).TakeRowIntoItem(r, *item, storage);
+        TRowMover(g).TakeRowIntoItem(r, *item, storage, layout);
         g.FHiddenRows->Items.push_back(std::move(item));
     }
     ++g.FHiddenRows->FilterLevel;
@@ -369,25 +513,7 @@ void TExtGridRowsColumns::HideRowList(const TIntList& List)
     if (PreferRowMoves(static_cast<int>(rows.size()), total, first, cols)) {
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) TRowMover(g).MoveStoredRow(*it, total - 1);
     } else {
-        // One pass: the rows that stay move up over the gaps.
-        std::size_t next = 0;
-        int target = first;
-        for (int r = first; r < total; ++r) {
-            if (next < rows.size() && rows[next] == r) {
-                ++next;
-                continue;
-            }
-            for (int s : storage) {
-                g.SetGridCell(s, target, g.GetGridCell(s, r));
-                g.SetCellPropsDirect(s, target, g.GetCellPropsDirect(s, r));
-            }
-            ++target;
-        }
-        for (int r = target; r < total; ++r)
-            for (int s : storage) {
-                g.SetGridCell(s, r, "");
-                g.SetCellPropsDirect(s, r, nullptr);
-            }
+        TRowMover(g).CloseUpRows(rows, total);
     }
     const bool disjunct = g.MouseActions().DisjunctRowSelect();
     g.MouseActions().SetDisjunctRowSelectDirect(false);
@@ -425,16 +551,16 @@ void TExtGridRowsColumns::UnHideRows(int FromRow, int ToRow)
     std::stable_sort(shown.begin(), shown.end(),
                      [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
     g.BeginUpdate();
-    const std::vector<int> storage = TRowMover(g).RealColumnStorage();
+    TRowMover mover(g);
+    const std::vector<int> storage = mover.RealColumnStorage();
     // Runs of consecutive real rows go in as one block.
     std::size_t i = 0;
     while (i < shown.size()) {
         std::size_t run = 1;
         while (i + run < shown.size() && shown[i + run]->Idx() == shown[i]->Idx() + static_cast<int>(run)) ++run;
         const int at = std::min(d + (shown[i]->Idx() - FromRow), g.RowCount());
-        TRowMover(g).InsertVacantRows(at, static_cast<int>(run));
-        for (std::size_t k = 0; k < run; ++k)
-            TRowMover(g).PutItemIntoRow(at + static_cast<int>(k), *shown[i + k], storage);
+        mover.InsertVacantRows(at, static_cast<int>(run));
+        for (std::size_t k = 0; k < run; ++k) mover.PutItemIntoRow(at + static_cast<int>(k), *shown[i + k], storage);
         i += run;
     }
     std::vector<TItemPtr> kept;
@@ -472,8 +598,10 @@ void TExtGridRowsColumns::UnHideRowList()
     for (auto& item : items)
         (item->FilterRecord() && item->Level() == level ? levelItems : kept).push_back(std::move(item));
     items = std::move(kept);
-    std::stable_sort(levelItems.begin(), levelItems.end(),
-                     [](const TItemPtr& a, const TItemPtr& b) { return a->Idx() < b->Idx(); });
+    // One HideRowList call appends its records in ascending order: most levels are sorted.
+    const auto byIdx = [](const TItemPtr& a, const TItemPtr& b) { return a->Idx() < b->Idx(); };
+    if (!std::is_sorted(levelItems.begin(), levelItems.end(), byIdx))
+        std::stable_sort(levelItems.begin(), levelItems.end(), byIdx);
     ClearHiddenRowLookup();
     if (levelItems.empty()) return;
     g.BeginUpdate();
@@ -538,25 +666,39 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, const std::v
     Grid.MouseActions().SetDisjunctRowSelectDirect(false);
     Grid.SetRowCountKeepingRows(oldRows + k);
     Grid.MouseActions().SetDisjunctRowSelectDirect(disjunct);
-    auto moveRow = [&](int from, int to) {
-        for (int s : storage) {
-            Grid.SetGridCell(s, to, Grid.GetGridCell(s, from));
-            Grid.SetCellPropsDirect(s, to, Grid.GetCellPropsDirect(s, from));
-        }
-        if (Grid.RowHeights(to) != heights[static_cast<std::size_t>(from)])
-            Grid.SetRowHeights(to, heights[static_cast<std::size_t>(from)]);
-    };
-    if (footer) moveRow(oldRows - 1, oldRows - 1 + k);
-    int source = dataRows - 1;
-    int j = k - 1;
-    for (int t = dataRows + k - 1; t >= first && j >= 0; --t) {
-        if (positions[static_cast<std::size_t>(j)] == t) {
-            for (int s : storage) Grid.SetCellPropsDirect(s, t, nullptr);
-            PutItemIntoRow(t, *Placed[static_cast<std::size_t>(j)], storage);
-            --j;
+    // Each record goes into one of the new rows after the old ones; then one permutation
+    // puts every row of the range in its place, each moving whole.
+    const int grown = oldRows + k;
+    std::vector<int> placedHeights;
+    placedHeights.reserve(Placed.size());
+    for (int j = 0; j < k; ++j) {
+        PutItemIntoRow(oldRows + j, *Placed[static_cast<std::size_t>(j)], storage);
+        placedHeights.push_back(Grid.RowHeights(oldRows + j));
+    }
+    std::vector<int> order;
+    std::vector<int> finalHeights;
+    order.reserve(static_cast<std::size_t>(grown - first));
+    finalHeights.reserve(static_cast<std::size_t>(grown - first));
+    int source = first;
+    int j = 0;
+    for (int t = first; t < grown; ++t) {
+        if (footer && t == grown - 1) {
+            order.push_back(oldRows - 1);
+            finalHeights.push_back(heights[static_cast<std::size_t>(oldRows - 1)]);
+        } else if (j < k && positions[static_cast<std::size_t>(j)] == t) {
+            order.push_back(oldRows + j);
+            finalHeights.push_back(placedHeights[static_cast<std::size_t>(j)]);
+            ++j;
         } else {
-            moveRow(source--, t);
+            order.push_back(source);
+            finalHeights.push_back(heights[static_cast<std::size_t>(source)]);
+            ++source;
         }
+    }
+    Grid.PermuteRowCells(first, order);
+    for (int t = first; t < grown; ++t) {
+        const int h = finalHeights[static_cast<std::size_t>(t - first)];
+        if (Grid.RowHeights(t) != h) Grid.SetRowHeights(t, h);
     }
     RestampRows(first);
 }

@@ -6,12 +6,22 @@
 #include <vector>
 
 #include "platform/rtl/StringList.h"
+#include "platform/ui/GridsCells.h"
 
 namespace grid {
+
+// Where the cells of a row taken whole from the cell store lie: the slot of each real column
+// in the row's cell record, and which slots those are.
+struct TRowCellsLayout {
+    std::vector<int> Physical;
+    std::vector<bool> Listed;
+};
 
 // One hidden row. Items holds one line per real column (hidden columns included) in real
 // column order: the cell's text with the object of its slot (the cell's property object,
 // which the record keeps while the row is hidden).
+// A row hidden by a filter keeps its cell record as the store held it, moved rather than
+// copied; the lines are made from it the first time Items is asked for.
 class TGridItem : public rtl::TObject {
 public:
     TGridItem() = default;
@@ -25,17 +35,28 @@ public:
     // Made by HideRowList: only such records are shown again when a filter level is undone.
     bool FilterRecord() const { return FFilterRecord; }
     void SetFilterRecord(bool v) { FFilterRecord = v; }
-    rtl::TStringList& Items() { return FItems; }
-    const rtl::TStringList& Items() const { return FItems; }
+    rtl::TStringList& Items() { return Lines(); }
+    const rtl::TStringList& Items() const { return Lines(); }
     // The list copies the given lines (objects included).
-    void SetItems(const rtl::TStrings& Value) { FItems.Assign(&Value); }
+    void SetItems(const rtl::TStrings& Value) { Lines().Assign(&Value); }
+    // The record holds the row's cells whole, laid out as Layout() says (no lines yet).
+    bool HoldsRowCells() const { return FLayout != nullptr; }
+    // The layout belongs to the hidden-row store, which keeps it while records may use it.
+    const TRowCellsLayout* Layout() const { return FLayout; }
+    void SetRowCells(ui::TGridRowCells&& Cells, const TRowCellsLayout* Layout);
+    // The row's cells leave the record, which then holds no cells and no lines.
+    ui::TGridRowCells TakeRowCells();
 
 private:
+    // The lines, made from the row's cells when the record holds them.
+    rtl::TStringList& Lines() const;
     int FIdx = 0;
     int FHeight = 0;
     int FLevel = 0;
     bool FFilterRecord = false;
-    rtl::TStringList FItems;
+    mutable std::unique_ptr<rtl::TStringList> FItems;
+    mutable ui::TGridRowCells FCells;
+    mutable const TRowCellsLayout* FLayout = nullptr;
 };
 
 // FGridItems with the lookup and the filter level. Records of rows hidden by HideRows and
@@ -51,6 +72,9 @@ struct TExtGridHiddenRows {
     std::vector<int> Lookup;
     bool LookupValid = false;
     int FilterLevel = 0;
+    // Layouts of the records that hold their row's cells; dropped when a filter finds the
+    // store empty.
+    std::vector<std::unique_ptr<TRowCellsLayout>> Layouts;
     // Frees the property objects (with the graphics the grid owns) a record holds.
     static void FreeItemObjects(TGridItem& Item);
 };

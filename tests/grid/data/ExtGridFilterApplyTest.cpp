@@ -490,3 +490,56 @@ TEST(ExtGridSuppressRows, RowsChangedWhileFilteredGetTheirOwnHeightsBackWhenTheF
         }
     }
 }
+
+// A filter over many rows gives back every text, colour and height where it was, whatever
+// was done to the hidden rows in between: nothing, a hidden row's cell read and written, a
+// column hidden and shown again. A column hidden before the filter keeps its cells too.
+TEST(ExtGridFilterActive, ManyRowsComeBackWithTheirTextsColoursAndHeights)
+{
+    struct Case {
+        const char* Name;
+        void (*Change)(TExtStringGrid&);
+    };
+    const Case cases[] = {
+        {"nothing", [](TExtStringGrid&) {}},
+        {"a hidden cell read and written", [](TExtStringGrid& g) {
+             EXPECT_EQ(g.AllCells(2, 2), "c2-2");
+             g.SetAllCells(0, 2, "2");
+         }},
+        {"a column hidden and shown", [](TExtStringGrid& g) {
+             g.HideColumn(2);
+             g.UnHideColumn(2);
+         }},
+    };
+    const int rows = 600;
+    auto text = [](int c, int r) {
+        if (c == 1) return std::string(r % 3 == 0 ? "keep " : "drop ") + std::to_string(r);
+        return c == 0 ? std::to_string(r) : "c" + std::to_string(c) + "-" + std::to_string(r);
+    };
+    for (const Case& c : cases) {
+        TExtStringGrid grid(nullptr);
+        grid.SetColCount(4);
+        grid.SetRowCount(rows + 1);
+        for (int r = 1; r <= rows; ++r) {
+            for (int col = 0; col < 4; ++col) grid.SetCells(col, r, text(col, r));
+            if (r % 5 == 0) grid.SetColors(2, r, static_cast<gfx::TColor>(r));
+            if (r % 7 == 0) grid.SetRowHeights(r, 20 + r % 9);
+        }
+        grid.HideColumn(3);
+        AddCondition(grid, 1, "keep*");
+        grid.SetFilterActive(true);
+        ASSERT_EQ(grid.RowCount(), 1 + rows / 3) << c.Name;
+        EXPECT_EQ(grid.Cells(1, 1), "keep 3") << c.Name;
+        EXPECT_EQ(grid.Cells(1, grid.RowCount() - 1), "keep 600") << c.Name;
+        EXPECT_EQ(grid.Colors(2, 5), static_cast<gfx::TColor>(15)) << c.Name;  // row 15
+        c.Change(grid);
+        grid.SetFilterActive(false);
+        grid.UnHideColumn(3);
+        ASSERT_EQ(grid.RowCount(), rows + 1) << c.Name;
+        for (int r = 1; r <= rows; ++r) {
+            for (int col = 0; col < 4; ++col) ASSERT_EQ(grid.Cells(col, r), text(col, r)) << c.Name << " " << col << "," << r;
+            EXPECT_EQ(grid.Colors(2, r), r % 5 == 0 ? static_cast<gfx::TColor>(r) : clGridNone) << c.Name << " row " << r;
+            EXPECT_EQ(grid.RowHeights(r), r % 7 == 0 ? 20 + r % 9 : grid.DefaultRowHeight()) << c.Name << " row " << r;
+        }
+    }
+}
