@@ -131,4 +131,30 @@ inline void WriteCellTables(const path& root)
     batchfixtures::fs::create_directories(root / "drives" / "e" / "4Mcatchment" / "weather");
 }
 
+// The observed FORESEE model weather files' folder below a drive.
+inline path ObservedForesee()
+{
+    return path("TolvekCloud") / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "input" / "weather" / "grid" /
+           "observed" / "foresee";
+}
+
+// Every input the model-weather buttons read (joins, CARPATCLIM tables, the FORESEE
+// extracts, the spin-up and observed model weather files), written with "," decimals.
+inline void WriteModelWeatherButtonInputs(const path& root)
+{
+    WriteJoinInputs(root);
+    WriteCarpatclimTableInputs(root, ',');
+    WriteCellTables(root);
+    WriteWthdataInputs(root, ',');
+    batchfixtures::fs::create_directories(WthdataForesee(root) / "fn");
+    const path spinup = root / "drives" / "e" / "spinup_soc" / "met";
+    ForEveryCell(spinup, TCellNaming::Plain, ".mtc43", [](int cell) { return ModelWeatherFile(cell, WthdataDays); });
+    batchfixtures::fs::create_directories(spinup / "wth");
+    const path observed = ObservedForesee();
+    ForEveryCell(root / "drives" / "c" / observed, TCellNaming::Padded4, ".wth",
+                 [](int cell) { return ModelWeatherFile(cell, WthdataDays); });
+    batchfixtures::WriteTable(root / "drives" / "e" / observed / "0001.wth", ModelWeatherFile(1, WthdataDays));
+    batchfixtures::fs::create_directories(root / "drives" / "e" / observed / "extended");
+}
+
 }  // namespace weatherfixtures

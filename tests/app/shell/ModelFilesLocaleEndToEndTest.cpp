@@ -77,24 +77,7 @@ void PutSpinupInputs(const fs::path& dir)
     e2e::CopyFixture("spinup_ini/SOCgroupIDs.csv", tables / "USDA" / "SOCgroupIDs.csv");
 }
 
-void PutModelWeatherInputs(const fs::path& root)
-{
-    using namespace weatherfixtures;
-    WriteJoinInputs(root);
-    WriteCarpatclimTableInputs(root, ',');
-    WriteCellTables(root);
-    WriteWthdataInputs(root, ',');
-    fs::create_directories(WthdataForesee(root) / "fn");
-    const fs::path spinup = root / "drives" / "e" / "spinup_soc" / "met";
-    ForEveryCell(spinup, TCellNaming::Plain, ".mtc43", [](int cell) { return ModelWeatherFile(cell, WthdataDays); });
-    fs::create_directories(spinup / "wth");
-    const fs::path observed = fs::path("TolvekCloud") / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "input" /
-                              "weather" / "grid" / "observed" / "foresee";
-    ForEveryCell(root / "drives" / "c" / observed, TCellNaming::Padded4, ".wth",
-                 [](int cell) { return ModelWeatherFile(cell, WthdataDays); });
-    batchfixtures::WriteTable(root / "drives" / "e" / observed / "0001.wth", ModelWeatherFile(1, WthdataDays));
-    fs::create_directories(root / "drives" / "e" / observed / "extended");
-}
+void PutModelWeatherInputs(const fs::path& root) { weatherfixtures::WriteModelWeatherButtonInputs(root); }
 
 void PutCropWeatherInputs(const fs::path& root)
 {
