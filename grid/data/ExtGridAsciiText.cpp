@@ -173,20 +173,22 @@ static ui::TAlignment ExportAlignment(TExtStringGrid& g, int ACol, int ARow)
 // its full width, so the columns after it stay aligned.
 void TExtGridExchangePart::SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode)
 {
-    const ui::TCursor oldCursor = ui::Screen().Cursor();
-    ui::Screen().SetCursor(ui::crHourGlass);
+    // The earlier file is read before the hourglass shows, so that an error reading it leaves
+    // the cursor as it was.
     TFileStringList lines;
     bool appended = false;
     if (Append && rtl::FileExists(FileName)) {
         LoadLinesFromFile(lines, FileName);
         appended = true;
     }
+    const ui::TCursor oldCursor = ui::Screen().Cursor();
+    ui::Screen().SetCursor(ui::crHourGlass);
     auto finish = [&] {
         Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
         const rtl::TTextEncoding encoding =
             Unicode ? Grid.Encoding() : (appended ? lines.Encoding() : rtl::TTextEncoding::teAnsi);
-        lines.SaveToFile(FileName, encoding);
         ui::Screen().SetCursor(oldCursor);
+        lines.SaveToFile(FileName, encoding);
     };
     try {
         const int fc = Grid.SaveStartCol();
