@@ -406,9 +406,15 @@ TEST_F(HtmlExportTest, HostileCellMarkupRunsNothingInThePageAndTheGridsOwnTagsSu
     Grid->SetURLShow(true);
     for (std::size_t i = 0; i < hostile.size(); ++i) Grid->SetCells(0, static_cast<int>(i) + 1, hostile[i]);
     Grid->SetCells(0, static_cast<int>(hostile.size()) + 1, own);
-    for (bool special : {false, true}) {
-        SCOPED_TRACE(special ? "ConvertSpecialChars" : "mini-HTML kept");
-        Grid->HTMLSettings().SetConvertSpecialChars(special);
+    const struct {
+        const char* Name;
+        bool Special, Xhtml;
+    } variants[] = {{"mini-HTML kept", false, false}, {"ConvertSpecialChars", true, false}, {"XHTML", false, true}};
+    for (const auto& v : variants) {
+        SCOPED_TRACE(v.Name);
+        const bool special = v.Special || v.Xhtml;
+        Grid->HTMLSettings().SetConvertSpecialChars(v.Special);
+        Grid->HTMLSettings().SetXHTML(v.Xhtml);
         const std::string file = Dir.File("page.html");
         Grid->SaveToHTML(file, false, true);
         const std::string report = PageThreats(file);
