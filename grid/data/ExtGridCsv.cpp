@@ -360,13 +360,11 @@ std::string LastCsvField(std::string_view Rest, bool Trim)
     return SingleQuotes(Rest);
 }
 
-// The number of fields the load cuts from a record, which is the number of columns it fills.
-// Counting the delimiters is enough unless a quoted field may hold some of them.
+// The number of fields the load cuts from a record, which is the number of columns it fills
+// (a quoted field may hold delimiters).
 std::size_t CsvFieldCount(std::string_view Rest, char Delimiter, bool Trim)
 {
     if (Delimiter == 0) return Rest.empty() ? 0 : 1;
-    const std::size_t delimiters = static_cast<std::size_t>(std::count(Rest.begin(), Rest.end(), Delimiter));
-    if (Rest.find(Quote) == std::string_view::npos) return delimiters + 1;
     std::size_t fields = 0;
     bool endedOnDelimiter = false;
     for (std::size_t next; (next = Rest.find(Delimiter)) != std::string_view::npos; ++fields) {
@@ -523,10 +521,18 @@ void TExtGridExchangePart::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, 
     if (MaxRows > 0) toRead = std::min(toRead, static_cast<std::size_t>(MaxRows));
     const int hidden = SaveHiddenCells ? Grid.NumHiddenColumns() : 0;
     // A line of more fields than the grid takes columns is refused before the grid changes.
+    // A record has at most one field more than it has delimiters; only a record that could
+    // be too wide by that count has its fields counted as the load cuts them.
+    const auto fits = [&](std::size_t fields) {
+        return LoadColumnsFit(static_cast<long long>(Grid.SaveStartCol()) + static_cast<long long>(fields) - hidden,
+                              Grid.ColCount());
+    };
     for (std::size_t i = skip; i < skip + toRead; ++i) {
-        const std::size_t fields = CsvFieldCount(records.At(i), delimiter, TrimCSVBlanks);
-        const long long columns = static_cast<long long>(Grid.SaveStartCol()) + static_cast<long long>(fields) - hidden;
-        if (!LoadColumnsFit(columns, Grid.ColCount()))
+        const std::string_view record = records.At(i);
+        if (delimiter == 0 || fits(static_cast<std::size_t>(std::count(record.begin(), record.end(), delimiter)) + 1))
+            continue;
+        const std::size_t fields = CsvFieldCount(record, delimiter, TrimCSVBlanks);
+        if (!fits(fields))
             throw VIdoZovuVozir("Line " + std::to_string(records.LineOf(i)) + " of " +
                                 (SourceName.empty() ? std::string("the CSV stream") : "\"" + rtl::DisplayPath(SourceName) + "\"") +
                                 " has " + std::to_string(fields) + " fields: more than the " +
