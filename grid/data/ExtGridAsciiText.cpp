@@ -6,12 +6,12 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/data/ExtGridExchangePart.h"
+#include "grid/data/ExtGridExportText.h"
 #include "grid/core/GridLists.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/foundation/ExtUtilNumbers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
-#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Utf8.h"
@@ -103,10 +103,11 @@ void TExtGridFiles::LoadFromFixed(const std::string& FileName, TIntList& FieldLi
     TExtStringGrid& g = Grid();
     TFileStringList lines;
     try {
-        lines.LoadFromFile(FileName);
+        LoadLinesFromFile(lines, FileName);
     } catch (const rtl::EFOpenError&) {
-        // A folder, a pipe or a device is no missing file: its own error says what it is.
-        if (rtl::AnythingAtPath(FileName)) throw;
+        // A folder, a pipe, a device or a symbolic link loop is no missing file: its own
+        // error says what it is.
+        if (!NothingAtPath(FileName)) throw;
         throw VIdoZovuVozir("File " + FileName + " not found");
     }
     std::vector<int> positions = FieldList.Values();
@@ -172,20 +173,22 @@ static ui::TAlignment ExportAlignment(TExtStringGrid& g, int ACol, int ARow)
 // its full width, so the columns after it stay aligned.
 void TExtGridExchangePart::SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode)
 {
-    const ui::TCursor oldCursor = ui::Screen().Cursor();
-    ui::Screen().SetCursor(ui::crHourGlass);
+    // The earlier file is read before the hourglass shows, so that an error reading it leaves
+    // the cursor as it was.
     TFileStringList lines;
     bool appended = false;
     if (Append && rtl::FileExists(FileName)) {
-        lines.LoadFromFile(FileName);
+        LoadLinesFromFile(lines, FileName);
         appended = true;
     }
+    const ui::TCursor oldCursor = ui::Screen().Cursor();
+    ui::Screen().SetCursor(ui::crHourGlass);
     auto finish = [&] {
         Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
         const rtl::TTextEncoding encoding =
             Unicode ? Grid.Encoding() : (appended ? lines.Encoding() : rtl::TTextEncoding::teAnsi);
-        lines.SaveToFile(FileName, encoding);
         ui::Screen().SetCursor(oldCursor);
+        lines.SaveToFile(FileName, encoding);
     };
     try {
         const int fc = Grid.SaveStartCol();
@@ -205,7 +208,9 @@ void TExtGridExchangePart::SaveASCIIInternal(const std::string& FileName, bool A
             for (std::size_t i = 0; i < stores.size(); ++i) {
                 const int width = widths[i];
                 const ui::TAlignment align = ExportAlignment(Grid, stores[i], r);
-                std::string text = Grid.SaveCellText(stores[i], r);
+                // A malformed byte would make a UTF-8 file unreadable; in the code page it is
+                // a "?" either way.
+                std::string text = WellFormedUtf8(Grid.SaveCellText(stores[i], r));
                 if (text.find("\r\n") != std::string::npos) {
                     std::vector<std::string> parts = SplitCrLf(text);
                     text = parts[0];

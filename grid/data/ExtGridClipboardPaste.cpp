@@ -11,6 +11,7 @@
 #include "grid/data/ExtGridBinStream.h"
 #include "grid/data/ExtGridClipboard.h"
 #include "grid/data/ExtGridExchangePart.h"
+#include "grid/data/ExtGridLoadLimits.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "grid/foundation/ExtUtilDates.h"
 #include "grid/foundation/ExtUtilNumbers.h"
@@ -52,6 +53,18 @@ std::vector<std::string> SplitFields(const std::string& line)
     }
     fields.push_back(line.substr(start));
     return fields;
+}
+
+// Refuses, before anything is pasted, a text with a line of more fields than the grid takes
+// columns: the fields from column FirstCol on would make Columns + 1 columns, less Hidden.
+void CheckPastedColumns(const std::vector<std::string>& Lines, int FirstCol, int Hidden, int Current)
+{
+    for (std::size_t li = 0; li < Lines.size(); ++li) {
+        const long long fields = std::count(Lines[li].begin(), Lines[li].end(), '\t') + 1;
+        if (!LoadColumnsFit(FirstCol + fields - Hidden, Current))
+            throw VIdoZovuVozir("Line " + std::to_string(li + 1) + " of the pasted text has " + std::to_string(fields) +
+                                " fields: more than the " + std::to_string(MaxLoadColumns) + " columns a grid takes");
+    }
 }
 
 // A multi-line field loses its enclosing quotation marks; character 11 becomes CR LF.
@@ -284,6 +297,7 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
     if (ACol < 0 || ARow < 0 || !editing) return 0;
     const int h = g.SaveHiddenCells() ? g.NumHiddenColumns() : 0;
     const std::vector<std::string> lines = SplitPasteLines(Text);
+    if (nav.AllowClipboardColGrow()) CheckPastedColumns(lines, ACol, h, g.ColCount());
     const bool footerRow = g.FloatingFooter().Visible() && g.FloatingFooter().FooterStyle() == fsFixedLastRow;
     TExtGridUndoRedo* undo = g.UndoRedo();
     if (undo != nullptr) undo->StartSequence();
@@ -407,6 +421,7 @@ void TExtGridClipboard::SetSelectionAsText(const std::string& Value)
     TExtStringGrid& g = Grid();
     const rtl::TRect sel = g.Selection();
     const std::vector<std::string> lines = SplitPasteLines(Value);
+    CheckPastedColumns(lines, sel.Left, 0, g.ColCount());
     const bool footerRow = g.FloatingFooter().Visible() && g.FloatingFooter().FooterStyle() == fsFixedLastRow;
     int i = sel.Top;
     int maxCol = sel.Left;

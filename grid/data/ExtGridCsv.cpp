@@ -11,6 +11,8 @@
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridExchangePart.h"
+#include "grid/data/ExtGridExportText.h"
+#include "grid/data/ExtGridLoadLimits.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Utf8.h"
@@ -126,6 +128,8 @@ private:
             FBytes = rtl::EncodeText(FText, FEncoding).substr(2);  // the mark went first
             break;
         default:
+            // A malformed byte in a cell would make the whole file unreadable as UTF-8.
+            if (!rtl::Utf8IsValid(FText)) FText = WellFormedUtf8(FText);
             FBytes.swap(FText);
             break;
         }
@@ -159,14 +163,14 @@ public:
             while (NextLine(line)) ++total;
             FPos = 0;
             FCR = FLF = {};
-            if (static_cast<std::size_t>(IgnoreRows) < total)
+            if (static_cast<std::size_t>(IgnoreRows) < total) {
                 for (int i = 0; i < IgnoreRows; ++i) NextLine(line);
+                FSkippedLines = static_cast<std::size_t>(IgnoreRows);
+            }
         }
         std::string_view record;
         while (ReadRecord(record)) FRecords.push_back(record);
     }
-    // Back to the first record.
-    void Rewind() { FNext = 0; }
     // The next record; its text stays valid while the records do.
     bool Next(std::string_view& Record)
     {
@@ -175,6 +179,20 @@ public:
         return true;
     }
     std::size_t Count() const { return FRecords.size(); }
+    // The record of that index (from 0).
+    std::string_view At(std::size_t Index) const { return FRecords[Index]; }
+    // The 1-based line of the text on which the record of that index starts: a joined record
+    // spans one line more for each CR LF it holds (a physical line holds none).
+    std::size_t LineOf(std::size_t Index) const
+    {
+        std::size_t line = FSkippedLines + 1;
+        for (std::size_t i = 0; i < Index && i < FRecords.size(); ++i) {
+            const std::string_view r = FRecords[i];
+            for (std::size_t p = r.find("\r\n"); p != std::string_view::npos; p = r.find("\r\n", p + 2)) ++line;
+            ++line;
+        }
+        return line;
+    }
 
 private:
     // Where the next CR or LF was found, searching from From on; At is the text's size when
@@ -226,6 +244,7 @@ private:
 
     std::string_view FText;
     bool FJoin;
+    std::size_t FSkippedLines = 0;
     std::size_t FPos = 0;
     TFound FCR;
     TFound FLF;
@@ -341,6 +360,24 @@ std::string LastCsvField(std::string_view Rest, bool Trim)
     return SingleQuotes(Rest);
 }
 
+// The number of fields the load cuts from a record, which is the number of columns it fills
+// (a quoted field may hold delimiters).
+std::size_t CsvFieldCount(std::string_view Rest, char Delimiter, bool Trim)
+{
+    if (Delimiter == 0) return Rest.empty() ? 0 : 1;
+    std::size_t fields = 0;
+    bool endedOnDelimiter = false;
+    for (std::size_t next; (next = Rest.find(Delimiter)) != std::string_view::npos; ++fields) {
+        if (Rest.front() != Quote && !(Trim && Rest.front() == ' ')) {
+            Rest.remove_prefix(next + 1);
+            endedOnDelimiter = true;
+        } else {
+            CutCsvField(Rest, Delimiter, Trim, endedOnDelimiter);
+        }
+    }
+    return fields + (!Rest.empty() || endedOnDelimiter ? 1 : 0);
+}
+
 // A byte-order mark names the encoding. Without one, text that is valid UTF-8 is UTF-8 (what
 // most programs write today); other text is in the code page. A file in the code page is
 // hardly ever valid UTF-8 by chance: its letters beyond ASCII would have to come in the
@@ -381,14 +418,13 @@ void TExtGridExchangePart::SaveCSVInternal(const std::string& FileName, bool App
     rtl::TTextEncoding encoding = Unicode ? Grid.Encoding() : rtl::TTextEncoding::teAnsi;
     bool marked = true;
     if (Append && rtl::FileExists(FileName)) {
+        const std::string bytes = ReadWholeFile(FileName);
         TFileStringList old;
-        old.LoadFromFile(FileName);
+        rtl::TStringStream oldStream(bytes);
+        old.LoadFromStream(oldStream);
         if (!Unicode && old.Encoding() == rtl::TTextEncoding::teAnsi) {
             // A file of another program in UTF-8 without a mark stays so: its lines are not
             // taken for the code page, and the new lines follow in UTF-8 as well.
-            rtl::TMemoryStream raw;
-            raw.LoadFromFile(FileName);
-            const std::string bytes(reinterpret_cast<const char*>(raw.Memory()), static_cast<std::size_t>(raw.Size()));
             if (rtl::Utf8IsValid(bytes) && rtl::Utf8Length(bytes) != bytes.size()) {
                 old.SetText(bytes);
                 encoding = rtl::TTextEncoding::teUTF8;
@@ -428,16 +464,14 @@ void TExtGridFiles::LoadFromCSV(const std::string& FileName, int MaxRows, int Ig
     TExtStringGrid& g = Grid();
     rtl::TFileStream file(FileName, rtl::fmOpenRead | rtl::fmShareDenyWrite);
     if (file.Size() == 0) return;
-    g.ExchangePart().LoadCSVInternal(file, false, IgnoreRows, MaxRows);
+    g.ExchangePart().LoadCSVInternal(file, false, IgnoreRows, MaxRows, FileName);
 }
 
 // The bytes are read in the given encoding and handed on as UTF-8.
 void TExtGridFiles::LoadFromCSV(const std::string& FileName, rtl::TTextEncoding AEncoding, int MaxRows, int IgnoreRows)
 {
     TExtStringGrid& g = Grid();
-    rtl::TMemoryStream raw;
-    raw.LoadFromFile(FileName);
-    std::string bytes(reinterpret_cast<const char*>(raw.Memory()), static_cast<std::size_t>(raw.Size()));
+    const std::string bytes = ReadWholeFile(FileName);
     std::string text;
     switch (AEncoding) {
     case rtl::TTextEncoding::teAnsi:
@@ -454,7 +488,7 @@ void TExtGridFiles::LoadFromCSV(const std::string& FileName, rtl::TTextEncoding 
     const std::string encoded = rtl::EncodeText(text, rtl::TTextEncoding::teUTF8);
     utf8.WriteBuffer(encoded.data(), static_cast<long long>(encoded.size()));
     utf8.SetPosition(0);
-    g.ExchangePart().LoadCSVInternal(utf8, false, IgnoreRows, MaxRows);
+    g.ExchangePart().LoadCSVInternal(utf8, false, IgnoreRows, MaxRows, FileName);
 }
 
 void TExtGridFiles::LoadFromCSVStream(rtl::TStream& Stream, int MaxRows, int IgnoreRows)
@@ -467,24 +501,43 @@ void TExtGridFiles::InsertFromCSV(const std::string& FileName, int MaxRows, int 
     TExtStringGrid& g = Grid();
     rtl::TFileStream file(FileName, rtl::fmOpenRead | rtl::fmShareDenyWrite);
     if (file.Size() == 0) return;
-    g.ExchangePart().LoadCSVInternal(file, true, IgnoreRows, MaxRows);
+    g.ExchangePart().LoadCSVInternal(file, true, IgnoreRows, MaxRows, FileName);
 }
 
 // The grid is sized once for all lines (growing it in steps while reading would copy the
 // row books again and again on large files); the row count ends as the rows read plus the
 // fixed footers, as with stepwise growth.
-void TExtGridExchangePart::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows)
+void TExtGridExchangePart::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows,
+                                           const std::string& SourceName)
 {
-    std::string decoded;
-    {
-        const long long size = Stream.Size() - Stream.Position();
-        std::string bytes(static_cast<std::size_t>(std::max(0LL, size)), '\0');
-        if (!bytes.empty()) Stream.ReadBuffer(bytes.data(), static_cast<long long>(bytes.size()));
-        decoded = DecodeCsvText(std::move(bytes));
-    }
+    const std::string decoded = DecodeCsvText(ReadRestOfStream(Stream, SourceName));
     TCsvRecords records(decoded, IgnoreRows, MultiLineCSVImport);
     const std::size_t recordCount = records.Count();
     if (recordCount == 0) throw rtl::Exception("File is empty");
+    char delimiter = Grid.Delimiter().empty() ? 0 : Grid.Delimiter()[0];
+    if (delimiter == 0) delimiter = DetectCsvDelimiter(records.At(0), recordCount > 1 ? records.At(1) : std::string_view{});
+    const std::size_t skip = LoadFirstRow ? 0 : 1;
+    std::size_t toRead = recordCount - std::min(skip, recordCount);
+    if (MaxRows > 0) toRead = std::min(toRead, static_cast<std::size_t>(MaxRows));
+    const int hidden = SaveHiddenCells ? Grid.NumHiddenColumns() : 0;
+    // A line of more fields than the grid takes columns is refused before the grid changes.
+    // A record has at most one field more than it has delimiters; only a record that could
+    // be too wide by that count has its fields counted as the load cuts them.
+    const auto fits = [&](std::size_t fields) {
+        return LoadColumnsFit(static_cast<long long>(Grid.SaveStartCol()) + static_cast<long long>(fields) - hidden,
+                              Grid.ColCount());
+    };
+    for (std::size_t i = skip; i < skip + toRead; ++i) {
+        const std::string_view record = records.At(i);
+        if (delimiter == 0 || fits(static_cast<std::size_t>(std::count(record.begin(), record.end(), delimiter)) + 1))
+            continue;
+        const std::size_t fields = CsvFieldCount(record, delimiter, TrimCSVBlanks);
+        if (!fits(fields))
+            throw VIdoZovuVozir("Line " + std::to_string(records.LineOf(i)) + " of " +
+                                (SourceName.empty() ? std::string("the CSV stream") : "\"" + rtl::DisplayPath(SourceName) + "\"") +
+                                " has " + std::to_string(fields) + " fields: more than the " +
+                                std::to_string(MaxLoadColumns) + " columns a grid takes");
+    }
 
     LoadCellsUnderUpdate(Grid, [&] {
         int row = DoInsert ? Grid.RowCount() : Grid.SaveStartRow();
@@ -498,22 +551,9 @@ void TExtGridExchangePart::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, 
             }
         }
         std::string_view record;
-        char delimiter = Grid.Delimiter().empty() ? 0 : Grid.Delimiter()[0];
-        if (delimiter == 0) {
-            records.Next(record);
-            const std::string first(record);
-            std::string_view second;
-            if (!records.Next(second)) second = {};
-            delimiter = DetectCsvDelimiter(first, second);
-            records.Rewind();
-        }
-        const std::size_t skip = LoadFirstRow ? 0 : 1;
         for (std::size_t i = 0; i < skip; ++i) records.Next(record);
-        std::size_t toRead = recordCount - std::min(skip, recordCount);
-        if (MaxRows > 0) toRead = std::min(toRead, static_cast<std::size_t>(MaxRows));
         const int firstRow = row;
         Grid.SetRowCount(std::max(Grid.RowCount(), firstRow + static_cast<int>(toRead) + Grid.FixedFooters()));
-        const int hidden = SaveHiddenCells ? Grid.NumHiddenColumns() : 0;
         TFileProgressReporter progress(Grid.OnFileProgress, &Grid);
 
         // A grid of this class without an OnLoadCell handler has each field parsed straight

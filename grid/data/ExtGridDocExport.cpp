@@ -2,6 +2,7 @@
 #include <filesystem>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridExportText.h"
 #include "grid/data/ExtGridOfficeCursor.h"
 #include "platform/office/Document.h"
 #include "platform/rtl/Paths.h"
@@ -16,7 +17,8 @@ void WriteDoc(TExtStringGrid& grid, const std::string& Filename, const std::stri
 {
     THourGlassScope hourglass;
     office::TWordDocument doc = Append ? office::TWordDocument::Open(Filename) : office::TWordDocument::Create();
-    doc.TypeParagraphAtStart(grid.Text());
+    // The document is XML: a NUL or a malformed byte in a text would make it unreadable.
+    doc.TypeParagraphAtStart(XmlCarriableText(grid.Text()));
     std::vector<std::vector<office::TTableCell>> rows;
     grid.ExportNotification(TExtStringGrid::esExportStart, 0);
     for (int r = 0; r < grid.RowCount(); ++r) {
@@ -24,7 +26,7 @@ void WriteDoc(TExtStringGrid& grid, const std::string& Filename, const std::stri
         auto& row = rows.emplace_back();
         for (int c = 0; c < grid.ColCount(); ++c) {
             office::TTableCell cell;
-            cell.Text = grid.SaveCellText(c, r);
+            cell.Text = XmlCarriableText(grid.SaveCellText(c, r));
             const ui::TAlignment align = grid.GetCellAutoAlignment(grid.RealColIndex(c), r).first;
             if (align == ui::taRightJustify) cell.Alignment = office::paRight;
             if (align == ui::taCenter) cell.Alignment = office::paCenter;

@@ -49,7 +49,9 @@ public:
     bool FixedRowsSaved() const { return SaveFixedCells || SaveFixedRows; }
     // Storage column of saved column c: its real column with SaveHiddenCells, else c itself.
     int SavedStoreCol(int ACol) const { return SaveHiddenCells ? Grid.DisplColIndex(ACol) : ACol; }
-    void LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows);
+    // SourceName names the file the stream reads in messages (empty: a stream of the caller's).
+    void LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows,
+                         const std::string& SourceName = {});
     void SaveCSVInternal(const std::string& FileName, bool Append, bool Unicode);
     void SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode);
     // The text of a cell in the XHTML export: escaped so that the document stays XML.

@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -13,6 +14,9 @@
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/data/ExtGridExchangePart.h"
+#include "grid/data/ExtGridExportText.h"
+#include "grid/data/ExtGridHtmlSafeText.h"
+#include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsRecords.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
@@ -55,15 +59,32 @@ constexpr const char* kCrLf = "\r\n";
 
 std::string Quoted(const std::string& v) { return "\"" + v + "\""; }
 
-std::string Attribute(const std::string& name, const std::string& value) { return name + "=" + Quoted(value); }
+// An attribute whose value is encoded, so that no value can end the attribute or the tag.
+std::string Attribute(const std::string& name, const std::string& value)
+{
+    return name + "=" + Quoted(HtmlAttributeText(value));
+}
 
-// The anchor of a link: the whole text as the reference, the label after the prefix unless
-// the full text is wanted (a URL label is cut to 255 characters).
-std::string Anchor(const std::string& text, std::size_t labelStart, bool full, bool cut)
+// The label of a link: the whole text when the full text is wanted, else the text after the
+// prefix (a URL label cut to 255 characters).
+std::string AnchorLabel(const std::string& text, std::size_t labelStart, bool full, bool cut)
 {
     std::string label = full ? text : text.substr(labelStart);
     if (cut && !full && rtl::Utf8Length(label) > 255) label = rtl::Utf8Copy(label, 1, 255);
-    return "<a href=" + Quoted(text) + ">" + label + "</a>";
+    return label;
+}
+
+// Where the label of a link starts in a cell's text, with the mail rule before the URL rule;
+// npos when the text makes no link. Only a text that holds no closing tag and whose address
+// a page may open (http, https, mailto, file) makes one. Cut tells whether the label is cut.
+std::size_t LinkLabelStart(const std::string& text, bool& Cut)
+{
+    if (text.find("</") != std::string::npos || !IsSafeLinkTarget(text)) return std::string::npos;
+    Cut = false;
+    if (const std::size_t p = text.find("mailto:"); p != std::string::npos) return p + 7;
+    Cut = true;
+    if (const std::size_t p = text.find("://"); p != std::string::npos) return p + 3;
+    return std::string::npos;
 }
 
 // XHTML is XML: markup characters of a text are escaped, and only the entities XML knows or
@@ -109,9 +130,7 @@ std::string LineBreaksToXhtml(std::string_view text)
 
 std::string XhtmlAnchor(const std::string& text, std::size_t labelStart, bool full, bool cut)
 {
-    std::string label = full ? text : text.substr(labelStart);
-    if (cut && !full && rtl::Utf8Length(label) > 255) label = rtl::Utf8Copy(label, 1, 255);
-    return "<a href=" + Quoted(XmlEscaped(text)) + ">" + XmlEscaped(label) + "</a>";
+    return "<a href=" + Quoted(XmlEscaped(text)) + ">" + XmlEscaped(AnchorLabel(text, labelStart, full, cut)) + "</a>";
 }
 
 bool BlanksOnly(const std::string& text)
@@ -201,7 +220,7 @@ std::string ExportCellImage(const gfx::TGraphic& Graphic, int& Number, const std
 std::string ImageTag(const std::string& path, bool xhtml)
 {
     if (xhtml) return "<img src=\"file://" + XmlEscaped(path) + "\" alt=\"\" />";
-    return "<img src= \"file://" + path + "\">";
+    return "<img src= \"file://" + HtmlAttributeText(path) + "\">";
 }
 
 // The graphic a cell's bitmap or picture object stands for.
@@ -249,7 +268,7 @@ std::string HtmlCellStyle(TExtStringGrid& grid, int ACol, int ARow, bool FixedLo
     parts.push_back("font-size:" + std::to_string(font.Size()) + "pt");
     if (font.Style().Contains(gfx::fsItalic)) parts.push_back("font-style: italic");
     if (font.Style().Contains(gfx::fsBold)) parts.push_back("font-weight: bold");
-    parts.push_back("font-family: " + font.Name());
+    parts.push_back("font-family: " + CssFontName(font.Name()));
     if (ha == ui::taRightJustify) parts.push_back("text-align: right");
     if (ha == ui::taCenter) parts.push_back("text-align: center");
     static const char* const kVertical[] = {"vertical-align: top", "vertical-align: middle", "vertical-align: bottom"};
@@ -263,21 +282,31 @@ std::string HtmlCellStyle(TExtStringGrid& grid, int ACol, int ARow, bool FixedLo
     return style;
 }
 
-// The cell's text made ready for HTML (not XHTML): entities, blanks, line breaks and anchors.
+// The cell's text made ready for HTML (not XHTML): the grid's own tags are kept and any other
+// markup is written as text (with ConvertSpecialChars every markup character is text), then
+// blanks, line breaks and links. A link is made only of an address a page may open, its
+// reference encoded as an attribute value: a cell is the input of whoever wrote it, and the
+// page must not run what they put in it.
 std::string HtmlCellText(TExtStringGrid& grid, int ACol, int ARow, bool DataRow)
 {
     const THTMLSettings& hs = grid.HTMLSettings();
-    std::string text = grid.SaveCellText(ACol, ARow);
-    if (hs.ConvertSpecialChars()) text = HtmlEncodeEntities(text, true);
-    if (hs.NonBreakingText()) text = SpacesToNbsp(text);
-    text = LineBreaksToHtml(text);
-    if (grid.URLShow() && text.find("</") == std::string::npos) {
-        const std::string before = text;
-        if (const std::size_t p = before.find("://"); p != std::string::npos)
-            text = Anchor(before, p + 3, grid.URLFull(), true);
-        if (const std::size_t p = before.find("mailto:"); p != std::string::npos)
-            text = Anchor(before, p + 7, grid.URLFull(), false);
-    }
+    const std::string raw = XmlCarriableText(grid.SaveCellText(ACol, ARow));
+    const auto markup = [&hs](std::string_view part) {
+        std::string text;
+        if (hs.ConvertSpecialChars()) {
+            text = HtmlEncodeEntities(part, true);
+            if (hs.NonBreakingText()) text = SpacesToNbsp(text);
+        } else {
+            text = SafeCellMarkup(part, hs.NonBreakingText());
+        }
+        return LineBreaksToHtml(text);
+    };
+    std::string text = markup(raw);
+    bool cut = false;
+    if (const std::size_t labelStart = grid.URLShow() ? LinkLabelStart(raw, cut) : std::string::npos;
+        labelStart != std::string::npos)
+        text = "<a href=" + Quoted(HtmlAttributeText(raw)) + ">" +
+               markup(AnchorLabel(raw, labelStart, grid.URLFull(), cut)) + "</a>";
     if (text.empty() || (DataRow && BlanksOnly(text))) text = "&nbsp;";
     return text;
 }
@@ -334,18 +363,17 @@ std::string HtmlCellContent(TExtStringGrid& grid, int ACol, int ARow, const std:
 }  // namespace
 
 // XHTML cell text is the cell's text as text: escaped, with numeric references for special
-// characters and non-breaking blanks, closed line-break elements and escaped links, so that
-// the document is well-formed XML whatever the cells hold.
+// characters and non-breaking blanks, closed line-break elements and escaped links (of
+// addresses a page may open only), so that the document is well-formed XML whatever the
+// cells hold; a character XML cannot carry is U+FFFD.
 std::string TExtGridExchangePart::XhtmlCellText(int ACol, int ARow, bool DataRow)
 {
     const THTMLSettings& hs = Grid.HTMLSettings();
-    const std::string raw = Grid.SaveCellText(ACol, ARow);
-    if (Grid.URLShow() && raw.find("</") == std::string::npos) {
-        if (const std::size_t p = raw.find("mailto:"); p != std::string::npos)
-            return XhtmlAnchor(raw, p + 7, Grid.URLFull(), false);
-        if (const std::size_t p = raw.find("://"); p != std::string::npos)
-            return XhtmlAnchor(raw, p + 3, Grid.URLFull(), true);
-    }
+    const std::string raw = XmlCarriableText(Grid.SaveCellText(ACol, ARow));
+    bool cut = false;
+    if (const std::size_t labelStart = Grid.URLShow() ? LinkLabelStart(raw, cut) : std::string::npos;
+        labelStart != std::string::npos)
+        return XhtmlAnchor(raw, labelStart, Grid.URLFull(), cut);
     if (raw.empty() || (DataRow && BlanksOnly(raw))) return "&#160;";
     std::string text = XmlEscaped(raw);
     if (hs.ConvertSpecialChars()) text = NonAsciiAsReferences(text);
@@ -435,19 +463,79 @@ void TExtGridFiles::SaveToHTMLString(const std::string& Folder, std::string& Tex
 
 namespace {
 
+// The file an append adds to: its bytes as they are, and the encoding they are in (a
+// byte-order mark names it; without one, text that is valid UTF-8 is UTF-8).
+struct TEarlierFile {
+    std::string Bytes;
+    std::string Text;  // the bytes decoded
+    rtl::TTextEncoding Encoding = rtl::TTextEncoding::teAnsi;
+    bool BigEndian = false;
+    bool Marked = false;
+};
+
+TEarlierFile ReadEarlierFile(const std::string& FileName)
+{
+    TEarlierFile file;
+    file.Bytes = ReadWholeFile(FileName);
+    file.Text = rtl::DecodeText(file.Bytes, &file.Encoding);
+    file.BigEndian = file.Bytes.starts_with("\xFE\xFF");
+    file.Marked = file.Encoding != rtl::TTextEncoding::teAnsi;
+    if (!file.Marked && rtl::Utf8IsValid(file.Bytes)) {
+        file.Text = file.Bytes;
+        file.Encoding = rtl::TTextEncoding::teUTF8NoBOM;
+    }
+    return file;
+}
+
+// The text encoded without a byte-order mark, UTF-16 in the earlier file's byte order.
+std::string EncodedWithoutMark(const std::string& Text, rtl::TTextEncoding Encoding, bool BigEndian)
+{
+    std::string bytes = rtl::EncodeText(Text, Encoding);
+    if (Encoding == rtl::TTextEncoding::teUTF8) bytes.erase(0, 3);
+    if (Encoding == rtl::TTextEncoding::teUnicode) {
+        bytes.erase(0, 2);
+        if (BigEndian)
+            for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
+    }
+    return bytes;
+}
+
+// Whether text in Encoding may follow the earlier file's bytes as they are: the same
+// encoding, or a file of ASCII only where no byte-order mark is wanted.
+bool ContinuesIn(const TEarlierFile& Earlier, rtl::TTextEncoding Encoding)
+{
+    if (Earlier.BigEndian) return false;
+    if (Earlier.Encoding == Encoding) return true;
+    const bool ascii = std::none_of(Earlier.Bytes.begin(), Earlier.Bytes.end(),
+                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    return !Earlier.Marked && ascii &&
+           (Encoding == rtl::TTextEncoding::teAnsi || Encoding == rtl::TTextEncoding::teUTF8NoBOM);
+}
+
+// The bytes of the file: the earlier file's bytes as they are, a line break when its last
+// line has none, and the new text. Without the Unicode flag the new text is 7-bit ASCII,
+// written in the earlier file's encoding; with it, in the grid's encoding, and an earlier
+// file in another encoding is written anew in the grid's, its text unchanged.
+std::string HtmlFileBytes(const TEarlierFile* Earlier, const std::string& Text, bool Unicode, rtl::TTextEncoding Encoding)
+{
+    const std::string added = Unicode ? Text : ToAscii(Text);
+    if (Earlier == nullptr || Earlier->Bytes.empty()) return Unicode ? rtl::EncodeText(added, Encoding) : added;
+    const bool openLine = !Earlier->Text.empty() && Earlier->Text.back() != '\n' && Earlier->Text.back() != '\r';
+    const std::string following = (openLine ? std::string(kCrLf) : std::string()) + added;
+    if (!Unicode) return Earlier->Bytes + EncodedWithoutMark(following, Earlier->Encoding, Earlier->BigEndian);
+    if (ContinuesIn(*Earlier, Encoding)) return Earlier->Bytes + EncodedWithoutMark(following, Encoding, false);
+    return rtl::EncodeText(Earlier->Text + following, Encoding);
+}
+
 // The whole file is built in memory before it is created, so a missing header or footer
-// file or a failing export leaves an existing file as it was.
+// file, an earlier file that cannot be read or a failing export leaves an existing file as it
+// was.
 void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append, bool Show, bool Unicode)
 {
     const THTMLSettings& hs = grid.HTMLSettings();
+    std::optional<TEarlierFile> earlier;
+    if (Append && !NothingAtPath(FileName)) earlier = ReadEarlierFile(FileName);
     rtl::TStringList lines;
-    if (Append && rtl::FileExists(FileName)) {
-        try {
-            lines.LoadFromFile(FileName);
-        } catch (const rtl::Exception&) {
-            lines.Clear();
-        }
-    }
     if (!hs.HeaderFile().empty()) {
         rtl::TStringList header;
         header.LoadFromFile(hs.HeaderFile());
@@ -463,7 +551,8 @@ void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append
         footer.LoadFromFile(hs.FooterFile());
         lines.AddStrings(footer);
     }
-    const std::string bytes = Unicode ? rtl::EncodeText(lines.Text(), grid.Encoding()) : ToAscii(lines.Text());
+    const std::string bytes =
+        HtmlFileBytes(earlier ? &*earlier : nullptr, WellFormedUtf8(lines.Text()), Unicode, grid.Encoding());
     {
         rtl::TFileStream file(FileName, rtl::fmCreate);
         file.WriteBuffer(bytes.data(), static_cast<long long>(bytes.size()));

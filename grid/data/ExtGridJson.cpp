@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridExportText.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/StringList.h"
 
@@ -13,12 +14,12 @@ namespace {
 
 // A JSON string body. Besides the quotation mark, a backslash and control characters (line
 // breaks of multi-line cells) are escaped too, so the written text stays valid JSON and reads
-// back as the cell's text.
+// back as the cell's text; a malformed byte, which no escape stands for, is U+FFFD.
 std::string EscapeJsonText(const std::string& text)
 {
     std::string out;
     out.reserve(text.size());
-    for (char c : text) {
+    for (char c : WellFormedUtf8(text)) {
         switch (c) {
         case '"': out += "\\\""; break;
         case '\\': out += "\\\\"; break;

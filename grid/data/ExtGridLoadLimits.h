@@ -1,4 +1,4 @@
-// Bounds on the row and column counts a grid load takes from its input, checked before the grid changes.
+// Bounds on the row and column counts a grid load or paste takes from its input, checked before the grid changes.
 #pragma once
 
 #include <algorithm>
@@ -17,5 +17,15 @@ constexpr bool LoadCountFits(long long Count, long long Records)
 {
     return Count >= 0 && Count <= std::max(LoadCountAllowance, Records);
 }
+
+// The most columns a load or a paste gives the grid, as many as a worksheet has (XFD). Cells
+// are keyed by column below 65536 in places, and every column carries a width and its
+// settings, so a text of millions of fields on one line is refused, not turned into millions
+// of columns. A grid the program made wider keeps its width: only growth past the larger of
+// the two is refused.
+constexpr int MaxLoadColumns = 16384;
+
+// True when a load or paste may give the grid Count columns, the grid having Current now.
+constexpr bool LoadColumnsFit(long long Count, int Current) { return Count <= std::max<long long>(MaxLoadColumns, Current); }
 
 }  // namespace grid

@@ -1,7 +1,10 @@
 // The save text of a cell and the shared helpers of the string grid's text file readers and writers.
 #include "grid/data/ExtGridTextFileSupport.h"
 
+#include <sys/stat.h>
+
 #include <algorithm>
+#include <cerrno>
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
@@ -10,10 +13,57 @@
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/StringList.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {
+
+std::string ReadRestOfStream(rtl::TStream& Stream, const std::string& SourceName)
+{
+    const std::string source = SourceName.empty() ? std::string("the stream") : "\"" + rtl::DisplayPath(SourceName) + "\"";
+    const long long expected = std::max(0LL, Stream.Size() - Stream.Position());
+    std::string bytes(static_cast<std::size_t>(expected), '\0');
+    long long done = 0;
+    while (done < expected) {
+        long long n = 0;
+        try {
+            n = Stream.Read(bytes.data() + done, expected - done);
+        } catch (const rtl::EReadError&) {
+            throw rtl::EReadError("Stream read error: " + source + " could not be read after " + std::to_string(done) +
+                                  " of its " + std::to_string(expected) + " bytes");
+        }
+        if (n <= 0)
+            throw rtl::EReadError("Stream read error: " + source + " ended after " + std::to_string(done) + " of its " +
+                                  std::to_string(expected) + " bytes (it became shorter while it was read)");
+        done += n;
+    }
+    return bytes;
+}
+
+std::string ReadWholeFile(const std::string& FileName)
+{
+    rtl::TFileStream file(FileName, rtl::fmOpenRead | rtl::fmShareDenyWrite);
+    rtl::CheckWholeFileSize(FileName, file.Size());
+    return ReadRestOfStream(file, FileName);
+}
+
+void LoadLinesFromFile(rtl::TStrings& Lines, const std::string& FileName)
+{
+    rtl::TStringStream bytes(ReadWholeFile(FileName));
+    Lines.LoadFromStream(bytes);
+}
+
+bool NothingAtPath(const std::string& FileName)
+{
+    struct stat st;
+    if (FileName.empty()) return true;
+    if (::stat(rtl::MapPath(FileName).c_str(), &st) == 0) return false;
+    return errno == ENOENT || errno == ENOTDIR;
+}
 
 void WriteUtf16Line(rtl::TStream& Stream, const std::string& Line)
 {

@@ -11,6 +11,7 @@
 
 namespace rtl {
 class TStream;
+class TStrings;
 }
 
 namespace grid {
@@ -54,6 +55,20 @@ void LoadCellsUnderUpdate(TExtStringGrid& Grid, TLoad&& Load)
     Grid.CellsChanged(rtl::TRect{0, 0, Grid.ColCount(), Grid.RowCount()});
     Grid.RecalcAllFooters();
 }
+
+// The bytes from the stream's position to its end. The stream's own error for an input that
+// ends early or fails ("Stream read error") names nothing; this one names SourceName (a file
+// name, or empty for a stream of the caller's) and says how many bytes came of how many.
+std::string ReadRestOfStream(rtl::TStream& Stream, const std::string& SourceName);
+// The bytes of a whole file, read as ReadRestOfStream reads them.
+std::string ReadWholeFile(const std::string& FileName);
+// The lines of a file as TStrings::LoadFromFile reads them (the encoding by its byte-order
+// mark), its read errors naming the file.
+void LoadLinesFromFile(rtl::TStrings& Lines, const std::string& FileName);
+// True only when nothing is at the path (no such file or folder). A symbolic link loop, a
+// folder that may not be searched and the like are no missing file: a reader that says "not
+// found" asks this, and opening the path then gives the error that names the cause.
+bool NothingAtPath(const std::string& FileName);
 
 // Writes a UTF-8 line as UTF-16LE code units followed by CR LF (0D 00 0A 00), no byte-order mark.
 void WriteUtf16Line(rtl::TStream& Stream, const std::string& Line);

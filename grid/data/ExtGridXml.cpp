@@ -1,6 +1,5 @@
 // The string grid's XML files: the save range written as record XML, and XML documents read into cells.
 #include <algorithm>
-#include <cctype>
 #include <cstring>
 #include <deque>
 #include <memory>
@@ -10,24 +9,26 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/data/ExtGridExchangePart.h"
+#include "grid/data/ExtGridExportText.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/data/ExtGridXmlDocument.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
-#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/SafeFile.h"
+#include "platform/rtl/Utf8.h"
 
 namespace grid {
 
 namespace {
 
 // Markup characters become the entities XML knows, so that every reader decodes them once
-// and a text such as "&gt;" in a cell survives a round trip.
-std::string EscapeXmlText(std::string_view text) { return HtmlEncodeEntities(text, false); }
+// and a text such as "&gt;" in a cell survives a round trip. A character XML cannot carry
+// (a NUL, a malformed byte) becomes U+FFFD, so that one such cell leaves the file readable.
+std::string EscapeXmlText(std::string_view text) { return HtmlEncodeEntities(XmlCarriableText(text), false); }
 
 // The parser has decoded the entities already; files written before "&" became "&amp;"
 // carry "$amp;" for it, which still loads as "&".
@@ -37,18 +38,40 @@ std::string UnescapeXmlText(std::string text)
     return text;
 }
 
-bool IsXmlNameStart(unsigned char c) { return std::isalpha(c) || c == '_' || c >= 0x80; }
+// The characters XML 1.0 allows to start a name, and those it allows inside one.
+bool IsXmlNameStart(char32_t c)
+{
+    if (c < 0x80) return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_';
+    return (c >= 0xC0 && c <= 0xD6) || (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) ||
+           (c >= 0x370 && c <= 0x37D) || (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) ||
+           (c >= 0x2070 && c <= 0x218F) || (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) ||
+           (c >= 0xF900 && c <= 0xFDCF) || (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
 
-bool IsXmlNameChar(unsigned char c) { return IsXmlNameStart(c) || std::isdigit(c) || c == '-' || c == '.'; }
+bool IsXmlNameChar(char32_t c)
+{
+    return IsXmlNameStart(c) || (c >= '0' && c <= '9') || c == '-' || c == '.' || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
 
-// An element name made from a field name: characters a name may not hold become "_", a name
-// that may not start as it does gets a leading "_", and one starting with "xml" (reserved)
-// as well. Non-ASCII letters are kept as they are.
+// An element name made from a field name: characters a name may not hold become "_" (a
+// colon too, which would ask for a namespace), a name that may not start as it does gets a
+// leading "_", and one starting with "xml" (reserved) as well. Letters outside ASCII that
+// names allow are kept as they are; a malformed byte is no letter.
 std::string ValidXmlName(std::string_view Name)
 {
     std::string out;
-    for (char c : Name) out += IsXmlNameChar(static_cast<unsigned char>(c)) ? c : '_';
-    if (out.empty() || !IsXmlNameStart(static_cast<unsigned char>(out[0]))) out.insert(out.begin(), '_');
+    for (std::size_t pos = 0; pos < Name.size();) {
+        const std::size_t start = pos;
+        const char32_t c = rtl::Utf8NextChar(Name, pos);
+        const bool malformed = pos - start == 1 && static_cast<unsigned char>(Name[start]) >= 0x80;
+        if (malformed || !IsXmlNameChar(c))
+            out += '_';
+        else
+            out.append(Name.substr(start, pos - start));
+    }
+    std::size_t first = 0;
+    if (out.empty() || !IsXmlNameStart(rtl::Utf8NextChar(out, first))) out.insert(out.begin(), '_');
     if (rtl::LowerCase(out.substr(0, 3)) == "xml") out.insert(out.begin(), '_');
     return out;
 }
@@ -261,15 +284,12 @@ void TExtGridFiles::SaveToXML(const std::string& FileName, const std::string& Li
 void TExtGridFiles::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
     TExtStringGrid& g = Grid();
-    if (!rtl::AnythingAtPath(FileName)) throw rtl::Exception("XML file not found: " + FileName);
-    rtl::TMemoryStream raw;
-    raw.LoadFromFile(FileName);
+    if (NothingAtPath(FileName)) throw rtl::Exception("XML file not found: " + FileName);
+    const std::string raw = ReadWholeFile(FileName);
     const int startRow = LoadFieldDescr ? g.FixedRows() : g.SaveStartRow();
     TXmlCellCollector collector(g, LevelToRow, LoadFieldDescr, g.SaveStartCol(), startRow);
     try {
-        ParseXmlDocument(
-            std::string_view(reinterpret_cast<const char*>(raw.Memory()), static_cast<std::size_t>(raw.Size())),
-            [&](const TXmlNode& Record) { collector.ReadRecord(Record); });
+        ParseXmlDocument(raw, [&](const TXmlNode& Record) { collector.ReadRecord(Record); });
     } catch (const EXmlParseError& e) {
         throw rtl::Exception("XMLDOM Parsing error " + std::to_string(e.ErrorCode) + " on line " +
                              std::to_string(e.Line) + " in file " + FileName + ": " + e.Message());

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/data/ExtGridLoadLimits.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace grid {
@@ -38,9 +39,9 @@ public:
 };
 
 // The most attributes an element may carry: a record's attributes become the cells of one
-// row, and no worksheet has more columns than this (XFD). Wider elements are refused before
-// they are parsed.
-constexpr std::size_t MaxXmlAttributes = 16384;
+// row, which holds no more columns than any load gives the grid. Wider elements are refused
+// before they are parsed.
+constexpr std::size_t MaxXmlAttributes = MaxLoadColumns;
 
 using TXmlChildHandler = std::function<void(const TXmlNode& Child)>;
 

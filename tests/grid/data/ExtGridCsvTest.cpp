@@ -387,3 +387,41 @@ TEST_F(CsvTest, ALoadOverFilledCellsLeavesTheSameCellsWithAndWithoutALoadCellHan
 }
 
 }  // namespace
+
+namespace {
+
+// A line may fill as many columns as a grid takes, counted as the load cuts its fields: the
+// delimiters inside a quoted field do not count. One field more is refused before the grid
+// changes; a grid the program made wider takes lines as wide as itself.
+TEST_F(CsvTest, ALineFillsAtMostTheColumnsAGridTakesCountedAsItsFieldsAreCut)
+{
+    Grid->SetFixedCols(0);
+    Grid->SetFixedRows(0);
+    const std::string widest = std::string(16383, ',') + "last";
+    Load("\"" + std::string(20000, ',') + "\",q\r\n" + widest + "\r\n");
+    EXPECT_EQ(Grid->ColCount(), 16384);
+    EXPECT_EQ(Grid->Cells(0, 0), std::string(20000, ','));
+    EXPECT_EQ(Grid->Cells(1, 0), "q");
+    EXPECT_EQ(Grid->Cells(16383, 1), "last");
+
+    Grid->SetColCount(2);
+    Grid->SetRowCount(1);
+    Grid->SetCells(0, 0, "kept");
+    try {
+        Load("a\r\n" + widest + ",one more\r\n");
+        ADD_FAILURE() << "no error";
+    } catch (const grid::VIdoZovuVozir& e) {
+        EXPECT_EQ(std::string(e.what()), "Line 2 of \"" + Dir.File("in.csv") +
+                                             "\" has 16385 fields: more than the 16384 columns a grid takes");
+    }
+    EXPECT_EQ(Grid->ColCount(), 2);
+    EXPECT_EQ(Grid->RowCount(), 1);
+    EXPECT_EQ(Grid->Cells(0, 0), "kept");
+
+    Grid->SetColCount(20000);
+    Load(std::string(19999, ';') + "end");
+    EXPECT_EQ(Grid->ColCount(), 20000);
+    EXPECT_EQ(Grid->Cells(19999, 0), "end");
+}
+
+}  // namespace

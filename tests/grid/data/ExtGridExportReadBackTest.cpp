@@ -91,14 +91,19 @@ TEST_F(ExportReadBackTest, XmlIsUtf8WhateverTheEncodingAskedAndReadsInPythonAndB
 
 TEST_F(ExportReadBackTest, FieldNamesThatAreNoXmlNamesBecomeValidUniqueElementNames)
 {
-    Fill({{"1", "2", "3", "4", "5", "6"}});
+    // Letters outside ASCII stay when names allow them; a degree sign, a multiplication sign
+    // and a malformed byte are no name characters.
+    const std::vector<std::string> cells = {"1", "2", "3", "4", "5", "6", "7", "8"};
+    Fill({cells});
     rtl::TStringList names;
-    for (const char* n : {"Soil depth", "1st", "Soil depth", "ok", "xmlish", "a<b"}) names.Add(n);
+    for (const char* n : {"Soil depth", "1st", "Soil depth", "ok", "xmlish", "a<b", "H\xC5\x91m. \xC2\xB0" "C",
+                          "\xC3\x97 n\xFF"})
+        names.Add(n);
     const std::string file = Dir.File("named.xml");
     Grid->SaveToXML(file, "soil list", "layer", &names, true);
     EXPECT_EQ(gridtest::PythonXmlRecords(file),
-              HexRows(Tagged({{"1", "2", "3", "4", "5", "6"}},
-                             {"Soil_depth_1", "_1st", "Soil_depth_2", "ok", "_xmlish", "a_b"})));
+              HexRows(Tagged({cells}, {"Soil_depth_1", "_1st", "Soil_depth_2", "ok", "_xmlish", "a_b",
+                                       "H\xC5\x91m.__C", "__n_"})));
 }
 
 // Files as other programs and earlier versions wrote them.

@@ -41,7 +41,7 @@ using grid::TBinRecordWriter;
 using grid::TExtStringGrid;
 
 // How a hostile input reaches the grid.
-enum class TLoadPath { TextFile, TextStream, BinStream, BinAtPoint, BinFile, ClipboardPaste, Drop, Xml };
+enum class TLoadPath { TextFile, TextStream, BinStream, BinAtPoint, BinFile, ClipboardPaste, Drop, Xml, Csv, TextPaste, SelectionText };
 
 struct THostileCase {
     const char* Name;
@@ -158,7 +158,14 @@ std::vector<THostileCase> HostileCases()
     const std::string outOfOrder = TStreamBuilder().Header(2, 1).Cell(3, 1, "first").Cell(1, 1, "left").Bytes();
     std::string nested;
     for (int i = 0; i < 5000; ++i) nested += "<a>";
+    // A line of more fields than a grid takes columns, after a record that spans two lines.
+    const std::string wideCsv = "a,b\r\n\"x\r\ny\",z\r\n" + std::string(50000, ',') + "\r\n";
+    const std::string wideText = "a" + std::string(50000, '\t');
     return {
+        {"CSV line of 50001 fields", TLoadPath::Csv, wideCsv, "Line 4 of \""},
+        {"pasted text line of 50001 fields", TLoadPath::TextPaste, "x\r\n" + wideText,
+         "Line 2 of the pasted text has 50001 fields: more than the 16384 columns"},
+        {"text of 50001 fields set at the selection", TLoadPath::SelectionText, wideText, "has 50001 fields"},
         {"text file announcing 2^31 columns and rows", TLoadPath::TextFile, huge + "," + huge + "\r\n1,1,x\r\n",
          "File contains no data or corrupt file"},
         {"text file with a negative column count", TLoadPath::TextFile, "-2,5\r\n1,1,x\r\n",
@@ -245,6 +252,17 @@ protected:
                 break;
             case TLoadPath::Drop: Drop(c.Bytes); break;
             case TLoadPath::Xml: Grid->LoadFromXML(file); break;
+            case TLoadPath::Csv: Grid->LoadFromCSV(file); break;
+            case TLoadPath::TextPaste:
+                ui::Clipboard().Clear();
+                ui::Clipboard().SetAsText(c.Bytes);
+                Grid->SetSelection(rtl::TRect{2, 2, 2, 2});
+                Grid->PasteSelectionFromClipboard();
+                break;
+            case TLoadPath::SelectionText:
+                Grid->SetSelection(rtl::TRect{2, 2, 2, 2});
+                Grid->SetSelectionAsText(c.Bytes);
+                break;
             }
         } catch (const std::exception& e) {
             return e.what();

@@ -1,6 +1,8 @@
 // Tests of the string grid's HTML and XHTML export and its clipboard "HTML Format".
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <cstdlib>
 #include <string>
 
@@ -19,7 +21,9 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Clipboard.h"
 #include "tests/grid/GridOnFormTest.h"
+#include "tests/grid/data/StandardReaders.h"
 #include "tests/support/TempDir.h"
+#include "tests/support/UnreadableFileScope.h"
 
 namespace {
 
@@ -329,6 +333,163 @@ TEST_F(HtmlExportTest, ClipboardGetsTheWrappedDocumentAsHtmlFormatAndText)
     EXPECT_NE(data.find("x\xC3\xA9"), std::string::npos);  // UTF-8
     EXPECT_EQ(ui::Clipboard().AsText(), block);
     EXPECT_EQ(grid::HtmlClipboardFormat(), ui::RegisterClipboardFormat("HTML Format"));
+}
+
+// What a browser would run or load from a page: html.parser lists every element that runs
+// script or embeds another document, every "on..." handler and every address that is not
+// http, https, mailto or file; then the style elements (the document has one of its own), the
+// tags of the grid's own vocabulary with their attributes, and the text of the cells.
+std::string PageThreats(const std::string& Path)
+{
+    return gridtest::RunPython(R"(
+import re, sys
+from html.parser import HTMLParser
+class Page(HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.threats, self.styles, self.own, self.text, self.cell = [], 0, [], [], None
+    def handle_starttag(self, tag, attrs):
+        if tag in ("script", "iframe", "object", "embed", "svg", "math", "frame", "base", "meta", "link"):
+            self.threats.append(tag)
+        for name, value in attrs:
+            if name.startswith("on"): self.threats.append(tag + " " + name)
+            if name in ("href", "src", "background", "action", "formaction") and not re.match(r"\s*(https?|mailto|file):", value or "", re.I):
+                self.threats.append(tag + " " + name + "=" + (value or ""))
+            if name == "style" and re.search(r"url|expression|script", value or "", re.I): self.threats.append(tag + " style")
+        if tag == "style": self.styles += 1
+        if tag in ("a", "b", "i", "u", "font", "sub", "sup", "p"):
+            self.own.append(tag + "".join(" " + n + "=" + (v or "") for n, v in attrs))
+        if tag == "td": self.cell = ""
+    def handle_endtag(self, tag):
+        if tag == "td" and self.cell is not None:
+            self.text.append(self.cell)
+            self.cell = None
+    def handle_data(self, data):
+        if self.cell is not None: self.cell += data
+page = Page()
+page.feed(open(sys.argv[1], encoding="utf-8-sig").read())
+page.close()
+print("threats:", page.threats)
+print("style elements:", page.styles)
+print("own tags:", page.own)
+for t in page.text: print("cell:", t)
+)",
+                               Path);
+}
+
+// A page made from a colleague's cells must not run their script when it is opened: a cell's
+// quote cannot end a link's address, a link is made only of an address a page may open
+// (also with ConvertSpecialChars), and markup other than the grid's own is written as text,
+// while the grid's own tags are written as they are.
+TEST_F(HtmlExportTest, HostileCellMarkupRunsNothingInThePageAndTheGridsOwnTagsSurvive)
+{
+    const std::vector<std::string> hostile = {
+        "http://x\" onmouseover=\"alert(1)",
+        "javascript://%0aalert(1)",
+        "mailto:a@b\" onclick=\"alert(2)",
+        "<script>alert(3)</script>",
+        "<img src=x onerror=alert(4)>",
+        "<a href=\" JaVaScRiPt:alert(5)\">five</a>",
+        "<iframe src=\"javascript:alert(6)\"></iframe>",
+        "<style>td{background:url(javascript:alert(7))}</style>",
+        "<b onclick=\"alert(8)\">eight</b>",
+        "<svg/onload=alert(9)>",
+        "<<script>script>alert(10)<</script>/script>",
+        "<p style=\"background:url(javascript:alert(11))\">eleven</p>",
+        "<font color=red onmouseover=alert(12)>twelve</font>",
+    };
+    const std::string own =
+        "<b>bold</b> <i>it</i> <u>under</u> <font color=\"#FF0000\" face=\"Arial\">red</font> "
+        "<a href=\"http://ok.org/?a=1&b=2\">ok</a> H<sub>2</sub>O";
+    Fill(1, static_cast<int>(hostile.size()) + 2);
+    Grid->SetSaveWithHTML(true);
+    Grid->SetURLShow(true);
+    for (std::size_t i = 0; i < hostile.size(); ++i) Grid->SetCells(0, static_cast<int>(i) + 1, hostile[i]);
+    Grid->SetCells(0, static_cast<int>(hostile.size()) + 1, own);
+    const struct {
+        const char* Name;
+        bool Special, Xhtml;
+    } variants[] = {{"mini-HTML kept", false, false}, {"ConvertSpecialChars", true, false}, {"XHTML", false, true}};
+    for (const auto& v : variants) {
+        SCOPED_TRACE(v.Name);
+        const bool special = v.Special || v.Xhtml;
+        Grid->HTMLSettings().SetConvertSpecialChars(v.Special);
+        Grid->HTMLSettings().SetXHTML(v.Xhtml);
+        const std::string file = Dir.File("page.html");
+        Grid->SaveToHTML(file, false, true);
+        const std::string report = PageThreats(file);
+        EXPECT_NE(report.find("threats: []\nstyle elements: 1\n"), std::string::npos) << report;
+        // The cells' texts stay readable on the page (a script shows as its text).
+        EXPECT_NE(report.find("cell: <script>alert(3)</script>\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("cell: x\" onmouseover=\"alert(1)\n"), std::string::npos) << report;
+        if (special) continue;
+        EXPECT_NE(report.find("'b', 'i', 'u', 'font color=#FF0000 face=Arial', "
+                              "'a href=http://ok.org/?a=1&b=2', 'sub']\n"),
+                  std::string::npos)
+            << report;
+        EXPECT_NE(report.find("cell: bold it under red ok H2O\n"), std::string::npos) << report;
+        EXPECT_NE(report.find("'a href=http://x\" onmouseover=\"alert(1)'"), std::string::npos) << report;
+    }
+}
+
+// An append reads the earlier file first: one that cannot be read is an error, and the file
+// stays as it was (the HTML export used to write over it). Run as root, the scope reads as
+// an unprivileged user, who may write in the folder.
+TEST_F(HtmlExportTest, AppendsRefuseAnEarlierFileTheyCannotReadAndLeaveItAsItWas)
+{
+    Fill(1, 2);
+    ::chmod(Dir.Path().c_str(), 0777);
+    const struct {
+        const char* Name;
+        void (grid::TExtStringGrid::*Append)(const std::string&, bool);
+    } appends[] = {
+        {"CSV", &grid::TExtStringGrid::AppendToCSV},
+        {"ASCII", &grid::TExtStringGrid::AppendToASCII},
+    };
+    const std::string file = Dir.File("earlier.txt");
+    const auto check = [&](const char* name, const std::function<void()>& append) {
+        SCOPED_TRACE(name);
+        testsupport::WriteFileBytes(file, "earlier\r\n");
+        {
+            testsupport::UnreadableFileScope unreadable(file);
+            try {
+                append();
+                ADD_FAILURE() << "no error";
+            } catch (const rtl::Exception& e) {
+                EXPECT_NE(std::string(e.what()).find("Cannot open file \"" + file + "\""), std::string::npos) << e.what();
+            }
+        }
+        EXPECT_EQ(testsupport::ReadFileBytes(file), "earlier\r\n");
+    };
+    check("HTML", [&] { Grid->AppendToHTML(file); });
+    for (const auto& a : appends) check(a.Name, [&] { ((*Grid).*a.Append)(file, false); });
+}
+
+// Without the Unicode flag the new lines are 7-bit ASCII, but the earlier file keeps its bytes
+// (its accented letters) and the new lines follow in its encoding.
+TEST_F(HtmlExportTest, AsciiAppendKeepsTheEarlierFilesBytesAndWritesInItsEncoding)
+{
+    Fill(1, 2);
+    Grid->SetCells(0, 1, "\xC5\x91 \xC3\xA9");
+    std::string doc;
+    Grid->SaveToHTMLString(Dir.Path().string() + "/", doc);
+    const std::string ascii = "\r\n" + doc;  // the earlier file's last line is open
+    for (const std::string& mark : {std::string("\xEF\xBB\xBF"), std::string()}) {
+        const std::string earlier = mark + "r\xC3\xA9gi \xC5\x91";
+        testsupport::WriteFileBytes(Dir.File("a.html"), earlier);
+        Grid->AppendToHTML(Dir.File("a.html"));
+        std::string expected = earlier + ascii;
+        for (std::size_t p; (p = expected.find("\xC5\x91 \xC3\xA9<")) != std::string::npos;) expected.replace(p, 5, "? ?");
+        EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("a.html")), expected);
+    }
+    // UTF-16 written by a Unicode save goes on in UTF-16.
+    Grid->SetEncoding(rtl::TTextEncoding::teUnicode);
+    Grid->SaveToHTML(Dir.File("w.html"), false, true);
+    Grid->AppendToHTML(Dir.File("w.html"));
+    const std::string decoded = gridtest::RunPython(
+        "import sys; t = open(sys.argv[1], encoding=\"utf-16\", newline=\"\").read(); print(t.count(\"\\u0151 \\u00e9\"), t.count(\"? ?\"))",
+        Dir.File("w.html"));
+    EXPECT_EQ(decoded, "1 1\n");
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <functional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
@@ -78,7 +79,7 @@ std::string LoadInChild(grid::TExtStringGrid& grid, const TLoadCase& load, const
     return "";
 }
 
-class GridSpecialFileLoad : public gridtest::GridInAppTest, public ::testing::WithParamInterface<TLoadCase> {
+class GridSpecialFileLoadErrors : public gridtest::GridInAppTest {
 protected:
     void SetUp() override
     {
@@ -90,6 +91,8 @@ protected:
     }
     testsupport::TempDir Dir;
 };
+
+class GridSpecialFileLoad : public GridSpecialFileLoadErrors, public ::testing::WithParamInterface<TLoadCase> {};
 
 // A pipe with no writer would block the open for ever; /dev/zero would be read until memory
 // runs out; a folder is no missing file. Each is refused at once, saying what it is.
@@ -108,6 +111,24 @@ TEST_P(GridSpecialFileLoad, IsRefusedAtOnceSayingWhatThePathIsAndTheGridStaysAsI
         {folder, "is a folder, not a file"},
     };
     for (const auto& p : paths) EXPECT_EQ(LoadInChild(*Grid, GetParam(), p.Path, p.Says), "") << p.Path;
+}
+
+// A symbolic link loop is no missing file, and a file that is shorter than it said when it was
+// opened (as a file that shrinks while it is read, or a kernel attribute file announcing a
+// page) is no bare "Stream read error": the message names the path and the cause.
+TEST_F(GridSpecialFileLoadErrors, NameThePathAndTheCause)
+{
+    const std::string loop = Dir.File("loop.xml");
+    std::filesystem::create_symlink(loop, loop);
+    const std::string shrunk = "/sys/devices/system/cpu/online";
+    const bool haveShrunk = std::filesystem::exists(shrunk) && std::filesystem::file_size(shrunk) == 4096;
+    for (const TLoadCase& load : Loads) {
+        if (std::string_view("Csv CsvInUtf8 InsertCsv Xml Fixed").find(load.Name) == std::string_view::npos) continue;
+        EXPECT_EQ(LoadInChild(*Grid, load, loop, "Too many levels of symbolic links"), "") << load.Name;
+        if (haveShrunk) {
+            EXPECT_EQ(LoadInChild(*Grid, load, shrunk, "became shorter while it was read"), "") << load.Name;
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Loads, GridSpecialFileLoad, ::testing::ValuesIn(Loads),

@@ -1,4 +1,4 @@
-// Reads the grid's export files back with python3's standard csv, xml.etree and json readers.
+// Reads the grid's export files back with python3's standard csv, xml.etree, json and html.parser readers and python-docx.
 #pragma once
 
 #include <array>
@@ -33,9 +33,10 @@ inline std::string HexRows(const TRows& Rows)
 
 // The python program's standard output followed by its error output; a reader that refuses
 // the file shows its error here, which then differs from the expected rows.
-inline std::string RunPython(const std::string& Program, const std::string& Path, const std::string& Arg = {})
+inline std::string RunPython(const std::string& Program, const std::string& Path, const std::string& Arg = {},
+                             const std::string& Interpreter = "python3")
 {
-    const std::string command = "python3 -c '" + Program + "' '" + Path + "' '" + Arg + "' 2>&1";
+    const std::string command = Interpreter + " -c '" + Program + "' '" + Path + "' '" + Arg + "' 2>&1";
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
     if (!pipe) return "popen failed";
     std::string out;
@@ -108,6 +109,46 @@ for rec in data["grid"]:
 hexrows(rows)
 )",
                      Path);
+}
+
+// The table rows of an HTML document read by html.parser in the given python encoding: the
+// text of each cell, references resolved, <br> read as nothing.
+inline std::string PythonHtmlRows(const std::string& Path, const std::string& Encoding)
+{
+    return RunPython(std::string(PythonHexRows) + R"(
+import sys
+from html.parser import HTMLParser
+class Rows(HTMLParser):
+    def __init__(self):
+        super().__init__(convert_charrefs=True)
+        self.rows, self.cell = [], None
+    def handle_starttag(self, tag, attrs):
+        if tag == "tr": self.rows.append([])
+        if tag == "td": self.cell = ""
+    def handle_endtag(self, tag):
+        if tag == "td" and self.cell is not None:
+            self.rows[-1].append(self.cell)
+            self.cell = None
+    def handle_data(self, data):
+        if self.cell is not None: self.cell += data
+parser = Rows()
+parser.feed(open(sys.argv[1], encoding=sys.argv[2], newline="").read())
+parser.close()
+hexrows(parser.rows)
+)",
+                     Path, Encoding);
+}
+
+// The rows of the tables of a document, read by python-docx (of the system's interpreter,
+// where the Debian package installs it).
+inline std::string PythonDocxRows(const std::string& Path)
+{
+    return RunPython(std::string(PythonHexRows) + R"(
+import sys, docx
+document = docx.Document(sys.argv[1])
+hexrows([[cell.text for cell in row.cells] for table in document.tables for row in table.rows])
+)",
+                     Path, "", "/usr/bin/python3");
 }
 
 }  // namespace gridtest
