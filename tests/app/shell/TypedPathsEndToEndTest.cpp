@@ -64,7 +64,8 @@ TEST(TypedPathsEndToEnd, TheSoilFolderFieldWithoutAFinalSeparatorWritesInsideThe
         TDriveResult r = Drive(w.Work, {"set", std::string("Edit36.Text=") + c.Field, "click", "Button36", "get",
                                         "SB.Panels[0].Text"});
         ASSERT_EQ(r.Status, 0) << r.Err;
-        EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE"});
+        const std::string folderShown = c.Folder == "." ? "./" : c.Folder.generic_string() + "/";
+        EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE: 1104 files in " + folderShown});
         EXPECT_EQ(e2e::FileCount(w.Work / c.Folder), c.Folder == "." ? 1105u : 1104u);
         EXPECT_EQ(ReadFileBytes(w.Work / c.Folder / "10km0007.soi"), reference);
         EXPECT_EQ(FilesBelow(w.Outer.Path()).size(), 1105u);  // the input and the files, nothing beside

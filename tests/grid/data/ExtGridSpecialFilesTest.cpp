@@ -124,7 +124,7 @@ TEST_F(GridSpecialFileLoadErrors, NameThePathAndTheCause)
     const bool haveShrunk = std::filesystem::exists(shrunk) && std::filesystem::file_size(shrunk) == 4096;
     for (const TLoadCase& load : Loads) {
         if (std::string_view("Csv CsvInUtf8 InsertCsv Xml Fixed").find(load.Name) == std::string_view::npos) continue;
-        EXPECT_EQ(LoadInChild(*Grid, load, loop, "Too many levels of symbolic links"), "") << load.Name;
+        EXPECT_EQ(LoadInChild(*Grid, load, loop, "Its symbolic links lead round in a loop"), "") << load.Name;
         if (haveShrunk) {
             EXPECT_EQ(LoadInChild(*Grid, load, shrunk, "became shorter while it was read"), "") << load.Name;
         }
