@@ -683,6 +683,10 @@ TEST_F(CellPipelineTest, ListViewHeadersUnderVisualThemesAreHeaderItemsHotUnderT
     Repaint();
     EXPECT_EQ(CentrePixel(2, 0), gfx::ColorToRGB(gfx::clBtnFace)) << "classic list-view header";
     TThemesOn themes;
+    // The pointer starts over a data cell: an earlier test in the same process may have left it
+    // over a header, which would then paint hot.
+    const rtl::TRect data = Grid->CellRect(4, 4);
+    ui::THeadlessBackend::MouseMove(Grid, (data.Left + data.Right) / 2, (data.Top + data.Bottom) / 2);
     Repaint();
     const gfx::TColor normal = 0xFFFFFF, hot = gfx::RGB(217, 235, 249), pressed = gfx::RGB(188, 220, 244);
     EXPECT_EQ(CentrePixel(2, 0), normal);
