@@ -91,7 +91,8 @@ void PaintCellScrollBar(TExtStringGrid& g, gfx::TCanvas& c, int col, int row, rt
 void TExtStringGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect,
                                       ui::TGridDrawState AState)
 {
-    // 1. (The platform has no 3D control look to switch: Flat is read where it matters.)
+    // The working state of this cell's paint. (The platform has no 3D control look to switch:
+    // Flat is read where it matters.)
     TCellPaint p{ACanvas};
     TCellPipeline steps{*this};
     p.Col = ACol;
@@ -100,41 +101,43 @@ void TExtStringGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow,
     p.State = AState;
     p.Rect = ARect;
     p.CellRect = ARect;
-    // 2. Filter drop-down row: a header whose column has filter entries carries the
-    //    filter button.
+    // Filter drop-down row: a header whose column has filter entries carries the
+    // filter button.
     if (ARow == FilterDropDownRow() && ARow < FixedRows()) {
         std::vector<std::string> filter;
         CollectColumnFilter(p.RealCol, true, false, filter);
         p.FilterGlyph = !filter.empty();
     }
     p.WW = WordWrap();
-    // 3. Scroll-bar cell.
+    // A scroll-bar cell paints its bar at the right edge; the rest of the cell is left for the text.
     if (HasScrollBar(ACol, ARow)) PaintCellScrollBar(*this, ACanvas, ACol, ARow, p.Rect);
-    // 4. Visual properties again, without the selection colouring; then the cell graphic.
+    // Visual properties again, without the selection colouring; then the cell graphic and its room.
     ui::TGridDrawState state = AState;
     GetVisualProperties(ACol, ARow, state, false, false, true, ACanvas.Brush(), p.ColorTo, p.MirrorColor,
                         p.MirrorColorTo, ACanvas.Font(), p.HA, p.VA, p.WW, p.GD);
     p.Graphic = GetCellGraphicParams(ACol, ARow, p.GraphicWidth, p.GraphicHeight, p.TextShown, p.GraphicHAlign,
                                      p.GraphicVAlign);
     if (p.RealCol == 0 && HasNodes() && IsNode(ARow)) p.GraphicWidth = GetNodeLevel(ARow) * 12 + 4;
-    // 5.
+    // A selected cell without the focus and without a selection colour of its own is highlighted.
     if ((AState & ui::gdSelected) && !(AState & ui::gdFocused) && SelectionColor() == clGridNone)
         ACanvas.Brush().SetColor(gfx::clHighlight);
-    // 6.
+    // The zoom changes the font size, never below 1 point.
     if (ZoomFactor() != 0) {
         const int size = ACanvas.Font().Size() + ZoomFactor();
         ACanvas.Font().SetSize(size == 0 ? 1 : std::max(1, size));
     }
-    // 7.
+    // The colours to go back to after the text, and whether the cell paints as fixed (a
+    // hovered fixed row may paint as normal) or disabled.
     p.SavedBrush = ACanvas.Brush().Color();
     p.SavedFont = ACanvas.Font().Color();
     p.Fixed = IsFixed(ACol, ARow) || ACol < FixedCols() || ARow < FixedRows();
     if (p.Fixed && HoverRow() && ARow == FHoverRowIdx && HoverRowCells().Contains(hcFixed)) p.Fixed = false;
     const bool footer = p.Fixed && FloatingFooterCell(*this, ARow);
     p.Disabled = UseDisabledFont() && (!Enabled() || (FUseEnabledRows && !RowEnabled(RemapRowDisplToReal(ARow))));
-    // 8. The active visual style draws fixed and selected cells.
+    // The active visual style draws fixed and selected cells.
     const bool styled = steps.DrawStyledCell(p);
-    // 9 to 12.
+    // The header look of fixed cells, the row indicator, the list-view header and the mark of
+    // a modified row.
     if (p.Fixed && !styled && !footer && HeaderLook(FLook)) steps.DrawHeaderLook(p);
     steps.DrawRowIndicator(p);
     if (p.Fixed && !styled && !footer && FLook == glListView && !Flat()) steps.DrawListViewHeader(p);
@@ -142,28 +145,29 @@ void TExtStringGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow,
         FillRectColor(ACanvas, rtl::TRect{p.Rect.Right - 4, p.Rect.Top, p.Rect.Right, p.Rect.Bottom},
                       ShowModified().Color());
     }
-    // 13.
+    // The program may draw the background.
     if (OnCustomCellBkgDraw) OnCustomCellBkgDraw(this, &ACanvas, p.RealCol, ARow, AState, p.Rect, false);
-    // 14.
+    // Drop-down, ellipsis and spin buttons that always show take their room at the right.
     const int savedRight = p.Rect.Right;
     if (!p.Fixed) steps.DrawAlwaysVisibleButtons(p);
-    // 16. The text stage.
+    // The text stage, unless the program draws the cell or the graphic replaces the text.
     const bool userDraws = static_cast<bool>(OnDrawCell) || static_cast<bool>(OnCustomCellDraw);
     const bool skipText = (NoDefaultDraw() && userDraws) || (p.Graphic != nullptr && NoImageAndText());
     if (!skipText) steps.DrawCellTextStage(p);
-    // 17. A styled cell's hollow brush is not left to the cells painted after it.
+    // A styled cell's hollow brush is not left to the cells painted after it.
     p.Rect.Right = savedRight;
     if (styled) ACanvas.Brush().SetStyle(gfx::bsSolid);
     ACanvas.Brush().SetColor(p.SavedBrush);
     ACanvas.Font().SetColor(p.SavedFont);
     rtl::InflateRect(p.Rect, 1, 1);
-    // 18 to 21.
+    // Borders, the raised edges of fixed cells, the lines right of fixed right columns and
+    // the tree lines of nodes.
     steps.DrawCellBorders(p);
     p.Rect.Left -= p.IndicatorOffset;
     if (p.Fixed && !HasFilterEdit(ACol, ARow) && !Flat()) steps.Draw3DFixedEdges(p);
     steps.DrawFixedRightColLines(p);
     steps.DrawTreeLines(p);
-    // 22. The cell graphic in what the text left.
+    // The cell graphic in what the text left.
     const rtl::TRect beforeGraphic = p.Rect;
     if (p.Graphic != nullptr) {
         rtl::TRect r = p.Rect;
@@ -178,13 +182,13 @@ void TExtStringGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow,
         work.WordWrap = p.WW;
         p.Rect = DrawCellGraphic(ACanvas, ACol, ARow, r, p.Graphic, work);
     }
-    // 23. The user draw events.
+    // The user draw events.
     if (OnDrawCell) {
         const rtl::TRect r{p.Rect.Left, p.Rect.Top, p.Rect.Right - GridLineWidth(), p.Rect.Bottom - GridLineWidth()};
         OnDrawCell(this, p.RealCol, ARow, r, AState);
     }
     if (OnCustomCellDraw) OnCustomCellDraw(this, &ACanvas, p.RealCol, ARow, AState, p.Rect, false);
-    // 24, 25. The focus frame goes round the whole cell, not only what the graphic left.
+    // The focus frame goes round the whole cell, not only what the graphic left.
     p.Rect = beforeGraphic;
     if (!HideFocusRect()) steps.DrawFocusRectangle(p);
     if (IsDesigning() && ShowColNrs() && ARow == 0) steps.DrawColumnNumber(p);

@@ -45,11 +45,11 @@ rtl::TPoint TExtGridLook::GetCellTextSize(int ACol, int ARow, bool Unbounded)
 rtl::TPoint TExtGridLook::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, int ARow, bool Unbounded)
 {
     TExtStringGrid& sg = Grid();
-    // 1. The editor's text while the cell is edited, else the display text.
+    // The editor's text while the cell is edited, else the display text.
     const bool editing = sg.EditorMode() && ACol == sg.Col() && ARow == sg.Row() && sg.InplaceEditor() != nullptr;
     std::string text = editing ? sg.InplaceEditor()->Text() : sg.GetFormattedCell(ACol, ARow);
     const int kind = DetectCellTextKind(text, sg.EnableHTML());
-    // 2. The cell's font.
+    // The cell's font.
     const int saved = ACanvas.SaveState();
     gfx::TFont savedFont;
     savedFont.Assign(&ACanvas.Font());
@@ -63,7 +63,7 @@ rtl::TPoint TExtGridLook::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, int 
         ACanvas.Font().SetSize(size <= 0 ? 1 : size);
     }
     if (kind == 3) text = sg.GetCellValue(ACol, ARow);
-    // 3. The room.
+    // The room.
     rtl::TRect r = sg.CellRect(ACol, ARow);
     const rtl::TPoint off = sg.XYOffset();
     r.Left += off.X + 1;
@@ -83,7 +83,7 @@ rtl::TPoint TExtGridLook::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, int 
     }
     rtl::TPoint size{0, 0};
     if (kind == 1) {
-        // 4. Mini-HTML measured by the renderer.
+        // Mini-HTML measured by the renderer.
         if (Unbounded) r.Right = Unlimited;
         r.Bottom = Unlimited;
         THtmlRenderOptions o;
@@ -98,7 +98,7 @@ rtl::TPoint TExtGridLook::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, int 
         RenderHtmlText(ACanvas, text, r, o, result);
         size = {result.ContentWidth + 2, result.ContentHeight + 2};
     } else {
-        // 5. Rich text: measured as its plain text in the font of its first character, and
+        // Rich text: measured as its plain text in the font of its first character, and
         // at least as large as the rich edit asks to be.
         const bool rich = kind == 2 && !sg.HasState(rtl::csDesigning);
         if (rich) {
@@ -115,13 +115,13 @@ rtl::TPoint TExtGridLook::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, int 
             ACanvas.Font().SetStyle(f.Style);
             text = edit.Text();
         }
-        // 6. Rotation.
+        // Rotation.
         const TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
         const bool rotated = g != nullptr && g->CellType() == ctRotated;
         bool wordWrap = sg.WordWrap();
         sg.GetCellWordWrap(sg.RealColIndex(ACol), ARow, wordWrap);
         if (wordWrap) {
-            // 7. Word-wrapped: the platform lays the text out in the cell's width.
+            // Word-wrapped: the platform lays the text out in the cell's width.
             if (editing && !text.empty() && text.back() == '\n') text += 'w';
             if (Unbounded) r.Right = Unlimited;
             if (sg.URLShow() && !sg.URLFull()) StripUrlScheme(text);
@@ -133,7 +133,7 @@ rtl::TPoint TExtGridLook::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, int 
                 size.X = m.Right - m.Left;
             }
         } else if (!text.empty()) {
-            // 8. Line by line: the widest line by the number of lines.
+            // Line by line: the widest line by the number of lines.
             const std::vector<std::string> lines = TextLines(text, sg.Multilinecells());
             for (std::string line : lines) {
                 if (sg.URLShow() && !sg.URLFull()) StripUrlScheme(line);
@@ -141,7 +141,7 @@ rtl::TPoint TExtGridLook::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, int 
             }
             size.Y = static_cast<int>(lines.size()) * ACanvas.TextHeight("gh");
         }
-        // 9. The rotated text's bounding size (differences, as the grid has always sized them).
+        // The rotated text's bounding size (differences, as the grid has always sized them).
         if (rotated) {
             const double a = g->CellAngle() * 3.14159265358979323846 / 180.0;
             const int w = size.X;
@@ -149,7 +149,7 @@ rtl::TPoint TExtGridLook::CalcCellTextSize(gfx::TCanvas& ACanvas, int ACol, int 
             size.X = std::abs(std::abs(static_cast<int>(h * std::sin(a))) - std::abs(static_cast<int>(w * std::cos(a)))) + 12;
             size.Y = std::abs(std::abs(static_cast<int>(h * std::cos(a))) - std::abs(static_cast<int>(w * std::sin(a)))) + 12;
         }
-        // 10. The rich edit laid out anew at the grid's word wrap.
+        // The rich edit laid out anew at the grid's word wrap.
         if (rich) {
             TExtRichEdit& edit = sg.RichEdit();
             edit.SetBounds(0, 0, r.Right - r.Left, r.Bottom - r.Top);

@@ -104,10 +104,10 @@ void TCellPipeline::TakeSelectedRowColours(TCellPaint& P)
 void TCellPipeline::DrawCellTextStage(TCellPaint& P)
 {
     gfx::TCanvas& c = P.Canvas;
-    // 1, 2.
+    // The selection's colours, then the text to show.
     TakeSelectedRowColours(P);
     std::string text = Grid.GetFormattedCell(P.Col, P.Row);
-    // 3. Search highlight.
+    // The search footer's highlight marks each match in the text.
     const TSearchPanel* panel = Grid.SearchPanel();
     const bool highlight = Grid.SearchFooter().Visible() && panel != nullptr && panel->EditControl() != nullptr &&
                            ((panel->HiliteButton() != nullptr && panel->HiliteButton()->Down()) ||
@@ -122,7 +122,8 @@ void TCellPipeline::DrawCellTextStage(TCellPaint& P)
             text = InsertHtmlMarks(text, search, "hi", Grid.SearchFooter().HighLight() == hFullCell, matchCase);
         }
     }
-    // 4, 5.
+    // The kind of text (mini-HTML, rich text, formula: its value is shown instead); a password
+    // cell shows its mask.
     int kind = DetectCellTextKind(text, Grid.EnableHTML());
     if (kind == 3) {
         text = Grid.GetCellValue(P.Col, P.Row);
@@ -131,7 +132,7 @@ void TCellPipeline::DrawCellTextStage(TCellPaint& P)
     bool password = false;
     Grid.QueryIsPasswordCell(P.Col, P.Row, password);
     if (password) text = MaskText(text, Grid.PasswordChar());
-    // 6. Text rectangle.
+    // The text rectangle: a fixed cell's starts inside its lines.
     rtl::TRect r = P.Rect;
     if (P.Fixed) {
         r.Left += Grid.GridLineWidth();
@@ -143,18 +144,18 @@ void TCellPipeline::DrawCellTextStage(TCellPaint& P)
         const int pos = Grid.GetScrollPosition(P.Col, P.Row);
         if (pos > 0) r.Top -= pos;
     }
-    // 7, 8.
+    // The filter button, and room for the sort glyph of a merged header cell.
     if (P.FilterGlyph) DrawFilterGlyph(P, r);
     const TSortSettings& sort = Grid.SortSettings();
     if (sort.Show() && P.RealCol == sort.Column() && Grid.IsMergedCell(P.Col, P.Row) && P.Row <= sort.Row() &&
         P.Row + Grid.CellSpan(P.Col, P.Row).Y >= sort.Row())
         r.Right -= 12;
-    // 10, 11.
+    // The background, and the selection rectangle round a selected cell.
     DrawCellBackGround(P, r);
     if (Grid.SelectionRectangle() && !P.Fixed && Grid.IsCellInSelection(P.Col, P.Row)) DrawSelectionRectangle(P, r);
-    // 12.
+    // A graphic that hides the text ends the stage here.
     if (!P.TextShown) return;
-    // 13. Room for the text beside the graphic.
+    // Room for the text beside the graphic.
     const rtl::TPoint off = Grid.XYOffset();
     r.Left += off.X;
     r.Top += off.Y;
@@ -174,7 +175,7 @@ void TCellPipeline::DrawCellTextStage(TCellPaint& P)
         if (P.GraphicVAlign == vaUnderText) r.Bottom -= P.GraphicHeight;
     }
     if (P.RealCol == 0 && Grid.HasNodes() && !Grid.IsNode(P.Row)) r.Left += Grid.GetNodeIndent(P.Row);
-    // 14. Filter-edit cell: the filter type's caption stands in for an empty text.
+    // Filter-edit cell: the filter type's caption stands in for an empty text.
     std::string placeholder;
     if (Grid.HasFilterEdit(P.Col, P.Row)) {
         const int type = static_cast<int>(Grid.Filter().HasFilterType(P.RealCol));
@@ -193,7 +194,7 @@ void TCellPipeline::DrawCellTextStage(TCellPaint& P)
             c.Font().SetStyle({});
         }
     }
-    // 15, 16.
+    // The text: mini-HTML, rich text or plain.
     Grid.PaintPart().FLastTextHeight = c.TextHeight("hg");
     if (kind == 1) {
         if (P.FilterGlyph) r.Right -= 18;
@@ -296,14 +297,15 @@ int TExtGridLook::LastTextHeight() const { return Grid().PaintPart().FLastTextHe
 void TCellPipeline::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRect R, int GraphicOffset)
 {
     gfx::TCanvas& c = P.Canvas;
-    // 1. URLs show without their scheme, underlined in the anchor colour.
+    // URLs show without their scheme, underlined in the anchor colour.
     const bool url = Grid.URLShow() && IsUrlText(Grid.GetCellEx(P.Col, P.Row));
     if (url) {
         if (!Grid.URLFull()) StripUrlScheme(Text);
         c.Font().SetStyle(c.Font().Style() + gfx::TFontStyles{gfx::fsUnderline});
         c.Font().SetColor(P.AnchorColor);
     }
-    // 2, 3. Flags.
+    // The drawing flags: one line (cut with an ellipsis when enhanced text sizing is on) or
+    // word-wrapped, and the alignment.
     unsigned flags = gfx::DT_EDITCONTROL;
     const int lines = CountTextLines(Text, Grid.Multilinecells());
     if (lines == 1 && !P.WW) {
@@ -318,7 +320,7 @@ void TCellPipeline::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRec
     Grid.PaintPart().FVAlign = vflag;
     flags |= gfx::DT_EXPANDTABS | gfx::DT_NOPREFIX | hflag | vflag;
     flags |= P.WW ? (gfx::DT_WORDBREAK | gfx::DT_EDITCONTROL) : gfx::DT_SINGLELINE;
-    // 4, 5.
+    // The text goes over the background drawn already; a cell graphic needs the text's width.
     c.SetBkMode(gfx::TRANSPARENT);
     c.Brush().SetStyle(gfx::bsClear);
     if (P.FilterGlyph) R.Right -= 16;
@@ -329,7 +331,7 @@ void TCellPipeline::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRec
     }
     const rtl::TRect textRect = R;
     if (Grid.Multilinecells() && lines > 1) {
-        // 6. Each line drawn by itself, the block placed by the vertical alignment.
+        // Each line drawn by itself, the block placed by the vertical alignment.
         const int h = c.TextHeight("gh");
         if (P.VA == vtaCenter) R.Top += (R.Bottom - R.Top - h * lines) / 2;
         if (P.VA == vtaBottom) R.Top = R.Bottom - h * lines;
@@ -340,7 +342,6 @@ void TCellPipeline::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRec
             R.Top += std::max(used, h);
         }
     } else if (!Text.empty()) {
-        // 7. A right-aligned italic text gets one blank so its slanted end is not cut.
         if (flags & gfx::DT_SINGLELINE) Text = LeadingChars(Text, MaxSingleLineChars);
         // The platform places only single lines vertically; a wrapped text is measured and
         // placed by its vertical alignment here, so VAlignment works with word wrap too.
@@ -351,10 +352,11 @@ void TCellPipeline::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRec
             if (height < room) R.Top += P.VA == vtaCenter ? (room - height) / 2 : room - height;
             flags &= ~(gfx::DT_VCENTER | gfx::DT_BOTTOM);
         }
+        // A right-aligned italic text gets one blank so its slanted end is not cut.
         if (c.Font().Style().Contains(gfx::fsItalic) && (flags & gfx::DT_RIGHT)) Text += ' ';
         c.DrawText(Text, R, flags);
     }
-    // 8. The error mark.
+    // The error mark.
     int errPos = 0;
     int errLen = 0;
     Grid.GetMarker(P.Col, P.Row, errPos, errLen);
@@ -362,7 +364,7 @@ void TCellPipeline::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRec
     if (errLen > 0 && (type == ctEmpty || type == ctValue || type == ctNone))
         DrawErrorUnderline(c, Text, textRect, c.TextHeight("hg"), errPos, errLen);
     c.Brush().SetStyle(gfx::bsSolid);
-    // 9. The sort glyph beside the text.
+    // The sort glyph beside the text.
     if (Grid.SortGlyphShown(P.Col, P.Row)) {
         rtl::TRect gr = P.Rect;
         if (P.FilterGlyph) gr.Right -= 16;
@@ -372,7 +374,7 @@ void TCellPipeline::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRec
         if (P.HA == ui::taCenter) x = gr.Left + 8;
         Grid.DrawSortIndicator(c, P.RealCol, x, SortGlyphY(P.VA, gr));
     }
-    // 10.
+    // A link's underline is not left to the cells painted after it.
     if (url) c.Font().SetStyle(c.Font().Style() - gfx::TFontStyles{gfx::fsUnderline});
 }
 

@@ -117,19 +117,19 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, ui::TGridDrawState&
                                          ui::TAlignment& HA, TVAlignment& VA, bool& WW, TCellGradientDirection& GD)
 {
     const bool normal = ACol >= FixedCols() && ARow >= FixedRows();
-    // 1. Font.
+    // Font.
     const bool usePrintFont = Print && !PrintSettings().UseDisplayFont();
     if (normal) AFont.Assign(usePrintFont ? PrintSettings().Font() : &Font());
     else AFont.Assign(usePrintFont ? PrintSettings().FixedFont() : FFixedFont.get());
-    // 2. Real column (events) and the row of row-selection lookups.
+    // Real column (events) and the row of row-selection lookups.
     const int realCol = Remap ? RealColIndex(ACol) : ACol;
     const TMouseActions& ma = MouseActions();
     const bool realRow = (ma.DisjunctRowSelect() && ma.RowSelectPersistent()) || FUseEnabledRows;
     const int selRow = realRow ? RemapRowDisplToReal(ARow) : ARow;
-    // 3. Nothing chosen yet.
+    // Nothing chosen yet.
     ABrush.SetColor(clGridNone);
     AColorTo = AMirrorColor = AMirrorColorTo = clGridNone;
-    // 4. The cell's own properties.
+    // The cell's own properties.
     bool ownColour = false;
     if (HasCellProperties(ACol, ARow)) {
         const TCellProperties* p = GetCellPropsDirect(ACol, ARow);
@@ -153,9 +153,9 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, ui::TGridDrawState&
         AColorTo = p->BrushColorTo();
         GD = p->GradientDirection();
     }
-    // 5.
+    // A selected cell's gradient runs vertically.
     if (AState & ui::gdSelected) GD = GradientVertical;
-    // 6. Default colours: grid colour, row bands, fixed colour outside the normal area.
+    // Default colours: grid colour, row bands, fixed colour outside the normal area.
     const bool fixedRight = FixedRightCols() > 0 && ACol >= ColCount() - FixedRightCols();
     const bool fixedFooter = FixedFooters() > 0 && ARow >= RowCount() - FixedFooters();
     const bool normalArea = normal && !fixedRight && !fixedFooter;
@@ -167,7 +167,7 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, ui::TGridDrawState&
                                                                                                : bands.SecondaryColor());
         if (!normalArea) ABrush.SetColor(FixedColor());
     }
-    // 7. Fixed cells.
+    // Fixed cells.
     const bool fixed = IsFixed(ACol, ARow) || !normal;
     if (fixed && !ownColour) {
         if (!Print) {
@@ -182,12 +182,12 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, ui::TGridDrawState&
             AMirrorColorTo = FJyxGradientMirrorTo;
         }
     }
-    // 8. Filter-edit row.
+    // Filter-edit row.
     if (FilterEdit().Row() == ARow && HasFilterEdit(ACol, ARow)) {
         ABrush.SetColor(FilterEdit().Color());
         AColorTo = AMirrorColor = AMirrorColorTo = FilterEdit().Color();
     }
-    // 9. Automatic colours of numbers.
+    // Automatic colours of numbers.
     if (AutoColor().HasColors()) {
         const std::string text = GetCellEx(ACol, ARow);
         const int kind = ClassifyNumberText(text);
@@ -202,19 +202,19 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, ui::TGridDrawState&
             if (s.BkgColor() != clGridNone) ABrush.SetColor(s.BkgColor());
         }
     }
-    // 10. The colour event.
+    // The colour event.
     if (Print) GetCellPrintColor(ACol, ARow, AState, &ABrush, &AFont);
     else GetCellColor(ACol, ARow, AState, &ABrush, &AFont);
-    // 11. Gradient event.
+    // Gradient event.
     if (OnGetCellGradient) {
         gfx::TColor c = ABrush.Color();
         OnGetCellGradient(this, ARow, realCol, c, AColorTo, AMirrorColor, AMirrorColorTo, GD);
         ABrush.SetColor(c);
     }
-    // 12. The unselected colours.
+    // The unselected colours.
     const gfx::TColor unselectedBrush = ABrush.Color();
     const gfx::TColor unselectedFont = AFont.Color();
-    // 13. Selection.
+    // Selection.
     const TSelectionTaker sel{*this, ABrush, AColorTo, AMirrorColor, AMirrorColorTo, AFont};
     const bool visible = SelectionVisible();
     const bool fixedNow = (AState & ui::gdFixed) != 0 || fixed;
@@ -249,14 +249,14 @@ void TExtStringGrid::GetVisualProperties(int ACol, int ARow, ui::TGridDrawState&
             AFont.SetColor(unselectedFont);
         }
     }
-    // 14. Disabled font.
+    // Disabled font.
     if (FUseDisabledFont && (!Enabled() || (FUseEnabledRows && !RowEnabled(selRow))))
         AFont.SetColor(FDisabledFontColor);
-    // 15. Selected rows outside the current row are darkened a little.
+    // Selected rows outside the current row are darkened a little.
     if ((AState & ui::gdSelected) && ma.DisjunctRowSelect() && ARow != Row() && FSelectionColorTo == clGridNone &&
         FShowFocusedSelectionColor && visible && !Print)
         ABrush.SetColor(AdjustColorBrightness(ABrush.Color(), -10));
-    // 16, 17.
+    // Word wrap and alignment from the cell's events and automatic alignment.
     GetCellWordWrap(realCol, ARow, WW);
     const auto [ha, va] = GetCellAutoAlignment(ACol, ARow);
     HA = ha;

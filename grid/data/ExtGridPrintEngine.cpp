@@ -160,12 +160,12 @@ int TExtGridExchangePart::PrintEngine(TPrintJob& Job)
     while (first <= area.Right && !cancelled) {
         ++L.Band;
         L.PageInBand = 1;
-        // 1. Repeated fixed columns.
+        // Repeated fixed columns.
         L.RepeatCols = fixedColsRepeatable && first >= Grid.FixedCols();
         int F = 0;
         if (L.RepeatCols)
             for (int c = 0; c < Grid.FixedCols(); ++c) F += L.MaxWidths[c] + L.Sp;
-        // 2. The band's columns.
+        // The band's columns: as many as fit between the left edge and the right margin.
         int x = F;
         int K = first;
         int fitted = 0;
@@ -179,7 +179,7 @@ int TExtGridExchangePart::PrintEngine(TPrintJob& Job)
         }
         if (K < area.Right) L.ManyBands = true;
         PrintPageWidth = x;
-        // 3. Indents.
+        // Indents: each column's left edge, the band centred when asked, fixed columns repeated.
         const int left = ps.Centered() ? 0 : ps.LeftSize();
         const int shift = ps.Centered() && x < L.W ? (L.W - x) / 2 : 0;
         int edge = left;
@@ -199,9 +199,9 @@ int TExtGridExchangePart::PrintEngine(TPrintJob& Job)
         PrintColEnd = L.LastCol = K;
         PrintColWidths = L.MaxWidths;
         PrintColOffsets = L.Indents;
-        // 4.
+        // OnPrintPage for the page the band starts on.
         if (Job.Drawing() && inRange(j + 1) && Grid.OnPrintPage) Grid.OnPrintPage(&Grid, Job.Target, j + 1, L.W, L.H);
-        // 5. Rows.
+        // Rows, page by page down the band.
         int n = 0;
         int y = 0;
         int X = area.Top;

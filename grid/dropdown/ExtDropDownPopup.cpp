@@ -143,8 +143,12 @@ void TExtCustomDropDown::UpdateDropDownSize()
     FDropDownForm->SetBounds(FDropDownForm->Left(), FDropDownForm->Top(), width, height);
 }
 
-// Steps 10 to 17 of the opening: the anchor, the direction, the work area, the kept user
-// size and the caller's last word. Returns the top-left corner, nothing when OnDropDown refused.
+// Where the pop-up opens, once DoShowDropDown has sized it: anchored at the edit's screen
+// corner, below the edit or above it (DropPosition; dpAuto opens below when the pop-up fits
+// above the screen's bottom), moved there before OnDropDown may refuse the opening; then kept
+// inside the work area of the nearest monitor (moved left when it would pass the right edge),
+// given back the size the user last dragged it to, and offered to OnGetDropDownPos to move.
+// Returns the top-left corner, nothing when OnDropDown refused.
 std::optional<rtl::TPoint> TExtCustomDropDown::PlaceDropDown()
 {
     TDropDownForm& form = *FDropDownForm;
