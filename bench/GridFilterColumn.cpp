@@ -159,15 +159,16 @@ TFilterFigures InFreshProcess(const TTable& t)
     return f;
 }
 
-void BM_FilterColumnCold(benchmark::State& state)
+// Three rounds of `round` interleaved with the plain scan; the medians of the filter and of
+// its removal, each against the scan's median. `figures` keeps the last round's figures.
+template <class TRound>
+void MeasureRounds(benchmark::State& state, const TTable& table, TRound round, TFilterFigures& figures,
+                   benchfloor::TPair& filter, benchfloor::TPair& unfilter)
 {
-    const TTable table = MakeTable(static_cast<int>(state.range(0)));
-    TFilterFigures figures;
-    benchfloor::TPair filter, unfilter;
     for (auto _ : state) {
         std::vector<double> w, u, floor;
         for (int i = 0; i < 3; ++i) {
-            figures = InFreshProcess(table);
+            figures = round();
             w.push_back(figures.Filter);
             u.push_back(figures.Unfilter);
             floor.push_back(ScanColumn(table));
@@ -175,6 +176,14 @@ void BM_FilterColumnCold(benchmark::State& state)
         filter = {benchfloor::Median(w), benchfloor::Median(floor)};
         unfilter = {benchfloor::Median(u), filter.Floor};
     }
+}
+
+void BM_FilterColumnCold(benchmark::State& state)
+{
+    const TTable table = MakeTable(static_cast<int>(state.range(0)));
+    TFilterFigures figures;
+    benchfloor::TPair filter, unfilter;
+    MeasureRounds(state, table, [&] { return InFreshProcess(table); }, figures, filter, unfilter);
     benchfloor::Report(state, filter, benchfloor::TPages::Cold, "filter ratio <= 3, peak_vs_loaded <= 1.2");
     state.counters["unfilter_s"] = unfilter.Work;
     state.counters["unfilter_ratio"] = unfilter.Ratio();
@@ -187,17 +196,7 @@ void BM_FilterColumnWarm(benchmark::State& state)
     const TTable table = MakeTable(static_cast<int>(state.range(0)));
     TFilterFigures figures;
     benchfloor::TPair filter, unfilter;
-    for (auto _ : state) {
-        std::vector<double> w, u, floor;
-        for (int i = 0; i < 3; ++i) {
-            figures = FilterAndRemove(table, 1);
-            w.push_back(figures.Filter);
-            u.push_back(figures.Unfilter);
-            floor.push_back(ScanColumn(table));
-        }
-        filter = {benchfloor::Median(w), benchfloor::Median(floor)};
-        unfilter = {benchfloor::Median(u), filter.Floor};
-    }
+    MeasureRounds(state, table, [&] { return FilterAndRemove(table, 1); }, figures, filter, unfilter);
     benchfloor::Report(state, filter, benchfloor::TPages::Warm, "filter ratio <= 3, peak_vs_loaded <= 1.2");
     state.counters["unfilter_s"] = unfilter.Work;
     state.counters["unfilter_ratio"] = unfilter.Ratio();
