@@ -267,12 +267,6 @@ std::string ModelFixedText(double value, int precision, int decimals)
 
 std::string QuotedPath(const std::string& fileName) { return "\"" + rtl::DisplayPath(fileName) + "\""; }
 
-bool IsAbsentInput(const std::string& fileName)
-{
-    struct stat st;
-    return ::lstat(rtl::MapPath(fileName).c_str(), &st) != 0 && errno == ENOENT;
-}
-
 void CheckLineBreaks(std::string_view firstLine, const std::string& fileName)
 {
     if (firstLine.find('\r') == std::string_view::npos) return;

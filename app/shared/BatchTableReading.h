@@ -97,14 +97,6 @@ private:
 // errors and the row places use, so one message never names a place two ways.
 std::string QuotedPath(const std::string& fileName);
 
-// True only when nothing at all is at the path of `fileName` (as MapPath maps
-// it). A tool that takes a missing input as empty, or passes over a cell
-// without its file, asks this rather than FileExists: a folder, a link that
-// loops or leads nowhere, or an unreadable file where the file belongs is then
-// opened and refused with an error naming it, instead of being taken as
-// absent and reported as a success.
-bool IsAbsentInput(const std::string& fileName);
-
 // The first line of a table holds a carriage return when the file's lines end
 // in CR alone: the whole file then reads as that one line (a header without
 // data). Raises rtl::Exception naming the file, so such a table is refused

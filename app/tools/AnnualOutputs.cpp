@@ -14,6 +14,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/RegularFile.h"
 
 namespace app {
 
@@ -182,7 +183,7 @@ void WriteCarbonBalance(const TWeatherToolOptions& places, const std::string& ru
     for (int cell = 1; cell <= CellCount10km; ++cell) {
         const std::string fileName = places.Path(std::string(OutputFolder) + "grid\\10km\\" + runName + "\\" +
                                                  PaddedCellNumber(cell) + ".annout.txt");
-        if (IsAbsentInput(fileName)) continue;
+        if (!rtl::AnythingAtPath(fileName)) continue;
         TCarbonBalance& balance = results[static_cast<std::size_t>(cell)];
         balance = CarbonBalanceOf(fileName);
         if (!balance.Has2000 || !balance.Has2001) ++withoutBase;
@@ -222,7 +223,7 @@ void WriteVariantDifferences(const TWeatherToolOptions& places, const TToolStatu
         for (int v = 0; v < 4; ++v) {
             const std::string fileName = places.Path(std::string(SensitivityFolder) + "RESULTS\\" + Variants[v] + "\\" +
                                                      PaddedCellNumber(cell) + ".annout.txt");
-            if (IsAbsentInput(fileName)) continue;
+            if (!rtl::AnythingAtPath(fileName)) continue;
             TWeatherInput input(fileName);
             input.Skip(1);
             input.ForEachLine([&](const std::string& line) {

@@ -9,6 +9,7 @@
 #include "app/tools/SoilGrid100m.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/TextFile.h"
 
 namespace app {
@@ -111,7 +112,7 @@ void GetElevation(const TGridKeyOptions& options, const TToolStatus& status)
     TFieldViews fields;
     for (int cell = 1; cell <= options.Cell1kmCount; ++cell) {
         const std::string cellFile = options.File("byFILEs_1km\\" + std::to_string(cell) + ".csv");
-        if (IsAbsentInput(cellFile)) continue;
+        if (!rtl::AnythingAtPath(cellFile)) continue;
         TBatchTable file(cellFile);
         file.Open();
         file.ReadHeader();
@@ -138,7 +139,7 @@ void GetLandUse(const TGridKeyOptions& options, const TToolStatus& status)
     TFieldViews fields;
     for (int cell = 1; cell <= Max10kmCell; ++cell) {
         const std::string cellFile = options.File("byFILEs_10km\\" + std::to_string(cell) + ".csv");
-        if (IsAbsentInput(cellFile)) continue;
+        if (!rtl::AnythingAtPath(cellFile)) continue;
         TBatchTable file(cellFile);
         file.Open();
         file.ReadHeader();

@@ -11,6 +11,7 @@
 #include "app/tools/IdTable.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/TextFile.h"
 
 namespace app {
@@ -103,7 +104,7 @@ void CreateCellKeys(const TGridKeyOptions& options, const TToolStatus& status)
     // link that loops or an empty or unreadable file in its place ends the
     // action naming it, before the earlier key table is touched.
     std::unique_ptr<TBatchTable> grid;
-    if (!IsAbsentInput(gridName)) {
+    if (rtl::AnythingAtPath(gridName)) {
         grid = std::make_unique<TBatchTable>(gridName);
         grid->Open();
         grid->ReadRequiredHeader();

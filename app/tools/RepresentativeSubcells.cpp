@@ -8,6 +8,7 @@
 #include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/TextFile.h"
 
 namespace app {
@@ -139,7 +140,7 @@ void FindRepresentatives1km(const TGridKeyOptions& options, const TToolStatus& s
     std::vector<TProfileRow> rows;
     for (int cell = 1; cell <= options.Cell1kmCount; ++cell) {
         const std::string cellFile = options.File("byFILEs_1km\\" + std::to_string(cell) + ".csv");
-        if (!IsAbsentInput(cellFile)) {
+        if (rtl::AnythingAtPath(cellFile)) {
             ReadCellRows(cellFile, MaxRowsPer1kmSearchCell, rows);
             AppendLine(output, std::to_string(cell) + ";" + RepresentativeOf(rows));
         }

@@ -12,6 +12,7 @@
 #include "grid/foundation/ExtUtilNumbers.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Utf8.h"
@@ -107,7 +108,7 @@ void TExtGridFiles::LoadFromFixed(const std::string& FileName, TIntList& FieldLi
     } catch (const rtl::EFOpenError&) {
         // A folder, a pipe, a device or a symbolic link loop is no missing file: its own
         // error says what it is.
-        if (!NothingAtPath(FileName)) throw;
+        if (rtl::AnythingAtPath(FileName)) throw;
         throw VIdoZovuVozir("File " + FileName + " not found");
     }
     std::vector<int> positions = FieldList.Values();

@@ -27,6 +27,7 @@
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/gfx/ImageList.h"
 #include "platform/gfx/JpegEncoder.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/gfx/Picture.h"
 #include "platform/rtl/CodePage.h"
@@ -534,7 +535,7 @@ void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append
 {
     const THTMLSettings& hs = grid.HTMLSettings();
     std::optional<TEarlierFile> earlier;
-    if (Append && !NothingAtPath(FileName)) earlier = ReadEarlierFile(FileName);
+    if (Append && rtl::AnythingAtPath(FileName)) earlier = ReadEarlierFile(FileName);
     rtl::TStringList lines;
     if (!hs.HeaderFile().empty()) {
         rtl::TStringList header;

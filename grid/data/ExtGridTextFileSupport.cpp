@@ -57,14 +57,6 @@ void LoadLinesFromFile(rtl::TStrings& Lines, const std::string& FileName)
     Lines.LoadFromStream(bytes);
 }
 
-bool NothingAtPath(const std::string& FileName)
-{
-    struct stat st;
-    if (FileName.empty()) return true;
-    if (::stat(rtl::MapPath(FileName).c_str(), &st) == 0) return false;
-    return errno == ENOENT || errno == ENOTDIR;
-}
-
 void WriteUtf16Line(rtl::TStream& Stream, const std::string& Line)
 {
     // The Unicode encoding puts a byte-order mark first, which the stream form leaves out.

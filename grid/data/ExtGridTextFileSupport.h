@@ -65,10 +65,6 @@ std::string ReadWholeFile(const std::string& FileName);
 // The lines of a file as TStrings::LoadFromFile reads them (the encoding by its byte-order
 // mark), its read errors naming the file.
 void LoadLinesFromFile(rtl::TStrings& Lines, const std::string& FileName);
-// True only when nothing is at the path (no such file or folder). A symbolic link loop, a
-// folder that may not be searched and the like are no missing file: a reader that says "not
-// found" asks this, and opening the path then gives the error that names the cause.
-bool NothingAtPath(const std::string& FileName);
 
 // Writes a UTF-8 line as UTF-16LE code units followed by CR LF (0D 00 0A 00), no byte-order mark.
 void WriteUtf16Line(rtl::TStream& Stream, const std::string& Line);

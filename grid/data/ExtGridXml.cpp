@@ -15,6 +15,7 @@
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
@@ -284,7 +285,7 @@ void TExtGridFiles::SaveToXML(const std::string& FileName, const std::string& Li
 void TExtGridFiles::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
     TExtStringGrid& g = Grid();
-    if (NothingAtPath(FileName)) throw rtl::Exception("XML file not found: " + FileName);
+    if (!rtl::AnythingAtPath(FileName)) throw rtl::Exception("XML file not found: " + FileName);
     const std::string raw = ReadWholeFile(FileName);
     const int startRow = LoadFieldDescr ? g.FixedRows() : g.SaveStartRow();
     TXmlCellCollector collector(g, LevelToRow, LoadFieldDescr, g.SaveStartCol(), startRow);
