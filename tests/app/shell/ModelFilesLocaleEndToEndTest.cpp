@@ -79,31 +79,7 @@ void PutSpinupInputs(const fs::path& dir)
 
 void PutModelWeatherInputs(const fs::path& root) { weatherfixtures::WriteModelWeatherButtonInputs(root); }
 
-void PutCropWeatherInputs(const fs::path& root)
-{
-    const fs::path e = root / "drives" / "e";
-    const fs::path d = root / "drives" / "d";
-    weatherfixtures::WriteCarpatclimTableInputs(root, '.');
-    batchfixtures::Write1104RowTable(e / "Tolvek SOIL GRID" / "KEY_10kmID_OLD_NEW.csv", {"OLD;NEW"},
-                                     [](int cell) { return std::to_string(cell) + ";" + std::to_string(1105 - cell); });
-    const auto cropFile = [](int cell) {
-        return Lines{std::to_string(cell), "46,25", "19.0", "120", "", "", "2015.03.01\t1\t2\t3\t1.5", "2016.12.31\t1\t2\t3\t4"};
-    };
-    const fs::path synced = fs::path("TolvekCloud") / "PRODUCTS" / "ALAPADAT";
-    for (const fs::path& folder : {root / "drives" / "c" / synced / "CC", e / synced / "CC", d / synced / "CC",
-                                   d / "TolvekCloud" / "DATA" / "CC"})
-        ForEveryCell(folder, TCellNaming::Padded4, ".wth", cropFile);
-    ForEveryCell(d / synced / "FORESEE_CarpatClim_grid", TCellNaming::Plain, "-data.csv",
-                 [](int) { return Lines{"header", "1,2016,60,11.3,-1.5,6.2,0.25,512.3,123.4,30000"}; });
-    ForEveryCell(e / "4Mvizgyujto" / "weather", TCellNaming::Plain, ".wth", cropFile);
-    ForEveryCell(e / "4Mrun" / "weather", TCellNaming::Plain, ".wth", cropFile);
-    for (const fs::path& folder : {e / synced / "CC", e / synced / "CC" / "CC20162017"})
-        batchfixtures::Write1104RowTable(folder / "cc_nws_join.csv", {"CC;LAT;LON;NWS"},
-                                         [](int cell) { return std::to_string(cell) + ";1;2;3"; });
-    for (const fs::path& folder : {e / "4Mdata" / "weather", e / "Tolvek SOIL GRID" / "TolvekWTH", d / "WTH",
-                                   e / "WTHDATA" / "CCnewgrid", e / "4M100m" / "weather"})
-        fs::create_directories(folder);
-}
+void PutCropWeatherInputs(const fs::path& root) { weatherfixtures::WriteCropWeatherButtonInputs(root); }
 
 void PutSoilVariantInputs(const fs::path& dir)
 {

@@ -50,30 +50,7 @@ TEST(WeatherToolsEndToEnd, CropModelWeatherButtonsChainTheirFiles)
     const fs::path root = dir.Path();
     const fs::path e = root / "drives" / "e";
     const fs::path d = root / "drives" / "d";
-    WriteCarpatclimTableInputs(root, '.');
-    // Old cell k is new cell 1105 - k.
-    batchfixtures::Write1104RowTable(e / "Tolvek SOIL GRID" / "KEY_10kmID_OLD_NEW.csv", {"OLD;NEW"},
-                                     [](int cell) { return std::to_string(cell) + ";" + std::to_string(1105 - cell); });
-    const auto cropFile = [](int cell) {
-        return Lines{std::to_string(cell), "46,25", "19.0", "120", "", "", "2015.03.01\t1\t2\t3\t1.5",
-                     "2016.12.31\t1\t2\t3\t4"};
-    };
-    const fs::path synced = fs::path("TolvekCloud") / "PRODUCTS" / "ALAPADAT";
-    ForEveryCell(root / "drives" / "c" / synced / "CC", batchfixtures::TCellNaming::Padded4, ".wth", cropFile);
-    ForEveryCell(e / synced / "CC", batchfixtures::TCellNaming::Padded4, ".wth", cropFile);
-    ForEveryCell(d / synced / "CC", batchfixtures::TCellNaming::Padded4, ".wth", cropFile);
-    ForEveryCell(d / synced / "FORESEE_CarpatClim_grid", batchfixtures::TCellNaming::Plain, "-data.csv", [](int) {
-        return Lines{"header", "1,2016,60,11.3,-1.5,6.2,0.25,512.3,123.4,30000"};
-    });
-    ForEveryCell(d / "TolvekCloud" / "DATA" / "CC", batchfixtures::TCellNaming::Padded4, ".wth", cropFile);
-    ForEveryCell(e / "4Mvizgyujto" / "weather", batchfixtures::TCellNaming::Plain, ".wth", cropFile);
-    ForEveryCell(e / "4Mrun" / "weather", batchfixtures::TCellNaming::Plain, ".wth", cropFile);
-    for (const fs::path& folder : {e / synced / "CC", e / synced / "CC" / "CC20162017"})
-        batchfixtures::Write1104RowTable(folder / "cc_nws_join.csv", {"CC;LAT;LON;NWS"},
-                                         [](int cell) { return std::to_string(cell) + ";1;2;3"; });
-    for (const fs::path& folder : {e / "4Mdata" / "weather", e / "Tolvek SOIL GRID" / "TolvekWTH", d / "WTH",
-                                   e / "WTHDATA" / "CCnewgrid", e / "4M100m" / "weather"})
-        fs::create_directories(folder);
+    WriteCropWeatherButtonInputs(root);
 
     std::vector<std::string> steps = {"set", "Label2.Caption=untouched"};
     for (const char* button : {"Button34", "Button32", "Button28", "Button33", "Button60", "Button59", "Button44",
