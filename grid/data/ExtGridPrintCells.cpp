@@ -186,7 +186,7 @@ int TPrintCells::RowPrintHeight(int r)
 
 int TPrintCells::RowAdvance(int r)
 {
-    return 2 * FL.G + RowPrintHeight(r) + FGrid.PrintSettings().RowSpacing();
+    return 2 * FL.CellPadding + RowPrintHeight(r) + FGrid.PrintSettings().RowSpacing();
 }
 
 int TPrintCells::PrintRowSegment(int y, int r, int pageNr)
@@ -207,7 +207,7 @@ void TPrintCells::PrintCells(int y, int first, int last, int r, int advance)
         if (!FGrid.IsBaseCell(c, r)) continue;  // the block's base cell prints the whole block
         int width = 0;
         for (int k = c; k <= c + std::max(0, span.X) && k < static_cast<int>(FL.MaxWidths.size()); ++k)
-            width += FL.MaxWidths[k] + FL.Sp;
+            width += FL.MaxWidths[k] + FL.ColumnGap;
         const int height = advance * (std::max(0, span.Y) + 1);
         const rtl::TRect cell{FL.Indents[c], y, FL.Indents[c] + width, y - height};
         PrintCell(c, r, cell);
@@ -221,7 +221,7 @@ void TPrintCells::PrintCell(int c, int r, const rtl::TRect& cell)
     const print::TLoMetricMapping& map = FL.Job->Map;
     const TCellLook look = LookOf(c, r);
     rtl::TRect area = cell;
-    area.Right = std::min(area.Right, FL.W);  // a column wider than the page is clipped to it
+    area.Right = std::min(area.Right, FL.PageWidth);  // a column wider than the page is clipped to it
     // A PDF page is white: a white background adds nothing to it.
     const bool invisible = !IsRaster() && gfx::ColorToRGB(look.Brush.Color()) == 0xFFFFFF;
     if (look.Brush.Color() != gfx::clNone && look.Brush.Style() != gfx::bsClear && !invisible) {
@@ -237,9 +237,11 @@ void TPrintCells::PrintCell(int c, int r, const rtl::TRect& cell)
         const bool split = FGrid.Multilinecells() || look.WordWrap;
         DrawRotatedText(look, split ? SplitAtLineBreaks(text) : std::vector<std::string>{text}, angle, area);
     } else if (!text.empty() && DetectCellTextKind(text, true) == ctkRichText) {
-        DrawRichText(look, text, {textArea.Left + FL.M, textArea.Top - FL.G, textArea.Right - FL.M, textArea.Bottom});
+        DrawRichText(look, text,
+                     {textArea.Left + FL.CellTextMargin, textArea.Top - FL.CellPadding,
+                      textArea.Right - FL.CellTextMargin, textArea.Bottom});
     } else {
-        DrawCellText(look, text, textArea, !FL.TextsFit || cell.Right > FL.W || textArea.Right < area.Right);
+        DrawCellText(look, text, textArea, !FL.TextsFit || cell.Right > FL.PageWidth || textArea.Right < area.Right);
     }
     DrawCommentMarker(c, r, area);
     FireCustomCellDraw(c, r, area);
@@ -257,7 +259,8 @@ void TPrintCells::DrawCellText(const TCellLook& look, const std::string& text, c
     // Columns sized to their widest text need no clipping; narrowed ones, and a column wider
     // than the page, clip each cell.
     const unsigned halign = HorizontalFlag(look.HA) | (clip ? 0 : gfx::DT_NOCLIP);
-    rtl::TRect box{cell.Left + FL.M, cell.Top - FL.G, cell.Right - FL.M, cell.Bottom};
+    rtl::TRect box{cell.Left + FL.CellTextMargin, cell.Top - FL.CellPadding, cell.Right - FL.CellTextMargin,
+                   cell.Bottom};
     if (DetectCellTextKind(text, true) == ctkHtml) {
         // HTML cells print their formatted text through the mini-HTML renderer, never their
         // tags, in the colours the screen shows: font colours, backgrounds and anchors.
@@ -320,11 +323,11 @@ void TPrintCells::DrawBorders(int c, int r, rtl::TRect cell, int advance, int y)
     pen.SetColor(ps.BorderColor());
     FGrid.GetCellPrintBorder(c, r, &pen, sides);
     // A cell that would reach into the footer is cut to one row, without its bottom side.
-    if (cell.Bottom < FL.H + FL.FS) {
+    if (cell.Bottom < FL.PageBottom + FL.FooterSpace) {
         cell.Bottom = y - advance;
         sides.Exclude(cbBottom);
     }
-    if (cell.Right > FL.W) cell.Right = FL.W;
+    if (cell.Right > FL.PageWidth) cell.Right = FL.PageWidth;
     gfx::TCanvas& canvas = *FL.Job->Target;
     canvas.Pen().SetColor(pen.Color());
     canvas.Pen().SetStyle(pen.Style());
@@ -446,8 +449,8 @@ void TPrintCells::DrawHeaderFooter(int pageNr)
         const int width = FontTextWidth(font, height, text);
         SelectFont(canvas, font, height, FL.Job->Map);
         int x = ps.LeftSize();
-        if (pos == ppTopRight || pos == ppBottomRight) x = FL.W - width - ps.RightSize() - 20;
-        if (pos == ppTopCenter || pos == ppBottomCenter) x = (FL.W - width) / 2;
+        if (pos == ppTopRight || pos == ppBottomRight) x = FL.PageWidth - width - ps.RightSize() - 20;
+        if (pos == ppTopCenter || pos == ppBottomCenter) x = (FL.PageWidth - width) / 2;
         TextAt(x, y, text);
         if (pos != ps.Title()) return;
         for (std::size_t i = 1; i < titleLines.size(); ++i) {
@@ -455,15 +458,16 @@ void TPrintCells::DrawHeaderFooter(int pageNr)
             const int w = FontTextWidth(font, height, titleLines[i]);
             SelectFont(canvas, font, height, FL.Job->Map);
             int lx = ps.LeftSize();
-            if (pos == ppTopRight || pos == ppBottomRight) lx = FL.W - w - ps.RightSize() - 20;
-            if (pos == ppTopCenter || pos == ppBottomCenter) lx = (FL.W - w) / 2;
+            if (pos == ppTopRight || pos == ppBottomRight) lx = FL.PageWidth - w - ps.RightSize() - 20;
+            if (pos == ppTopCenter || pos == ppBottomCenter) lx = (FL.PageWidth - w) / 2;
             TextAt(lx, y, titleLines[i]);
         }
     };
-    for (TPrintPosition pos : {ppTopLeft, ppTopRight, ppTopCenter}) write(pos, *ps.HeaderFont(), -FL.HS, FL.HH);
-    const int footerY = FL.H + FL.HF + FL.G + FL.FS;
+    for (TPrintPosition pos : {ppTopLeft, ppTopRight, ppTopCenter})
+        write(pos, *ps.HeaderFont(), -FL.HeaderSpace, FL.HeaderTextHeight);
+    const int footerY = FL.PageBottom + FL.FooterTextHeight + FL.CellPadding + FL.FooterSpace;
     for (TPrintPosition pos : {ppBottomLeft, ppBottomRight, ppBottomCenter})
-        write(pos, *ps.FooterFont(), footerY, FL.HF);
+        write(pos, *ps.FooterFont(), footerY, FL.FooterTextHeight);
     if (!html.empty() && ps.Title() != ppNone)
         DrawHtmlTitle(html, ps.Title() == ppTopLeft || ps.Title() == ppTopRight || ps.Title() == ppTopCenter);
 }
@@ -473,9 +477,9 @@ void TPrintCells::DrawOuterBorders(int y, int titleSpacing)
     const TPrintSettings& ps = FGrid.PrintSettings();
     const TPrintBorders b = ps.Borders();
     const int x1 = FL.RepeatCols ? FL.Indents[0] : FL.Indents[FL.FirstCol];
-    const int x2 = std::min(FL.Indents[FL.LastCol + 1], FL.W);
-    const int y1 = -FL.R - titleSpacing;
-    const int y2 = y + FL.G / 2;
+    const int x2 = std::min(FL.Indents[FL.LastCol + 1], FL.PageWidth);
+    const int y1 = -FL.HeaderBlockHeight - titleSpacing;
+    const int y2 = y + FL.CellPadding / 2;
     gfx::TCanvas& canvas = *FL.Job->Target;
     canvas.Pen().SetColor(gfx::clBlack);
     canvas.Pen().SetStyle(ps.BorderStyle());

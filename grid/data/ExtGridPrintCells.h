@@ -21,7 +21,7 @@ public:
 
     int FontTextHeight(const gfx::TFont& font, int logicalHeight, const std::string& text = "gh");
     int FontTextWidth(const gfx::TFont& font, int logicalHeight, const std::string& text);
-    // An eighth of this is the cell padding g: "gh" in the grid's font on the screen.
+    // An eighth of this is the cell padding: "gh" in the grid's font on the screen.
     int ScreenTextHeight();
     // Height in 0.1 mm of a mini-HTML title of the header or footer, 0 without one.
     int HtmlTitleHeight();

@@ -1,4 +1,6 @@
 // The print engine: column widths, fit to page, bands, page breaks, repeated fixed cells, header and footer.
+#include "grid/data/ExtGridPrintEngine.h"
+
 #include <cairo.h>
 
 #include <algorithm>
@@ -8,11 +10,8 @@
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsRecords.h"
 #include "grid/data/ExtGridExchangePart.h"
-#include "grid/data/ExtGridPrintCells.h"
-#include "grid/data/ExtGridPrintJob.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
-#include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 
 namespace grid {
@@ -33,224 +32,366 @@ std::unique_ptr<gfx::TCanvas> MakeMeasureCanvas()
 
 }  // namespace
 
-int TExtGridExchangePart::PrintEngine(TPrintJob& Job)
+int TExtGridExchangePart::PrintEngine(TPrintJob& Job) { return TPrintEngineRun(*this, Job).Run(); }
+
+TPrintEngineRun::TPrintEngineRun(TExtGridExchangePart& part, TPrintJob& job)
+    : FPart(part), FGrid(part.Grid), FSettings(part.Grid.PrintSettings()), FJob(job), FCells(part.Grid, FLayout)
 {
-    TPrintSettings& ps = Grid.PrintSettings();
-    TPrintLayout L;
-    L.Job = &Job;
-    L.Measure = MakeMeasureCanvas();
-    TPrintCells cells(Grid, L);
-    Fontscalefactor = 1.0;
-    const int total = Grid.TotalColCount();
-    L.MaxWidths.assign(total + 1, 0);
-    L.Indents.assign(total + 1, 0);
-    L.RowHeights.assign(Grid.RowCount(), -1);
-    if (UseCacheRowHeights) {
-        const TIntList& cached = CacheRowHeights;
-        for (int r = 0; r < Grid.RowCount() && r < cached.Count(); ++r) L.RowHeights[r] = cached.Items(r);
-    }
+    FLayout.Job = &job;
+    FLayout.Measure = MakeMeasureCanvas();
+}
 
-    // Set-up: text heights, page size, spacing.
-    L.HH = cells.FontTextHeight(*ps.HeaderFont(), Grid.MapFontHeight(ps.HeaderFont()->Size()));
-    L.HF = cells.FontTextHeight(*ps.FooterFont(), Grid.MapFontHeight(ps.FooterFont()->Size()));
-    L.G = cells.ScreenTextHeight() / 8;
-    L.M = cells.FontTextWidth(*ps.Font(), Grid.MapFontHeight(ps.Font()->Size()), "g") / 2;
-    L.W = PrevRect.Right - PrevRect.Left;
-    L.H = -(PrevRect.Bottom - PrevRect.Top);
-    PrintPageRect = {0, 0, L.W, L.H};
-    L.Sp = ps.UseFixedWidth() ? 0 : ps.ColumnSpacing() + 20;
+int TPrintEngineRun::Run()
+{
+    StartLayout();
+    MeasurePage();
+    MeasureColumnWidths();
+    FitColumnsToPage();
+    SettleColumnWidths();
+    MeasureHeaderAndFooter();
+    PrintBands();
+    Finish();
+    return FPagesDone;
+}
 
-    Job.Area = PrintRect;
-    Job.PageFrom = PrintPageFrom;
-    Job.PageTo = PrintPageTo;
-    const rtl::TRect area = PrintRect;
-    auto colPrinted = [&](int c) { return cells.ColPrinted(c); };
-    auto rowPrinted = [&](int r) { return cells.RowPrinted(r); };
+// ----------------------------------------------------------------------------- layout stages
 
-    // Column widths.
-    const double s = 254.0 / 96.0;
+// The job's area and pages, unscaled fonts, empty column widths and the row heights a
+// counting run measured before.
+void TPrintEngineRun::StartLayout()
+{
+    FJob.Area = FPart.PrintRect;
+    FJob.PageFrom = FPart.PrintPageFrom;
+    FJob.PageTo = FPart.PrintPageTo;
+    FPart.Fontscalefactor = 1.0;
+    const int total = FGrid.TotalColCount();
+    FLayout.MaxWidths.assign(total + 1, 0);
+    FLayout.Indents.assign(total + 1, 0);
+    FLayout.RowHeights.assign(FGrid.RowCount(), -1);
+    if (!FPart.UseCacheRowHeights) return;
+    const TIntList& cached = FPart.CacheRowHeights;
+    for (int r = 0; r < FGrid.RowCount() && r < cached.Count(); ++r) FLayout.RowHeights[r] = cached.Items(r);
+}
+
+// The page's size, the text heights of header and footer, the cell padding and spacing.
+void TPrintEngineRun::MeasurePage()
+{
+    const TPrintSettings& ps = FSettings;
+    TPrintLayout& L = FLayout;
+    L.HeaderTextHeight = FCells.FontTextHeight(*ps.HeaderFont(), FGrid.MapFontHeight(ps.HeaderFont()->Size()));
+    L.FooterTextHeight = FCells.FontTextHeight(*ps.FooterFont(), FGrid.MapFontHeight(ps.FooterFont()->Size()));
+    L.CellPadding = FCells.ScreenTextHeight() / 8;
+    L.CellTextMargin = FCells.FontTextWidth(*ps.Font(), FGrid.MapFontHeight(ps.Font()->Size()), "g") / 2;
+    L.PageWidth = FPart.PrevRect.Right - FPart.PrevRect.Left;
+    L.PageBottom = -(FPart.PrevRect.Bottom - FPart.PrevRect.Top);
+    FPart.PrintPageRect = {0, 0, L.PageWidth, L.PageBottom};
+    L.ColumnGap = ps.UseFixedWidth() ? 0 : ps.ColumnSpacing() + 20;
+}
+
+// Each printed column as wide as its widest cell, as the fixed width, or as on screen.
+void TPrintEngineRun::MeasureColumnWidths()
+{
+    const rtl::TRect& area = FJob.Area;
     for (int c = area.Left; c <= area.Right; ++c) {
-        if (!colPrinted(c)) continue;
-        if (ps.NoAutoSize()) {
-            L.MaxWidths[c] = static_cast<int>(std::lround((Grid.ColWidths(c) + 4) * s));
-            continue;
-        }
-        int widest = 0;
-        auto measure = [&](int r) {
-            if (!rowPrinted(r) || Grid.CellSpan(c, r).X > 0) return;
-            widest = std::max(widest, ps.UseFixedWidth() ? ps.FixedWidth() : cells.CellPrintSize(c, r).X);
-        };
-        if (ps.RepeatFixedRows())
-            for (int r = 0; r < Grid.FixedRows() && r < area.Top; ++r) measure(r);
-        for (int r = area.Top; r <= area.Bottom; ++r) measure(r);
-        L.MaxWidths[c] = widest;
+        if (!FCells.ColPrinted(c)) continue;
+        FLayout.MaxWidths[c] = FSettings.NoAutoSize()
+                                   ? static_cast<int>(std::lround((FGrid.ColWidths(c) + 4) * ScreenToTenthMm))
+                                   : WidestCellOfColumn(c);
     }
-    auto tableWidth = [&](bool printedOnly) {
-        int t = 0;
-        for (int c = area.Left; c <= area.Right; ++c)
-            if (!printedOnly || colPrinted(c)) t += L.MaxWidths[c] + L.Sp;
-        return t;
-    };
-    int T = tableWidth(true);
+}
 
-    // Fit to page.
-    if (ps.FitToPage() != fpNever) {
-        const int P = (area.Right - area.Left + 1) * L.Sp;
-        double f = T != P ? static_cast<double>(L.W - ps.RightSize() - ps.LeftSize() - P) / (T - P) : 1.0;
-        if (ps.FitToPage() == fpShrink && f > 1) f = 1;
-        if (ps.FitToPage() == fpGrow && f < 1) f = 1;
-        if (ps.FitToPage() == fpCustom && f != 1) {
-            bool allow = true;
-            if (Grid.OnFitToPage) Grid.OnFitToPage(&Grid, f, allow);
-            if (!allow) f = 1;
-        }
-        if (f != 1) {
-            for (int c = area.Left; c <= area.Right; ++c) L.MaxWidths[c] = static_cast<int>(L.MaxWidths[c] * f);
-            L.HH = static_cast<int>(std::nearbyint(L.HH * f));
-        }
-        L.F = f;
+// Cells spanning further columns do not count; repeated fixed rows above the area do.
+int TPrintEngineRun::WidestCellOfColumn(int c)
+{
+    const TPrintSettings& ps = FSettings;
+    const rtl::TRect& area = FJob.Area;
+    int widest = 0;
+    auto measure = [&](int r) {
+        if (!FCells.RowPrinted(r) || FGrid.CellSpan(c, r).X > 0) return;
+        widest = std::max(widest, ps.UseFixedWidth() ? ps.FixedWidth() : FCells.CellPrintSize(c, r).X);
+    };
+    if (ps.RepeatFixedRows())
+        for (int r = 0; r < FGrid.FixedRows() && r < area.Top; ++r) measure(r);
+    for (int r = area.Top; r <= area.Bottom; ++r) measure(r);
+    return widest;
+}
+
+int TPrintEngineRun::PrintedTableWidth()
+{
+    int width = 0;
+    for (int c = FJob.Area.Left; c <= FJob.Area.Right; ++c)
+        if (FCells.ColPrinted(c)) width += FLayout.MaxWidths[c] + FLayout.ColumnGap;
+    return width;
+}
+
+// Scales the columns (the gaps between them excepted) and the header's text height so that
+// the table fills the page between the side margins, as far as the fit setting allows.
+void TPrintEngineRun::FitColumnsToPage()
+{
+    if (FSettings.FitToPage() == fpNever) return;
+    const double factor = FitFactor();
+    if (factor != 1) {
+        for (int c = FJob.Area.Left; c <= FJob.Area.Right; ++c)
+            FLayout.MaxWidths[c] = static_cast<int>(FLayout.MaxWidths[c] * factor);
+        FLayout.HeaderTextHeight = static_cast<int>(std::nearbyint(FLayout.HeaderTextHeight * factor));
     }
-    L.TextsFit = !ps.NoAutoSize() && !ps.UseFixedWidth() && L.F >= 1.0 && !Grid.OnPrintSetColumnWidth;
+    FLayout.FitFactor = factor;
+}
+
+double TPrintEngineRun::FitFactor()
+{
+    const TPrintSettings& ps = FSettings;
+    const TPrintLayout& L = FLayout;
+    const int tableWidth = PrintedTableWidth();
+    const int gaps = (FJob.Area.Right - FJob.Area.Left + 1) * L.ColumnGap;
+    double factor = tableWidth != gaps
+                        ? static_cast<double>(L.PageWidth - ps.RightSize() - ps.LeftSize() - gaps) / (tableWidth - gaps)
+                        : 1.0;
+    if (ps.FitToPage() == fpShrink && factor > 1) factor = 1;
+    if (ps.FitToPage() == fpGrow && factor < 1) factor = 1;
+    if (ps.FitToPage() == fpCustom && factor != 1) {
+        bool allow = true;
+        if (FGrid.OnFitToPage) FGrid.OnFitToPage(&FGrid, factor, allow);
+        if (!allow) factor = 1;
+    }
+    return factor;
+}
+
+// Whether the texts fit their columns, the fonts scaled by the fit factor, and the last say
+// of the application on each column's width.
+void TPrintEngineRun::SettleColumnWidths()
+{
+    const TPrintSettings& ps = FSettings;
+    TPrintLayout& L = FLayout;
+    L.TextsFit = !ps.NoAutoSize() && !ps.UseFixedWidth() && L.FitFactor >= 1.0 && !FGrid.OnPrintSetColumnWidth;
     // Rows are measured and printed with the fonts scaled by the fit factor.
-    Fontscalefactor = ps.NoAutoSizeRow() ? 1.0 : L.F;
-    for (int c = area.Left; c <= area.Right; ++c)
-        if (Grid.OnPrintSetColumnWidth) Grid.OnPrintSetColumnWidth(&Grid, c, L.MaxWidths[c]);
-    T = tableWidth(true);
+    FPart.Fontscalefactor = ps.NoAutoSizeRow() ? 1.0 : L.FitFactor;
+    for (int c = FJob.Area.Left; c <= FJob.Area.Right; ++c)
+        if (FGrid.OnPrintSetColumnWidth) FGrid.OnPrintSetColumnWidth(&FGrid, c, L.MaxWidths[c]);
+}
 
-    // Header and footer blocks.
-    L.HS = ps.ScaleHeader() ? static_cast<int>(std::nearbyint(ps.HeaderSize() * L.F)) : ps.HeaderSize();
-    L.FS = ps.ScaleFooter() ? static_cast<int>(std::nearbyint(ps.FooterSize() * L.F)) : ps.FooterSize();
-    L.T = ps.Title() != ppNone ? cells.HtmlTitleHeight() : 0;
-    const int titleLines = ps.TitleText().empty() && L.T == 0 ? ps.TitleLines()->Count() : 1;
-    auto anyAt = [&](bool top) {
-        auto at = top ? IsTop : IsBottom;
-        return at(ps.Time()) || at(ps.Date()) || at(ps.PageNr()) || at(ps.Title());
-    };
-    auto blocks = [&] {
-        L.R = anyAt(true) ? L.G + L.HH + L.HS : L.HS;
-        if (anyAt(true) && IsTop(ps.Title()) && titleLines > 1) L.R += (titleLines - 1) * L.HH;
-        // A mini-HTML title is measured: the header block holds it below the header size.
-        if (L.T > 0 && IsTop(ps.Title())) L.R = L.G + L.HS + std::max(L.HH, L.T);
-        L.V = anyAt(false) ? 2 * L.G + 2 * L.HF + L.FS : L.G + L.HF + L.FS;
-        if (anyAt(false) && IsBottom(ps.Title()) && titleLines > 1) L.V += (titleLines - 1) * L.HF;
-    };
-    blocks();
+// The header's and footer's spaces, scaled as the settings say, and the title's height.
+void TPrintEngineRun::MeasureHeaderAndFooter()
+{
+    const TPrintSettings& ps = FSettings;
+    TPrintLayout& L = FLayout;
+    L.HeaderSpace = ps.ScaleHeader() ? static_cast<int>(std::nearbyint(ps.HeaderSize() * L.FitFactor)) : ps.HeaderSize();
+    L.FooterSpace = ps.ScaleFooter() ? static_cast<int>(std::nearbyint(ps.FooterSize() * L.FitFactor)) : ps.FooterSize();
+    L.HtmlTitleHeight = ps.Title() != ppNone ? FCells.HtmlTitleHeight() : 0;
+    FTitleLines = ps.TitleText().empty() && L.HtmlTitleHeight == 0 ? ps.TitleLines()->Count() : 1;
+    MeasureHeaderFooterBlocks();
+}
 
-    const TExtStringGrid::TGridExportState state =
-        area.Top > Grid.FixedRows() || area.Bottom < Grid.RowCount() - Grid.FixedFooters() - 1
-            ? TExtStringGrid::esExportSelRow
-            : TExtStringGrid::esExportNewRow;
-    const int titleSpacing = static_cast<int>(std::nearbyint(ps.TitleSpacing() * L.F));
-    int j = 0;
-    bool cancelled = false;
-    int first = area.Left;
-    const bool fixedColsRepeatable = ps.RepeatFixedCols() && Grid.FixedCols() > 0;
+bool TPrintEngineRun::AnyPageItemAt(bool top) const
+{
+    const TPrintSettings& ps = FSettings;
+    auto at = top ? IsTop : IsBottom;
+    return at(ps.Time()) || at(ps.Date()) || at(ps.PageNr()) || at(ps.Title());
+}
 
-    auto inRange = [&](int page) { return page >= PrintPageFrom && page <= PrintPageTo; };
-    auto endPage = [&](int y, int pageNr) {
-        if (Job.Drawing() && inRange(pageNr)) cells.DrawOuterBorders(y, titleSpacing);
-    };
-    auto newPage = [&] {
-        const int m = j + 2;
-        if (!inRange(m)) return;
-        if (Job.Mode == pmPrinterDraw && Job.Printer && j + 1 >= PrintPageFrom) Job.Printer->NewPage();
-        if (Job.Drawing() && Grid.OnPrintPage) Grid.OnPrintPage(&Grid, Job.Target, m, L.W, L.H);
-    };
+// The header block holds the header space and a line of header text when anything is printed
+// on top, the plain title's further lines, or a mini-HTML title below the header space; the
+// footer block a line of footer text (two when anything is printed at the bottom), the plain
+// title's further lines and the footer space.
+void TPrintEngineRun::MeasureHeaderFooterBlocks()
+{
+    const TPrintSettings& ps = FSettings;
+    TPrintLayout& L = FLayout;
+    const bool top = AnyPageItemAt(true), bottom = AnyPageItemAt(false);
+    L.HeaderBlockHeight = top ? L.CellPadding + L.HeaderTextHeight + L.HeaderSpace : L.HeaderSpace;
+    if (top && IsTop(ps.Title()) && FTitleLines > 1) L.HeaderBlockHeight += (FTitleLines - 1) * L.HeaderTextHeight;
+    if (L.HtmlTitleHeight > 0 && IsTop(ps.Title()))
+        L.HeaderBlockHeight = L.CellPadding + L.HeaderSpace + std::max(L.HeaderTextHeight, L.HtmlTitleHeight);
+    L.FooterBlockHeight = bottom ? 2 * L.CellPadding + 2 * L.FooterTextHeight + L.FooterSpace
+                                 : L.CellPadding + L.FooterTextHeight + L.FooterSpace;
+    if (bottom && IsBottom(ps.Title()) && FTitleLines > 1) L.FooterBlockHeight += (FTitleLines - 1) * L.FooterTextHeight;
+}
 
-    while (first <= area.Right && !cancelled) {
-        ++L.Band;
-        L.PageInBand = 1;
-        // Repeated fixed columns.
-        L.RepeatCols = fixedColsRepeatable && first >= Grid.FixedCols();
-        int F = 0;
-        if (L.RepeatCols)
-            for (int c = 0; c < Grid.FixedCols(); ++c) F += L.MaxWidths[c] + L.Sp;
-        // The band's columns: as many as fit between the left edge and the right margin.
-        int x = F;
-        int K = first;
-        int fitted = 0;
-        for (int c = first; c <= area.Right; ++c) {
-            const int w = colPrinted(c) ? L.MaxWidths[c] + L.Sp : 0;
-            if (fitted > 0 && x + w > L.W - ps.RightSize()) break;
-            // A first column wider than the page prints alone, clipped to the page.
-            x += w;
-            K = c;
-            if (w > 0) ++fitted;
-        }
-        if (K < area.Right) L.ManyBands = true;
-        PrintPageWidth = x;
-        // Indents: each column's left edge, the band centred when asked, fixed columns repeated.
-        const int left = ps.Centered() ? 0 : ps.LeftSize();
-        const int shift = ps.Centered() && x < L.W ? (L.W - x) / 2 : 0;
-        int edge = left;
-        for (int c = first; c <= K; ++c) {
-            L.Indents[c] = edge + shift + F;
-            if (colPrinted(c)) edge += L.MaxWidths[c] + L.Sp;
-        }
-        L.Indents[K + 1] = edge + shift + F;
-        if (L.RepeatCols) {
-            int fe = left;
-            for (int c = 0; c < Grid.FixedCols(); ++c) {
-                L.Indents[c] = fe + shift;
-                fe += L.MaxWidths[c] + L.Sp;
-            }
-        }
-        PrintColStart = L.FirstCol = first;
-        PrintColEnd = L.LastCol = K;
-        PrintColWidths = L.MaxWidths;
-        PrintColOffsets = L.Indents;
+// ----------------------------------------------------------------------------- bands and pages
+
+void TPrintEngineRun::PrintBands()
+{
+    const rtl::TRect& area = FJob.Area;
+    FExportState = area.Top > FGrid.FixedRows() || area.Bottom < FGrid.RowCount() - FGrid.FixedFooters() - 1
+                       ? TExtStringGrid::esExportSelRow
+                       : TExtStringGrid::esExportNewRow;
+    FTitleSpacing = static_cast<int>(std::nearbyint(FSettings.TitleSpacing() * FLayout.FitFactor));
+    FFixedColsRepeat = FSettings.RepeatFixedCols() && FGrid.FixedCols() > 0;
+    int firstCol = area.Left;
+    while (firstCol <= area.Right && !FCancelled) {
+        const int lastCol = LayOutBand(firstCol);
         // OnPrintPage for the page the band starts on.
-        if (Job.Drawing() && inRange(j + 1) && Grid.OnPrintPage) Grid.OnPrintPage(&Grid, Job.Target, j + 1, L.W, L.H);
-        // Rows, page by page down the band.
-        int n = 0;
-        int y = 0;
-        int X = area.Top;
-        while (X <= area.Bottom) {
-            Grid.ExportNotification(state, X);
-            if (n == 0) {
-                y = -L.R;
-                if (Job.Drawing() && inRange(j + 1)) cells.DrawHeaderFooter(j + 1);
-                y -= titleSpacing;
-                if (X > 0 && (j > 0 || area.Top >= Grid.FixedRows()) && ps.RepeatFixedRows() && Grid.FixedRows() > 0) {
-                    for (int fr = 0; fr < Grid.FixedRows(); ++fr) y -= cells.PrintRowSegment(y, fr, j + 1);
-                    n = 1;
-                }
-            }
-            if (rowPrinted(X)) y -= cells.PrintRowSegment(y, X, j + 1);
-            ++X;
-            const int nextHeight = X < Grid.RowCount() ? cells.RowAdvance(X) : 0;
-            ++n;
-            bool forceBreak = false;
-            if (Grid.OnPrintNewPage) Grid.OnPrintNewPage(&Grid, X, forceBreak);
-            const bool pageEnds = (X <= area.Bottom && y - nextHeight < L.H + L.V) || forceBreak;
-            if (Job.Drawing() && (pageEnds || X > area.Bottom)) {
-                if (Grid.OnPrintPageDone) Grid.OnPrintPageDone(&Grid, Job.Target, X, y, j + 1, L.W, L.H);
-                bool cancel = false;
-                if (Grid.OnPrintCancel) Grid.OnPrintCancel(&Grid, j + 1, cancel);
-                if (cancel) cancelled = true;
-            }
-            if (pageEnds && X <= area.Bottom) {
-                if (cancelled) break;  // the band's own end below closes this page once
-                endPage(y, j + 1);
-                n = 0;
-                newPage();
-                ++j;
-                ++L.PageInBand;
-                blocks();
-                if (FastPrint && j >= PrintPageFrom + 2) break;
-            }
-            if (cancelled) break;
-        }
-        endPage(y, j + 1);
-        first = K + 1;
-        if (first <= area.Right && !cancelled) newPage();
-        ++j;
+        if (FJob.Drawing() && PageInRange(FPagesDone + 1) && FGrid.OnPrintPage)
+            FGrid.OnPrintPage(&FGrid, FJob.Target, FPagesDone + 1, FLayout.PageWidth, FLayout.PageBottom);
+        PrintBandRows();
+        firstCol = lastCol + 1;
+        if (firstCol <= area.Right && !FCancelled) StartNextPage();
+        ++FPagesDone;
     }
-    CacheRowHeights.Clear();
-    for (int h : L.RowHeights) CacheRowHeights.Add(h);
-    Fontscalefactor = 1.0;
-    if (Grid.OnPrintDone) Grid.OnPrintDone(&Grid);
-    return j;
+}
+
+// The next band's columns from firstCol, with the fixed columns in front when they repeat;
+// publishes the band's layout on the part and returns the band's last column.
+int TPrintEngineRun::LayOutBand(int firstCol)
+{
+    TPrintLayout& L = FLayout;
+    ++L.Band;
+    L.PageInBand = 1;
+    L.RepeatCols = FFixedColsRepeat && firstCol >= FGrid.FixedCols();
+    int repeatedColsWidth = 0;
+    if (L.RepeatCols)
+        for (int c = 0; c < FGrid.FixedCols(); ++c) repeatedColsWidth += L.MaxWidths[c] + L.ColumnGap;
+    int bandWidth = 0;
+    const int lastCol = LastColOfBand(firstCol, repeatedColsWidth, bandWidth);
+    if (lastCol < FJob.Area.Right) L.ManyBands = true;
+    FPart.PrintPageWidth = bandWidth;
+    PlaceBandColumns(firstCol, lastCol, repeatedColsWidth, bandWidth);
+    FPart.PrintColStart = L.FirstCol = firstCol;
+    FPart.PrintColEnd = L.LastCol = lastCol;
+    FPart.PrintColWidths = L.MaxWidths;
+    FPart.PrintColOffsets = L.Indents;
+    return lastCol;
+}
+
+// As many columns as fit between startX and the right margin, at least one; bandWidth gets
+// the right edge of the last.
+int TPrintEngineRun::LastColOfBand(int firstCol, int startX, int& bandWidth)
+{
+    const TPrintLayout& L = FLayout;
+    int x = startX;
+    int lastCol = firstCol;
+    int fitted = 0;
+    for (int c = firstCol; c <= FJob.Area.Right; ++c) {
+        const int w = FCells.ColPrinted(c) ? L.MaxWidths[c] + L.ColumnGap : 0;
+        if (fitted > 0 && x + w > L.PageWidth - FSettings.RightSize()) break;
+        // A first column wider than the page prints alone, clipped to the page.
+        x += w;
+        lastCol = c;
+        if (w > 0) ++fitted;
+    }
+    bandWidth = x;
+    return lastCol;
+}
+
+// Each column's left edge: from the left margin, or the band centred on the page when asked,
+// behind the repeated fixed columns.
+void TPrintEngineRun::PlaceBandColumns(int firstCol, int lastCol, int repeatedColsWidth, int bandWidth)
+{
+    TPrintLayout& L = FLayout;
+    const bool centred = FSettings.Centered();
+    const int left = centred ? 0 : FSettings.LeftSize();
+    const int shift = centred && bandWidth < L.PageWidth ? (L.PageWidth - bandWidth) / 2 : 0;
+    int edge = left;
+    for (int c = firstCol; c <= lastCol; ++c) {
+        L.Indents[c] = edge + shift + repeatedColsWidth;
+        if (FCells.ColPrinted(c)) edge += L.MaxWidths[c] + L.ColumnGap;
+    }
+    L.Indents[lastCol + 1] = edge + shift + repeatedColsWidth;
+    if (!L.RepeatCols) return;
+    int fixedEdge = left;
+    for (int c = 0; c < FGrid.FixedCols(); ++c) {
+        L.Indents[c] = fixedEdge + shift;
+        fixedEdge += L.MaxWidths[c] + L.ColumnGap;
+    }
+}
+
+// The band's rows, page by page: a page ends when the next row would reach into the footer
+// block, when the application asks for a break, or with the band's last row.
+void TPrintEngineRun::PrintBandRows()
+{
+    const rtl::TRect& area = FJob.Area;
+    bool pageStarted = false;
+    int y = 0;
+    int row = area.Top;
+    while (row <= area.Bottom) {
+        FGrid.ExportNotification(FExportState, row);
+        if (!pageStarted) {
+            y = PrintPageTop(row);
+            pageStarted = true;
+        }
+        if (FCells.RowPrinted(row)) y -= FCells.PrintRowSegment(y, row, FPagesDone + 1);
+        ++row;
+        const int nextHeight = row < FGrid.RowCount() ? FCells.RowAdvance(row) : 0;
+        bool forceBreak = false;
+        if (FGrid.OnPrintNewPage) FGrid.OnPrintNewPage(&FGrid, row, forceBreak);
+        const bool pageEnds =
+            (row <= area.Bottom && y - nextHeight < FLayout.PageBottom + FLayout.FooterBlockHeight) || forceBreak;
+        if (FJob.Drawing() && (pageEnds || row > area.Bottom)) ReportPageDone(row, y);
+        if (pageEnds && row <= area.Bottom) {
+            if (FCancelled) break;  // the band's own end below closes this page once
+            BreakPage(y);
+            pageStarted = false;
+            if (FPart.FastPrint && FPagesDone >= FPart.PrintPageFrom + 2) break;
+        }
+        if (FCancelled) break;
+    }
+    FinishPage(y);
+}
+
+// The header and footer of a new page and, when they repeat, the fixed rows above the row;
+// returns where the row's top goes.
+int TPrintEngineRun::PrintPageTop(int row)
+{
+    const int pageNr = FPagesDone + 1;
+    int y = -FLayout.HeaderBlockHeight;
+    if (FJob.Drawing() && PageInRange(pageNr)) FCells.DrawHeaderFooter(pageNr);
+    y -= FTitleSpacing;
+    const int fixedRows = FGrid.FixedRows();
+    if (row > 0 && (FPagesDone > 0 || FJob.Area.Top >= fixedRows) && FSettings.RepeatFixedRows() && fixedRows > 0)
+        for (int fr = 0; fr < FGrid.FixedRows(); ++fr) y -= FCells.PrintRowSegment(y, fr, pageNr);
+    return y;
+}
+
+// Tells the application the page is done, with the row after it and its bottom, and asks
+// whether to cancel.
+void TPrintEngineRun::ReportPageDone(int row, int y)
+{
+    const int pageNr = FPagesDone + 1;
+    if (FGrid.OnPrintPageDone)
+        FGrid.OnPrintPageDone(&FGrid, FJob.Target, row, y, pageNr, FLayout.PageWidth, FLayout.PageBottom);
+    bool cancel = false;
+    if (FGrid.OnPrintCancel) FGrid.OnPrintCancel(&FGrid, pageNr, cancel);
+    if (cancel) FCancelled = true;
+}
+
+// Ends the page within the band and starts the next; the header and footer blocks are
+// measured again so that settings changed by the page events hold on the new page.
+void TPrintEngineRun::BreakPage(int y)
+{
+    FinishPage(y);
+    StartNextPage();
+    ++FPagesDone;
+    ++FLayout.PageInBand;
+    MeasureHeaderFooterBlocks();
+}
+
+void TPrintEngineRun::FinishPage(int y)
+{
+    if (FJob.Drawing() && PageInRange(FPagesDone + 1)) FCells.DrawOuterBorders(y, FTitleSpacing);
+}
+
+// A new sheet of the printer and OnPrintPage, for a next page within the printed range.
+void TPrintEngineRun::StartNextPage()
+{
+    const int pageNr = FPagesDone + 2;
+    if (!PageInRange(pageNr)) return;
+    if (FJob.Mode == pmPrinterDraw && FJob.Printer && FPagesDone + 1 >= FPart.PrintPageFrom) FJob.Printer->NewPage();
+    if (FJob.Drawing() && FGrid.OnPrintPage)
+        FGrid.OnPrintPage(&FGrid, FJob.Target, pageNr, FLayout.PageWidth, FLayout.PageBottom);
+}
+
+bool TPrintEngineRun::PageInRange(int pageNr) const
+{
+    return pageNr >= FPart.PrintPageFrom && pageNr <= FPart.PrintPageTo;
+}
+
+// Keeps the measured row heights for the drawing run that follows a counting run.
+void TPrintEngineRun::Finish()
+{
+    FPart.CacheRowHeights.Clear();
+    for (int h : FLayout.RowHeights) FPart.CacheRowHeights.Add(h);
+    FPart.Fontscalefactor = 1.0;
+    if (FGrid.OnPrintDone) FGrid.OnPrintDone(&FGrid);
 }
 
 }  // namespace grid

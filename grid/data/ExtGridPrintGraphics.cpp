@@ -140,7 +140,7 @@ void TPrintCells::DrawCommentMarker(int c, int r, const rtl::TRect& cell)
     if (g == nullptr || g->CellType() != ctNone || g->CellComment().empty()) return;
     const int side = Scaled(8);
     const print::TLoMetricMapping& map = FL.Job->Map;
-    const int right = std::min(cell.Right, FL.W);
+    const int right = std::min(cell.Right, FL.PageWidth);
     const rtl::TPoint corners[3] = {map.ToDevice(rtl::TPoint{right - side, cell.Top}),
                                     map.ToDevice(rtl::TPoint{right, cell.Top}),
                                     map.ToDevice(rtl::TPoint{right, cell.Top - side})};

@@ -39,18 +39,29 @@ struct TPrintLayout {
     // its pages out exactly as the printed job does.
     std::unique_ptr<gfx::TCanvas> Measure;
     print::TLoMetricMapping MeasureMap{300, 300};
-    std::vector<int> MaxWidths;             // printed width of each column, spacing excluded
+    std::vector<int> MaxWidths;             // printed width of each column, its gap excluded
     std::vector<int> Indents;               // left edge of each column on the page
     std::vector<int> RowHeights;            // row-height cache of the run (-1: not measured)
-    int W = 0, H = 0;                       // page width, page height (negative)
-    int Sp = 0;                             // column spacing
-    double F = 1.0;                         // fit factor
-    int G = 0;                              // an eighth of the screen text height
-    int HH = 0, HF = 0;                     // header and footer text heights
-    int HS = 0, FS = 0;                     // header and footer sizes
-    int R = 0, V = 0;                       // header and footer blocks
-    int M = 0;                              // horizontal text margin in a cell
-    int T = 0;                              // height of a mini-HTML title, 0 without one
+    // The page: its top edge is at y = 0 and y runs upward, so everything on it lies below 0.
+    int PageWidth = 0;
+    int PageBottom = 0;                     // y of the page's bottom edge: minus its height
+    // Added to every column's width: the column spacing and 2 mm, nothing with fixed widths.
+    int ColumnGap = 0;
+    // Scale of the column widths (not of their gaps) that fits the table to the page, 1 when
+    // it is not fitted; the rows' fonts, the header's text height, the title spacing and, as
+    // the settings ask, the header and footer spaces are scaled alike.
+    double FitFactor = 1.0;
+    // An eighth of the grid's screen text height: above a cell's text, twice in each row's
+    // height, and between the table and the header's or footer's text.
+    int CellPadding = 0;
+    int CellTextMargin = 0;                 // left and right of a cell's text: half a "g"
+    int HeaderTextHeight = 0, FooterTextHeight = 0;  // a line of header or footer text
+    // Above the header's text and below the footer's: the settings' header and footer sizes.
+    int HeaderSpace = 0, FooterSpace = 0;
+    int HtmlTitleHeight = 0;                // a mini-HTML title's height, 0 without one
+    // From the page's top edge to the table (title spacing excluded), and the height kept
+    // free above the page's bottom edge, that no row reaches into.
+    int HeaderBlockHeight = 0, FooterBlockHeight = 0;
     int Band = 0;                           // band number, from 1
     int PageInBand = 0;                     // page within the band, from 1
     bool ManyBands = false;                 // the columns did not all fit one band

@@ -176,7 +176,7 @@ int TPrintCells::HtmlTitleHeight()
     options.MeasureOnly = true;
     options.ForPrinter = true;
     THtmlRenderResult result;
-    const int width = FL.MeasureMap.WidthToDevice(std::max(1, FL.W - ps.RightSize() - 20));
+    const int width = FL.MeasureMap.WidthToDevice(std::max(1, FL.PageWidth - ps.RightSize() - 20));
     RenderHtmlText(*FL.Measure, html, {0, 0, width, 65535}, options, result);
     return FL.MeasureMap.HeightToLogical(result.ContentHeight);
 }
@@ -189,8 +189,9 @@ void TPrintCells::DrawHtmlTitle(const std::string& html, bool top)
     gfx::TCanvas& canvas = *FL.Job->Target;
     const print::TLoMetricMapping& map = FL.Job->Map;
     SelectFont(canvas, *ps.HeaderFont(), FGrid.MapFontHeight(ps.HeaderFont()->Size()), map);
-    const rtl::TRect box = top ? rtl::TRect{ps.LeftSize(), -FL.HS, FL.W - ps.RightSize() - 20, -FL.HS - FL.T}
-                               : rtl::TRect{ps.LeftSize(), FL.H + FL.FS, FL.W, FL.H};
+    const rtl::TRect box = top ? rtl::TRect{ps.LeftSize(), -FL.HeaderSpace, FL.PageWidth - ps.RightSize() - 20,
+                                            -FL.HeaderSpace - FL.HtmlTitleHeight}
+                               : rtl::TRect{ps.LeftSize(), FL.PageBottom + FL.FooterSpace, FL.PageWidth, FL.PageBottom};
     // Printed in the colours the title's tags give, as on screen.
     THtmlRenderOptions options;
     options.ForPrinter = true;
