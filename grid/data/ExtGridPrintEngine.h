@@ -52,7 +52,7 @@ private:
 
     TExtGridExchangePart& FPart;
     TExtStringGrid& FGrid;
-    TPrintSettings& FSettings;
+    const TPrintSettings& FSettings;
     TPrintJob& FJob;
     TPrintLayout FLayout;
     TPrintCells FCells;
