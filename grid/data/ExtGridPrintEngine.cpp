@@ -209,6 +209,8 @@ void TPrintEngineRun::MeasureHeaderFooterBlocks()
 
 // ----------------------------------------------------------------------------- bands and pages
 
+// Band after band of columns from the area's left, each printed down its pages, until the
+// columns are done or the application cancels.
 void TPrintEngineRun::PrintBands()
 {
     const rtl::TRect& area = FJob.Area;
