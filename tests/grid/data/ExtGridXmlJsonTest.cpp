@@ -108,6 +108,7 @@ TEST_F(XmlJsonTest, XmlExportOfAHostileTableIsByteForByteTheFileItAlwaysWrote)
     const auto save = [&](int Copies, const std::string& File) {
         std::vector<Texts> all;
         for (int i = 0; i < Copies; ++i) all.insert(all.end(), rows.begin(), rows.end());
+        Grid->UnHideColumnsAll();
         Fill(all);
         Grid->HideColumn(2);
         rtl::TStringList names;
