@@ -24,14 +24,14 @@ std::string XmlFile(int rows, const std::string& kind = "")
     return (dir / ("rows" + std::to_string(rows) + kind + ".xml")).string();
 }
 
+// The whole file in one read into a string of its size.
 std::string ReadFile(const std::string& file)
 {
     std::FILE* f = std::fopen(file.c_str(), "rb");
     std::string data;
     if (f == nullptr) return data;
-    char buffer[1 << 16];
-    std::size_t n;
-    while ((n = std::fread(buffer, 1, sizeof buffer, f)) > 0) data.append(buffer, n);
+    data.resize(std::filesystem::file_size(file));
+    data.resize(std::fread(data.data(), 1, data.size(), f));
     std::fclose(f);
     return data;
 }
@@ -135,6 +135,8 @@ double LibxmlLoad(const std::string& file)
     TTextsKept kept;
     const double seconds = benchfloor::Seconds([&] {
         const std::string data = ReadFile(file);
+        // An element takes ten bytes at least: room for every text at once.
+        kept.Texts.reserve(data.size() / 10);
         xmlParserCtxt* context = xmlCreateMemoryParserCtxt(data.data(), static_cast<int>(data.size()));
         xmlCtxtUseOptions(context, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
         context->_private = &kept;
