@@ -75,6 +75,9 @@ void BM_LoadFromXML_WideRecord(benchmark::State& state)
     EnsureApplication();
     const int attributes = static_cast<int>(state.range(0));
     const std::string file = WideRecordFile(attributes);
+    // An untimed round of each first: the figures are warm.
+    std::make_unique<grid::TExtStringGrid>(nullptr)->LoadFromXML(file);
+    benchmark::DoNotOptimize(PlainAttributeRead(file));
     double gridSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {
@@ -92,6 +95,8 @@ void BM_LoadFromXML_WideRecord(benchmark::State& state)
     const auto n = static_cast<double>(state.iterations());
     state.counters["floor_ms"] = floorSeconds / n * 1000.0;
     state.counters["ratio"] = floorSeconds > 0 ? gridSeconds / floorSeconds : 0.0;
+    state.counters["cold"] = 0;
+    state.SetLabel("warm (pages reused); floor: the attributes read in plain C++");
     state.SetItemsProcessed(state.iterations() * attributes);
     state.SetComplexityN(attributes);
 }
@@ -103,6 +108,12 @@ void BM_LoadFromXML_TooWideRecord(benchmark::State& state)
     EnsureApplication();
     const int attributes = static_cast<int>(state.range(0));
     const std::string file = WideRecordFile(attributes);
+    // An untimed round of each first: the figures are warm.
+    try {
+        std::make_unique<grid::TExtStringGrid>(nullptr)->LoadFromXML(file);
+    } catch (const rtl::Exception&) {
+    }
+    benchmark::DoNotOptimize(PlainAttributeRead(file));
     double gridSeconds = 0;
     double floorSeconds = 0;
     for (auto _ : state) {
@@ -125,6 +136,8 @@ void BM_LoadFromXML_TooWideRecord(benchmark::State& state)
     const auto n = static_cast<double>(state.iterations());
     state.counters["floor_ms"] = floorSeconds / n * 1000.0;
     state.counters["ratio"] = floorSeconds > 0 ? gridSeconds / floorSeconds : 0.0;
+    state.counters["cold"] = 0;
+    state.SetLabel("warm (pages reused); floor: the attributes read in plain C++");
     state.SetItemsProcessed(state.iterations() * attributes);
 }
 

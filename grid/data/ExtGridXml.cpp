@@ -5,14 +5,15 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/data/ExtGridExchangePart.h"
-#include "grid/data/ExtGridExportText.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/data/ExtGridXmlDocument.h"
-#include "grid/foundation/EsgHTMLEUtil.h"
+#include "grid/data/ExtGridXmlRecord.h"
+#include "grid/data/ExtGridXmlWriter.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
@@ -26,17 +27,11 @@ namespace grid {
 
 namespace {
 
-// Markup characters become the entities XML knows, so that every reader decodes them once
-// and a text such as "&gt;" in a cell survives a round trip. A character XML cannot carry
-// (a NUL, a malformed byte) becomes U+FFFD, so that one such cell leaves the file readable.
-std::string EscapeXmlText(std::string_view text) { return HtmlEncodeEntities(XmlCarriableText(text), false); }
-
 // The parser has decoded the entities already; files written before "&" became "&amp;"
 // carry "$amp;" for it, which still loads as "&".
-std::string UnescapeXmlText(std::string text)
+void UnescapeXmlText(std::string& Text)
 {
-    rtl::ReplaceAllInPlace(text, "$amp;", "&");
-    return text;
+    if (Text.find('$') != std::string::npos) rtl::ReplaceAllInPlace(Text, "$amp;", "&");
 }
 
 // The characters XML 1.0 allows to start a name, and those it allows inside one.
@@ -103,14 +98,16 @@ std::vector<std::string> FieldElementNames(const rtl::TStrings& FieldDescr)
     return names;
 }
 
+// A cell the load stores: its place, and the length of its text, which follows the text of
+// the cell before it in the collector's buffer.
 struct TLoadedCell {
     int Col;
     int Row;
-    std::string Text;
+    std::size_t TextSize;
 };
 
-// Walks a parsed document and lists the cell stores it means, in order, without touching
-// the grid; header emptiness is judged from the grid and the stores listed so far.
+// Lists the cell stores the records of a document mean, in order, without touching the grid;
+// header emptiness is judged from the grid and the stores listed so far.
 class TXmlCellCollector {
 public:
     TXmlCellCollector(TExtStringGrid& Grid, bool LevelToRow, bool LoadFieldDescr, int StartCol, int StartRow)
@@ -126,7 +123,7 @@ public:
     }
 
     // One child of the document element, in document order.
-    void ReadRecord(const TXmlNode& Record)
+    void ReadRecord(const TXmlRecord& Record)
     {
         FCol = 0;
         FLevel = 1;
@@ -135,15 +132,27 @@ public:
         // a record's attributes never land on, and overwrite, the previous record's last row,
         // and a record that is a single leaf never goes above the first row.
         if (FLevelToRow) {
-            const bool opensRow = Record.Attributes.empty() && Record.ChildNodes.size() > 1;
+            const TXmlRecord::TNodeIndex root = TXmlRecord::Root;
+            const bool opensRow = Record.AttributeCount(root) == 0 && Record.ChildCount(root) > 1;
             FRecordRow = opensRow ? FLastRecordRow : FLastRecordRow + 1;
         }
-        ReadNode(Record);
+        ReadNode(Record, TXmlRecord::Root);
         if (!FLevelToRow) ++FRecordRow;
     }
 
-    // A deque: a million cells never move as the list grows.
-    std::deque<TLoadedCell> Cells;
+    // Calls Load(col, row, text) for each listed store in order.
+    template <class TLoad>
+    void ForEachCell(TLoad&& Load) const
+    {
+        std::string text;
+        std::size_t at = 0;
+        for (const TLoadedCell& cell : FCells) {
+            text.assign(FTexts, at, cell.TextSize);
+            at += cell.TextSize;
+            Load(cell.Col, cell.Row, text);
+        }
+    }
+
     int MaxCol = 0;
     int MaxRow = 0;
 
@@ -161,19 +170,25 @@ private:
     int FLastRecordRow = -1;
     // Texts listed for row 0 so far, by column.
     std::unordered_map<int, std::string> FRowZero;
+    // A deque: a million cells never move as the list grows. Their texts, one after the
+    // other in one buffer, take no allocation of their own.
+    std::deque<TLoadedCell> FCells;
+    std::string FTexts;
+    std::string FText;  // the text of the cell being read
 
-    void Store(int ACol, int ARow, std::string Text)
+    void Store(int ACol, int ARow, std::string_view Text)
     {
         if (ARow == 0) FRowZero[ACol] = Text;
         MaxCol = std::max(MaxCol, ACol);
         MaxRow = std::max(MaxRow, ARow);
-        Cells.push_back({ACol, ARow, std::move(Text)});
+        FCells.push_back({ACol, ARow, Text.size()});
+        FTexts.append(Text);
     }
 
-    void StoreAtCursor(std::string Text)
+    void StoreAtCursor(std::string_view Text)
     {
         FLastRecordRow = std::max(FLastRecordRow, FRecordRow);
-        Store(FStartCol + FCol, FStartRow + FRecordRow, std::move(Text));
+        Store(FStartCol + FCol, FStartRow + FRecordRow, Text);
     }
 
     bool HeaderEmpty(int ACol)
@@ -182,48 +197,88 @@ private:
         return ACol >= FGrid.ColCount() || FGrid.RowCount() == 0 || FGrid.GetGridCell(ACol, 0).empty();
     }
 
-    void NameHeader(const std::string& Name)
+    void NameHeader(std::string_view Name)
     {
         const int col = FStartCol + FCol;
         if (HeaderEmpty(col)) Store(col, 0, Name);
     }
 
-    void ReadNode(const TXmlNode& Node)
+    void ReadNode(const TXmlRecord& Record, TXmlRecord::TNodeIndex Node)
     {
         bool rowBreak = false;
-        for (const auto& [name, value] : Node.Attributes) {
-            if (FHeaders) NameHeader(name);
-            StoreAtCursor(UnescapeXmlText(value));
+        const std::size_t attributes = Record.AttributeCount(Node);
+        for (std::size_t i = 0; i < attributes; ++i) {
+            if (FHeaders) NameHeader(Record.AttributeName(Node, i));
+            FText.assign(Record.AttributeValue(Node, i));
+            UnescapeXmlText(FText);
+            StoreAtCursor(FText);
             ++FCol;
         }
-        if (FLevelToRow && !Node.Attributes.empty()) {
+        if (FLevelToRow && attributes != 0) {
             ++FRecordRow;
             FCol = FLevel;
             rowBreak = true;
         }
-        if (Node.ChildNodes.size() > 1) {
+        const std::size_t children = Record.ChildCount(Node);
+        if (children > 1) {
             if (FLevelToRow && !rowBreak) {
                 ++FRecordRow;
                 FCol = 0;
             }
             // The level is the depth of the children, so sibling subtrees share their indent.
             ++FLevel;
-            for (const TXmlNode& child : Node.ChildNodes) ReadNode(child);
+            Record.ForEachChild(Node, [&](TXmlRecord::TNodeIndex Child) { ReadNode(Record, Child); });
             --FLevel;
-        } else if (Node.ChildNodes.empty()) {
+        } else if (children == 0) {
             // An element holding only attributes has given its values; a bare empty element
-            // stands for an empty cell.
-            if (!Node.Attributes.empty()) return;
+            // (or a run of text) stands for an empty cell.
+            if (attributes != 0) return;
             StoreAtCursor({});
             ++FCol;
         } else {
-            if (FHeaders && FLoadFieldDescr) NameHeader(Node.NodeName);
-            std::string text = UnescapeXmlText(Node.Text());
-            if (FGrid.QuoteEmptyCells() && text == "\"\"") text.clear();
-            StoreAtCursor(std::move(text));
+            if (FHeaders && FLoadFieldDescr) NameHeader(Record.Name(Node));
+            FText.clear();
+            Record.AppendTextOf(Node, FText);
+            UnescapeXmlText(FText);
+            if (FGrid.QuoteEmptyCells() && FText == "\"\"") FText.clear();
+            StoreAtCursor(FText);
             ++FCol;
         }
     }
+};
+
+// The element names of the saved fields, by field number (the real column less the first
+// saved one): a name from the list, or FIELD and the number. Each tag is made once.
+class TFieldTags {
+public:
+    TFieldTags(std::vector<std::string> Names, int Count) : FNames(std::move(Names))
+    {
+        for (int n = 0; n < Count; ++n) FTags.push_back(Make(n));
+    }
+
+    struct TTag {
+        std::string Open;
+        std::string Close;
+    };
+
+    const TTag& Of(int N)
+    {
+        if (N >= 0 && N < static_cast<int>(FTags.size())) return FTags[static_cast<std::size_t>(N)];
+        FOther = Make(N);
+        return FOther;
+    }
+
+private:
+    TTag Make(int N) const
+    {
+        const std::string name = N >= 0 && N < static_cast<int>(FNames.size()) ? FNames[static_cast<std::size_t>(N)]
+                                                                                : "FIELD" + std::to_string(N);
+        return {"<" + name + ">", "</" + name + ">"};
+    }
+
+    std::vector<std::string> FNames;
+    std::vector<TTag> FTags;
+    TTag FOther;
 };
 
 }  // namespace
@@ -241,44 +296,45 @@ void TExtGridFiles::SaveToXML(const std::string& FileName, const std::string& Li
     } catch (const rtl::EInOutError& e) {
         throw VIdoZovuVozir("Cannot Create file " + rtl::DisplayPath(FileName) + ": " + std::strerror(e.ErrorCode));
     }
-    auto writeLn = [&](const std::string& line) {
-        file->Write(line);
-        file->Write("\r\n");
-    };
-    writeLn("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
+    TXmlLineWriter out(*file);
+    out.Line("<?xml version=\"1.0\" encoding=\"UTF-8\" ?>");
     const std::string list = ValidXmlName(ListDescr);
     const std::string record = ValidXmlName(RecordDescr);
-    writeLn("<" + list + ">");
+    out.Line("<" + list + ">");
+    const std::string openRecord = "<" + record + ">";
+    const std::string closeRecord = "</" + record + ">";
 
-    const std::vector<std::string> names = FieldDescr != nullptr ? FieldElementNames(*FieldDescr) : std::vector<std::string>{};
     const int startCol = g.SaveStartCol();
     const TExtGridExchangePart& part = g.ExchangePart();
     const bool saveHidden = part.SaveHiddenCells;
     const int lastCol = g.SaveEndCol() + (saveHidden ? g.NumHiddenColumns() : 0);
     const int startRow = g.SaveStartRow();
     const int endRow = g.SaveEndRow();
+    TFieldTags tags(FieldDescr != nullptr ? FieldElementNames(*FieldDescr) : std::vector<std::string>{},
+                    std::max(0, lastCol - startCol + 1 + g.NumHiddenColumns()));
     TFileProgressReporter progress(g.OnFileProgress, &g);
     g.ExportNotification(TExtStringGrid::esExportStart, startRow);
     for (int r = startRow; r <= endRow; ++r) {
         g.ExportNotification(TExtStringGrid::esExportNextRow, r);
-        writeLn("<" + record + ">");
+        out.Line(openRecord);
         for (int c = startCol; c <= lastCol; ++c) {
             // Storage column of the cell, and its real column, which numbers the field.
             const int storeCol = part.SavedStoreCol(c);
             const int realCol = saveHidden ? c : g.RealColIndex(c);
             if (!g.IsBaseCell(storeCol, r)) continue;
-            std::string text = g.SaveCellText(storeCol, r);
+            const std::string text = g.SaveCellText(storeCol, r);
             if (text.empty() && !ExportEmptyCells) continue;
-            const int n = realCol - startCol;
-            const std::string tag = n >= 0 && n < static_cast<int>(names.size()) ? names[static_cast<std::size_t>(n)]
-                                                                                 : "FIELD" + std::to_string(n);
-            writeLn("<" + tag + ">" + EscapeXmlText(text) + "</" + tag + ">");
+            const TFieldTags::TTag& tag = tags.Of(realCol - startCol);
+            out.Element(tag.Open, text, tag.Close);
         }
-        writeLn("</" + record + ">");
+        out.Line(closeRecord);
         progress.ReportRow(r - startRow, endRow - startRow + 1);
     }
+    // Every record is in the file before the export is reported done.
+    out.Flush();
     g.ExportNotification(TExtStringGrid::esExportDone, -1);
-    writeLn("</" + list + ">");
+    out.Line("</" + list + ">");
+    out.Flush();
     file->Commit();
 }
 
@@ -290,7 +346,7 @@ void TExtGridFiles::LoadFromXML(const std::string& FileName, bool LevelToRow, bo
     const int startRow = LoadFieldDescr ? g.FixedRows() : g.SaveStartRow();
     TXmlCellCollector collector(g, LevelToRow, LoadFieldDescr, g.SaveStartCol(), startRow);
     try {
-        ParseXmlDocument(raw, [&](const TXmlNode& Record) { collector.ReadRecord(Record); });
+        ReadXmlDocument(raw, [&](const TXmlRecord& Record) { collector.ReadRecord(Record); });
     } catch (const EXmlParseError& e) {
         throw rtl::Exception("XMLDOM Parsing error " + std::to_string(e.ErrorCode) + " on line " +
                              std::to_string(e.Line) + " in file " + FileName + ": " + e.Message());
@@ -302,7 +358,7 @@ void TExtGridFiles::LoadFromXML(const std::string& FileName, bool LevelToRow, bo
     LoadCellsUnderUpdate(g, [&] {
         g.SetColCount(std::max(collector.MaxCol, g.FixedCols()) + 1);
         g.SetRowCount(std::max(collector.MaxRow, g.FixedRows()) + 1);
-        for (TLoadedCell& cell : collector.Cells) g.LoadCell(cell.Col, cell.Row, cell.Text);
+        collector.ForEachCell([&](int ACol, int ARow, std::string& Text) { g.LoadCell(ACol, ARow, Text); });
     });
 }
 

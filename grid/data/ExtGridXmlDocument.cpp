@@ -1,4 +1,4 @@
-// The XML document object of the string grid's XML import, served by libxml2.
+// The string grid's XML import reading a document record by record, served by libxml2's SAX parser.
 #include "grid/data/ExtGridXmlDocument.h"
 
 #include <libxml/SAX2.h>
@@ -9,11 +9,11 @@
 #include <libxml/xmlerror.h>
 
 #include <algorithm>
+#include <exception>
 #include <memory>
 #include <string>
-#include <unordered_map>
+#include <string_view>
 #include <utility>
-#include <vector>
 
 #include "grid/data/ExtGridXmlAttributeScan.h"
 #include "platform/rtl/Utf8.h"
@@ -28,140 +28,214 @@ bool IsAllBlank(std::string_view s) { return std::all_of(s.begin(), s.end(), IsB
 
 std::string Str(const xmlChar* s) { return s == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(s)); }
 
-// The element or attribute name as the document writes it, with its namespace prefix.
-std::string QualifiedName(const xmlChar* Name, const xmlNs* Ns)
+std::string_view View(const xmlChar* s) { return s == nullptr ? std::string_view() : reinterpret_cast<const char*>(s); }
+
+std::string_view View(const xmlChar* Begin, const xmlChar* End)
 {
-    if (Ns != nullptr && Ns->prefix != nullptr) return Str(Ns->prefix) + ":" + Str(Name);
-    return Str(Name);
+    return std::string_view(reinterpret_cast<const char*>(Begin), static_cast<std::size_t>(End - Begin));
 }
 
-// Text of text, CDATA and entity-reference nodes; a reference to an entity the document
-// declares is kept as written, since entities are not expanded.
-bool IsTextLike(const xmlNode* n)
+// A value as the parser hands it over, its references resolved as a tree of the document
+// would hold them: predefined and character references become their characters (the parser
+// hands "&" on as "&#38;"), a reference to an entity the document declares stays as written.
+// A value without references is taken as it stands.
+std::string_view AttributeValue(xmlDoc* Doc, const xmlChar* Begin, const xmlChar* End, std::string& Scratch)
 {
-    return n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE || n->type == XML_ENTITY_REF_NODE;
-}
-
-std::string TextOf(const xmlNode* n)
-{
-    if (n->type == XML_ENTITY_REF_NODE) return "&" + Str(n->name) + ";";
-    return Str(n->content);
-}
-
-using TAttributes = std::vector<std::pair<std::string, std::string>>;
-
-// The attributes of the parsed elements, kept beside the tree. The library's tree builder
-// appends each attribute by walking the element's list of those before it, so a record of a
-// hundred thousand attributes took minutes; here they are collected as the parser hands
-// them over, each in constant time.
-struct TAttributeStore {
-    std::unordered_map<const xmlNode*, TAttributes> ByElement;
-};
-
-// A value as the parser hands it over, its references resolved as the tree would hold them:
-// predefined and character references become their characters, a reference to an entity the
-// document declares stays as written.
-std::string AttributeValue(xmlDoc* Doc, const xmlChar* Begin, const xmlChar* End)
-{
+    const std::string_view raw = View(Begin, End);
+    if (raw.find('&') == std::string_view::npos) return raw;
     xmlNode* nodes = xmlStringLenGetNodeList(Doc, Begin, static_cast<int>(End - Begin));
-    std::string value;
-    for (const xmlNode* n = nodes; n != nullptr; n = n->next)
-        if (IsTextLike(n)) value += TextOf(n);
+    Scratch.clear();
+    for (const xmlNode* n = nodes; n != nullptr; n = n->next) {
+        if (n->type == XML_ENTITY_REF_NODE) {
+            Scratch += '&';
+            Scratch += View(n->name);
+            Scratch += ';';
+        } else if (n->type == XML_TEXT_NODE || n->type == XML_CDATA_SECTION_NODE) {
+            Scratch += View(n->content);
+        }
+    }
     xmlFreeNodeList(nodes);
-    return value;
+    return Scratch;
 }
 
-// The library's start of an element, without its attributes, which go to the store.
-// `Attributes` holds five pointers per attribute: local name, prefix, namespace, value start
-// and value end; defaulted attributes (from a document type) come last and are not taken,
-// as the tree builder does not take them either.
-void StartElementKeepingAttributes(void* Ctx, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* Uri,
-                                   int NamespaceCount, const xmlChar** Namespaces, int AttributeCount,
-                                   int DefaultedCount, const xmlChar** Attributes)
-{
-    auto* context = static_cast<xmlParserCtxt*>(Ctx);
-    xmlSAX2StartElementNs(Ctx, LocalName, Prefix, Uri, NamespaceCount, Namespaces, 0, 0, nullptr);
-    const int given = AttributeCount - DefaultedCount;
-    if (context->node == nullptr || given <= 0) return;
-    auto* store = static_cast<TAttributeStore*>(context->_private);
-    TAttributes& list = store->ByElement[context->node];
-    list.reserve(static_cast<std::size_t>(given));
-    for (int i = 0; i < given; ++i) {
-        const xmlChar** a = Attributes + 5 * i;
-        std::string name = a[1] != nullptr ? Str(a[1]) + ":" + Str(a[0]) : Str(a[0]);
-        list.emplace_back(std::move(name), AttributeValue(context->myDoc, a[3], a[4]));
+// The parser's events turned into records, each handed on as its end tag is read, without a
+// tree of the whole document: a tree of a million records took gigabytes and most of the
+// load's time. Events of the main parse only: the parser also reads the text of a declared
+// entity once, to check it, through the same handlers but its own context; those go to the
+// library's tree builder, as they always did, since the entity stays a reference here.
+class TRecordReader {
+public:
+    TRecordReader(xmlParserCtxt* Context, const TXmlRecordHandler& OnRecord) : FContext(Context), FOnRecord(OnRecord)
+    {
+        Context->_private = this;
+        xmlSAXHandler* sax = Context->sax;
+        sax->startElementNs = StartElement;
+        sax->endElementNs = EndElement;
+        sax->characters = Characters;
+        sax->ignorableWhitespace = Characters;
+        sax->cdataBlock = CData;
+        sax->reference = Reference;
+        sax->comment = Comment;
+        sax->processingInstruction = ProcessingInstruction;
     }
-}
 
-const TAttributes& AttributesOf(const TAttributeStore& Store, const xmlNode* Element)
-{
-    static const TAttributes none;
-    const auto it = Store.ByElement.find(Element);
-    return it == Store.ByElement.end() ? none : it->second;
-}
+    bool SawDocumentElement() const { return FSawDocumentElement; }
 
-// White space beside child elements is layout, not data; a lone text child stays as it is.
-void DropLayoutText(TXmlNode& Node)
-{
-    const bool hasElements =
-        std::any_of(Node.ChildNodes.begin(), Node.ChildNodes.end(), [](const TXmlNode& n) { return !n.IsText; });
-    if (!hasElements) return;
-    std::erase_if(Node.ChildNodes, [](const TXmlNode& n) { return n.IsText && IsAllBlank(n.Value); });
-}
+    // An exception raised while a record was handed on stopped the parser; it goes on here.
+    void RethrowCaught() const
+    {
+        if (FCaught) std::rethrow_exception(FCaught);
+    }
 
-// The children of an element, adjacent text pieces joined into one text node as the
-// document object shows them. libxml2 limits the depth of what it parses, so the recursion
-// stays shallow.
-void ReadChildren(const TAttributeStore& Store, const xmlNode* Parent, TXmlNode& Node);
+private:
+    xmlParserCtxt* FContext;
+    const TXmlRecordHandler& FOnRecord;
+    TXmlRecord FRecord;
+    int FDepth = 0;  // 1 inside the document element, 2 inside a record
+    bool FSawDocumentElement = false;
+    bool FInRootText = false;  // a run of text between records
+    bool FRootTextBlank = true;
+    std::string FName;
+    std::string FValue;
+    std::exception_ptr FCaught;
 
-TXmlNode ReadElement(const TAttributeStore& Store, const xmlNode* e)
-{
-    TXmlNode node;
-    node.NodeName = QualifiedName(e->name, e->ns);
-    node.Attributes = AttributesOf(Store, e);
-    ReadChildren(Store, e, node);
-    return node;
-}
+    // The reader of the main parse, or none for the parse of an entity's text.
+    static TRecordReader* Of(void* Ctx)
+    {
+        auto* context = static_cast<xmlParserCtxt*>(Ctx);
+        auto* reader = static_cast<TRecordReader*>(context->_private);
+        return reader != nullptr && reader->FContext == context ? reader : nullptr;
+    }
 
-// The number of nodes ReadChildren lists at most: one per element and one per run of text.
-std::size_t ChildNodeBound(const xmlNode* Parent)
-{
-    std::size_t count = 0;
-    bool inText = false;
-    for (const xmlNode* n = Parent->children; n != nullptr; n = n->next) {
-        if (IsTextLike(n)) {
-            if (!inText) ++count;
-            inText = true;
-        } else if (n->type == XML_ELEMENT_NODE) {
-            ++count;
-            inText = false;
+    // Runs an event; no exception may pass through the parser's C frames.
+    template <class TEvent>
+    void Guarded(TEvent&& Event)
+    {
+        if (FCaught) return;
+        try {
+            Event();
+        } catch (...) {
+            FCaught = std::current_exception();
+            xmlStopParser(FContext);
         }
     }
-    return count;
-}
 
-void ReadChildren(const TAttributeStore& Store, const xmlNode* Parent, TXmlNode& Node)
-{
-    // Sized once: growing by doubling moves every subtree read so far.
-    Node.ChildNodes.reserve(ChildNodeBound(Parent));
-    bool inText = false;
-    for (const xmlNode* n = Parent->children; n != nullptr; n = n->next) {
-        if (IsTextLike(n)) {
-            if (!inText) {
-                TXmlNode text;
-                text.IsText = true;
-                Node.ChildNodes.push_back(std::move(text));
-                inText = true;
+    void HandOnRootText()
+    {
+        if (FInRootText && !FRootTextBlank) {
+            FRecord.Clear();
+            FRecord.AppendText({});
+            FOnRecord(FRecord);
+        }
+        FInRootText = false;
+        FRootTextBlank = true;
+    }
+
+    void Text(std::string_view Chars)
+    {
+        if (FDepth >= 2) {
+            FRecord.AppendText(Chars);
+        } else if (FDepth == 1) {
+            FInRootText = true;
+            FRootTextBlank = FRootTextBlank && IsAllBlank(Chars);
+        }
+    }
+
+    // `Attributes` holds five pointers per attribute: local name, prefix, namespace, value
+    // start and value end; defaulted attributes (from a document type) come last and are not
+    // taken, as a tree of the document would not take them either.
+    void Start(const xmlChar* LocalName, const xmlChar* Prefix, int AttributeCount, int DefaultedCount,
+               const xmlChar** Attributes)
+    {
+        ++FDepth;
+        if (FDepth == 1) {
+            FSawDocumentElement = true;
+            return;
+        }
+        if (FDepth == 2) {
+            HandOnRootText();
+            FRecord.Clear();
+        }
+        FRecord.OpenElement(View(Prefix), View(LocalName));
+        const int given = AttributeCount - DefaultedCount;
+        for (int i = 0; i < given; ++i) {
+            const xmlChar** a = Attributes + 5 * i;
+            std::string_view name = View(a[0]);
+            if (a[1] != nullptr) {
+                FName.assign(View(a[1]));
+                FName += ':';
+                FName += name;
+                name = FName;
             }
-            Node.ChildNodes.back().Value += TextOf(n);
-        } else if (n->type == XML_ELEMENT_NODE) {
-            Node.ChildNodes.push_back(ReadElement(Store, n));
-            inText = false;
+            FRecord.AddAttribute(name, AttributeValue(FContext->myDoc, a[3], a[4], FValue));
         }
-        // Comments and processing instructions neither add a node nor split a text.
     }
-    DropLayoutText(Node);
-}
+
+    void End()
+    {
+        if (FDepth >= 2) FRecord.CloseElement();
+        if (FDepth == 2) FOnRecord(FRecord);
+        if (FDepth == 1) HandOnRootText();
+        --FDepth;
+    }
+
+    static void StartElement(void* Ctx, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* Uri,
+                             int NamespaceCount, const xmlChar** Namespaces, int AttributeCount, int DefaultedCount,
+                             const xmlChar** Attributes)
+    {
+        TRecordReader* reader = Of(Ctx);
+        // An entity's elements are built without their attributes: the library's tree
+        // builder appends each attribute by walking those before it.
+        if (reader == nullptr)
+            return xmlSAX2StartElementNs(Ctx, LocalName, Prefix, Uri, NamespaceCount, Namespaces, 0, 0, nullptr);
+        reader->Guarded([&] { reader->Start(LocalName, Prefix, AttributeCount, DefaultedCount, Attributes); });
+    }
+
+    static void EndElement(void* Ctx, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* Uri)
+    {
+        TRecordReader* reader = Of(Ctx);
+        if (reader == nullptr) return xmlSAX2EndElementNs(Ctx, LocalName, Prefix, Uri);
+        reader->Guarded([&] { reader->End(); });
+    }
+
+    static void Characters(void* Ctx, const xmlChar* Chars, int Length)
+    {
+        TRecordReader* reader = Of(Ctx);
+        if (reader == nullptr) return xmlSAX2Characters(Ctx, Chars, Length);
+        reader->Guarded([&] { reader->Text(View(Chars, Chars + Length)); });
+    }
+
+    static void CData(void* Ctx, const xmlChar* Chars, int Length)
+    {
+        TRecordReader* reader = Of(Ctx);
+        if (reader == nullptr) return xmlSAX2CDataBlock(Ctx, Chars, Length);
+        reader->Guarded([&] { reader->Text(View(Chars, Chars + Length)); });
+    }
+
+    // A reference to a declared entity, which is not expanded: it stays as written.
+    static void Reference(void* Ctx, const xmlChar* Name)
+    {
+        TRecordReader* reader = Of(Ctx);
+        if (reader == nullptr) return xmlSAX2Reference(Ctx, Name);
+        reader->Guarded([&] {
+            reader->FValue.assign("&");
+            reader->FValue += View(Name);
+            reader->FValue += ';';
+            reader->Text(reader->FValue);
+        });
+    }
+
+    // Comments and processing instructions neither add a node nor split a text.
+    static void Comment(void* Ctx, const xmlChar* Value)
+    {
+        if (Of(Ctx) == nullptr) xmlSAX2Comment(Ctx, Value);
+    }
+
+    static void ProcessingInstruction(void* Ctx, const xmlChar* Target, const xmlChar* Data)
+    {
+        if (Of(Ctx) == nullptr) xmlSAX2ProcessingInstruction(Ctx, Target, Data);
+    }
+};
 
 bool HasBomOrDeclaredEncoding(std::string_view Bytes)
 {
@@ -210,14 +284,6 @@ struct TDocFree {
 
 }  // namespace
 
-std::string TXmlNode::Text() const
-{
-    if (IsText) return Value;
-    std::string text;
-    for (const TXmlNode& child : ChildNodes) text += child.Text();
-    return text;
-}
-
 EXmlParseError::EXmlParseError(int Code, int ALine, std::string AReason, std::string AFound)
     : rtl::Exception(AReason + " at \"" + AFound + "\""),
       ErrorCode(Code),
@@ -227,7 +293,7 @@ EXmlParseError::EXmlParseError(int Code, int ALine, std::string AReason, std::st
 {
 }
 
-TXmlNode ParseXmlDocument(std::string_view Bytes, const TXmlChildHandler& OnRootChild)
+void ReadXmlDocument(std::string_view Bytes, const TXmlRecordHandler& OnRecord)
 {
     // The parser checks each attribute of a start tag against all before it (libxml2 before
     // 2.12): a tag of a hundred thousand attributes takes seconds, of a million hours. A tag
@@ -249,44 +315,13 @@ TXmlNode ParseXmlDocument(std::string_view Bytes, const TXmlChildHandler& OnRoot
     // printed by the library.
     xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     if (encoding != nullptr) xmlSwitchToEncoding(context.get(), xmlFindCharEncodingHandler(encoding));
-    TAttributeStore store;
-    context->_private = &store;
-    context->sax->startElementNs = StartElementKeepingAttributes;
+    TRecordReader reader(context.get(), OnRecord);
     xmlParseDocument(context.get());
+    // The document node holds the declarations of the document type, and no element.
     std::unique_ptr<xmlDoc, TDocFree> doc(std::exchange(context->myDoc, nullptr));
-    if (!doc || !context->wellFormed) RaiseParseError(xmlCtxtGetLastError(context.get()), Bytes);
-
-    const xmlNode* root = xmlDocGetRootElement(doc.get());
-    if (root == nullptr) RaiseParseError(xmlCtxtGetLastError(context.get()), Bytes);
-    TXmlNode document;
-    document.NodeName = QualifiedName(root->name, root->ns);
-    document.Attributes = AttributesOf(store, root);
-    // The whole document has parsed before the first child is handed on, so a parse error
-    // never leaves half of them handed on. Each child is copied out, handed on and dropped in
-    // turn: the document's copy is never held whole beside the parsed tree.
-    const auto handOnText = [&](std::string& Text) {
-        if (!IsAllBlank(Text)) {
-            TXmlNode text;
-            text.IsText = true;
-            text.Value = std::move(Text);
-            OnRootChild(text);
-        }
-        Text.clear();
-    };
-    std::string pendingText;
-    bool inText = false;
-    for (const xmlNode* n = root->children; n != nullptr; n = n->next) {
-        if (IsTextLike(n)) {
-            pendingText += TextOf(n);
-            inText = true;
-        } else if (n->type == XML_ELEMENT_NODE) {
-            if (inText) handOnText(pendingText);
-            inText = false;
-            OnRootChild(ReadElement(store, n));
-        }
-    }
-    if (inText) handOnText(pendingText);
-    return document;
+    reader.RethrowCaught();
+    if (!doc || !context->wellFormed || !reader.SawDocumentElement())
+        RaiseParseError(xmlCtxtGetLastError(context.get()), Bytes);
 }
 
 }  // namespace grid

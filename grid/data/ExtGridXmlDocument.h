@@ -1,31 +1,16 @@
-// The XML document object of the string grid's XML import, served by libxml2.
+// The string grid's XML import reading a document record by record, served by libxml2's SAX parser.
 #pragma once
 
 #include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 #include "grid/data/ExtGridLoadLimits.h"
+#include "grid/data/ExtGridXmlRecord.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace grid {
-
-// One node of a read document: an element (name, attributes, child nodes) or a text node.
-// Comments, processing instructions and the document type are skipped; CDATA sections are
-// text. Text that is only white space between child elements is dropped.
-struct TXmlNode {
-    bool IsText = false;
-    std::string NodeName;  // the element name; empty for a text node
-    std::string Value;     // the text of a text node, predefined and character entities resolved
-    std::vector<std::pair<std::string, std::string>> Attributes;
-    std::vector<TXmlNode> ChildNodes;
-
-    // The text of the node: its own for a text node, else that of all descendants in order.
-    std::string Text() const;
-};
 
 // A malformed document: the parser's error code, the 1-based line, its message and the text
 // of that line from the place of the fault.
@@ -43,15 +28,18 @@ public:
 // before they are parsed.
 constexpr std::size_t MaxXmlAttributes = MaxLoadColumns;
 
-using TXmlChildHandler = std::function<void(const TXmlNode& Child)>;
+using TXmlRecordHandler = std::function<void(const TXmlRecord& Record)>;
 
 // Reads a document from the bytes of a file. The encoding comes from the byte-order mark or
 // the declaration and is honoured as declared; a document with neither whose bytes are not
 // valid UTF-8 reads as the system code page (Windows-1250). Entities declared in the document
 // are not expanded (a reference stays as its own text) and nothing is fetched from the
-// network. Each child element of the document element is handed to OnRootChild in order; the
-// document element is returned without its children. Raises EXmlParseError before any child
-// is handed on, also for a start tag of more than MaxXmlAttributes attributes (at its line).
-TXmlNode ParseXmlDocument(std::string_view Bytes, const TXmlChildHandler& OnRootChild);
+// network. Each child of the document element is handed to OnRecord as its end tag is read,
+// in order; a run of text between them that is not only white space is handed on as a record
+// of one text node. The handler sees each record only during its call. Raises EXmlParseError
+// when the document is malformed, also for a start tag of more than MaxXmlAttributes
+// attributes (at its line, before anything is handed on); records handed on before a fault
+// are then to be dropped.
+void ReadXmlDocument(std::string_view Bytes, const TXmlRecordHandler& OnRecord);
 
 }  // namespace grid

@@ -1,6 +1,7 @@
 // Tests of the string grid's XML export and import and its JSON export.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -93,6 +94,43 @@ TEST_F(XmlJsonTest, XmlExportProgressRunsFromZeroToHundredOverTheSavedRows)
     EXPECT_EQ(progress, (std::vector<int>{0, 50, 100}));
 }
 
+// A table of every kind of text a cell may hold, saved with field names that are no XML
+// names and a hidden column: the file is compared whole with one saved before. The same rows
+// many times over fill the file in several pieces and give its records as many times over.
+TEST_F(XmlJsonTest, XmlExportOfAHostileTableIsByteForByteTheFileItAlwaysWrote)
+{
+    const std::vector<Texts> rows = {
+        {"a&b<c>\"d\"'e'", std::string("n\0u\x01l \xFF\xFE bad \xC3( \xC5\x91", 18), "", "$amp; &amp; &#38;", "x"},
+        {"two\r\nlines\ttab", "\xEF\xBF\xBE\xEF\xBF\xBF \xF0\x9F\x98\x80 \xE2\x82\xAC", "]]> <![CDATA[", "  ", "\x7F\x1F"},
+        {"", "", "", "", ""},
+        {"<b>bold</b>", "\"\"", "\xC5\x91\xC3", "last", "&"},
+    };
+    const auto save = [&](int Copies, const std::string& File) {
+        std::vector<Texts> all;
+        for (int i = 0; i < Copies; ++i) all.insert(all.end(), rows.begin(), rows.end());
+        Grid->UnHideColumnsAll();
+        Fill(all);
+        Grid->HideColumn(2);
+        rtl::TStringList names;
+        for (const char* name : {"1st", "a b", "a b", "xml", "ok"}) names.Add(name);
+        Grid->SaveToXML(File, "my list", "rec:ord", &names, true);
+        return testsupport::ReadFileBytes(File);
+    };
+    const std::string one = save(1, Dir.File("one.xml"));
+    ASSERT_EQ(one, Expected("hostile_table.xml"));
+
+    const int copies = 5000;
+    const std::string many = save(copies, Dir.File("many.xml"));
+    const std::size_t head = one.find("<rec_ord>");
+    const std::size_t tail = one.rfind("</my_list>");
+    std::string want = one.substr(0, head);
+    for (int i = 0; i < copies; ++i) want += one.substr(head, tail - head);
+    want += one.substr(tail);
+    ASSERT_GT(want.size(), 1u << 20);
+    EXPECT_TRUE(many == want) << "the file of " << copies << " copies differs at byte "
+                              << std::mismatch(many.begin(), many.end(), want.begin(), want.end()).first - many.begin();
+}
+
 TEST_F(XmlJsonTest, XmlRoundTripRestoresTextsAndEmptyCells)
 {
     const std::vector<Texts> rows = {{"a&b", "x<y", "q\"t>"}, {"", "ő", "$"}, {"last", "", ""}};
@@ -159,6 +197,54 @@ std::string Utf16Le(const std::string& Ascii)
         out += '\0';
     }
     return out;
+}
+
+// How the text of a document reaches the cells: references to declared entities stay as
+// written, comments and processing instructions do not split a text, CDATA joins it, white
+// space between elements is layout, a text beside elements (and one between records) is an
+// empty cell, and an element of one child takes that child's whole text.
+TEST_F(XmlJsonTest, XmlImportReadsEveryKindOfTextAsTheDocumentWritesIt)
+{
+    const struct {
+        const char* Name;
+        const char* Xml;
+        std::vector<Texts> Rows;
+    } cases[] = {
+        {"entities", "<!DOCTYPE l [<!ENTITY e \"ent\">]><l><r a=\"&e;x&amp;&#60;\"><f>&e;&amp;&#60;&#x41;</f></r></l>",
+         {{"&e;x&<", "&e;&<A"}}},
+        {"comments, instructions and CDATA", "<l><r><f>a<!--c-->b<![CDATA[<c>]]><?p x?>d</f><g>2</g></r></l>",
+         {{"ab<c>d", "2"}}},
+        {"layout and mixed content", "<l>\r\n <r>\r\n  <f>1</f>\r\n  text\r\n  <g>2</g>\r\n </r>\r\n</l>",
+         {{"1", "", "2"}}},
+        {"text between records", "<l>stray<r><f>1</f><g>2</g></r>  <!-- x -->  </l>", {{"", ""}, {"1", "2"}}},
+        {"older ampersands", "<l><r><f>a$amp;b</f><g k=\"$amp;amp;\"/></r></l>", {{"a&b", "&amp;"}}},
+        {"one child of two", "<l><r><f><x>1</x>\n<y>2</y></f></r></l>", {{"12"}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Fill({{"old"}});
+        Grid->LoadFromXML(WriteXml(c.Xml));
+        ASSERT_EQ(Grid->RowCount(), static_cast<int>(c.Rows.size()));
+        for (std::size_t r = 0; r < c.Rows.size(); ++r) EXPECT_EQ(Row(static_cast<int>(r)), c.Rows[r]) << "row " << r;
+    }
+}
+
+// A text of more than ten million characters, given to the parser in pieces, loads whole,
+// and so do the records after it.
+TEST_F(XmlJsonTest, XmlImportLoadsATextOfMoreThanTenMillionCharactersWhole)
+{
+    std::string xml = "<l><r><a>";
+    std::string text;
+    for (int i = 0; i < 2600000; ++i) {
+        xml += "xyz&#120;";
+        text += "xyzx";
+    }
+    xml += "</a><b>after</b></r><r><a>next</a></r></l>";
+    Grid->LoadFromXML(WriteXml(xml));
+    ASSERT_EQ(Grid->RowCount(), 2);
+    EXPECT_TRUE(Grid->Cells(0, 0) == text) << Grid->Cells(0, 0).size() << " characters";
+    EXPECT_EQ(Grid->Cells(1, 0), "after");
+    EXPECT_EQ(Grid->Cells(0, 1), "next");
 }
 
 // A record's attributes become one row's cells, as many as a worksheet has columns at most:
