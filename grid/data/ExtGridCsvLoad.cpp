@@ -70,7 +70,8 @@ struct TCsvReadSettings {
 };
 
 // The number of fields a record may have: fields go to columns from the first saved column
-// on (hidden columns loaded at their real place do not widen the grid).
+// on, and Hidden of them (the hidden columns, when fields load at their real columns) are
+// not among the grid's column count.
 class TCsvColumnLimit {
 public:
     TCsvColumnLimit(const TExtStringGrid& Grid, int Hidden)
