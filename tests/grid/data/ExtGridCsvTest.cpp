@@ -424,4 +424,54 @@ TEST_F(CsvTest, ALineFillsAtMostTheColumnsAGridTakesCountedAsItsFieldsAreCut)
     EXPECT_EQ(Grid->Cells(19999, 0), "end");
 }
 
+// The width check counts the fields of every shape as the load stores them: a line of exactly
+// as many fields as a grid takes loads whole, whatever its first field, and one field more is
+// refused.
+TEST_F(CsvTest, EveryFieldShapeCountsOnceTowardsTheColumnLimit)
+{
+    struct TCase {
+        const char* Name;
+        std::string First;  // the line's first field as written
+        std::string Cell;   // and as it loads
+        std::string Last;   // what ends the line after 16383 further fields
+    };
+    const std::string fill = [] {
+        std::string s;
+        for (int i = 0; i < 16382; ++i) s += ",x";
+        return s;
+    }();
+    const TCase cases[] = {
+        {"plain", "p", "p", ",y"},
+        {"quoted with delimiters and doubled quotes", "\"a,\"\"b\"\",c\"", "a,\"b\",c", ",y"},
+        {"trimmed and quoted, junk after the quote", "   \"q,r\"junk", "q,r", ",y"},
+        {"an unterminated quote is an empty field", "\"open", "", ",y"},
+        {"a trailing delimiter adds an empty field", "t", "t", ","},
+    };
+    Grid->SetFixedCols(0);
+    Grid->SetFixedRows(0);
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Grid->SetColCount(2);
+        Grid->SetRowCount(1);
+        Load(c.First + fill + c.Last + "\r\n");
+        EXPECT_EQ(Grid->ColCount(), 16384);
+        EXPECT_EQ(Grid->Cells(0, 0), c.Cell);
+        EXPECT_EQ(Grid->Cells(16382, 0), "x");
+        EXPECT_EQ(Grid->Cells(16383, 0), c.Last == "," ? "" : "y");
+
+        Grid->SetColCount(2);
+        Grid->SetRowCount(1);
+        Grid->SetCells(0, 0, "kept");
+        try {
+            Load(c.First + fill + c.Last + ",z\r\n");
+            ADD_FAILURE() << "no error";
+        } catch (const grid::VIdoZovuVozir& e) {
+            EXPECT_EQ(std::string(e.what()), "Line 1 of \"" + Dir.File("in.csv") +
+                                                 "\" has 16385 fields: more than the 16384 columns a grid takes");
+        }
+        EXPECT_EQ(Grid->ColCount(), 2);
+        EXPECT_EQ(Grid->Cells(0, 0), "kept");
+    }
+}
+
 }  // namespace

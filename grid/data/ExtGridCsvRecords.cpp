@@ -1,0 +1,91 @@
+// The records of a CSV text as the string grid's load reads them: physical lines, ignored lines and quoted fields joined across lines.
+#include "grid/data/ExtGridCsvRecords.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "grid/data/ExtGridCsvFields.h"
+
+namespace grid {
+
+namespace {
+
+std::size_t CountQuotes(std::string_view line)
+{
+    return static_cast<std::size_t>(std::count(line.begin(), line.end(), CsvQuote));
+}
+
+}  // namespace
+
+TCsvRecords::TCsvRecords(std::string_view Text, int IgnoreRows, bool JoinMultiline)
+    // A text without a quote has no line to join: its lines need no count of quotes.
+    : FText(Text), FJoin(JoinMultiline && Text.find(CsvQuote) != std::string_view::npos)
+{
+    if (IgnoreRows > 0) {
+        std::size_t total = 0;
+        std::string_view line;
+        while (NextLine(line)) ++total;
+        FPos = 0;
+        FCR = FLF = {};
+        if (static_cast<std::size_t>(IgnoreRows) < total) {
+            for (int i = 0; i < IgnoreRows; ++i) NextLine(line);
+            FSkippedLines = static_cast<std::size_t>(IgnoreRows);
+        }
+    }
+    std::string_view record;
+    while (ReadRecord(record)) FRecords.push_back(record);
+}
+
+// A joined record spans one line more for each CR LF it holds (a physical line holds none).
+std::size_t TCsvRecords::LineOf(std::size_t Index) const
+{
+    std::size_t line = FSkippedLines + 1;
+    for (std::size_t i = 0; i < Index && i < FRecords.size(); ++i) {
+        const std::string_view r = FRecords[i];
+        for (std::size_t p = r.find("\r\n"); p != std::string_view::npos; p = r.find("\r\n", p + 2)) ++line;
+        ++line;
+    }
+    return line;
+}
+
+std::size_t TCsvRecords::NextOf(char c, TFound& found, std::size_t from) const
+{
+    if (found.From == std::string_view::npos || from < found.From || from > found.At) {
+        const void* hit = std::memchr(FText.data() + from, c, FText.size() - from);
+        found.From = from;
+        found.At = hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - FText.data()) : FText.size();
+    }
+    return found.At;
+}
+
+bool TCsvRecords::ReadRecord(std::string_view& Record)
+{
+    if (!NextLine(Record)) return false;
+    if (!FJoin) return true;
+    std::size_t quotes = CountQuotes(Record);
+    if (quotes % 2 == 0) return true;
+    std::string_view more;
+    std::string joined(Record);
+    while (quotes % 2 == 1 && NextLine(more)) {
+        quotes += CountQuotes(more);
+        joined.append("\r\n").append(more);
+    }
+    Record = FJoined.emplace_back(std::move(joined));
+    return true;
+}
+
+bool TCsvRecords::NextLine(std::string_view& Line)
+{
+    if (FPos >= FText.size()) return false;
+    const std::size_t end = std::min(NextOf('\r', FCR, FPos), NextOf('\n', FLF, FPos));
+    Line = FText.substr(FPos, end - FPos);
+    if (end == FText.size()) {
+        FPos = end;
+    } else {
+        const bool crlf = FText[end] == '\r' && end + 1 < FText.size() && FText[end + 1] == '\n';
+        FPos = end + (crlf ? 2 : 1);
+    }
+    return true;
+}
+
+}  // namespace grid
