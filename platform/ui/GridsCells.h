@@ -175,7 +175,7 @@ private:
     void JoinIfSmall(std::size_t k);
     // Chunk k has lost n rows.
     void Shrunk(std::size_t k, int n);
-    // The count rows at from (within one or two chunks) leave the sequence.
+    // The count rows at from leave the sequence, taken from each chunk they lie in.
     std::vector<TGridRowCells> TakeOut(int from, int count);
     // The rows come in at row i (i <= Size()); a chunk grown past two chunks' worth is cut.
     void PutIn(int i, std::vector<TGridRowCells>&& rows);
