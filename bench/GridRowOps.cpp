@@ -1,9 +1,10 @@
-// Inserting and removing rows in the middle of string grids of up to a million rows, with and without cell property objects, against plain vectors.
+// Inserting and removing rows in the middle of string grids of up to ten million rows, with and without cell property objects, against plain vectors.
 #include <benchmark/benchmark.h>
 
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/support/Floor.h"
@@ -51,15 +52,19 @@ void BM_InsertRemoveMiddle(benchmark::State& state)
 }
 BENCHMARK(BM_InsertRemoveMiddle)->Args({1, 0})->Args({100, 0})->Args({1, 1})->Unit(benchmark::kMicrosecond);
 
-// One row in and out at the middle, property objects on every 100th row, at 10k, 100k and
-// 1M rows; the floor does the same to rows of strings in a vector. Per operation the grid
-// should cost the same at every size.
+// One row in and out at the middle, property objects on every 100th row, at 10k, 100k, 1M
+// and 10M rows; the floor does the same to rows of strings in a vector. Per operation the
+// grid should cost the same at every size. The second argument gives every 1000th row its own
+// height, so that the row heights are held one per row and move with the rows.
 void BM_OneRowInsertRemoveFlat(benchmark::State& state)
 {
-    static std::map<int, double> perOpAt;
+    static std::map<std::pair<int, bool>, double> perOpAt;
     const int rows = static_cast<int>(state.range(0));
+    const bool ownHeights = state.range(1) != 0;
     constexpr int Ops = 50;
     auto g = MakeGrid(true, rows);
+    if (ownHeights)
+        for (int r = 0; r < rows; r += 1000) g->SetRowHeights(r, 30);
     auto plain = PlainRows(rows);
     benchfloor::TPair pair;
     for (auto _ : state) {
@@ -82,12 +87,19 @@ void BM_OneRowInsertRemoveFlat(benchmark::State& state)
                 }) / (2 * Ops);
             });
     }
-    perOpAt[rows] = pair.Work;
-    benchfloor::Report(state, pair, "flat: per operation within 2x of the 10k-row figure");
+    perOpAt[{rows, ownHeights}] = pair.Work;
+    benchfloor::Report(state, pair, "flat: per operation within 2x of the 100k-row figure");
     state.counters["us_per_op"] = pair.Work * 1e6;
-    if (perOpAt.count(10000) != 0) state.counters["growth_vs_10k"] = pair.Work / perOpAt[10000];
+    for (const int base : {10000, 100000}) {
+        const auto at = perOpAt.find({base, ownHeights});
+        if (at != perOpAt.end()) state.counters["growth_vs_" + std::to_string(base / 1000) + "k"] = pair.Work / at->second;
+    }
 }
-BENCHMARK(BM_OneRowInsertRemoveFlat)->Arg(10000)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_OneRowInsertRemoveFlat)
+    ->ArgsProduct({{10000, 100000, 1000000, 10000000}, {0, 1}})
+    ->ArgNames({"rows", "heights"})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 
 // Blocks of 100,000 rows at the middle of a million, inserted and removed apart, against the
 // same rows moved in a vector of rows. Warm figures: the grid and the vector have been

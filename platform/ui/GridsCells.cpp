@@ -9,52 +9,48 @@ namespace ui {
 
 // --- TGridRowSequence ---
 
-int TGridRowSequence::Locate(int i) const
+std::size_t TGridRowSequence::Locate(int i) const
 {
     // Chunks hold kChunk rows each until rows are inserted or removed, so the chunk a row
     // would have in full chunks is tried first; the search runs only when it misses.
-    const int chunks = static_cast<int>(FStarts.size());
-    const int guess = std::min(i / kChunk, chunks - 1);
-    if (guess >= 0 && FStarts[guess] <= i && (guess + 1 == chunks || i < FStarts[guess + 1])) return guess;
-    auto it = std::upper_bound(FStarts.begin(), FStarts.end(), i);
-    return static_cast<int>(it - FStarts.begin()) - 1;
+    const std::size_t chunks = FChunks.size();
+    const std::size_t guess = std::min(static_cast<std::size_t>(i / kChunk), chunks - 1);
+    if (Start(guess) <= i && (guess + 1 == chunks || i < Start(guess + 1))) return guess;
+    return FStarts.Find(i);
 }
 
 TGridRowCells& TGridRowSequence::At(int i)
 {
-    int k = Locate(i);
-    return FChunks[k][i - FStarts[k]];
+    const std::size_t k = Locate(i);
+    return FChunks[k][static_cast<std::size_t>(i - Start(k))];
 }
 
 const TGridRowCells& TGridRowSequence::At(int i) const
 {
-    int k = Locate(i);
-    return FChunks[k][i - FStarts[k]];
+    const std::size_t k = Locate(i);
+    return FChunks[k][static_cast<std::size_t>(i - Start(k))];
 }
 
 void TGridRowSequence::Restart(std::size_t fromChunk)
 {
-    FStarts.resize(FChunks.size());
-    int start = fromChunk == 0 ? 0 : FStarts[fromChunk - 1] + static_cast<int>(FChunks[fromChunk - 1].size());
-    for (std::size_t k = fromChunk; k < FChunks.size(); ++k) {
-        FStarts[k] = start;
-        start += static_cast<int>(FChunks[k].size());
-    }
+    FStarts.Rebuild(fromChunk, FChunks.size(), [this](std::size_t k) { return FChunks[k].size(); });
 }
 
+// Only new chunks need their starts: the last chunk grows at its end.
 void TGridRowSequence::EnsureSize(int n)
 {
+    const std::size_t oldChunks = FChunks.size();
     while (FSize < n) {
         if (FChunks.empty() || static_cast<int>(FChunks.back().size()) >= kChunk) {
             FChunks.emplace_back();
             FChunks.back().reserve(kChunk);
-            FStarts.push_back(FSize);
         }
         auto& last = FChunks.back();
         int add = std::min(n - FSize, kChunk - static_cast<int>(last.size()));
         last.resize(last.size() + add);
         FSize += add;
     }
+    if (FChunks.size() != oldChunks) Restart(oldChunks);
 }
 
 void TGridRowSequence::Insert(int i, TGridRowCells&& row)
@@ -65,47 +61,76 @@ void TGridRowSequence::Insert(int i, TGridRowCells&& row)
         At(i) = std::move(row);
         return;
     }
-    std::size_t k = static_cast<std::size_t>(Locate(i));
+    const std::size_t k = Locate(i);
     auto& chunk = FChunks[k];
-    chunk.insert(chunk.begin() + (i - FStarts[k]), std::move(row));
+    chunk.insert(chunk.begin() + (i - Start(k)), std::move(row));
     ++FSize;
-    if (static_cast<int>(chunk.size()) > 2 * kChunk) {
-        std::vector<TGridRowCells> tail(std::make_move_iterator(chunk.begin() + kChunk),
-                                        std::make_move_iterator(chunk.end()));
-        chunk.resize(kChunk);
-        FChunks.insert(FChunks.begin() + static_cast<long>(k) + 1, std::move(tail));
-    }
-    Restart(k);
+    if (static_cast<int>(chunk.size()) > 2 * kChunk)
+        SplitLarge(k);
+    else
+        FStarts.Shift(k, 1);
 }
 
 TGridRowCells TGridRowSequence::Erase(int i)
 {
-    std::size_t k = static_cast<std::size_t>(Locate(i));
+    const std::size_t k = Locate(i);
     auto& chunk = FChunks[k];
-    auto it = chunk.begin() + (i - FStarts[k]);
+    auto it = chunk.begin() + (i - Start(k));
     TGridRowCells row = std::move(*it);
     chunk.erase(it);
     --FSize;
-    if (chunk.empty()) {
-        FChunks.erase(FChunks.begin() + static_cast<long>(k));
-        Restart(k == 0 ? 0 : k - 1);
-    } else {
-        Restart(k);
-    }
+    Shrunk(k, 1);
     return row;
+}
+
+// An emptied chunk goes; a chunk down to a quarter of kChunk joins a neighbour it fits in
+// with, so that rows taken out here and there do not leave ever more, ever smaller chunks.
+void TGridRowSequence::Shrunk(std::size_t k, int n)
+{
+    const std::size_t rows = FChunks[k].size();
+    if (rows == 0) {
+        FChunks.erase(FChunks.begin() + static_cast<long>(k));
+        Restart(k);
+        return;
+    }
+    FStarts.Shift(k, -n);
+    if (rows >= kChunk / 4) return;
+    const auto fits = [this, rows](std::size_t other) { return rows + FChunks[other].size() <= kChunk; };
+    if (k + 1 < FChunks.size() && fits(k + 1)) {
+        JoinIfSmall(k);
+        Restart(k);
+    } else if (k > 0 && fits(k - 1)) {
+        JoinIfSmall(k - 1);
+        Restart(k - 1);
+    }
+}
+
+void TGridRowSequence::SplitLarge(std::size_t k)
+{
+    auto& chunk = FChunks[k];
+    const auto at = [&chunk](std::size_t i) { return std::make_move_iterator(chunk.begin() + static_cast<long>(i)); };
+    std::vector<std::vector<TGridRowCells>> pieces;
+    std::size_t from = kChunk;
+    for (; chunk.size() - from > 2 * static_cast<std::size_t>(kChunk); from += kChunk)
+        pieces.emplace_back(at(from), at(from + kChunk));
+    pieces.emplace_back(at(from), at(chunk.size()));
+    chunk.resize(kChunk);
+    FChunks.insert(FChunks.begin() + static_cast<long>(k) + 1, std::make_move_iterator(pieces.begin()),
+                   std::make_move_iterator(pieces.end()));
+    Restart(k);
 }
 
 std::size_t TGridRowSequence::SplitAt(int i)
 {
     if (i >= FSize) return FChunks.size();
-    const std::size_t k = static_cast<std::size_t>(Locate(i));
-    const int offset = i - FStarts[k];
+    const std::size_t k = Locate(i);
+    const int offset = i - Start(k);
     if (offset == 0) return k;
     auto& chunk = FChunks[k];
     std::vector<TGridRowCells> tail(std::make_move_iterator(chunk.begin() + offset), std::make_move_iterator(chunk.end()));
     chunk.erase(chunk.begin() + offset, chunk.end());
     FChunks.insert(FChunks.begin() + static_cast<long>(k) + 1, std::move(tail));
-    FStarts.insert(FStarts.begin() + static_cast<long>(k) + 1, i);
+    Restart(k + 1);
     return k + 1;
 }
 
@@ -118,13 +143,55 @@ void TGridRowSequence::JoinIfSmall(std::size_t k)
     FChunks.erase(FChunks.begin() + static_cast<long>(k) + 1);
 }
 
-// The block and the rows it passes are cut apart at chunk edges and their chunks rotated, so
-// a move costs three chunk cuts and the chunk count, whatever the number of rows. The cut
-// chunks meet their new neighbours afterwards and are joined where both fit in one chunk, so
-// that repeated moves do not leave the sequence in ever smaller chunks.
+std::vector<TGridRowCells> TGridRowSequence::TakeOut(int from, int count)
+{
+    std::vector<TGridRowCells> rows;
+    rows.reserve(static_cast<std::size_t>(count));
+    while (count > 0) {
+        const std::size_t k = Locate(from);
+        auto& chunk = FChunks[k];
+        const auto first = chunk.begin() + (from - Start(k));
+        const int n = std::min(count, static_cast<int>(chunk.end() - first));
+        rows.insert(rows.end(), std::make_move_iterator(first), std::make_move_iterator(first + n));
+        chunk.erase(first, first + n);
+        FSize -= n;
+        count -= n;
+        Shrunk(k, n);
+    }
+    return rows;
+}
+
+void TGridRowSequence::PutIn(int i, std::vector<TGridRowCells>&& rows)
+{
+    if (FChunks.empty()) {
+        FChunks.emplace_back();
+        Restart(0);
+    }
+    // The row one past the last goes to the end of the last chunk.
+    const std::size_t k = i < FSize ? Locate(i) : FChunks.size() - 1;
+    auto& chunk = FChunks[k];
+    const int n = static_cast<int>(rows.size());
+    chunk.insert(chunk.begin() + (i - Start(k)), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    FSize += n;
+    if (static_cast<int>(chunk.size()) > 2 * kChunk)
+        SplitLarge(k);
+    else
+        FStarts.Shift(k, n);
+}
+
+// A block of up to a chunk is taken out and put back, which touches at most three chunks.
+// A longer block and the rows it passes are cut apart at chunk edges and their chunks
+// rotated, so that such a move costs three chunk cuts and the chunk count, whatever the
+// number of rows. The cut chunks meet their new neighbours afterwards and are joined where
+// both fit in one chunk, so that repeated moves do not leave the sequence in ever smaller
+// chunks.
 void TGridRowSequence::MoveRange(int from, int count, int to)
 {
     if (count <= 0 || from == to) return;
+    if (count <= kChunk) {
+        PutIn(to, TakeOut(from, count));
+        return;
+    }
     // The rows [first, middle) and [middle, last) change places.
     const int first = std::min(from, to);
     const int middle = from < to ? from + count : from;
@@ -440,97 +507,259 @@ std::size_t TGridCellStore::MemoryBytes() const
 
 // --- TGridAxisSizes ---
 
-// Growing or shrinking keeps the sums valid: a Fenwick node covers only indexes up to its
-// own, so shrinking drops nodes and growing adds each new node from two prefix sums.
+namespace {
+
+long long SumOf(std::vector<int>::const_iterator first, std::vector<int>::const_iterator last)
+{
+    long long sum = 0;
+    for (; first != last; ++first) sum += *first;
+    return sum;
+}
+
+}  // namespace
+
+void TGridAxisSizes::Restart(std::size_t fromBlock)
+{
+    FStarts.Rebuild(fromBlock, FBlocks.size(), [this](std::size_t k) { return FBlocks[k].Sizes.size(); });
+    FOffsets.Rebuild(fromBlock, FBlocks.size(), [this](std::size_t k) { return FBlocks[k].Sum; });
+}
+
+std::size_t TGridAxisSizes::Locate(int i) const
+{
+    // As for rows: blocks hold kBlock sizes each until indexes come and go.
+    const std::size_t blocks = FBlocks.size();
+    const std::size_t guess = std::min(static_cast<std::size_t>(i / kBlock), blocks - 1);
+    if (Start(guess) <= i && (guess + 1 == blocks || i < Start(guess + 1))) return guess;
+    return FStarts.Find(i);
+}
+
+int TGridAxisSizes::StoredSize(int i) const
+{
+    const std::size_t k = Locate(i);
+    return FBlocks[k].Sizes[static_cast<std::size_t>(i - Start(k))];
+}
+
+void TGridAxisSizes::Grow(int n)
+{
+    if (n <= FCount) return;
+    std::size_t changed = FBlocks.empty() ? 0 : FBlocks.size() - 1;
+    int missing = n - FCount;
+    while (missing > 0) {
+        if (FBlocks.empty() || static_cast<int>(FBlocks.back().Sizes.size()) >= kBlock) FBlocks.emplace_back();
+        TBlock& last = FBlocks.back();
+        const int add = std::min(missing, kBlock - static_cast<int>(last.Sizes.size()));
+        last.Sizes.insert(last.Sizes.end(), static_cast<std::size_t>(add), FDefault);
+        last.Sum += static_cast<long long>(add) * FDefault;
+        missing -= add;
+    }
+    FCount = n;
+    Restart(changed);
+}
+
+void TGridAxisSizes::Materialize()
+{
+    const int n = FCount;
+    FCount = 0;
+    Grow(n);
+}
+
+// Growing adds indexes of the default size; shrinking drops the last ones (all of them
+// leaves every size the default).
 void TGridAxisSizes::SetCount(int n)
 {
     if (n < 0) n = 0;
-    FCount = n;
-    if (!FSizes.empty()) {
-        std::size_t old = FSizes.size();
-        FSizes.resize(static_cast<std::size_t>(n), FDefault);
-        if (FTreeValid) {
-            if (FSizes.size() < old) {
-                FTree.resize(FSizes.size() + 1);
-            } else {
-                FTree.resize(FSizes.size() + 1, 0);
-                for (std::size_t k = old + 1; k <= FSizes.size(); ++k) {
-                    std::size_t low = k - (k & (~k + 1));
-                    FTree[k] = Offset(static_cast<int>(k - 1)) - Offset(static_cast<int>(low)) + FSizes[k - 1];
-                }
-            }
-        }
+    if (FBlocks.empty() || n == FCount) {
+        FCount = n;
+        return;
     }
+    if (n > FCount) {
+        Grow(n);
+        return;
+    }
+    const std::size_t k = SplitAt(n);
+    FBlocks.erase(FBlocks.begin() + static_cast<long>(k), FBlocks.end());
+    FCount = n;
+    Restart(k);
 }
 
 void TGridAxisSizes::SetDefault(int value)
 {
     FDefault = value;
-    FSizes.clear();
-    FTree.clear();
-    FTreeValid = false;
+    FBlocks.clear();
+    Restart(0);
 }
 
 void TGridAxisSizes::SetSize(int i, int value)
 {
     if (i < 0 || i >= FCount) rtl::RaiseListIndexError(i);
-    if (FSizes.empty()) {
+    if (FBlocks.empty()) {
         if (value == FDefault) return;
-        FSizes.assign(static_cast<std::size_t>(FCount), FDefault);
+        Materialize();
     }
-    int delta = value - FSizes[i];
-    FSizes[i] = value;
-    if (!FTreeValid || delta == 0) return;
-    for (std::size_t k = static_cast<std::size_t>(i) + 1; k <= FTree.size() - 1; k += k & (~k + 1)) FTree[k] += delta;
+    const std::size_t k = Locate(i);
+    int& size = FBlocks[k].Sizes[static_cast<std::size_t>(i - Start(k))];
+    const int delta = value - size;
+    if (delta == 0) return;
+    size = value;
+    FBlocks[k].Sum += delta;
+    FOffsets.Shift(k, delta);
 }
 
-void TGridAxisSizes::Build() const
-{
-    FTree.assign(FSizes.size() + 1, 0);
-    for (std::size_t k = 1; k < FTree.size(); ++k) {
-        FTree[k] += FSizes[k - 1];
-        std::size_t parent = k + (k & (~k + 1));
-        if (parent < FTree.size()) FTree[parent] += FTree[k];
-    }
-    FTreeValid = true;
-}
-
+// The sums before a block come from the block index; the part of the block before i is
+// added from the nearer end of the block.
 long long TGridAxisSizes::Offset(int i) const
 {
     if (i <= 0) return 0;
     if (i > FCount) i = FCount;
-    if (FSizes.empty()) return static_cast<long long>(i) * FDefault;
-    if (!FTreeValid) Build();
-    long long sum = 0;
-    for (std::size_t k = static_cast<std::size_t>(i); k > 0; k -= k & (~k + 1)) sum += FTree[k];
-    return sum;
+    if (FBlocks.empty()) return static_cast<long long>(i) * FDefault;
+    if (i == FCount) return FOffsets.Start(FBlocks.size() - 1) + FBlocks.back().Sum;
+    const std::size_t k = Locate(i);
+    const std::vector<int>& sizes = FBlocks[k].Sizes;
+    const auto at = sizes.begin() + (i - Start(k));
+    if (at - sizes.begin() <= sizes.end() - at) return FOffsets.Start(k) + SumOf(sizes.begin(), at);
+    return FOffsets.Start(k) + FBlocks[k].Sum - SumOf(at, sizes.end());
 }
 
-void TGridAxisSizes::Move(int from, int to)
-{
-    if (FSizes.empty() || from == to) return;
-    int v = FSizes[from];
-    FSizes.erase(FSizes.begin() + from);
-    FSizes.insert(FSizes.begin() + to, v);
-    FTreeValid = false;
-}
+void TGridAxisSizes::Move(int from, int to) { MoveBlock(from, 1, to); }
 
+// A block of up to kBlock sizes is taken out and put back in; a longer one moves whole blocks
+// as TGridRowSequence::MoveRange does.
 void TGridAxisSizes::MoveBlock(int from, int count, int to)
 {
-    if (FSizes.empty() || from == to || count <= 0) return;
-    auto at = [this](int i) { return FSizes.begin() + i; };
-    if (from < to)
-        std::rotate(at(from), at(from + count), at(to + count));
-    else
-        std::rotate(at(to), at(from), at(from + count));
-    FTreeValid = false;
+    if (FBlocks.empty() || from == to || count <= 0) return;
+    if (count <= kBlock) {
+        PutIn(to, TakeOut(from, count));
+        return;
+    }
+    const int first = std::min(from, to);
+    const int middle = from < to ? from + count : from;
+    const int last = from < to ? to + count : from + count;
+    const std::size_t kFirst = SplitAt(first);
+    const std::size_t kMiddle = SplitAt(middle);
+    const std::size_t kLast = SplitAt(last);
+    auto at = [this](std::size_t k) { return FBlocks.begin() + static_cast<long>(k); };
+    std::rotate(at(kFirst), at(kMiddle), at(kLast));
+    const std::size_t seams[] = {kLast, kFirst + (kLast - kMiddle), kFirst};
+    for (std::size_t seam : seams)
+        if (seam > 0 && seam < FBlocks.size()) JoinIfSmall(seam - 1);
+    Restart(kFirst == 0 ? 0 : kFirst - 1);
 }
 
 void TGridAxisSizes::Delete(int i)
 {
-    if (!FSizes.empty()) FSizes.erase(FSizes.begin() + i);
+    if (!FBlocks.empty()) TakeOut(i, 1);
     --FCount;
-    FTreeValid = false;
+}
+
+std::size_t TGridAxisSizes::SplitAt(int i)
+{
+    if (i >= FCount) return FBlocks.size();
+    const std::size_t k = Locate(i);
+    const int offset = i - Start(k);
+    if (offset == 0) return k;
+    TBlock tail;
+    std::vector<int>& head = FBlocks[k].Sizes;
+    tail.Sizes.assign(head.begin() + offset, head.end());
+    tail.Sum = SumOf(tail.Sizes.begin(), tail.Sizes.end());
+    head.erase(head.begin() + offset, head.end());
+    FBlocks[k].Sum -= tail.Sum;
+    FBlocks.insert(FBlocks.begin() + static_cast<long>(k) + 1, std::move(tail));
+    Restart(k + 1);
+    return k + 1;
+}
+
+void TGridAxisSizes::JoinIfSmall(std::size_t k)
+{
+    TBlock& head = FBlocks[k];
+    TBlock& tail = FBlocks[k + 1];
+    if (head.Sizes.size() + tail.Sizes.size() > static_cast<std::size_t>(kBlock)) return;
+    head.Sizes.insert(head.Sizes.end(), tail.Sizes.begin(), tail.Sizes.end());
+    head.Sum += tail.Sum;
+    FBlocks.erase(FBlocks.begin() + static_cast<long>(k) + 1);
+}
+
+void TGridAxisSizes::SplitLarge(std::size_t k)
+{
+    const std::vector<int> sizes = std::move(FBlocks[k].Sizes);
+    std::vector<TBlock> pieces;
+    std::size_t from = 0;
+    auto cut = [&](std::size_t to) {
+        TBlock piece;
+        piece.Sizes.assign(sizes.begin() + static_cast<long>(from), sizes.begin() + static_cast<long>(to));
+        piece.Sum = SumOf(piece.Sizes.begin(), piece.Sizes.end());
+        pieces.push_back(std::move(piece));
+        from = to;
+    };
+    while (sizes.size() - from > 2 * static_cast<std::size_t>(kBlock)) cut(from + kBlock);
+    cut(sizes.size());
+    FBlocks[k] = std::move(pieces.front());
+    FBlocks.insert(FBlocks.begin() + static_cast<long>(k) + 1, std::make_move_iterator(pieces.begin() + 1),
+                   std::make_move_iterator(pieces.end()));
+    Restart(k);
+}
+
+// An emptied block goes; a block down to a quarter of kBlock joins a neighbour it fits in with.
+void TGridAxisSizes::Shrunk(std::size_t k, int n, long long sum)
+{
+    const std::size_t left = FBlocks[k].Sizes.size();
+    if (left == 0) {
+        FBlocks.erase(FBlocks.begin() + static_cast<long>(k));
+        Restart(k);
+        return;
+    }
+    FStarts.Shift(k, -n);
+    FOffsets.Shift(k, -sum);
+    if (left >= static_cast<std::size_t>(kBlock / 4)) return;
+    const auto fits = [this, left](std::size_t other) {
+        return left + FBlocks[other].Sizes.size() <= static_cast<std::size_t>(kBlock);
+    };
+    if (k + 1 < FBlocks.size() && fits(k + 1)) {
+        JoinIfSmall(k);
+        Restart(k);
+    } else if (k > 0 && fits(k - 1)) {
+        JoinIfSmall(k - 1);
+        Restart(k - 1);
+    }
+}
+
+// Takes the count sizes at from out of the blocks; the count of indexes stays.
+std::vector<int> TGridAxisSizes::TakeOut(int from, int count)
+{
+    std::vector<int> taken;
+    taken.reserve(static_cast<std::size_t>(count));
+    while (count > 0) {
+        const std::size_t k = Locate(from);
+        std::vector<int>& sizes = FBlocks[k].Sizes;
+        const auto first = sizes.begin() + (from - Start(k));
+        const int n = std::min(count, static_cast<int>(sizes.end() - first));
+        const long long sum = SumOf(first, first + n);
+        taken.insert(taken.end(), first, first + n);
+        sizes.erase(first, first + n);
+        FBlocks[k].Sum -= sum;
+        count -= n;
+        Shrunk(k, n, sum);
+    }
+    return taken;
+}
+
+void TGridAxisSizes::PutIn(int i, std::vector<int>&& sizes)
+{
+    if (FBlocks.empty()) {
+        FBlocks.emplace_back();
+        Restart(0);
+    }
+    const int held = Start(FBlocks.size() - 1) + static_cast<int>(FBlocks.back().Sizes.size());
+    const std::size_t k = i < held ? Locate(i) : FBlocks.size() - 1;
+    std::vector<int>& into = FBlocks[k].Sizes;
+    const long long sum = SumOf(sizes.begin(), sizes.end());
+    into.insert(into.begin() + (i - Start(k)), sizes.begin(), sizes.end());
+    FBlocks[k].Sum += sum;
+    if (into.size() > 2 * static_cast<std::size_t>(kBlock)) {
+        SplitLarge(k);
+        return;
+    }
+    FStarts.Shift(k, static_cast<int>(sizes.size()));
+    FOffsets.Shift(k, sum);
 }
 
 }  // namespace ui

@@ -55,8 +55,57 @@ private:
     std::unique_ptr<std::vector<rtl::TObject*>> FObjects;
 };
 
+// Where each chunk of a chunked sequence starts (rows, or the sum of sizes before it), kept
+// in two levels: a chunk's start within its group of kGroup chunks and each group's start.
+// When one chunk grows or shrinks only the chunks after it in its group and the groups after
+// it shift, so the cost is kGroup plus the number of groups, never the number of chunks.
+template <typename T>
+class TGridChunkStarts {
+public:
+    T Start(std::size_t k) const { return FGroupStarts[k / kGroup] + FInGroup[k]; }
+    // Chunk count becomes count and the starts from chunk from on are taken again from
+    // amount(k), the size of chunk k; the chunks before from are as they were.
+    template <typename Amount>
+    void Rebuild(std::size_t from, std::size_t count, Amount&& amount)
+    {
+        T start = from == 0 ? T() : Start(from - 1) + static_cast<T>(amount(from - 1));
+        FInGroup.resize(count);
+        FGroupStarts.resize((count + kGroup - 1) / kGroup);
+        for (std::size_t k = from; k < count; ++k) {
+            if (k % kGroup == 0) FGroupStarts[k / kGroup] = start;
+            FInGroup[k] = start - FGroupStarts[k / kGroup];
+            start += static_cast<T>(amount(k));
+        }
+    }
+    // Chunk k has grown by delta (shrunk when delta is negative).
+    void Shift(std::size_t k, T delta)
+    {
+        const std::size_t group = k / kGroup;
+        const std::size_t groupEnd = std::min(FInGroup.size(), (group + 1) * kGroup);
+        for (std::size_t j = k + 1; j < groupEnd; ++j) FInGroup[j] += delta;
+        for (std::size_t g = group + 1; g < FGroupStarts.size(); ++g) FGroupStarts[g] += delta;
+    }
+    // The last chunk that starts at or before value (there is at least one chunk, and the
+    // first starts at 0 <= value).
+    std::size_t Find(T value) const
+    {
+        const auto group = static_cast<std::size_t>(
+            std::upper_bound(FGroupStarts.begin(), FGroupStarts.end(), value) - FGroupStarts.begin() - 1);
+        const auto first = FInGroup.begin() + static_cast<std::ptrdiff_t>(group * kGroup);
+        const auto last = FInGroup.begin() + static_cast<std::ptrdiff_t>(std::min(FInGroup.size(), (group + 1) * kGroup));
+        return group * kGroup + static_cast<std::size_t>(std::upper_bound(first, last, value - FGroupStarts[group]) - first - 1);
+    }
+
+private:
+    static constexpr std::size_t kGroup = 64;
+    std::vector<T> FInGroup;
+    std::vector<T> FGroupStarts;
+};
+
 // Rows kept in chunks with their start indexes, so that inserting, deleting and moving a
-// row costs the size of one chunk plus the number of chunks, never the number of rows.
+// row costs the size of one chunk plus a fraction of the number of chunks (see
+// TGridChunkStarts), and moving a block of rows costs the chunk count, never the number of
+// rows.
 class TGridRowSequence {
 public:
     int Size() const { return FSize; }
@@ -68,7 +117,8 @@ public:
     void Insert(int i, TGridRowCells&& row);
     TGridRowCells Erase(int i);
     // The count rows at from move as one block to start at row to; both ranges lie within
-    // Size(). Whole chunks change places: only the chunks cut at the block's edges move rows.
+    // Size(). A block of up to a chunk is taken out and put back in at most three chunks; a
+    // longer one moves whole chunks, and only the chunks cut at the block's edges move rows.
     void MoveRange(int from, int count, int to);
     // Rows from..from + count - 1, clipped to Size(), become empty.
     void ClearRange(int from, int count);
@@ -91,39 +141,49 @@ public:
     template <typename F>
     void ForEachIn(int from, int to, F&& f) const
     {
-        to = std::min(to, FSize - 1);
-        if (from < 0 || from > to) return;
-        for (std::size_t k = static_cast<std::size_t>(Locate(from)); k < FChunks.size() && FStarts[k] <= to; ++k) {
-            const auto& chunk = FChunks[k];
-            const int first = std::max(from, FStarts[k]) - FStarts[k];
-            const int last = std::min(to - FStarts[k], static_cast<int>(chunk.size()) - 1);
-            for (int i = first; i <= last; ++i) f(FStarts[k] + i, chunk[static_cast<std::size_t>(i)]);
-        }
+        ForEachInChunks(*this, from, to, f);
     }
     template <typename F>
     void ForEachIn(int from, int to, F&& f)
     {
-        to = std::min(to, FSize - 1);
-        if (from < 0 || from > to) return;
-        for (std::size_t k = static_cast<std::size_t>(Locate(from)); k < FChunks.size() && FStarts[k] <= to; ++k) {
-            auto& chunk = FChunks[k];
-            const int first = std::max(from, FStarts[k]) - FStarts[k];
-            const int last = std::min(to - FStarts[k], static_cast<int>(chunk.size()) - 1);
-            for (int i = first; i <= last; ++i) f(FStarts[k] + i, chunk[static_cast<std::size_t>(i)]);
-        }
+        ForEachInChunks(*this, from, to, f);
     }
 
 private:
     static constexpr int kChunk = 512;
-    int Locate(int i) const;
+    template <typename Self, typename F>
+    static void ForEachInChunks(Self& self, int from, int to, F& f)
+    {
+        to = std::min(to, self.FSize - 1);
+        if (from < 0 || from > to) return;
+        std::size_t k = self.Locate(from);
+        for (int start = self.Start(k); k < self.FChunks.size() && start <= to; ++k) {
+            auto& chunk = self.FChunks[k];
+            const int first = std::max(from, start) - start;
+            const int last = std::min(to - start, static_cast<int>(chunk.size()) - 1);
+            for (int i = first; i <= last; ++i) f(start + i, chunk[static_cast<std::size_t>(i)]);
+            start += static_cast<int>(chunk.size());
+        }
+    }
+    int Start(std::size_t k) const { return FStarts.Start(k); }
+    std::size_t Locate(int i) const;
     void Restart(std::size_t fromChunk);
     // Makes row i (i <= Size()) the first row of a chunk and returns that chunk's index; the
     // row one past the last gives the chunk count.
     std::size_t SplitAt(int i);
     // Chunk k takes in chunk k + 1 when both fit in one.
     void JoinIfSmall(std::size_t k);
+    // Chunk k has lost n rows.
+    void Shrunk(std::size_t k, int n);
+    // The count rows at from leave the sequence, taken from each chunk they lie in.
+    std::vector<TGridRowCells> TakeOut(int from, int count);
+    // The rows come in at row i (i <= Size()); a chunk grown past two chunks' worth is cut.
+    void PutIn(int i, std::vector<TGridRowCells>&& rows);
+    // Chunk k, grown past 2 * kChunk rows, is cut into chunks of kChunk rows and a last one
+    // of up to 2 * kChunk.
+    void SplitLarge(std::size_t k);
     std::vector<std::vector<TGridRowCells>> FChunks;
-    std::vector<int> FStarts;
+    TGridChunkStarts<int> FStarts;
     int FSize = 0;
 };
 
@@ -212,8 +272,9 @@ private:
 };
 
 // Sizes of the columns (or rows) of a grid: a default size and, once any size differs, one
-// size per index with a Fenwick tree of their sums, so that the offset of a cell costs
-// O(log n) whatever the count.
+// size per index kept in blocks with each block's sum, so that the offset of a cell costs a
+// look-up and part of one block, and inserting, removing or moving one index costs a block
+// plus a fraction of the number of blocks (see TGridChunkStarts), whatever the count.
 class TGridAxisSizes {
 public:
     int Count() const { return FCount; }
@@ -221,7 +282,7 @@ public:
     int Default() const { return FDefault; }
     // Sets the default and gives every index that size.
     void SetDefault(int value);
-    int Size(int i) const { return FSizes.empty() ? FDefault : FSizes[i]; }
+    int Size(int i) const { return FBlocks.empty() ? FDefault : StoredSize(i); }
     void SetSize(int i, int value);
     // Sum of the sizes of indexes [0, i).
     long long Offset(int i) const;
@@ -229,15 +290,34 @@ public:
     // The count sizes at from move as one block to start at index to.
     void MoveBlock(int from, int count, int to);
     void Delete(int i);
-    bool AllDefault() const { return FSizes.empty(); }
+    bool AllDefault() const { return FBlocks.empty(); }
 
 private:
-    void Build() const;
+    struct TBlock {
+        std::vector<int> Sizes;
+        long long Sum = 0;
+    };
+    static constexpr int kBlock = 256;
+    int StoredSize(int i) const;
+    std::size_t Locate(int i) const;
+    int Start(std::size_t k) const { return FStarts.Start(k); }
+    // Gives every index its own entry, all of the default size.
+    void Materialize();
+    // Adds default sizes at the end until there are n.
+    void Grow(int n);
+    void Restart(std::size_t fromBlock);
+    // The same roles as in TGridRowSequence.
+    std::size_t SplitAt(int i);
+    void JoinIfSmall(std::size_t k);
+    void SplitLarge(std::size_t k);
+    void Shrunk(std::size_t k, int n, long long sum);
+    std::vector<int> TakeOut(int from, int count);
+    void PutIn(int i, std::vector<int>&& sizes);
+    std::vector<TBlock> FBlocks;
+    TGridChunkStarts<int> FStarts;
+    TGridChunkStarts<long long> FOffsets;
     int FCount = 0;
     int FDefault = 0;
-    std::vector<int> FSizes;
-    mutable std::vector<long long> FTree;
-    mutable bool FTreeValid = false;
 };
 
 }  // namespace ui

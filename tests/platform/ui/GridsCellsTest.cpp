@@ -187,6 +187,56 @@ TEST(GridRowSequence, RepeatedBlockMovesKeepTheOrderAndTheChunkCount)
     EXPECT_LE(rows.ChunkCount(), 2 * chunksAtStart + 3);
 }
 
+// Single rows inserted, erased and moved, and short and long blocks moved, all over a
+// sequence of well over a hundred chunks, keep every row in order, are met in order by a
+// range walk, and leave no more chunks than a few beyond what the rows need.
+TEST(GridRowSequence, RowOperationsAcrossManyChunksKeepTheOrder)
+{
+    ui::TGridRowSequence rows;
+    const int n = 70000;
+    rows.EnsureSize(n);
+    std::vector<int> model(n);
+    std::iota(model.begin(), model.end(), 0);
+    for (int i = 0; i < n; ++i) rows.At(i).TextSlot(0, 1) = std::to_string(i);
+    int next = n;
+    std::mt19937 rng(17);
+    for (int step = 0; step < 6000; ++step) {
+        const int size = rows.Size();
+        const int kind = static_cast<int>(rng() % 4);
+        if (kind == 0) {
+            const int at = static_cast<int>(rng() % static_cast<unsigned>(size + 1));
+            ui::TGridRowCells row;
+            row.TextSlot(0, 1) = std::to_string(next);
+            rows.Insert(at, std::move(row));
+            model.insert(model.begin() + at, next++);
+        } else if (kind == 1) {
+            const int at = static_cast<int>(rng() % static_cast<unsigned>(size));
+            ui::TGridRowCells row = rows.Erase(at);
+            ASSERT_EQ(*row.TextAt(0), std::to_string(model[at])) << step;
+            model.erase(model.begin() + at);
+        } else {
+            // Mostly blocks of up to a chunk, now and then one of several chunks.
+            const int count = 1 + static_cast<int>(rng() % (step % 10 == 0 ? 4000 : 600));
+            const int from = static_cast<int>(rng() % static_cast<unsigned>(size - count + 1));
+            const int to = static_cast<int>(rng() % static_cast<unsigned>(size - count + 1));
+            rows.MoveRange(from, count, to);
+            std::vector<int> block(model.begin() + from, model.begin() + from + count);
+            model.erase(model.begin() + from, model.begin() + from + count);
+            model.insert(model.begin() + to, block.begin(), block.end());
+        }
+    }
+    ASSERT_EQ(rows.Size(), static_cast<int>(model.size()));
+    for (int i = 0; i < rows.Size(); ++i) ASSERT_EQ(*rows.At(i).TextAt(0), std::to_string(model[i])) << i;
+    int walked = 0;
+    rows.ForEachIn(0, rows.Size() - 1, [&](int r, const ui::TGridRowCells& row) {
+        ASSERT_EQ(r, walked);
+        ASSERT_EQ(*row.TextAt(0), std::to_string(model[r]));
+        ++walked;
+    });
+    EXPECT_EQ(walked, rows.Size());
+    EXPECT_LE(rows.ChunkCount(), 2 * (model.size() / 512) + 3);
+}
+
 // Objects go with their rows when rows are put in a new order, and a cell that holds only an
 // object is a filled cell with an empty text.
 TEST(GridCellStore, PermutedRowsCarryTheirObjects)
@@ -317,6 +367,71 @@ TEST(GridAxisSizes, OffsetsEqualTheSumsOfTheSizesBeforeThem)
     EXPECT_EQ(sizes.Offset(1555), std::accumulate(model.begin(), model.begin() + 1555, 0LL));
     EXPECT_THROW(sizes.SetSize(2100, 5), rtl::EListError);
     EXPECT_THROW(sizes.SetSize(-1, 5), rtl::EListError);
+}
+
+// Sizes set, moved one by one and in blocks, deleted, and the count grown and cut, over
+// hundreds of blocks: every size and every offset is the plain sum, and a count cut to
+// nothing leaves every size the default again.
+TEST(GridAxisSizes, SizesAndOffsetsFollowEveryOperationAcrossManyBlocks)
+{
+    TGridAxisSizes sizes;
+    sizes.SetDefault(24);
+    sizes.SetCount(60000);
+    std::vector<int> model(60000, 24);
+    auto check = [&](int step) {
+        ASSERT_EQ(sizes.Count(), static_cast<int>(model.size())) << step;
+        long long sum = 0;
+        for (int i = 0; i <= static_cast<int>(model.size()); ++i) {
+            ASSERT_EQ(sizes.Offset(i), sum) << "step " << step << " at " << i;
+            if (i < static_cast<int>(model.size())) {
+                ASSERT_EQ(sizes.Size(i), model[i]) << "step " << step << " at " << i;
+                sum += model[i];
+            }
+        }
+        ASSERT_EQ(sizes.Offset(static_cast<int>(model.size()) + 9), sum);
+    };
+    std::mt19937 rng(23);
+    for (int step = 0; step < 8000; ++step) {
+        const int n = static_cast<int>(model.size());
+        const int kind = static_cast<int>(rng() % 7);
+        const int a = static_cast<int>(rng() % static_cast<unsigned>(n));
+        const int b = static_cast<int>(rng() % static_cast<unsigned>(n));
+        if (kind <= 1) {
+            const int v = static_cast<int>(rng() % 60);
+            sizes.SetSize(a, v);
+            model[a] = v;
+        } else if (kind == 2) {
+            sizes.Move(a, b);
+            const int v = model[a];
+            model.erase(model.begin() + a);
+            model.insert(model.begin() + b, v);
+        } else if (kind == 3) {
+            const int count = 1 + static_cast<int>(rng() % (step % 5 == 0 ? 5000 : 300));
+            const int from = std::min(a, n - count);
+            const int to = std::min(b, n - count);
+            sizes.MoveBlock(from, count, to);
+            std::vector<int> block(model.begin() + from, model.begin() + from + count);
+            model.erase(model.begin() + from, model.begin() + from + count);
+            model.insert(model.begin() + to, block.begin(), block.end());
+        } else if (kind == 4) {
+            sizes.Delete(a);
+            model.erase(model.begin() + a);
+        } else if (kind == 5) {
+            const int grow = static_cast<int>(rng() % 700);
+            sizes.SetCount(n + grow);
+            model.resize(static_cast<std::size_t>(n + grow), 24);
+        } else {
+            const int cut = static_cast<int>(rng() % 600);
+            sizes.SetCount(n - cut);
+            model.resize(static_cast<std::size_t>(n - cut));
+        }
+        if (step % 2000 == 0) check(step);
+    }
+    check(-1);
+    sizes.SetCount(0);
+    EXPECT_TRUE(sizes.AllDefault());
+    sizes.SetCount(10);
+    EXPECT_EQ(sizes.Offset(10), 240);
 }
 
 }  // namespace
