@@ -1,4 +1,4 @@
-// The string grid's hidden-row store: one record per hidden row with its texts, cell objects, height and filter level.
+// The string grid's hidden-row store: a flat array of records, one per hidden row, with its texts, cell objects, height and filter level.
 #pragma once
 
 #include <memory>
@@ -15,6 +15,8 @@ namespace grid {
 struct TRowCellsLayout {
     std::vector<int> Physical;
     std::vector<bool> Listed;
+    // The slots below this one are all listed: a row no wider needs no look at its cells.
+    std::size_t ListedPrefix = 0;
 };
 
 // One hidden row. Items holds one line per real column (hidden columns included) in real
@@ -22,10 +24,13 @@ struct TRowCellsLayout {
 // which the record keeps while the row is hidden).
 // A row hidden by a filter keeps its cell record as the store held it, moved rather than
 // copied; the lines are made from it the first time Items is asked for.
-class TGridItem : public rtl::TObject {
+// Records live by value in the store's array (no heap block of their own), so a reference
+// to one holds until records are added to or removed from the store.
+class TGridItem {
 public:
     TGridItem() = default;
-    std::string ClassName() const override { return "TGridItem"; }
+    TGridItem(TGridItem&&) noexcept = default;
+    TGridItem& operator=(TGridItem&&) noexcept = default;
     int Idx() const { return FIdx; }
     void SetIdx(int v) { FIdx = v; }
     int Height() const { return FHeight; }
@@ -67,7 +72,7 @@ struct TExtGridHiddenRows {
     TExtGridHiddenRows(const TExtGridHiddenRows&) = delete;
     TExtGridHiddenRows& operator=(const TExtGridHiddenRows&) = delete;
     ~TExtGridHiddenRows();
-    std::vector<std::unique_ptr<TGridItem>> Items;
+    std::vector<TGridItem> Items;
     // FHiddenRowLookup: sorted Idx values of all records; valid only while LookupValid.
     std::vector<int> Lookup;
     bool LookupValid = false;
