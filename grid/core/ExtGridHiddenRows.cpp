@@ -78,7 +78,7 @@ std::unique_ptr<TExtGridHiddenRows> CreateHiddenRowStore() { return std::make_un
 namespace {
 
 // Number of records whose Idx is below ARow.
-int CountBelow(const std::vector<TGridItem>& items, int ARow)
+int CountBelow(const TGridItemArray& items, int ARow)
 {
     int n = 0;
     for (const auto& item : items)
@@ -446,7 +446,7 @@ void TExtGridRowsColumns::HideRows(int FromRow, int ToRow)
 
     g.BeginUpdate();
     const std::vector<int> storage = TRowMover(g).RealColumnStorage();
-    std::vector<TGridItem> fresh;
+    TGridItemArray fresh;
     int taken = 0;
     for (int r = FromRow; r <= ToRow && d + taken < g.RowCount(); ++r) {
         if (std::binary_search(hiddenInRange.begin(), hiddenInRange.end(), r)) continue;
@@ -456,8 +456,7 @@ void TExtGridRowsColumns::HideRows(int FromRow, int ToRow)
         ++taken;
     }
     // Each new record goes to its ordered place among the others.
-    std::vector<TGridItem> merged;
-    merged.reserve(items.size() + fresh.size());
+    TGridItemArray merged;
     std::size_t j = 0;
     for (auto& item : items) {
         while (j < fresh.size() && fresh[j].Idx() < item.Idx()) merged.push_back(std::move(fresh[j++]));
@@ -522,7 +521,6 @@ void TExtGridRowsColumns::HideRowList(const TIntList& List)
     if (items.empty()) layouts.clear();
     layouts.push_back(mover.RowCellsLayout(storage));
     const TRowCellsLayout& layout = *layouts.back();
-    items.reserve(items.size() + rows.size());
     bool leftovers = false;
     for (int r : rows) {
         TGridItem& item = items.emplace_back();
@@ -637,16 +635,15 @@ void TExtGridRowsColumns::UnHideRowList()
     // few records before them go back, so that the many are not moved.
     std::size_t tail = items.size();
     while (tail > 0 && ofLevel(items[tail - 1])) --tail;
-    std::vector<TGridItem> levelItems;
+    TGridItemArray levelItems;
     std::size_t from = 0;
     if (std::none_of(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(tail), ofLevel)) {
         levelItems = std::move(items);
-        items = std::vector<TGridItem>();
-        items.reserve(tail);
+        items.clear();
         for (std::size_t k = 0; k < tail; ++k) items.push_back(std::move(levelItems[k]));
         from = tail;
     } else {
-        std::vector<TGridItem> kept;
+        TGridItemArray kept;
         for (auto& item : items) (ofLevel(item) ? levelItems : kept).push_back(std::move(item));
         items = std::move(kept);
     }
@@ -674,7 +671,7 @@ void TExtGridRowsColumns::RestoreAllHiddenRows()
     auto& items = g.FHiddenRows->Items;
     ClearHiddenRowLookup();
     if (items.empty()) return;
-    std::vector<TGridItem> all = std::move(items);
+    TGridItemArray all = std::move(items);
     items.clear();
     std::stable_sort(all.begin(), all.end(), [](const TGridItem& a, const TGridItem& b) { return a.Idx() < b.Idx(); });
     g.BeginUpdate();
