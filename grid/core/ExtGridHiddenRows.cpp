@@ -47,7 +47,7 @@ rtl::TStringList& TGridItem::Lines() const
 
 TExtGridHiddenRows::~TExtGridHiddenRows()
 {
-    for (auto& item : Items) FreeItemObjects(*item);
+    for (auto& item : Items) FreeItemObjects(item);
 }
 
 void TExtGridHiddenRows::FreeItemObjects(TGridItem& Item)
@@ -77,14 +77,12 @@ std::unique_ptr<TExtGridHiddenRows> CreateHiddenRowStore() { return std::make_un
 
 namespace {
 
-using TItemPtr = std::unique_ptr<TGridItem>;
-
 // Number of records whose Idx is below ARow.
-int CountBelow(const std::vector<TItemPtr>& items, int ARow)
+int CountBelow(const TGridItemArray& items, int ARow)
 {
     int n = 0;
     for (const auto& item : items)
-        if (item->Idx() < ARow) ++n;
+        if (item.Idx() < ARow) ++n;
     return n;
 }
 
@@ -120,7 +118,7 @@ int TExtGridRowsColumns::GridItemCount() const { return NumHiddenRows(); }
 TGridItem& TExtGridRowsColumns::GridItems(int Index) const
 {
     if (Index < 0 || Index >= NumHiddenRows()) rtl::RaiseListIndexError(Index);
-    return *Grid().FHiddenRows->Items[static_cast<std::size_t>(Index)];
+    return Grid().FHiddenRows->Items[static_cast<std::size_t>(Index)];
 }
 
 int TExtGridRowsColumns::FilterLevel() const { return Grid().FHiddenRows->FilterLevel; }
@@ -140,7 +138,7 @@ void TExtGridRowsColumns::BuildHiddenRowLookup()
     auto& lookup = g.FHiddenRows->Lookup;
     lookup.clear();
     lookup.reserve(g.FHiddenRows->Items.size());
-    for (const auto& item : g.FHiddenRows->Items) lookup.push_back(item->Idx());
+    for (const auto& item : g.FHiddenRows->Items) lookup.push_back(item.Idx());
     std::sort(lookup.begin(), lookup.end());
     // Records of different filter levels may share an index; a row is hidden once.
     lookup.erase(std::unique(lookup.begin(), lookup.end()), lookup.end());
@@ -150,14 +148,14 @@ void TExtGridRowsColumns::BuildHiddenRowLookup()
 bool TExtGridRowsColumns::IsHiddenRow(int ARow) const
 {
     for (const auto& item : Grid().FHiddenRows->Items)
-        if (item->Idx() == ARow) return true;
+        if (item.Idx() == ARow) return true;
     return false;
 }
 
 bool TExtGridRowsColumns::IsHiddenRow(int ARow, std::vector<int>& Lookup) const
 {
     if (Lookup.empty()) {
-        for (const auto& item : Grid().FHiddenRows->Items) Lookup.push_back(item->Idx());
+        for (const auto& item : Grid().FHiddenRows->Items) Lookup.push_back(item.Idx());
         std::sort(Lookup.begin(), Lookup.end());
     }
     return std::binary_search(Lookup.begin(), Lookup.end(), ARow);
@@ -208,13 +206,15 @@ public:
     std::vector<int> RealColumnStorage();
     std::unique_ptr<TRowCellsLayout> RowCellsLayout(const std::vector<int>& Storage);
     void TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
-    // Takes the row's cell record whole when every cell of it lies in a real column.
-    void TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage,
+    // Takes the row's cell record whole when every cell of it lies in a real column (true);
+    // otherwise the real columns' cells go into lines and the others stay in the row (false).
+    bool TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage,
                          const TRowCellsLayout& Layout);
     void PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
     bool PutRowCellsBack(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
-    // The rows listed (ascending) were emptied; the rows after them up to End move up whole.
-    void CloseUpRows(const std::vector<int>& Rows, int End);
+    // The rows listed (ascending) were emptied, each whole unless Leftovers; the rows after
+    // them up to End move up whole and the rows left over at the end are empty.
+    void CloseUpRows(const std::vector<int>& Rows, int End, bool Leftovers);
     void RemoveVacatedRows(int ADispl, int Count);
     void InsertVacantRows(int ADispl, int Count);
     void MoveStoredRow(int From, int To);
@@ -250,25 +250,27 @@ std::unique_ptr<TRowCellsLayout> TRowMover::RowCellsLayout(const std::vector<int
         if (p >= layout->Listed.size()) layout->Listed.resize(p + 1);
         layout->Listed[p] = true;
     }
+    while (layout->ListedPrefix < layout->Listed.size() && layout->Listed[layout->ListedPrefix]) ++layout->ListedPrefix;
     return layout;
 }
 
-void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage,
+bool TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage,
                                 const TRowCellsLayout& Layout)
 {
     ui::TGridRowCells& row = Grid.RowToWrite(ADispl);
     bool whole = true;
-    for (int p = 0; p < row.Width() && whole; ++p)
+    for (int p = static_cast<int>(Layout.ListedPrefix); p < row.Width() && whole; ++p)
         whole = !row.Filled(p) ||
                 (static_cast<std::size_t>(p) < Layout.Listed.size() && Layout.Listed[static_cast<std::size_t>(p)]);
     if (!whole) {
         TakeRowIntoItem(ADispl, Item, Storage);
-        return;
+        return false;
     }
     Item.SetRowCells(std::move(row), &Layout);
     row = ui::TGridRowCells();
     Grid.RowCellsWritten(ADispl, 0, Grid.ColCount() - 1);
     Item.SetHeight(Grid.RowHeights(ADispl));
+    return true;
 }
 
 void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
@@ -306,9 +308,10 @@ bool TRowMover::PutRowCellsBack(int ADispl, TGridItem& Item, const std::vector<i
     return true;
 }
 
-// One pass: each row that stays moves up once, whole, over the emptied ones; the rows
-// left over at the end are emptied.
-void TRowMover::CloseUpRows(const std::vector<int>& Rows, int End)
+// One pass: each row that stays moves up once, whole, exchanged with the empty row above
+// it, so that every row from the last one filled on is left empty. Rows that kept cells
+// outside the real columns are emptied at the end.
+void TRowMover::CloseUpRows(const std::vector<int>& Rows, int End, bool Leftovers)
 {
     if (Rows.empty()) return;
     int target = Rows.front();
@@ -320,10 +323,11 @@ void TRowMover::CloseUpRows(const std::vector<int>& Rows, int End)
         }
         // The target row lies above r: asking for it adds no row, so `from` stays valid.
         ui::TGridRowCells& from = Grid.RowToWrite(r);
-        if (target != r) Grid.RowToWrite(target) = std::move(from);
+        if (target != r) std::swap(Grid.RowToWrite(target), from);
         ++target;
     }
-    for (int r = target; r < End; ++r) Grid.RowToWrite(r) = ui::TGridRowCells();
+    if (Leftovers)
+        for (int r = target; r < End; ++r) Grid.RowToWrite(r) = ui::TGridRowCells();
     Grid.Invalidate();
 }
 
@@ -431,33 +435,31 @@ void TExtGridRowsColumns::HideRows(int FromRow, int ToRow)
     auto& items = g.FHiddenRows->Items;
     int already = 0;
     for (const auto& item : items)
-        if (item->Idx() >= FromRow && item->Idx() <= ToRow) ++already;
+        if (item.Idx() >= FromRow && item.Idx() <= ToRow) ++already;
     if (already == ToRow - FromRow + 1) return;
     const int d = FromRow - CountBelow(items, FromRow);
     std::vector<int> hiddenInRange;
     for (const auto& item : items)
-        if (item->Idx() >= FromRow && item->Idx() <= ToRow) hiddenInRange.push_back(item->Idx());
+        if (item.Idx() >= FromRow && item.Idx() <= ToRow) hiddenInRange.push_back(item.Idx());
     std::sort(hiddenInRange.begin(), hiddenInRange.end());
     if (d < 0 || d >= g.RowCount()) return;
 
     g.BeginUpdate();
     const std::vector<int> storage = TRowMover(g).RealColumnStorage();
-    std::vector<TItemPtr> fresh;
+    TGridItemArray fresh;
     int taken = 0;
     for (int r = FromRow; r <= ToRow && d + taken < g.RowCount(); ++r) {
         if (std::binary_search(hiddenInRange.begin(), hiddenInRange.end(), r)) continue;
-        auto item = std::make_unique<TGridItem>();
-        item->SetIdx(r);
-        TRowMover(g).TakeRowIntoItem(d + taken, *item, storage);
-        fresh.push_back(std::move(item));
+        TGridItem& item = fresh.emplace_back();
+        item.SetIdx(r);
+        TRowMover(g).TakeRowIntoItem(d + taken, item, storage);
         ++taken;
     }
     // Each new record goes to its ordered place among the others.
-    std::vector<TItemPtr> merged;
-    merged.reserve(items.size() + fresh.size());
+    TGridItemArray merged;
     std::size_t j = 0;
     for (auto& item : items) {
-        while (j < fresh.size() && fresh[j]->Idx() < item->Idx()) merged.push_back(std::move(fresh[j++]));
+        while (j < fresh.size() && fresh[j].Idx() < item.Idx()) merged.push_back(std::move(fresh[j++]));
         merged.push_back(std::move(item));
     }
     while (j < fresh.size()) merged.push_back(std::move(fresh[j++]));
@@ -472,65 +474,93 @@ void TExtGridRowsColumns::HideRowsEx(int FromRow, int ToRow)
     HideRows(FromRow, ToRow);
 }
 
+namespace {
+
+// Whether a filter's row list has to be trimmed before its rows are hidden: a list naming
+// every row, or rows outside the grid, or a row named twice in a row.
+bool ListNeedsTrimming(const std::vector<int>& rows, int rowCount)
+{
+    if (!rows.empty() && static_cast<int>(rows.size()) == rowCount) return true;
+    for (std::size_t i = 0; i < rows.size(); ++i)
+        if (rows[i] < 0 || rows[i] >= rowCount || (i > 0 && rows[i] == rows[i - 1])) return true;
+    return false;
+}
+
+std::vector<int> TrimmedRowList(std::vector<int> rows, int rowCount)
+{
+    // A filter never hides every row.
+    if (!rows.empty() && static_cast<int>(rows.size()) == rowCount) rows.erase(rows.begin());
+    rows.erase(std::remove_if(rows.begin(), rows.end(), [rowCount](int r) { return r < 0 || r >= rowCount; }),
+               rows.end());
+    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    return rows;
+}
+
+}  // namespace
+
 void TExtGridRowsColumns::HideRowList(const TIntList& List)
 {
     TExtStringGrid& g = Grid();
-    std::vector<int> rows = List.Values();
-    // A filter never hides every row.
-    if (!rows.empty() && static_cast<int>(rows.size()) == g.RowCount()) rows.erase(rows.begin());
-    rows.erase(std::remove_if(rows.begin(), rows.end(), [&g](int r) { return r < 0 || r >= g.RowCount(); }),
-               rows.end());
-    rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+    // The list is used as it stands unless it needs trimming: a filter's list of many rows
+    // is not copied.
+    std::vector<int> trimmed;
+    const bool trim = ListNeedsTrimming(List.Values(), g.RowCount());
+    if (trim) trimmed = TrimmedRowList(List.Values(), g.RowCount());
+    const std::vector<int>& rows = trim ? trimmed : List.Values();
     ClearHiddenRowLookup();
     if (rows.empty()) {
         ++g.FHiddenRows->FilterLevel;
         return;
     }
     g.BeginUpdate();
-    const std::vector<int> storage = TRowMover(g).RealColumnStorage();
+    TRowMover mover(g);
+    const std::vector<int> storage = mover.RealColumnStorage();
     // Each record takes its row's cell record whole: no text is copied.
     auto& layouts = g.FHiddenRows->Layouts;
-    if (g.FHiddenRows->Items.empty()) layouts.clear();
-    layouts.push_back(TRowMover(g).RowCellsLayout(storage));
+    auto& items = g.FHiddenRows->Items;
+    if (items.empty()) layouts.clear();
+    layouts.push_back(mover.RowCellsLayout(storage));
     const TRowCellsLayout& layout = *layouts.back();
-    g.FHiddenRows->Items.reserve(g.FHiddenRows->Items.size() + rows.size());
+    bool leftovers = false;
     for (int r : rows) {
-        auto item = std::make_unique<TGridItem>();
-        item->SetIdx(r);
-        item->SetLevel(g.FHiddenRows->FilterLevel);
-        item->SetFilterRecord(true);
-        TRowMover(g).TakeRowIntoItem(r, *item, storage, layout);
-        g.FHiddenRows->Items.push_back(std::move(item));
+        TGridItem& item = items.emplace_back();
+        item.SetIdx(r);
+        item.SetLevel(g.FHiddenRows->FilterLevel);
+        item.SetFilterRecord(true);
+        if (!mover.TakeRowIntoItem(r, item, storage, layout)) leftovers = true;
     }
     ++g.FHiddenRows->FilterLevel;
 
     const int total = g.RowCount();
     const int first = rows.front();
-    std::vector<int> heights;
-    heights.reserve(static_cast<std::size_t>(total - first));
-    for (int r = first; r < total; ++r) heights.push_back(g.RowHeights(r));
-    const int cols = static_cast<int>(storage.size());
-    if (PreferRowMoves(static_cast<int>(rows.size()), total, first, cols)) {
-        for (auto it = rows.rbegin(); it != rows.rend(); ++it) TRowMover(g).MoveStoredRow(*it, total - 1);
-    } else {
-        TRowMover(g).CloseUpRows(rows, total);
-    }
-    const bool disjunct = g.MouseActions().DisjunctRowSelect();
-    g.MouseActions().SetDisjunctRowSelectDirect(false);
-    g.SetRowCount(total - static_cast<int>(rows.size()));
-    g.MouseActions().SetDisjunctRowSelectDirect(disjunct);
+    // The heights of the rows that stay, in order: the hidden rows' heights are in their records.
+    std::vector<int> keptHeights;
+    keptHeights.reserve(static_cast<std::size_t>(std::max(0, total - first - static_cast<int>(rows.size()))));
     std::size_t next = 0;
-    int target = first;
     for (int r = first; r < total; ++r) {
         if (next < rows.size() && rows[next] == r) {
             ++next;
             continue;
         }
-        int h = heights[static_cast<std::size_t>(r - first)];
+        keptHeights.push_back(g.RowHeights(r));
+    }
+    const int cols = static_cast<int>(storage.size());
+    if (PreferRowMoves(static_cast<int>(rows.size()), total, first, cols)) {
+        for (auto it = rows.rbegin(); it != rows.rend(); ++it) mover.MoveStoredRow(*it, total - 1);
+    } else {
+        mover.CloseUpRows(rows, total, leftovers);
+    }
+    const bool disjunct = g.MouseActions().DisjunctRowSelect();
+    g.MouseActions().SetDisjunctRowSelectDirect(false);
+    g.SetRowCount(total - static_cast<int>(rows.size()));
+    g.MouseActions().SetDisjunctRowSelectDirect(disjunct);
+    int target = first;
+    for (const int h : keptHeights) {
+        if (target >= g.RowCount()) break;
         if (g.RowHeights(target) != h) g.SetRowHeights(target, h);
         ++target;
     }
-    TRowMover(g).RestampRows(first);
+    mover.RestampRows(first);
     g.EndUpdate();
 }
 
@@ -545,29 +575,35 @@ void TExtGridRowsColumns::UnHideRows(int FromRow, int ToRow)
     if (!IsHiddenRow(FromRow)) return;
     auto& items = g.FHiddenRows->Items;
     const int d = FromRow - CountBelow(items, FromRow);
-    std::vector<TGridItem*> shown;
-    for (const auto& item : items)
-        if (item->Idx() >= FromRow && item->Idx() <= ToRow) shown.push_back(item.get());
+    // The records shown, by their place in the store, ordered by row.
+    std::vector<std::size_t> shown;
+    for (std::size_t i = 0; i < items.size(); ++i)
+        if (items[i].Idx() >= FromRow && items[i].Idx() <= ToRow) shown.push_back(i);
     std::stable_sort(shown.begin(), shown.end(),
-                     [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
+                     [&items](std::size_t a, std::size_t b) { return items[a].Idx() < items[b].Idx(); });
     g.BeginUpdate();
     TRowMover mover(g);
     const std::vector<int> storage = mover.RealColumnStorage();
     // Runs of consecutive real rows go in as one block.
     std::size_t i = 0;
     while (i < shown.size()) {
+        const int firstIdx = items[shown[i]].Idx();
         std::size_t run = 1;
-        while (i + run < shown.size() && shown[i + run]->Idx() == shown[i]->Idx() + static_cast<int>(run)) ++run;
-        const int at = std::min(d + (shown[i]->Idx() - FromRow), g.RowCount());
+        while (i + run < shown.size() && items[shown[i + run]].Idx() == firstIdx + static_cast<int>(run)) ++run;
+        const int at = std::min(d + (firstIdx - FromRow), g.RowCount());
         mover.InsertVacantRows(at, static_cast<int>(run));
-        for (std::size_t k = 0; k < run; ++k) mover.PutItemIntoRow(at + static_cast<int>(k), *shown[i + k], storage);
+        for (std::size_t k = 0; k < run; ++k) mover.PutItemIntoRow(at + static_cast<int>(k), items[shown[i + k]], storage);
         i += run;
     }
-    std::vector<TItemPtr> kept;
-    kept.reserve(items.size());
-    for (auto& item : items)
-        if (std::find(shown.begin(), shown.end(), item.get()) == shown.end()) kept.push_back(std::move(item));
-    items = std::move(kept);
+    std::vector<bool> gone(items.size());
+    for (const std::size_t k : shown) gone[k] = true;
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < items.size(); ++k)
+        if (!gone[k]) {
+            if (kept != k) items[kept] = std::move(items[k]);
+            ++kept;
+        }
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
     ClearHiddenRowLookup();
     g.EndUpdate();
 }
@@ -576,9 +612,9 @@ void TExtGridRowsColumns::UnHideRowsAll()
 {
     auto& items = Grid().FHiddenRows->Items;
     while (!items.empty()) {
-        const int first = items.front()->Idx();
+        const int first = items.front().Idx();
         int last = first;
-        for (std::size_t i = 1; i < items.size() && items[i]->Idx() == last + 1; ++i) ++last;
+        for (std::size_t i = 1; i < items.size() && items[i].Idx() == last + 1; ++i) ++last;
         const std::size_t before = items.size();
         UnHideRows(first, last);
         if (items.size() == before) break;
@@ -591,24 +627,38 @@ void TExtGridRowsColumns::UnHideRowList()
     TExtStringGrid& g = Grid();
     const int level = g.FHiddenRows->FilterLevel - 1;
     auto& items = g.FHiddenRows->Items;
-    std::vector<TItemPtr> levelItems;
-    std::vector<TItemPtr> kept;
+    const auto ofLevel = [level](const TGridItem& item) { return item.FilterRecord() && item.Level() == level; };
     // Rows hidden by HideRows or by contracted nodes also carry level 0; they stay in the
     // store, as do the other levels: clearing the whole store here would lose those rows.
-    for (auto& item : items)
-        (item->FilterRecord() && item->Level() == level ? levelItems : kept).push_back(std::move(item));
-    items = std::move(kept);
+    // The level's records leave the store before they are placed. They usually close it
+    // (HideRowList appends them): then the store's array is taken over as it stands and the
+    // few records before them go back, so that the many are not moved.
+    std::size_t tail = items.size();
+    while (tail > 0 && ofLevel(items[tail - 1])) --tail;
+    TGridItemArray levelItems;
+    std::size_t from = 0;
+    if (std::none_of(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(tail), ofLevel)) {
+        levelItems = std::move(items);
+        items.clear();
+        for (std::size_t k = 0; k < tail; ++k) items.push_back(std::move(levelItems[k]));
+        from = tail;
+    } else {
+        TGridItemArray kept;
+        for (auto& item : items) (ofLevel(item) ? levelItems : kept).push_back(std::move(item));
+        items = std::move(kept);
+    }
+    std::vector<TGridItem*> placed;
+    placed.reserve(levelItems.size() - from);
+    for (std::size_t k = from; k < levelItems.size(); ++k) placed.push_back(&levelItems[k]);
     // One HideRowList call appends its records in ascending order: most levels are sorted.
-    const auto byIdx = [](const TItemPtr& a, const TItemPtr& b) { return a->Idx() < b->Idx(); };
-    if (!std::is_sorted(levelItems.begin(), levelItems.end(), byIdx))
-        std::stable_sort(levelItems.begin(), levelItems.end(), byIdx);
+    const auto byIdx = [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); };
+    if (!std::is_sorted(placed.begin(), placed.end(), byIdx)) std::stable_sort(placed.begin(), placed.end(), byIdx);
     ClearHiddenRowLookup();
-    if (levelItems.empty()) return;
+    if (placed.empty()) return;
     g.BeginUpdate();
     std::vector<int> positions;
-    for (const auto& item : levelItems) positions.push_back(item->Idx());
-    std::vector<TGridItem*> placed;
-    for (const auto& item : levelItems) placed.push_back(item.get());
+    positions.reserve(placed.size());
+    for (const TGridItem* item : placed) positions.push_back(item->Idx());
     // Filter positions count the displayed rows of that time, the floating footer's last
     // row among them; the footer row stays last.
     TRowMover(g).PlaceItemsInRows(positions, placed);
@@ -621,15 +671,15 @@ void TExtGridRowsColumns::RestoreAllHiddenRows()
     auto& items = g.FHiddenRows->Items;
     ClearHiddenRowLookup();
     if (items.empty()) return;
-    std::vector<TItemPtr> all = std::move(items);
+    TGridItemArray all = std::move(items);
     items.clear();
-    std::stable_sort(all.begin(), all.end(), [](const TItemPtr& a, const TItemPtr& b) { return a->Idx() < b->Idx(); });
+    std::stable_sort(all.begin(), all.end(), [](const TGridItem& a, const TGridItem& b) { return a.Idx() < b.Idx(); });
     g.BeginUpdate();
     std::vector<int> positions;
     std::vector<TGridItem*> placed;
-    for (const auto& item : all) {
-        positions.push_back(item->Idx());
-        placed.push_back(item.get());
+    for (auto& item : all) {
+        positions.push_back(item.Idx());
+        placed.push_back(&item);
     }
     TRowMover(g).PlaceItemsInRows(positions, placed);
     g.EndUpdate();

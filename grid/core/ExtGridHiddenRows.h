@@ -1,6 +1,7 @@
-// The string grid's hidden-row store: one record per hidden row with its texts, cell objects, height and filter level.
+// The string grid's hidden-row store: a block array of records, one per hidden row, with its texts, cell objects, height and filter level.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +16,8 @@ namespace grid {
 struct TRowCellsLayout {
     std::vector<int> Physical;
     std::vector<bool> Listed;
+    // The slots below this one are all listed: a row no wider needs no look at its cells.
+    std::size_t ListedPrefix = 0;
 };
 
 // One hidden row. Items holds one line per real column (hidden columns included) in real
@@ -22,10 +25,13 @@ struct TRowCellsLayout {
 // which the record keeps while the row is hidden).
 // A row hidden by a filter keeps its cell record as the store held it, moved rather than
 // copied; the lines are made from it the first time Items is asked for.
-class TGridItem : public rtl::TObject {
+// Records live by value in the store's array (no heap block of their own), so a reference
+// to one holds until records are removed from the store.
+class TGridItem {
 public:
     TGridItem() = default;
-    std::string ClassName() const override { return "TGridItem"; }
+    TGridItem(TGridItem&&) noexcept = default;
+    TGridItem& operator=(TGridItem&&) noexcept = default;
     int Idx() const { return FIdx; }
     void SetIdx(int v) { FIdx = v; }
     int Height() const { return FHeight; }
@@ -59,6 +65,11 @@ private:
     mutable const TRowCellsLayout* FLayout = nullptr;
 };
 
+// The records of hidden rows in store order. Blocks of a few records each: a filter of many
+// rows fills blocks the heap has in hand rather than one large new area, and a record stays
+// where it is while records are appended.
+using TGridItemArray = std::deque<TGridItem>;
+
 // FGridItems with the lookup and the filter level. Records of rows hidden by HideRows and
 // the node operations stand in ascending Idx order; HideRowList appends one level at a time.
 // Freeing the store frees the cell property objects its records still hold.
@@ -67,7 +78,7 @@ struct TExtGridHiddenRows {
     TExtGridHiddenRows(const TExtGridHiddenRows&) = delete;
     TExtGridHiddenRows& operator=(const TExtGridHiddenRows&) = delete;
     ~TExtGridHiddenRows();
-    std::vector<std::unique_ptr<TGridItem>> Items;
+    TGridItemArray Items;
     // FHiddenRowLookup: sorted Idx values of all records; valid only while LookupValid.
     std::vector<int> Lookup;
     bool LookupValid = false;

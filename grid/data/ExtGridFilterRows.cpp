@@ -1,6 +1,9 @@
 // String grid row filtering: whether a row passes the filter conditions, filter levels and the filter-type menu.
 #include <cmath>
+#include <optional>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
@@ -21,11 +24,6 @@ namespace {
 
 bool StartsWith(const std::string& text, const std::string& part) { return text.compare(0, part.size(), part) == 0; }
 
-bool EndsWith(const std::string& text, const std::string& part)
-{
-    return text.size() >= part.size() && text.compare(text.size() - part.size(), part.size(), part) == 0;
-}
-
 // Upper case of the ASCII letters only, as whole-row matching compares.
 std::string AsciiUpper(std::string text)
 {
@@ -36,7 +34,7 @@ std::string AsciiUpper(std::string text)
 
 // A literal condition: alternatives separated by "|", each matching an equal text; two
 // double quotes match the empty text.
-bool MatchLiteral(const std::string& condition, const std::string& text)
+bool MatchLiteral(const std::string& condition, std::string_view text)
 {
     if (condition == "\"\"") return text.empty();
     if (condition.find('|') == std::string::npos) return text == condition;
@@ -72,6 +70,23 @@ void FilterOutRows(TExtStringGrid& grid, const TIntList& Rows)
         grid.HideRowList(Rows);
     }
 }
+
+// Sets the part's filter pass for the duration of a pass (and a nested one restores the outer).
+class TFilterPassScope {
+public:
+    TFilterPassScope(TExtGridSortFilterPart& APart, const TExtGridSortFilterPart::TFilterPass& APass)
+        : FPart(APart), FOuter(APart.FilterPass)
+    {
+        FPart.FilterPass = &APass;
+    }
+    ~TFilterPassScope() { FPart.FilterPass = FOuter; }
+    TFilterPassScope(const TFilterPassScope&) = delete;
+    TFilterPassScope& operator=(const TFilterPassScope&) = delete;
+
+private:
+    TExtGridSortFilterPart& FPart;
+    const TExtGridSortFilterPart::TFilterPass* FOuter;
+};
 
 // Undoes what FilterOutRows did last: every suppressed row back, or the last hide level.
 void ShowFilteredRows(TExtStringGrid& grid)
@@ -120,51 +135,113 @@ std::string TExtGridSortFilterPart::FilterCellText(int ARow, const TFilterData& 
     return hasImage ? std::to_string(graphic->CellIndex()) : std::string("-1");
 }
 
+// The enabled items of the Filter collection read once, in order, so that a pass over many
+// rows reads each condition once: accents removed, a whole-row condition upper-cased and an
+// expression parsed, the item's settings copied.
+struct TExtGridSortFilterPart::TFilterPass {
+    struct TItem {
+        TFilterData Settings;
+        std::string Condition;
+        // The parsed expression; none for a literal or empty condition, or when it could not
+        // be parsed, in which case each row evaluates the condition text.
+        std::optional<TFilterCondition> Expression;
+    };
+    explicit TFilterPass(const TFilter& Filter);
+    std::vector<TItem> Items;
+};
+
+TExtGridSortFilterPart::TFilterPass::TFilterPass(const TFilter& Filter)
+{
+    for (int i = 0; i < Filter.Count(); ++i) {
+        const TFilterData& item = Filter.Items(i);
+        if (!item.Enabled()) continue;
+        TItem& prepared = Items.emplace_back();
+        prepared.Settings.Assign(&item);
+        prepared.Condition = item.RemoveAccented() ? RemoveAccents(item.Condition()) : item.Condition();
+        if (item.Data() == fcRow) {
+            prepared.Condition = AsciiUpper(prepared.Condition);
+        } else if (!prepared.Condition.empty() && item.Method() == fmExpression) {
+            try {
+                prepared.Expression.emplace(prepared.Condition, item.CaseSensitive());
+            } catch (const std::exception&) {
+                prepared.Expression.reset();
+            }
+        }
+    }
+}
+
+namespace {
+
+using TFilterPassItem = TExtGridSortFilterPart::TFilterPass::TItem;
+
+// Blanks and control characters trimmed at both ends, as rtl::Trim trims them.
+std::string_view TrimmedView(std::string_view text)
+{
+    while (!text.empty() && static_cast<unsigned char>(text.front()) <= ' ') text.remove_prefix(1);
+    while (!text.empty() && static_cast<unsigned char>(text.back()) <= ' ') text.remove_suffix(1);
+    return text;
+}
+
+// The condition of a column item against the text the row gives it (trimmed, decoded).
+bool MatchColumnText(const TFilterPassItem& Item, std::string_view Text, const std::string& Prefix,
+                     const std::string& Suffix)
+{
+    if (!Prefix.empty() && Text.substr(0, Prefix.size()) == Prefix) Text.remove_prefix(Prefix.size());
+    if (!Suffix.empty() && Text.size() >= Suffix.size() && Text.substr(Text.size() - Suffix.size()) == Suffix)
+        Text.remove_suffix(Suffix.size());
+    if (Item.Condition.empty()) return true;
+    if (Item.Settings.Method() != fmExpression) return MatchLiteral(Item.Condition, Text);
+    if (Item.Expression) return Item.Expression->Matches(Text);
+    return EvaluateFilterCondition(Item.Condition, Text, Item.Settings.CaseSensitive());
+}
+
+// One item against one row. A plain column text is matched where it lies in the cell;
+// every other text kind is made as the item asks. FromStart: a whole-row condition may
+// match at the start of any cell.
+bool MatchFilterItem(TExtGridSortFilterPart& Part, int ARow, const TFilterPassItem& Item, bool FromStart)
+{
+    TExtStringGrid& grid = Part.Grid;
+    const TFilterData& settings = Item.Settings;
+    if (settings.Data() == fcNormal && !settings.RemoveAccented()) {
+        const std::string_view text = TrimmedView(grid.CellText(settings.Column(), ARow));
+        if (text.find("|\\") == std::string_view::npos)
+            return MatchColumnText(Item, text, settings.Prefix(), settings.Suffix());
+    }
+    std::string prefix = settings.Prefix();
+    std::string suffix = settings.Suffix();
+    std::string text = Part.FilterCellText(ARow, settings, prefix, suffix);
+    text = settings.RemoveAccented() ? RemoveAccents(rtl::Trim(text)) : rtl::Trim(text);
+    if (text.find("|\\") != std::string::npos) text = DecodeUnicodeEscapes(text);
+    if (settings.Data() != fcRow) return MatchColumnText(Item, text, prefix, suffix);
+    // The marker counts at the start of every cell, so the whole-row text (which begins
+    // with a cell) is searched with it in front.
+    text = AsciiUpper(text);
+    const std::string& condition = Item.Condition;
+    return FromStart ? StartsWith(text, condition) || text.find(prefix + condition) != std::string::npos
+                     : text.find(condition) != std::string::npos;
+}
+
+}  // namespace
+
 bool TExtGridFilterSearch::MatchFilterRow(int ARow)
 {
     TExtStringGrid& g = Grid();
-    bool result = true;
-    TFilter& filter = g.Filter();
     TExtGridSortFilterPart& part = g.SortFilterPart();
-    for (int i = 0; i < filter.Count(); ++i) {
-        const TFilterData& item = filter.Items(i);
-        if (!item.Enabled()) continue;
+    // Outside a filter pass the conditions are read for this row alone.
+    std::optional<TExtGridSortFilterPart::TFilterPass> own;
+    const TExtGridSortFilterPart::TFilterPass* pass = part.FilterPass;
+    if (pass == nullptr) pass = &own.emplace(g.Filter());
+    const bool fromStart = g.FSearchParts->State.NarrowDownFromStart;
+    bool result = true;
+    for (const auto& item : pass->Items) {
         bool match = false;
         try {
-            std::string prefix = item.Prefix();
-            std::string suffix = item.Suffix();
-            std::string text = part.FilterCellText(ARow, item, prefix, suffix);
-            std::string condition = item.Condition();
-            if (item.RemoveAccented()) {
-                text = RemoveAccents(rtl::Trim(text));
-                condition = RemoveAccents(condition);
-            } else {
-                text = rtl::Trim(text);
-            }
-            if (text.find("|\\") != std::string::npos) text = DecodeUnicodeEscapes(text);
-            if (item.Data() == fcRow) {
-                // The marker counts at the start of every cell, so the whole-row text
-                // (which begins with a cell) is searched with it in front.
-                text = AsciiUpper(text);
-                condition = AsciiUpper(condition);
-                match = g.FSearchParts->State.NarrowDownFromStart
-                            ? StartsWith(text, condition) || text.find(prefix + condition) != std::string::npos
-                            : text.find(condition) != std::string::npos;
-            } else {
-                if (!prefix.empty() && StartsWith(text, prefix)) text.erase(0, prefix.size());
-                if (!suffix.empty() && EndsWith(text, suffix)) text.erase(text.size() - suffix.size());
-                if (condition.empty())
-                    match = true;
-                else if (item.Method() == fmExpression)
-                    match = EvaluateFilterCondition(condition, text, item.CaseSensitive());
-                else
-                    match = MatchLiteral(condition, text);
-            }
+            match = MatchFilterItem(part, ARow, item, fromStart);
         } catch (const std::exception&) {
             match = false;  // a condition that cannot be evaluated rejects the row
         }
-        result = Join(item.Operation(), result, match);
-        if (item.Operation() == foSHORT && !match) break;
+        result = Join(item.Settings.Operation(), result, match);
+        if (item.Settings.Operation() == foSHORT && !match) break;
     }
     if (g.OnCustomFilter) g.OnCustomFilter(&g, -1, ARow, std::string(), result);
     return result;
@@ -193,6 +270,10 @@ void TExtGridFilterSearch::ApplyFilter()
     const int n = g.RowCount() - g.FixedFooters() - st.FilterFixedRows;
     if (n <= 0) return;
     TIntList failing(0, 0);
+    // The conditions are read once for the whole pass.
+    TExtGridSortFilterPart& part = g.SortFilterPart();
+    const TExtGridSortFilterPart::TFilterPass pass(g.Filter());
+    const TFilterPassScope passScope(part, pass);
     // Progress counts the rows passed over, not the rows that fail, so a filter pass
     // always ends at 100 however many rows it removes.
     int progress = 0;

@@ -82,6 +82,10 @@ public:
     // pressed last (-1: none).
     int FilterCol = -1;
     int FltrPopPressCol = -1;
+    // The Filter conditions read once for all rows of the filter pass that is running
+    // (ExtGridFilterRows.cpp); null outside a pass.
+    struct TFilterPass;
+    const TFilterPass* FilterPass = nullptr;
 
     // ----- Finding rows by one condition per column: the conditions of the last FindMulti.
     struct TMultiFind {

@@ -277,8 +277,8 @@ void TExtStringGrid::ColumnMovedFollowUp(int FromIndex, int ToIndex)
     // so the entries of neighbouring shown columns are exchanged step by step.
     if (FHiddenRows != nullptr) {
         const int step = FromIndex < ToIndex ? 1 : -1;
-        for (const auto& item : FHiddenRows->Items) {
-            rtl::TStringList& lines = item->Items();
+        for (auto& item : FHiddenRows->Items) {
+            rtl::TStringList& lines = item.Items();
             for (int s = FromIndex; s != ToIndex; s += step) {
                 const int a = RealColIndex(s);
                 const int b = RealColIndex(s + step);

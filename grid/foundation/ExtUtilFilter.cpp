@@ -7,8 +7,10 @@
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8.h"
 
-#include <charconv>
 #include <array>
+#include <charconv>
+#include <optional>
+#include <vector>
 
 namespace grid {
 
@@ -101,21 +103,34 @@ bool TryLocaleDate(U32View text, TDateTime& value)
 
 int Sign(double d) { return d < 0 ? -1 : (d > 0 ? 1 : 0); }
 
+// A comparison operand with what it reads as: a date of the locale, else a number of the
+// locale, else a text. Read once, however many cell texts it is compared with.
+struct TOperand {
+    explicit TOperand(std::u32string AText) : Text(std::move(AText))
+    {
+        // A date of the locale never counts as a number.
+        IsDate = TryLocaleDate(Text, Date);
+        IsNumber = !IsDate && TryLocaleNumber(Text, Number);
+    }
+    std::u32string Text;
+    bool IsDate = false;
+    bool IsNumber = false;
+    TDateTime Date = 0;
+    double Number = 0;
+};
+
 // Compares the cell text with an operand: as numbers when both are numbers, else as
 // dates when both are dates of the locale, else as texts in code-unit order.
-int CompareWithOperand(U32View value, U32View operand)
+int CompareWithOperand(U32View value, const TOperand& operand)
 {
-    TDateTime valueDate = 0, operandDate = 0;
-    // A date of the locale never counts as a number.
+    TDateTime valueDate = 0;
     const bool valueIsDate = TryLocaleDate(value, valueDate);
-    const bool operandIsDate = TryLocaleDate(operand, operandDate);
-    double valueNumber = 0, operandNumber = 0;
+    double valueNumber = 0;
     const bool valueIsNumber = !valueIsDate && TryLocaleNumber(value, valueNumber);
-    const bool operandIsNumber = !operandIsDate && TryLocaleNumber(operand, operandNumber);
-    if (valueIsNumber && operandIsNumber) return Sign(valueNumber - operandNumber);
-    if (valueIsDate && operandIsDate) return Sign(valueDate - operandDate);
+    if (valueIsNumber && operand.IsNumber) return Sign(valueNumber - operand.Number);
+    if (valueIsDate && operand.IsDate) return Sign(valueDate - operand.Date);
     const U32View a = value.substr(0, MaxOperandLength);
-    const U32View b = operand.substr(0, MaxOperandLength);
+    const U32View b = U32View(operand.Text).substr(0, MaxOperandLength);
     const int c = a.compare(b);
     return c < 0 ? -1 : (c > 0 ? 1 : 0);
 }
@@ -229,12 +244,44 @@ bool WildcardMatch(U32View p, U32View t)
     return match != negate;
 }
 
-bool MatchPatternU32(U32View pattern, U32View text)
+// What a pattern (cut at its NUL) asks for, read once: the ">" and "<" comparisons with
+// their operands, the "!", "^" and "&" that decide how they combine, and the shape of a
+// pattern of plain characters and stars, which matches without the wildcard walk. The
+// pattern's characters stay with the caller, who passes them to Matches.
+class TPattern {
+public:
+    explicit TPattern(U32View pattern);
+    bool Matches(U32View pattern, U32View text) const;
+    // The characters a text must begin with when the pattern is plain characters followed
+    // by stars; nothing for any other pattern.
+    std::optional<U32View> PlainPrefix(U32View pattern) const;
+
+private:
+    struct TComparison {
+        bool OrEqual;
+        TOperand Operand;
+    };
+    // Plain characters (no "!", quote, "?", ">" or "<") with stars at most at the ends.
+    enum class TShape { Wildcards, Equal, Prefix, Suffix, Contains };
+    static std::optional<TComparison> ReadComparison(U32View p, std::size_t at, bool anyBlankEnds);
+    void ReadShape(U32View p);
+    bool MatchesShape(U32View p, U32View t) const;
+
+    std::optional<TComparison> FGreater;
+    std::optional<TComparison> FLess;
+    bool FHasGt = false;
+    bool FHasLt = false;
+    bool FCaret = false;
+    bool FAmp = false;
+    TShape FShape = TShape::Wildcards;
+    // The plain characters of a shaped pattern: from FLiteralAt, FLiteralLength long.
+    std::size_t FLiteralAt = 0;
+    std::size_t FLiteralLength = 0;
+};
+
+TPattern::TPattern(U32View pattern)
 {
     const U32View p = UpToNul(pattern);
-    const U32View t = UpToNul(text);
-    bool gt = true, lt = true, hasGt = false, hasLt = false;
-
     // First unquoted positions of the characters the stages look for, in one walk.
     std::size_t gtAt = npos, ltAt = npos, bangAt = npos, caretAt = npos, ampAt = npos;
     bool inQuotes = false;
@@ -248,34 +295,83 @@ bool MatchPatternU32(U32View pattern, U32View text)
             if (slot != nullptr && *slot == npos) *slot = i;
         }
     }
-    if (gtAt != npos) {
-        std::size_t i = gtAt + 1;
-        const bool orEqual = i < p.size() && p[i] == U'=';
-        if (orEqual) ++i;
-        while (i < p.size() && p[i] == U' ') ++i;
-        const int cmp = CompareWithOperand(t, ReadOperand(p, i, false));
-        gt = orEqual ? cmp >= 0 : cmp > 0;
-        hasGt = true;
+    if (gtAt != npos) FGreater = ReadComparison(p, gtAt + 1, false);
+    if (ltAt != npos) FLess = ReadComparison(p, ltAt + 1, true);
+    FHasGt = gtAt != npos || bangAt != npos;
+    FHasLt = ltAt != npos || bangAt != npos;
+    FCaret = caretAt != npos;
+    FAmp = ampAt != npos;
+    ReadShape(p);
+}
+
+std::optional<TPattern::TComparison> TPattern::ReadComparison(U32View p, std::size_t at, bool anyBlankEnds)
+{
+    std::size_t i = at;
+    const bool orEqual = i < p.size() && p[i] == U'=';
+    if (orEqual) ++i;
+    while (i < p.size() && p[i] == U' ') ++i;
+    return TComparison{orEqual, TOperand(ReadOperand(p, i, anyBlankEnds))};
+}
+
+void TPattern::ReadShape(U32View p)
+{
+    if (p.find_first_of(U"!\"?<>") != npos) return;
+    std::size_t first = 0;
+    while (first < p.size() && p[first] == U'*') ++first;
+    std::size_t last = p.size();
+    while (last > first && p[last - 1] == U'*') --last;
+    if (p.substr(first, last - first).find(U'*') != npos) return;
+    const bool leading = first > 0;
+    const bool trailing = last < p.size();
+    FLiteralAt = first;
+    FLiteralLength = last - first;
+    // A pattern of stars only leaves an empty literal, which every text contains.
+    FShape = leading && (trailing || FLiteralLength == 0) ? TShape::Contains
+             : leading                                    ? TShape::Suffix
+             : trailing                                   ? TShape::Prefix
+                                                          : TShape::Equal;
+}
+
+bool TPattern::MatchesShape(U32View p, U32View t) const
+{
+    const U32View literal = p.substr(FLiteralAt, FLiteralLength);
+    switch (FShape) {
+    case TShape::Equal: return t == literal;
+    case TShape::Prefix: return t.substr(0, literal.size()) == literal;
+    case TShape::Suffix: return t.size() >= literal.size() && t.substr(t.size() - literal.size()) == literal;
+    case TShape::Contains: return t.find(literal) != npos;
+    case TShape::Wildcards: break;
     }
-    if (ltAt != npos) {
-        std::size_t i = ltAt + 1;
-        const bool orEqual = i < p.size() && p[i] == U'=';
-        if (orEqual) ++i;
-        while (i < p.size() && p[i] == U' ') ++i;
-        const int cmp = CompareWithOperand(t, ReadOperand(p, i, true));
-        lt = orEqual ? cmp <= 0 : cmp < 0;
-        hasLt = true;
-    }
-    if (bangAt != npos) {
-        if (gtAt == npos) hasGt = true;
-        if (ltAt == npos) hasLt = true;
-    }
-    if (caretAt != npos && (hasGt || hasLt)) return gt || lt;
-    if (ampAt != npos && hasGt && hasLt) return gt && lt;
-    if (gtAt != npos && gt) return true;
-    if (ltAt != npos && lt) return true;
     return WildcardMatch(p, t);
 }
+
+bool TPattern::Matches(U32View pattern, U32View text) const
+{
+    const U32View p = UpToNul(pattern);
+    const U32View t = UpToNul(text);
+    bool gt = true, lt = true;
+    if (FGreater) {
+        const int cmp = CompareWithOperand(t, FGreater->Operand);
+        gt = FGreater->OrEqual ? cmp >= 0 : cmp > 0;
+    }
+    if (FLess) {
+        const int cmp = CompareWithOperand(t, FLess->Operand);
+        lt = FLess->OrEqual ? cmp <= 0 : cmp < 0;
+    }
+    if (FCaret && (FHasGt || FHasLt)) return gt || lt;
+    if (FAmp && FHasGt && FHasLt) return gt && lt;
+    if (FGreater && gt) return true;
+    if (FLess && lt) return true;
+    return MatchesShape(p, t);
+}
+
+std::optional<U32View> TPattern::PlainPrefix(U32View pattern) const
+{
+    if (FShape != TShape::Prefix) return std::nullopt;
+    return UpToNul(pattern).substr(FLiteralAt, FLiteralLength);
+}
+
+bool MatchPatternU32(U32View pattern, U32View text) { return TPattern(pattern).Matches(pattern, text); }
 
 void Combine(bool& acc, char prev, bool r)
 {
@@ -329,6 +425,20 @@ std::size_t FindClosingParenthesisByte(std::string_view text)
     return std::string_view::npos;
 }
 
+// The code point of a cell text or term at byte i (i moves past it), upper-cased when asked.
+char32_t NextMatchChar(std::string_view text, std::size_t& i, bool upper)
+{
+    const auto b = static_cast<unsigned char>(text[i]);
+    char32_t c;
+    if (b < 0x80) {
+        c = b;
+        ++i;
+    } else {
+        c = rtl::Utf8NextChar(text, i);
+    }
+    return upper ? UpperChar(c) : c;
+}
+
 // Code points of a cell text or term, upper-cased unless the match is case-sensitive.
 // Short texts stay in a buffer on the stack.
 class TMatchText {
@@ -337,17 +447,7 @@ public:
     {
         if (text.size() > FSmall.size()) FLarge.reserve(text.size());
         std::size_t i = 0;
-        while (i < text.size()) {
-            const auto b = static_cast<unsigned char>(text[i]);
-            char32_t c;
-            if (b < 0x80) {
-                c = b;
-                ++i;
-            } else {
-                c = rtl::Utf8NextChar(text, i);
-            }
-            Push(upper ? UpperChar(c) : c);
-        }
+        while (i < text.size()) Push(NextMatchChar(text, i, upper));
     }
     U32View View() const
     {
@@ -426,7 +526,126 @@ bool EvaluateCondition(std::string_view condition, U32View value, bool caseSensi
     return acc;
 }
 
+// A term read once: its pattern's characters (upper-cased unless the match is
+// case-sensitive) and what the pattern asks for.
+struct TTerm {
+    TTerm(std::string_view term, bool caseSensitive)
+        : EmptyOnly(term == "\"\""), Text(TMatchText(term, !caseSensitive).View()), Pattern(Text)
+    {
+    }
+    bool Matches(U32View value) const { return EmptyOnly ? value.empty() : Pattern.Matches(Text, value); }
+    bool EmptyOnly;
+    std::u32string Text;
+    TPattern Pattern;
+};
+
+// Whether the text, decoded and folded as the matcher reads it, begins with the prefix
+// (which holds no NUL); only as many characters as the prefix has are read.
+bool BeginsWithFolded(std::string_view text, U32View prefix, bool upper)
+{
+    std::size_t i = 0;
+    for (const char32_t wanted : prefix)
+        if (i >= text.size() || NextMatchChar(text, i, upper) != wanted) return false;
+    return true;
+}
+
 }  // namespace
+
+// The operands of a condition in order, each with the operator before it: a term, or a
+// group in parentheses read as a condition of its own. They are read as EvaluateCondition
+// walks the condition; an operand after a group (a "(" before it) never counts and is left out.
+struct TFilterCondition::TChain {
+    struct TStep {
+        char Before;
+        std::optional<TTerm> Term;
+        std::unique_ptr<TChain> Group;
+    };
+    static std::unique_ptr<TChain> Read(std::string_view condition, bool caseSensitive);
+    void Add(char before, std::string_view term, bool caseSensitive);
+    void Add(char before, std::unique_ptr<TChain> group);
+    // The operands combined strictly from left to right, as EvaluateCondition combines them.
+    bool Matches(U32View value) const;
+    std::vector<TStep> Steps;
+    // Set when the condition is one term of plain characters followed by stars: the
+    // characters a text must begin with.
+    std::optional<std::u32string> Prefix;
+};
+
+std::unique_ptr<TFilterCondition::TChain> TFilterCondition::TChain::Read(std::string_view condition,
+                                                                         bool caseSensitive)
+{
+    auto chain = std::make_unique<TChain>();
+    std::string_view c = TrimView(condition);
+    std::string withoutBlanks;
+    if (c.find(' ') != std::string_view::npos) {
+        withoutBlanks = RemoveUnquotedBlanks(c);
+        c = withoutBlanks;
+    }
+    if (!c.empty() && c[0] == '=') c.remove_prefix(1);
+    char prev = 0;
+    std::size_t opAt;
+    while ((opAt = FindOperatorByte(c)) != std::string_view::npos) {
+        const char op = c[opAt];
+        if (c[0] == '(') {
+            const std::size_t close = FindClosingParenthesisByte(c);
+            if (close == std::string_view::npos) {
+                // A group without its ")" takes the rest of the condition.
+                chain->Add(prev, Read(c.substr(1), caseSensitive));
+                c = {};
+            } else {
+                chain->Add(prev, Read(c.substr(1, close - 1), caseSensitive));
+                c.remove_prefix(close + 1);
+            }
+        } else {
+            chain->Add(prev, c.substr(0, opAt), caseSensitive);
+            c.remove_prefix(opAt + 1);
+        }
+        prev = op;
+    }
+    chain->Add(prev, c, caseSensitive);
+    if (chain->Steps.size() == 1 && chain->Steps[0].Term && !chain->Steps[0].Term->EmptyOnly) {
+        const TTerm& term = *chain->Steps[0].Term;
+        if (const auto prefix = term.Pattern.PlainPrefix(term.Text)) chain->Prefix = std::u32string(*prefix);
+    }
+    return chain;
+}
+
+void TFilterCondition::TChain::Add(char before, std::string_view term, bool caseSensitive)
+{
+    if (before == '(') return;
+    Steps.push_back(TStep{before, TTerm(term, caseSensitive), nullptr});
+}
+
+void TFilterCondition::TChain::Add(char before, std::unique_ptr<TChain> group)
+{
+    if (before == '(') return;
+    Steps.push_back(TStep{before, std::nullopt, std::move(group)});
+}
+
+bool TFilterCondition::TChain::Matches(U32View value) const
+{
+    bool acc = true;
+    for (const TStep& step : Steps) {
+        if (CombineIsSettled(acc, step.Before)) continue;
+        Combine(acc, step.Before, step.Term ? step.Term->Matches(value) : step.Group->Matches(value));
+    }
+    return acc;
+}
+
+TFilterCondition::TFilterCondition(std::string_view condition, bool caseSensitive)
+    : FChain(TChain::Read(condition, caseSensitive)), FCaseSensitive(caseSensitive)
+{
+}
+
+TFilterCondition::TFilterCondition(TFilterCondition&&) noexcept = default;
+TFilterCondition& TFilterCondition::operator=(TFilterCondition&&) noexcept = default;
+TFilterCondition::~TFilterCondition() = default;
+
+bool TFilterCondition::Matches(std::string_view value) const
+{
+    if (FChain->Prefix) return BeginsWithFolded(value, *FChain->Prefix, !FCaseSensitive);
+    return FChain->Matches(TMatchText(value, !FCaseSensitive).View());
+}
 
 bool EvaluateFilterCondition(std::string_view condition, std::string_view value,
                              bool caseSensitive)

@@ -1,6 +1,7 @@
-// Filter conditions of grid columns: the condition evaluator, one term with case folding, and the wildcard and comparison matcher.
+// Filter conditions of grid columns: the condition evaluator, the condition read once for many texts, one term with case folding, and the wildcard and comparison matcher.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,6 +13,22 @@ namespace grid {
 // is dropped. An empty condition matches only the empty cell.
 bool EvaluateFilterCondition(std::string_view condition, std::string_view value,
                              bool caseSensitive);
+// A condition read once for matching many cell texts: Matches(value) gives what
+// EvaluateFilterCondition(condition, value, caseSensitive) gives. Numbers and dates in it are
+// read with the locale settings of the time it is made.
+class TFilterCondition {
+public:
+    TFilterCondition(std::string_view condition, bool caseSensitive);
+    TFilterCondition(TFilterCondition&&) noexcept;
+    TFilterCondition& operator=(TFilterCondition&&) noexcept;
+    ~TFilterCondition();
+    bool Matches(std::string_view value) const;
+
+private:
+    struct TChain;
+    std::unique_ptr<TChain> FChain;
+    bool FCaseSensitive;
+};
 // One term: exactly two double quotes match only the empty cell; else the term is
 // matched against the value, both upper-cased unless `caseSensitive`.
 bool MatchFilterTerm(std::string_view term, std::string_view value, bool caseSensitive);

@@ -180,6 +180,46 @@ TEST(ExtGridHiddenRows, AFilterLevelHidesListedRowsAndUndoingItRestoresTheOrder)
     }
 }
 
+// A listed row with a cell beyond the real columns is taken cell by cell; the rows that
+// stay still move up whole, and no cell is left behind below the rows shown.
+TEST(ExtGridHiddenRows, AFilterLevelLeavesNoCellBelowTheRowsShown)
+{
+    const int rows = 3000;
+    TExtStringGrid grid(nullptr);
+    Fill(grid, 3, rows);
+    grid.SetGridCell(5, 4, "beyond");
+    TIntList list(-1, -1);
+    for (int r = 2; r < rows; r += 2) list.Add(r);
+    grid.HideRowList(list);
+    ASSERT_EQ(grid.RowCount(), rows - list.Count());
+    for (int r = 0; r < grid.RowCount(); ++r) {
+        const int real = r < 2 ? r : 2 * r - 1;
+        ASSERT_EQ(grid.GetGridCell(2, r), Text(real, 2)) << r;
+        ASSERT_EQ(grid.GetGridCell(5, r), "") << r;
+    }
+    grid.SetRowCount(rows);
+    for (int r = rows - list.Count(); r < rows; ++r)
+        for (int c : {0, 2, 5}) ASSERT_EQ(grid.GetGridCell(c, r), "") << c << "," << r;
+}
+
+// A row hidden after a filter level stands after its records in the store; undoing the
+// level shows only its own rows, in their places.
+TEST(ExtGridHiddenRows, UndoingAFilterLevelKeepsARowHiddenAfterItHidden)
+{
+    TExtStringGrid grid(nullptr);
+    Fill(grid, 2, 10);
+    TIntList list(-1, -1);
+    for (int r : {2, 3, 7}) list.Add(r);
+    grid.HideRowList(list);
+    grid.HideRows(9, 9);
+    EXPECT_EQ(StoreOrder(grid), (std::vector<int>{2, 3, 7, 9}));
+    grid.UnHideRowList();
+    EXPECT_EQ(StoreOrder(grid), (std::vector<int>{9}));
+    EXPECT_EQ(Column0(grid), Names({0, 1, 2, 3, 4, 5, 6, 7, 8}));
+    grid.UnHideRows(9, 9);
+    ExpectIntact(grid, 2, 10);
+}
+
 TEST(ExtGridHiddenRows, AFilterListNamingEveryRowKeepsTheFirstListedRow)
 {
     TExtStringGrid grid(nullptr);

@@ -120,7 +120,60 @@ const FilterCase FilterCases[] = {
     {"??b", "őb", true, false},
 };
 
+// The same condition read once and matched as a filter pass matches it.
+TEST_P(ExtUtilFilterTable, TheConditionReadOnceMatchesAlike)
+{
+    auto locale = gridtest::UsLocale();
+    const FilterCase& c = GetParam();
+    EXPECT_EQ(TFilterCondition(c.condition, c.caseSensitive).Matches(c.value), c.expected);
+}
+
 INSTANTIATE_TEST_SUITE_P(Conditions, ExtUtilFilterTable, testing::ValuesIn(FilterCases));
+
+// Conditions made of every operator, quote, group, comparison and wildcard character, read
+// once and matched against many texts, give what evaluating each pair gives.
+TEST(ExtUtilFilter, AConditionReadOnceAgreesWithEvaluatingEachText)
+{
+    auto locale = gridtest::UsLocale();
+    std::mt19937 random(11);
+    const char* const conditionParts[] = {"a", "b", "á", "Á", "1", "5", "*", "?", "\"", "!", "|", "&", ";",
+                                          "^", "(", ")", ">", "<", "=", " ", "/"};
+    const char* const textParts[] = {"a", "b", "á", "Á", "A", "1", "5", ".", " ", "\"", "/", "*"};
+    for (int round = 0; round < 4000; ++round) {
+        std::string condition;
+        for (int i = static_cast<int>(random() % 10); i > 0; --i) condition += conditionParts[random() % 21];
+        const bool caseSensitive = random() % 2 == 0;
+        const TFilterCondition prepared(condition, caseSensitive);
+        for (int k = 0; k < 8; ++k) {
+            std::string text;
+            for (int i = static_cast<int>(random() % 7); i > 0; --i) text += textParts[random() % 12];
+            ASSERT_EQ(prepared.Matches(text), EvaluateFilterCondition(condition, text, caseSensitive))
+                << "condition '" << condition << "' text '" << text << "'" << (caseSensitive ? " case-sensitive" : "");
+        }
+    }
+}
+
+// Plain characters with stars at their ends match without the wildcard walk: the same
+// answers, folded letters and a NUL that ends the text included.
+TEST(ExtUtilFilter, PlainPatternsWithStarsAtTheEndsMatchByPosition)
+{
+    auto locale = gridtest::UsLocale();
+    struct Case { const char* condition; std::string value; bool expected; };
+    const Case cases[] = {
+        {"ka*", "kalo", true},        {"ka*", "KALO", true},      {"ka*", "k", false},
+        {"ka*", "", false},           {"ka**", "ka", true},       {"=ka*", "kanemi", true},
+        {"ka*", "lka", false},        {"ár*", "ÁRPA", true},      {"ár*", "arpa", false},
+        {"ka*", std::string("k\0a", 3), false},                  {"*pa", "ÁRPA", true},
+        {"*pa", "pap", false},        {"*rp*", "árpa", true},     {"*rp*", "ár", false},
+        {"**", "", true},             {"*", "x", true},           {"kalo", "KALO", true},
+        {"kalo", "kalox", false},     {"kalo", std::string("kalo\0x", 6), true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(TFilterCondition(c.condition, false).Matches(c.value), c.expected) << c.condition << " / " << c.value;
+        EXPECT_EQ(EvaluateFilterCondition(c.condition, c.value, false), c.expected) << c.condition << " / " << c.value;
+    }
+    EXPECT_FALSE(TFilterCondition("ka*", true).Matches("KALO"));
+}
 
 // Runs the evaluation on a worker and fails (instead of hanging the suite) when it does
 // not come back.
