@@ -5,16 +5,18 @@ Each folder of platform/, grid/ and app/ compiles against an include root of its
 (cmake/TolvekLibrary.cmake), so a source file that includes from a folder above stops the
 build. A header that only files above include is not compiled with its own folder's flags,
 though: this check preprocesses every header of each folder with the compile command the build
-uses for that folder, and asks the same command for one header of each folder the folder may
-not see, which must fail as a missing file. So it also catches an include root that lets a
-folder see more than the order below allows. It reads the build folder's compile_commands.json.
+uses for that folder, and asks the same command whether it finds one header of each folder:
+those of the folders it sees must be found, those of the others must not. So it also catches
+an include root that lets a folder see more, or less, than the order below allows. It reads the build folder's compile_commands.json.
 
     python3 tools/check_layers.py --build build --compiler /usr/bin/c++
 """
 
 import argparse
+import concurrent.futures
 import json
 import os
+import re
 import shlex
 import subprocess
 import sys
@@ -107,34 +109,46 @@ def headers(root, folder):
     return sorted(found)
 
 
-def preprocess(command, includes, scratch):
+def preprocess(command, lines, scratch, name):
+    """Preprocesses a source of the given lines with one folder's command."""
     directory, argv = command
-    probe = os.path.join(scratch, "probe.cpp")
+    probe = os.path.join(scratch, name + ".cpp")
     with open(probe, "w", encoding="utf-8") as f:
-        f.writelines('#include "%s"\n' % h for h in includes)
+        f.writelines(line + "\n" for line in lines)
     run = subprocess.run(argv + ["-E", "-o", os.devnull, probe], cwd=directory,
                          capture_output=True, text=True)
     return run.returncode, run.stderr
 
 
 def check_folder(folder, command, root, scratch):
-    """What is wrong with one folder's view: its own headers must preprocess, and one header of
-    each folder it may not see must be missing to it."""
+    """What is wrong with one folder's view: its own headers must preprocess, each folder it
+    sees must be found and one header of each folder it may not see must be missing to it. The
+    second question is one preprocessing run of __has_include tests, which search the include
+    path as #include does."""
     failures = []
-    code, err = preprocess(command, headers(root, folder), scratch)
+    name = folder.replace("/", "_")
+    code, err = preprocess(command, ['#include "%s"' % h for h in headers(root, folder)],
+                           scratch, name + "_own")
     if code != 0:
         failures.append("%s: its headers do not preprocess with its own flags:\n%s" % (folder, err))
-    for other in sorted(set(SEES) - SEES[folder]):
+    lines = []
+    for other in sorted(SEES):
         theirs = headers(root, other)
         if not theirs:
             continue
-        probe = theirs[0]
-        code, err = preprocess(command, [probe], scratch)
-        if code == 0:
-            failures.append("%s can include %s, from a folder it may not see" % (folder, probe))
-        elif "%s: No such file or directory" % probe not in err and "'%s' file not found" % probe not in err:
-            failures.append("%s including %s failed otherwise than as a missing file:\n%s"
-                            % (folder, probe, err))
+        seen = other in SEES[folder]
+        lines += ['#if %s__has_include("%s")' % ("!" if seen else "", theirs[0]),
+                  '#warning "%s %s"' % ("MISSING" if seen else "VISIBLE", theirs[0]),
+                  "#endif"]
+    code, err = preprocess(command, lines, scratch, name + "_views")
+    if code != 0:
+        failures.append("%s: the include probes do not preprocess:\n%s" % (folder, err))
+    # GCC says `warning: #warning "VISIBLE h"`, clang `warning: "VISIBLE h"`.
+    for kind, header in re.findall(r'warning: (?:#warning )?"(VISIBLE|MISSING) ([^"]+)"', err):
+        if kind == "VISIBLE":
+            failures.append("%s can include %s, from a folder it may not see" % (folder, header))
+        else:
+            failures.append("%s cannot include %s, from a folder it sees" % (folder, header))
     return failures
 
 
@@ -152,8 +166,12 @@ def main():
         return 1
     failures = []
     with tempfile.TemporaryDirectory() as scratch:
-        for folder in sorted(SEES):
-            failures += check_folder(folder, commands[folder], root, scratch)
+        # Three compilers at a time: the check runs beside the other tests.
+        with concurrent.futures.ThreadPoolExecutor(max_workers=3) as pool:
+            found = pool.map(lambda folder: check_folder(folder, commands[folder], root, scratch),
+                             sorted(SEES))
+            for folder_failures in found:
+                failures += folder_failures
     for failure in failures:
         print(failure)
     return 1 if failures else 0
