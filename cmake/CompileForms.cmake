@@ -23,5 +23,5 @@ function(tolvek_compile_form target symbol file header)
   target_sources(${target} PRIVATE ${output})
 endfunction()
 
-tolvek_compile_form(app Unit1FormTree resources/forms/Unit1.dfm app/shell/FormDescriptions.h)
-tolvek_compile_form(app Unit3FormTree resources/forms/Unit3.dfm app/shell/FormDescriptions.h)
+tolvek_compile_form(app_shell Unit1FormTree resources/forms/Unit1.dfm app/shell/FormDescriptions.h)
+tolvek_compile_form(app_shell Unit3FormTree resources/forms/Unit3.dfm app/shell/FormDescriptions.h)

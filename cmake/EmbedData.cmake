@@ -38,5 +38,5 @@ function(tolvek_embed_file target symbol file header)
   target_sources(${target} PRIVATE ${output})
 endfunction()
 
-tolvek_embed_file(app BaseTable10kmData resources/data/BaseTable10km.csv app/shared/EmbeddedData.h)
-tolvek_embed_file(app CellSelectorTableData resources/data/CellSelectorTable.csv app/shared/EmbeddedData.h)
+tolvek_embed_file(app_shared BaseTable10kmData resources/data/BaseTable10km.csv app/shared/EmbeddedData.h)
+tolvek_embed_file(app_shared CellSelectorTableData resources/data/CellSelectorTable.csv app/shared/EmbeddedData.h)

@@ -1,18 +1,22 @@
-# tolvek_library(NAME [OBJECT] DIRS dir... [SEES dir...] [EXCLUDE file...] DEPS target...)
+# tolvek_library(NAME [OBJECT] DIRS dir... [FILES file...] [SEES dir...] [EXCLUDE file...]
+#                DEPS target...)
 # A static library (an object library with OBJECT) made of every .cpp below the given
-# folders. New files are picked up at the next build (CONFIGURE_DEPENDS), so adding a unit
-# never means editing this file.
+# folders and the given files. New files are picked up at the next build (CONFIGURE_DEPENDS),
+# so adding a unit never means editing this file.
 #
 # Code above the library includes its headers by their path from the source root
-# ("grid/core/ExtGrid.h"). Without SEES the library itself compiles that way too. With
-# SEES it compiles against an include root of its own, made in the build folder: symbolic
-# links to its own folders and to the SEES folders, nothing else. An #include of a folder it
-# may not see then stops the compile with "No such file or directory", so the order of the
-# layers holds by construction. Such a library does not get the source root from the
-# libraries it links either (see tolvek_source_root_include).
+# ("grid/core/ExtGrid.h"). The library itself compiles against an include root of its own,
+# made in the build folder: symbolic links to its own folders and to the SEES folders,
+# nothing else, and not the source root. An #include of a folder it may not see then stops
+# the compile with "No such file or directory", so the order of the layers holds by
+# construction. A library given FILES alone sees only its SEES folders, which then name the
+# folder its files are in.
 function(tolvek_library name)
-  cmake_parse_arguments(ARG "OBJECT" "" "DIRS;SEES;EXCLUDE;DEPS" ${ARGN})
+  cmake_parse_arguments(ARG "OBJECT" "" "DIRS;FILES;SEES;EXCLUDE;DEPS" ${ARGN})
   set(sources)
+  foreach(file ${ARG_FILES})
+    list(APPEND sources ${CMAKE_SOURCE_DIR}/${file})
+  endforeach()
   foreach(dir ${ARG_DIRS})
     file(GLOB_RECURSE found CONFIGURE_DEPENDS
       ${CMAKE_SOURCE_DIR}/${dir}/*.cpp ${CMAKE_SOURCE_DIR}/${dir}/*.c)
@@ -33,12 +37,10 @@ function(tolvek_library name)
     add_library(${name} STATIC ${sources})
   endif()
   tolvek_source_root_include(${name})
-  if(ARG_SEES)
-    set(root ${CMAKE_BINARY_DIR}/layers/${name})
-    tolvek_include_tree(${root} ${ARG_DIRS} ${ARG_SEES})
-    set_property(TARGET ${name} PROPERTY TOLVEK_INCLUDE_ROOT ${root})
-    target_include_directories(${name} PRIVATE ${root})
-  endif()
+  set(root ${CMAKE_BINARY_DIR}/layers/${name})
+  tolvek_include_tree(${root} ${ARG_DIRS} ${ARG_SEES})
+  set_property(TARGET ${name} PROPERTY TOLVEK_INCLUDE_ROOT ${root})
+  target_include_directories(${name} PRIVATE ${root})
   target_link_libraries(${name} PUBLIC ${ARG_DEPS})
 endfunction()
 
