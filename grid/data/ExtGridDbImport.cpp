@@ -51,11 +51,11 @@ TRecordLayout LayoutOfColumns(TExtStringGrid& g, int firstCol, int fields, bool 
 class TReadRows {
 public:
     int Size() const { return FSize; }
-    ui::TGridRowCells& Add()
+    void Add(ui::TGridRowCells&& row)
     {
         if (FSize % BlockRows == 0) FBlocks.emplace_back().reserve(BlockRows);
+        FBlocks.back().push_back(std::move(row));
         ++FSize;
-        return FBlocks.back().emplace_back();
     }
     ui::TGridRowCells& At(int r) { return FBlocks[static_cast<std::size_t>(r / BlockRows)][static_cast<std::size_t>(r % BlockRows)]; }
 
@@ -83,8 +83,9 @@ void ReadRecords(office::TRecordSet& records, TDbRecords& table)
     const int width = table.Layout.Width;
     while (!records.Eof()) {
         if (fields > 0) {
-            ui::TGridRowCells& row = table.Rows.Add();
+            ui::TGridRowCells row;
             for (int i = 0; i < fields; ++i) records.AppendValue(i, row.TextSlot(slots[static_cast<std::size_t>(i)], width));
+            table.Rows.Add(std::move(row));
         }
         records.MoveNext();
     }
