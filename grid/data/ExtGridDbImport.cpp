@@ -1,8 +1,9 @@
 // Database import of the grid: the records of a table or a query, field names in the last fixed row.
+#include <algorithm>
 #include <new>
 #include <typeinfo>
 #include <string>
-#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
@@ -14,39 +15,94 @@ namespace grid {
 
 namespace {
 
-// Everything a query gives, read before the grid changes: the values' texts one after the
-// other in one buffer, record by record, and where each ends (a string of its own per value
-// would cost more than the text of most values).
-struct TDbTable {
-    std::vector<std::string> FieldNames;
-    std::string Texts;
-    std::vector<std::size_t> Ends;
-    int Fields() const { return static_cast<int>(FieldNames.size()); }
-    int Records() const { return Fields() == 0 ? 0 : static_cast<int>(Ends.size() / FieldNames.size()); }
-    std::string_view Value(std::size_t k) const
-    {
-        const std::size_t start = k == 0 ? 0 : Ends[k - 1];
-        return std::string_view(Texts).substr(start, Ends[k] - start);
-    }
+// Where the texts of a record's fields lie in a row of the grid's cell store: Slots[i] is the
+// place of field i's column in the row, Width the places a row needs for all of them.
+struct TRecordLayout {
+    std::vector<int> Slots;
+    int Width = 0;
+    bool operator==(const TRecordLayout&) const = default;
 };
 
-TDbTable ReadDbTable(const std::string& Filename, const std::string& SQL)
+// The store's own place for each of the columns firstCol.. in a row, asked of it through a
+// scratch row. Columns the store has not mapped yet are mapped only when `mapNew` is set;
+// otherwise their places are foreseen: column c at place c (where a store whose columns were
+// never deleted maps it), and past every place taken before it, so that no two fields share
+// one. The import checks the foreseen places before it relies on them.
+TRecordLayout LayoutOfColumns(TExtStringGrid& g, int firstCol, int fields, bool mapNew)
+{
+    TRecordLayout layout;
+    ui::TGridRowCells scratch;
+    const int mapped = g.CellStore().MappedCols();
+    for (int i = 0; i < fields; ++i) {
+        const int col = firstCol + i;
+        int place = std::max(col, layout.Width);
+        if (mapNew || col < mapped) {
+            const std::string& slot = g.CellTextToWrite(scratch, col);
+            place = static_cast<int>(&slot - scratch.TextAt(0));
+        }
+        layout.Slots.push_back(place);
+        layout.Width = std::max(layout.Width, place + 1);
+    }
+    return layout;
+}
+
+// Rows kept in blocks of a fixed size: adding one never moves the others, and the rows of a
+// large table take no block of twice their size while they grow.
+class TReadRows {
+public:
+    int Size() const { return FSize; }
+    void Add(ui::TGridRowCells&& row)
+    {
+        if (FSize % BlockRows == 0) FBlocks.emplace_back().reserve(BlockRows);
+        FBlocks.back().push_back(std::move(row));
+        ++FSize;
+    }
+    ui::TGridRowCells& At(int r) { return FBlocks[static_cast<std::size_t>(r / BlockRows)][static_cast<std::size_t>(r % BlockRows)]; }
+
+private:
+    static constexpr int BlockRows = 2048;
+    std::vector<std::vector<ui::TGridRowCells>> FBlocks;
+    int FSize = 0;
+};
+
+// Everything a query gives, read before the grid changes: each record straight into a row
+// of cells as the grid's store keeps it, sized once and laid out for the columns it goes to,
+// so that a load moves the rows (or their texts) into the grid and copies no value again.
+struct TDbRecords {
+    std::vector<std::string> FieldNames;
+    TRecordLayout Layout;
+    TReadRows Rows;
+    int Fields() const { return static_cast<int>(FieldNames.size()); }
+    int Records() const { return Rows.Size(); }
+};
+
+void ReadRecords(office::TRecordSet& records, TDbRecords& table)
+{
+    const int fields = table.Fields();
+    const std::vector<int>& slots = table.Layout.Slots;
+    const int width = table.Layout.Width;
+    while (!records.Eof()) {
+        if (fields > 0) {
+            ui::TGridRowCells row;
+            for (int i = 0; i < fields; ++i) records.AppendValue(i, row.TextSlot(slots[static_cast<std::size_t>(i)], width));
+            table.Rows.Add(std::move(row));
+        }
+        records.MoveNext();
+    }
+}
+
+TDbRecords ReadDbTable(TExtStringGrid& g, const std::string& Filename, const std::string& SQL)
 {
     office::TDbConnection connection;
     connection.Open("Driver={Microsoft Access Driver (*.mdb)};DBQ=" + Filename);
     office::TRecordSet records;
     records.Open(SQL, connection);
-    TDbTable table;
+    TDbRecords table;
     const int fields = records.FieldCount();
     for (int i = 0; i < fields; ++i) table.FieldNames.push_back(records.FieldName(i));
+    table.Layout = LayoutOfColumns(g, g.FixedCols(), fields, false);
     try {
-        while (!records.Eof()) {
-            for (int i = 0; i < fields; ++i) {
-                records.AppendValue(i, table.Texts);
-                table.Ends.push_back(table.Texts.size());
-            }
-            records.MoveNext();
-        }
+        ReadRecords(records, table);
     } catch (const std::bad_alloc&) {
         throw office::EOfficeFileError("Not enough memory for the records of \"" + SQL + "\" on " + Filename + " (" +
                                        std::to_string(table.Records()) + " records read)");
@@ -56,29 +112,50 @@ TDbTable ReadDbTable(const std::string& Filename, const std::string& SQL)
     return table;
 }
 
+// A grid row the read row can replace whole: it holds nothing but texts in the places the
+// record fills, so that taking the read row leaves every other cell as it was (empty).
+bool ReplaceableWhole(const ui::TGridRowCells& row, const std::vector<bool>& written)
+{
+    for (int p = 0; p < row.Width(); ++p) {
+        if (!row.Filled(p)) continue;
+        if (static_cast<std::size_t>(p) >= written.size() || !written[static_cast<std::size_t>(p)] || row.ObjectAt(p))
+            return false;
+    }
+    return true;
+}
+
 // The records go into the grid through LoadCell, or, for a grid of this class without an
-// OnLoadCell handler (where LoadCell would only store them), straight into their cells:
-// each row is looked up and sized once and marked for repainting once.
-void StoreRecords(TExtStringGrid& g, const TDbTable& table)
+// OnLoadCell handler (where LoadCell would only store them), straight into their cells: a
+// read row takes the place of the grid's row when the store lays the columns out as it was
+// read and the grid's row holds nothing else, otherwise its texts move into the row's cells.
+// Each row is marked for repainting once.
+void StoreRecords(TExtStringGrid& g, TDbRecords& table)
 {
     const int fields = table.Fields(), records = table.Records();
     const int firstCol = g.FixedCols(), firstRow = g.FixedRows();
-    std::size_t next = 0;
+    const std::vector<int>& slots = table.Layout.Slots;
+    if (records == 0) return;
     if (g.OnLoadCell || typeid(g) != typeid(TExtStringGrid)) {
         for (int r = 0; r < records; ++r)
-            for (int i = 0; i < fields; ++i) {
-                std::string value(table.Value(next++));
-                g.LoadCell(firstCol + i, firstRow + r, value);
-            }
+            for (int i = 0; i < fields; ++i)
+                g.LoadCell(firstCol + i, firstRow + r, table.Rows.At(r).TextSlot(slots[static_cast<std::size_t>(i)], 0));
         return;
     }
+    const bool sameLayout = LayoutOfColumns(g, firstCol, fields, true) == table.Layout;
+    std::vector<bool> written(static_cast<std::size_t>(table.Layout.Width), false);
+    for (int p : slots) written[static_cast<std::size_t>(p)] = true;
     for (int r = 0; r < records; ++r) {
+        ui::TGridRowCells& read = table.Rows.At(r);
         ui::TGridRowCells& row = g.RowToWrite(firstRow + r);
-        for (int i = 0; i < fields; ++i) {
-            std::string& cell = g.CellTextToWrite(row, firstCol + i);
-            const std::string_view value = table.Value(next++);
-            if (value.empty()) std::string().swap(cell);  // an emptied cell gives its heap block back
-            else cell.assign(value);
+        if (sameLayout && ReplaceableWhole(row, written)) {
+            row = std::move(read);
+        } else {
+            for (int i = 0; i < fields; ++i) {
+                std::string& cell = g.CellTextToWrite(row, firstCol + i);
+                std::string& value = read.TextSlot(slots[static_cast<std::size_t>(i)], 0);
+                if (value.empty()) std::string().swap(cell);  // an emptied cell gives its heap block back
+                else cell.swap(value);
+            }
         }
         g.RowCellsWritten(firstRow + r, firstCol, firstCol + fields - 1);
     }
@@ -99,7 +176,7 @@ void TExtGridFiles::LoadFromMDBTable(const std::string& Filename, const std::str
 void TExtGridFiles::LoadFromMDBSQL(const std::string& Filename, const std::string& SQL)
 {
     TExtStringGrid& g = Grid();
-    TDbTable table = office::ReadingOfficeFile(Filename, [&] { return ReadDbTable(Filename, SQL); });
+    TDbRecords table = office::ReadingOfficeFile(Filename, [&] { return ReadDbTable(g, Filename, SQL); });
     const int fields = table.Fields();
     const int records = table.Records();
     LoadCellsUnderUpdate(g, [&] {

@@ -63,6 +63,14 @@ void HardenConnection(sqlite3* db, const std::string& fileName)
         throw EOfficeFileError("Cannot open database " + fileName + ": " + sqlite3_errmsg(db));
 }
 
+// Most values are short ASCII: one pass over their bytes spares them the UTF-8 decoder.
+bool IsAscii(std::string_view text)
+{
+    unsigned char any = 0;
+    for (char c : text) any |= static_cast<unsigned char>(c);
+    return any < 0x80;
+}
+
 std::string MiB(std::int64_t bytes) { return std::to_string(bytes >> 20) + " MiB"; }
 
 // "60 seconds", "0.3 seconds".
@@ -85,7 +93,9 @@ void TDbConnection::Open(const std::string& connectionText)
     FFileName = FileOfConnection(connectionText);
     CheckOfficeFileToRead(FFileName, "database");
     const std::string path = rtl::MapPath(FFileName);
-    if (sqlite3_open_v2(path.c_str(), &FDb, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) {
+    // The connection is only used by the thread that opened it: the library need not lock it
+    // around each call, which a load makes for every value it reads.
+    if (sqlite3_open_v2(path.c_str(), &FDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const std::string reason = FDb ? sqlite3_errmsg(FDb) : "out of memory";
         Close();
         throw EOfficeFileError("Cannot open database " + FFileName + ": " + reason);
@@ -224,7 +234,7 @@ void TRecordSet::AppendValue(int i, std::string& out)
         if (sqlite3_column_bytes(FStmt, i) > 0) out += BlobText(FStmt, i);
     } else if (const unsigned char* text = sqlite3_column_text(FStmt, i)) {
         const std::string_view value(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(FStmt, i)));
-        if (rtl::Utf8IsValid(value)) out += value;
+        if (IsAscii(value) || rtl::Utf8IsValid(value)) out += value;
         else out += rtl::Win1250ToUtf8(value);
     }
     FBytes += static_cast<std::int64_t>(out.size() - start);

@@ -19,7 +19,8 @@ namespace office {
 // The file is opened read-only with the database library's defensive settings set
 // explicitly: the schema cannot be written even through the pragmas that allow it, functions
 // with side effects cannot run from the file's views and triggers (the schema is not
-// trusted), and no extension can be loaded. Temporary tables and sorts are kept in memory,
+// trusted), and no extension can be loaded. A connection and its record sets are used by one
+// thread (the library does not lock the connection for each call). Temporary tables and sorts are kept in memory,
 // where the record set's bound on memory sees them, never in files.
 class TDbConnection {
 public:

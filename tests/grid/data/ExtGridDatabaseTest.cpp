@@ -148,6 +148,30 @@ TEST_F(ExtGridDatabaseTest, EveryValuePassesTheLoadHandlerAtItsCellAndWithoutOne
     EXPECT_EQ(State(), "3x4||n|s||<1>|<one>||<2>|<>||<3>|<three>");
 }
 
+// A load writes only the cells of its values: a label in the fixed column and a cell's colour
+// stay in the rows that had them, every other cell of the loaded rows is the record's, and
+// after columns changed places the values still go to the columns of their fields.
+TEST_F(ExtGridDatabaseTest, ALoadKeepsWhatItsRowsHoldBesideTheValues)
+{
+    ASSERT_EQ(Python("c = sqlite3.connect(db)\n"
+                     "c.execute('CREATE TABLE t(a INTEGER, b TEXT, c TEXT)')\n"
+                     "c.executemany('INSERT INTO t VALUES(?, ?, ?)', [(1, 'x', 'p'), (2, None, 'q'), (3, 'z', 'r')])\n"
+                     "c.commit()\n"),
+              "");
+    Grid->SetFixedCols(1);
+    Grid->SetColCount(4);
+    Grid->SetRowCount(6);
+    for (int r = 1; r < 6; ++r)
+        for (int c = 1; c < 4; ++c) Grid->SetCells(c, r, "old " + std::to_string(c) + "," + std::to_string(r));
+    Grid->SwapColumns(1, 3);
+    Grid->SetCells(0, 2, "label");
+    Grid->SetColors(3, 3, gfx::clRed);
+    Grid->LoadFromMDBTable(Db, "t");
+    EXPECT_EQ(State(), "4x4||a|b|c||1|x|p|label|2||q||3|z|r");
+    EXPECT_EQ(Grid->Colors(3, 3), gfx::clRed);
+    EXPECT_EQ(Grid->Colors(3, 1), grid::clGridNone);
+}
+
 // A damaged last page ends the query part way: the load raises and the grid keeps every cell
 // and count it had, none of the records before the damage.
 TEST_F(ExtGridDatabaseTest, ADamagedLastPageLeavesTheGridAsItWas)
