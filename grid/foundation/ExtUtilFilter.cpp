@@ -478,6 +478,19 @@ std::string_view TrimView(std::string_view s)
     return s;
 }
 
+// The terms and operators of a condition: trimmed, blanks outside quotes dropped (into
+// buffer, which the answer may point into) and a leading "=" taken off.
+std::string_view ConditionBody(std::string_view condition, std::string& buffer)
+{
+    std::string_view c = TrimView(condition);
+    if (c.find(' ') != std::string_view::npos) {
+        buffer = RemoveUnquotedBlanks(c);
+        c = buffer;
+    }
+    if (!c.empty() && c[0] == '=') c.remove_prefix(1);
+    return c;
+}
+
 bool MatchTerm(std::string_view term, U32View value, bool caseSensitive)
 {
     if (term == "\"\"") return value.empty();
@@ -488,13 +501,8 @@ bool MatchTerm(std::string_view term, U32View value, bool caseSensitive)
 // case-sensitive), so that a condition of many terms decodes the text once.
 bool EvaluateCondition(std::string_view condition, U32View value, bool caseSensitive)
 {
-    std::string_view c = TrimView(condition);
     std::string withoutBlanks;
-    if (c.find(' ') != std::string_view::npos) {
-        withoutBlanks = RemoveUnquotedBlanks(c);
-        c = withoutBlanks;
-    }
-    if (!c.empty() && c[0] == '=') c.remove_prefix(1);
+    std::string_view c = ConditionBody(condition, withoutBlanks);
 
     bool acc = true;
     char prev = 0;
@@ -575,13 +583,8 @@ std::unique_ptr<TFilterCondition::TChain> TFilterCondition::TChain::Read(std::st
                                                                          bool caseSensitive)
 {
     auto chain = std::make_unique<TChain>();
-    std::string_view c = TrimView(condition);
     std::string withoutBlanks;
-    if (c.find(' ') != std::string_view::npos) {
-        withoutBlanks = RemoveUnquotedBlanks(c);
-        c = withoutBlanks;
-    }
-    if (!c.empty() && c[0] == '=') c.remove_prefix(1);
+    std::string_view c = ConditionBody(condition, withoutBlanks);
     char prev = 0;
     std::size_t opAt;
     while ((opAt = FindOperatorByte(c)) != std::string_view::npos) {

@@ -7,6 +7,34 @@
 
 namespace ui {
 
+namespace {
+
+// Moves the count items at from to start at to, in a sequence kept as pieces (chunks of rows,
+// blocks of sizes): the items [first, middle) and [middle, last) change places as whole
+// pieces, after splitAt(i) has made item i the first of a piece and returned that piece's
+// index (each cut adds a piece only after the indexes already found). The three seams are then
+// offered to joinIfSmall(k), which joins pieces k and k + 1 where both fit in one, from the
+// last back so that a join leaves the earlier indexes valid. Answers the first moved piece,
+// from which the caller recomputes the pieces' starts.
+template <typename Pieces, typename SplitAt, typename JoinIfSmall>
+std::size_t MoveWholePieces(Pieces& pieces, int from, int count, int to, SplitAt splitAt, JoinIfSmall joinIfSmall)
+{
+    const int first = std::min(from, to);
+    const int middle = from < to ? from + count : from;
+    const int last = from < to ? to + count : from + count;
+    const std::size_t kFirst = splitAt(first);
+    const std::size_t kMiddle = splitAt(middle);
+    const std::size_t kLast = splitAt(last);
+    auto at = [&pieces](std::size_t k) { return pieces.begin() + static_cast<long>(k); };
+    std::rotate(at(kFirst), at(kMiddle), at(kLast));
+    const std::size_t seams[] = {kLast, kFirst + (kLast - kMiddle), kFirst};
+    for (std::size_t seam : seams)
+        if (seam > 0 && seam < pieces.size()) joinIfSmall(seam - 1);
+    return kFirst;
+}
+
+}  // namespace
+
 // --- TGridRowSequence ---
 
 std::size_t TGridRowSequence::Locate(int i) const
@@ -192,20 +220,8 @@ void TGridRowSequence::MoveRange(int from, int count, int to)
         PutIn(to, TakeOut(from, count));
         return;
     }
-    // The rows [first, middle) and [middle, last) change places.
-    const int first = std::min(from, to);
-    const int middle = from < to ? from + count : from;
-    const int last = from < to ? to + count : from + count;
-    // Each cut adds a chunk only after the indexes already found.
-    const std::size_t kFirst = SplitAt(first);
-    const std::size_t kMiddle = SplitAt(middle);
-    const std::size_t kLast = SplitAt(last);
-    auto at = [this](std::size_t k) { return FChunks.begin() + static_cast<long>(k); };
-    std::rotate(at(kFirst), at(kMiddle), at(kLast));
-    // The three seams, from the last back, so that a join leaves the earlier indexes valid.
-    const std::size_t seams[] = {kLast, kFirst + (kLast - kMiddle), kFirst};
-    for (std::size_t seam : seams)
-        if (seam > 0 && seam < FChunks.size()) JoinIfSmall(seam - 1);
+    const std::size_t kFirst = MoveWholePieces(
+        FChunks, from, count, to, [this](int i) { return SplitAt(i); }, [this](std::size_t k) { JoinIfSmall(k); });
     Restart(kFirst == 0 ? 0 : kFirst - 1);
 }
 
@@ -631,17 +647,8 @@ void TGridAxisSizes::MoveBlock(int from, int count, int to)
         PutIn(to, TakeOut(from, count));
         return;
     }
-    const int first = std::min(from, to);
-    const int middle = from < to ? from + count : from;
-    const int last = from < to ? to + count : from + count;
-    const std::size_t kFirst = SplitAt(first);
-    const std::size_t kMiddle = SplitAt(middle);
-    const std::size_t kLast = SplitAt(last);
-    auto at = [this](std::size_t k) { return FBlocks.begin() + static_cast<long>(k); };
-    std::rotate(at(kFirst), at(kMiddle), at(kLast));
-    const std::size_t seams[] = {kLast, kFirst + (kLast - kMiddle), kFirst};
-    for (std::size_t seam : seams)
-        if (seam > 0 && seam < FBlocks.size()) JoinIfSmall(seam - 1);
+    const std::size_t kFirst = MoveWholePieces(
+        FBlocks, from, count, to, [this](int i) { return SplitAt(i); }, [this](std::size_t k) { JoinIfSmall(k); });
     Restart(kFirst == 0 ? 0 : kFirst - 1);
 }
 
