@@ -1,4 +1,4 @@
-// Clipboard hooks of the string grid: the formatted-clipboard query, widening a selection over merged cells, the paste hooks and modified-row marks.
+// What a string grid copy or paste covers: whether it uses the grid's own cell format, the selection widened over merged cells, the bracket around a paste and the rows it marks modified.
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"

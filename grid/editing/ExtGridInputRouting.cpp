@@ -1,4 +1,4 @@
-// String grid input hooks on the platform grid: cell selection, editor creation, sizing state, messages.
+// How the string grid routes input it gets from the platform grid: the window procedure's order of handlers, the sizing state OnColumnSize and OnRowSize may refuse, the editor it creates, the client area the search footer leaves.
 #include "grid/core/ExtGrid.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtGridPointerPart.h"

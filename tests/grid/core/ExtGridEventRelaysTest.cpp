@@ -1,4 +1,4 @@
-// Tests of the string grid's event hooks: the default each answers and how an assigned event sees and changes it.
+// Tests of the string grid's event relays: the default each hook answers and how an assigned event sees and changes it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,9 +30,9 @@ struct HookCase {
     std::string Expected;
 };
 
-class ExtGridHooksTable : public ::testing::TestWithParam<HookCase> {};
+class ExtGridEventRelaysTable : public ::testing::TestWithParam<HookCase> {};
 
-TEST_P(ExtGridHooksTable, HookAnswersItsDefaultOrWhatItsEventMakesOfIt)
+TEST_P(ExtGridEventRelaysTable, HookAnswersItsDefaultOrWhatItsEventMakesOfIt)
 {
     const HookCase& tc = GetParam();
     TExtStringGrid grid(nullptr);
@@ -234,7 +234,7 @@ const HookCase HookCases[] = {
      "truefalse"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Hooks, ExtGridHooksTable, ::testing::ValuesIn(HookCases));
+INSTANTIATE_TEST_SUITE_P(Hooks, ExtGridEventRelaysTable, ::testing::ValuesIn(HookCases));
 
 // Colours the painter asks for through GetCellColor.
 TEST(ExtGridCellColorTest, PropertyBrushOnlyForPlainGraphicKindsFontAlwaysThenTheEvent)

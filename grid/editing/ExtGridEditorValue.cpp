@@ -1,4 +1,4 @@
-// String grid editing hooks: editor key and caret hooks, block focus, the remembered old value and cell cache.
+// The string grid's side of an edit: the editor's key and caret notices, edit permission and selection visibility, the editor value stored in its cell, block focus, the value an edit started from and the cell cache.
 #include "grid/core/ExtGrid.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtInplaceEdit.h"
