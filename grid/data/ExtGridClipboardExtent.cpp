@@ -31,21 +31,17 @@ void TExtGridExchange::AdjustSelectionForMerge()
 }
 
 // Hooks for descendants around every paste of a cell block: nothing to do in the grid.
-void TExtGridExchange::BeforePasteCells()
-{
-    
-}
-void TExtGridExchange::AfterPasteCells()
-{
-    
-}
+void TExtGridExchange::BeforePasteCells() {}
+void TExtGridExchange::AfterPasteCells() {}
 
 // The rows are marked by their real index, as painting reads the marks.
-void TExtGridExchange::MarkRowsModified(rtl::TPoint /*FromPoint*/, const rtl::TRect& R, TExtStringGrid::TClipOperation /*LastOp*/)
+void TExtGridExchange::MarkRowsModified(rtl::TPoint /*FromPoint*/, const rtl::TRect& R,
+                                        TExtStringGrid::TClipOperation /*LastOp*/)
 {
     TExtStringGrid& g = Grid();
     if (!g.ShowModified().Enabled()) return;
-    for (int r = std::min(R.Top, R.Bottom); r <= std::max(R.Top, R.Bottom); ++r) g.SetRowModified(g.RealRowIndex(r), true);
+    for (int r = std::min(R.Top, R.Bottom); r <= std::max(R.Top, R.Bottom); ++r)
+        g.SetRowModified(g.RealRowIndex(r), true);
 }
 
 }  // namespace grid

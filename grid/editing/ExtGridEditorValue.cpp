@@ -7,22 +7,10 @@ namespace grid {
 
 // --- hooks of the default in-place editor: nothing to do in the grid itself
 
-void TExtGridEditing::EditorKeyDown(ui::WORD&, ui::TShiftState)
-{
-    
-}
-void TExtGridEditing::EditorKeyMessage(ui::TMessage&)
-{
-    
-}
-void TExtGridEditing::SetFormulaEditing(bool)
-{
-    
-}
-void TExtGridEditing::EditorCaretChanged(const std::string&, rtl::TPoint, int)
-{
-    
-}
+void TExtGridEditing::EditorKeyDown(ui::WORD&, ui::TShiftState) {}
+void TExtGridEditing::EditorKeyMessage(ui::TMessage&) {}
+void TExtGridEditing::SetFormulaEditing(bool) {}
+void TExtGridEditing::EditorCaretChanged(const std::string&, rtl::TPoint, int) {}
 
 TExtInplaceEdit* TExtGridEditing::NormalEdit() const { return dynamic_cast<TExtInplaceEdit*>(Grid().FInplaceEdit); }
 

@@ -11,8 +11,8 @@ ui::TInplaceEdit* TExtStringGrid::CreateEditor() { return new TExtInplaceEdit(th
 
 // Column and row sizing as the platform grid decides it; OnColumnSize (the header cell
 // just left of the pointer) and OnRowSize (the fixed cell just above it) may refuse it.
-void TExtStringGrid::CalcSizingState(int X, int Y, ui::TGridState& State, int& Index, int& SizingPos,
-                                     int& SizingOfs, ui::TGridDrawInfo& FixedInfo)
+void TExtStringGrid::CalcSizingState(int X, int Y, ui::TGridState& State, int& Index, int& SizingPos, int& SizingOfs,
+                                     ui::TGridDrawInfo& FixedInfo)
 {
     TBaseGrid::CalcSizingState(X, Y, State, Index, SizingPos, SizingOfs, FixedInfo);
     int c = -1;

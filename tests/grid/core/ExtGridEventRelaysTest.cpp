@@ -68,8 +68,7 @@ const HookCase HookCases[] = {
     {"check true event sees the default",
      [](TExtStringGrid& g) { g.OnGetCheckTrue = [](TSender, int, int, std::string& v) { v += "es"; }; }, CheckTrue,
      "Yes"},
-    {"check false text follows the grid's",
-     [](TExtStringGrid& g) { g.SetCheckFalse("Nein"); },
+    {"check false text follows the grid's", [](TExtStringGrid& g) { g.SetCheckFalse("Nein"); },
      [](TExtStringGrid& g) {
          std::string v;
          g.GetCheckFalse(1, 1, v);
@@ -140,8 +139,7 @@ const HookCase HookCases[] = {
              if (c == 2) e = edFloatSpinEdit;
          };
      },
-     [](TExtStringGrid& g) { return B(g.HasSpinEdit(2, 2, edNone)) + B(g.HasSpinEdit(3, 2, edNone)); },
-     "truefalse"},
+     [](TExtStringGrid& g) { return B(g.HasSpinEdit(2, 2, edNone)) + B(g.HasSpinEdit(3, 2, edNone)); }, "truefalse"},
     {"filter edit row skips the fixed column and the event cannot add it back",
      [](TExtStringGrid& g) {
          g.FilterEdit().SetEnabled(true);
