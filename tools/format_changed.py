@@ -47,7 +47,23 @@ def style_base(root):
     if os.path.realpath(top) != os.path.realpath(root):
         raise NoHistory(f"{root} is not the top of a git work tree")
     added = git(root, "log", "--diff-filter=A", "--format=%H", "--", STYLE_FILE).split()
-    return added[-1] if added else None
+    if not added:
+        return None
+    # In a shallow clone the oldest commit present seems to add every file, the style file too.
+    if added[-1] in shallow_boundary(root):
+        raise NoHistory("a shallow clone: the commit that added the style may be older than the history "
+                        "here; 'git fetch --unshallow' brings it")
+    return added[-1]
+
+
+def shallow_boundary(root):
+    """The commits a shallow clone's history stops at (none in a full clone)."""
+    path = git(root, "rev-parse", "--git-path", "shallow").strip()
+    path = path if os.path.isabs(path) else os.path.join(root, path)
+    if not os.path.isfile(path):
+        return set()
+    with open(path, encoding="utf-8") as f:
+        return set(f.read().split())
 
 
 def is_source(path):

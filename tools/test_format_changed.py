@@ -94,6 +94,18 @@ class FormatChangedTest(unittest.TestCase):
         self.assertEqual(done.returncode, 0, done.stderr)
         self.assertEqual(self.read("grid/Old.cpp"), UNCLEAN)
 
+    def test_shallow_clone_without_the_style_commit_is_skipped(self):
+        self.repository_with_style()
+        self.write("grid/Later.cpp", CLEAN)
+        self.commit_all("after the style")
+        clone = os.path.join(self.root, "clone")
+        subprocess.run(["git", "clone", "-q", "--depth", "1", "file://" + self.root, clone],
+                       check=True, capture_output=True)
+        done = subprocess.run([sys.executable, SCRIPT, "--root", clone, "--clang-format", CLANG_FORMAT, "--check"],
+                              capture_output=True, text=True)
+        self.assertEqual(done.returncode, 77, done.stderr)
+        self.assertIn("shallow", done.stderr)
+
     def test_without_git_history_the_check_says_so_and_is_skipped(self):
         shutil.copy(STYLE, os.path.join(self.root, ".clang-format"))
         self.write("grid/New.cpp", UNCLEAN)
