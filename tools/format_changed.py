@@ -87,10 +87,17 @@ def clang_format_major(clang_format):
     return int(found.group(1)) if found else None
 
 
-def is_clean(root, clang_format, path):
-    done = subprocess.run([clang_format, "--dry-run", "--Werror", "--style=file", path],
+def unclean_files(root, clang_format, files):
+    """The files clang-format would change: one run over all of them, read from its errors."""
+    if not files:
+        return []
+    done = subprocess.run([clang_format, "--dry-run", "--Werror", "--style=file", *files],
                           cwd=root, capture_output=True, text=True)
-    return done.returncode == 0
+    named = {m.group(1) for m in re.finditer(r"^(.+?):\d+:\d+: error:", done.stderr, re.MULTILINE)}
+    unclean = [p for p in files if p in named]
+    if done.returncode != 0 and not unclean:
+        raise RuntimeError(f"{clang_format} failed: {done.stderr.strip()}")
+    return unclean
 
 
 def main():
@@ -125,7 +132,7 @@ def main():
         print(f"format_changed: {len(files)} C++ file(s) changed {since} formatted")
         return 0
 
-    unclean = [p for p in files if not is_clean(root, args.clang_format, p)]
+    unclean = unclean_files(root, args.clang_format, files)
     if not unclean:
         print(f"format_changed: the {len(files)} C++ file(s) changed {since} are clang-format clean")
         return 0
