@@ -67,9 +67,7 @@ struct TCellSoil {
 std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
 
 // The model reads "." only: a comma locale's "0,350" stops it at the line.
-std::string Fixed(double value, int precision, int digits) {
-    return ModelFixedText(value, precision, digits);
-}
+std::string Fixed(double value, int precision, int digits) { return ModelFixedText(value, precision, digits); }
 
 const std::string& Comment(int entry) { return SoiCommentTable[entry]; }
 
@@ -79,7 +77,8 @@ std::string LayerField(const char* what, int k) { return std::string(what) + " o
 // field the file takes must be a number: a short row or a text such as "abc"
 // would otherwise give a file with blank values, or a 0 the model takes as
 // data, so it is refused with its file, line, field and value.
-TCellSoil ReadCellSoil(const TSoilParameterBlocks& blocks, int cell) {
+TCellSoil ReadCellSoil(const TSoilParameterBlocks& blocks, int cell)
+{
     TCellSoil soil;
     const std::size_t i = static_cast<std::size_t>(cell - 1);
     int line = blocks.FirstSoilLine + cell - 1;
@@ -110,7 +109,8 @@ TCellSoil ReadCellSoil(const TSoilParameterBlocks& blocks, int cell) {
 }
 
 // Runoff curve number by elevation: "60", above 200 m "70", above 500 m "80".
-const char* RunoffCurveNumber(double elevation) {
+const char* RunoffCurveNumber(double elevation)
+{
     if (elevation > 500) return "80";
     if (elevation > 200) return "70";
     return "60";
@@ -118,7 +118,8 @@ const char* RunoffCurveNumber(double elevation) {
 
 // A text per source layer from a function of the source layer's index.
 template <typename Value>
-TSourceLayerValues PerSourceLayer(const Value& valueOfSourceLayer) {
+TSourceLayerValues PerSourceLayer(const Value& valueOfSourceLayer)
+{
     TSourceLayerValues values;
     for (int k = 0; k < SoilSourceLayerCount; ++k) values[k] = valueOfSourceLayer(k);
     return values;
@@ -128,21 +129,22 @@ TSourceLayerValues PerSourceLayer(const Value& valueOfSourceLayer) {
 struct TChemicalTable {
     std::vector<std::vector<std::string>> Fields;
 
-    explicit TChemicalTable(const TSoilParameterBlocks& blocks) {
+    explicit TChemicalTable(const TSoilParameterBlocks& blocks)
+    {
         const std::vector<std::string>& rows = blocks.ChemicalRows;
         Fields.reserve(rows.size());
         for (const std::string& row : rows) {
             SplitTableRow(row, FieldSeparator, SoiMakerDataFileName,
                           blocks.FirstChemicalLine + static_cast<int>(Fields.size()));
-            Fields.emplace_back(SharedFields.Fields.begin() + 1,
-                                SharedFields.Fields.begin() + 1 + SharedFields.Count);
+            Fields.emplace_back(SharedFields.Fields.begin() + 1, SharedFields.Fields.begin() + 1 + SharedFields.Count);
         }
     }
     const std::string& Value(int row, int column) const { return Fields[row - 1][column - 1]; }
     int FieldCount(int row) const { return static_cast<int>(Fields[row - 1].size()); }
 };
 
-bool IsWrittenChemicalRow(int row) {
+bool IsWrittenChemicalRow(int row)
+{
     for (const TChemicalSection& section : ChemicalSections) {
         if (row >= section.FirstRow && row <= section.LastRow) return true;
     }
@@ -154,7 +156,8 @@ bool IsWrittenChemicalRow(int row) {
 // parameter lines are empty, which the model reads as garbage. The whole
 // selector is checked before the first file is written.
 void CheckChemicalColumns(const std::vector<int>& columns, const TChemicalTable& chemical,
-                          const TSoilParameterBlocks& blocks) {
+                          const TSoilParameterBlocks& blocks)
+{
     int narrowestRow = 0;
     int narrowest = 0;
     for (int row = 1; row <= ChemicalRowCount; ++row) {
@@ -168,10 +171,9 @@ void CheckChemicalColumns(const std::vector<int>& columns, const TChemicalTable&
         const int column = columns[cell];
         if (column >= 1 && column <= narrowest) continue;
         throw rtl::Exception(Quoted(ChemicalSelectorFileName) + " line " + std::to_string(cell + 1) +
-                             ": chemical set column " + std::to_string(column) +
-                             " is outside the " + std::to_string(narrowest) +
-                             " fields of chemical row " + std::to_string(narrowestRow) + " (" +
-                             Quoted(SoiMakerDataFileName) + " line " +
+                             ": chemical set column " + std::to_string(column) + " is outside the " +
+                             std::to_string(narrowest) + " fields of chemical row " + std::to_string(narrowestRow) +
+                             " (" + Quoted(SoiMakerDataFileName) + " line " +
                              std::to_string(blocks.FirstChemicalLine + narrowestRow - 1) + ")");
     }
 }
@@ -179,7 +181,8 @@ void CheckChemicalColumns(const std::vector<int>& columns, const TChemicalTable&
 // The chemical values are written as they stand, so each value a cell takes
 // must be a number: text there would reach the model's parameter lines.
 void CheckChemicalValues(const std::vector<int>& columns, const TChemicalTable& chemical,
-                         const TSoilParameterBlocks& blocks) {
+                         const TSoilParameterBlocks& blocks)
+{
     std::vector<bool> checked;
     for (const int column : columns) {
         const std::size_t c = static_cast<std::size_t>(column);
@@ -195,14 +198,16 @@ void CheckChemicalValues(const std::vector<int>& columns, const TChemicalTable& 
     }
 }
 
-std::string CellNumberText(int cell) {
+std::string CellNumberText(int cell)
+{
     char text[16];
     std::snprintf(text, sizeof text, "%04d", cell);
     return text;
 }
 
 // Lines 1-46: the header and the chemical parameters of set column `column`.
-void LayOutChemicalPart(TModelFileLayout& layout, int cell, const TChemicalTable& chemical, int column) {
+void LayOutChemicalPart(TModelFileLayout& layout, int cell, const TChemicalTable& chemical, int column)
+{
     layout.Verbatim("SOILPROP FILE - MuSo6, site/cell: " + CellNumberText(cell));
     for (const TChemicalSection& section : ChemicalSections) {
         SoilRule(layout);
@@ -217,7 +222,8 @@ void LayOutChemicalPart(TModelFileLayout& layout, int cell, const TChemicalTable
 }
 
 // Lines 47-63: the soil parameters and the layer lines.
-void LayOutSoilPart(TModelFileLayout& layout, const TCellSoil& soil) {
+void LayOutSoilPart(TModelFileLayout& layout, const TCellSoil& soil)
+{
     SoilParameterLine(layout, Fixed(soil.Depth / 100, 5, 2), Comment(38));
     SoilParameterLine(layout, "6", Comment(39));
     SoilParameterLine(layout, "0.0", Comment(40));
@@ -241,7 +247,8 @@ void LayOutSoilPart(TModelFileLayout& layout, const TCellSoil& soil) {
     SoilLayerLine(layout, PerSourceLayer([&](int k) { return Fixed(conductivity(k), 4, 2); }), Comment(52));
 }
 
-std::vector<std::string> ReadTextLines(const std::string& fileName) {
+std::vector<std::string> ReadTextLines(const std::string& fileName)
+{
     rtl::TTextFile file(fileName);
     file.Reset();
     file.SetMaxLineLength(MaxInputLineBytes);
@@ -252,27 +259,32 @@ std::vector<std::string> ReadTextLines(const std::string& fileName) {
     return lines;
 }
 
-void Report(const TSoilPropProgress& progress, const std::string& text) {
+void Report(const TSoilPropProgress& progress, const std::string& text)
+{
     if (progress) progress(text);
 }
 
 }  // namespace
 
-std::string SoilPropFolder(const std::string& soiFolder, const std::string& currentDir) {
+std::string SoilPropFolder(const std::string& soiFolder, const std::string& currentDir)
+{
     // The field names a folder: the files go inside it, with or without a
     // final separator typed, never beside it under the folder's name.
     const std::string folder = rtl::StringReplace(soiFolder, "[base directory]", currentDir, rtl::rfReplaceAll);
     if (rtl::Trim(folder).empty())
-        throw rtl::Exception("The folder of the soi files (\"Location of soi files:\") is empty; it must name a folder");
+        throw rtl::Exception(
+            "The folder of the soi files (\"Location of soi files:\") is empty; it must name a folder");
     return rtl::IncludeTrailingPathDelimiter(folder);
 }
 
-std::string SoilPropFileName(const std::string& folder, int cell) {
+std::string SoilPropFileName(const std::string& folder, int cell)
+{
     return folder + "10km" + CellNumberText(cell) + ".soi";
 }
 
 void WriteSoilPropFiles10km(const TSoilPropOptions& options, const TSoilPropInput& input,
-                            const TSoilPropProgress& progress) {
+                            const TSoilPropProgress& progress)
+{
     Report(progress, "PROCESSING");
 
     // Everything is checked before the first file is written, so a fault in
@@ -281,9 +293,8 @@ void WriteSoilPropFiles10km(const TSoilPropOptions& options, const TSoilPropInpu
     const TSoilParameterBlocks blocks =
         ReadSoilParameterBlocks(input.ParameterLines, options.HydraulicSet, options.ChemicalSet, cellCount);
     const TChemicalTable chemical(blocks);
-    const std::vector<int> columns = options.UseChemicalSelector
-                                         ? ReadChemicalSelector(input.SelectorLines, cellCount)
-                                         : std::vector<int>(cellCount, 1);
+    const std::vector<int> columns = options.UseChemicalSelector ? ReadChemicalSelector(input.SelectorLines, cellCount)
+                                                                 : std::vector<int>(cellCount, 1);
     CheckChemicalColumns(columns, chemical, blocks);
     CheckChemicalValues(columns, chemical, blocks);
     // Every soil and hydraulic row is split here, so a row the splitter
@@ -307,7 +318,8 @@ void WriteSoilPropFiles10km(const TSoilPropOptions& options, const TSoilPropInpu
     Report(progress, "COMPLETE");
 }
 
-void MakeSoilPropFiles10km(const TSoilPropOptions& options, const TSoilPropProgress& progress) {
+void MakeSoilPropFiles10km(const TSoilPropOptions& options, const TSoilPropProgress& progress)
+{
     // A missing parameter-set file ends the action with a message instead of
     // silently doing nothing; so does a ticked selector box without its file,
     // which would leave every cell without a chemical set. Reading tells a

@@ -16,8 +16,8 @@ struct TColorName {
     gfx::TColor Color;
 };
 constexpr TColorName kColorNames[] = {
-    {"Black", 0x000000}, {"Cyan", 0xFFFF00},  {"Blue", 0xFF0000},  {"Green", 0x008000},
-    {"Magenta", 0xFF00FF}, {"Red", 0x0000FF}, {"White", 0xFFFFFF}, {"Yellow", 0x00FFFF},
+    {"Black", 0x000000},   {"Cyan", 0xFFFF00}, {"Blue", 0xFF0000},  {"Green", 0x008000},
+    {"Magenta", 0xFF00FF}, {"Red", 0x0000FF},  {"White", 0xFFFFFF}, {"Yellow", 0x00FFFF},
 };
 
 constexpr std::string_view kLiteralChars = " !$&'()<=>^{}~";
@@ -27,7 +27,8 @@ constexpr std::string_view kNumberChars = " \"#%*+,-.0?E\\e";
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool StartsNoCase(std::string_view s, std::size_t pos, std::string_view word) {
+bool StartsNoCase(std::string_view s, std::size_t pos, std::string_view word)
+{
     if (s.size() - pos < word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
         if (Upper(s[pos + i]) != word[i]) return false;
@@ -38,7 +39,8 @@ bool StartsNoCase(std::string_view s, std::size_t pos, std::string_view word) {
 // every section, which a search of the lists above would make the hot spot.
 struct TCharClass {
     std::array<bool, 256> Member{};
-    constexpr TCharClass(std::string_view chars, bool anyCase) {
+    constexpr TCharClass(std::string_view chars, bool anyCase)
+    {
         for (char c : chars) {
             Member[static_cast<unsigned char>(c)] = true;
             if (anyCase && c >= 'A' && c <= 'Z') Member[static_cast<unsigned char>(c - 'A' + 'a')] = true;
@@ -51,7 +53,8 @@ constexpr TCharClass IsDateChar(kDateChars, true);
 constexpr TCharClass IsNumberChar(kNumberChars, false);
 
 // Byte length of the character starting at `pos` (at least 1 inside `s`).
-std::size_t CharLength(std::string_view s, std::size_t pos) {
+std::size_t CharLength(std::string_view s, std::size_t pos)
+{
     std::size_t next = pos;
     rtl::Utf8NextChar(s, next);
     return next > pos ? next - pos : 1;
@@ -59,7 +62,8 @@ std::size_t CharLength(std::string_view s, std::size_t pos) {
 
 // Appends `text` to a float or date-time pattern as literal text, so that an
 // escaped "0" or "d" stays a character and does not become a placeholder.
-void AppendQuoted(std::string& pattern, std::string_view text) {
+void AppendQuoted(std::string& pattern, std::string_view text)
+{
     if (text.empty()) return;
     if (text.find('"') == std::string_view::npos) {
         pattern += '"';
@@ -76,7 +80,8 @@ void AppendQuoted(std::string& pattern, std::string_view text) {
 
 // Hours of a date-time on the 12-hour clock, decoded as the platform's date text
 // decodes them (to the nearest millisecond).
-int TwelveHourOf(double value) {
+int TwelveHourOf(double value)
+{
     const double frac = std::fabs(value - std::trunc(value));
     long long msec = std::llround(frac * rtl::MSecsPerDay);
     if (msec >= rtl::MSecsPerDay) msec -= rtl::MSecsPerDay;
@@ -85,13 +90,13 @@ int TwelveHourOf(double value) {
 }
 
 // Text of a whole number with at least `digits` digits, zero-padded after the sign.
-std::string PaddedNumber(double whole, int digits) {
+std::string PaddedNumber(double whole, int digits)
+{
     std::string text;
     if (std::fabs(whole) < 9.0e18) {
         const long long n = static_cast<long long>(whole);
         text = rtl::IntToStr(n < 0 ? -n : n);
-        if (static_cast<int>(text.size()) < digits)
-            text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
+        if (static_cast<int>(text.size()) < digits) text.insert(0, static_cast<std::size_t>(digits) - text.size(), '0');
         if (n < 0) text.insert(0, 1, '-');
         return text;
     }
@@ -101,7 +106,8 @@ std::string PaddedNumber(double whole, int digits) {
 // Whole hours, minutes or seconds of a span of `days`. The span is first
 // rounded to the millisecond: 13 minutes is 0.0090277… days, which times 1440
 // is 12.99999…; truncating that unrounded would show 12 instead of 13.
-double ElapsedUnits(double days, char unit) {
+double ElapsedUnits(double days, char unit)
+{
     const double msPerUnit = unit == 'H' ? 3600000.0 : unit == 'M' ? 60000.0 : 1000.0;
     const double ms = days * rtl::MSecsPerDay;
     if (std::fabs(ms) < 9.0e18) {
@@ -114,12 +120,12 @@ double ElapsedUnits(double days, char unit) {
 // Reads one section from left to right, appending what each token shows.
 class TSectionRenderer {
 public:
-    TSectionRenderer(std::string_view section, TXlsRenderResult& out)
-        : FSection(section), FOut(out) {}
+    TSectionRenderer(std::string_view section, TXlsRenderResult& out) : FSection(section), FOut(out) {}
 
     // Renders a number; false when a character at a token boundary is no format
     // character (the caller then shows the plain value).
-    bool RenderNumber(double value, bool suppressNeg, bool date1904) {
+    bool RenderNumber(double value, bool suppressNeg, bool date1904)
+    {
         FValue = value;
         FSuppressNeg = suppressNeg;
         FDate1904 = date1904;
@@ -132,7 +138,8 @@ public:
     }
 
     // Renders a text; false as above.
-    bool RenderText(const std::string& value) {
+    bool RenderText(const std::string& value)
+    {
         FPos = ReadColorTag(FSection, FOut.Color);
         while (FPos < FSection.size()) {
             if (ReadBracket() || ReadLiteral() || ReadTextValue(value)) continue;
@@ -147,7 +154,8 @@ private:
 
     // "[h]", "[mm]", "[ss]" …: elapsed hours, minutes or seconds of the value.
     // The token is read wherever it stands, also at the very end of a section.
-    bool ReadElapsed() {
+    bool ReadElapsed()
+    {
         if (At(FPos) != '[' || FPos + 1 >= Size()) return false;
         const char unit = Upper(At(FPos + 1));
         if (unit != 'H' && unit != 'M' && unit != 'S') return false;
@@ -164,7 +172,8 @@ private:
 
     // Any other bracket is skipped; a currency tag "[$€-40E]" shows its symbol,
     // the locale number after "-" is not used.
-    bool ReadBracket() {
+    bool ReadBracket()
+    {
         if (At(FPos) != '[') return false;
         const std::size_t close = FSection.find(']', FPos + 1);
         const std::size_t end = close == std::string_view::npos ? Size() : close;
@@ -177,7 +186,8 @@ private:
     }
 
     // Characters shown as they stand, escaped characters, "_x" spacing and quoted text.
-    bool ReadLiteral() {
+    bool ReadLiteral()
+    {
         const char c = At(FPos);
         if (IsLiteralChar(c)) {
             FOut.Text += c;
@@ -216,7 +226,8 @@ private:
     }
 
     // A run of date and time letters, formatted by the platform's date text.
-    bool ReadDateTime() {
+    bool ReadDateTime()
+    {
         if (!IsDateChar(At(FPos))) return false;
         std::string pattern;
         bool afterHour = false;
@@ -274,13 +285,14 @@ private:
     // The hours of a section with an AM/PM marker follow the 12-hour clock even
     // when the marker stands in a later part of the section ("h:mm AM/PM"), so
     // that 0.75 shows as "6:00 PM" and not "18:00 PM".
-    bool TwelveHourClock() {
-        if (FTwelveHour < 0)
-            FTwelveHour = ContainsNoCase(FSection, "AM/PM") || ContainsNoCase(FSection, "A/P") ? 1 : 0;
+    bool TwelveHourClock()
+    {
+        if (FTwelveHour < 0) FTwelveHour = ContainsNoCase(FSection, "AM/PM") || ContainsNoCase(FSection, "A/P") ? 1 : 0;
         return FTwelveHour == 1;
     }
 
-    void AppendHours(std::string& pattern, std::size_t count) {
+    void AppendHours(std::string& pattern, std::size_t count)
+    {
         if (!TwelveHourClock()) {
             pattern.append(count, 'h');
             return;
@@ -294,7 +306,8 @@ private:
 
     // A run of number placeholders and what may stand between them, formatted
     // by the platform's float patterns in the current locale.
-    bool ReadNumber() {
+    bool ReadNumber()
+    {
         if (!IsNumberChar(At(FPos))) return false;
         std::string pattern;
         std::string shown;  // the run as literal text, for a run without placeholders
@@ -344,7 +357,8 @@ private:
         return true;
     }
 
-    bool ReadTextValue(const std::string& value) {
+    bool ReadTextValue(const std::string& value)
+    {
         if (At(FPos) != '@') return false;
         FOut.Text += value;
         ++FPos;
@@ -357,20 +371,22 @@ private:
     double FValue = 0;
     bool FSuppressNeg = false;
     bool FDate1904 = false;
-    int FTwelveHour = -1;  // 12-hour clock: -1 not yet known, 0 no, 1 yes
+    int FTwelveHour = -1;          // 12-hour clock: -1 not yet known, 0 no, 1 yes
     bool FMinutesPending = false;  // "m" after an elapsed-hours token means minutes
 };
 
 }  // namespace
 
-bool ContainsNoCase(std::string_view s, std::string_view upperWord) {
+bool ContainsNoCase(std::string_view s, std::string_view upperWord)
+{
     if (upperWord.empty()) return true;
     for (std::size_t i = 0; i + upperWord.size() <= s.size(); ++i)
         if (Upper(s[i]) == upperWord[0] && StartsNoCase(s, i, upperWord)) return true;
     return false;
 }
 
-std::size_t ReadColorTag(std::string_view section, gfx::TColor* color) {
+std::size_t ReadColorTag(std::string_view section, gfx::TColor* color)
+{
     if (section.empty() || section[0] != '[') return 0;
     const std::size_t close = section.find(']', 1);
     if (close == std::string_view::npos) return 0;
@@ -383,20 +399,22 @@ std::size_t ReadColorTag(std::string_view section, gfx::TColor* color) {
     return 0;
 }
 
-void RenderNumberSection(std::string_view section, double value, bool suppressNeg, bool date1904,
-                         TXlsRenderResult& out) {
+void RenderNumberSection(std::string_view section, double value, bool suppressNeg, bool date1904, TXlsRenderResult& out)
+{
     TSectionRenderer renderer(section, out);
     if (renderer.RenderNumber(value, suppressNeg, date1904)) return;
     out.Text = rtl::FloatToStr(suppressNeg && value < 0 ? -value : value, rtl::FormatSettings);
 }
 
-void RenderTextSection(std::string_view section, const std::string& value, TXlsRenderResult& out) {
+void RenderTextSection(std::string_view section, const std::string& value, TXlsRenderResult& out)
+{
     TSectionRenderer renderer(section, out);
     if (renderer.RenderText(value)) return;
     out.Text = value;
 }
 
-bool IsDisplayableDateTime(double value) {
+bool IsDisplayableDateTime(double value)
+{
     constexpr double kFirstDay = -693593;  // 1 January 0001
     constexpr double kLastDay = 2958465;   // 31 December 9999
     if (!std::isfinite(value)) return false;

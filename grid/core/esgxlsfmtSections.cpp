@@ -14,25 +14,27 @@ struct TConditionOperator {
     TCompare Compare;
 };
 constexpr TConditionOperator kOperators[] = {
-    {"<=", TCompare::LessEq}, {"<>", TCompare::NotEqual}, {"<", TCompare::Less},
+    {"<=", TCompare::LessEq}, {"<>", TCompare::NotEqual},  {"<", TCompare::Less},
     {"=", TCompare::Equal},   {">=", TCompare::GreaterEq}, {">", TCompare::Greater},
 };
 
-bool Holds(TCompare compare, double x, double n) {
+bool Holds(TCompare compare, double x, double n)
+{
     switch (compare) {
-        case TCompare::LessEq: return x <= n;
-        case TCompare::NotEqual: return x != n;
-        case TCompare::Less: return x < n;
-        case TCompare::Equal: return x == n;
-        case TCompare::GreaterEq: return x >= n;
-        case TCompare::Greater: return x > n;
+    case TCompare::LessEq: return x <= n;
+    case TCompare::NotEqual: return x != n;
+    case TCompare::Less: return x < n;
+    case TCompare::Equal: return x == n;
+    case TCompare::GreaterEq: return x >= n;
+    case TCompare::Greater: return x > n;
     }
     return false;
 }
 
 // Reads a condition such as ">=100" (the text between "[" and "]") for `x`.
 // Answers false when the text is no condition.
-bool ReadCondition(std::string_view text, double x, TResultCondition& condition) {
+bool ReadCondition(std::string_view text, double x, TResultCondition& condition)
+{
     for (const TConditionOperator& op : kOperators) {
         if (text.substr(0, op.Text.size()) != op.Text) continue;
         double n = 0;
@@ -41,15 +43,15 @@ bool ReadCondition(std::string_view text, double x, TResultCondition& condition)
         bool supressNeg = false;
         bool supressNegComp = false;
         switch (op.Compare) {
-            case TCompare::LessEq:
-            case TCompare::Less:
-                supressNeg = n <= 0;
-                supressNegComp = true;
-                break;
-            case TCompare::NotEqual: supressNegComp = true; break;
-            case TCompare::Equal: supressNeg = true; break;
-            case TCompare::GreaterEq:
-            case TCompare::Greater: supressNegComp = n <= 0; break;
+        case TCompare::LessEq:
+        case TCompare::Less:
+            supressNeg = n <= 0;
+            supressNegComp = true;
+            break;
+        case TCompare::NotEqual: supressNegComp = true; break;
+        case TCompare::Equal: supressNeg = true; break;
+        case TCompare::GreaterEq:
+        case TCompare::Greater: supressNegComp = n <= 0; break;
         }
         condition = BuildResultCondition(supressNeg, supressNegComp, !holds, true);
         return true;
@@ -59,7 +61,8 @@ bool ReadCondition(std::string_view text, double x, TResultCondition& condition)
 
 }  // namespace
 
-TXlsSections SplitXlsSections(std::string_view format, double x) {
+TXlsSections SplitXlsSections(std::string_view format, double x)
+{
     TXlsSections result;
     std::size_t start = 0;
     bool quoted = false;
@@ -100,7 +103,8 @@ TXlsSections SplitXlsSections(std::string_view format, double x) {
     return result;
 }
 
-int ChooseXlsSection(const TXlsSections& sections, double x, bool& suppressNeg) {
+int ChooseXlsSection(const TXlsSections& sections, double x, bool& suppressNeg)
+{
     const TResultConditionArray& c = sections.Conditions;
     const int count = sections.Count;
     int chosen = -1;

@@ -21,7 +21,8 @@ constexpr long long kLastDay = 2958465;   // 9999-12-31
 constexpr long long kEpochShift = 25569;  // days from 1899-12-30 to 1970-01-01
 
 // Days since 1970-01-01 of a proleptic Gregorian date.
-long long DaysFromCivil(long long y, unsigned m, unsigned d) {
+long long DaysFromCivil(long long y, unsigned m, unsigned d)
+{
     y -= m <= 2;
     const long long era = (y >= 0 ? y : y - 399) / 400;
     const unsigned yoe = static_cast<unsigned>(y - era * 400);
@@ -30,7 +31,8 @@ long long DaysFromCivil(long long y, unsigned m, unsigned d) {
     return era * 146097 + static_cast<long long>(doe) - 719468;
 }
 
-void CivilFromDays(long long z, int& year, int& month, int& day) {
+void CivilFromDays(long long z, int& year, int& month, int& day)
+{
     z += 719468;
     const long long era = (z >= 0 ? z : z - 146096) / 146097;
     const unsigned doe = static_cast<unsigned>(z - era * 146097);
@@ -53,7 +55,8 @@ struct TDayTime {
     bool valid = false;
 };
 
-TDayTime SplitDateTime(TDateTime value) {
+TDayTime SplitDateTime(TDateTime value)
+{
     TDayTime r;
     if (!std::isfinite(value) || value < static_cast<double>(kFirstDay) - 1.0 ||
         value > static_cast<double>(kLastDay) + 1.0)
@@ -78,7 +81,8 @@ struct TParts {
     int year = 0, month = 0, day = 0, hour = 0, min = 0, sec = 0, msec = 0, dayOfWeek = 0;
 };
 
-TParts Decode(TDateTime value) {
+TParts Decode(TDateTime value)
+{
     TParts p;
     TDayTime dt = SplitDateTime(value);
     if (!dt.valid) return p;
@@ -95,20 +99,23 @@ TParts Decode(TDateTime value) {
 
 char Upper(char c) { return (c >= 'a' && c <= 'z') ? static_cast<char>(c - 'a' + 'A') : c; }
 
-bool StartsWithNoCase(std::string_view s, std::size_t pos, std::string_view word) {
+bool StartsWithNoCase(std::string_view s, std::size_t pos, std::string_view word)
+{
     if (s.size() - pos < word.size()) return false;
     for (std::size_t i = 0; i < word.size(); ++i)
         if (Upper(s[pos + i]) != word[i]) return false;
     return true;
 }
 
-void AppendNumber(std::string& out, int value, int minDigits) {
+void AppendNumber(std::string& out, int value, int minDigits)
+{
     std::string s = std::to_string(value);
     if (static_cast<int>(s.size()) < minDigits) out.append(static_cast<std::size_t>(minDigits) - s.size(), '0');
     out += s;
 }
 
-const std::string& NameOr(const std::string* names, int count, int index) {
+const std::string& NameOr(const std::string* names, int count, int index)
+{
     static const std::string empty;
     return (index >= 1 && index <= count) ? names[index - 1] : empty;
 }
@@ -117,7 +124,8 @@ class TDateFormatter {
 public:
     TDateFormatter(const TParts& p, const TFormatSettings& fs) : FParts(p), FSettings(fs) {}
 
-    void Append(std::string& out, std::string_view fmt) {
+    void Append(std::string& out, std::string_view fmt)
+    {
         // Formats inside formats ("c", "ddddd", "t") go one level deep.
         if (FLevel >= 2) return;
         ++FLevel;
@@ -127,7 +135,8 @@ public:
 
 private:
     // 12-hour clock when an am/pm specifier follows before the next "h".
-    static bool TwelveHourAhead(std::string_view fmt, std::size_t pos) {
+    static bool TwelveHourAhead(std::string_view fmt, std::size_t pos)
+    {
         bool quoted = false;
         for (; pos < fmt.size(); ++pos) {
             char c = fmt[pos];
@@ -140,7 +149,8 @@ private:
         return false;
     }
 
-    void AppendLevel(std::string& out, std::string_view fmt) {
+    void AppendLevel(std::string& out, std::string_view fmt)
+    {
         const TParts& p = FParts;
         const TFormatSettings& fs = FSettings;
         char lastToken = ' ';
@@ -158,101 +168,80 @@ private:
                 return static_cast<int>(i - start);
             };
             switch (token) {
-                case 'Y':
-                    if (count() <= 2)
-                        AppendNumber(out, p.year % 100, 2);
-                    else
-                        AppendNumber(out, p.year, 4);
-                    break;
-                case 'M': {
-                    int n = count();
-                    if (n <= 2)
-                        AppendNumber(out, p.month, n);
-                    else if (n == 3)
-                        out += NameOr(fs.ShortMonthNames.data(), 12, p.month);
-                    else
-                        out += NameOr(fs.LongMonthNames.data(), 12, p.month);
-                    break;
+            case 'Y':
+                if (count() <= 2) AppendNumber(out, p.year % 100, 2);
+                else AppendNumber(out, p.year, 4);
+                break;
+            case 'M': {
+                int n = count();
+                if (n <= 2) AppendNumber(out, p.month, n);
+                else if (n == 3) out += NameOr(fs.ShortMonthNames.data(), 12, p.month);
+                else out += NameOr(fs.LongMonthNames.data(), 12, p.month);
+                break;
+            }
+            case 'D': {
+                int n = count();
+                if (n <= 2) AppendNumber(out, p.day, n);
+                else if (n == 3) out += NameOr(fs.ShortDayNames.data(), 7, p.dayOfWeek);
+                else if (n == 4) out += NameOr(fs.LongDayNames.data(), 7, p.dayOfWeek);
+                else if (n == 5) Append(out, fs.ShortDateFormat);
+                else Append(out, fs.LongDateFormat);
+                break;
+            }
+            case 'H': {
+                int n = count();
+                int h = p.hour;
+                if (TwelveHourAhead(fmt, i)) {
+                    if (h == 0) h = 12;
+                    else if (h > 12) h -= 12;
                 }
-                case 'D': {
-                    int n = count();
-                    if (n <= 2)
-                        AppendNumber(out, p.day, n);
-                    else if (n == 3)
-                        out += NameOr(fs.ShortDayNames.data(), 7, p.dayOfWeek);
-                    else if (n == 4)
-                        out += NameOr(fs.LongDayNames.data(), 7, p.dayOfWeek);
-                    else if (n == 5)
-                        Append(out, fs.ShortDateFormat);
-                    else
-                        Append(out, fs.LongDateFormat);
-                    break;
+                AppendNumber(out, h, n > 2 ? 2 : n);
+                break;
+            }
+            case 'N': {
+                int n = count();
+                AppendNumber(out, p.min, n > 2 ? 2 : n);
+                break;
+            }
+            case 'S': {
+                int n = count();
+                AppendNumber(out, p.sec, n > 2 ? 2 : n);
+                break;
+            }
+            case 'Z': {
+                int n = count();
+                AppendNumber(out, p.msec, n > 3 ? 3 : n);
+                break;
+            }
+            case 'T': Append(out, count() == 1 ? fs.ShortTimeFormat : fs.LongTimeFormat); break;
+            case 'C':
+                count();
+                Append(out, fs.ShortDateFormat);
+                if (p.hour != 0 || p.min != 0 || p.sec != 0 || p.msec != 0) {
+                    out += ' ';
+                    Append(out, fs.LongTimeFormat);
                 }
-                case 'H': {
-                    int n = count();
-                    int h = p.hour;
-                    if (TwelveHourAhead(fmt, i)) {
-                        if (h == 0)
-                            h = 12;
-                        else if (h > 12)
-                            h -= 12;
-                    }
-                    AppendNumber(out, h, n > 2 ? 2 : n);
-                    break;
-                }
-                case 'N': {
-                    int n = count();
-                    AppendNumber(out, p.min, n > 2 ? 2 : n);
-                    break;
-                }
-                case 'S': {
-                    int n = count();
-                    AppendNumber(out, p.sec, n > 2 ? 2 : n);
-                    break;
-                }
-                case 'Z': {
-                    int n = count();
-                    AppendNumber(out, p.msec, n > 3 ? 3 : n);
-                    break;
-                }
-                case 'T':
-                    Append(out, count() == 1 ? fs.ShortTimeFormat : fs.LongTimeFormat);
-                    break;
-                case 'C':
-                    count();
-                    Append(out, fs.ShortDateFormat);
-                    if (p.hour != 0 || p.min != 0 || p.sec != 0 || p.msec != 0) {
-                        out += ' ';
-                        Append(out, fs.LongTimeFormat);
-                    }
-                    break;
-                case 'A':
-                    AppendAmPm(out, fmt, start, i);
-                    break;
-                case '/':
-                    out += fs.DateSeparator;
-                    break;
-                case ':':
-                    out += fs.TimeSeparator;
-                    break;
-                case '\'':
-                case '"': {
-                    std::size_t close = fmt.find(starter, i);
-                    std::size_t end = close == std::string_view::npos ? fmt.size() : close;
-                    out.append(fmt.substr(i, end - i));
-                    i = end == fmt.size() ? end : end + 1;
-                    break;
-                }
-                default:
-                    out += starter;
-                    break;
+                break;
+            case 'A': AppendAmPm(out, fmt, start, i); break;
+            case '/': out += fs.DateSeparator; break;
+            case ':': out += fs.TimeSeparator; break;
+            case '\'':
+            case '"': {
+                std::size_t close = fmt.find(starter, i);
+                std::size_t end = close == std::string_view::npos ? fmt.size() : close;
+                out.append(fmt.substr(i, end - i));
+                i = end == fmt.size() ? end : end + 1;
+                break;
+            }
+            default: out += starter; break;
             }
         }
     }
 
     // "AM/PM" and "A/P" copy the letters as written; "AMPM" uses the settings'
     // texts; "AAAA"/"AAA" are day names; a lone "a" is a letter.
-    void AppendAmPm(std::string& out, std::string_view fmt, std::size_t start, std::size_t& i) {
+    void AppendAmPm(std::string& out, std::string_view fmt, std::size_t start, std::size_t& i)
+    {
         const bool pm = FParts.hour >= 12;
         if (StartsWithNoCase(fmt, start, "AM/PM")) {
             out.append(fmt.substr(start + (pm ? 3 : 0), 2));
@@ -285,14 +274,17 @@ class TDateScanner {
 public:
     TDateScanner(std::string_view s, const TFormatSettings& fs) : FText(s), FSettings(fs) {}
 
-    void Blanks() {
+    void Blanks()
+    {
         while (FPos < FText.size() && (FText[FPos] == ' ' || FText[FPos] == '\t')) ++FPos;
     }
-    bool AtEnd() {
+    bool AtEnd()
+    {
         Blanks();
         return FPos >= FText.size();
     }
-    bool Char(char c) {
+    bool Char(char c)
+    {
         Blanks();
         if (FPos < FText.size() && FText[FPos] == c) {
             ++FPos;
@@ -301,7 +293,8 @@ public:
         return false;
     }
     // Decimal number of up to 9 digits; `digits` receives how many were read.
-    bool Number(int& value, int& digits) {
+    bool Number(int& value, int& digits)
+    {
         Blanks();
         std::size_t start = FPos;
         long long v = 0;
@@ -314,7 +307,8 @@ public:
         value = static_cast<int>(v);
         return true;
     }
-    bool Word(const std::string& word) {
+    bool Word(const std::string& word)
+    {
         Blanks();
         if (word.empty() || FText.size() - FPos < word.size()) return false;
         for (std::size_t i = 0; i < word.size(); ++i)
@@ -325,13 +319,23 @@ public:
     std::size_t Pos() const { return FPos; }
     void SetPos(std::size_t p) { FPos = p; }
 
-    bool Date(TDateTime& value) {
+    bool Date(TDateTime& value)
+    {
         enum { dmy, mdy, ymd } order = mdy;
         for (char c : FSettings.ShortDateFormat) {
             char u = Upper(c);
-            if (u == 'D') { order = dmy; break; }
-            if (u == 'M') { order = mdy; break; }
-            if (u == 'Y') { order = ymd; break; }
+            if (u == 'D') {
+                order = dmy;
+                break;
+            }
+            if (u == 'M') {
+                order = mdy;
+                break;
+            }
+            if (u == 'Y') {
+                order = ymd;
+                break;
+            }
         }
         int n1 = 0, n2 = 0, n3 = 0, l1 = 0, l2 = 0, l3 = 0;
         const char sep = FSettings.DateSeparator;
@@ -339,10 +343,8 @@ public:
         bool three = false;
         std::size_t save = FPos;
         if (Char(sep)) {
-            if (Number(n3, l3))
-                three = true;
-            else
-                FPos = save;
+            if (Number(n3, l3)) three = true;
+            else FPos = save;
         }
         int y = 0, m = 0, d = 0, yearDigits = 4;
         if (!three) {
@@ -371,7 +373,8 @@ public:
         return TryEncodeDate(y, m, d, value);
     }
 
-    bool Time(TDateTime& value) {
+    bool Time(TDateTime& value)
+    {
         int h = 0, m = 0, s = 0, ms = 0, len = 0;
         bool pm = false, ampm = false;
         if (AmPm(pm)) ampm = true;
@@ -399,7 +402,8 @@ public:
     }
 
 private:
-    bool AmPm(bool& pm) {
+    bool AmPm(bool& pm)
+    {
         std::size_t save = FPos;
         if (Word(FSettings.TimeAMString) || Word("AM")) {
             pm = false;
@@ -414,13 +418,15 @@ private:
         return false;
     }
 
-    static int CurrentYear() {
+    static int CurrentYear()
+    {
         int y = 0, m = 0, d = 0;
         DecodeDate(rtl::Date(), y, m, d);
         return y;
     }
 
-    int ExpandTwoDigitYear(int y) const {
+    int ExpandTwoDigitYear(int y) const
+    {
         const int window = FSettings.TwoDigitYearCenturyWindow;
         const int base = CurrentYear() - window;
         y += base / 100 * 100;
@@ -433,7 +439,8 @@ private:
     std::size_t FPos = 0;
 };
 
-[[noreturn]] void RaiseInvalid(const std::string& text, const char* what) {
+[[noreturn]] void RaiseInvalid(const std::string& text, const char* what)
+{
     throw EConvertError("'" + text + "' is not a valid " + what);
 }
 
@@ -443,7 +450,8 @@ private:
 
 bool IsLeapYear(int year) { return year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
 
-int DaysInMonth(int year, int month) {
+int DaysInMonth(int year, int month)
+{
     static const int kDays[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     if (month < 1 || month > 12) return 0;
     return month == 2 && IsLeapYear(year) ? 29 : kDays[month - 1];
@@ -451,52 +459,59 @@ int DaysInMonth(int year, int month) {
 
 // --- Encoding and decoding ----------------------------------------------------------
 
-bool TryEncodeDate(int year, int month, int day, TDateTime& value) {
-    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month))
-        return false;
+bool TryEncodeDate(int year, int month, int day, TDateTime& value)
+{
+    if (year < 1 || year > 9999 || month < 1 || month > 12 || day < 1 || day > DaysInMonth(year, month)) return false;
     value = static_cast<double>(DaysFromCivil(year, static_cast<unsigned>(month), static_cast<unsigned>(day)) +
                                 kEpochShift);
     return true;
 }
 
-bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& value) {
+bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& value)
+{
     if (hour < 0 || hour >= 24 || min < 0 || min >= 60 || sec < 0 || sec >= 60 || msec < 0 || msec >= 1000)
         return false;
     value = (hour * 3600000.0 + min * 60000.0 + sec * 1000.0 + msec) / MSecsPerDay;
     return true;
 }
 
-TDateTime EncodeDate(int year, int month, int day) {
+TDateTime EncodeDate(int year, int month, int day)
+{
     TDateTime v = 0;
     if (!TryEncodeDate(year, month, day, v)) throw EConvertError("Invalid argument to date encode");
     return v;
 }
 
-TDateTime EncodeTime(int hour, int min, int sec, int msec) {
+TDateTime EncodeTime(int hour, int min, int sec, int msec)
+{
     TDateTime v = 0;
     if (!TryEncodeTime(hour, min, sec, msec, v)) throw EConvertError("Invalid argument to time encode");
     return v;
 }
 
-bool TryEncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec, TDateTime& value) {
+bool TryEncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec, TDateTime& value)
+{
     TDateTime d = 0, t = 0;
     if (!TryEncodeDate(year, month, day, d) || !TryEncodeTime(hour, min, sec, msec, t)) return false;
     value = Compose(d, t);
     return true;
 }
 
-TDateTime EncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec) {
+TDateTime EncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec)
+{
     return Compose(EncodeDate(year, month, day), EncodeTime(hour, min, sec, msec));
 }
 
-void DecodeDate(TDateTime value, int& year, int& month, int& day) {
+void DecodeDate(TDateTime value, int& year, int& month, int& day)
+{
     TParts p = Decode(value);
     year = p.year;
     month = p.month;
     day = p.day;
 }
 
-void DecodeTime(TDateTime value, int& hour, int& min, int& sec, int& msec) {
+void DecodeTime(TDateTime value, int& hour, int& min, int& sec, int& msec)
+{
     TParts p = Decode(value);
     hour = p.hour;
     min = p.min;
@@ -504,7 +519,8 @@ void DecodeTime(TDateTime value, int& hour, int& min, int& sec, int& msec) {
     msec = p.msec;
 }
 
-void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& min, int& sec, int& msec) {
+void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& min, int& sec, int& msec)
+{
     TParts p = Decode(value);
     year = p.year;
     month = p.month;
@@ -517,7 +533,8 @@ void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour,
 
 int DayOfWeek(TDateTime value) { return Decode(value).dayOfWeek; }
 
-int DayOfTheYear(TDateTime value) {
+int DayOfTheYear(TDateTime value)
+{
     TParts p = Decode(value);
     if (p.year == 0) return 0;
     return static_cast<int>(DaysFromCivil(p.year, static_cast<unsigned>(p.month), static_cast<unsigned>(p.day)) -
@@ -529,7 +546,8 @@ int YearOf(TDateTime value) { return Decode(value).year; }
 int MonthOf(TDateTime value) { return Decode(value).month; }
 int DayOf(TDateTime value) { return Decode(value).day; }
 
-TDateTime IncMonth(TDateTime value, int months) {
+TDateTime IncMonth(TDateTime value, int months)
+{
     TParts p = Decode(value);
     if (p.year == 0) throw EConvertError("Invalid argument to date encode");
     long long total = static_cast<long long>(p.year) * 12 + (p.month - 1) + months;
@@ -545,28 +563,31 @@ TDateTime IncDay(TDateTime value, int days) { return value + days; }
 
 // --- Clock ------------------------------------------------------------------------------
 
-TDateTime Now() {
+TDateTime Now()
+{
     timeval tv{};
     gettimeofday(&tv, nullptr);
     time_t secs = tv.tv_sec;
     tm local{};
     localtime_r(&secs, &local);
     TDateTime d = EncodeDate(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday);
-    TDateTime t = EncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59),
-                             static_cast<int>(tv.tv_usec / 1000));
+    TDateTime t =
+        EncodeTime(local.tm_hour, local.tm_min, std::min(local.tm_sec, 59), static_cast<int>(tv.tv_usec / 1000));
     return Compose(d, t);
 }
 
 TDateTime Date() { return std::trunc(Now()); }
 
-TDateTime Time() {
+TDateTime Time()
+{
     TDateTime n = Now();
     return n - std::trunc(n);
 }
 
 // --- Text ------------------------------------------------------------------------------------
 
-std::string FormatDateTime(const std::string& format, TDateTime value, const TFormatSettings& settings) {
+std::string FormatDateTime(const std::string& format, TDateTime value, const TFormatSettings& settings)
+{
     TParts p = Decode(value);
     TDateFormatter f(p, settings);
     std::string out;
@@ -574,26 +595,31 @@ std::string FormatDateTime(const std::string& format, TDateTime value, const TFo
     return out;
 }
 
-std::string FormatDateTime(const std::string& format, TDateTime value) {
+std::string FormatDateTime(const std::string& format, TDateTime value)
+{
     return FormatDateTime(format, value, FormatSettings);
 }
 
-std::string DateToStr(TDateTime value, const TFormatSettings& settings) {
+std::string DateToStr(TDateTime value, const TFormatSettings& settings)
+{
     return FormatDateTime("ddddd", value, settings);
 }
 std::string DateToStr(TDateTime value) { return DateToStr(value, FormatSettings); }
 
-std::string TimeToStr(TDateTime value, const TFormatSettings& settings) {
+std::string TimeToStr(TDateTime value, const TFormatSettings& settings)
+{
     return FormatDateTime("tt", value, settings);
 }
 std::string TimeToStr(TDateTime value) { return TimeToStr(value, FormatSettings); }
 
-std::string DateTimeToStr(TDateTime value, const TFormatSettings& settings) {
+std::string DateTimeToStr(TDateTime value, const TFormatSettings& settings)
+{
     return FormatDateTime("c", value, settings);
 }
 std::string DateTimeToStr(TDateTime value) { return DateTimeToStr(value, FormatSettings); }
 
-bool TryStrToDate(const std::string& text, TDateTime& value, const TFormatSettings& settings) {
+bool TryStrToDate(const std::string& text, TDateTime& value, const TFormatSettings& settings)
+{
     TDateScanner s(text, settings);
     TDateTime v = 0;
     if (!s.Date(v) || !s.AtEnd()) return false;
@@ -601,7 +627,8 @@ bool TryStrToDate(const std::string& text, TDateTime& value, const TFormatSettin
     return true;
 }
 
-bool TryStrToTime(const std::string& text, TDateTime& value, const TFormatSettings& settings) {
+bool TryStrToTime(const std::string& text, TDateTime& value, const TFormatSettings& settings)
+{
     TDateScanner s(text, settings);
     TDateTime v = 0;
     if (!s.Time(v) || !s.AtEnd()) return false;
@@ -609,7 +636,8 @@ bool TryStrToTime(const std::string& text, TDateTime& value, const TFormatSettin
     return true;
 }
 
-bool TryStrToDateTime(const std::string& text, TDateTime& value, const TFormatSettings& settings) {
+bool TryStrToDateTime(const std::string& text, TDateTime& value, const TFormatSettings& settings)
+{
     TDateScanner s(text, settings);
     TDateTime d = 0, t = 0;
     if (s.Date(d)) {
@@ -626,25 +654,29 @@ bool TryStrToDateTime(const std::string& text, TDateTime& value, const TFormatSe
 
 bool TryStrToDate(const std::string& text, TDateTime& value) { return TryStrToDate(text, value, FormatSettings); }
 bool TryStrToTime(const std::string& text, TDateTime& value) { return TryStrToTime(text, value, FormatSettings); }
-bool TryStrToDateTime(const std::string& text, TDateTime& value) {
+bool TryStrToDateTime(const std::string& text, TDateTime& value)
+{
     return TryStrToDateTime(text, value, FormatSettings);
 }
 
-TDateTime StrToDate(const std::string& text, const TFormatSettings& settings) {
+TDateTime StrToDate(const std::string& text, const TFormatSettings& settings)
+{
     TDateTime v = 0;
     if (!TryStrToDate(text, v, settings)) RaiseInvalid(text, "date");
     return v;
 }
 TDateTime StrToDate(const std::string& text) { return StrToDate(text, FormatSettings); }
 
-TDateTime StrToTime(const std::string& text, const TFormatSettings& settings) {
+TDateTime StrToTime(const std::string& text, const TFormatSettings& settings)
+{
     TDateTime v = 0;
     if (!TryStrToTime(text, v, settings)) RaiseInvalid(text, "time");
     return v;
 }
 TDateTime StrToTime(const std::string& text) { return StrToTime(text, FormatSettings); }
 
-TDateTime StrToDateTime(const std::string& text, const TFormatSettings& settings) {
+TDateTime StrToDateTime(const std::string& text, const TFormatSettings& settings)
+{
     TDateTime v = 0;
     if (!TryStrToDateTime(text, v, settings)) RaiseInvalid(text, "date and time");
     return v;

@@ -25,7 +25,8 @@ int ClampInt(int v, int lo, int hi) { return std::max(lo, std::min(v, hi)); }
 // 0.d1d2... x 10^x). The double is m * 2^e with m odd: for e < 0 the expansion
 // ends exactly at the digit of weight 10^e; for e >= 0 it is an integer whose
 // trailing zeros are min(e, number of factors 5 of m).
-int ExactSignificantDigits(double a, int x) {
+int ExactSignificantDigits(double a, int x)
+{
     int e2 = 0;
     double f = std::frexp(a, &e2);
     auto m = static_cast<std::uint64_t>(std::ldexp(f, 53));
@@ -48,7 +49,8 @@ int ExactSignificantDigits(double a, int x) {
 // half a unit, ties going away from zero. `r17` holds 17 correctly rounded
 // significant digits and `x` their exponent. Only a remainder that reads
 // exactly "5000..." in the 17 digits needs the exact expansion.
-bool RoundsUp(double a, const char* r17, int k, int x) {
+bool RoundsUp(double a, const char* r17, int k, int x)
+{
     if (r17[k] != '5') return r17[k] > '5';
     for (int i = k + 1; i < 17; ++i)
         if (r17[i] != '0') return true;
@@ -56,8 +58,7 @@ bool RoundsUp(double a, const char* r17, int k, int x) {
     if (s <= k) return false;
     if (s == k + 1) return true;  // exact tie: away from zero
     std::vector<char> exact(static_cast<std::size_t>(s) + 16);
-    auto res = std::to_chars(exact.data(), exact.data() + exact.size(), a,
-                             std::chars_format::scientific, s - 1);
+    auto res = std::to_chars(exact.data(), exact.data() + exact.size(), a, std::chars_format::scientific, s - 1);
     (void)res;
     // exact = "d.ddd...e+xx"; significant digit i sits at i + (i > 0).
     char digit = exact[static_cast<std::size_t>(k) + (k > 0 ? 1 : 0)];
@@ -66,19 +67,22 @@ bool RoundsUp(double a, const char* r17, int k, int x) {
 
 // --- Integer text helpers ----------------------------------------------------
 
-std::string UnsignedToStr(unsigned long long v) {
+std::string UnsignedToStr(unsigned long long v)
+{
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
 }
 
-std::string SignedToStr(long long v) {
+std::string SignedToStr(long long v)
+{
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, v);
     return std::string(buf, res.ptr);
 }
 
-std::string HexText(unsigned long long v, int digits) {
+std::string HexText(unsigned long long v, int digits)
+{
     char buf[32];
     auto res = std::to_chars(buf, buf + sizeof buf, v, 16);
     std::string s(buf, res.ptr);
@@ -90,7 +94,8 @@ std::string HexText(unsigned long long v, int digits) {
 // --- Fixed, exponent and general layouts -----------------------------------
 
 // Integer and decimal digits of `rec` as fixed-point text without sign.
-std::string FixedBody(const TFloatRec& rec, int decimals, char thousandSep, char decimalSep) {
+std::string FixedBody(const TFloatRec& rec, int decimals, char thousandSep, char decimalSep)
+{
     const std::string& d = rec.Digits;
     const int len = static_cast<int>(d.size());
     const int x = rec.Exponent;
@@ -115,18 +120,18 @@ std::string FixedBody(const TFloatRec& rec, int decimals, char thousandSep, char
     return out;
 }
 
-void AppendExponent(std::string& out, int exp, bool plusSign, int minDigits) {
-    if (exp < 0)
-        out += '-';
-    else if (plusSign)
-        out += '+';
+void AppendExponent(std::string& out, int exp, bool plusSign, int minDigits)
+{
+    if (exp < 0) out += '-';
+    else if (plusSign) out += '+';
     std::string e = UnsignedToStr(static_cast<unsigned long long>(exp < 0 ? -exp : exp));
     if (static_cast<int>(e.size()) < minDigits) out.append(static_cast<std::size_t>(minDigits) - e.size(), '0');
     out += e;
 }
 
 // "d.dddE+xxx" with exactly `precision` mantissa digits.
-std::string ExponentBody(const TFloatRec& rec, int precision, int expDigits, char decimalSep) {
+std::string ExponentBody(const TFloatRec& rec, int precision, int expDigits, char decimalSep)
+{
     std::string mant = rec.Digits;
     if (static_cast<int>(mant.size()) < precision) mant.append(static_cast<std::size_t>(precision) - mant.size(), '0');
     std::string out(1, mant[0]);
@@ -139,7 +144,8 @@ std::string ExponentBody(const TFloatRec& rec, int precision, int expDigits, cha
     return out;
 }
 
-std::string GeneralBody(const TFloatRec& rec, int precision, int expDigits, char decimalSep) {
+std::string GeneralBody(const TFloatRec& rec, int precision, int expDigits, char decimalSep)
+{
     const std::string& d = rec.Digits;
     if (d.empty()) return "0";
     const int len = static_cast<int>(d.size());
@@ -170,46 +176,49 @@ std::string GeneralBody(const TFloatRec& rec, int precision, int expDigits, char
     return out;
 }
 
-std::string SpecialText(const TFloatRec& rec) {
+std::string SpecialText(const TFloatRec& rec)
+{
     if (rec.Special == 1) return "NAN";
     return rec.Negative ? "-INF" : "INF";
 }
 
 // Places the money amount `body` and the currency string as the settings say.
-std::string CurrencyText(const std::string& body, bool negative, const TFormatSettings& fs) {
+std::string CurrencyText(const std::string& body, bool negative, const TFormatSettings& fs)
+{
     const std::string& c = fs.CurrencyString;
     if (!negative) {
         switch (fs.CurrencyFormat) {
-            case 1: return body + c;
-            case 2: return c + " " + body;
-            case 3: return body + " " + c;
-            default: return c + body;
+        case 1: return body + c;
+        case 2: return c + " " + body;
+        case 3: return body + " " + c;
+        default: return c + body;
         }
     }
     switch (fs.NegCurrFormat) {
-        case 1: return "-" + c + body;
-        case 2: return c + "-" + body;
-        case 3: return c + body + "-";
-        case 4: return "(" + body + c + ")";
-        case 5: return "-" + body + c;
-        case 6: return body + "-" + c;
-        case 7: return body + c + "-";
-        case 8: return "-" + body + " " + c;
-        case 9: return "-" + c + " " + body;
-        case 10: return body + " " + c + "-";
-        case 11: return c + " " + body + "-";
-        case 12: return c + " -" + body;
-        case 13: return body + "- " + c;
-        case 14: return "(" + c + " " + body + ")";
-        case 15: return "(" + body + " " + c + ")";
-        default: return "(" + c + body + ")";
+    case 1: return "-" + c + body;
+    case 2: return c + "-" + body;
+    case 3: return c + body + "-";
+    case 4: return "(" + body + c + ")";
+    case 5: return "-" + body + c;
+    case 6: return body + "-" + c;
+    case 7: return body + c + "-";
+    case 8: return "-" + body + " " + c;
+    case 9: return "-" + c + " " + body;
+    case 10: return body + " " + c + "-";
+    case 11: return c + " " + body + "-";
+    case 12: return c + " -" + body;
+    case 13: return body + "- " + c;
+    case 14: return "(" + c + " " + body + ")";
+    case 15: return "(" + body + " " + c + ")";
+    default: return "(" + c + body + ")";
     }
 }
 
 // --- FormatFloat sections ------------------------------------------------------
 
 // Splits a pattern into at most three sections at ";" outside quotes.
-std::vector<std::string_view> SplitSections(std::string_view fmt) {
+std::vector<std::string_view> SplitSections(std::string_view fmt)
+{
     std::vector<std::string_view> sections;
     std::size_t start = 0;
     char quote = 0;
@@ -231,10 +240,10 @@ std::vector<std::string_view> SplitSections(std::string_view fmt) {
 
 // What a section asks for, found by one scan of its characters.
 struct TSectionLayout {
-    int placeholders = 0;     // "0" and "#" before any exponent
-    int decimalIndex = -1;    // placeholders before the first "."
-    int firstZero = 32767;    // index of the first "0" placeholder
-    int lastZero = 0;         // index just after the last "0" placeholder
+    int placeholders = 0;   // "0" and "#" before any exponent
+    int decimalIndex = -1;  // placeholders before the first "."
+    int firstZero = 32767;  // index of the first "0" placeholder
+    int lastZero = 0;       // index just after the last "0" placeholder
     bool thousands = false;
     bool scientific = false;
 
@@ -244,10 +253,10 @@ struct TSectionLayout {
 };
 
 // Length of an exponent marker ("E+" and the "0"s after it) at `i`, 0 if none.
-std::size_t ExponentMarkerLength(std::string_view s, std::size_t i, int& zeros) {
+std::size_t ExponentMarkerLength(std::string_view s, std::size_t i, int& zeros)
+{
     zeros = 0;
-    if ((s[i] != 'E' && s[i] != 'e') || i + 1 >= s.size() || (s[i + 1] != '+' && s[i + 1] != '-'))
-        return 0;
+    if ((s[i] != 'E' && s[i] != 'e') || i + 1 >= s.size() || (s[i + 1] != '+' && s[i + 1] != '-')) return 0;
     std::size_t j = i + 2;
     while (j < s.size() && s[j] == '0') {
         ++zeros;
@@ -257,7 +266,8 @@ std::size_t ExponentMarkerLength(std::string_view s, std::size_t i, int& zeros) 
     return j - i;
 }
 
-TSectionLayout ScanSection(std::string_view s) {
+TSectionLayout ScanSection(std::string_view s)
+{
     TSectionLayout l;
     for (std::size_t i = 0; i < s.size(); ++i) {
         char c = s[i];
@@ -287,14 +297,16 @@ TSectionLayout ScanSection(std::string_view s) {
     return l;
 }
 
-TFloatRec RoundForSection(double value, const TSectionLayout& l) {
+TFloatRec RoundForSection(double value, const TSectionLayout& l)
+{
     if (l.scientific) return FloatToDecimal(value, ClampInt(l.placeholders, 1, kMaxPrecision), 9999);
     return FloatToDecimal(value, kMaxPrecision, l.DecPlaces());
 }
 
 // Writes one section with the rounded value `rec`.
-std::string RenderSection(std::string_view s, const TSectionLayout& l, const TFloatRec& rec,
-                          bool minus, const TFormatSettings& fs) {
+std::string RenderSection(std::string_view s, const TSectionLayout& l, const TFloatRec& rec, bool minus,
+                          const TFormatSettings& fs)
+{
     const std::string& d = rec.Digits;
     const int len = static_cast<int>(d.size());
     const int intPlaces = l.decimalIndex;
@@ -385,7 +397,8 @@ bool IsBlank(char c) { return c == ' ' || c == '\t'; }
 // Parses integer text into its magnitude and sign. `hexBits` is the width up
 // to which hexadecimal text may go (as a bit pattern); `maxDecimal` the largest
 // positive decimal magnitude (one more is allowed when negative).
-bool ParseInteger(std::string_view s, int hexBits, unsigned long long maxDecimal, long long& result) {
+bool ParseInteger(std::string_view s, int hexBits, unsigned long long maxDecimal, long long& result)
+{
     std::size_t i = 0;
     while (i < s.size() && IsBlank(s[i])) ++i;
     bool negative = false;
@@ -416,8 +429,9 @@ bool ParseInteger(std::string_view s, int hexBits, unsigned long long maxDecimal
             v = (v << 4) | static_cast<unsigned long long>(digit);
         }
         // The bit pattern of the type's width, then the sign.
-        long long signedValue = hexBits >= 64 ? static_cast<long long>(v)
-                                              : static_cast<long long>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
+        long long signedValue = hexBits >= 64
+                                    ? static_cast<long long>(v)
+                                    : static_cast<long long>(static_cast<std::int32_t>(static_cast<std::uint32_t>(v)));
         result = negative ? static_cast<long long>(0ULL - static_cast<unsigned long long>(signedValue)) : signedValue;
         return true;
     }
@@ -433,15 +447,18 @@ bool ParseInteger(std::string_view s, int hexBits, unsigned long long maxDecimal
     return true;
 }
 
-[[noreturn]] void RaiseInvalidInteger(const std::string& text) {
+[[noreturn]] void RaiseInvalidInteger(const std::string& text)
+{
     throw EConvertError("'" + text + "' is not a valid integer value");
 }
 
-[[noreturn]] void RaiseInvalidFloat(const std::string& text) {
+[[noreturn]] void RaiseInvalidFloat(const std::string& text)
+{
     throw EConvertError("'" + text + "' is not a valid floating point value");
 }
 
-bool ParseFloat(std::string_view s, char decimalSep, double& result) {
+bool ParseFloat(std::string_view s, char decimalSep, double& result)
+{
     std::size_t i = 0, end = s.size();
     while (i < end && IsBlank(s[i])) ++i;
     while (end > i && IsBlank(s[end - 1])) --end;
@@ -534,14 +551,16 @@ using u128 = unsigned __int128;
 
 struct TPow10Table {
     u128 v[39];
-    constexpr TPow10Table() : v() {
+    constexpr TPow10Table() : v()
+    {
         v[0] = 1;
         for (int i = 1; i < 39; ++i) v[i] = v[i - 1] * 10;
     }
 };
 constexpr TPow10Table kPow10;
 
-int DecimalLength(std::uint64_t n) {
+int DecimalLength(std::uint64_t n)
+{
     int len = 1;
     while (n >= 10) {
         n /= 10;
@@ -551,7 +570,8 @@ int DecimalLength(std::uint64_t n) {
 }
 
 // Stores the rounded integer n (the value times 10^q) as digits and exponent.
-void StoreRounded(std::uint64_t n, int q, bool negative, TFloatRec& rec) {
+void StoreRounded(std::uint64_t n, int q, bool negative, TFloatRec& rec)
+{
     if (n == 0) return;
     char buf[24];
     auto res = std::to_chars(buf, buf + sizeof buf, n);
@@ -567,7 +587,8 @@ void StoreRounded(std::uint64_t n, int q, bool negative, TFloatRec& rec) {
 // numbers (1e-20 <= a < 2^63): a = m * 2^e exactly, so a * 10^q (or a / 10^-q)
 // and its remainder are computed without error. Answers false when the value
 // or the wanted digits fall outside what fits; the general method then runs.
-bool FastDecimal(double a, int precision, int decimals, bool negative, TFloatRec& rec) {
+bool FastDecimal(double a, int precision, int decimals, bool negative, TFloatRec& rec)
+{
     if (!(a >= 1e-20 && a < 9.2e18)) return false;
     int e2 = 0;
     const double f = std::frexp(a, &e2);
@@ -584,7 +605,7 @@ bool FastDecimal(double a, int precision, int decimals, bool negative, TFloatRec
         x = 1 - j;
     }
     const long long kWide = std::min<long long>(precision, static_cast<long long>(x) + decimals);
-    if (kWide < 0) return true;  // rounds to zero
+    if (kWide < 0) return true;                 // rounds to zero
     const int q = static_cast<int>(kWide) - x;  // decimals kept (negative: tens, hundreds...)
     u128 n;
     if (q >= 0) {
@@ -608,7 +629,8 @@ bool FastDecimal(double a, int precision, int decimals, bool negative, TFloatRec
 
 // General method: 17 correctly rounded digits from the library, and the exact
 // expansion only when they cannot decide a tie.
-void SlowDecimal(double a, int precision, int decimals, bool negative, TFloatRec& rec) {
+void SlowDecimal(double a, int precision, int decimals, bool negative, TFloatRec& rec)
+{
     char buf[40];
     auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 16);
     // buf = "d.dddddddddddddddde[+-]xx"
@@ -649,7 +671,8 @@ void SlowDecimal(double a, int precision, int decimals, bool negative, TFloatRec
 
 }  // namespace
 
-TFloatRec FloatToDecimal(double value, int precision, int decimals) {
+TFloatRec FloatToDecimal(double value, int precision, int decimals)
+{
     TFloatRec rec;
     if (std::isnan(value)) {
         rec.Special = 1;
@@ -669,8 +692,8 @@ TFloatRec FloatToDecimal(double value, int precision, int decimals) {
 
 // --- Float text ------------------------------------------------------------------
 
-std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits,
-                        const TFormatSettings& fs) {
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits, const TFormatSettings& fs)
+{
     precision = ClampInt(precision, 1, kMaxPrecision);
     const char dec = fs.DecimalSeparator;
     if (format == ffGeneral || format == ffExponent) {
@@ -695,17 +718,20 @@ std::string FloatToStrF(double value, TFloatFormat format, int precision, int di
     return rec.Negative ? "-" + body : body;
 }
 
-std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits) {
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits)
+{
     return FloatToStrF(value, format, precision, digits, FormatSettings);
 }
 
-std::string FloatToStr(double value, const TFormatSettings& fs) {
+std::string FloatToStr(double value, const TFormatSettings& fs)
+{
     return FloatToStrF(value, ffGeneral, kMaxPrecision, 0, fs);
 }
 
 std::string FloatToStr(double value) { return FloatToStr(value, FormatSettings); }
 
-std::string FormatFloat(const std::string& format, double value, const TFormatSettings& fs) {
+std::string FormatFloat(const std::string& format, double value, const TFormatSettings& fs)
+{
     if (format.empty() || std::isnan(value) || std::isinf(value)) return FloatToStr(value, fs);
     std::vector<std::string_view> sections = SplitSections(format);
     auto hasSection = [&](std::size_t i) { return i < sections.size() && !sections[i].empty(); };
@@ -726,9 +752,7 @@ std::string FormatFloat(const std::string& format, double value, const TFormatSe
     return RenderSection(sections[used], layout, rec, minus, fs);
 }
 
-std::string FormatFloat(const std::string& format, double value) {
-    return FormatFloat(format, value, FormatSettings);
-}
+std::string FormatFloat(const std::string& format, double value) { return FormatFloat(format, value, FormatSettings); }
 
 // --- Integer text -----------------------------------------------------------------
 
@@ -746,14 +770,16 @@ std::string IntToHex(unsigned value, int digits) { return HexText(value, digits)
 std::string IntToHex(unsigned long value, int digits) { return HexText(value, digits); }
 std::string IntToHex(unsigned long long value, int digits) { return HexText(value, digits); }
 
-bool TryStrToInt(const std::string& text, int& value) {
+bool TryStrToInt(const std::string& text, int& value)
+{
     long long v = 0;
     if (!ParseInteger(text, 32, static_cast<unsigned long long>(std::numeric_limits<int>::max()), v)) return false;
     value = static_cast<int>(v);
     return true;
 }
 
-bool TryStrToInt64(const std::string& text, std::int64_t& value) {
+bool TryStrToInt64(const std::string& text, std::int64_t& value)
+{
     long long v = 0;
     if (!ParseInteger(text, 64, static_cast<unsigned long long>(std::numeric_limits<long long>::max()), v))
         return false;
@@ -761,39 +787,43 @@ bool TryStrToInt64(const std::string& text, std::int64_t& value) {
     return true;
 }
 
-int StrToInt(const std::string& text) {
+int StrToInt(const std::string& text)
+{
     int v = 0;
     if (!TryStrToInt(text, v)) RaiseInvalidInteger(text);
     return v;
 }
 
-std::int64_t StrToInt64(const std::string& text) {
+std::int64_t StrToInt64(const std::string& text)
+{
     std::int64_t v = 0;
     if (!TryStrToInt64(text, v)) RaiseInvalidInteger(text);
     return v;
 }
 
-int StrToIntDef(const std::string& text, int defaultValue) {
+int StrToIntDef(const std::string& text, int defaultValue)
+{
     int v = 0;
     return TryStrToInt(text, v) ? v : defaultValue;
 }
 
-std::int64_t StrToInt64Def(const std::string& text, std::int64_t defaultValue) {
+std::int64_t StrToInt64Def(const std::string& text, std::int64_t defaultValue)
+{
     std::int64_t v = 0;
     return TryStrToInt64(text, v) ? v : defaultValue;
 }
 
 // --- Float parsing -------------------------------------------------------------------
 
-bool TryStrToFloat(const std::string& text, double& value, const TFormatSettings& fs) {
+bool TryStrToFloat(const std::string& text, double& value, const TFormatSettings& fs)
+{
     return ParseFloat(text, fs.DecimalSeparator, value);
 }
 
-bool TryStrToFloat(const std::string& text, double& value) {
-    return TryStrToFloat(text, value, FormatSettings);
-}
+bool TryStrToFloat(const std::string& text, double& value) { return TryStrToFloat(text, value, FormatSettings); }
 
-double StrToFloat(const std::string& text, const TFormatSettings& fs) {
+double StrToFloat(const std::string& text, const TFormatSettings& fs)
+{
     double v = 0.0;
     if (!ParseFloat(text, fs.DecimalSeparator, v)) RaiseInvalidFloat(text);
     return v;
@@ -801,19 +831,22 @@ double StrToFloat(const std::string& text, const TFormatSettings& fs) {
 
 double StrToFloat(const std::string& text) { return StrToFloat(text, FormatSettings); }
 
-double StrToFloatDef(const std::string& text, double defaultValue, const TFormatSettings& fs) {
+double StrToFloatDef(const std::string& text, double defaultValue, const TFormatSettings& fs)
+{
     double v = 0.0;
     return ParseFloat(text, fs.DecimalSeparator, v) ? v : defaultValue;
 }
 
-double StrToFloatDef(const std::string& text, double defaultValue) {
+double StrToFloatDef(const std::string& text, double defaultValue)
+{
     return StrToFloatDef(text, defaultValue, FormatSettings);
 }
 
 // --- Rounding to integers -------------------------------------------------------------
 
 namespace {
-std::int64_t CheckedToInt64(double v) {
+std::int64_t CheckedToInt64(double v)
+{
     // 2^63 is the first double beyond the range; -2^63 is still inside.
     if (!(v >= -9223372036854775808.0 && v < 9223372036854775808.0))
         throw EMathError("Invalid floating point operation");

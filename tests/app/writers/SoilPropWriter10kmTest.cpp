@@ -29,7 +29,8 @@ using testsupport::WriteFileBytes;
 
 fs::path FixtureDir() { return TestDataDir() / "app" / "soi10km"; }
 
-std::vector<std::string> ReadLines(const fs::path& path) {
+std::vector<std::string> ReadLines(const fs::path& path)
+{
     rtl::TTextFile file(path.string());
     file.Reset();
     std::vector<std::string> lines;
@@ -44,12 +45,14 @@ std::vector<std::string> FixtureLines() { return ReadLines(FixtureDir() / "SOIma
 class DecimalSeparatorScope {
 public:
     explicit DecimalSeparatorScope(char separator)
-        : FFormat(rtl::FormatSettings.DecimalSeparator), FAtStart(app::DecimalSeparatorAtStart) {
+        : FFormat(rtl::FormatSettings.DecimalSeparator), FAtStart(app::DecimalSeparatorAtStart)
+    {
         rtl::FormatSettings.DecimalSeparator = separator;
         app::DecimalSeparatorAtStart = separator;
         app::FillGlobalTables();  // the comments, as at program start
     }
-    ~DecimalSeparatorScope() {
+    ~DecimalSeparatorScope()
+    {
         rtl::FormatSettings.DecimalSeparator = FFormat;
         app::DecimalSeparatorAtStart = FAtStart;
     }
@@ -61,7 +64,8 @@ private:
 
 // The fixture's four cells, the hydraulic set "A" (whose block follows the one
 // of "AB") and the chemical set "alföld".
-app::TSoilPropOptions FixtureOptions(bool useSelector) {
+app::TSoilPropOptions FixtureOptions(bool useSelector)
+{
     app::TSoilPropOptions options;
     options.HydraulicSet = "A";
     options.ChemicalSet = "alföld";
@@ -72,7 +76,8 @@ app::TSoilPropOptions FixtureOptions(bool useSelector) {
 
 const fs::path OutputFolder = fs::path("input") / "soil" / "grid" / "10km";
 
-std::string OutputFile(const TempDir& dir, int cell) {
+std::string OutputFile(const TempDir& dir, int cell)
+{
     char name[32];
     std::snprintf(name, sizeof name, "10km%04d.soi", cell);
     return (dir.Path() / OutputFolder / name).string();
@@ -86,7 +91,8 @@ struct TWholeFileCase {
 
 class SoilPropWholeFileTest : public ::testing::TestWithParam<TWholeFileCase> {};
 
-TEST_P(SoilPropWholeFileTest, WritesEveryCellFileAsExpected) {
+TEST_P(SoilPropWholeFileTest, WritesEveryCellFileAsExpected)
+{
     const TWholeFileCase& param = GetParam();
     DecimalSeparatorScope separator(param.Separator);
     TempDir dir;
@@ -118,7 +124,8 @@ INSTANTIATE_TEST_SUITE_P(SeparatorsAndSelector, SoilPropWholeFileTest,
 
 // The model reads the file by fixed columns: a value longer than its column
 // loses its end, and the next column or the comment follows directly.
-TEST(SoilPropWriterTest, ValuesLongerThanTheirColumnAreCut) {
+TEST(SoilPropWriterTest, ValuesLongerThanTheirColumnAreCut)
+{
     DecimalSeparatorScope separator('.');
     TempDir dir;
     testsupport::CurrentDirScope cwd(dir.Path());
@@ -139,7 +146,8 @@ TEST(SoilPropWriterTest, ValuesLongerThanTheirColumnAreCut) {
 
 // Above 200 m the runoff curve number is "70", above 500 m "80": exactly 200 and
 // exactly 500 stay in the band below.
-TEST(SoilPropWriterTest, RunoffCurveNumberFollowsTheElevationBands) {
+TEST(SoilPropWriterTest, RunoffCurveNumberFollowsTheElevationBands)
+{
     DecimalSeparatorScope separator('.');
     TempDir dir;
     testsupport::CurrentDirScope cwd(dir.Path());
@@ -157,7 +165,8 @@ TEST(SoilPropWriterTest, RunoffCurveNumberFollowsTheElevationBands) {
 
 // Cells 1 to 1104 of the grid, generated: soil rows, one hydraulic and one
 // chemical block.
-std::vector<std::string> GeneratedParameterLines(int cellCount) {
+std::vector<std::string> GeneratedParameterLines(int cellCount)
+{
     std::vector<std::string> lines = {"header 1", "header 2"};
     for (int cell = 1; cell <= cellCount; ++cell) {
         std::string row = std::to_string(cell) + ";0;46;18;" + std::to_string(cell % 700) + ";1;HU;0;0;0;0;120";
@@ -179,7 +188,8 @@ std::vector<std::string> GeneratedParameterLines(int cellCount) {
     return lines;
 }
 
-TEST(SoilPropWriterTest, WritesAllCellsOfTheGridAndReportsEveryHundredthFile) {
+TEST(SoilPropWriterTest, WritesAllCellsOfTheGridAndReportsEveryHundredthFile)
+{
     DecimalSeparatorScope separator('.');
     TempDir dir;
     testsupport::CurrentDirScope cwd(dir.Path());
@@ -202,7 +212,8 @@ TEST(SoilPropWriterTest, WritesAllCellsOfTheGridAndReportsEveryHundredthFile) {
     EXPECT_FALSE(fs::exists(dir.Path() / "soi" / "10km1105.soi"));
 }
 
-TEST(SoilPropWriterTest, BaseDirectoryInTheFolderIsTheCurrentDirectory) {
+TEST(SoilPropWriterTest, BaseDirectoryInTheFolderIsTheCurrentDirectory)
+{
     EXPECT_EQ(app::SoilPropFolder("[base directory]\\input\\soil\\grid\\10km\\", "/home/u/run"),
               "/home/u/run\\input\\soil\\grid\\10km\\");
     EXPECT_EQ(app::SoilPropFolder("out\\[Base Directory]\\", "/x"), "out\\[Base Directory]\\");
@@ -212,7 +223,8 @@ TEST(SoilPropWriterTest, BaseDirectoryInTheFolderIsTheCurrentDirectory) {
 
 // --- Finding the blocks ------------------------------------------------------
 
-TEST(SoilParamBlocksTest, ExactSetNameWinsOverAnEarlierLongerName) {
+TEST(SoilParamBlocksTest, ExactSetNameWinsOverAnEarlierLongerName)
+{
     const std::vector<std::string> lines = {"HYDR_AB", "HYDR_A", "HYDR_A2"};
     EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "A", 0, 3), 1);
     EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "AB", 0, 3), 0);
@@ -238,7 +250,8 @@ struct TFaultCase {
 
 class SoilPropFaultTest : public ::testing::TestWithParam<TFaultCase> {};
 
-int LineIndex(const std::vector<std::string>& lines, const std::string& text) {
+int LineIndex(const std::vector<std::string>& lines, const std::string& text)
+{
     for (std::size_t i = 0; i < lines.size(); ++i) {
         if (lines[i] == text) return static_cast<int>(i);
     }
@@ -249,7 +262,8 @@ int LineIndex(const std::vector<std::string>& lines, const std::string& text) {
 // Semicolons that push a row past the 1000 fields of the splitter.
 std::string TooManyFields() { return std::string(1000, ';'); }
 
-TEST_P(SoilPropFaultTest, EndsWithAMessageAndWritesNothing) {
+TEST_P(SoilPropFaultTest, EndsWithAMessageAndWritesNothing)
+{
     const TFaultCase& param = GetParam();
     DecimalSeparatorScope separator('.');
     TempDir dir;
@@ -339,7 +353,8 @@ INSTANTIATE_TEST_SUITE_P(
 // A missing parameter file, a folder in its place and a file that cannot be
 // read are told apart; each ends the action with a message naming the file,
 // before anything is written.
-TEST(SoilPropWriterTest, MissingFolderOrUnreadableParameterFileEndsWithItsOwnMessage) {
+TEST(SoilPropWriterTest, MissingFolderOrUnreadableParameterFileEndsWithItsOwnMessage)
+{
     enum class TFault { Missing, Folder, Unreadable };
     for (const TFault fault : {TFault::Missing, TFault::Folder, TFault::Unreadable}) {
         TempDir dir;
@@ -370,7 +385,8 @@ TEST(SoilPropWriterTest, MissingFolderOrUnreadableParameterFileEndsWithItsOwnMes
 
 // With the selector box ticked and no selector file, no cell has a chemical
 // set: a message instead of files full of empty values.
-TEST(SoilPropWriterTest, TickedSelectorWithoutItsFileEndsWithAMessage) {
+TEST(SoilPropWriterTest, TickedSelectorWithoutItsFileEndsWithAMessage)
+{
     TempDir dir;
     fs::copy_file(FixtureDir() / "SOImaker_data.csv", dir.Path() / "SOImaker_data.csv");
     testsupport::CurrentDirScope cwd(dir.Path());

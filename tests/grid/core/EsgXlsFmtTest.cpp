@@ -20,7 +20,8 @@ using grid::TXlsVariant;
 // puts the old settings back afterwards.
 class SeparatorScope {
 public:
-    SeparatorScope(char decimal, char thousand) : FSaved(rtl::FormatSettings) {
+    SeparatorScope(char decimal, char thousand) : FSaved(rtl::FormatSettings)
+    {
         rtl::FormatSettings.DecimalSeparator = decimal;
         rtl::FormatSettings.ThousandSeparator = thousand;
     }
@@ -38,7 +39,8 @@ struct TFormatted {
 };
 
 TFormatted Format(const TXlsVariant& value, const std::string& format, bool date1904 = false,
-                  const rtl::TFormatSettings* settings = nullptr) {
+                  const rtl::TFormatSettings* settings = nullptr)
+{
     TFormatted r;
     ApplyXlsFormatEx(value, format, date1904, settings, r.Text, r.Color, r.HasDate, r.HasTime);
     return r;
@@ -60,21 +62,23 @@ struct TCase {
     gfx::TColor Color = gfx::clNone;
 };
 
-void RunCases(const std::vector<TCase>& cases) {
+void RunCases(const std::vector<TCase>& cases)
+{
     for (const TCase& c : cases) {
         const std::vector<char> separators =
             c.Decimal == kNoLocale ? std::vector<char>{'.', ','} : std::vector<char>{c.Decimal};
         for (char decimal : separators) {
             SeparatorScope scope(decimal, decimal == '.' ? ',' : '.');
             const TFormatted r = Format(c.Value, c.Format);
-            EXPECT_EQ(r.Text, c.Expected) << "format '" << c.Format << "', value '"
-                                          << c.Value.PlainText() << "', decimal '" << decimal << "'";
+            EXPECT_EQ(r.Text, c.Expected)
+                << "format '" << c.Format << "', value '" << c.Value.PlainText() << "', decimal '" << decimal << "'";
             EXPECT_EQ(r.Color, c.Color) << "format '" << c.Format << "'";
         }
     }
 }
 
-TEST(EsgXlsFmt, SectionsAndConditions) {
+TEST(EsgXlsFmt, SectionsAndConditions)
+{
     RunCases({
         // One section serves every number; negatives keep their sign.
         {3.14159, "0.00", '.', "3.14"},
@@ -110,7 +114,8 @@ TEST(EsgXlsFmt, SectionsAndConditions) {
     });
 }
 
-TEST(EsgXlsFmt, ColoursThousandsPercentAndScientific) {
+TEST(EsgXlsFmt, ColoursThousandsPercentAndScientific)
+{
     RunCases({
         {1.0, "[Red]0.00", '.', "1.00", kRed},
         // Colour names are case-sensitive: "[red]" is skipped as a bracket.
@@ -134,7 +139,8 @@ TEST(EsgXlsFmt, ColoursThousandsPercentAndScientific) {
     });
 }
 
-TEST(EsgXlsFmt, LiteralsCurrencyAndUnformattableSections) {
+TEST(EsgXlsFmt, LiteralsCurrencyAndUnformattableSections)
+{
     RunCases({
         {2.0, "0.00\" kg\"", '.', "2.00 kg"},
         {2.5, "0.00\" kg\"", ',', "2,50 kg"},
@@ -170,7 +176,8 @@ TEST(EsgXlsFmt, LiteralsCurrencyAndUnformattableSections) {
     });
 }
 
-TEST(EsgXlsFmt, EmptyValuesAndEmptyFormats) {
+TEST(EsgXlsFmt, EmptyValuesAndEmptyFormats)
+{
     RunCases({
         {TXlsVariant(), "0.00", kNoLocale, ""},
         {TXlsVariant::Null(), "0.00", kNoLocale, ""},
@@ -181,7 +188,8 @@ TEST(EsgXlsFmt, EmptyValuesAndEmptyFormats) {
     });
 }
 
-TEST(EsgXlsFmt, DatesAndTimes) {
+TEST(EsgXlsFmt, DatesAndTimes)
+{
     RunCases({
         {kTuesdayEvening, "dd/mm/yyyy", kNoLocale, "05/03/2024"},
         {kTuesdayEvening, "d mmmm yyyy", kNoLocale, "5 March 2024"},
@@ -205,7 +213,8 @@ TEST(EsgXlsFmt, DatesAndTimes) {
 // "," and "-" between date parts are number characters; without a digit
 // placeholder beside them they show as they stand, and a negative value adds
 // no minus sign of its own.
-TEST(EsgXlsFmt, SeparatorsWithoutDigitsShowAsTheyStand) {
+TEST(EsgXlsFmt, SeparatorsWithoutDigitsShowAsTheyStand)
+{
     RunCases({
         {kTuesdayEvening, "mmm d, yyyy", kNoLocale, "Mar 5, 2024"},
         {-1.0, "yyyy-mm-dd", kNoLocale, "1899-12-29"},
@@ -215,7 +224,8 @@ TEST(EsgXlsFmt, SeparatorsWithoutDigitsShowAsTheyStand) {
     });
 }
 
-TEST(EsgXlsFmt, ElapsedTimes) {
+TEST(EsgXlsFmt, ElapsedTimes)
+{
     RunCases({
         {1.5, "[h]:mm", kNoLocale, "36:00"},
         {1 + 2.0 / 24 + 3 * kMinute + 4 * kSecond, "[h]:mm:ss", kNoLocale, "26:03:04"},
@@ -232,7 +242,8 @@ TEST(EsgXlsFmt, ElapsedTimes) {
 
 // 13 minutes is 0.0090277... days; times 1440 that is 12.9999..., which
 // truncated without rounding would read 12 minutes.
-TEST(EsgXlsFmt, ElapsedTimeRoundsToTheMillisecondBeforeTruncating) {
+TEST(EsgXlsFmt, ElapsedTimeRoundsToTheMillisecondBeforeTruncating)
+{
     RunCases({
         {13 * kMinute, "[m]", kNoLocale, "13"},
         {13 * kMinute, "[h]:mm", kNoLocale, "0:13"},
@@ -250,7 +261,8 @@ TEST(EsgXlsFmt, ElapsedTimeRoundsToTheMillisecondBeforeTruncating) {
 
 // The AM/PM marker stands after a blank, in a later part of the section than
 // the hours; the hours must still follow the 12-hour clock.
-TEST(EsgXlsFmt, TwelveHourClockFollowsAnAmPmMarkerLaterInTheSection) {
+TEST(EsgXlsFmt, TwelveHourClockFollowsAnAmPmMarkerLaterInTheSection)
+{
     RunCases({
         {0.75, "h:mm AM/PM", kNoLocale, "6:00 PM"},
         {0.25, "h:mm AM/PM", kNoLocale, "6:00 AM"},
@@ -263,7 +275,8 @@ TEST(EsgXlsFmt, TwelveHourClockFollowsAnAmPmMarkerLaterInTheSection) {
     });
 }
 
-TEST(EsgXlsFmt, TextSections) {
+TEST(EsgXlsFmt, TextSections)
+{
     RunCases({
         {"5", "@\" units\"", kNoLocale, "5 units"},
         {"5", "@ units", kNoLocale, "5"},
@@ -280,7 +293,8 @@ TEST(EsgXlsFmt, TextSections) {
     });
 }
 
-TEST(EsgXlsFmt, DateAndTimeFlags) {
+TEST(EsgXlsFmt, DateAndTimeFlags)
+{
     TFormatted r = Format(kTuesdayEvening, "dd/mm/yyyy");
     EXPECT_TRUE(r.HasDate);
     EXPECT_FALSE(r.HasTime);
@@ -298,7 +312,8 @@ TEST(EsgXlsFmt, DateAndTimeFlags) {
     EXPECT_FALSE(r.HasTime);
 }
 
-TEST(EsgXlsFmt, WholeSectionLongDateAndTimeCodes) {
+TEST(EsgXlsFmt, WholeSectionLongDateAndTimeCodes)
+{
     TFormatted r = Format(kTuesdayEvening, "[$-F800]dddd, mmmm dd, yyyy");
     EXPECT_EQ(r.Text, "Tuesday, 5 March 2024");
     EXPECT_TRUE(r.HasDate);
@@ -317,7 +332,8 @@ TEST(EsgXlsFmt, WholeSectionLongDateAndTimeCodes) {
     EXPECT_EQ(Format(3.0e6, "[$-F800]").Text, "##");
 }
 
-TEST(EsgXlsFmt, Date1904CountsFromTheFirstOfJanuary1904) {
+TEST(EsgXlsFmt, Date1904CountsFromTheFirstOfJanuary1904)
+{
     EXPECT_EQ(Format(0.0, "dd/mm/yyyy", true).Text, "01/01/1904");
     EXPECT_EQ(Format(1.5, "dd/mm/yyyy hh:mm", true).Text, "02/01/1904 12:00");
     EXPECT_EQ(Format(0.0, "[$-F800]", true).Text, "Friday, 1 January 1904");
@@ -325,7 +341,8 @@ TEST(EsgXlsFmt, Date1904CountsFromTheFirstOfJanuary1904) {
     EXPECT_EQ(Format(1.5, "[h] 0.0", true).Text, "36 1.5");
 }
 
-TEST(EsgXlsFmt, ColourIsLeftAloneWithoutAColourName) {
+TEST(EsgXlsFmt, ColourIsLeftAloneWithoutAColourName)
+{
     gfx::TColor color = 0x123456;
     std::string text;
     ApplyXlsFormatEx(1.0, "0.00", false, nullptr, text, color);
@@ -335,7 +352,8 @@ TEST(EsgXlsFmt, ColourIsLeftAloneWithoutAColourName) {
     EXPECT_EQ(text, "1.00");
 }
 
-TEST(EsgXlsFmt, ApplyXlsFormatUsesThe1900DateSystem) {
+TEST(EsgXlsFmt, ApplyXlsFormatUsesThe1900DateSystem)
+{
     std::string text = "stale";
     ApplyXlsFormat(0.0, "dd/mm/yyyy", text);
     EXPECT_EQ(text, "30/12/1899");
@@ -343,7 +361,8 @@ TEST(EsgXlsFmt, ApplyXlsFormatUsesThe1900DateSystem) {
     EXPECT_EQ(text, "");
 }
 
-TEST(EsgXlsFmt, ConditionRecordsAndNeutralNumbers) {
+TEST(EsgXlsFmt, ConditionRecordsAndNeutralNumbers)
+{
     grid::TResultCondition c = grid::BuildResultCondition(true, false, true, false);
     EXPECT_TRUE(c.SupressNeg);
     EXPECT_FALSE(c.SupressNegComp);

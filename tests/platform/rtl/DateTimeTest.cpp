@@ -11,7 +11,8 @@
 
 namespace {
 
-rtl::TFormatSettings DaySettings() {
+rtl::TFormatSettings DaySettings()
+{
     rtl::TFormatSettings fs;
     fs.DecimalSeparator = '.';
     fs.DateSeparator = '/';
@@ -25,13 +26,14 @@ rtl::TFormatSettings DaySettings() {
     return fs;
 }
 
-TEST(DateEncoding, SerialNumbersCountDaysFrom30December1899) {
+TEST(DateEncoding, SerialNumbersCountDaysFrom30December1899)
+{
     struct Case {
         int y, m, d;
         double serial;
     };
-    const std::vector<Case> cases = {{1899, 12, 30, 0},     {1899, 12, 29, -1},      {1900, 1, 1, 2},
-                                     {2000, 1, 1, 36526},   {2021, 3, 5, 44260},     {1, 1, 1, -693593},
+    const std::vector<Case> cases = {{1899, 12, 30, 0},       {1899, 12, 29, -1},    {1900, 1, 1, 2},
+                                     {2000, 1, 1, 36526},     {2021, 3, 5, 44260},   {1, 1, 1, -693593},
                                      {9999, 12, 31, 2958465}, {1600, 2, 29, -109512}};
     for (const Case& c : cases) {
         EXPECT_EQ(rtl::EncodeDate(c.y, c.m, c.d), c.serial) << c.y << "-" << c.m << "-" << c.d;
@@ -49,7 +51,8 @@ TEST(DateEncoding, SerialNumbersCountDaysFrom30December1899) {
     }
 }
 
-TEST(DateEncoding, TimeIsTheFractionOfTheDay) {
+TEST(DateEncoding, TimeIsTheFractionOfTheDay)
+{
     EXPECT_EQ(rtl::EncodeTime(12, 0, 0, 0), 0.5);
     EXPECT_EQ(rtl::EncodeTime(6, 0, 0, 0), 0.25);
     EXPECT_DOUBLE_EQ(rtl::EncodeDateTime(2021, 3, 5, 18, 0, 0, 0), 44260.75);
@@ -63,7 +66,8 @@ TEST(DateEncoding, TimeIsTheFractionOfTheDay) {
                 }
 }
 
-TEST(DateEncoding, DatesBeforeTheEpochCountTheirTimeForwards) {
+TEST(DateEncoding, DatesBeforeTheEpochCountTheirTimeForwards)
+{
     // -1.25 is 29 December 1899, 06:00.
     EXPECT_EQ(rtl::EncodeDateTime(1899, 12, 29, 6, 0, 0, 0), -1.25);
     int y, m, d, h, n, s, ms;
@@ -76,7 +80,8 @@ TEST(DateEncoding, DatesBeforeTheEpochCountTheirTimeForwards) {
     EXPECT_EQ(rtl::FormatDateTime("yyyy-mm-dd hh:nn", -1.25, DaySettings()), "1899-12-29 06:00");
 }
 
-TEST(DateEncoding, TimeThatRoundsToMidnightDecodesAsTheNextDay) {
+TEST(DateEncoding, TimeThatRoundsToMidnightDecodesAsTheNextDay)
+{
     const double almost = rtl::EncodeDate(2021, 3, 5) + 0.9999999999;
     int y, m, d, h, n, s, ms;
     rtl::DecodeDateTime(almost, y, m, d, h, n, s, ms);
@@ -86,7 +91,8 @@ TEST(DateEncoding, TimeThatRoundsToMidnightDecodesAsTheNextDay) {
     EXPECT_EQ(rtl::FormatDateTime("dd hh:nn:ss.zzz", almost, DaySettings()), "06 00:00:00.000");
 }
 
-TEST(DateEncoding, InvalidPartsAreRejected) {
+TEST(DateEncoding, InvalidPartsAreRejected)
+{
     const std::vector<std::vector<int>> badDates = {{2021, 2, 29}, {2021, 13, 1}, {2021, 0, 1}, {2021, 4, 31},
                                                     {0, 1, 1},     {10000, 1, 1}, {2021, 1, 0}, {1900, 2, 29}};
     for (const auto& b : badDates) {
@@ -101,8 +107,8 @@ TEST(DateEncoding, InvalidPartsAreRejected) {
         }
     }
     EXPECT_NO_THROW(rtl::EncodeDate(2000, 2, 29));
-    const std::vector<std::vector<int>> badTimes = {{24, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0}, {0, 0, 0, 1000},
-                                                    {-1, 0, 0, 0}};
+    const std::vector<std::vector<int>> badTimes = {
+        {24, 0, 0, 0}, {0, 60, 0, 0}, {0, 0, 60, 0}, {0, 0, 0, 1000}, {-1, 0, 0, 0}};
     for (const auto& b : badTimes) {
         try {
             rtl::EncodeTime(b[0], b[1], b[2], b[3]);
@@ -113,7 +119,8 @@ TEST(DateEncoding, InvalidPartsAreRejected) {
     }
 }
 
-TEST(Calendar, LeapYearsMonthLengthsAndWeekdays) {
+TEST(Calendar, LeapYearsMonthLengthsAndWeekdays)
+{
     EXPECT_TRUE(rtl::IsLeapYear(2000));
     EXPECT_TRUE(rtl::IsLeapYear(2020));
     EXPECT_FALSE(rtl::IsLeapYear(1900));
@@ -123,7 +130,7 @@ TEST(Calendar, LeapYearsMonthLengthsAndWeekdays) {
     EXPECT_EQ(rtl::DaysInMonth(2019, 2), 28);
     EXPECT_EQ(rtl::DaysInMonth(2019, 4), 30);
     EXPECT_EQ(rtl::DaysInMonth(2019, 12), 31);
-    EXPECT_EQ(rtl::DayOfWeek(0), 7);  // Saturday
+    EXPECT_EQ(rtl::DayOfWeek(0), 7);                              // Saturday
     EXPECT_EQ(rtl::DayOfWeek(rtl::EncodeDate(2026, 12, 10)), 5);  // Thursday
     EXPECT_EQ(rtl::DayOfWeek(rtl::EncodeDate(2021, 3, 7)), 1);    // Sunday
     EXPECT_EQ(rtl::DayOfWeek(rtl::EncodeDate(1, 1, 1)), 2);       // Monday
@@ -137,7 +144,8 @@ TEST(Calendar, LeapYearsMonthLengthsAndWeekdays) {
     EXPECT_EQ(rtl::DayOf(d), 5);
 }
 
-TEST(Calendar, IncMonthClampsTheDayAndKeepsTheTime) {
+TEST(Calendar, IncMonthClampsTheDayAndKeepsTheTime)
+{
     auto ymd = [](double v) {
         int y, m, d;
         rtl::DecodeDate(v, y, m, d);
@@ -156,7 +164,8 @@ TEST(Calendar, IncMonthClampsTheDayAndKeepsTheTime) {
     EXPECT_THROW(rtl::IncMonth(rtl::EncodeDate(9999, 12, 1), 1), rtl::EConvertError);
 }
 
-TEST(Clock, NowIsTodayPlusTheTime) {
+TEST(Clock, NowIsTodayPlusTheTime)
+{
     double date = rtl::Date();
     double now = rtl::Now();
     EXPECT_EQ(date, std::trunc(date));
@@ -173,7 +182,8 @@ struct PatternCase {
     const char* expected;
 };
 
-TEST(FormatDateTime, PatternTable) {
+TEST(FormatDateTime, PatternTable)
+{
     const rtl::TFormatSettings fs = DaySettings();
     const double v = rtl::EncodeDateTime(2021, 3, 5, 14, 7, 9, 45);  // a Friday
     const std::vector<PatternCase> cases = {
@@ -215,7 +225,8 @@ TEST(FormatDateTime, PatternTable) {
     EXPECT_EQ(rtl::FormatDateTime("dd/mm/yyyy hh:nn", v, dots), "05.03.2021 14.07");
 }
 
-TEST(FormatDateTime, TwelveHourClockAndMidnight) {
+TEST(FormatDateTime, TwelveHourClockAndMidnight)
+{
     const rtl::TFormatSettings fs = DaySettings();
     const double midnight = rtl::EncodeDate(2021, 3, 5);
     EXPECT_EQ(rtl::FormatDateTime("h:nn am/pm", midnight, fs), "12:00 am");
@@ -229,7 +240,8 @@ TEST(FormatDateTime, TwelveHourClockAndMidnight) {
     EXPECT_EQ(rtl::TimeToStr(midnight + 0.5, fs), "12:00:00");
 }
 
-TEST(FormatDateTime, NestedFormatsDoNotRecurseForever) {
+TEST(FormatDateTime, NestedFormatsDoNotRecurseForever)
+{
     rtl::TFormatSettings fs = DaySettings();
     fs.ShortDateFormat = "c";
     EXPECT_EQ(rtl::FormatDateTime("c", rtl::EncodeDate(2021, 3, 5), fs), "");
@@ -238,7 +250,8 @@ TEST(FormatDateTime, NestedFormatsDoNotRecurseForever) {
     EXPECT_EQ(rtl::FormatDateTime("dddddd", rtl::EncodeDate(2021, 3, 5), fs), "!");
 }
 
-TEST(DateParsing, StrToDateFollowsTheShortDateOrder) {
+TEST(DateParsing, StrToDateFollowsTheShortDateOrder)
+{
     rtl::TFormatSettings fs = DaySettings();
     EXPECT_EQ(rtl::StrToDate("05/03/2021", fs), rtl::EncodeDate(2021, 3, 5));
     EXPECT_EQ(rtl::StrToDate(" 5/3/2021 ", fs), rtl::EncodeDate(2021, 3, 5));
@@ -254,7 +267,8 @@ TEST(DateParsing, StrToDateFollowsTheShortDateOrder) {
     EXPECT_EQ(rtl::MonthOf(rtl::StrToDate("5/3", fs)), 3);
 }
 
-TEST(DateParsing, TwoDigitYearsFallInTheCenturyWindow) {
+TEST(DateParsing, TwoDigitYearsFallInTheCenturyWindow)
+{
     rtl::TFormatSettings fs = DaySettings();
     const int current = rtl::YearOf(rtl::Date());
     for (int yy : {0, 21, 49, 50, 76, 99}) {
@@ -271,10 +285,11 @@ TEST(DateParsing, TwoDigitYearsFallInTheCenturyWindow) {
     EXPECT_EQ(rtl::YearOf(rtl::StrToDate("1/1/0021", fs)), 21);
 }
 
-TEST(DateParsing, InvalidDatesRaiseWithTheText) {
+TEST(DateParsing, InvalidDatesRaiseWithTheText)
+{
     const rtl::TFormatSettings fs = DaySettings();
-    for (const char* bad : {"31/02/2021", "05-03-2021", "", "abc", "5/", "05/03/2021x", "1/13/2021", "0/1/2021",
-                            "05/03/2021 10:00"}) {
+    for (const char* bad :
+         {"31/02/2021", "05-03-2021", "", "abc", "5/", "05/03/2021x", "1/13/2021", "0/1/2021", "05/03/2021 10:00"}) {
         try {
             rtl::StrToDate(bad, fs);
             ADD_FAILURE() << "accepted '" << bad << "'";
@@ -289,7 +304,8 @@ TEST(DateParsing, InvalidDatesRaiseWithTheText) {
     EXPECT_EQ(v, rtl::EncodeDate(2021, 2, 28));
 }
 
-TEST(DateParsing, TimesAndDateTimes) {
+TEST(DateParsing, TimesAndDateTimes)
+{
     const rtl::TFormatSettings fs = DaySettings();
     EXPECT_EQ(rtl::StrToTime("14:07", fs), rtl::EncodeTime(14, 7, 0, 0));
     EXPECT_EQ(rtl::StrToTime("14:07:09", fs), rtl::EncodeTime(14, 7, 9, 0));

@@ -19,14 +19,16 @@ using rtl::ffFixed;
 using rtl::ffGeneral;
 using rtl::ffNumber;
 
-rtl::TFormatSettings PointSettings() {
+rtl::TFormatSettings PointSettings()
+{
     rtl::TFormatSettings fs;
     fs.DecimalSeparator = '.';
     fs.ThousandSeparator = ',';
     return fs;
 }
 
-rtl::TFormatSettings CommaSettings() {
+rtl::TFormatSettings CommaSettings()
+{
     rtl::TFormatSettings fs;
     fs.DecimalSeparator = ',';
     fs.ThousandSeparator = '.';
@@ -41,7 +43,8 @@ struct FloatCase {
     const char* expected;
 };
 
-TEST(FloatToStrF, TableWithPointSeparator) {
+TEST(FloatToStrF, TableWithPointSeparator)
+{
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const double inf = std::numeric_limits<double>::infinity();
     const std::vector<FloatCase> cases = {
@@ -66,7 +69,7 @@ TEST(FloatToStrF, TableWithPointSeparator) {
         {1.5e20, ffGeneral, 1, 0, "2E20"},  // integer tie far beyond 2^53
         {2.675, ffFixed, 15, 2, "2.67"},    // 2.67499999999999982236431605997495353221893310546875
         {1.005, ffFixed, 15, 2, "1.00"},
-        {2.345, ffFixed, 15, 2, "2.35"},    // 2.34500000000000019539925233402755111455917358398438
+        {2.345, ffFixed, 15, 2, "2.35"},  // 2.34500000000000019539925233402755111455917358398438
         {3.015, ffFixed, 15, 2, "3.02"},
         {4.35, ffFixed, 15, 1, "4.3"},
         {4.45, ffFixed, 15, 1, "4.5"},
@@ -125,12 +128,12 @@ TEST(FloatToStrF, TableWithPointSeparator) {
     const rtl::TFormatSettings fs = PointSettings();
     for (const FloatCase& c : cases) {
         EXPECT_EQ(rtl::FloatToStrF(c.value, c.format, c.precision, c.digits, fs), c.expected)
-            << "value " << c.value << " format " << c.format << " precision " << c.precision
-            << " digits " << c.digits;
+            << "value " << c.value << " format " << c.format << " precision " << c.precision << " digits " << c.digits;
     }
 }
 
-TEST(FloatToStrF, CommaDecimalSeparatorAndDotThousands) {
+TEST(FloatToStrF, CommaDecimalSeparatorAndDotThousands)
+{
     const rtl::TFormatSettings fs = CommaSettings();
     EXPECT_EQ(rtl::FloatToStrF(212.345, ffFixed, 4, 2, fs), "212,30");
     EXPECT_EQ(rtl::FloatToStrF(1234567.891, ffNumber, 15, 2, fs), "1.234.567,89");
@@ -139,7 +142,8 @@ TEST(FloatToStrF, CommaDecimalSeparatorAndDotThousands) {
     EXPECT_EQ(rtl::FloatToStr(1.5e-7, fs), "1,5E-7");
 }
 
-TEST(FloatToStrF, CurrencyPlacementsFollowTheSettings) {
+TEST(FloatToStrF, CurrencyPlacementsFollowTheSettings)
+{
     rtl::TFormatSettings fs = PointSettings();
     fs.CurrencyString = "Ft";
     fs.CurrencyFormat = 3;
@@ -152,7 +156,8 @@ TEST(FloatToStrF, CurrencyPlacementsFollowTheSettings) {
     EXPECT_EQ(rtl::FloatToStrF(-2, ffCurrency, 15, 2, fs), "(2.00 Ft)");
 }
 
-TEST(FloatToStrF, GlobalSettingsAreUsedByTheShortForms) {
+TEST(FloatToStrF, GlobalSettingsAreUsedByTheShortForms)
+{
     const rtl::TFormatSettings saved = rtl::FormatSettings;
     rtl::FormatSettings.DecimalSeparator = ',';
     EXPECT_EQ(rtl::FloatToStrF(2.5, ffFixed, 15, 1), "2,5");
@@ -167,7 +172,8 @@ TEST(FloatToStrF, GlobalSettingsAreUsedByTheShortForms) {
 
 // Independent reference: the full exact expansion of the double (to_chars
 // with enough digits is exact), rounded half away from zero by hand.
-std::string ReferenceDigits(double a, int precision, int decimals, int& exponent) {
+std::string ReferenceDigits(double a, int precision, int decimals, int& exponent)
+{
     char buf[1200];
     auto res = std::to_chars(buf, buf + sizeof buf, a, std::chars_format::scientific, 1100);
     std::string s(buf, res.ptr);
@@ -194,7 +200,8 @@ std::string ReferenceDigits(double a, int precision, int decimals, int& exponent
     return kept;
 }
 
-TEST(FloatToDecimal, AgreesWithRoundingTheExactExpansion) {
+TEST(FloatToDecimal, AgreesWithRoundingTheExactExpansion)
+{
     std::mt19937_64 rng(12345);
     std::uniform_real_distribution<double> mant(0.0, 1.0);
     std::uniform_int_distribution<int> expo(-22, 22);
@@ -238,7 +245,8 @@ struct PatternCase {
     const char* expected;
 };
 
-TEST(FormatFloat, PatternTable) {
+TEST(FormatFloat, PatternTable)
+{
     const std::vector<PatternCase> cases = {
         {"0.00", 3.14159, "3.14"},
         {"0.00", -2, "-2.00"},
@@ -296,10 +304,12 @@ TEST(FormatFloat, PatternTable) {
     };
     const rtl::TFormatSettings fs = PointSettings();
     for (const PatternCase& c : cases)
-        EXPECT_EQ(rtl::FormatFloat(c.format, c.value, fs), c.expected) << "pattern " << c.format << " value " << c.value;
+        EXPECT_EQ(rtl::FormatFloat(c.format, c.value, fs), c.expected)
+            << "pattern " << c.format << " value " << c.value;
 }
 
-TEST(FormatFloat, PlainPatternsAgreeWithFixedAndNumberLayouts) {
+TEST(FormatFloat, PlainPatternsAgreeWithFixedAndNumberLayouts)
+{
     const rtl::TFormatSettings fs = PointSettings();
     std::mt19937_64 rng(99);
     std::uniform_real_distribution<double> dist(-1e7, 1e7);
@@ -312,7 +322,8 @@ TEST(FormatFloat, PlainPatternsAgreeWithFixedAndNumberLayouts) {
     }
 }
 
-TEST(FormatFloat, UsesTheSettingsSeparators) {
+TEST(FormatFloat, UsesTheSettingsSeparators)
+{
     const rtl::TFormatSettings fs = CommaSettings();
     EXPECT_EQ(rtl::FormatFloat("#,##0.00", 1234.5, fs), "1.234,50");
     EXPECT_EQ(rtl::FormatFloat("0.000", -0.0625, fs), "-0,063");
@@ -321,7 +332,8 @@ TEST(FormatFloat, UsesTheSettingsSeparators) {
     EXPECT_EQ(rtl::FormatFloat("#,##0", 1234567, none), "1234567");
 }
 
-TEST(IntegerText, IntToStrAndIntToHex) {
+TEST(IntegerText, IntToStrAndIntToHex)
+{
     EXPECT_EQ(rtl::IntToStr(0), "0");
     EXPECT_EQ(rtl::IntToStr(-42), "-42");
     EXPECT_EQ(rtl::IntToStr(std::numeric_limits<long long>::min()), "-9223372036854775808");
@@ -334,7 +346,8 @@ TEST(IntegerText, IntToStrAndIntToHex) {
     EXPECT_EQ(rtl::IntToHex(0, 0), "0");
 }
 
-TEST(IntegerText, StrToIntAcceptsDecimalAndHexText) {
+TEST(IntegerText, StrToIntAcceptsDecimalAndHexText)
+{
     EXPECT_EQ(rtl::StrToInt("42"), 42);
     EXPECT_EQ(rtl::StrToInt("  -17"), -17);
     EXPECT_EQ(rtl::StrToInt("+5"), 5);
@@ -351,9 +364,10 @@ TEST(IntegerText, StrToIntAcceptsDecimalAndHexText) {
     EXPECT_EQ(rtl::StrToInt64("4294967296"), 4294967296LL);
 }
 
-TEST(IntegerText, StrToIntRejectsWithTheClassMessage) {
-    for (const char* bad : {"", " ", "12 ", "1.5", "abc", "2147483648", "-2147483649", "$", "0x", "$100000000",
-                            "--1", "1e3", "12a"}) {
+TEST(IntegerText, StrToIntRejectsWithTheClassMessage)
+{
+    for (const char* bad :
+         {"", " ", "12 ", "1.5", "abc", "2147483648", "-2147483649", "$", "0x", "$100000000", "--1", "1e3", "12a"}) {
         try {
             rtl::StrToInt(bad);
             ADD_FAILURE() << "accepted '" << bad << "'";
@@ -371,7 +385,8 @@ TEST(IntegerText, StrToIntRejectsWithTheClassMessage) {
     EXPECT_EQ(rtl::StrToInt64Def("123456789012", -1), 123456789012LL);
 }
 
-TEST(FloatParsing, StrToFloatAcceptsTheSettingsSeparatorBlanksAndExponent) {
+TEST(FloatParsing, StrToFloatAcceptsTheSettingsSeparatorBlanksAndExponent)
+{
     const rtl::TFormatSettings pt = PointSettings();
     const rtl::TFormatSettings cm = CommaSettings();
     EXPECT_EQ(rtl::StrToFloat("3.5", pt), 3.5);
@@ -395,7 +410,8 @@ TEST(FloatParsing, StrToFloatAcceptsTheSettingsSeparatorBlanksAndExponent) {
     EXPECT_EQ(rtl::StrToFloat("1.7976931348623157e308", pt), std::numeric_limits<double>::max());
 }
 
-TEST(FloatParsing, StrToFloatRejectsWithTheClassMessage) {
+TEST(FloatParsing, StrToFloatRejectsWithTheClassMessage)
+{
     const rtl::TFormatSettings pt = PointSettings();
     for (const char* bad : {"", " ", "abc", "1e", "1.2.3", "1,5", ".", "-", "+", "e5", "1e+", "1 000", "1,234.5",
                             "1e400", "-1e400", "INF", "NAN", "12kg", "0x10"}) {
@@ -415,7 +431,8 @@ TEST(FloatParsing, StrToFloatRejectsWithTheClassMessage) {
     EXPECT_EQ(rtl::StrToFloatDef("4.5", -999, pt), 4.5);
 }
 
-TEST(FloatParsing, TextRoundTripsThroughFloatToStr) {
+TEST(FloatParsing, TextRoundTripsThroughFloatToStr)
+{
     const rtl::TFormatSettings cm = CommaSettings();
     std::mt19937_64 rng(7);
     std::uniform_real_distribution<double> dist(-1e6, 1e6);
@@ -426,10 +443,20 @@ TEST(FloatParsing, TextRoundTripsThroughFloatToStr) {
     }
 }
 
-TEST(Rounding, RoundHalvesToEvenAndTruncTowardsZero) {
-    const std::vector<std::pair<double, long long>> rounds = {
-        {0.5, 0}, {1.5, 2}, {2.5, 2}, {3.5, 4}, {-0.5, 0}, {-1.5, -2}, {-2.5, -2},
-        {2.4999999, 2}, {2.5000001, 3}, {-7.6, -8}, {1e15 + 0.5, 1000000000000000LL}, {0, 0}};
+TEST(Rounding, RoundHalvesToEvenAndTruncTowardsZero)
+{
+    const std::vector<std::pair<double, long long>> rounds = {{0.5, 0},
+                                                              {1.5, 2},
+                                                              {2.5, 2},
+                                                              {3.5, 4},
+                                                              {-0.5, 0},
+                                                              {-1.5, -2},
+                                                              {-2.5, -2},
+                                                              {2.4999999, 2},
+                                                              {2.5000001, 3},
+                                                              {-7.6, -8},
+                                                              {1e15 + 0.5, 1000000000000000LL},
+                                                              {0, 0}};
     for (auto [v, r] : rounds) EXPECT_EQ(rtl::Round(v), r) << v;
     // n / 20 to the nearest integer, as the 95th-percentile rank uses it.
     EXPECT_EQ(rtl::Round(10 / 20.0), 0);

@@ -1,4 +1,4 @@
-// String grid editing hooks: editor key and caret hooks, block focus, the remembered old value and cell cache.
+// The string grid's side of an edit: the editor's key and caret notices, edit permission and selection visibility, the editor value stored in its cell, block focus, the value an edit started from and the cell cache.
 #include "grid/core/ExtGrid.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtInplaceEdit.h"
@@ -7,22 +7,10 @@ namespace grid {
 
 // --- hooks of the default in-place editor: nothing to do in the grid itself
 
-void TExtGridEditing::EditorKeyDown(ui::WORD&, ui::TShiftState)
-{
-    
-}
-void TExtGridEditing::EditorKeyMessage(ui::TMessage&)
-{
-    
-}
-void TExtGridEditing::SetFormulaEditing(bool)
-{
-    
-}
-void TExtGridEditing::EditorCaretChanged(const std::string&, rtl::TPoint, int)
-{
-    
-}
+void TExtGridEditing::EditorKeyDown(ui::WORD&, ui::TShiftState) {}
+void TExtGridEditing::EditorKeyMessage(ui::TMessage&) {}
+void TExtGridEditing::SetFormulaEditing(bool) {}
+void TExtGridEditing::EditorCaretChanged(const std::string&, rtl::TPoint, int) {}
 
 TExtInplaceEdit* TExtGridEditing::NormalEdit() const { return dynamic_cast<TExtInplaceEdit*>(Grid().FInplaceEdit); }
 

@@ -1,4 +1,4 @@
-// Clipboard hooks of the string grid: the formatted-clipboard query, widening a selection over merged cells, the paste hooks and modified-row marks.
+// What a string grid copy or paste covers: whether it uses the grid's own cell format, the selection widened over merged cells, the bracket around a paste and the rows it marks modified.
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
@@ -31,21 +31,17 @@ void TExtGridExchange::AdjustSelectionForMerge()
 }
 
 // Hooks for descendants around every paste of a cell block: nothing to do in the grid.
-void TExtGridExchange::BeforePasteCells()
-{
-    
-}
-void TExtGridExchange::AfterPasteCells()
-{
-    
-}
+void TExtGridExchange::BeforePasteCells() {}
+void TExtGridExchange::AfterPasteCells() {}
 
 // The rows are marked by their real index, as painting reads the marks.
-void TExtGridExchange::MarkRowsModified(rtl::TPoint /*FromPoint*/, const rtl::TRect& R, TExtStringGrid::TClipOperation /*LastOp*/)
+void TExtGridExchange::MarkRowsModified(rtl::TPoint /*FromPoint*/, const rtl::TRect& R,
+                                        TExtStringGrid::TClipOperation /*LastOp*/)
 {
     TExtStringGrid& g = Grid();
     if (!g.ShowModified().Enabled()) return;
-    for (int r = std::min(R.Top, R.Bottom); r <= std::max(R.Top, R.Bottom); ++r) g.SetRowModified(g.RealRowIndex(r), true);
+    for (int r = std::min(R.Top, R.Bottom); r <= std::max(R.Top, R.Bottom); ++r)
+        g.SetRowModified(g.RealRowIndex(r), true);
 }
 
 }  // namespace grid

@@ -1,4 +1,4 @@
-// String grid input hooks on the platform grid: cell selection, editor creation, sizing state, messages.
+// How the string grid routes input it gets from the platform grid: the window procedure's order of handlers, the sizing state OnColumnSize and OnRowSize may refuse, the editor it creates, the client area the search footer leaves.
 #include "grid/core/ExtGrid.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtGridPointerPart.h"
@@ -11,8 +11,8 @@ ui::TInplaceEdit* TExtStringGrid::CreateEditor() { return new TExtInplaceEdit(th
 
 // Column and row sizing as the platform grid decides it; OnColumnSize (the header cell
 // just left of the pointer) and OnRowSize (the fixed cell just above it) may refuse it.
-void TExtStringGrid::CalcSizingState(int X, int Y, ui::TGridState& State, int& Index, int& SizingPos,
-                                     int& SizingOfs, ui::TGridDrawInfo& FixedInfo)
+void TExtStringGrid::CalcSizingState(int X, int Y, ui::TGridState& State, int& Index, int& SizingPos, int& SizingOfs,
+                                     ui::TGridDrawInfo& FixedInfo)
 {
     TBaseGrid::CalcSizingState(X, Y, State, Index, SizingPos, SizingOfs, FixedInfo);
     int c = -1;

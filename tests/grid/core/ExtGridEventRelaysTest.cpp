@@ -1,4 +1,4 @@
-// Tests of the string grid's event hooks: the default each answers and how an assigned event sees and changes it.
+// Tests of the string grid's event relays: the default each hook answers and how an assigned event sees and changes it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -30,9 +30,9 @@ struct HookCase {
     std::string Expected;
 };
 
-class ExtGridHooksTable : public ::testing::TestWithParam<HookCase> {};
+class ExtGridEventRelaysTable : public ::testing::TestWithParam<HookCase> {};
 
-TEST_P(ExtGridHooksTable, HookAnswersItsDefaultOrWhatItsEventMakesOfIt)
+TEST_P(ExtGridEventRelaysTable, HookAnswersItsDefaultOrWhatItsEventMakesOfIt)
 {
     const HookCase& tc = GetParam();
     TExtStringGrid grid(nullptr);
@@ -68,8 +68,7 @@ const HookCase HookCases[] = {
     {"check true event sees the default",
      [](TExtStringGrid& g) { g.OnGetCheckTrue = [](TSender, int, int, std::string& v) { v += "es"; }; }, CheckTrue,
      "Yes"},
-    {"check false text follows the grid's",
-     [](TExtStringGrid& g) { g.SetCheckFalse("Nein"); },
+    {"check false text follows the grid's", [](TExtStringGrid& g) { g.SetCheckFalse("Nein"); },
      [](TExtStringGrid& g) {
          std::string v;
          g.GetCheckFalse(1, 1, v);
@@ -140,8 +139,7 @@ const HookCase HookCases[] = {
              if (c == 2) e = edFloatSpinEdit;
          };
      },
-     [](TExtStringGrid& g) { return B(g.HasSpinEdit(2, 2, edNone)) + B(g.HasSpinEdit(3, 2, edNone)); },
-     "truefalse"},
+     [](TExtStringGrid& g) { return B(g.HasSpinEdit(2, 2, edNone)) + B(g.HasSpinEdit(3, 2, edNone)); }, "truefalse"},
     {"filter edit row skips the fixed column and the event cannot add it back",
      [](TExtStringGrid& g) {
          g.FilterEdit().SetEnabled(true);
@@ -234,7 +232,7 @@ const HookCase HookCases[] = {
      "truefalse"},
 };
 
-INSTANTIATE_TEST_SUITE_P(Hooks, ExtGridHooksTable, ::testing::ValuesIn(HookCases));
+INSTANTIATE_TEST_SUITE_P(Hooks, ExtGridEventRelaysTable, ::testing::ValuesIn(HookCases));
 
 // Colours the painter asks for through GetCellColor.
 TEST(ExtGridCellColorTest, PropertyBrushOnlyForPlainGraphicKindsFontAlwaysThenTheEvent)

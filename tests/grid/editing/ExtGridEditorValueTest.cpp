@@ -1,4 +1,4 @@
-// Tests of the string grid's editing hooks: selection visibility, edit permission, storing from editors, old value and cell cache.
+// Tests of the string grid's side of an edit: selection visibility, edit permission, storing from editors, old value and cell cache.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -13,7 +13,7 @@ using namespace grid;
 
 namespace {
 
-class ExtGridEditorHooksTest : public ::testing::Test {
+class ExtGridEditorValueTest : public ::testing::Test {
 protected:
     void SetUp() override
     {
@@ -35,7 +35,7 @@ protected:
     TExtStringGrid* Grid = nullptr;
 };
 
-TEST_F(ExtGridEditorHooksTest, SelectionIsVisibleByShowSelectionAutoHideAndFocus)
+TEST_F(ExtGridEditorValueTest, SelectionIsVisibleByShowSelectionAutoHideAndFocus)
 {
     Grid->SetFocus();
     ASSERT_TRUE(Grid->Focused());
@@ -53,7 +53,7 @@ TEST_F(ExtGridEditorHooksTest, SelectionIsVisibleByShowSelectionAutoHideAndFocus
     EXPECT_TRUE(Grid->SelectionVisible());
 }
 
-TEST_F(ExtGridEditorHooksTest, DisableEditingRemovesOnlyTheEditingOption)
+TEST_F(ExtGridEditorValueTest, DisableEditingRemovesOnlyTheEditingOption)
 {
     Grid->SetOptions(Grid->Options() | ui::goEditing | ui::goTabs);
     Grid->DisableEditing();
@@ -61,7 +61,7 @@ TEST_F(ExtGridEditorHooksTest, DisableEditingRemovesOnlyTheEditingOption)
     EXPECT_NE(Grid->Options() & ui::goTabs, 0u);
 }
 
-TEST_F(ExtGridEditorHooksTest, EditorValueReachesTheCellThroughTheEditTextEventAtTheDisplayedColumn)
+TEST_F(ExtGridEditorValueTest, EditorValueReachesTheCellThroughTheEditTextEventAtTheDisplayedColumn)
 {
     std::vector<std::string> edits;
     Grid->OnSetEditText = [&](rtl::TObject*, int c, int r, const std::string& v) {
@@ -75,7 +75,7 @@ TEST_F(ExtGridEditorHooksTest, EditorValueReachesTheCellThroughTheEditTextEventA
     EXPECT_EQ(Grid->Cells(3, 2), "wheat");
 }
 
-TEST_F(ExtGridEditorHooksTest, OldValueAndCellCacheRememberTheTextsOfTheEditStart)
+TEST_F(ExtGridEditorValueTest, OldValueAndCellCacheRememberTheTextsOfTheEditStart)
 {
     Grid->SetCells(2, 3, "old");
     Grid->SetModified(true);
@@ -92,7 +92,7 @@ TEST_F(ExtGridEditorHooksTest, OldValueAndCellCacheRememberTheTextsOfTheEditStar
     EXPECT_EQ(Grid->Cells(2, 3), "cached");
 }
 
-TEST_F(ExtGridEditorHooksTest, BlockFocusHooksFireTheirEvents)
+TEST_F(ExtGridEditorValueTest, BlockFocusHooksFireTheirEvents)
 {
     std::string log;
     Grid->StartBlockFocus();  // no handler: nothing happens
