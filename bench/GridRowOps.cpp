@@ -72,19 +72,21 @@ void BM_OneRowInsertRemoveFlat(benchmark::State& state)
             3,
             [&] {
                 return benchfloor::Seconds([&] {
-                    for (int i = 0; i < Ops; ++i) {
-                        g->InsertRows(rows / 2, 1);
-                        g->RemoveRows(rows / 2, 1);
-                    }
-                }) / (2 * Ops);
+                           for (int i = 0; i < Ops; ++i) {
+                               g->InsertRows(rows / 2, 1);
+                               g->RemoveRows(rows / 2, 1);
+                           }
+                       }) /
+                       (2 * Ops);
             },
             [&] {
                 return benchfloor::Seconds([&] {
-                    for (int i = 0; i < Ops; ++i) {
-                        plain.insert(plain.begin() + rows / 2, std::vector<std::string>(Columns));
-                        plain.erase(plain.begin() + rows / 2);
-                    }
-                }) / (2 * Ops);
+                           for (int i = 0; i < Ops; ++i) {
+                               plain.insert(plain.begin() + rows / 2, std::vector<std::string>(Columns));
+                               plain.erase(plain.begin() + rows / 2);
+                           }
+                       }) /
+                       (2 * Ops);
             });
     }
     perOpAt[{rows, ownHeights}] = pair.Work;
@@ -92,7 +94,8 @@ void BM_OneRowInsertRemoveFlat(benchmark::State& state)
     state.counters["us_per_op"] = pair.Work * 1e6;
     for (const int base : {10000, 100000}) {
         const auto at = perOpAt.find({base, ownHeights});
-        if (at != perOpAt.end()) state.counters["growth_vs_" + std::to_string(base / 1000) + "k"] = pair.Work / at->second;
+        if (at != perOpAt.end())
+            state.counters["growth_vs_" + std::to_string(base / 1000) + "k"] = pair.Work / at->second;
     }
 }
 BENCHMARK(BM_OneRowInsertRemoveFlat)
@@ -120,10 +123,7 @@ void InsertPlainBlock(TPlainRows& plain)
     plain.insert(plain.begin() + Rows / 2, static_cast<std::size_t>(Block), std::vector<std::string>());
 }
 
-void ErasePlainBlock(TPlainRows& plain)
-{
-    plain.erase(plain.begin() + Rows / 2, plain.begin() + Rows / 2 + Block);
-}
+void ErasePlainBlock(TPlainRows& plain) { plain.erase(plain.begin() + Rows / 2, plain.begin() + Rows / 2 + Block); }
 
 void FillPlainBlock(TPlainRows& plain)
 {

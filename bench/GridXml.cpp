@@ -112,7 +112,8 @@ struct TTextsKept {
     std::string Current;
 };
 
-void KeepStart(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int, const xmlChar**)
+void KeepStart(void* ctx, const xmlChar*, const xmlChar*, const xmlChar*, int, const xmlChar**, int, int,
+               const xmlChar**)
 {
     static_cast<TTextsKept*>(static_cast<xmlParserCtxt*>(ctx)->_private)->Current.clear();
 }
@@ -161,7 +162,8 @@ void BM_LoadFromXML(benchmark::State& state)
     const auto gridLoad = [&] {
         auto g = std::make_unique<grid::TExtStringGrid>(nullptr);
         const double s = benchfloor::Seconds([&] { g->LoadFromXML(file); });
-        if (g->RowCount() != rows || g->ColCount() != benchgrid::Columns) state.SkipWithError("the file did not load whole");
+        if (g->RowCount() != rows || g->ColCount() != benchgrid::Columns)
+            state.SkipWithError("the file did not load whole");
         return s;
     };
     // An untimed round of each first: the figures are warm.

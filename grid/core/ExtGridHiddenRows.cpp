@@ -176,10 +176,8 @@ int TExtGridRowsColumns::RemapRowDisplToReal(int ARow)
     std::size_t hi = lookup.size();
     while (lo < hi) {
         std::size_t mid = (lo + hi) / 2;
-        if (lookup[mid] - static_cast<int>(mid) <= ARow)
-            lo = mid + 1;
-        else
-            hi = mid;
+        if (lookup[mid] - static_cast<int>(mid) <= ARow) lo = mid + 1;
+        else hi = mid;
     }
     return ARow + static_cast<int>(lo);
 }
@@ -208,8 +206,7 @@ public:
     void TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
     // Takes the row's cell record whole when every cell of it lies in a real column (true);
     // otherwise the real columns' cells go into lines and the others stay in the row (false).
-    bool TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage,
-                         const TRowCellsLayout& Layout);
+    bool TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage, const TRowCellsLayout& Layout);
     void PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
     bool PutRowCellsBack(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
     // The rows listed (ascending) were emptied, each whole unless Leftovers; the rows after
@@ -592,7 +589,8 @@ void TExtGridRowsColumns::UnHideRows(int FromRow, int ToRow)
         while (i + run < shown.size() && items[shown[i + run]].Idx() == firstIdx + static_cast<int>(run)) ++run;
         const int at = std::min(d + (firstIdx - FromRow), g.RowCount());
         mover.InsertVacantRows(at, static_cast<int>(run));
-        for (std::size_t k = 0; k < run; ++k) mover.PutItemIntoRow(at + static_cast<int>(k), items[shown[i + k]], storage);
+        for (std::size_t k = 0; k < run; ++k)
+            mover.PutItemIntoRow(at + static_cast<int>(k), items[shown[i + k]], storage);
         i += run;
     }
     std::vector<bool> gone(items.size());
@@ -705,7 +703,8 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, const std::v
             std::size_t run = 1;
             while (i + run < Placed.size() && positions[i + run] == positions[i] + static_cast<int>(run)) ++run;
             InsertVacantRows(positions[i], static_cast<int>(run));
-            for (std::size_t j = 0; j < run; ++j) PutItemIntoRow(positions[i] + static_cast<int>(j), *Placed[i + j], storage);
+            for (std::size_t j = 0; j < run; ++j)
+                PutItemIntoRow(positions[i] + static_cast<int>(j), *Placed[i + j], storage);
             i += run;
         }
         return;

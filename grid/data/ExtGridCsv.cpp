@@ -45,10 +45,8 @@ std::string EncodeCsvField(std::string text, const TCsvWriteOptions& o)
         quoted = true;
     }
     if (text.empty()) {
-        if (o.Java)
-            text.assign(1, '^');
-        else if (o.QuoteEmpty)
-            text.assign(2, CsvQuote);
+        if (o.Java) text.assign(1, '^');
+        else if (o.QuoteEmpty) text.assign(2, CsvQuote);
     }
     // A bare LF or a lone CR breaks the record as surely as CR LF does, so any of the three
     // makes the field multi-line and it is quoted (or marked in Java mode) in every mode.

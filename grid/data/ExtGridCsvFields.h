@@ -20,10 +20,8 @@ struct TCsvField {
     // Target becomes the field's text, doubled quotes made single (Target keeps its buffer).
     void AssignTo(std::string& Target) const
     {
-        if (!Quoted || Text.find("\"\"") == std::string_view::npos)
-            Target.assign(Text.data(), Text.size());
-        else
-            AssignSingleQuoted(Target);
+        if (!Quoted || Text.find("\"\"") == std::string_view::npos) Target.assign(Text.data(), Text.size());
+        else AssignSingleQuoted(Target);
     }
 
 private:

@@ -30,7 +30,8 @@ namespace {
 // Text already in UTF-8 is handed back as it came, without a copy.
 std::string DecodeCsvText(std::string Bytes)
 {
-    const bool marked = Bytes.starts_with("\xEF\xBB\xBF") || Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF");
+    const bool marked =
+        Bytes.starts_with("\xEF\xBB\xBF") || Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF");
     if (!marked && rtl::Utf8IsValid(Bytes)) return Bytes;
     return rtl::DecodeText(Bytes);
 }
@@ -104,10 +105,11 @@ void CheckCsvColumnLimit(const TCsvRecords& Records, TCsvRecordsToRead ToRead, c
             continue;
         const std::size_t fields = CsvFieldCount(record, Settings.Delimiter, Settings.Trim);
         if (!Limit.Fits(fields))
-            throw VIdoZovuVozir("Line " + std::to_string(Records.LineOf(i)) + " of " +
-                                (SourceName.empty() ? std::string("the CSV stream") : "\"" + rtl::DisplayPath(SourceName) + "\"") +
-                                " has " + std::to_string(fields) + " fields: more than the " +
-                                std::to_string(MaxLoadColumns) + " columns a grid takes");
+            throw VIdoZovuVozir(
+                "Line " + std::to_string(Records.LineOf(i)) + " of " +
+                (SourceName.empty() ? std::string("the CSV stream") : "\"" + rtl::DisplayPath(SourceName) + "\"") +
+                " has " + std::to_string(fields) + " fields: more than the " + std::to_string(MaxLoadColumns) +
+                " columns a grid takes");
     }
 }
 
@@ -146,10 +148,7 @@ private:
 class TCsvRowWriter {
 public:
     TCsvRowWriter(TExtGridExchangePart& Part, const TCsvReadSettings& Settings, int Hidden)
-        : FGrid(Part.Grid),
-          FSettings(Settings),
-          FHidden(Hidden),
-          FSaveHiddenCells(Part.SaveHiddenCells),
+        : FGrid(Part.Grid), FSettings(Settings), FHidden(Hidden), FSaveHiddenCells(Part.SaveHiddenCells),
           FInPlace(!FGrid.OnLoadCell && typeid(FGrid) == typeid(TExtStringGrid) && !Part.SaveHiddenCells)
     {
     }
@@ -200,10 +199,8 @@ private:
     void Unmark(std::string& Text) const
     {
         if (FSettings.Java) {
-            if (Text == "^")
-                Text.clear();
-            else
-                rtl::ReplaceAllInPlace(Text, "~", "\r\n");
+            if (Text == "^") Text.clear();
+            else rtl::ReplaceAllInPlace(Text, "~", "\r\n");
         } else if (FRecordHasLineMark && Text.find(CsvLineMark) != std::string::npos) {
             rtl::ReplaceAllInPlace(Text, std::string_view(&CsvLineMark, 1), "\r\n");
         }
@@ -269,9 +266,7 @@ void TExtGridFiles::LoadFromCSV(const std::string& FileName, rtl::TTextEncoding 
     const std::string bytes = ReadWholeFile(FileName);
     std::string text;
     switch (AEncoding) {
-    case rtl::TTextEncoding::teAnsi:
-        text = rtl::Win1250ToUtf8(bytes);
-        break;
+    case rtl::TTextEncoding::teAnsi: text = rtl::Win1250ToUtf8(bytes); break;
     case rtl::TTextEncoding::teUnicode:
         text = rtl::DecodeText(bytes.starts_with("\xFF\xFE") ? bytes : std::string("\xFF\xFE", 2) + bytes);
         break;

@@ -53,7 +53,8 @@ std::size_t TCsvRecords::NextOf(char c, TFound& found, std::size_t from) const
     if (found.From == std::string_view::npos || from < found.From || from > found.At) {
         const void* hit = std::memchr(FText.data() + from, c, FText.size() - from);
         found.From = from;
-        found.At = hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - FText.data()) : FText.size();
+        found.At =
+            hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - FText.data()) : FText.size();
     }
     return found.At;
 }

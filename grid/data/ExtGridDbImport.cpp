@@ -57,7 +57,10 @@ public:
         FBlocks.back().push_back(std::move(row));
         ++FSize;
     }
-    ui::TGridRowCells& At(int r) { return FBlocks[static_cast<std::size_t>(r / BlockRows)][static_cast<std::size_t>(r % BlockRows)]; }
+    ui::TGridRowCells& At(int r)
+    {
+        return FBlocks[static_cast<std::size_t>(r / BlockRows)][static_cast<std::size_t>(r % BlockRows)];
+    }
 
 private:
     static constexpr int BlockRows = 2048;
@@ -84,7 +87,8 @@ void ReadRecords(office::TRecordSet& records, TDbRecords& table)
     while (!records.Eof()) {
         if (fields > 0) {
             ui::TGridRowCells row;
-            for (int i = 0; i < fields; ++i) records.AppendValue(i, row.TextSlot(slots[static_cast<std::size_t>(i)], width));
+            for (int i = 0; i < fields; ++i)
+                records.AppendValue(i, row.TextSlot(slots[static_cast<std::size_t>(i)], width));
             table.Rows.Add(std::move(row));
         }
         records.MoveNext();
@@ -138,7 +142,8 @@ void StoreRecords(TExtStringGrid& g, TDbRecords& table)
     if (g.OnLoadCell || typeid(g) != typeid(TExtStringGrid)) {
         for (int r = 0; r < records; ++r)
             for (int i = 0; i < fields; ++i)
-                g.LoadCell(firstCol + i, firstRow + r, table.Rows.At(r).TextSlot(slots[static_cast<std::size_t>(i)], 0));
+                g.LoadCell(firstCol + i, firstRow + r,
+                           table.Rows.At(r).TextSlot(slots[static_cast<std::size_t>(i)], 0));
         return;
     }
     const bool sameLayout = LayoutOfColumns(g, firstCol, fields, true) == table.Layout;

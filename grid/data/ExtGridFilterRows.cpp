@@ -91,10 +91,8 @@ private:
 // Undoes what FilterOutRows did last: every suppressed row back, or the last hide level.
 void ShowFilteredRows(TExtStringGrid& grid)
 {
-    if (grid.FilterType() == ftSuppress)
-        grid.UnSuppressAllRows();
-    else
-        grid.UnHideRowList();
+    if (grid.FilterType() == ftSuppress) grid.UnSuppressAllRows();
+    else grid.UnHideRowList();
 }
 
 }  // namespace
@@ -131,7 +129,8 @@ std::string TExtGridSortFilterPart::FilterCellText(int ARow, const TFilterData& 
     Grid.GetColFormat(col, style, Prefix, Suffix);
     if (style != ssImages) return text;
     TCellGraphic* graphic = Grid.GetCellGraphic(col, ARow);
-    const bool hasImage = graphic != nullptr && (graphic->CellType() == ctImageList || graphic->CellType() == ctDataImage);
+    const bool hasImage =
+        graphic != nullptr && (graphic->CellType() == ctImageList || graphic->CellType() == ctDataImage);
     return hasImage ? std::to_string(graphic->CellIndex()) : std::string("-1");
 }
 

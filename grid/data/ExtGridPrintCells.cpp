@@ -80,8 +80,8 @@ TPrintCells::TCellLook TPrintCells::LookOf(int c, int r)
     ui::TGridDrawState state{};
     gfx::TColor colorTo = gfx::clNone, mirror = gfx::clNone, mirrorTo = gfx::clNone;
     TCellGradientDirection gd{};
-    FGrid.GetVisualProperties(c, r, state, true, false, true, look.Brush, colorTo, mirror, mirrorTo, look.Font,
-                              look.HA, look.VA, look.WordWrap, gd);
+    FGrid.GetVisualProperties(c, r, state, true, false, true, look.Brush, colorTo, mirror, mirrorTo, look.Font, look.HA,
+                              look.VA, look.WordWrap, gd);
     const TPrintSettings& ps = FGrid.PrintSettings();
     if (!ps.UseDisplayFont()) {
         const bool fixed = c < FGrid.FixedCols() || r < FGrid.FixedRows();
@@ -279,7 +279,8 @@ void TPrintCells::DrawCellText(const TCellLook& look, const std::string& text, c
     }
     if (look.WordWrap && FGrid.PrintSettings().NoAutoSize()) {
         rtl::TRect r = map.ToDevice(box);
-        canvas.DrawText(text, r, gfx::DT_WORDBREAK | gfx::DT_EDITCONTROL | gfx::DT_EXPANDTABS | gfx::DT_NOPREFIX | halign);
+        canvas.DrawText(text, r,
+                        gfx::DT_WORDBREAK | gfx::DT_EDITCONTROL | gfx::DT_EXPANDTABS | gfx::DT_NOPREFIX | halign);
         return;
     }
     const bool split = FGrid.Multilinecells() || look.WordWrap;

@@ -175,8 +175,10 @@ void TPrintEngineRun::MeasureHeaderAndFooter()
 {
     const TPrintSettings& ps = FSettings;
     TPrintLayout& L = FLayout;
-    L.HeaderSpace = ps.ScaleHeader() ? static_cast<int>(std::nearbyint(ps.HeaderSize() * L.FitFactor)) : ps.HeaderSize();
-    L.FooterSpace = ps.ScaleFooter() ? static_cast<int>(std::nearbyint(ps.FooterSize() * L.FitFactor)) : ps.FooterSize();
+    L.HeaderSpace =
+        ps.ScaleHeader() ? static_cast<int>(std::nearbyint(ps.HeaderSize() * L.FitFactor)) : ps.HeaderSize();
+    L.FooterSpace =
+        ps.ScaleFooter() ? static_cast<int>(std::nearbyint(ps.FooterSize() * L.FitFactor)) : ps.FooterSize();
     L.HtmlTitleHeight = ps.Title() != ppNone ? FCells.HtmlTitleHeight() : 0;
     FTitleLines = ps.TitleText().empty() && L.HtmlTitleHeight == 0 ? ps.TitleLines()->Count() : 1;
     MeasureHeaderFooterBlocks();
@@ -204,7 +206,8 @@ void TPrintEngineRun::MeasureHeaderFooterBlocks()
         L.HeaderBlockHeight = L.CellPadding + L.HeaderSpace + std::max(L.HeaderTextHeight, L.HtmlTitleHeight);
     L.FooterBlockHeight = bottom ? 2 * L.CellPadding + 2 * L.FooterTextHeight + L.FooterSpace
                                  : L.CellPadding + L.FooterTextHeight + L.FooterSpace;
-    if (bottom && IsBottom(ps.Title()) && FTitleLines > 1) L.FooterBlockHeight += (FTitleLines - 1) * L.FooterTextHeight;
+    if (bottom && IsBottom(ps.Title()) && FTitleLines > 1)
+        L.FooterBlockHeight += (FTitleLines - 1) * L.FooterTextHeight;
 }
 
 // ----------------------------------------------------------------------------- bands and pages

@@ -56,11 +56,11 @@ private:
     TPrintJob& FJob;
     TPrintLayout FLayout;
     TPrintCells FCells;
-    int FTitleLines = 1;        // lines of the plain title, for the header and footer blocks
-    int FTitleSpacing = 0;      // between the header block and the table, scaled by the fit factor
+    int FTitleLines = 1;            // lines of the plain title, for the header and footer blocks
+    int FTitleSpacing = 0;          // between the header block and the table, scaled by the fit factor
     bool FFixedColsRepeat = false;  // the fixed columns are printed in front of every later band
     TExtStringGrid::TGridExportState FExportState = TExtStringGrid::esExportNewRow;  // sent for each row
-    int FPagesDone = 0;         // pages finished before the current one
+    int FPagesDone = 0;  // pages finished before the current one
     bool FCancelled = false;
 };
 

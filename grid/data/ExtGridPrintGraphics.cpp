@@ -108,11 +108,10 @@ rtl::TRect TPrintCells::PrintGraphic(int c, int r, const TCellLook& look, const 
     // The painter lays the graphic out in the cell less the text offset; the bitmap's cell
     // is sized so that the graphic lands exactly at the offset, whatever its alignment.
     const rtl::TPoint off = FGrid.XYOffset();
-    const rtl::TPoint size = whole ? rtl::TPoint{std::max(1, static_cast<int>(std::lround((place.Right - place.Left) /
-                                                                                          ScreenToTenthMm))),
-                                                 std::max(1, static_cast<int>(std::lround((place.Top - place.Bottom) /
-                                                                                          ScreenToTenthMm)))}
-                                   : rtl::TPoint{w, h};
+    const rtl::TPoint size =
+        whole ? rtl::TPoint{std::max(1, static_cast<int>(std::lround((place.Right - place.Left) / ScreenToTenthMm))),
+                            std::max(1, static_cast<int>(std::lround((place.Top - place.Bottom) / ScreenToTenthMm)))}
+              : rtl::TPoint{w, h};
     const rtl::TPoint pad = whole ? rtl::TPoint{0, 0} : off;
     gfx::TBitmap bitmap;
     bitmap.SetSize(size.X + 2 * pad.X, size.Y + 2 * pad.Y);

@@ -22,13 +22,13 @@ enum TPrintMode { pmPreviewDraw = 0, pmPrinterDraw = 1, pmCountPrinter = 2, pmCo
 // Map turns them into the target canvas's pixels.
 struct TPrintJob {
     TPrintMode Mode = pmCountPreview;
-    gfx::TCanvas* Target = nullptr;       // nullptr in counting runs
-    print::TPrinter* Printer = nullptr;   // the printer whose sheets are advanced (printer draw)
+    gfx::TCanvas* Target = nullptr;      // nullptr in counting runs
+    print::TPrinter* Printer = nullptr;  // the printer whose sheets are advanced (printer draw)
     print::TLoMetricMapping Map;
     bool SelectedOnly = false;
     int NrOfPages = -1;
-    rtl::TRect Area{0, 0, 0, 0};          // the cell rectangle printed
-    int PageFrom = 1, PageTo = 1;         // the pages drawn
+    rtl::TRect Area{0, 0, 0, 0};   // the cell rectangle printed
+    int PageFrom = 1, PageTo = 1;  // the pages drawn
     bool Drawing() const { return Mode == pmPreviewDraw || Mode == pmPrinterDraw; }
 };
 
@@ -39,12 +39,12 @@ struct TPrintLayout {
     // its pages out exactly as the printed job does.
     std::unique_ptr<gfx::TCanvas> Measure;
     print::TLoMetricMapping MeasureMap{300, 300};
-    std::vector<int> MaxWidths;             // printed width of each column, its gap excluded
-    std::vector<int> Indents;               // left edge of each column on the page
-    std::vector<int> RowHeights;            // row-height cache of the run (-1: not measured)
+    std::vector<int> MaxWidths;   // printed width of each column, its gap excluded
+    std::vector<int> Indents;     // left edge of each column on the page
+    std::vector<int> RowHeights;  // row-height cache of the run (-1: not measured)
     // The page: its top edge is at y = 0 and y runs upward, so everything on it lies below 0.
     int PageWidth = 0;
-    int PageBottom = 0;                     // y of the page's bottom edge: minus its height
+    int PageBottom = 0;  // y of the page's bottom edge: minus its height
     // Added to every column's width: the column spacing and 2 mm, nothing with fixed widths.
     int ColumnGap = 0;
     // Scale of the column widths (not of their gaps) that fits the table to the page, 1 when
@@ -54,20 +54,20 @@ struct TPrintLayout {
     // An eighth of the grid's screen text height: above a cell's text, twice in each row's
     // height, and between the table and the header's or footer's text.
     int CellPadding = 0;
-    int CellTextMargin = 0;                 // left and right of a cell's text: half a "g"
+    int CellTextMargin = 0;                          // left and right of a cell's text: half a "g"
     int HeaderTextHeight = 0, FooterTextHeight = 0;  // a line of header or footer text
     // Above the header's text and below the footer's: the settings' header and footer sizes.
     int HeaderSpace = 0, FooterSpace = 0;
-    int HtmlTitleHeight = 0;                // a mini-HTML title's height, 0 without one
+    int HtmlTitleHeight = 0;  // a mini-HTML title's height, 0 without one
     // From the page's top edge to the table (title spacing excluded), and the height kept
     // free above the page's bottom edge, that no row reaches into.
     int HeaderBlockHeight = 0, FooterBlockHeight = 0;
-    int Band = 0;                           // band number, from 1
-    int PageInBand = 0;                     // page within the band, from 1
-    bool ManyBands = false;                 // the columns did not all fit one band
-    int FirstCol = 0, LastCol = 0;          // the band's columns
-    bool RepeatCols = false;                // the fixed columns are printed in front of the band
-    bool TextsFit = false;                  // every column is as wide as its widest text
+    int Band = 0;                   // band number, from 1
+    int PageInBand = 0;             // page within the band, from 1
+    bool ManyBands = false;         // the columns did not all fit one band
+    int FirstCol = 0, LastCol = 0;  // the band's columns
+    bool RepeatCols = false;        // the fixed columns are printed in front of the band
+    bool TextsFit = false;          // every column is as wide as its widest text
 };
 
 }  // namespace grid

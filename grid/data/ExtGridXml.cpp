@@ -61,10 +61,8 @@ std::string ValidXmlName(std::string_view Name)
         const std::size_t start = pos;
         const char32_t c = rtl::Utf8NextChar(Name, pos);
         const bool malformed = pos - start == 1 && static_cast<unsigned char>(Name[start]) >= 0x80;
-        if (malformed || !IsXmlNameChar(c))
-            out += '_';
-        else
-            out.append(Name.substr(start, pos - start));
+        if (malformed || !IsXmlNameChar(c)) out += '_';
+        else out.append(Name.substr(start, pos - start));
     }
     std::size_t first = 0;
     if (out.empty() || !IsXmlNameStart(rtl::Utf8NextChar(out, first))) out.insert(out.begin(), '_');
@@ -111,12 +109,8 @@ struct TLoadedCell {
 class TXmlCellCollector {
 public:
     TXmlCellCollector(TExtStringGrid& Grid, bool LevelToRow, bool LoadFieldDescr, int StartCol, int StartRow)
-        : FGrid(Grid),
-          FLevelToRow(LevelToRow),
-          FLoadFieldDescr(LoadFieldDescr),
-          FHeaders(Grid.SaveFixedCells() || Grid.SaveFixedRows()),
-          FStartCol(StartCol),
-          FStartRow(StartRow)
+        : FGrid(Grid), FLevelToRow(LevelToRow), FLoadFieldDescr(LoadFieldDescr),
+          FHeaders(Grid.SaveFixedCells() || Grid.SaveFixedRows()), FStartCol(StartCol), FStartRow(StartRow)
     {
         MaxCol = StartCol;
         MaxRow = StartRow;
@@ -272,7 +266,7 @@ private:
     TTag Make(int N) const
     {
         const std::string name = N >= 0 && N < static_cast<int>(FNames.size()) ? FNames[static_cast<std::size_t>(N)]
-                                                                                : "FIELD" + std::to_string(N);
+                                                                               : "FIELD" + std::to_string(N);
         return {"<" + name + ">", "</" + name + ">"};
     }
 

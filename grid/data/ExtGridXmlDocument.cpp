@@ -26,7 +26,10 @@ bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
 bool IsAllBlank(std::string_view s) { return std::all_of(s.begin(), s.end(), IsBlank); }
 
-std::string Str(const xmlChar* s) { return s == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(s)); }
+std::string Str(const xmlChar* s)
+{
+    return s == nullptr ? std::string() : std::string(reinterpret_cast<const char*>(s));
+}
 
 std::string_view View(const xmlChar* s) { return s == nullptr ? std::string_view() : reinterpret_cast<const char*>(s); }
 
@@ -239,7 +242,8 @@ private:
 
 bool HasBomOrDeclaredEncoding(std::string_view Bytes)
 {
-    if (Bytes.starts_with("\xEF\xBB\xBF") || Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF")) return true;
+    if (Bytes.starts_with("\xEF\xBB\xBF") || Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF"))
+        return true;
     if (!Bytes.starts_with("<?xml")) return false;
     const std::string_view decl = Bytes.substr(0, Bytes.find("?>"));
     return decl.find("encoding") != std::string_view::npos;
@@ -285,10 +289,7 @@ struct TDocFree {
 }  // namespace
 
 EXmlParseError::EXmlParseError(int Code, int ALine, std::string AReason, std::string AFound)
-    : rtl::Exception(AReason + " at \"" + AFound + "\""),
-      ErrorCode(Code),
-      Line(ALine),
-      Reason(std::move(AReason)),
+    : rtl::Exception(AReason + " at \"" + AFound + "\""), ErrorCode(Code), Line(ALine), Reason(std::move(AReason)),
       Found(std::move(AFound))
 {
 }

@@ -128,8 +128,7 @@ void TExtGridPointerPart::MovingFeedback(int X, int Y, bool& Accept)
         return;
     }
     if (r < 0) return;
-    if (FMoveRowInd >= Grid.FixedRows() && !IsFooterRow(Grid, FMoveRowInd))
-        ShowRowMoveArrows(FMoveRowInd, FMovecell);
+    if (FMoveRowInd >= Grid.FixedRows() && !IsFooterRow(Grid, FMoveRowInd)) ShowRowMoveArrows(FMoveRowInd, FMovecell);
     Grid.FMoveColInd = 0;
     FMoveRowInd = r;
     if (Grid.OnRowMoving) Grid.OnRowMoving(&Grid, FMoveRowInd, Accept);

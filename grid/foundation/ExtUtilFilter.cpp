@@ -71,10 +71,8 @@ bool TryLocaleNumber(U32View text, double& value)
     char ascii[MaxOperandLength + 2];
     std::size_t n = 0;
     for (char32_t c : text) {
-        if (c == decimal)
-            c = U'.';
-        else if (c == thousand)
-            continue;
+        if (c == decimal) c = U'.';
+        else if (c == thousand) continue;
         if (c >= 0x80 || n > MaxOperandLength) return false;
         ascii[n++] = static_cast<char>(c);
     }
@@ -290,8 +288,12 @@ TPattern::TPattern(U32View pattern)
         if (c == U'"') {
             inQuotes = !inQuotes;
         } else if (!inQuotes) {
-            std::size_t* slot = c == U'>' ? &gtAt : c == U'<' ? &ltAt : c == U'!' ? &bangAt
-                              : c == U'^' ? &caretAt : c == U'&' ? &ampAt : nullptr;
+            std::size_t* slot = c == U'>'   ? &gtAt
+                                : c == U'<' ? &ltAt
+                                : c == U'!' ? &bangAt
+                                : c == U'^' ? &caretAt
+                                : c == U'&' ? &ampAt
+                                            : nullptr;
             if (slot != nullptr && *slot == npos) *slot = i;
         }
     }
@@ -376,17 +378,11 @@ bool MatchPatternU32(U32View pattern, U32View text) { return TPattern(pattern).M
 void Combine(bool& acc, char prev, bool r)
 {
     switch (prev) {
-    case 0:
-        acc = r;
-        break;
-    case '&':
-        acc = acc && r;
-        break;
+    case 0: acc = r; break;
+    case '&': acc = acc && r; break;
     case ';':
     case '^':
-    case '|':
-        acc = acc || r;
-        break;
+    case '|': acc = acc || r; break;
     default:  // "(": the empty term after a group is dropped
         break;
     }
@@ -449,10 +445,7 @@ public:
         std::size_t i = 0;
         while (i < text.size()) Push(NextMatchChar(text, i, upper));
     }
-    U32View View() const
-    {
-        return FSize <= FSmall.size() ? U32View(FSmall.data(), FSize) : U32View(FLarge);
-    }
+    U32View View() const { return FSize <= FSmall.size() ? U32View(FSmall.data(), FSize) : U32View(FLarge); }
 
 private:
     void Push(char32_t c)
@@ -579,8 +572,7 @@ struct TFilterCondition::TChain {
     std::optional<std::u32string> Prefix;
 };
 
-std::unique_ptr<TFilterCondition::TChain> TFilterCondition::TChain::Read(std::string_view condition,
-                                                                         bool caseSensitive)
+std::unique_ptr<TFilterCondition::TChain> TFilterCondition::TChain::Read(std::string_view condition, bool caseSensitive)
 {
     auto chain = std::make_unique<TChain>();
     std::string withoutBlanks;
@@ -650,8 +642,7 @@ bool TFilterCondition::Matches(std::string_view value) const
     return FChain->Matches(TMatchText(value, !FCaseSensitive).View());
 }
 
-bool EvaluateFilterCondition(std::string_view condition, std::string_view value,
-                             bool caseSensitive)
+bool EvaluateFilterCondition(std::string_view condition, std::string_view value, bool caseSensitive)
 {
     return EvaluateCondition(condition, TMatchText(value, !caseSensitive).View(), caseSensitive);
 }
@@ -719,10 +710,8 @@ std::string NumberTextToInvariant(std::string_view text)
     while (i < text.size()) {
         const char32_t c = rtl::Utf8NextChar(text, i);
         if (c == U'\0') break;
-        if (c == decimal)
-            out.push_back('.');
-        else if (c != thousand)
-            rtl::Utf8AppendChar(out, c);
+        if (c == decimal) out.push_back('.');
+        else if (c != thousand) rtl::Utf8AppendChar(out, c);
     }
     return out;
 }

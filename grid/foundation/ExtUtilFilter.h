@@ -11,8 +11,7 @@ namespace grid {
 // strictly from left to right; "(" ... ")" is one operand; operator characters inside
 // double quotes belong to the term; blanks outside quotes are ignored and one leading "="
 // is dropped. An empty condition matches only the empty cell.
-bool EvaluateFilterCondition(std::string_view condition, std::string_view value,
-                             bool caseSensitive);
+bool EvaluateFilterCondition(std::string_view condition, std::string_view value, bool caseSensitive);
 // A condition read once for matching many cell texts: Matches(value) gives what
 // EvaluateFilterCondition(condition, value, caseSensitive) gives. Numbers and dates in it are
 // read with the locale settings of the time it is made.

@@ -56,8 +56,8 @@ void HardenConnection(sqlite3* db, const std::string& fileName)
     for (const auto& setting : settings) {
         int now = -1;
         if (sqlite3_db_config(db, setting.Option, setting.Value, &now) != SQLITE_OK || now != setting.Value)
-            throw EOfficeFileError("Cannot open database " + fileName + ": the database library does not take the setting " +
-                                   setting.Name);
+            throw EOfficeFileError("Cannot open database " + fileName +
+                                   ": the database library does not take the setting " + setting.Name);
     }
     if (sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK)
         throw EOfficeFileError("Cannot open database " + fileName + ": " + sqlite3_errmsg(db));
@@ -170,7 +170,8 @@ void TRecordSet::Close()
     if (FStmt) sqlite3_finalize(FStmt);
     FStmt = nullptr;
     FEof = true;
-    if (FWatch && FConnection && FConnection->Handle()) sqlite3_progress_handler(FConnection->Handle(), 0, nullptr, nullptr);
+    if (FWatch && FConnection && FConnection->Handle())
+        sqlite3_progress_handler(FConnection->Handle(), 0, nullptr, nullptr);
     FWatch.reset();
 }
 
@@ -197,8 +198,7 @@ void TRecordSet::Step()
         RaiseQueryError("stopped: it ran longer than " + SecondsText(FLimits.MaxTime));
     if (rc == SQLITE_INTERRUPT && FWatch && FWatch->Stopped)
         RaiseQueryError("stopped: it needed more than " + MiB(FLimits.MaxWorkingBytes) + " of memory");
-    if (rc == SQLITE_TOOBIG)
-        RaiseQueryError("stopped: it reads a value of more than " + MiB(FLimits.MaxValueBytes));
+    if (rc == SQLITE_TOOBIG) RaiseQueryError("stopped: it reads a value of more than " + MiB(FLimits.MaxValueBytes));
     if (rc == SQLITE_NOMEM) RaiseQueryError("stopped: not enough memory");
     RaiseQueryError(std::string("failed: ") + sqlite3_errmsg(FConnection->Handle()));
 }
@@ -233,7 +233,8 @@ void TRecordSet::AppendValue(int i, std::string& out)
     if (type == SQLITE_BLOB) {
         if (sqlite3_column_bytes(FStmt, i) > 0) out += BlobText(FStmt, i);
     } else if (const unsigned char* text = sqlite3_column_text(FStmt, i)) {
-        const std::string_view value(reinterpret_cast<const char*>(text), static_cast<std::size_t>(sqlite3_column_bytes(FStmt, i)));
+        const std::string_view value(reinterpret_cast<const char*>(text),
+                                     static_cast<std::size_t>(sqlite3_column_bytes(FStmt, i)));
         if (IsAscii(value) || rtl::Utf8IsValid(value)) out += value;
         else out += rtl::Win1250ToUtf8(value);
     }

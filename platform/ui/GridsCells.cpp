@@ -93,10 +93,8 @@ void TGridRowSequence::Insert(int i, TGridRowCells&& row)
     auto& chunk = FChunks[k];
     chunk.insert(chunk.begin() + (i - Start(k)), std::move(row));
     ++FSize;
-    if (static_cast<int>(chunk.size()) > 2 * kChunk)
-        SplitLarge(k);
-    else
-        FStarts.Shift(k, 1);
+    if (static_cast<int>(chunk.size()) > 2 * kChunk) SplitLarge(k);
+    else FStarts.Shift(k, 1);
 }
 
 TGridRowCells TGridRowSequence::Erase(int i)
@@ -155,7 +153,8 @@ std::size_t TGridRowSequence::SplitAt(int i)
     const int offset = i - Start(k);
     if (offset == 0) return k;
     auto& chunk = FChunks[k];
-    std::vector<TGridRowCells> tail(std::make_move_iterator(chunk.begin() + offset), std::make_move_iterator(chunk.end()));
+    std::vector<TGridRowCells> tail(std::make_move_iterator(chunk.begin() + offset),
+                                    std::make_move_iterator(chunk.end()));
     chunk.erase(chunk.begin() + offset, chunk.end());
     FChunks.insert(FChunks.begin() + static_cast<long>(k) + 1, std::move(tail));
     Restart(k + 1);
@@ -199,12 +198,11 @@ void TGridRowSequence::PutIn(int i, std::vector<TGridRowCells>&& rows)
     const std::size_t k = i < FSize ? Locate(i) : FChunks.size() - 1;
     auto& chunk = FChunks[k];
     const int n = static_cast<int>(rows.size());
-    chunk.insert(chunk.begin() + (i - Start(k)), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+    chunk.insert(chunk.begin() + (i - Start(k)), std::make_move_iterator(rows.begin()),
+                 std::make_move_iterator(rows.end()));
     FSize += n;
-    if (static_cast<int>(chunk.size()) > 2 * kChunk)
-        SplitLarge(k);
-    else
-        FStarts.Shift(k, n);
+    if (static_cast<int>(chunk.size()) > 2 * kChunk) SplitLarge(k);
+    else FStarts.Shift(k, n);
 }
 
 // A block of up to a chunk is taken out and put back, which touches at most three chunks.

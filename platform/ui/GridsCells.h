@@ -89,11 +89,13 @@ public:
     // first starts at 0 <= value).
     std::size_t Find(T value) const
     {
-        const auto group = static_cast<std::size_t>(
-            std::upper_bound(FGroupStarts.begin(), FGroupStarts.end(), value) - FGroupStarts.begin() - 1);
+        const auto group = static_cast<std::size_t>(std::upper_bound(FGroupStarts.begin(), FGroupStarts.end(), value) -
+                                                    FGroupStarts.begin() - 1);
         const auto first = FInGroup.begin() + static_cast<std::ptrdiff_t>(group * kGroup);
-        const auto last = FInGroup.begin() + static_cast<std::ptrdiff_t>(std::min(FInGroup.size(), (group + 1) * kGroup));
-        return group * kGroup + static_cast<std::size_t>(std::upper_bound(first, last, value - FGroupStarts[group]) - first - 1);
+        const auto last =
+            FInGroup.begin() + static_cast<std::ptrdiff_t>(std::min(FInGroup.size(), (group + 1) * kGroup));
+        return group * kGroup +
+               static_cast<std::size_t>(std::upper_bound(first, last, value - FGroupStarts[group]) - first - 1);
     }
 
 private:

@@ -99,7 +99,7 @@ TEST_F(CsvTest, DelimiterIsDetectedFromTheFirstTwoLines)
         {"a|b|c\r\n", 2, 0, "c"},                     // one line: only the third pass finds it
         {"\"q,r\";s\r\n\"t,u\";v\r\n", 0, 1, "t,u"},  // commas inside quotes do not count
         {"abc,\r\ndef\r\n", 0, 1, "def"},
-        {"abc\r\ndef\r\n", 0, 1, "def"},              // no candidate: one field per line
+        {"abc\r\ndef\r\n", 0, 1, "def"},  // no candidate: one field per line
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.text);

@@ -25,7 +25,8 @@ protected:
     void SetUp() override
     {
         GridInAppTest::SetUp();
-        if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is missing: no database files to read";
+        if (!std::filesystem::exists("/usr/bin/python3"))
+            GTEST_SKIP() << "python3 is missing: no database files to read";
         Grid->SetFixedCols(0);
         Grid->SetFixedRows(1);
     }
@@ -213,13 +214,14 @@ TEST_F(ExtGridDatabaseTest, StatementsThatWouldWriteAreRefusedAndTheConnectionIs
     Grid->LoadFromMDBTable(Db, "t");
     const std::string before = State();
     const std::string copy = Dir.File("copy.db");
-    for (const std::string& sql : {"VACUUM INTO '" + copy + "'", std::string("DELETE FROM t"),
-                                  std::string("CREATE TABLE u(b)")}) {
+    for (const std::string& sql :
+         {"VACUUM INTO '" + copy + "'", std::string("DELETE FROM t"), std::string("CREATE TABLE u(b)")}) {
         try {
             Grid->LoadFromMDBSQL(Db, sql);
             ADD_FAILURE() << sql << " ran";
         } catch (const office::EOfficeFileError& e) {
-            EXPECT_EQ(e.Message(), "Query \"" + sql + "\" on " + Db + " is refused: it would write, and a database is only read");
+            EXPECT_EQ(e.Message(),
+                      "Query \"" + sql + "\" on " + Db + " is refused: it would write, and a database is only read");
         }
         EXPECT_EQ(State(), before) << sql;
     }
@@ -231,7 +233,8 @@ TEST_F(ExtGridDatabaseTest, StatementsThatWouldWriteAreRefusedAndTheConnectionIs
     const struct {
         int Option;
         int Expected;
-    } settings[] = {{SQLITE_DBCONFIG_DEFENSIVE, 1}, {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
+    } settings[] = {{SQLITE_DBCONFIG_DEFENSIVE, 1},
+                    {SQLITE_DBCONFIG_TRUSTED_SCHEMA, 0},
                     {SQLITE_DBCONFIG_ENABLE_LOAD_EXTENSION, 0}};
     for (const auto& setting : settings) {
         int now = -1;
@@ -247,16 +250,17 @@ TEST_F(ExtGridDatabaseTest, StatementsThatWouldWriteAreRefusedAndTheConnectionIs
 // child that an alarm ends, so that a load that does run away fails the test, not the machine.
 TEST_F(ExtGridDatabaseTest, QueriesThatWouldRunAwayStopWithAnErrorNamingTheFileAndTheLimit)
 {
-    ASSERT_EQ(Python("c = sqlite3.connect(db)\n"
-                     "c.execute('CREATE TABLE t(a TEXT)')\n"
-                     "c.execute(\"CREATE VIEW megabytes AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
-                     "SELECT x, printf('%.*c', 1000000, 'a') FROM r\")\n"
-                     "c.execute('CREATE VIEW distinct_rows AS WITH RECURSIVE r(x, pad) AS (SELECT 1, zeroblob(1000) "
-                     "UNION SELECT x + 1, pad FROM r) SELECT count(*) FROM r')\n"
-                     "c.execute('CREATE TABLE blobs(b BLOB)')\n"
-                     "c.execute('INSERT INTO blobs VALUES(zeroblob(70 << 20))')\n"
-                     "c.commit()\n"),
-              "");
+    ASSERT_EQ(
+        Python("c = sqlite3.connect(db)\n"
+               "c.execute('CREATE TABLE t(a TEXT)')\n"
+               "c.execute(\"CREATE VIEW megabytes AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+               "SELECT x, printf('%.*c', 1000000, 'a') FROM r\")\n"
+               "c.execute('CREATE VIEW distinct_rows AS WITH RECURSIVE r(x, pad) AS (SELECT 1, zeroblob(1000) "
+               "UNION SELECT x + 1, pad FROM r) SELECT count(*) FROM r')\n"
+               "c.execute('CREATE TABLE blobs(b BLOB)')\n"
+               "c.execute('INSERT INTO blobs VALUES(zeroblob(70 << 20))')\n"
+               "c.commit()\n"),
+        "");
     Grid->SetColCount(2);
     Grid->SetRowCount(3);
     Grid->SetCells(0, 1, "kept");
@@ -299,8 +303,12 @@ TEST_F(ExtGridDatabaseTest, AnEndlessQueryIsStoppedByItsCellsOrItsTime)
         office::TDbReadLimits Limits;
         std::string Why;
     } cases[] = {
-        {endless + "SELECT x, x * 2, x * 3 FROM r", {.MaxCells = 3000}, "gives more than 1000 records of 3 fields, more than 3000 cells: not read"},
-        {endless + "SELECT count(*) FROM r", {.MaxTime = std::chrono::milliseconds(300)}, "stopped: it ran longer than 0.3 seconds"},
+        {endless + "SELECT x, x * 2, x * 3 FROM r",
+         {.MaxCells = 3000},
+         "gives more than 1000 records of 3 fields, more than 3000 cells: not read"},
+        {endless + "SELECT count(*) FROM r",
+         {.MaxTime = std::chrono::milliseconds(300)},
+         "stopped: it ran longer than 0.3 seconds"},
     };
     for (const auto& k : cases) {
         office::TRecordSet records;

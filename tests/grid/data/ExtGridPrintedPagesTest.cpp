@@ -68,7 +68,8 @@ std::vector<std::string> PageDigests(const std::string& pdf, const fs::path& dir
         in.get();
         std::vector<unsigned char> grey(static_cast<std::size_t>(width) * height);
         in.read(reinterpret_cast<char*>(grey.data()), static_cast<std::streamsize>(grey.size()));
-        digests.push_back(std::to_string(width) + "x" + std::to_string(height) + " " + Digest(grey.data(), grey.size()));
+        digests.push_back(std::to_string(width) + "x" + std::to_string(height) + " " +
+                          Digest(grey.data(), grey.size()));
     }
     return digests;
 }
@@ -114,7 +115,8 @@ void BandsGrid(TExtStringGrid& g)
     for (int c = 1; c < 14; ++c) g.SetCells(c, 0, "Head" + std::to_string(c));
     for (int r = 1; r < 160; ++r) {
         g.SetCells(0, r, "Fix" + std::to_string(r));
-        for (int c = 1; c < 14; ++c) g.SetCells(c, r, "value r" + std::to_string(r) + " c" + std::to_string(c) + " wide");
+        for (int c = 1; c < 14; ++c)
+            g.SetCells(c, r, "value r" + std::to_string(r) + " c" + std::to_string(c) + " wide");
     }
     grid::TPrintSettings& ps = g.PrintSettings();
     ps.SetRepeatFixedRows(true);
@@ -307,7 +309,10 @@ const std::vector<PrintCase>& PrintCases()
         {"fixed-sizes", FixedSizesGrid, {}},
         {"screen-sizes", ScreenSizesGrid, {}},
         {"selected-rows", SelectedRowsGrid, [](TExtStringGrid& g) { g.PrintSelectedRows(); }},
-        {"rect", BandsGrid, [](TExtStringGrid& g) { g.PrintRect({2, 30, 8, 140}); }},
+        {"rect", BandsGrid,
+         [](TExtStringGrid& g) {
+             g.PrintRect({2, 30, 8, 140});
+         }},
         {"range-and-cancel", RangeAndCancelGrid, {}},
         {"fast", FastGrid, {}},
     };
@@ -323,7 +328,7 @@ public:
         g.OnPrintStart = [this, previous = g.OnPrintStart](rtl::TObject* s, int pages, int& from, int& to) {
             if (previous) previous(s, pages, from, to);
             FLines.push_back("counted " + std::to_string(pages) + " from " + std::to_string(from) + " to " +
-                std::to_string(to));
+                             std::to_string(to));
         };
         g.OnPrintPage = [this](rtl::TObject*, gfx::TCanvas*, int page, int width, int height) {
             FPageStarts << " " << page << "(" << width << "x" << height << ")";
@@ -384,7 +389,8 @@ protected:
         std::vector<std::string> lines = trace.Lines(*Grid);
         const std::vector<std::string> pages = PageDigests(pdf, Dir.Path() / c.Name);
         lines.push_back("pages " + std::to_string(pages.size()));
-        for (std::size_t i = 0; i < pages.size(); ++i) lines.push_back("page " + std::to_string(i + 1) + " " + pages[i]);
+        for (std::size_t i = 0; i < pages.size(); ++i)
+            lines.push_back("page " + std::to_string(i + 1) + " " + pages[i]);
         fs::create_directories(KeptPages());
         fs::copy_file(pdf, KeptPages() / (std::string(c.Name) + ".pdf"), fs::copy_options::overwrite_existing);
         return lines;

@@ -101,7 +101,8 @@ TEST_F(XmlJsonTest, XmlExportOfAHostileTableIsByteForByteTheFileItAlwaysWrote)
 {
     const std::vector<Texts> rows = {
         {"a&b<c>\"d\"'e'", std::string("n\0u\x01l \xFF\xFE bad \xC3( \xC5\x91", 18), "", "$amp; &amp; &#38;", "x"},
-        {"two\r\nlines\ttab", "\xEF\xBF\xBE\xEF\xBF\xBF \xF0\x9F\x98\x80 \xE2\x82\xAC", "]]> <![CDATA[", "  ", "\x7F\x1F"},
+        {"two\r\nlines\ttab", "\xEF\xBF\xBE\xEF\xBF\xBF \xF0\x9F\x98\x80 \xE2\x82\xAC", "]]> <![CDATA[", "  ",
+         "\x7F\x1F"},
         {"", "", "", "", ""},
         {"<b>bold</b>", "\"\"", "\xC5\x91\xC3", "last", "&"},
     };
@@ -147,9 +148,9 @@ TEST_F(XmlJsonTest, XmlRoundTripRestoresTextsAndEmptyCells)
 
 TEST_F(XmlJsonTest, XmlImportMakesARowPerRecordAndNamesEmptyHeaders)
 {
-    const std::string file = WriteXml(
-        "<?xml version=\"1.0\"?>\n<list>\n  <rec><id>1</id><name>ann</name><town>Pécs</town></rec>\n"
-        "  <rec><id>2</id><name><![CDATA[b<o>b]]></name><town>Győr</town></rec>\n</list>\n");
+    const std::string file =
+        WriteXml("<?xml version=\"1.0\"?>\n<list>\n  <rec><id>1</id><name>ann</name><town>Pécs</town></rec>\n"
+                 "  <rec><id>2</id><name><![CDATA[b<o>b]]></name><town>Győr</town></rec>\n</list>\n");
     Grid->SetFixedRows(1);
     Grid->SetColCount(4);
     Grid->SetRowCount(2);
@@ -210,11 +211,14 @@ TEST_F(XmlJsonTest, XmlImportReadsEveryKindOfTextAsTheDocumentWritesIt)
         const char* Xml;
         std::vector<Texts> Rows;
     } cases[] = {
-        {"entities", "<!DOCTYPE l [<!ENTITY e \"ent\">]><l><r a=\"&e;x&amp;&#60;\"><f>&e;&amp;&#60;&#x41;</f></r></l>",
+        {"entities",
+         "<!DOCTYPE l [<!ENTITY e \"ent\">]><l><r a=\"&e;x&amp;&#60;\"><f>&e;&amp;&#60;&#x41;</f></r></l>",
          {{"&e;x&<", "&e;&<A"}}},
-        {"comments, instructions and CDATA", "<l><r><f>a<!--c-->b<![CDATA[<c>]]><?p x?>d</f><g>2</g></r></l>",
+        {"comments, instructions and CDATA",
+         "<l><r><f>a<!--c-->b<![CDATA[<c>]]><?p x?>d</f><g>2</g></r></l>",
          {{"ab<c>d", "2"}}},
-        {"layout and mixed content", "<l>\r\n <r>\r\n  <f>1</f>\r\n  text\r\n  <g>2</g>\r\n </r>\r\n</l>",
+        {"layout and mixed content",
+         "<l>\r\n <r>\r\n  <f>1</f>\r\n  text\r\n  <g>2</g>\r\n </r>\r\n</l>",
          {{"1", "", "2"}}},
         {"text between records", "<l>stray<r><f>1</f><g>2</g></r>  <!-- x -->  </l>", {{"", ""}, {"1", "2"}}},
         {"older ampersands", "<l><r><f>a$amp;b</f><g k=\"$amp;amp;\"/></r></l>", {{"a&b", "&amp;"}}},
@@ -255,7 +259,8 @@ TEST_F(XmlJsonTest, XmlImportTakesRecordsAsWideAsAWorksheetAndRefusesWiderOnes)
 {
     std::string pairs;
     for (int i = 0; i < 20000; ++i) pairs += " a=1";
-    const std::string head = "<!DOCTYPE list [<!ENTITY e \"" + pairs + "\">]>\r\n<list>\r\n<!-- <x" + pairs + "> -->\r\n";
+    const std::string head =
+        "<!DOCTYPE list [<!ENTITY e \"" + pairs + "\">]>\r\n<list>\r\n<!-- <x" + pairs + "> -->\r\n";
     const std::string tail = "\r\n<t><![CDATA[<x" + pairs + ">]]></t>\r\n</list>";
     const struct {
         const char* Name;
@@ -291,8 +296,8 @@ TEST_F(XmlJsonTest, XmlImportTakesRecordsAsWideAsAWorksheetAndRefusesWiderOnes)
 
 TEST_F(XmlJsonTest, XmlImportWithLevelToRowPutsNestedGroupsOnRowsOfTheirOwn)
 {
-    const std::string file = WriteXml(
-        "<l><r><a>x</a><g><b>y</b><c>z</c></g></r><r><a>u</a><g><b>v</b><c>w</c></g></r></l>");
+    const std::string file =
+        WriteXml("<l><r><a>x</a><g><b>y</b><c>z</c></g></r><r><a>u</a><g><b>v</b><c>w</c></g></r></l>");
     Grid->LoadFromXML(file, true, false);
     EXPECT_EQ(Grid->RowCount(), 4);
     EXPECT_EQ(Row(0), (Texts{"x", ""}));
@@ -412,7 +417,7 @@ TEST_F(XmlJsonTest, JsonExportWithNamesAndRecordEscapesTexts)
 TEST_F(XmlJsonTest, JsonExportWithoutNamesWritesBareArrays)
 {
     Fill({{"a", "b"}, {"c", "d"}, {"e", "f"}});
-    Grid->HideColumn(1);  // hidden columns are not written
+    Grid->HideColumn(1);      // hidden columns are not written
     rtl::TStringList tooFew;  // no entry for the column: names are not used
     Grid->SaveToJSON(Dir.File("out.json"), "", &tooFew);
     EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("out.json")), "{\"grid\":[[\"a\"]\r\n,[\"c\"]\r\n,[\"e\"]\r\n]}\r\n");

@@ -22,8 +22,7 @@ struct FilterCase {
 
 void PrintTo(const FilterCase& c, std::ostream* os)
 {
-    *os << "condition '" << c.condition << "' value '" << c.value << "'"
-        << (c.caseSensitive ? " case-sensitive" : "");
+    *os << "condition '" << c.condition << "' value '" << c.value << "'" << (c.caseSensitive ? " case-sensitive" : "");
 }
 
 class ExtUtilFilterTable : public testing::TestWithParam<FilterCase> {};
@@ -43,12 +42,12 @@ const FilterCase FilterCases[] = {
     {"<10", "9.5", true, true},
     {"<10", "10", true, false},
     {"<=10", "10", true, true},
-    {"> 5", "7", true, true},       // blanks outside quotes are ignored
-    {"=>3", "4", true, true},       // one leading "=" is dropped
+    {"> 5", "7", true, true},  // blanks outside quotes are ignored
+    {"=>3", "4", true, true},  // one leading "=" is dropped
     {"=>3", "3", true, false},
-    {">1,000", "1,500", true, true}, // thousand separators do not count
+    {">1,000", "1,500", true, true},  // thousand separators do not count
     {">-2", "-1.5", true, true},
-    {">=5&<10", "7", true, true},   // a range: two terms joined by "&"
+    {">=5&<10", "7", true, true},  // a range: two terms joined by "&"
     {">=5&<10", "10", true, false},
     {">=5&<10", "4", true, false},
     {"<5|>10", "12", true, true},
@@ -57,7 +56,7 @@ const FilterCase FilterCases[] = {
     {"<10", "abc", true, false},
     {">b", "c", true, true},
     {">b", "a", true, false},
-    {">\"a b\"", "a c", false, true}, // quoted operand with a blank
+    {">\"a b\"", "a c", false, true},  // quoted operand with a blank
     // Comparisons as dates.
     {">1/15/2020", "2/1/2020", true, true},
     {">1/15/2020", "1/10/2020", true, false},
@@ -88,7 +87,7 @@ const FilterCase FilterCases[] = {
     {"\"a|b\"", "a", true, false},
     {"\"a&b\"*", "a&bc", true, true},
     {"\"!x\"", "!x", true, true},
-    {"\"a b\"", "a b", true, true},   // a blank inside quotes is kept
+    {"\"a b\"", "a b", true, true},  // a blank inside quotes is kept
     // Operators and groups, strictly left to right.
     {"a*|b*", "bob", true, true},
     {"a*|b*", "cob", true, false},
@@ -97,7 +96,7 @@ const FilterCase FilterCases[] = {
     {"a*;b*", "bob", true, true},
     {"a*^b*", "bob", true, true},
     {"a*|b*&*z", "az", true, true},
-    {"a*|b*&*z", "ab", true, false},   // no precedence: (a* or b*) and *z
+    {"a*|b*&*z", "ab", true, false},  // no precedence: (a* or b*) and *z
     {"(a*|b*)&*z", "bz", true, true},
     {"(a*|b*)&*z", "bx", true, false},
     {"(a*|b*)&*z", "cz", true, false},
@@ -136,8 +135,8 @@ TEST(ExtUtilFilter, AConditionReadOnceAgreesWithEvaluatingEachText)
 {
     auto locale = gridtest::UsLocale();
     std::mt19937 random(11);
-    const char* const conditionParts[] = {"a", "b", "á", "Á", "1", "5", "*", "?", "\"", "!", "|", "&", ";",
-                                          "^", "(", ")", ">", "<", "=", " ", "/"};
+    const char* const conditionParts[] = {"a", "b", "á", "Á", "1", "5", "*", "?", "\"", "!", "|",
+                                          "&", ";", "^", "(", ")", ">", "<", "=", " ",  "/"};
     const char* const textParts[] = {"a", "b", "á", "Á", "A", "1", "5", ".", " ", "\"", "/", "*"};
     for (int round = 0; round < 4000; ++round) {
         std::string condition;
@@ -158,15 +157,31 @@ TEST(ExtUtilFilter, AConditionReadOnceAgreesWithEvaluatingEachText)
 TEST(ExtUtilFilter, PlainPatternsWithStarsAtTheEndsMatchByPosition)
 {
     auto locale = gridtest::UsLocale();
-    struct Case { const char* condition; std::string value; bool expected; };
+    struct Case {
+        const char* condition;
+        std::string value;
+        bool expected;
+    };
     const Case cases[] = {
-        {"ka*", "kalo", true},        {"ka*", "KALO", true},      {"ka*", "k", false},
-        {"ka*", "", false},           {"ka**", "ka", true},       {"=ka*", "kanemi", true},
-        {"ka*", "lka", false},        {"ár*", "ÁRPA", true},      {"ár*", "arpa", false},
-        {"ka*", std::string("k\0a", 3), false},                  {"*pa", "ÁRPA", true},
-        {"*pa", "pap", false},        {"*rp*", "árpa", true},     {"*rp*", "ár", false},
-        {"**", "", true},             {"*", "x", true},           {"kalo", "KALO", true},
-        {"kalo", "kalox", false},     {"kalo", std::string("kalo\0x", 6), true},
+        {"ka*", "kalo", true},
+        {"ka*", "KALO", true},
+        {"ka*", "k", false},
+        {"ka*", "", false},
+        {"ka**", "ka", true},
+        {"=ka*", "kanemi", true},
+        {"ka*", "lka", false},
+        {"ár*", "ÁRPA", true},
+        {"ár*", "arpa", false},
+        {"ka*", std::string("k\0a", 3), false},
+        {"*pa", "ÁRPA", true},
+        {"*pa", "pap", false},
+        {"*rp*", "árpa", true},
+        {"*rp*", "ár", false},
+        {"**", "", true},
+        {"*", "x", true},
+        {"kalo", "KALO", true},
+        {"kalo", "kalox", false},
+        {"kalo", std::string("kalo\0x", 6), true},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(TFilterCondition(c.condition, false).Matches(c.value), c.expected) << c.condition << " / " << c.value;
@@ -193,15 +208,14 @@ bool EvaluateWithin(const std::string& condition, const std::string& value, bool
 
 TEST(ExtUtilFilter, GroupWithoutClosingParenthesisEndsAndTakesTheRestAsTheGroup)
 {
-    struct Case { const char* condition; const char* value; bool expected; };
+    struct Case {
+        const char* condition;
+        const char* value;
+        bool expected;
+    };
     const Case cases[] = {
-        {"(a*|b*", "bob", true},
-        {"(a*|b*", "cob", false},
-        {"(a*", "ab", true},
-        {"(", "", true},
-        {"x*|(a*", "ab", true},
-        {"x*&(a*", "ab", false},
-        {"((a*)|b*", "b", true},
+        {"(a*|b*", "bob", true}, {"(a*|b*", "cob", false}, {"(a*", "ab", true},     {"(", "", true},
+        {"x*|(a*", "ab", true},  {"x*&(a*", "ab", false},  {"((a*)|b*", "b", true},
     };
     for (const Case& c : cases) {
         bool result = false;
@@ -320,7 +334,8 @@ TEST(ExtUtilFilter, WildcardsMatchAsTryingEveryTailWould)
         for (int i = static_cast<int>(random() % 8); i > 0; --i) pattern += patternChars[random() % 5];
         for (int i = static_cast<int>(random() % 9); i > 0; --i) text += textChars[random() % 3];
         const std::u32string p(pattern.begin(), pattern.end()), t(text.begin(), text.end());
-        ASSERT_EQ(MatchPattern(pattern, text), ReferenceWildcard(p, t)) << "pattern '" << pattern << "' text '" << text << "'";
+        ASSERT_EQ(MatchPattern(pattern, text), ReferenceWildcard(p, t))
+            << "pattern '" << pattern << "' text '" << text << "'";
     }
 }
 

@@ -30,7 +30,10 @@ struct TModel {
         if (c >= static_cast<int>(Rows[r].size())) Rows[r].resize(c + 1);
         Rows[r][c] = s;
     }
-    void Grow(int rows) { if (static_cast<int>(Rows.size()) < rows) Rows.resize(rows); }
+    void Grow(int rows)
+    {
+        if (static_cast<int>(Rows.size()) < rows) Rows.resize(rows);
+    }
 };
 
 TEST(GridCellStore, CellsReadEmptyUntilWrittenAnywhereAndEmptyTextsLeaveNoEntry)
@@ -91,7 +94,8 @@ TEST(GridCellStore, RowAndColumnOperationsMatchADenseModel)
         model.Grow(std::max(a, b) + 2);
         if (kind == 0) {
             store.InsertRow(a);
-            if (a < static_cast<int>(model.Rows.size())) model.Rows.insert(model.Rows.begin() + a, std::vector<std::string>());
+            if (a < static_cast<int>(model.Rows.size()))
+                model.Rows.insert(model.Rows.begin() + a, std::vector<std::string>());
         } else if (kind == 1) {
             store.DeleteRow(a);
             if (a < static_cast<int>(model.Rows.size())) model.Rows.erase(model.Rows.begin() + a);
@@ -146,7 +150,8 @@ TEST(GridCellStore, RowAndColumnOperationsMatchADenseModel)
     for (int c = 0; c < cols; ++c) {
         const int from = 700 + c * 31, to = 2900 + c * 97;
         std::vector<std::pair<int, std::string>> scanned, expected;
-        store.ScanColumn(c, from, to, [&](int r, const std::string& text, rtl::TObject*) { scanned.emplace_back(r, text); });
+        store.ScanColumn(c, from, to,
+                         [&](int r, const std::string& text, rtl::TObject*) { scanned.emplace_back(r, text); });
         for (int r = from; r <= to; ++r)
             if (!model.Get(c, r).empty()) expected.emplace_back(r, model.Get(c, r));
         ASSERT_EQ(scanned, expected) << "column " << c;
