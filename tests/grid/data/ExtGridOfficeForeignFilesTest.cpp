@@ -16,6 +16,7 @@
 #include "platform/office/OfficeErrors.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
+#include "tests/grid/data/GridTestTables.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"
@@ -26,8 +27,7 @@ const char* const Python3 = "/usr/bin/python3";
 
 // A minimal workbook of one sheet "Data" whose sheet part is `sheetData` (the rows), with
 // extra parts added as python expressions of their bytes, deflated.
-std::string WorkbookScript(const std::string& file, const std::string& sheetData,
-                           const std::string& extraParts = "{}")
+std::string WorkbookScript(const std::string& file, const std::string& sheetData, const std::string& extraParts = "{}")
 {
     return "import zipfile\n"
            "ns = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'\n"
@@ -38,11 +38,16 @@ std::string WorkbookScript(const std::string& file, const std::string& sheetData
            " 'xl/_rels/workbook.xml.rels': '<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
            "relationships\"><Relationship Id=\"rId1\" Type=\"%s/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
            "</Relationships>' % rel,\n"
-           " 'xl/worksheets/sheet1.xml': ('<worksheet xmlns=\"%s\"><sheetData>' % ns) + " + sheetData +
+           " 'xl/worksheets/sheet1.xml': ('<worksheet xmlns=\"%s\"><sheetData>' % ns) + " +
+           sheetData +
            " + '</sheetData></worksheet>',\n"
            "}\n"
-           "parts.update(" + extraParts + ")\n"
-           "with zipfile.ZipFile(r'" + file + "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+           "parts.update(" +
+           extraParts +
+           ")\n"
+           "with zipfile.ZipFile(r'" +
+           file +
+           "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
            "    for name, data in parts.items():\n"
            "        z.writestr(name, data)\n";
 }
@@ -63,7 +68,9 @@ protected:
     void Python(const std::string& script)
     {
         const std::string file = Dir.File("script.py");
-        { std::ofstream(file) << script; }
+        {
+            std::ofstream(file) << script;
+        }
         std::string out;
         FILE* p = popen((std::string(Python3) + " '" + file + "' 2>&1").c_str(), "r");
         char buf[4096];
@@ -73,16 +80,7 @@ protected:
         Printed = out;
     }
 
-    // The grid as rows of cells joined by "|".
-    std::string Cells() const
-    {
-        std::string out;
-        for (int r = 0; r < Grid->RowCount(); ++r) {
-            for (int c = 0; c < Grid->ColCount(); ++c) out += (c ? "|" : "") + Grid->Cells(c, r);
-            out += "\n";
-        }
-        return out;
-    }
+    std::string Cells() const { return gridtables::CellsByRow(*Grid); }
 
     // The load fails with the office error naming the file and saying `why`; the grid stays.
     template <class TLoad>
@@ -111,7 +109,8 @@ TEST_F(OfficeForeignFilesTest, CellsBeyondTheFormatOrTooFarApartAreRefusedBefore
         const char* Why;
     };
     const Case cases[] = {
-        {"corners", "'<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1048576\"><c r=\"XFD1048576\"><v>2</v></c></row>'",
+        {"corners",
+         "'<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><row r=\"1048576\"><c r=\"XFD1048576\"><v>2</v></c></row>'",
          "used range $A$1:$XFD$1048576 of sheet Data holds 17179869184 cells"},
         {"six-letters", "'<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"ZZZZZZ1\"><v>2</v></c></row>'",
          "cell reference \"ZZZZZZ1\""},
@@ -128,7 +127,8 @@ TEST_F(OfficeForeignFilesTest, CellsBeyondTheFormatOrTooFarApartAreRefusedBefore
     }
     // The last cell the format holds, alone, loads as a one-cell grid.
     const std::string last = Dir.File("last.xlsx");
-    Python(WorkbookScript(last, "'<row r=\"1048576\"><c r=\"XFD1048576\" t=\"inlineStr\"><is><t>end</t></is></c></row>'"));
+    Python(
+        WorkbookScript(last, "'<row r=\"1048576\"><c r=\"XFD1048576\" t=\"inlineStr\"><is><t>end</t></is></c></row>'"));
     Grid->SetFixedRows(0);
     Grid->SetFixedCols(0);
     Grid->LoadFromXLS(last);
@@ -142,8 +142,8 @@ TEST_F(OfficeForeignFilesTest, PartsTheWorkbookDoesNotReferToAreNotReadAndABombS
     const std::string zeros = "b'<!--' + b' ' * (60 << 20) + b'-->'";
     const std::string unused = Dir.File("unused.xlsx");
     Python(WorkbookScript(unused, "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>kept</t></is></c></row>'",
-                          "{'xl/media/a.bin': " + zeros + ", 'xl/media/b.bin': " + zeros + ", 'docProps/c.xml': " +
-                              zeros + "}"));
+                          "{'xl/media/a.bin': " + zeros + ", 'xl/media/b.bin': " + zeros +
+                              ", 'docProps/c.xml': " + zeros + "}"));
     EXPECT_LT(std::filesystem::file_size(unused), 1u << 20);
     Grid->SetFixedRows(0);
     Grid->SetFixedCols(0);
@@ -210,8 +210,11 @@ TEST_F(OfficeForeignFilesTest, OpenpyxlFormulaWithoutACachedValueLoadsAsAnEmptyC
     const std::string file = Dir.File("formula.xlsx");
     Python("import openpyxl\nwb = openpyxl.Workbook()\nws = wb.active\nws.title = 'Sums'\n"
            "for i in range(1, 6): ws.cell(row=i, column=1, value=i)\n"
-           "ws['A6'] = '=SUM(A1:A5)'\nws['B6'] = 'total'\nwb.save(r'" + file + "')\n"
-           "import zipfile\nprint('<v></v>' in zipfile.ZipFile(r'" + file + "').read('xl/worksheets/sheet1.xml').decode())\n");
+           "ws['A6'] = '=SUM(A1:A5)'\nws['B6'] = 'total'\nwb.save(r'" +
+           file +
+           "')\n"
+           "import zipfile\nprint('<v></v>' in zipfile.ZipFile(r'" +
+           file + "').read('xl/worksheets/sheet1.xml').decode())\n");
     EXPECT_EQ(Printed, "True\n") << "openpyxl writes the formula with an empty value";
     EXPECT_EQ(Grid->GetXLSSheets(file)->Strings(0), "Sums");
     Grid->SetFixedRows(0);
@@ -229,7 +232,8 @@ TEST_F(OfficeForeignFilesTest, XlwtLongTextsAndNumbersLoadAsWritten)
            "ws.write(0, 0, 'short')\nws.write(1, 0, ''.join('%05d\\u0151\\U0001F600 ' % i for i in range(1100)))\n"
            "ws.write(2, 0, 'after')\nws.write(3, 0, 'x' * 8300)\n"
            "for c, v in enumerate([17, 3.25, -1.5, 0.01, 1e10, -123456789]): ws.write(4, c, v)\n"
-           "wb.save(r'" + file + "')\n");
+           "wb.save(r'" +
+           file + "')\n");
     EXPECT_EQ(Grid->GetXLSSheets(file)->Strings(0), "S");
     Grid->SetFixedRows(0);
     Grid->SetFixedCols(0);
@@ -255,9 +259,12 @@ TEST_F(OfficeForeignFilesTest, BooleansReadAsOneAndZeroFromBothFormats)
 {
     const std::string xls = Dir.File("flags.xls"), xlsx = Dir.File("flags.xlsx");
     Python("import xlwt, openpyxl\nwb = xlwt.Workbook()\nws = wb.add_sheet('Flags')\n"
-           "ws.write(0, 0, True)\nws.write(0, 1, False)\nws.write(0, 2, 'x')\nwb.save(r'" + xls + "')\n"
+           "ws.write(0, 0, True)\nws.write(0, 1, False)\nws.write(0, 2, 'x')\nwb.save(r'" +
+           xls +
+           "')\n"
            "wb = openpyxl.Workbook()\nws = wb.active\nws['A1'] = True\nws['B1'] = False\nws['C1'] = 'x'\n"
-           "wb.save(r'" + xlsx + "')\n");
+           "wb.save(r'" +
+           xlsx + "')\n");
     Grid->SetFixedRows(0);
     Grid->SetFixedCols(0);
     for (const std::string& file : {xls, xlsx}) {
@@ -275,7 +282,9 @@ TEST_F(OfficeForeignFilesTest, GridWithEmptyEdgesComesBackFromItsWorkbookInPlace
     Grid->SetFixedRows(1);
     Grid->SetFixedCols(1);
     for (int r = 0; r < 4; ++r)
-        for (int c = 0; c < 4; ++c) Grid->SetCells(c, r, r == 0 || c == 0 || (r == 3 && c == 3) ? "" : "v" + std::to_string(c) + std::to_string(r));
+        for (int c = 0; c < 4; ++c)
+            Grid->SetCells(c, r,
+                           r == 0 || c == 0 || (r == 3 && c == 3) ? "" : "v" + std::to_string(c) + std::to_string(r));
     const std::string saved = Cells();
     const std::string file = Dir.File("edges.xlsx");
     Grid->SaveToXLS(file);
@@ -295,7 +304,8 @@ TEST_F(OfficeForeignFilesTest, DocumentTablesBreakLinesOnceAndGoIntoTheExistingD
     Grid->SetCells(0, 0, "first\r\nsecond");
     Grid->SetCells(1, 0, "a\nb");
     const std::string file = Dir.File("report.docx");
-    const std::string body = "import docx\nd = docx.Document(r'" + file + "')\n"
+    const std::string body = "import docx\nd = docx.Document(r'" + file +
+                             "')\n"
                              "for el in d.element.body.iterchildren():\n"
                              "    tag = el.tag.split('}')[1]\n"
                              "    if tag == 'tbl':\n"
@@ -322,25 +332,41 @@ TEST_F(OfficeForeignFilesTest, DocumentTablesBreakLinesOnceAndGoIntoTheExistingD
 // that an alarm ends, so that a bomb that does go off fails the test, not the machine.
 TEST_F(OfficeForeignFilesTest, APartDeclaringADocumentTypeIsRefusedAtOnceNamingThePart)
 {
-    const std::string bomb = "'<!DOCTYPE sst [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">' + "
-                             "''.join('<!ENTITY %s \"%s\">' % (chr(98 + i), ('&' + chr(97 + i) + ';') * 10) for i in range(9)) + ']>'";
-    const std::string sharedStrings = Dir.File("strings.xlsx"), sheet = Dir.File("sheet.xlsx"), book = Dir.File("book.xlsx");
-    Python(WorkbookScript(sharedStrings, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
-                          "{'xl/sharedStrings.xml': " + bomb + " + '<sst xmlns=\"%s\"><si><t>&j;</t></si></sst>' % ns}"));
+    const std::string bomb =
+        "'<!DOCTYPE sst [<!ENTITY a \"aaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaaa\">' + "
+        "''.join('<!ENTITY %s \"%s\">' % (chr(98 + i), ('&' + chr(97 + i) + ';') * 10) for i in range(9)) + ']>'";
+    const std::string sharedStrings = Dir.File("strings.xlsx"), sheet = Dir.File("sheet.xlsx"),
+                      book = Dir.File("book.xlsx");
+    Python(
+        WorkbookScript(sharedStrings, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
+                       "{'xl/sharedStrings.xml': " + bomb + " + '<sst xmlns=\"%s\"><si><t>&j;</t></si></sst>' % ns}"));
     Python(WorkbookScript(sheet, "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&j;</t></is></c></row>'") +
-           "z = zipfile.ZipFile(r'" + sheet + "')\nparts = {n: z.read(n) for n in z.namelist()}\nz.close()\n"
-           "parts['xl/worksheets/sheet1.xml'] = (" + bomb + ").encode() + parts['xl/worksheets/sheet1.xml']\n"
-           "with zipfile.ZipFile(r'" + sheet + "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+           "z = zipfile.ZipFile(r'" + sheet +
+           "')\nparts = {n: z.read(n) for n in z.namelist()}\nz.close()\n"
+           "parts['xl/worksheets/sheet1.xml'] = (" +
+           bomb +
+           ").encode() + parts['xl/worksheets/sheet1.xml']\n"
+           "with zipfile.ZipFile(r'" +
+           sheet +
+           "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
            "    for name, data in parts.items(): z.writestr(name, data)\n");
-    Python(WorkbookScript(book, "''", "{'xl/workbook.xml': '<!DOCTYPE workbook SYSTEM \"file:///etc/passwd\">' + "
-                                      "parts['xl/workbook.xml']}"));
+    Python(WorkbookScript(book, "''",
+                          "{'xl/workbook.xml': '<!DOCTYPE workbook SYSTEM \"file:///etc/passwd\">' + "
+                          "parts['xl/workbook.xml']}"));
     const std::string document = Dir.File("report.docx");
-    Python("import docx, zipfile\ndocx.Document().save(r'" + document + "')\n"
-           "z = zipfile.ZipFile(r'" + document + "')\nparts = {n: z.read(n) for n in z.namelist()}\nz.close()\n"
+    Python("import docx, zipfile\ndocx.Document().save(r'" + document +
+           "')\n"
+           "z = zipfile.ZipFile(r'" +
+           document +
+           "')\nparts = {n: z.read(n) for n in z.namelist()}\nz.close()\n"
            "body = parts['word/document.xml'].decode()\nstart = body.index('<w:document')\n"
-           "parts['word/document.xml'] = (body[:start] + " + bomb + " + body[start:].replace('<w:body>', "
+           "parts['word/document.xml'] = (body[:start] + " +
+           bomb +
+           " + body[start:].replace('<w:body>', "
            "'<w:body><w:p><w:r><w:t>&j;</w:t></w:r></w:p>', 1)).encode()\n"
-           "with zipfile.ZipFile(r'" + document + "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
+           "with zipfile.ZipFile(r'" +
+           document +
+           "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
            "    for name, data in parts.items(): z.writestr(name, data)\n");
     const struct {
         std::string File, Part;
@@ -399,13 +425,16 @@ TEST_F(OfficeForeignFilesTest, EscapedCharactersOfAnotherProgramsWorkbookReadAsT
            "for i, text in enumerate(['a_x000D_b', '_x005F_x0041_', 'x_x0041__x0042_y', 'low_x000d_er', "
            "'_x12_', '_xD83D__xDE00_', '_xD800_!', 'plain_x']):\n"
            "    ws.cell(row=1, column=i + 1, value=text)\n"
-           "wb.save(r'" + file + "')\n" +
-           WorkbookScript(file + "2.xlsx", "'<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"x\"</f><v>tab_x0009_cr_x000D_</v></c>"
-                                           "<c r=\"B1\" t=\"inlineStr\"><is><r><t>_x0041</t></r><r><t>_</t></r></is></c></row>'"));
+           "wb.save(r'" +
+           file + "')\n" +
+           WorkbookScript(file + "2.xlsx",
+                          "'<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"x\"</f><v>tab_x0009_cr_x000D_</v></c>"
+                          "<c r=\"B1\" t=\"inlineStr\"><is><r><t>_x0041</t></r><r><t>_</t></r></is></c></row>'"));
     Grid->SetFixedRows(0);
     Grid->SetFixedCols(0);
     Grid->LoadFromXLS(file);
-    const std::vector<std::string> expected = {"a\rb", "_x0041_", "xABy", "low\rer", "_x12_", "\U0001F600", "\uFFFD!", "plain_x"};
+    const std::vector<std::string> expected = {"a\rb",  "_x0041_",    "xABy",    "low\rer",
+                                               "_x12_", "\U0001F600", "\uFFFD!", "plain_x"};
     ASSERT_EQ(Grid->ColCount(), static_cast<int>(expected.size()));
     for (int c = 0; c < Grid->ColCount(); ++c) EXPECT_EQ(Grid->Cells(c, 0), expected[static_cast<std::size_t>(c)]) << c;
     Grid->LoadFromXLS(file + "2.xlsx");
@@ -418,8 +447,15 @@ TEST_F(OfficeForeignFilesTest, EscapedCharactersOfAnotherProgramsWorkbookReadAsT
 // and a literal "_x0041_" keeps its meaning.
 TEST_F(OfficeForeignFilesTest, AnyCellTextIsSavedAsAWorkbookThatReadsBack)
 {
-    const std::vector<std::string> texts = {std::string("nul\0byte", 8), "bad\xff\xfe", "\x01" "ctl\x1f",
-                                            "_x0041_", "tab\tline\nfeed", "a&<>\"b", "\xc5\x91\xe6\xbc\xa2", "cut\xc5"};
+    const std::vector<std::string> texts = {std::string("nul\0byte", 8),
+                                            "bad\xff\xfe",
+                                            "\x01"
+                                            "ctl\x1f",
+                                            "_x0041_",
+                                            "tab\tline\nfeed",
+                                            "a&<>\"b",
+                                            "\xc5\x91\xe6\xbc\xa2",
+                                            "cut\xc5"};
     Grid->SetFixedRows(0);
     Grid->SetFixedCols(0);
     Grid->SetColCount(static_cast<int>(texts.size()));
@@ -427,13 +463,21 @@ TEST_F(OfficeForeignFilesTest, AnyCellTextIsSavedAsAWorkbookThatReadsBack)
     for (int c = 0; c < Grid->ColCount(); ++c) Grid->SetCells(c, 0, texts[static_cast<std::size_t>(c)]);
     const std::string file = Dir.File("any.xlsx");
     Grid->SaveToXLS(file);
-    Python("import openpyxl\nws = openpyxl.load_workbook(r'" + file + "').active\n"
+    Python("import openpyxl\nws = openpyxl.load_workbook(r'" + file +
+           "').active\n"
            "print(ascii([c.value for c in ws[1]]))\n");
     EXPECT_EQ(Printed, "['nul_x0000_byte', 'bad\\ufffd\\ufffd', '_x0001_ctl_x001F_', '_x005F_x0041_', "
                        "'tab\\tline\\nfeed', 'a&<>\"b', '\\u0151\\u6f22', 'cut\\ufffd']\n");
     Grid->LoadFromXLS(file);
-    const std::vector<std::string> expected = {std::string("nul\0byte", 8), "bad\uFFFD\uFFFD", "\x01" "ctl\x1f",
-                                               "_x0041_", "tab\tline\nfeed", "a&<>\"b", "\xc5\x91\xe6\xbc\xa2", "cut\uFFFD"};
+    const std::vector<std::string> expected = {std::string("nul\0byte", 8),
+                                               "bad\uFFFD\uFFFD",
+                                               "\x01"
+                                               "ctl\x1f",
+                                               "_x0041_",
+                                               "tab\tline\nfeed",
+                                               "a&<>\"b",
+                                               "\xc5\x91\xe6\xbc\xa2",
+                                               "cut\uFFFD"};
     for (int c = 0; c < Grid->ColCount(); ++c) EXPECT_EQ(Grid->Cells(c, 0), expected[static_cast<std::size_t>(c)]) << c;
 }
 

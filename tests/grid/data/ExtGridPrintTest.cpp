@@ -18,6 +18,7 @@
 #include "grid/core/GridOptionsRecords.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/print/Printer.h"
+#include "tests/grid/data/GridTestTables.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/ShellOutput.h"
 #include "tests/support/TempDir.h"
@@ -50,8 +51,8 @@ struct Raster {
 Raster Rasterise(const std::string& pdf, int page, int dpi, const std::string& stem)
 {
     const std::string p = std::to_string(page);
-    Shell("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + p + " -l " + p + " -singlefile '" + pdf + "' '" +
-        stem + "'");
+    Shell("pdftoppm -gray -r " + std::to_string(dpi) + " -f " + p + " -l " + p + " -singlefile '" + pdf + "' '" + stem +
+          "'");
     Raster r;
     std::ifstream in(stem + ".pgm", std::ios::binary);
     std::string magic;
@@ -92,26 +93,7 @@ protected:
 
     // 14 columns of long texts (two page widths) and 160 rows (several page heights), with
     // a fixed row and a fixed column whose texts say so.
-    void FillWideAndLong()
-    {
-        Grid->SetColCount(14);
-        Grid->SetRowCount(160);
-        Grid->SetFixedRows(1);
-        Grid->SetFixedCols(1);
-        for (int c = 1; c < 14; ++c) Grid->SetCells(c, 0, "Head" + std::to_string(c));
-        for (int r = 1; r < 160; ++r) {
-            Grid->SetCells(0, r, "Fix" + std::to_string(r));
-            for (int c = 1; c < 14; ++c)
-                Grid->SetCells(c, r, "value r" + std::to_string(r) + " c" + std::to_string(c) + " wide");
-        }
-        grid::TPrintSettings& ps = Grid->PrintSettings();
-        ps.SetRepeatFixedRows(true);
-        ps.SetRepeatFixedCols(true);
-        ps.SetTitleText("Yearly cells");
-        ps.SetTitle(grid::ppTopCenter);
-        ps.SetPageNr(grid::ppBottomRight);
-        ps.SetPagePrefix("Page");
-    }
+    void FillWideAndLong() { gridtables::FillPagesWideAndLong(*Grid); }
 
     testsupport::TempDir Dir;
     std::string Pdf;
@@ -273,7 +255,9 @@ TEST_F(ExtGridPrintTest, PageDoneReportsRowPositionAndPageThenCancelStopsAfterTh
     for (int r = 0; r < 6; ++r) Grid->SetCells(1, r, "row" + std::to_string(r));
     // Pages of one, two and three rows.
     Grid->OnPrintNewPage = [](rtl::TObject*, int row, bool& newPage) { newPage = row == 1 || row == 3; };
-    struct Done { int LastRow, Offset, Page, W, H; };
+    struct Done {
+        int LastRow, Offset, Page, W, H;
+    };
     std::vector<Done> done;
     std::vector<std::string> order;
     int pageW = 0, pageH = 0, cancelAt = 0;
@@ -342,7 +326,11 @@ TEST_F(ExtGridPrintTest, FitToPageHandlerSeesTheFitFactorAndMayChangeOrRefuseIt)
 
     Grid->PrintSettings().SetFitToPage(grid::fpCustom);
     double seen = 0;
-    struct Case { double Set; bool Allow; int Expected; };
+    struct Case {
+        double Set;
+        bool Allow;
+        int Expected;
+    };
     for (Case k : {Case{0, true, fitted}, Case{2.0, true, natural * 2}, Case{2.0, false, natural}}) {
         Grid->OnFitToPage = [&](rtl::TObject*, double& factor, bool& allow) {
             seen = factor;
@@ -378,8 +366,7 @@ TEST_F(ExtGridPrintTest, PageNumberEventGetsThePageAndItsBand)
     EXPECT_GE(lastBand, 2);
     EXPECT_NE(PageText(Pdf, 1).find("Page P1B1"), std::string::npos) << PageText(Pdf, 1);
     const std::string last = PageText(Pdf, pages);
-    EXPECT_NE(last.find("Page P" + std::to_string(pages) + "B" + std::to_string(lastBand)), std::string::npos)
-        << last;
+    EXPECT_NE(last.find("Page P" + std::to_string(pages) + "B" + std::to_string(lastBand)), std::string::npos) << last;
 }
 
 TEST_F(ExtGridPrintTest, JobCancelledInPrintStartWritesNoFileAndKeepsAnEarlierOne)
@@ -395,7 +382,9 @@ TEST_F(ExtGridPrintTest, JobCancelledInPrintStartWritesNoFileAndKeepsAnEarlierOn
         EXPECT_FALSE(std::filesystem::exists(Pdf)) << range.first << ".." << range.second;
         EXPECT_FALSE(print::Printer().Printing());
     }
-    { std::ofstream(Pdf) << "earlier"; }
+    {
+        std::ofstream(Pdf) << "earlier";
+    }
     Grid->Print();
     std::ifstream in(Pdf);
     std::string kept((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -511,7 +500,8 @@ TEST_F(ExtGridPrintTest, PreviewPageMatchesThePdfPageAtTheSameResolution)
     for (int y = 0; y < pdf.Height; ++y)
         for (int x = 0; x < pdf.Width; ++x) {
             const gfx::TColor c = canvas.Pixels(x, y);
-            preview.Grey.push_back(static_cast<unsigned char>(((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)) / 3));
+            preview.Grey.push_back(
+                static_cast<unsigned char>(((c & 0xFF) + ((c >> 8) & 0xFF) + ((c >> 16) & 0xFF)) / 3));
         }
     cairo_surface_destroy(s);
 
@@ -557,7 +547,10 @@ TEST_F(ExtGridPrintTest, FitToPageShrinksOnlyWithShrinkAndGrowsOnlyWithGrow)
     Grid->OnPrintSetColumnWidth = [&](rtl::TObject*, int c, int& w) {
         if (c == 0) narrow = w;
     };
-    struct Case { grid::TFitToPage Fit; bool Grows; };
+    struct Case {
+        grid::TFitToPage Fit;
+        bool Grows;
+    };
     Grid->PrintSettings().SetFitToPage(grid::fpNever);
     Grid->Print();
     const int natural = narrow;

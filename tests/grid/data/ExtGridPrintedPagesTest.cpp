@@ -28,6 +28,7 @@
 #include "platform/print/Printer.h"
 #include "platform/rtl/StringList.h"
 #include "tests/grid/GridOnFormTest.h"
+#include "tests/grid/data/GridTestTables.h"
 #include "tests/support/ShellOutput.h"
 #include "tests/support/TempDir.h"
 
@@ -106,26 +107,7 @@ private:
 
 // 14 columns of long texts (two page widths), 160 rows (several page heights), a fixed row
 // and a fixed column, both repeated, a title on top and page numbers below.
-void BandsGrid(TExtStringGrid& g)
-{
-    g.SetColCount(14);
-    g.SetRowCount(160);
-    g.SetFixedRows(1);
-    g.SetFixedCols(1);
-    for (int c = 1; c < 14; ++c) g.SetCells(c, 0, "Head" + std::to_string(c));
-    for (int r = 1; r < 160; ++r) {
-        g.SetCells(0, r, "Fix" + std::to_string(r));
-        for (int c = 1; c < 14; ++c)
-            g.SetCells(c, r, "value r" + std::to_string(r) + " c" + std::to_string(c) + " wide");
-    }
-    grid::TPrintSettings& ps = g.PrintSettings();
-    ps.SetRepeatFixedRows(true);
-    ps.SetRepeatFixedCols(true);
-    ps.SetTitleText("Yearly cells");
-    ps.SetTitle(grid::ppTopCenter);
-    ps.SetPageNr(grid::ppBottomRight);
-    ps.SetPagePrefix("Page");
-}
+void BandsGrid(TExtStringGrid& g) { gridtables::FillPagesWideAndLong(g); }
 
 void FillTable(TExtStringGrid& g, int cols, int rows, const std::string& stem)
 {

@@ -14,6 +14,7 @@
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Utf8.h"
+#include "tests/grid/data/GridTestTables.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/TempDir.h"
 
@@ -33,10 +34,7 @@ std::string LongText(bool withEmoji, int pieces)
     return text;
 }
 
-std::string Fixture(const std::string& name)
-{
-    return (testsupport::TestDataDir() / "grid" / "xls" / name).string();
-}
+std::string Fixture(const std::string& name) { return (testsupport::TestDataDir() / "grid" / "xls" / name).string(); }
 
 // Records of the binary format: id, length, bytes (little-endian fields).
 class TRecords {
@@ -81,16 +79,7 @@ protected:
         Grid->SetFixedCols(0);
     }
 
-    // The grid as rows of cells joined by "|".
-    std::string Cells() const
-    {
-        std::string out;
-        for (int r = 0; r < Grid->RowCount(); ++r) {
-            for (int c = 0; c < Grid->ColCount(); ++c) out += (c ? "|" : "") + Grid->Cells(c, r);
-            out += "\n";
-        }
-        return out;
-    }
+    std::string Cells() const { return gridtables::CellsByRow(*Grid); }
 
     std::string Sheets(const std::string& file) const
     {
