@@ -346,6 +346,13 @@ void TExtGridFiles::LoadFromXML(const std::string& FileName, bool LevelToRow, bo
                              std::to_string(e.Line) + " in file " + FileName + ": " + e.Message());
     }
 
+    // A record's child elements widen the grid as its attributes do: no further than the columns
+    // a grid takes (a grid already wider keeps its width), refused before the grid changes.
+    if (!LoadColumnsFit(static_cast<long long>(collector.MaxCol) + 1, g.ColCount()))
+        throw rtl::Exception("A record of \"" + rtl::DisplayPath(FileName) + "\" reaches column " +
+                             std::to_string(collector.MaxCol + 1) + ": more than the " +
+                             std::to_string(MaxLoadColumns) + " columns a grid takes");
+
     // The grid is sized once to the loaded extent; then the cells go through the load hook.
     // The extent keeps one normal row and column beside the fixed ones, which the grid needs
     // (a file of no records would otherwise fail half way, with the columns already changed).

@@ -9,6 +9,7 @@
 #include "grid/core/GridTypes.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/Paths.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/TempDir.h"
 
@@ -292,6 +293,34 @@ TEST_F(XmlJsonTest, XmlImportTakesRecordsAsWideAsAWorksheetAndRefusesWiderOnes)
         }
         EXPECT_EQ(Row(0), (Texts{"kept"}));
     }
+}
+
+// A record's child elements become one row's cells under the same limit as its attributes:
+// a record of more is refused naming the file before the grid changes.
+TEST_F(XmlJsonTest, XmlImportRefusesARecordOfMoreChildElementsThanAGridTakes)
+{
+    const auto record = [](int children) {
+        std::string xml = "<list><rec>";
+        for (int i = 0; i < children; ++i) xml += "<f>" + std::to_string(i) + "</f>";
+        return xml + "</rec></list>";
+    };
+    Fill({{"kept"}});
+    Grid->LoadFromXML(WriteXml(record(16384)));
+    ASSERT_EQ(Grid->ColCount(), 16384);
+    EXPECT_EQ(Grid->Cells(16383, 0), "16383");
+
+    Fill({{"kept"}});
+    const std::string file = WriteXml(record(16385));
+    try {
+        Grid->LoadFromXML(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const rtl::Exception& e) {
+        EXPECT_NE(e.Message().find("reaches column 16385: more than the 16384 columns a grid takes"), std::string::npos)
+            << e.Message();
+        EXPECT_NE(e.Message().find(rtl::DisplayPath(file)), std::string::npos) << e.Message();
+    }
+    EXPECT_EQ(Row(0), (Texts{"kept"}));
+    EXPECT_EQ(Grid->ColCount(), 1);
 }
 
 TEST_F(XmlJsonTest, XmlImportWithLevelToRowPutsNestedGroupsOnRowsOfTheirOwn)
