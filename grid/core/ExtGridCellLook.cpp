@@ -24,7 +24,13 @@ constexpr const char* UrlPrefixes[] = {"HTTP://", "WWW.", "MAILTO:", "HTTPS://",
 bool TakesPropertyBrush(TCellType t)
 {
     switch (t) {
-    case ctIcon: case ctNone: case ctImageList: case ctCheckBox: case ctEmpty: case ctImages: case ctComment:
+    case ctIcon:
+    case ctNone:
+    case ctImageList:
+    case ctCheckBox:
+    case ctEmpty:
+    case ctImages:
+    case ctComment:
     case ctRadioButton: return true;
     default: return false;
     }
@@ -44,6 +50,8 @@ void AppendGroupCount(TExtStringGrid& grid, int ACol, int ARow, std::string& Val
 
 // --- text
 
+// A filter on displayed texts reads cells as they lie when none of what changes the text
+// here is set (TExtGridFilterSearch::DisplayIsCellText): keep the two in step.
 void TExtStringGrid::GetDisplText(int ACol, int ARow, std::string& Value)
 {
     TBaseGrid::GetDisplText(ACol, ARow, Value);
@@ -68,8 +76,7 @@ void TExtGridCellAccess::GetFloatFormat(int ACol, int ARow, bool& IsFloat, std::
 
 // --- colours, font and borders
 
-void TExtStringGrid::GetCellColor(int ACol, int ARow, ui::TGridDrawState AState, gfx::TBrush* ABrush,
-                                  gfx::TFont* AFont)
+void TExtStringGrid::GetCellColor(int ACol, int ARow, ui::TGridDrawState AState, gfx::TBrush* ABrush, gfx::TFont* AFont)
 {
     if (FActiveCellShow) {
         bool rowHeader = ARow == Row() && FixedCols() > 0 && ACol + 1 == FixedCols();
@@ -158,9 +165,8 @@ void TExtStringGrid::GetCellCursor(int ACol, int ARow, int X, int Y)
 
 void TExtStringGrid::GetDefaultCellProperties(int ACol, int ARow, gfx::TFont& AFont, gfx::TBrush& ABrush,
                                               gfx::TColor& ColorTo, gfx::TColor& MirrorColor,
-                                              gfx::TColor& MirrorColorTo, ui::TAlignment& HAlign,
-                                              TVAlignment& VAlign, bool& WordWrap,
-                                              TCellGradientDirection& GradientDirection)
+                                              gfx::TColor& MirrorColorTo, ui::TAlignment& HAlign, TVAlignment& VAlign,
+                                              bool& WordWrap, TCellGradientDirection& GradientDirection)
 {
     TBaseGrid::GetDefaultCellProperties(ACol, ARow, AFont, ABrush, ColorTo, MirrorColor, MirrorColorTo, HAlign, VAlign,
                                         WordWrap, GradientDirection);

@@ -153,6 +153,10 @@ public:
     // The next such row after the last one found, or -1.
     int FindMultiNext();
 
+private:
+    // Whether the row's cells display their own texts, so that a filter on displayed texts
+    // may read the cells as they lie.
+    bool DisplayIsCellText(int ARow) const;
 };
 
 }  // namespace grid

@@ -204,14 +204,18 @@ public:
     std::vector<int> RealColumnStorage();
     std::unique_ptr<TRowCellsLayout> RowCellsLayout(const std::vector<int>& Storage);
     void TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
-    // Takes the row's cell record whole when every cell of it lies in a real column (true);
-    // otherwise the real columns' cells go into lines and the others stay in the row (false).
-    bool TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage, const TRowCellsLayout& Layout);
+    // Takes the row's cell record whole when every cell of it lies in a real column;
+    // otherwise the real columns' cells go into lines and the others stay in the row.
+    void TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage, const TRowCellsLayout& Layout);
+    // One pass over the cells from the first listed row: each listed row (ascending) goes
+    // into a new filter record of Level appended to Items, the rows after moving up.
+    void TakeRowsIntoItems(const std::vector<int>& Rows, const TRowCellsLayout& Layout, int Level,
+                           TGridItemArray& Items);
     void PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
     bool PutRowCellsBack(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
-    // The rows listed (ascending) were emptied, each whole unless Leftovers; the rows after
-    // them up to End move up whole and the rows left over at the end are empty.
-    void CloseUpRows(const std::vector<int>& Rows, int End, bool Leftovers);
+    // Whether the record holds its row's cells laid out as the real columns lie now.
+    bool FitsWhole(const TGridItem& Item, const std::vector<int>& Storage);
+    void GiveBackObjects(int ADispl, const std::vector<int>& Storage);
     void RemoveVacatedRows(int ADispl, int Count);
     void InsertVacantRows(int ADispl, int Count);
     void MoveStoredRow(int From, int To);
@@ -251,23 +255,49 @@ std::unique_ptr<TRowCellsLayout> TRowMover::RowCellsLayout(const std::vector<int
     return layout;
 }
 
-bool TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage,
+namespace {
+
+// Whether every filled cell of the row lies in a slot of a real column.
+bool HoldsOnlyListedCells(const ui::TGridRowCells& Row, const TRowCellsLayout& Layout)
+{
+    for (int p = static_cast<int>(Layout.ListedPrefix); p < Row.Width(); ++p)
+        if (Row.Filled(p) &&
+            (static_cast<std::size_t>(p) >= Layout.Listed.size() || !Layout.Listed[static_cast<std::size_t>(p)]))
+            return false;
+    return true;
+}
+
+}  // namespace
+
+void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage,
                                 const TRowCellsLayout& Layout)
 {
     ui::TGridRowCells& row = Grid.RowToWrite(ADispl);
-    bool whole = true;
-    for (int p = static_cast<int>(Layout.ListedPrefix); p < row.Width() && whole; ++p)
-        whole = !row.Filled(p) ||
-                (static_cast<std::size_t>(p) < Layout.Listed.size() && Layout.Listed[static_cast<std::size_t>(p)]);
-    if (!whole) {
+    if (!HoldsOnlyListedCells(row, Layout)) {
         TakeRowIntoItem(ADispl, Item, Storage);
-        return false;
+        return;
     }
     Item.SetRowCells(std::move(row), &Layout);
     row = ui::TGridRowCells();
     Grid.RowCellsWritten(ADispl, 0, Grid.ColCount() - 1);
     Item.SetHeight(Grid.RowHeights(ADispl));
-    return true;
+}
+
+// A row with cells outside the real columns leaves them behind: its record keeps the real
+// columns' cells as lines, as TakeRowIntoItem does when the row is not taken whole.
+void TRowMover::TakeRowsIntoItems(const std::vector<int>& Rows, const TRowCellsLayout& Layout, int Level,
+                                  TGridItemArray& Items)
+{
+    Grid.TakeRowCells(Rows, [&](int r, ui::TGridRowCells&& cells) {
+        TGridItem& item = Items.emplace_back();
+        item.SetIdx(r);
+        item.SetLevel(Level);
+        item.SetFilterRecord(true);
+        const bool whole = HoldsOnlyListedCells(cells, Layout);
+        item.SetRowCells(std::move(cells), &Layout);
+        if (!whole) item.Items();
+        item.SetHeight(Grid.RowHeights(r));
+    });
 }
 
 void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
@@ -284,48 +314,37 @@ void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<i
 
 // A record holding the row's cells gives them back whole when the real columns still lie in
 // the same slots and the row is empty; otherwise its lines go back cell by cell.
-bool TRowMover::PutRowCellsBack(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
+bool TRowMover::FitsWhole(const TGridItem& Item, const std::vector<int>& Storage)
 {
     if (!Item.HoldsRowCells()) return false;
-    const TRowCellsLayout* layout = Item.Layout();
     if (FCurrentLayout == nullptr) FCurrentLayout = RowCellsLayout(Storage);
-    if (layout->Physical != FCurrentLayout->Physical) return false;
+    return Item.Layout() == FCurrentLayout.get() || Item.Layout()->Physical == FCurrentLayout->Physical;
+}
+
+bool TRowMover::PutRowCellsBack(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
+{
+    if (!FitsWhole(Item, Storage)) return false;
     ui::TGridRowCells& row = Grid.RowToWrite(ADispl);
     if (!row.Empty()) return false;
     row = Item.TakeRowCells();
     Grid.RowCellsWritten(ADispl, 0, Grid.ColCount() - 1);
-    // The property objects are set again through the grid, which notes the slots holding them.
+    GiveBackObjects(ADispl, Storage);
+    return true;
+}
+
+// The property objects of a row given back whole are set again through the grid, which notes
+// the slots holding them; each learns its row.
+void TRowMover::GiveBackObjects(int ADispl, const std::vector<int>& Storage)
+{
+    const ui::TGridRowCells& row = Grid.RowToWrite(ADispl);
+    if (!row.HasObjects()) return;
     for (std::size_t c = 0; c < Storage.size(); ++c) {
-        const int p = layout->Physical[c];
+        const int p = FCurrentLayout->Physical[c];
         if (auto* props = p >= 0 ? static_cast<TCellProperties*>(row.ObjectAt(p)) : nullptr) {
             props->SetOwnerRow(ADispl);
             Grid.SetCellPropsDirect(Storage[c], ADispl, props);
         }
     }
-    return true;
-}
-
-// One pass: each row that stays moves up once, whole, exchanged with the empty row above
-// it, so that every row from the last one filled on is left empty. Rows that kept cells
-// outside the real columns are emptied at the end.
-void TRowMover::CloseUpRows(const std::vector<int>& Rows, int End, bool Leftovers)
-{
-    if (Rows.empty()) return;
-    int target = Rows.front();
-    std::size_t next = 0;
-    for (int r = Rows.front(); r < End; ++r) {
-        if (next < Rows.size() && Rows[next] == r) {
-            ++next;
-            continue;
-        }
-        // The target row lies above r: asking for it adds no row, so `from` stays valid.
-        ui::TGridRowCells& from = Grid.RowToWrite(r);
-        if (target != r) std::swap(Grid.RowToWrite(target), from);
-        ++target;
-    }
-    if (Leftovers)
-        for (int r = target; r < End; ++r) Grid.RowToWrite(r) = ui::TGridRowCells();
-    Grid.Invalidate();
 }
 
 // The record's objects go back to the row; the record no longer holds them.
@@ -518,18 +537,23 @@ void TExtGridRowsColumns::HideRowList(const TIntList& List)
     if (items.empty()) layouts.clear();
     layouts.push_back(mover.RowCellsLayout(storage));
     const TRowCellsLayout& layout = *layouts.back();
-    bool leftovers = false;
-    for (int r : rows) {
-        TGridItem& item = items.emplace_back();
-        item.SetIdx(r);
-        item.SetLevel(g.FHiddenRows->FilterLevel);
-        item.SetFilterRecord(true);
-        if (!mover.TakeRowIntoItem(r, item, storage, layout)) leftovers = true;
+    const int total = g.RowCount();
+    const int first = rows.front();
+    // A few rows move one by one to the end; many go in one pass that closes up the rest.
+    const bool oneByOne = PreferRowMoves(static_cast<int>(rows.size()), total, first, static_cast<int>(storage.size()));
+    if (oneByOne) {
+        for (int r : rows) {
+            TGridItem& item = items.emplace_back();
+            item.SetIdx(r);
+            item.SetLevel(g.FHiddenRows->FilterLevel);
+            item.SetFilterRecord(true);
+            mover.TakeRowIntoItem(r, item, storage, layout);
+        }
+    } else {
+        mover.TakeRowsIntoItems(rows, layout, g.FHiddenRows->FilterLevel, items);
     }
     ++g.FHiddenRows->FilterLevel;
 
-    const int total = g.RowCount();
-    const int first = rows.front();
     // The heights of the rows that stay, in order: the hidden rows' heights are in their records.
     std::vector<int> keptHeights;
     keptHeights.reserve(static_cast<std::size_t>(std::max(0, total - first - static_cast<int>(rows.size()))));
@@ -541,12 +565,8 @@ void TExtGridRowsColumns::HideRowList(const TIntList& List)
         }
         keptHeights.push_back(g.RowHeights(r));
     }
-    const int cols = static_cast<int>(storage.size());
-    if (PreferRowMoves(static_cast<int>(rows.size()), total, first, cols)) {
+    if (oneByOne)
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) mover.MoveStoredRow(*it, total - 1);
-    } else {
-        mover.CloseUpRows(rows, total, leftovers);
-    }
     const bool disjunct = g.MouseActions().DisjunctRowSelect();
     g.MouseActions().SetDisjunctRowSelectDirect(false);
     g.SetRowCount(total - static_cast<int>(rows.size()));
@@ -715,38 +735,38 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, const std::v
     Grid.MouseActions().SetDisjunctRowSelectDirect(false);
     Grid.SetRowCountKeepingRows(oldRows + k);
     Grid.MouseActions().SetDisjunctRowSelectDirect(disjunct);
-    // Each record goes into one of the new rows after the old ones; then one permutation
-    // puts every row of the range in its place, each moving whole.
+    // Records holding cells laid out as the columns lie now go in whole, in one pass over the
+    // rows from the first place on; the others leave their rows empty and are written into
+    // them cell by cell afterwards.
+    std::vector<std::size_t> byCells;
+    std::vector<std::size_t> withObjects;
+    Grid.PutRowCells(positions, [&](std::size_t j) {
+        TGridItem& item = *Placed[j];
+        if (!FitsWhole(item, storage)) {
+            byCells.push_back(j);
+            return ui::TGridRowCells();
+        }
+        ui::TGridRowCells cells = item.TakeRowCells();
+        if (cells.HasObjects()) withObjects.push_back(j);
+        return cells;
+    });
+    for (const std::size_t j : withObjects) GiveBackObjects(positions[j], storage);
+    for (const std::size_t j : byCells) PutItemIntoRow(positions[j], *Placed[j], storage);
+    // The old rows keep their heights in their new places (the footer row stays last), the
+    // records' rows take theirs.
     const int grown = oldRows + k;
-    std::vector<int> placedHeights;
-    placedHeights.reserve(Placed.size());
-    for (int j = 0; j < k; ++j) {
-        PutItemIntoRow(oldRows + j, *Placed[static_cast<std::size_t>(j)], storage);
-        placedHeights.push_back(Grid.RowHeights(oldRows + j));
-    }
-    std::vector<int> order;
-    std::vector<int> finalHeights;
-    order.reserve(static_cast<std::size_t>(grown - first));
-    finalHeights.reserve(static_cast<std::size_t>(grown - first));
     int source = first;
-    int j = 0;
+    std::size_t j = 0;
     for (int t = first; t < grown; ++t) {
+        int h = 0;
         if (footer && t == grown - 1) {
-            order.push_back(oldRows - 1);
-            finalHeights.push_back(heights[static_cast<std::size_t>(oldRows - 1)]);
-        } else if (j < k && positions[static_cast<std::size_t>(j)] == t) {
-            order.push_back(oldRows + j);
-            finalHeights.push_back(placedHeights[static_cast<std::size_t>(j)]);
+            h = heights[static_cast<std::size_t>(oldRows - 1)];
+        } else if (j < Placed.size() && positions[j] == t) {
+            h = Placed[j]->Height() > 0 ? Placed[j]->Height() : Grid.DefaultRowHeight();
             ++j;
         } else {
-            order.push_back(source);
-            finalHeights.push_back(heights[static_cast<std::size_t>(source)]);
-            ++source;
+            h = heights[static_cast<std::size_t>(source++)];
         }
-    }
-    Grid.PermuteRowCells(first, order);
-    for (int t = first; t < grown; ++t) {
-        const int h = finalHeights[static_cast<std::size_t>(t - first)];
         if (Grid.RowHeights(t) != h) Grid.SetRowHeights(t, h);
     }
     RestampRows(first);

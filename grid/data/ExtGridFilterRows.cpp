@@ -9,6 +9,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/FilterLists.h"
 #include "grid/core/GridLists.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/data/ExtGridSortFilterPart.h"
@@ -194,17 +195,32 @@ bool MatchColumnText(const TFilterPassItem& Item, std::string_view Text, const s
     return EvaluateFilterCondition(Item.Condition, Text, Item.Settings.CaseSensitive());
 }
 
-// One item against one row. A plain column text is matched where it lies in the cell;
-// every other text kind is made as the item asks. FromStart: a whole-row condition may
+// Whether the item's text for the row is the cell's own text, so that it can be matched
+// where it lies in the cell: a plain column text always is; a displayed text is when nothing
+// changes the display (DisplayIsCellText) and the text is one the display would show as it
+// stands (not empty, which may stand for a column's image, and no HTML to strip).
+bool ItemTextIsCellText(const TFilterData& Settings, const std::string& Cell, bool DisplayIsCellText)
+{
+    if (Settings.RemoveAccented()) return false;
+    if (Settings.Data() == fcNormal) return true;
+    return Settings.Data() == fcVirtual && DisplayIsCellText && !Cell.empty() && Cell.find("</") == std::string::npos;
+}
+
+// One item against one row. A text that is the cell's own is matched where it lies in the
+// cell; every other text kind is made as the item asks. FromStart: a whole-row condition may
 // match at the start of any cell.
-bool MatchFilterItem(TExtGridSortFilterPart& Part, int ARow, const TFilterPassItem& Item, bool FromStart)
+bool MatchFilterItem(TExtGridSortFilterPart& Part, int ARow, const TFilterPassItem& Item, bool FromStart,
+                     bool DisplayIsCellText)
 {
     TExtStringGrid& grid = Part.Grid;
     const TFilterData& settings = Item.Settings;
-    if (settings.Data() == fcNormal && !settings.RemoveAccented()) {
-        const std::string_view text = TrimmedView(grid.CellText(settings.Column(), ARow));
-        if (text.find("|\\") == std::string_view::npos)
-            return MatchColumnText(Item, text, settings.Prefix(), settings.Suffix());
+    if (settings.Data() == fcNormal || settings.Data() == fcVirtual) {
+        const std::string& cell = grid.CellText(settings.Column(), ARow);
+        if (ItemTextIsCellText(settings, cell, DisplayIsCellText)) {
+            const std::string_view text = TrimmedView(cell);
+            if (text.find("|\\") == std::string_view::npos)
+                return MatchColumnText(Item, text, settings.Prefix(), settings.Suffix());
+        }
     }
     std::string prefix = settings.Prefix();
     std::string suffix = settings.Suffix();
@@ -222,6 +238,17 @@ bool MatchFilterItem(TExtGridSortFilterPart& Part, int ARow, const TFilterPassIt
 
 }  // namespace
 
+// Whether every cell of the row displays its own text: no property object (a merged cell
+// shows its base cell), and for a normal row no display event, no URL linking and no group
+// count (TExtStringGrid::GetDisplText makes the displayed text from these).
+bool TExtGridFilterSearch::DisplayIsCellText(int ARow) const
+{
+    const TExtStringGrid& g = Grid();
+    if (g.HasCellProps()) return false;
+    if (ARow >= g.NormalRowCount()) return true;
+    return !g.OnGetDisplText && !g.OnGetDisplWideText && !g.URLShowInText() && !g.Grouping().ShowGroupCount();
+}
+
 bool TExtGridFilterSearch::MatchFilterRow(int ARow)
 {
     TExtStringGrid& g = Grid();
@@ -231,11 +258,12 @@ bool TExtGridFilterSearch::MatchFilterRow(int ARow)
     const TExtGridSortFilterPart::TFilterPass* pass = part.FilterPass;
     if (pass == nullptr) pass = &own.emplace(g.Filter());
     const bool fromStart = g.FSearchParts->State.NarrowDownFromStart;
+    const bool displayIsCellText = DisplayIsCellText(ARow);
     bool result = true;
     for (const auto& item : pass->Items) {
         bool match = false;
         try {
-            match = MatchFilterItem(part, ARow, item, fromStart);
+            match = MatchFilterItem(part, ARow, item, fromStart, displayIsCellText);
         } catch (const std::exception&) {
             match = false;  // a condition that cannot be evaluated rejects the row
         }
@@ -278,7 +306,8 @@ void TExtGridFilterSearch::ApplyFilter()
     int progress = 0;
     for (int r = g.FixedRows(); r <= last; ++r) {
         progress = static_cast<int>(std::lround(100.0 * (r - g.FixedRows() + 1) / n));
-        if (g.FFilterNormalCellsOnly && (g.IsNode(r) || g.IsSummary(r))) continue;
+        // Node and summary cells are property objects: a grid without any has neither.
+        if (g.FFilterNormalCellsOnly && g.HasCellProps() && (g.IsNode(r) || g.IsSummary(r))) continue;
         if (!MatchFilterRow(r)) failing.Add(r);
         if (g.OnFilterProgress) g.OnFilterProgress(&g, progress);
     }

@@ -57,8 +57,7 @@ enum TGridOption : unsigned {
     goThumbTracking = 1u << 14,
 };
 using TGridOptions = unsigned;
-constexpr TGridOptions DefaultGridOptions =
-    goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+constexpr TGridOptions DefaultGridOptions = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
 
 // What a mouse drag in the grid is doing.
 enum TGridState { gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving };
@@ -72,8 +71,8 @@ struct TGridAxisDrawInfo {
     int LastFullVisibleCell = 0;
     int FullVisBoundary = 0;
     int FixedCellCount = 0;
-    int FirstGridCell = 0;       // LeftCol or TopRow
-    int GridCellCount = 0;       // ColCount or RowCount
+    int FirstGridCell = 0;  // LeftCol or TopRow
+    int GridCellCount = 0;  // ColCount or RowCount
 };
 
 struct TGridDrawInfo {
@@ -333,14 +332,14 @@ private:
     gfx::TColor FGridLineColor = gfx::clSilver;
     bool FUpdatingScroll = false;
     bool FEditorShowing = false;
-    bool FClickedCurrent = false;   // the press was on the current cell of a focused grid
-    int FInplaceCol = -1;           // the cell the editor was filled from
+    bool FClickedCurrent = false;  // the press was on the current cell of a focused grid
+    int FInplaceCol = -1;          // the cell the editor was filled from
     int FInplaceRow = -1;
 };
 
 class TCustomDrawGrid;
-using TDrawCellEvent = std::function<void(rtl::TObject* Sender, int ACol, int ARow, const rtl::TRect& Rect,
-                                          TGridDrawState State)>;
+using TDrawCellEvent =
+    std::function<void(rtl::TObject* Sender, int ACol, int ARow, const rtl::TRect& Rect, TGridDrawState State)>;
 using TSelectCellEvent = std::function<void(rtl::TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 using TGetEditEvent = std::function<void(rtl::TObject* Sender, int ACol, int ARow, std::string& Value)>;
 using TSetEditEvent = std::function<void(rtl::TObject* Sender, int ACol, int ARow, const std::string& Value)>;
@@ -417,7 +416,10 @@ public:
     const std::string& CellText(int ACol, int ARow) const { return FCells.Text(ACol, ARow); }
     // The filled cells of a column in rows AFrom..ATo, in order: f(row, text, object).
     template <typename F>
-    void ScanColumnCells(int ACol, int AFrom, int ATo, F&& f) const { FCells.ScanColumn(ACol, AFrom, ATo, f); }
+    void ScanColumnCells(int ACol, int AFrom, int ATo, F&& f) const
+    {
+        FCells.ScanColumn(ACol, AFrom, ATo, f);
+    }
     void SetCells(int ACol, int ARow, const std::string& Value);
     // A bulk load writes a row's cells in place, each as SetCells stores it: RowToWrite gives
     // the row, CellTextToWrite a cell's text in it (valid until rows are added, removed or
@@ -434,6 +436,24 @@ public:
     // Row ALeft + k receives every cell (text and object) of the old row AOrder[k]; AOrder
     // holds each row of the range once. Whole rows move; the grid repaints once.
     void PermuteRowCells(int ALeft, const std::vector<int>& AOrder);
+    // The listed rows (ascending, distinct) leave the cells, the rows after moving up:
+    // ATake(row, cells) receives each one's cells, row counted as before. The row count
+    // stays; the grid repaints once.
+    template <typename F>
+    void TakeRowCells(const std::vector<int>& ARows, F&& ATake)
+    {
+        FCells.TakeRows(ARows, ATake);
+        RowCellsMoved(ARows.empty() ? RowCount() : ARows.front());
+    }
+    // New rows of cells come in at their final places (ascending, distinct), the rows from
+    // the first place on moving down: AGive(j) yields the j-th one's cells. The row count
+    // stays; the grid repaints once.
+    template <typename F>
+    void PutRowCells(const std::vector<int>& APlaces, F&& AGive)
+    {
+        FCells.PutRows(APlaces, AGive);
+        RowCellsMoved(APlaces.empty() ? RowCount() : APlaces.front());
+    }
     // Row ARow and column ACol as string lists (views; each change goes to the cells).
     rtl::TStrings& Rows(int ARow);
     rtl::TStrings& Cols(int ACol);
@@ -453,6 +473,9 @@ protected:
     void RowsMoved(int FromIndex, int Count, int ToIndex) override;
 
 private:
+    // Rows from AFirstRow on hold other cells: the grid repaints and an open editor among
+    // them shows the text now under it.
+    void RowCellsMoved(int AFirstRow);
     TGridCellStore FCells;
     std::unordered_map<int, std::unique_ptr<TStringGridStrings>> FRowViews;
     std::unordered_map<int, std::unique_ptr<TStringGridStrings>> FColViews;

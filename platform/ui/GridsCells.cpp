@@ -223,21 +223,56 @@ void TGridRowSequence::MoveRange(int from, int count, int to)
     Restart(kFirst == 0 ? 0 : kFirst - 1);
 }
 
+void TGridRowSequence::TrimAfter(std::size_t k, std::size_t end, std::size_t fromChunk)
+{
+    FChunks[k].resize(end);
+    const auto at = [this](std::size_t i) { return FChunks.begin() + static_cast<std::ptrdiff_t>(i); };
+    FChunks.erase(at(FChunks[k].empty() ? k : k + 1), FChunks.end());
+    Restart(std::min(fromChunk, FChunks.empty() ? 0 : FChunks.size() - 1));
+}
+
 void TGridRowSequence::ClearRange(int from, int count)
 {
     ForEachIn(from, from + count - 1, [](int, TGridRowCells& row) { row = TGridRowCells(); });
 }
 
-// The rows of the range are moved out once and moved back in their new order.
+// The range is cut out at chunk edges and made again as new chunks, each row moved once in
+// its new order; the old chunks go afterwards. New chunks are chunk-sized blocks the heap
+// reuses, where one array of the whole range would be new pages every time.
 void TGridRowSequence::Permute(int left, const std::vector<int>& order)
 {
     const int n = static_cast<int>(order.size());
-    std::vector<TGridRowCells> old;
-    old.reserve(order.size());
-    ForEachIn(left, left + n - 1, [&old](int, TGridRowCells& row) { old.push_back(std::move(row)); });
-    ForEachIn(left, left + n - 1, [&](int r, TGridRowCells& row) {
-        row = std::move(old[static_cast<std::size_t>(order[static_cast<std::size_t>(r - left)] - left)]);
-    });
+    if (n == 0) return;
+    const std::size_t first = SplitAt(left);
+    const std::size_t last = SplitAt(left + n);
+    // Where each old chunk of the range starts, counted from left.
+    std::vector<int> starts;
+    starts.reserve(last - first + 1);
+    int start = 0;
+    for (std::size_t k = first; k < last; ++k) {
+        starts.push_back(start);
+        start += static_cast<int>(FChunks[k].size());
+    }
+    starts.push_back(start);
+    std::vector<std::vector<TGridRowCells>> fresh;
+    fresh.reserve(static_cast<std::size_t>((n + kChunk - 1) / kChunk));
+    std::size_t from = 0;  // the old chunk the last row came from: runs of rows read on in it
+    for (int t = 0; t < n; ++t) {
+        if (t % kChunk == 0) fresh.emplace_back().reserve(static_cast<std::size_t>(std::min(kChunk, n - t)));
+        const int source = order[static_cast<std::size_t>(t)] - left;
+        if (source < starts[from] || source >= starts[from + 1])
+            from =
+                static_cast<std::size_t>(std::upper_bound(starts.begin(), starts.end(), source) - starts.begin()) - 1;
+        fresh.back().push_back(std::move(FChunks[first + from][static_cast<std::size_t>(source - starts[from])]));
+    }
+    const auto at = [this](std::size_t k) { return FChunks.begin() + static_cast<std::ptrdiff_t>(k); };
+    FChunks.erase(at(first), at(last));
+    const std::size_t end = first + fresh.size();
+    FChunks.insert(at(first), std::make_move_iterator(fresh.begin()), std::make_move_iterator(fresh.end()));
+    // The chunks cut at the range's edges join their new neighbours where both fit in one.
+    if (end < FChunks.size()) JoinIfSmall(end - 1);
+    if (first > 0) JoinIfSmall(first - 1);
+    Restart(first == 0 ? 0 : first - 1);
 }
 
 // --- TGridRowCells ---

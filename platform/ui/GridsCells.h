@@ -31,6 +31,8 @@ public:
                                                                              : nullptr;
     }
     bool Filled(int p) const { return (p < Width() && !FTexts[static_cast<std::size_t>(p)].empty()) || ObjectAt(p); }
+    // Some cell of the row has (or had) an object.
+    bool HasObjects() const { return FObjects != nullptr; }
     // No cell of the row is filled. A row never written or cleared whole has no width, and an
     // object always has a text slot, so such a row answers without looking at its cells.
     bool Empty() const;
@@ -126,6 +128,16 @@ public:
     void ClearRange(int from, int count);
     // Row left + k becomes the old row order[k]: order holds each of left..left + n - 1 once.
     void Permute(int left, const std::vector<int>& order);
+    // The listed rows (ascending, distinct, each below Size()) leave in one pass over the rows
+    // from the first of them, each row after moving up once: take(row, cells) receives each
+    // listed row's cells in order, row counted as before.
+    template <typename F>
+    void TakeRows(const std::vector<int>& rows, F&& take);
+    // New rows come in at their final places (ascending, distinct, the first at most Size(),
+    // each below Size() plus their count) in one pass over the rows from the first place on:
+    // give(j) yields the cells of the j-th new row.
+    template <typename F>
+    void PutRows(const std::vector<int>& places, F&& give);
     template <typename F>
     void ForEach(F&& f)
     {
@@ -184,10 +196,76 @@ private:
     // Chunk k, grown past 2 * kChunk rows, is cut into chunks of kChunk rows and a last one
     // of up to 2 * kChunk.
     void SplitLarge(std::size_t k);
+    // After TakeRows: the kept rows end at place `end` of chunk k; the chunks after go.
+    void TrimAfter(std::size_t k, std::size_t end, std::size_t fromChunk);
     std::vector<std::vector<TGridRowCells>> FChunks;
     TGridChunkStarts<int> FStarts;
     int FSize = 0;
 };
+
+template <typename F>
+void TGridRowSequence::TakeRows(const std::vector<int>& rows, F&& take)
+{
+    if (rows.empty()) return;
+    const std::size_t first = Locate(rows.front());
+    // The kept rows are written from the first listed row's place on, never past the row read.
+    std::size_t writeChunk = first;
+    auto writeAt = static_cast<std::size_t>(rows.front() - Start(first));
+    std::size_t next = 0;
+    int r = rows.front();
+    for (std::size_t k = first; k < FChunks.size(); ++k) {
+        auto& chunk = FChunks[k];
+        for (std::size_t i = k == first ? writeAt : 0; i < chunk.size(); ++i, ++r) {
+            if (next < rows.size() && rows[next] == r) {
+                take(r, std::move(chunk[i]));
+                ++next;
+                continue;
+            }
+            if (writeAt == FChunks[writeChunk].size()) {
+                ++writeChunk;
+                writeAt = 0;
+            }
+            if (writeChunk != k || writeAt != i) FChunks[writeChunk][writeAt] = std::move(chunk[i]);
+            ++writeAt;
+        }
+    }
+    FSize -= static_cast<int>(rows.size());
+    TrimAfter(writeChunk, writeAt, first);
+}
+
+template <typename F>
+void TGridRowSequence::PutRows(const std::vector<int>& places, F&& give)
+{
+    if (places.empty()) return;
+    const std::size_t first = SplitAt(places.front());
+    // The rows from the first place on are made again as new chunks; each old chunk is given
+    // back once its rows have moved.
+    std::vector<std::vector<TGridRowCells>> old(std::make_move_iterator(FChunks.begin() + static_cast<long>(first)),
+                                                std::make_move_iterator(FChunks.end()));
+    FChunks.erase(FChunks.begin() + static_cast<long>(first), FChunks.end());
+    const int total = FSize + static_cast<int>(places.size());
+    std::size_t next = 0;
+    std::size_t oldChunk = 0;
+    std::size_t oldAt = 0;
+    for (int t = places.front(); t < total; ++t) {
+        if (FChunks.size() == first || static_cast<int>(FChunks.back().size()) == kChunk)
+            FChunks.emplace_back().reserve(static_cast<std::size_t>(std::min(kChunk, total - t)));
+        if (next < places.size() && places[next] == t) {
+            FChunks.back().push_back(give(next));
+            ++next;
+            continue;
+        }
+        while (oldAt == old[oldChunk].size()) {
+            old[oldChunk] = std::vector<TGridRowCells>();
+            ++oldChunk;
+            oldAt = 0;
+        }
+        FChunks.back().push_back(std::move(old[oldChunk][oldAt++]));
+    }
+    FSize = total;
+    if (first > 0) JoinIfSmall(first - 1);
+    Restart(first == 0 ? 0 : first - 1);
+}
 
 // Text and one object per cell. Cells may be written anywhere at or above index 0, whatever
 // the grid's size; rows and columns are moved through the row sequence and a column map
@@ -228,6 +306,26 @@ public:
     // Row left + k receives the cells of the old row order[k] (order holds each of
     // left..left + n - 1 once): whole rows move, no cell is copied.
     void PermuteRows(int left, const std::vector<int>& order);
+    // The listed rows (ascending, distinct, >= 0) leave the store, the rows after moving up:
+    // take(row, cells) receives each one's cells in order (a row never held comes empty).
+    template <typename F>
+    void TakeRows(const std::vector<int>& rows, F&& take)
+    {
+        if (rows.empty()) return;
+        CheckIndex(0, rows.front());
+        FRows.EnsureSize(rows.back() + 1);
+        FRows.TakeRows(rows, take);
+    }
+    // New rows come in at their final places (ascending, distinct, >= 0), the rows from the
+    // first place on moving down: give(j) yields the cells of the j-th new row.
+    template <typename F>
+    void PutRows(const std::vector<int>& places, F&& give)
+    {
+        if (places.empty()) return;
+        CheckIndex(0, places.front());
+        FRows.EnsureSize(places.back() + 1 - static_cast<int>(places.size()));
+        FRows.PutRows(places, give);
+    }
     // Columns the store has mapped: no cell lies at or beyond this logical column.
     int MappedCols() const { return static_cast<int>(FColMap.size()); }
     // The cells of column c in rows from..to (both >= 0), in row order: f(row, text, object).

@@ -87,10 +87,14 @@ void TStringGrid::PermuteRowCells(int ALeft, const std::vector<int>& AOrder)
         FInplaceEdit->UpdateContents();
 }
 
-void TStringGrid::SetObjects(int ACol, int ARow, rtl::TObject* Value)
+void TStringGrid::RowCellsMoved(int AFirstRow)
 {
-    FCells.SetObject(ACol, ARow, Value);
+    Invalidate();
+    if (!FEditUpdate && FInplaceEdit != nullptr && FInplaceEdit->Visible() && Row() >= AFirstRow)
+        FInplaceEdit->UpdateContents();
 }
+
+void TStringGrid::SetObjects(int ACol, int ARow, rtl::TObject* Value) { FCells.SetObject(ACol, ARow, Value); }
 
 rtl::TStrings& TStringGrid::Rows(int ARow)
 {
@@ -157,10 +161,7 @@ void TStringGrid::DeleteRow(int ARow)
     FCells.ClearRow(RowCount());
 }
 
-void TStringGrid::RowsMoved(int FromIndex, int Count, int ToIndex)
-{
-    FCells.MoveRowBlock(FromIndex, Count, ToIndex);
-}
+void TStringGrid::RowsMoved(int FromIndex, int Count, int ToIndex) { FCells.MoveRowBlock(FromIndex, Count, ToIndex); }
 
 void TStringGrid::DeleteRows(int ARow, int Count)
 {

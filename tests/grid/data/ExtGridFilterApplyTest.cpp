@@ -455,11 +455,13 @@ TEST(ExtGridSuppressRows, RowsChangedWhileFilteredGetTheirOwnHeightsBackWhenTheF
     const Case cases[] = {
         {"insert above", [](TExtStringGrid& g) { g.InsertRows(1, 2); }},
         {"insert between", [](TExtStringGrid& g) { g.InsertRows(3, 1); }},
-        {"remove selected above", [](TExtStringGrid& g) {
+        {"remove selected above",
+         [](TExtStringGrid& g) {
              g.SetSelection(rtl::TRect{1, 1, 1, 1});  // "Apple"
              g.RemoveSelectedRows();
          }},
-        {"remove list above", [](TExtStringGrid& g) {
+        {"remove list above",
+         [](TExtStringGrid& g) {
              TIntList rows(-1, -1);
              rows.Add(1);  // "Apple"
              rows.Add(2);  // "banana", suppressed itself
@@ -502,11 +504,13 @@ TEST(ExtGridFilterActive, ManyRowsComeBackWithTheirTextsColoursAndHeights)
     };
     const Case cases[] = {
         {"nothing", [](TExtStringGrid&) {}},
-        {"a hidden cell read and written", [](TExtStringGrid& g) {
+        {"a hidden cell read and written",
+         [](TExtStringGrid& g) {
              EXPECT_EQ(g.AllCells(2, 2), "c2-2");
              g.SetAllCells(0, 2, "2");
          }},
-        {"a column hidden and shown", [](TExtStringGrid& g) {
+        {"a column hidden and shown",
+         [](TExtStringGrid& g) {
              g.HideColumn(2);
              g.UnHideColumn(2);
          }},
@@ -532,13 +536,19 @@ TEST(ExtGridFilterActive, ManyRowsComeBackWithTheirTextsColoursAndHeights)
         EXPECT_EQ(grid.Cells(1, 1), "keep 3") << c.Name;
         EXPECT_EQ(grid.Cells(1, grid.RowCount() - 1), "keep 600") << c.Name;
         EXPECT_EQ(grid.Colors(2, 5), static_cast<gfx::TColor>(15)) << c.Name;  // row 15
+        EXPECT_EQ(grid.GetCellPropsDirect(2, 5)->OwnerRow(), 5) << c.Name;
         c.Change(grid);
         grid.SetFilterActive(false);
         grid.UnHideColumn(3);
         ASSERT_EQ(grid.RowCount(), rows + 1) << c.Name;
         for (int r = 1; r <= rows; ++r) {
-            for (int col = 0; col < 4; ++col) ASSERT_EQ(grid.Cells(col, r), text(col, r)) << c.Name << " " << col << "," << r;
-            EXPECT_EQ(grid.Colors(2, r), r % 5 == 0 ? static_cast<gfx::TColor>(r) : clGridNone) << c.Name << " row " << r;
+            for (int col = 0; col < 4; ++col)
+                ASSERT_EQ(grid.Cells(col, r), text(col, r)) << c.Name << " " << col << "," << r;
+            EXPECT_EQ(grid.Colors(2, r), r % 5 == 0 ? static_cast<gfx::TColor>(r) : clGridNone)
+                << c.Name << " row " << r;
+            if (r % 5 == 0) {
+                EXPECT_EQ(grid.GetCellPropsDirect(2, r)->OwnerRow(), r) << c.Name << " row " << r;
+            }
             EXPECT_EQ(grid.RowHeights(r), r % 7 == 0 ? 20 + r % 9 : grid.DefaultRowHeight()) << c.Name << " row " << r;
         }
     }

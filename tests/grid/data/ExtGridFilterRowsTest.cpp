@@ -63,12 +63,10 @@ const RowCase RowCases[] = {
     {"no conditions", nullptr, "1111"},
     {"empty condition accepts every row", [](TExtStringGrid& g) { AddItem(g, 1, ""); }, "1111"},
     {"wildcard ignoring case", [](TExtStringGrid& g) { AddItem(g, 1, "a*"); }, "1000"},
-    {"wildcard with case",
-     [](TExtStringGrid& g) { AddItem(g, 1, "a*").SetCaseSensitive(true); }, "0000"},
+    {"wildcard with case", [](TExtStringGrid& g) { AddItem(g, 1, "a*").SetCaseSensitive(true); }, "0000"},
     {"comparison as numbers", [](TExtStringGrid& g) { AddItem(g, 2, ">20"); }, "0101"},
     {"shown text is tested without its tags", [](TExtStringGrid& g) { AddItem(g, 3, "red"); }, "1010"},
-    {"stored text keeps its tags",
-     [](TExtStringGrid& g) { AddItem(g, 3, "red").SetData(fcNormal); }, "0010"},
+    {"stored text keeps its tags", [](TExtStringGrid& g) { AddItem(g, 3, "red").SetData(fcNormal); }, "0010"},
     {"disabled condition is skipped",
      [](TExtStringGrid& g) {
          AddItem(g, 1, "zzz").SetEnabled(false);
@@ -87,7 +85,8 @@ const RowCase RowCases[] = {
          AddItem(g, 2, ">50", foOR);
      },
      "0101"},
-    {"and", [](TExtStringGrid& g) {
+    {"and",
+     [](TExtStringGrid& g) {
          AddItem(g, 3, "red", foNONE);
          AddItem(g, 2, "<8", foAND);
      },
@@ -98,18 +97,12 @@ const RowCase RowCases[] = {
          AddItem(g, 3, "*e*", foXOR);
      },
      "1010"},
-    {"suffix cut before matching",
-     [](TExtStringGrid& g) { AddItem(g, 2, "1").SetSuffix("0"); }, "1000"},
-    {"prefix cut before matching",
-     [](TExtStringGrid& g) { AddItem(g, 1, "herry").SetPrefix("C"); }, "0010"},
-    {"literal alternatives",
-     [](TExtStringGrid& g) { AddItem(g, 1, "banana|Cherry").SetMethod(fmLiteral); }, "0110"},
-    {"literal has no wildcards",
-     [](TExtStringGrid& g) { AddItem(g, 1, "a*").SetMethod(fmLiteral); }, "0000"},
-    {"literal empty text",
-     [](TExtStringGrid& g) { AddItem(g, 1, "\"\"").SetMethod(fmLiteral); }, "0001"},
-    {"whole row contains",
-     [](TExtStringGrid& g) { AddItem(g, -1, "ell").SetData(fcRow); }, "0100"},
+    {"suffix cut before matching", [](TExtStringGrid& g) { AddItem(g, 2, "1").SetSuffix("0"); }, "1000"},
+    {"prefix cut before matching", [](TExtStringGrid& g) { AddItem(g, 1, "herry").SetPrefix("C"); }, "0010"},
+    {"literal alternatives", [](TExtStringGrid& g) { AddItem(g, 1, "banana|Cherry").SetMethod(fmLiteral); }, "0110"},
+    {"literal has no wildcards", [](TExtStringGrid& g) { AddItem(g, 1, "a*").SetMethod(fmLiteral); }, "0000"},
+    {"literal empty text", [](TExtStringGrid& g) { AddItem(g, 1, "\"\"").SetMethod(fmLiteral); }, "0001"},
+    {"whole row contains", [](TExtStringGrid& g) { AddItem(g, -1, "ell").SetData(fcRow); }, "0100"},
     {"whole row from the start of a cell",
      [](TExtStringGrid& g) {
          g.SetNarrowDownFromStart(true);
@@ -128,10 +121,34 @@ const RowCase RowCases[] = {
          AddItem(g, -1, "red").SetData(fcRow);
      },
      "0000"},
+    {"displayed text as the display event makes it",
+     [](TExtStringGrid& g) {
+         g.OnGetDisplText = [](TSender, int col, int, std::string& value) {
+             if (col == 1) value = "x" + value;
+         };
+         AddItem(g, 1, "x*");
+     },
+     "1111"},
+    {"stored text whatever the display event makes of it",
+     [](TExtStringGrid& g) {
+         g.OnGetDisplText = [](TSender, int col, int, std::string& value) {
+             if (col == 1) value = "x" + value;
+         };
+         AddItem(g, 1, "x*").SetData(fcNormal);
+     },
+     "0000"},
+    {"a merged cell shows its base cell's text",
+     [](TExtStringGrid& g) {
+         g.MergeCells(1, 2, 2, 1);
+         AddItem(g, 2, "b*");
+     },
+     "0100"},
     {"custom filter has the last word",
      [](TExtStringGrid& g) {
          AddItem(g, 2, ">0");
-         g.OnCustomFilter = [](TSender, int, int row, const std::string&, bool& accept) { accept = accept && row != 2; };
+         g.OnCustomFilter = [](TSender, int, int row, const std::string&, bool& accept) {
+             accept = accept && row != 2;
+         };
      },
      "1011"},
 };

@@ -73,6 +73,79 @@ TEST(GridCellStore, NegativeIndexesRaiseTheListIndexError)
     EXPECT_EQ(store.FilledCells(), 0u);
 }
 
+// Rows taken out in one pass come in order with their cells and the rows after close up;
+// rows put in at their final places push the others down. Random sets over uneven chunks,
+// from the first row, up to the last and past the rows held, agree with a dense model.
+TEST(GridCellStore, RowsTakenOutAndPutInByListMatchADenseModel)
+{
+    TGridCellStore store;
+    TModel model;
+    std::mt19937 rng(7);
+    const int cols = 3;
+    for (int r = 0; r < 2500; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const std::string s = std::to_string(r) + ":" + std::to_string(c);
+            store.SetText(c, r, s);
+            model.Set(c, r, s);
+        }
+    // Chunks of uneven size.
+    for (int i = 0; i < 300; ++i) {
+        const int r = static_cast<int>(rng() % 2400);
+        store.InsertRow(r);
+        model.Rows.insert(model.Rows.begin() + r, std::vector<std::string>());
+    }
+    const auto expectModel = [&](int step) {
+        for (int r = 0; r < static_cast<int>(model.Rows.size()) + 3; ++r)
+            for (int c = 0; c < cols; ++c)
+                ASSERT_EQ(store.Text(c, r), model.Get(c, r)) << step << ": " << c << "," << r;
+    };
+    for (int step = 0; step < 60; ++step) {
+        const int size = static_cast<int>(model.Rows.size());
+        // Every row with some chance, the first and the last always on some steps, and now
+        // and then rows past the ones held.
+        const unsigned every = 1 + rng() % 6;
+        std::vector<int> rows;
+        for (int r = 0; r < size; ++r)
+            if (rng() % every == 0 || (step % 4 == 0 && (r == 0 || r == size - 1))) rows.push_back(r);
+        if (step % 5 == 0) rows.push_back(size + 2);
+        model.Grow(rows.back() + 1);
+        std::vector<std::vector<std::string>> taken;
+        std::vector<int> takenFrom;
+        store.TakeRows(rows, [&](int r, ui::TGridRowCells&& cells) {
+            takenFrom.push_back(r);
+            std::vector<std::string> texts;
+            for (int p = 0; p < cells.Width(); ++p) texts.push_back(*cells.TextAt(p));
+            taken.push_back(texts);
+        });
+        ASSERT_EQ(takenFrom, rows) << step;
+        for (std::size_t i = rows.size(); i-- > 0;) {
+            std::vector<std::string> expected = model.Rows[rows[i]];
+            expected.resize(std::max(expected.size(), taken[i].size()));
+            taken[i].resize(expected.size());
+            ASSERT_EQ(taken[i], expected) << step << " row " << rows[i];
+            model.Rows.erase(model.Rows.begin() + rows[i]);
+        }
+        expectModel(step);
+        // As many rows come back at random final places, each with one new text.
+        const int grown = static_cast<int>(model.Rows.size() + rows.size());
+        std::vector<int> places(static_cast<std::size_t>(grown));
+        std::iota(places.begin(), places.end(), 0);
+        std::shuffle(places.begin(), places.end(), rng);
+        places.resize(rows.size());
+        std::sort(places.begin(), places.end());
+        store.PutRows(places, [&](std::size_t j) {
+            TGridCellStore one;
+            one.SetText(1, 0, "new" + std::to_string(j));
+            ui::TGridRowCells cells;
+            one.TakeRows({0}, [&cells](int, ui::TGridRowCells&& row) { cells = std::move(row); });
+            return cells;
+        });
+        for (std::size_t j = 0; j < places.size(); ++j)
+            model.Rows.insert(model.Rows.begin() + places[j], std::vector<std::string>{"", "new" + std::to_string(j)});
+        expectModel(step);
+    }
+}
+
 // Random row and column operations agree with a dense model, across many chunk splits.
 TEST(GridCellStore, RowAndColumnOperationsMatchADenseModel)
 {
