@@ -115,8 +115,8 @@ private:
         std::string_view Rest;
         bool EndedOnDelimiter;
     };
-    // The cuts that need more than a search for the delimiter take the state as values and
-    // hand back values, so that the cutter's own state can stay in registers.
+    // The cuts that need more than a search for the delimiter (out of line, as they are rare):
+    // they take the rest of the record and hand back what they cut.
     static TCut CutQuotedOrTrimmed(std::string_view Rest, char Delimiter, bool Trim);
     static TCsvField LastField(std::string_view Rest, bool Trim);
 
