@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,13 @@ std::string CsvFile(int rows)
     return path.string();
 }
 
+// The bytes of a file.
+std::string ReadBytes(const std::string& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+
 // The floor of a save: the same cells, held as plain strings, written with stdio.
 double PlainSave(const std::vector<std::string>& cells, const std::string& file)
 {
@@ -81,7 +89,10 @@ double PlainLoad(const std::string& file, std::vector<std::string>& cells)
                 for (++p; p < end; ++p) {
                     if (*p != '"') field += *p;
                     else if (p + 1 < end && p[1] == '"') field += *p++;
-                    else { ++p; break; }
+                    else {
+                        ++p;
+                        break;
+                    }
                 }
             } else {
                 const char* start = p;
@@ -90,7 +101,8 @@ double PlainLoad(const std::string& file, std::vector<std::string>& cells)
             }
             cells.push_back(std::move(field));
             if (p < end && *p == ',') ++p;
-            else while (p < end && (*p == '\r' || *p == '\n')) ++p;
+            else
+                while (p < end && (*p == '\r' || *p == '\n')) ++p;
         }
     });
     benchmark::DoNotOptimize(cells.data());
@@ -134,10 +146,8 @@ void BM_LoadFromCSV(benchmark::State& state)
             });
     }
     if (warm) state.counters["rows_read"] = kept->RowCount();
-    if (warm)
-        benchfloor::Report(state, pair, benchfloor::TPages::Warm, "ratio <= 1.5 at 1,000,000 rows");
-    else
-        benchfloor::Report(state, pair, benchfloor::TPages::Cold, "shown only: mostly page faults");
+    if (warm) benchfloor::Report(state, pair, benchfloor::TPages::Warm, "ratio <= 1.5 at 1,000,000 rows");
+    else benchfloor::Report(state, pair, benchfloor::TPages::Cold, "shown only: mostly page faults");
 }
 
 void BM_SaveToCSV(benchmark::State& state)
@@ -157,7 +167,8 @@ void BM_SaveToCSV(benchmark::State& state)
             3, [&] { return benchfloor::Seconds([&] { g->SaveToCSV(file); }); },
             [&] { return PlainSave(cells, floorFile); });
     }
-    state.counters["same_size"] = std::filesystem::file_size(file) == std::filesystem::file_size(floorFile);
+    // The grid's file must be the floor's byte for byte: the same cells, delimiters and line ends.
+    state.counters["same_file"] = ReadBytes(file) == ReadBytes(floorFile);
     benchfloor::Report(state, pair, benchfloor::TPages::Warm, "ratio <= 1.5 at 1,000,000 rows");
 }
 
@@ -167,5 +178,7 @@ BENCHMARK(BM_LoadFromCSV)
     ->ArgNames({"rows", "warm"})
     ->Args({100000, 1})
     ->Args({1000000, 1})
-    ->Args({1000000, 0})->Unit(benchmark::kMillisecond)->Iterations(1);
+    ->Args({1000000, 0})
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);
 BENCHMARK(BM_SaveToCSV)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);

@@ -1,11 +1,14 @@
 // The string grid's CSV export: quoting, line breaks in fields, the JavaCSV markers and appending to a file.
 #include <algorithm>
+#include <array>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridLists.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridCsvFields.h"
 #include "grid/data/ExtGridExchangePart.h"
@@ -69,6 +72,26 @@ std::string EncodeCsvField(std::string text, const TCsvWriteOptions& o)
     return text;
 }
 
+// The bytes that keep a text from going into a field as it stands: a quote, a line break or
+// the delimiter, which the encoding changes, and "<", which may start a tag the save text
+// strips. Looked up in a table, one load a byte.
+class TCsvSpecialBytes {
+public:
+    explicit TCsvSpecialBytes(char Delimiter)
+    {
+        for (char c : {CsvQuote, '\r', '\n', '<', Delimiter}) FSpecial[static_cast<unsigned char>(c)] = true;
+    }
+    bool AnyIn(std::string_view Text) const
+    {
+        for (char c : Text)
+            if (FSpecial[static_cast<unsigned char>(c)]) return true;
+        return false;
+    }
+
+private:
+    std::array<bool, 256> FSpecial{};
+};
+
 // Appends a field to the line: a text with no quote, delimiter or line break goes in as it
 // stands (unless every field is quoted or it is empty), without the copies the general
 // encoding makes.
@@ -82,6 +105,32 @@ void AppendCsvField(std::string& line, const std::string& text, const TCsvWriteO
         return;
     }
     line += EncodeCsvField(text, o);
+}
+
+// Whether the save text of a cell that holds no object and a text that reads as plain is
+// that text itself: a grid of this class (no overridden hook) with no handler or setting that
+// changes a text on its way to the file. Asked again for every row, since an event between
+// rows may set a handler.
+bool SavesStoredTexts(TExtStringGrid& Grid, const TExtGridExchangePart& Part)
+{
+    if (typeid(Grid) != typeid(TExtStringGrid) || Grid.OnSaveCell) return false;
+    if (!Part.SaveVirtCells) return true;
+    return !Grid.OnGetFloatFormat && !Grid.OnGetDisplText && !Grid.OnGetDisplWideText && !Grid.URLShowInText() &&
+           !Grid.Grouping().ShowGroupCount();
+}
+
+// Appends a cell's stored text as its field when it goes to the file as it stands and is its
+// own save text: not empty, no quote, line break or delimiter to encode, and nothing the save
+// text would take for HTML, rich text, a formula or an escape (no "<"; no "=", "|" or "{"
+// first). Returns false, having appended nothing, for any other text.
+bool AppendStoredCsvField(std::string& line, const std::string& text, const TCsvWriteOptions& o,
+                          const TCsvSpecialBytes& special)
+{
+    if (text.empty() || o.AlwaysQuotes) return false;
+    const char first = text.front();
+    if (first == '=' || first == '|' || first == '{' || special.AnyIn(text)) return false;
+    line += text;
+    return true;
 }
 
 // The text of a file written in pieces: UTF-8 lines gather in a buffer that is encoded and
@@ -187,12 +236,21 @@ void TExtGridExchangePart::SaveCSVInternal(const std::string& FileName, bool App
     Grid.ExportNotification(TExtStringGrid::esExportStart, Grid.SaveStartRow());
     std::vector<int> storeCols;
     for (int c = firstCol; c <= lastCol; ++c) storeCols.push_back(SavedStoreCol(c));
+    const TCsvSpecialBytes special(o.Delimiter);
     for (int r = Grid.SaveStartRow(); r <= Grid.SaveEndRow(); ++r) {
         Grid.ExportNotification(TExtStringGrid::esExportNextRow, r);
         std::string& line = out.Text();
+        // A cell without an object whose stored text is plain is written straight from the
+        // store: its save text would be the same text, reached through a copy at each step.
+        const bool storedTexts = SavesStoredTexts(Grid, *this);
+        const bool anyObject = Grid.HasCellProps();
         for (std::size_t i = 0; i < storeCols.size(); ++i) {
             if (i > 0) line += o.Delimiter;
-            AppendCsvField(line, Grid.SaveCellText(storeCols[i], r), o);
+            const int c = storeCols[i];
+            if (storedTexts && (!anyObject || !Grid.HasCellProperties(c, r)) &&
+                AppendStoredCsvField(line, Grid.CellText(c, r), o, special))
+                continue;
+            AppendCsvField(line, Grid.SaveCellText(c, r), o);
         }
         line += "\r\n";
         out.WriteIfFull();

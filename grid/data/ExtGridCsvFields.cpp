@@ -43,21 +43,21 @@ void TCsvField::AssignSingleQuoted(std::string& Target) const
     }
 }
 
-TCsvField TCsvFieldCutter::CutQuotedOrTrimmed()
+TCsvFieldCutter::TCut TCsvFieldCutter::CutQuotedOrTrimmed(std::string_view Rest, char Delimiter, bool Trim)
 {
-    if (FTrim) FRest = DropLeadingBlanks(FRest);
+    if (Trim) Rest = DropLeadingBlanks(Rest);
     TCsvField field;
     std::size_t after = 0;
-    if (!FRest.empty() && FRest.front() == CsvQuote) {
+    if (!Rest.empty() && Rest.front() == CsvQuote) {
         std::size_t closing = std::string_view::npos;
         std::size_t i = 1;
-        while (i < FRest.size()) {
-            if (FRest[i] != CsvQuote) {
+        while (i < Rest.size()) {
+            if (Rest[i] != CsvQuote) {
                 ++i;
                 continue;
             }
             std::size_t run = i;
-            while (run < FRest.size() && FRest[run] == CsvQuote) ++run;
+            while (run < Rest.size() && Rest[run] == CsvQuote) ++run;
             if ((run - i) % 2 == 1) {
                 closing = run - 1;
                 break;
@@ -65,23 +65,22 @@ TCsvField TCsvFieldCutter::CutQuotedOrTrimmed()
             i = run;
         }
         if (closing != std::string_view::npos) {
-            field = {FRest.substr(1, closing - 1), true};
+            field = {Rest.substr(1, closing - 1), true};
             after = closing;
         } else {
             after = 1;  // no closing quote: the field is empty
         }
     }
-    const std::size_t delimiter = FRest.find(FDelimiter, after);
-    FEndedOnDelimiter = delimiter != std::string_view::npos;
-    if (after == 0) field = {FRest.substr(0, delimiter), false};
-    FRest = FEndedOnDelimiter ? FRest.substr(delimiter + 1) : std::string_view{};
-    return field;
+    const std::size_t delimiter = Rest.find(Delimiter, after);
+    const bool endedOnDelimiter = delimiter != std::string_view::npos;
+    if (after == 0) field = {Rest.substr(0, delimiter), false};
+    return {field, endedOnDelimiter ? Rest.substr(delimiter + 1) : std::string_view{}, endedOnDelimiter};
 }
 
 // With Trim off the last field keeps its leading blanks like every other field.
-TCsvField TCsvFieldCutter::LastField() const
+TCsvField TCsvFieldCutter::LastField(std::string_view Rest, bool Trim)
 {
-    std::string_view rest = FTrim ? DropLeadingBlanks(FRest) : FRest;
+    std::string_view rest = Trim ? DropLeadingBlanks(Rest) : Rest;
     if (rest.empty() || rest.front() != CsvQuote) return {rest, false};
     rest.remove_prefix(1);
     if (!rest.empty() && rest.back() == CsvQuote) rest.remove_suffix(1);

@@ -1,7 +1,10 @@
 // The fields of a CSV record as the string grid's load cuts them, and the delimiter it guesses from a file's first lines.
 #pragma once
 
+#include <bit>
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -48,21 +51,27 @@ public:
     bool Next(TCsvField& Field)
     {
         if (FDone) return false;
-        const std::size_t next = FDelimiter != 0 ? FRest.find(FDelimiter) : std::string_view::npos;
+        const char* const first = FRest.data();
+        const std::size_t size = FRest.size();
+        const std::size_t next = FDelimiter != 0 ? FindDelimiter(first, size) : std::string_view::npos;
         if (next != std::string_view::npos) {
             // A field neither quoted nor to be trimmed ends at the delimiter just found.
-            if (FRest.front() != CsvQuote && !(FTrim && FRest.front() == ' ')) {
-                Field = {FRest.substr(0, next), false};
-                FRest.remove_prefix(next + 1);
+            if (*first != CsvQuote && !(FTrim && *first == ' ')) {
+                Field.Text = std::string_view(first, next);
+                Field.Quoted = false;
+                FRest = std::string_view(first + next + 1, size - next - 1);
                 FEndedOnDelimiter = true;
             } else {
-                Field = CutQuotedOrTrimmed();
+                const TCut cut = CutQuotedOrTrimmed(FRest, FDelimiter, FTrim);
+                Field = cut.Field;
+                FRest = cut.Rest;
+                FEndedOnDelimiter = cut.EndedOnDelimiter;
             }
             return true;
         }
         FDone = true;
-        if (!FRest.empty()) {
-            Field = LastField();
+        if (size != 0) {
+            Field = LastField(FRest, FTrim);
             return true;
         }
         Field = {};
@@ -70,8 +79,46 @@ public:
     }
 
 private:
-    TCsvField CutQuotedOrTrimmed();
-    TCsvField LastField() const;
+    // The offset of the first delimiter in the Size bytes at Text, or npos. Most fields are
+    // short: their first bytes are compared eight at a time within a word, where a byte equal
+    // to the delimiter becomes a zero byte and the borrow test below marks the lowest zero
+    // byte exactly (a false mark can only follow a true one), which spares a library call a
+    // field; a longer rest is searched by the library.
+    std::size_t FindDelimiter(const char* Text, std::size_t Size) const
+    {
+        std::size_t at = 0;
+        if constexpr (std::endian::native == std::endian::little) {
+            constexpr std::uint64_t ones = 0x0101010101010101u;
+            constexpr std::uint64_t highs = 0x8080808080808080u;
+            const std::uint64_t pattern = ones * static_cast<unsigned char>(FDelimiter);
+            for (; at + 8 <= Size && at < 32; at += 8) {
+                std::uint64_t word = 0;
+                std::memcpy(&word, Text + at, 8);
+                word ^= pattern;
+                const std::uint64_t zeros = (word - ones) & ~word & highs;
+                if (zeros != 0) return at + static_cast<std::size_t>(std::countr_zero(zeros)) / 8;
+            }
+            if (Size - at < 8) {
+                for (; at < Size; ++at)
+                    if (Text[at] == FDelimiter) return at;
+                return std::string_view::npos;
+            }
+        }
+        const void* hit = std::memchr(Text + at, FDelimiter, Size - at);
+        return hit != nullptr ? static_cast<std::size_t>(static_cast<const char*>(hit) - Text) : std::string_view::npos;
+    }
+
+    // A field cut off the front of a record's rest: the rest after the delimiter that ended
+    // it (empty when none did).
+    struct TCut {
+        TCsvField Field;
+        std::string_view Rest;
+        bool EndedOnDelimiter;
+    };
+    // The cuts that need more than a search for the delimiter (out of line, as they are rare):
+    // they take the rest of the record and hand back what they cut.
+    static TCut CutQuotedOrTrimmed(std::string_view Rest, char Delimiter, bool Trim);
+    static TCsvField LastField(std::string_view Rest, bool Trim);
 
     std::string_view FRest;
     char FDelimiter;

@@ -160,18 +160,24 @@ public:
         FLastCol = -1;
         // One look over the record spares each field its own search for a line mark.
         FRecordHasLineMark = FSettings.TextHasLineMark && Record.find(CsvLineMark) != std::string_view::npos;
-        if (FInPlace) FRowCells = &FGrid.RowToWrite(FRow);
+        FUnmark = FSettings.Java || FRecordHasLineMark;
+        if (!FInPlace) return;
+        FRowCells = &FGrid.RowToWrite(FRow);
+        FColLimit = FHidden + FGrid.ColCount();
     }
 
     void Store(int Col, const TCsvField& Field)
     {
-        std::string& text = TextFor(Col);
-        Field.AssignTo(text);
-        Unmark(text);
         if (!FInPlace) {
-            FGrid.LoadCell(FSaveHiddenCells ? FGrid.DisplColIndex(Col) : Col, FRow, text);
+            StoreThroughHook(Col, Field);
             return;
         }
+        // Nothing but this writer changes the grid while a row is stored in place, so the
+        // column count is read once a row and again only after the writer widened the grid.
+        if (Col >= FColLimit) Widen(Col);
+        std::string& text = FGrid.CellTextToWrite(*FRowCells, Col);
+        Field.AssignTo(text);
+        if (FUnmark) Unmark(text);
         if (text.empty()) std::string().swap(text);  // an emptied cell gives its heap block back
         FLastCol = Col;
     }
@@ -184,14 +190,22 @@ public:
     int FirstCol() const { return FFirstCol; }
 
 private:
-    // The text a field of column Col is cut into; the grid first widens to hold the column.
-    std::string& TextFor(int Col)
+    // The grid widens to hold column Col; the row is looked up again.
+    void Widen(int Col)
     {
-        if (Col + 1 > FHidden + FGrid.ColCount()) {
-            FGrid.SetColCount(Col + 1 - FHidden);
-            if (FInPlace) FRowCells = &FGrid.RowToWrite(FRow);
-        }
-        return FInPlace ? FGrid.CellTextToWrite(*FRowCells, Col) : FSingle;
+        FGrid.SetColCount(Col + 1 - FHidden);
+        FColLimit = FHidden + FGrid.ColCount();
+        FRowCells = &FGrid.RowToWrite(FRow);
+    }
+
+    // The field is cut into the single buffer and handed to LoadCell; the grid first widens
+    // to hold the column (a handler may have changed it since the last field).
+    void StoreThroughHook(int Col, const TCsvField& Field)
+    {
+        if (Col + 1 > FHidden + FGrid.ColCount()) FGrid.SetColCount(Col + 1 - FHidden);
+        Field.AssignTo(FSingle);
+        Unmark(FSingle);
+        FGrid.LoadCell(FSaveHiddenCells ? FGrid.DisplColIndex(Col) : Col, FRow, FSingle);
     }
 
     // The line breaks the writer marked in a field become CR LF again; in JavaCSV mode "~" is
@@ -215,6 +229,10 @@ private:
     int FFirstCol = 0;
     int FLastCol = -1;
     bool FRecordHasLineMark = false;
+    // A field needs Unmark: JavaCSV, or a line mark in the record.
+    bool FUnmark = false;
+    // The first column beyond the grid's (hidden columns counted) while a row is stored in place.
+    int FColLimit = 0;
     ui::TGridRowCells* FRowCells = nullptr;
     std::string FSingle;
 };

@@ -32,8 +32,28 @@ TCsvRecords::TCsvRecords(std::string_view Text, int IgnoreRows, bool JoinMultili
             FSkippedLines = static_cast<std::size_t>(IgnoreRows);
         }
     }
+    const std::size_t sampleStart = FPos;
     std::string_view record;
-    while (ReadRecord(record)) FRecords.push_back(record);
+    while (ReadRecord(record)) {
+        FRecords.push_back(record);
+        if (FRecords.size() == kSampleRecords) ReserveForTheRest(sampleStart);
+    }
+}
+
+// The list is made once at about its final size, counted ahead from the bytes the first
+// records took (a quarter more, for lines that grow longer): growing it step by step would
+// copy it and take fresh memory at each step, which on a large file costs more than cutting
+// all of its lines. The guess is held to a record for every eight bytes of the text, so that
+// short first lines before long ones cannot ask for many times the memory the text takes; a
+// guess too small only lets the list grow as it would have.
+void TCsvRecords::ReserveForTheRest(std::size_t SampleStart)
+{
+    const std::size_t sampleBytes = FPos - SampleStart;
+    if (sampleBytes == 0) return;
+    const double guess = static_cast<double>(FText.size() - FPos) / static_cast<double>(sampleBytes) *
+                         static_cast<double>(FRecords.size()) * 1.25;
+    const double most = static_cast<double>(FText.size() / 8);
+    FRecords.reserve(FRecords.size() + static_cast<std::size_t>(std::min(guess, most)));
 }
 
 // A joined record spans one line more for each CR LF it holds (a physical line holds none).

@@ -32,6 +32,9 @@ private:
         std::size_t At = 0;
     };
 
+    // The records the list's size is counted ahead from.
+    static constexpr std::size_t kSampleRecords = 64;
+    void ReserveForTheRest(std::size_t SampleStart);
     std::size_t NextOf(char c, TFound& found, std::size_t from) const;
     bool NextLine(std::string_view& Line);
     bool ReadRecord(std::string_view& Record);

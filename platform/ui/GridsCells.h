@@ -285,6 +285,9 @@ public:
     TGridRowCells& RowToWrite(int r);
     std::string& TextToWrite(TGridRowCells& row, int c, int rowWidth)
     {
+        // A column the store has mapped already (every column of a row written after the
+        // first) is looked up inline, without the index check and mapping calls.
+        if (c >= 0 && c < MappedCols()) return row.TextSlot(FColMap[static_cast<std::size_t>(c)], rowWidth);
         CheckIndex(c, 0);
         return row.TextSlot(MapCol(c), rowWidth);
     }

@@ -1,6 +1,8 @@
 // Tests of the string grid's CSV export and import.
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -124,6 +126,37 @@ TEST_F(CsvTest, FieldsAreUnquotedTrimmedAndCutAtTheClosingQuote)
     Load("  a,  b\r\n");
     EXPECT_EQ(Grid->Cells(0, 0), "  a");
     EXPECT_EQ(Grid->Cells(1, 0), "  b");  // the last field keeps its leading blanks too
+}
+
+// Fields are cut at the delimiter wherever it stands: fields of every length from 0 to 40
+// bytes, of letters beyond ASCII and control bytes, around a one-letter field, for each usual
+// delimiter; the last field of a record has the same lengths.
+TEST_F(CsvTest, FieldsOfEveryLengthAreCutExactlyAtTheDelimiter)
+{
+    const char* letters[] = {"a", "ő", "€", "\x7F", "\x01", "Z"};
+    const auto text = [&](std::size_t bytes, std::size_t seed) {
+        std::string s;
+        for (std::size_t i = seed; s.size() < bytes; ++i) s += letters[i % std::size(letters)];
+        return s;
+    };
+    for (char delimiter : {',', ';', '\t', '|'}) {
+        std::string file;
+        std::vector<std::vector<std::string>> expected;
+        for (std::size_t length = 0; length <= 40; ++length) {
+            expected.push_back({text(length, length), "x", text(40 - length, length + 1)});
+            const auto& fields = expected.back();
+            file += fields[0] + delimiter + fields[1] + delimiter + fields[2] + "\r\n";
+        }
+        testsupport::WriteFileBytes(Dir.File("lengths.csv"), file);
+        TExtStringGrid g(nullptr);
+        g.SetDelimiter(std::string(1, delimiter));
+        g.LoadFromCSV(Dir.File("lengths.csv"));
+        ASSERT_EQ(g.RowCount(), static_cast<int>(expected.size())) << delimiter;
+        for (int r = 0; r < g.RowCount(); ++r)
+            for (int c = 0; c < 3; ++c)
+                ASSERT_EQ(g.Cells(c, r), expected[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                    << "delimiter " << int(delimiter) << ", row " << r << ", column " << c;
+    }
 }
 
 TEST_F(CsvTest, QuotedFieldSpanningLinesIsJoinedWhileALineFollowsIt)
@@ -338,6 +371,76 @@ TEST_F(CsvTest, SaveTextFollowsMergeCheckBoxHtmlAndHookRules)
     Grid->SetSaveWithHTML(false);
     Grid->SaveToCSV(Dir.File("s2.csv"));
     EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("s2.csv")), "base,\"\",Y,N,bold,hooked\r\n");
+}
+
+// A plain cell is written straight from the store, any other through the save text. A grid
+// saved so must give the file it gives when a handler that changes nothing makes every cell
+// go through the save text: texts of every shape, cells with objects among them (a merged
+// block, a check box), under each setting and handler that changes a text on its way out.
+TEST_F(CsvTest, EveryCellIsWrittenAsItsSaveTextWhetherPlainOrNot)
+{
+    const char* shapes[] = {
+        "plain",        "",    "a,b",  "a;b",     "say \"hi\"",     "two\r\nlines", "lone\rcr", "lf\nonly",
+        "<b>bold</b>",  "a<b", "=1+2", "|\\0041", "{\\rtf1 x\r\n}", "{plain",       "x=y|z{",   "http://x.org",
+        "mailto:a@b.c", "ő€",  "^",    "~",       " padded ",       "1.5",          "12",       "a|b"};
+    const int shapeCount = static_cast<int>(std::size(shapes));
+    const auto fill = [&](TExtStringGrid& g) {
+        g.SetColCount(7);
+        g.SetRowCount(12);
+        for (int r = 0; r < g.RowCount(); ++r)
+            for (int c = 0; c < g.ColCount(); ++c) g.SetCells(c, r, shapes[(r * 7 + c) % shapeCount]);
+        g.MergeCells(1, 2, 2, 2);
+        g.AddCheckBox(4, 5, true, false);
+        g.SetCells(4, 5, "");
+    };
+
+    struct TSetting {
+        const char* Name;
+        std::function<void(TExtStringGrid&)> Set;
+    };
+    const TSetting settings[] = {
+        {"default", [](TExtStringGrid&) {}},
+        {"semicolon", [](TExtStringGrid& g) { g.SetDelimiter(";"); }},
+        {"bar", [](TExtStringGrid& g) { g.SetDelimiter("|"); }},
+        {"less-than", [](TExtStringGrid& g) { g.SetDelimiter("<"); }},
+        {"always quotes", [](TExtStringGrid& g) { g.SetAlwaysQuotes(true); }},
+        {"empty unquoted", [](TExtStringGrid& g) { g.SetQuoteEmptyCells(false); }},
+        {"java", [](TExtStringGrid& g) { g.SetJavaCSV(true); }},
+        {"multi-line", [](TExtStringGrid& g) { g.SetMultilinecells(true); }},
+        {"html stripped", [](TExtStringGrid& g) { g.SetSaveWithHTML(false); }},
+        {"rtf", [](TExtStringGrid& g) { g.SetSaveWithRTF(true); }},
+        {"merged members empty", [](TExtStringGrid& g) { g.SetSaveMergedCells(false); }},
+        {"stored texts", [](TExtStringGrid& g) { g.SetSaveVirtCells(false); }},
+        {"links shown", [](TExtStringGrid& g) { g.SetURLShowInText(true); }},
+        {"display hook",
+         [](TExtStringGrid& g) { g.OnGetDisplText = [](grid::TSender, int, int, std::string& v) { v += "!"; }; }},
+        {"float format", [](TExtStringGrid& g) {
+             g.OnGetFloatFormat = [](grid::TSender, int, int, bool&, std::string& f) { f = "%.3f"; };
+         }}};
+    for (const TSetting& setting : settings) {
+        TExtStringGrid g(nullptr);
+        fill(g);
+        setting.Set(g);
+        g.SaveToCSV(Dir.File("direct.csv"));
+        g.OnSaveCell = [](grid::TSender, int, int, std::string&) {};
+        g.SaveToCSV(Dir.File("hooked.csv"));
+        const std::string direct = testsupport::ReadFileBytes(Dir.File("direct.csv"));
+        EXPECT_NE(direct.find("plain"), std::string::npos) << setting.Name;
+        EXPECT_EQ(direct, testsupport::ReadFileBytes(Dir.File("hooked.csv"))) << setting.Name;
+    }
+}
+
+// A handler set by an event between two rows changes the rows after it, as it always did.
+TEST_F(CsvTest, ASaveHandlerSetBetweenRowsTakesEffectFromTheNextRow)
+{
+    Grid->SetColCount(1);
+    Grid->SetRowCount(3);
+    for (int r = 0; r < 3; ++r) Grid->SetCells(0, r, "raw");
+    Grid->OnFileProgress = [this](grid::TSender, int) {
+        Grid->OnSaveCell = [](grid::TSender, int, int, std::string& v) { v = "hooked"; };
+    };
+    Grid->SaveToCSV(Dir.File("late.csv"));
+    EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("late.csv")), "raw\r\nhooked\r\nhooked\r\n");
 }
 
 TEST_F(CsvTest, HiddenColumnsAreWrittenAtTheirRealPositionOnlyWithSaveHiddenCells)
