@@ -221,7 +221,11 @@ public:
     void MoveStoredRow(int From, int To);
     void RestampRows(int FromRow);
     // Puts records into new rows at final positions (ascending) among the other rows.
-    void PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed);
+    // Owner, when given, holds the records Placed points to, in that order from its front
+    // on: each record whose row has gone in whole leaves it at once, so that its memory
+    // serves the rows made next.
+    void PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed,
+                          TGridItemArray* Owner = nullptr);
 
 private:
     // The layout of the real columns now, made once per mover.
@@ -670,16 +674,20 @@ void TExtGridRowsColumns::UnHideRowList()
     for (std::size_t k = from; k < levelItems.size(); ++k) placed.push_back(&levelItems[k]);
     // One HideRowList call appends its records in ascending order: most levels are sorted.
     const auto byIdx = [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); };
-    if (!std::is_sorted(placed.begin(), placed.end(), byIdx)) std::stable_sort(placed.begin(), placed.end(), byIdx);
+    const bool inOrder = std::is_sorted(placed.begin(), placed.end(), byIdx);
+    if (!inOrder) std::stable_sort(placed.begin(), placed.end(), byIdx);
     ClearHiddenRowLookup();
     if (placed.empty()) return;
+    // The records moved back to the store leave the level's array, which then holds the
+    // placed records in order from its front.
+    levelItems.erase(levelItems.begin(), levelItems.begin() + static_cast<std::ptrdiff_t>(from));
     g.BeginUpdate();
     std::vector<int> positions;
     positions.reserve(placed.size());
     for (const TGridItem* item : placed) positions.push_back(item->Idx());
     // Filter positions count the displayed rows of that time, the floating footer's last
     // row among them; the footer row stays last.
-    TRowMover(g).PlaceItemsInRows(positions, placed);
+    TRowMover(g).PlaceItemsInRows(positions, placed, inOrder ? &levelItems : nullptr);
     g.EndUpdate();
 }
 
@@ -707,7 +715,8 @@ void TExtGridRowsColumns::RestoreAllHiddenRows()
 // footer's last row among them; the footer row stays the grid's last row. A few records go
 // in as blocks of consecutive rows; many are merged in one pass from the bottom, each row
 // moving once.
-void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed)
+void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed,
+                                 TGridItemArray* Owner)
 {
     const int k = static_cast<int>(Placed.size());
     if (k == 0) return;
@@ -740,14 +749,19 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, const std::v
     // them cell by cell afterwards.
     std::vector<std::size_t> byCells;
     std::vector<std::size_t> withObjects;
+    std::vector<int> placedHeights(Placed.size());
     Grid.PutRowCells(positions, [&](std::size_t j) {
         TGridItem& item = *Placed[j];
+        placedHeights[j] = item.Height() > 0 ? item.Height() : Grid.DefaultRowHeight();
         if (!FitsWhole(item, storage)) {
+            // Written later from the record: the records from here on stay.
             byCells.push_back(j);
+            Owner = nullptr;
             return ui::TGridRowCells();
         }
         ui::TGridRowCells cells = item.TakeRowCells();
         if (cells.HasObjects()) withObjects.push_back(j);
+        if (Owner != nullptr && !Owner->empty() && &Owner->front() == &item) Owner->pop_front();
         return cells;
     });
     for (const std::size_t j : withObjects) GiveBackObjects(positions[j], storage);
@@ -762,8 +776,7 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, const std::v
         if (footer && t == grown - 1) {
             h = heights[static_cast<std::size_t>(oldRows - 1)];
         } else if (j < Placed.size() && positions[j] == t) {
-            h = Placed[j]->Height() > 0 ? Placed[j]->Height() : Grid.DefaultRowHeight();
-            ++j;
+            h = placedHeights[j++];
         } else {
             h = heights[static_cast<std::size_t>(source++)];
         }

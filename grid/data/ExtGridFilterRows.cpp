@@ -303,16 +303,22 @@ void TExtGridFilterSearch::ApplyFilter()
     const TFilterPassScope passScope(part, pass);
     // Progress counts the rows passed over, not the rows that fail, so a filter pass
     // always ends at 100 however many rows it removes.
-    int progress = 0;
+    // It is worked out only when a handler is there to see it.
+    const auto progressAt = [n](int row, int fixedRows) {
+        return static_cast<int>(std::lround(100.0 * (row - fixedRows + 1) / n));
+    };
+    int lastRow = -1;
+    int lastFixedRows = 0;
     for (int r = g.FixedRows(); r <= last; ++r) {
-        progress = static_cast<int>(std::lround(100.0 * (r - g.FixedRows() + 1) / n));
+        lastRow = r;
+        lastFixedRows = g.FixedRows();
         // Node and summary cells are property objects: a grid without any has neither.
         if (g.FFilterNormalCellsOnly && g.HasCellProps() && (g.IsNode(r) || g.IsSummary(r))) continue;
         if (!MatchFilterRow(r)) failing.Add(r);
-        if (g.OnFilterProgress) g.OnFilterProgress(&g, progress);
+        if (g.OnFilterProgress) g.OnFilterProgress(&g, progressAt(r, lastFixedRows));
     }
     if (failing.Count() > 0) FilterOutRows(g, failing);
-    if (g.OnFilterProgress) g.OnFilterProgress(&g, progress);
+    if (g.OnFilterProgress) g.OnFilterProgress(&g, lastRow < 0 ? 0 : progressAt(lastRow, lastFixedRows));
 }
 
 bool TExtGridFilterSearch::RemoveLastFilter()

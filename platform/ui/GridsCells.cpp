@@ -227,7 +227,9 @@ void TGridRowSequence::TrimAfter(std::size_t k, std::size_t end, std::size_t fro
 {
     FChunks[k].resize(end);
     const auto at = [this](std::size_t i) { return FChunks.begin() + static_cast<std::ptrdiff_t>(i); };
-    FChunks.erase(at(FChunks[k].empty() ? k : k + 1), FChunks.end());
+    FChunks.erase(at(k + 1), FChunks.end());
+    FChunks.erase(std::remove_if(at(fromChunk), FChunks.end(), [](const auto& chunk) { return chunk.empty(); }),
+                  FChunks.end());
     Restart(std::min(fromChunk, FChunks.empty() ? 0 : FChunks.size() - 1));
 }
 

@@ -196,7 +196,8 @@ private:
     // Chunk k, grown past 2 * kChunk rows, is cut into chunks of kChunk rows and a last one
     // of up to 2 * kChunk.
     void SplitLarge(std::size_t k);
-    // After TakeRows: the kept rows end at place `end` of chunk k; the chunks after go.
+    // After TakeRows: the kept rows end at place `end` of chunk k; the chunks after go, as do
+    // the chunks given back from fromChunk on.
     void TrimAfter(std::size_t k, std::size_t end, std::size_t fromChunk);
     std::vector<std::vector<TGridRowCells>> FChunks;
     TGridChunkStarts<int> FStarts;
@@ -221,13 +222,17 @@ void TGridRowSequence::TakeRows(const std::vector<int>& rows, F&& take)
                 ++next;
                 continue;
             }
-            if (writeAt == FChunks[writeChunk].size()) {
+            // A chunk given back (below) is passed over: it held no more rows than were taken.
+            while (writeAt == FChunks[writeChunk].size()) {
                 ++writeChunk;
                 writeAt = 0;
             }
             if (writeChunk != k || writeAt != i) FChunks[writeChunk][writeAt] = std::move(chunk[i]);
             ++writeAt;
         }
+        // A chunk read whole that no kept row will be written to goes back to the heap at
+        // once, where the records made for the rows taken find room instead of new pages.
+        if (writeChunk < k) std::vector<TGridRowCells>().swap(chunk);
     }
     FSize -= static_cast<int>(rows.size());
     TrimAfter(writeChunk, writeAt, first);
