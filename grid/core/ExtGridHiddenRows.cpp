@@ -655,8 +655,8 @@ void TExtGridRowsColumns::UnHideRowList()
     // The level's records leave the store before they are placed. They usually close it
     // (HideRowList appends them): then the store's array is taken over as it stands and the
     // few records before them go back, so that the many are not moved.
-    std::size_t tail = items.size();
-    while (tail > 0 && ofLevel(items[tail - 1])) --tail;
+    const auto firstOfTail = std::find_if_not(items.rbegin(), items.rend(), ofLevel);
+    const auto tail = static_cast<std::size_t>(items.rend() - firstOfTail);
     TGridItemArray levelItems;
     std::size_t from = 0;
     if (std::none_of(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(tail), ofLevel)) {
@@ -669,22 +669,29 @@ void TExtGridRowsColumns::UnHideRowList()
         for (auto& item : items) (ofLevel(item) ? levelItems : kept).push_back(std::move(item));
         items = std::move(kept);
     }
+    // The records and their rows in one pass over them. One HideRowList call appends its
+    // records in ascending order: most levels are sorted already.
     std::vector<TGridItem*> placed;
+    std::vector<int> positions;
     placed.reserve(levelItems.size() - from);
-    for (std::size_t k = from; k < levelItems.size(); ++k) placed.push_back(&levelItems[k]);
-    // One HideRowList call appends its records in ascending order: most levels are sorted.
-    const auto byIdx = [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); };
-    const bool inOrder = std::is_sorted(placed.begin(), placed.end(), byIdx);
-    if (!inOrder) std::stable_sort(placed.begin(), placed.end(), byIdx);
+    positions.reserve(levelItems.size() - from);
+    bool inOrder = true;
+    for (auto it = levelItems.begin() + static_cast<std::ptrdiff_t>(from); it != levelItems.end(); ++it) {
+        if (!positions.empty() && it->Idx() < positions.back()) inOrder = false;
+        placed.push_back(&*it);
+        positions.push_back(it->Idx());
+    }
+    if (!inOrder) {
+        std::stable_sort(placed.begin(), placed.end(),
+                         [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
+        for (std::size_t k = 0; k < placed.size(); ++k) positions[k] = placed[k]->Idx();
+    }
     ClearHiddenRowLookup();
     if (placed.empty()) return;
     // The records moved back to the store leave the level's array, which then holds the
     // placed records in order from its front.
     levelItems.erase(levelItems.begin(), levelItems.begin() + static_cast<std::ptrdiff_t>(from));
     g.BeginUpdate();
-    std::vector<int> positions;
-    positions.reserve(placed.size());
-    for (const TGridItem* item : placed) positions.push_back(item->Idx());
     // Filter positions count the displayed rows of that time, the floating footer's last
     // row among them; the footer row stays last.
     TRowMover(g).PlaceItemsInRows(positions, placed, inOrder ? &levelItems : nullptr);
