@@ -57,8 +57,7 @@ enum TGridOption : unsigned {
     goThumbTracking = 1u << 14,
 };
 using TGridOptions = unsigned;
-constexpr TGridOptions DefaultGridOptions =
-    goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
+constexpr TGridOptions DefaultGridOptions = goFixedVertLine | goFixedHorzLine | goVertLine | goHorzLine | goRangeSelect;
 
 // What a mouse drag in the grid is doing.
 enum TGridState { gsNormal, gsSelecting, gsRowSizing, gsColSizing, gsRowMoving, gsColMoving };
@@ -72,8 +71,8 @@ struct TGridAxisDrawInfo {
     int LastFullVisibleCell = 0;
     int FullVisBoundary = 0;
     int FixedCellCount = 0;
-    int FirstGridCell = 0;       // LeftCol or TopRow
-    int GridCellCount = 0;       // ColCount or RowCount
+    int FirstGridCell = 0;  // LeftCol or TopRow
+    int GridCellCount = 0;  // ColCount or RowCount
 };
 
 struct TGridDrawInfo {
@@ -237,6 +236,9 @@ protected:
     // The Count rows at FromIndex move as one block to start at ToIndex, with their heights:
     // the result of moving them one by one, without a move event per row.
     void MoveRows(int FromIndex, int Count, int ToIndex);
+    // The heights of the Count rows at FromIndex move as one block to start at ToIndex; the
+    // rows' cells stay where they are.
+    void MoveRowHeights(int FromIndex, int Count, int ToIndex);
     // Count rows from ARow leave the grid as one block; the rows below move up.
     virtual void DeleteRows(int ARow, int Count);
     // The cells of a row block moved by MoveRows follow it (nothing to move in this class).
@@ -333,14 +335,14 @@ private:
     gfx::TColor FGridLineColor = gfx::clSilver;
     bool FUpdatingScroll = false;
     bool FEditorShowing = false;
-    bool FClickedCurrent = false;   // the press was on the current cell of a focused grid
-    int FInplaceCol = -1;           // the cell the editor was filled from
+    bool FClickedCurrent = false;  // the press was on the current cell of a focused grid
+    int FInplaceCol = -1;          // the cell the editor was filled from
     int FInplaceRow = -1;
 };
 
 class TCustomDrawGrid;
-using TDrawCellEvent = std::function<void(rtl::TObject* Sender, int ACol, int ARow, const rtl::TRect& Rect,
-                                          TGridDrawState State)>;
+using TDrawCellEvent =
+    std::function<void(rtl::TObject* Sender, int ACol, int ARow, const rtl::TRect& Rect, TGridDrawState State)>;
 using TSelectCellEvent = std::function<void(rtl::TObject* Sender, int ACol, int ARow, bool& CanSelect)>;
 using TGetEditEvent = std::function<void(rtl::TObject* Sender, int ACol, int ARow, std::string& Value)>;
 using TSetEditEvent = std::function<void(rtl::TObject* Sender, int ACol, int ARow, const std::string& Value)>;
@@ -417,7 +419,10 @@ public:
     const std::string& CellText(int ACol, int ARow) const { return FCells.Text(ACol, ARow); }
     // The filled cells of a column in rows AFrom..ATo, in order: f(row, text, object).
     template <typename F>
-    void ScanColumnCells(int ACol, int AFrom, int ATo, F&& f) const { FCells.ScanColumn(ACol, AFrom, ATo, f); }
+    void ScanColumnCells(int ACol, int AFrom, int ATo, F&& f) const
+    {
+        FCells.ScanColumn(ACol, AFrom, ATo, f);
+    }
     void SetCells(int ACol, int ARow, const std::string& Value);
     // A bulk load writes a row's cells in place, each as SetCells stores it: RowToWrite gives
     // the row, CellTextToWrite a cell's text in it (valid until rows are added, removed or
