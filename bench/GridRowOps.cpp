@@ -4,12 +4,15 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
 #include "bench/support/Floor.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridLists.h"
+#include "grid/core/GridOptions.h"
+#include "grid/core/GridOptionsCellLooks.h"
 
 namespace {
 
@@ -55,21 +58,35 @@ BENCHMARK(BM_InsertRemoveMiddle)->Args({1, 0})->Args({100, 0})->Args({1, 1})->Un
 // One row in and out at the middle, property objects on every 100th row, at 10k, 100k, 1M
 // and 10M rows; the floor does the same to rows of strings in a vector. Per operation the
 // grid should cost the same at every size. The second argument gives every 1000th row its own
-// height, so that the row heights are held one per row and move with the rows.
+// height, so that the row heights are held one per row and move with the rows; the third
+// also uses the row books: modified marks shown, a modified and a disabled row near the top
+// and a selected row near the bottom, so that every book reaches past the edited rows.
+// The grid's figure is taken over many more operations than the floor's, whose every
+// operation moves the whole vector: a run of a few grid operations right after the floor
+// has evicted the caches would time the machine's memory, not the grid.
 void BM_OneRowInsertRemoveFlat(benchmark::State& state)
 {
-    static std::map<std::pair<int, bool>, double> perOpAt;
+    static std::map<std::tuple<int, bool, bool>, double> perOpAt;
     const int rows = static_cast<int>(state.range(0));
     const bool ownHeights = state.range(1) != 0;
-    constexpr int Ops = 50;
+    const bool books = state.range(2) != 0;
+    constexpr int Ops = 1000;
+    constexpr int FloorOps = 50;
     auto g = MakeGrid(true, rows);
     if (ownHeights)
         for (int r = 0; r < rows; r += 1000) g->SetRowHeights(r, 30);
+    if (books) {
+        g->ShowModified().SetEnabled(true);
+        g->MouseActions().SetDisjunctRowSelect(true);
+        g->SetRowModified(10, true);
+        g->SetRowEnabled(20, false);
+        g->SetRowSelect(rows - 10, true);
+    }
     auto plain = PlainRows(rows);
     benchfloor::TPair pair;
     for (auto _ : state) {
         pair = benchfloor::Interleaved(
-            3,
+            5,
             [&] {
                 return benchfloor::Seconds([&] {
                            for (int i = 0; i < Ops; ++i) {
@@ -81,26 +98,29 @@ void BM_OneRowInsertRemoveFlat(benchmark::State& state)
             },
             [&] {
                 return benchfloor::Seconds([&] {
-                           for (int i = 0; i < Ops; ++i) {
+                           for (int i = 0; i < FloorOps; ++i) {
                                plain.insert(plain.begin() + rows / 2, std::vector<std::string>(Columns));
                                plain.erase(plain.begin() + rows / 2);
                            }
                        }) /
-                       (2 * Ops);
+                       (2 * FloorOps);
             });
     }
-    perOpAt[{rows, ownHeights}] = pair.Work;
+    if (books && !(g->RowSelect(rows - 10) && g->RowModified(10) && !g->RowEnabled(20)))
+        state.SkipWithError("the row books lost their rows");
+    perOpAt[{rows, ownHeights, books}] = pair.Work;
     benchfloor::Report(state, pair, "flat: per operation within 2x of the 100k-row figure");
     state.counters["us_per_op"] = pair.Work * 1e6;
     for (const int base : {10000, 100000}) {
-        const auto at = perOpAt.find({base, ownHeights});
+        const auto at = perOpAt.find({base, ownHeights, books});
         if (at != perOpAt.end())
             state.counters["growth_vs_" + std::to_string(base / 1000) + "k"] = pair.Work / at->second;
     }
 }
 BENCHMARK(BM_OneRowInsertRemoveFlat)
-    ->ArgsProduct({{10000, 100000, 1000000, 10000000}, {0, 1}})
-    ->ArgNames({"rows", "heights"})
+    ->ArgsProduct({{10000, 100000, 1000000, 10000000}, {0, 1}, {0}})
+    ->ArgsProduct({{10000, 100000, 1000000, 10000000}, {1}, {1}})
+    ->ArgNames({"rows", "heights", "books"})
     ->Unit(benchmark::kMillisecond)
     ->Iterations(1);
 

@@ -72,6 +72,7 @@
 #include "grid/core/GridEventsDraw.h"
 #include "grid/core/GridEventsPublished.h"
 #include "grid/core/GridOptions.h"
+#include "grid/core/GridRowFlagList.h"
 #include "grid/core/GridTypes.h"
 #include "grid/foundation/ExtStyleIF.h"
 #include "platform/ui/StdCtrlsButtons.h"
@@ -79,7 +80,7 @@
 namespace rtl {
 class TStringList;
 class TStrings;
-}
+}  // namespace rtl
 namespace gfx {
 class TBitmap;
 }
@@ -206,10 +207,13 @@ public:
     TDragScrollOptions& DragScrollOptions() const;
     TGridProgressAppearance& ProgressAppearance() const;
     TAutoColor& AutoColor() const;
+
 private:
     void CreateOptionObjects();
+
 public:
     TNotifyEvent OnResize;
+
 protected:
     // --- platform overrides
     void Notification(rtl::TComponent* AComponent, rtl::TOperation Operation) override;
@@ -235,6 +239,7 @@ private:
     void CopyCellsFrom(TExtStringGrid& src);
     void MoveStoredColumn(int from, int to);
     void ResizeColumnBooks();
+
 public:
     // Read-only views of construction state the tests and persistence read.
     rtl::TPoint XYOffset() const { return FXYOffset; }
@@ -300,9 +305,11 @@ public:
     rtl::TObject* GetCellObjectEx(int ACol, int ARow) const { return GetObjectEx(ACol, ARow); }
     rtl::TStringList& ColumnHeaders() { return *FColumnHeaders; }
     rtl::TStringList& RowHeaders() { return *FRowHeaders; }
+
 private:
     // The text of a cell addressed by its real row: a hidden row's saved text.
     std::string AllCellText(int ACol, int ARow);
+
 public:
     bool ShowNullDates() const { return FShowNullDates; }
     void SetShowNullDates(bool Value) { FShowNullDates = Value; }
@@ -310,6 +317,7 @@ public:
     void SetWideCells(int ACol, int ARow, const std::string& Value) { SetCellEx(ACol, ARow, Value); }
     int LastCol() const { return ColCount() - 1; }
     int LastRow() const { return RowCount() - 1; }
+
 private:
     // Real row -> the displayed row, or -1 with the hidden-row record's texts in Items.
     int DisplayedRowOf(int ARow, class TGridItem*& Item);
@@ -323,14 +331,19 @@ public:
     // Cell-control placement allowed (ccuCall); bulk operations suspend it.
     bool CellControlsUpdating() const { return ccuCall; }
     void SetCellControlsUpdating(bool Value) { ccuCall = Value; }
+
 private:
     void FreeControlGraphic(int ACol, int ARow);
+
 public:
     TControlList& ControlList() { return *FControlList; }
+
 private:
     friend class TExtRichEdit;
+
 public:
     TIntList& MergedColumns() { return *FMergedColumns; }
+
 private:
     // The column calculations' steps (grid/core/ExtGridCalcRange.h).
     friend class TColumnCalc;
@@ -449,8 +462,10 @@ public:
     void SetJyxGradientMirrorFrom(gfx::TColor v) { SetHeaderGradientColor(FJyxGradientMirrorFrom, v); }
     gfx::TColor JyxGradientMirrorTo() const { return FJyxGradientMirrorTo; }
     void SetJyxGradientMirrorTo(gfx::TColor v) { SetHeaderGradientColor(FJyxGradientMirrorTo, v); }
+
 private:
     void SetHeaderGradientColor(gfx::TColor& field, gfx::TColor v);
+
 public:
     int UpdateCount() const { return FUpdateCount; }
     // --- the colour tones and styles of the style interfaces
@@ -458,18 +473,26 @@ public:
     void SetColorTones(TColorTones ATones) override;
     void SetComponentStyle(TJyxStyle AStyle) override;
     void SetComponentStyleAndAppColor(TJyxStyle AStyle, gfx::TColor AppColor) override;
+
 private:
     friend struct TCellGraphicPainter;
+
 public:
     // Stores the text offsets without repainting.
     void UpdateXYOffset(int X, int Y) { FXYOffset = {X, Y}; }
-    void SetXYOffset(rtl::TPoint v) { FXYOffset = v; Invalidate(); }
+    void SetXYOffset(rtl::TPoint v)
+    {
+        FXYOffset = v;
+        Invalidate();
+    }
+
 private:
     // The steps of one cell's paint after the base painter's fill (grid/core/ExtGridCellPaint.h).
     friend struct TCellPipeline;
     // The painting's own state: scratch cell font and graphic, the last text stage's
     // measures, the rich-text controls (grid/core/ExtGridPaintPart.h); made on first use.
     inline class TExtGridPaintPart& PaintPart() const;
+
 public:
     // ===== Editing and keyboard =====
     TNavigation& Navigation() { return *FNavigation; }
@@ -482,10 +505,12 @@ public:
     virtual void ValidateCell(int ACol, int ARow, std::string& Value, bool& Valid);
     // A special editor is open.
     bool SpecialEditorOpen() const { return FSpecialEditor; }
+
 protected:
     // The grid's key press: Escape cancels the edit, Enter on a clickable control advances,
     // typing searches a sorted grid without editing (grid/editing/ExtGridKeys.cpp).
     void KeyPress(char32_t& Key) override;
+
 public:
     // --- editing cycle, validation, advance and keys
     // The pending edit of a cell holding escaped wide text: NewValue is the plain text the
@@ -495,17 +520,20 @@ public:
     virtual void ValidateCellWide(int ACol, int ARow, std::string& Value, bool& Valid);
     // The changing events of a move of the current cell, all sharing Allow.
     virtual void CellChanging(int NewCol, int NewRow, bool& Allow);
+
 protected:
     std::string GetEditText(int ACol, int ARow) override;
     void SetEditText(int ACol, int ARow, const std::string& Value) override;
     void KeyDown(ui::WORD& Key, ui::TShiftState Shift) override;
     void KeyUp(ui::WORD& Key, ui::TShiftState Shift) override;
+
 private:
     // The state of editing, validation, editors and keys (grid/editing/ExtGridEditingPart.h),
     // made on first use.
     friend class TExtGridEditingPart;
     inline class TExtGridEditingPart& EditingPart() const;
     void CreateEditorControls();
+
 public:
     std::function<void(ui::TMessage&)>& EditLinkSavedWndProc() { return FEditLinkSavedWndProc; }
     // ===== Mouse =====
@@ -517,6 +545,7 @@ public:
     bool EditCellSet() const { return FEditCellSet; }
     int MoveColInd() const { return FMoveColInd; }
     bool ColMoveFlg() const { return FColMoveFlg; }
+
 protected:
     void WMTimer(ui::TMessage& Message);
     void MouseMove(ui::TShiftState Shift, int X, int Y) override;
@@ -528,8 +557,10 @@ protected:
     // After a column move has carried the cells: hidden-row texts, the sort column and sort
     // keys and the current column follow the moved column; a synchronized grid moves too.
     void ColumnMovedFollowUp(int FromIndex, int ToIndex);
+
 public:
     int ZoomFactor() const { return FZoomFactor; }
+
 protected:
     // The platform grid's own press and release notifications (either button): filter
     // buttons of fixed cells, selection-changed notification, column and row moving.
@@ -547,20 +578,25 @@ protected:
     void WMLButtonUp(ui::TMessage& Message);
     void WMLButtonDblClk(ui::TMessage& Message);
     void WMRButtonDown(ui::TMessage& Message);
+
 public:
     bool DoMouseWheelDown(ui::TShiftState Shift, rtl::TPoint MousePos) override;
     bool DoMouseWheelUp(ui::TShiftState Shift, rtl::TPoint MousePos) override;
+
 protected:
     void PaintPanMarker(gfx::TCanvas& Canvas);
+
 private:
     // The state of presses, moving, hover, panning, hints and scrolling by the pointer
     // (grid/editing/ExtGridPointerPart.h), made on first use.
     friend class TExtGridPointerPart;
     inline class TExtGridPointerPart& PointerPart() const;
+
 public:
     // ===== Rows, columns, hidden rows and columns, nodes and grouping =====
     TIntList& OrigColSizes() { return *FOrigColSizes; }
     bool UseEnabledRows() const { return FUseEnabledRows; }
+
 private:
     // Shifts the rows of cell controls at or below FromRow by Delta.
     void ShiftCellControls(int FromRow, int Delta);
@@ -575,6 +611,7 @@ private:
     void ShiftHiddenRows(int FromReal, int Delta);
     bool IsRowSelected(int ARow) const;
     bool IsColSelected(int ACol) const;
+
 public:
     int RealColIndex(int ACol) override;
     int DisplColIndex(int ACol) override;
@@ -583,9 +620,11 @@ public:
     int TotalRowCount() const { return RowCount() + NumHiddenRows(); }
     int AllRowCount() const { return TotalRowCount(); }
     int RealRow() { return RealRowIndex(Row()); }
+
 private:
     // The row movers of the hidden-row store (grid/core/ExtGridHiddenRows.cpp).
     friend class TRowMover;
+
 public:
     TIntList& ColumnOrder() { return *FColumnOrder; }
     TIntList& SuppressColSizes() { return *FSuppressColSizes; }
@@ -602,9 +641,11 @@ public:
     int FixedCols() const;
     void SetFixedCols(int Value);
     int NumNodes() const { return FNumNodes; }
+
 protected:
     // Keeps the recorded column order in step with every column move.
     void ColumnMoved(int FromIndex, int ToIndex) override;
+
 public:
     int MinColWidth() const { return FMinColWidth; }
     void SetMinColWidth(int Value) { FMinColWidth = Value; }
@@ -613,6 +654,7 @@ public:
     void MoveRows(int FromIndex, int ToIndex, int Count);
     // Scaling with the form by M / D: column widths stay, the header row and fonts scale.
     void ChangeScale(int M, int D) override;
+
 private:
     // The sizing to content's steps (grid/data/ExtGridAutoSizeSteps.h).
     friend class TAutoSizeSteps;
@@ -627,6 +669,7 @@ private:
     // (grid/data/ExtGridSortFilterPart.h), made on first use.
     inline class TExtGridSortFilterPart& SortFilterPart() const;
     friend class TExtGridSortFilterPart;
+
 public:
     // --- search footer panel, filter drop lists, filter icons and filter menu
     TSearchFooter& SearchFooter() { return *FSearchFooter; }
@@ -640,11 +683,14 @@ private:
     void EnsureDragDrop();
     // The drop target moves columns and inserts rows through the grid's protected operations.
     friend class TGridDropTarget;
+
 public:
     THTMLSettings& HTMLSettings() { return *FHTMLSettings; }
     TPrintSettings& PrintSettings() { return *FPrintSettings; }
+
 private:
     friend class TPrintCells;
+
 public:
     // ===== Settings persistence =====
     // Column layouts, print settings and looks are saved and loaded by the members of the base
@@ -653,11 +699,13 @@ private:
     // Moves the columns so that the column standing at position j goes to position
     // Order[j] (Order a permutation of 0 .. ColCount - 1).
     void MoveColumnsToPositions(std::vector<int> Order);
+
 public:
     TColumnSize& ColumnSize() { return *FColumnSize; }
 
     // ===== Chrome =====
     TSyncGrid& SyncGrid() { return *FSyncGrid; }
+
 private:
     friend class TFooterPanel;
     // Row movers that shift the rows themselves (the footer row with them) change the count
@@ -668,12 +716,15 @@ private:
     // construction.
     friend class TExtGridChromePart;
     inline class TExtGridChromePart& ChromePart() const;
+
 public:
     TFocusHelper& FocusHelper() { return *FFocusHelper; }
+
 protected:
     void PaintNonClient(gfx::TCanvas& canvas) override;
     // WM_NOTIFY of the grid window: the tooltip asks for a balloon's text.
     void WMNotify(ui::TMessage& Message);
+
 private:
     // The messages these services answer before the platform; true when handled.
     bool ServicesWndProc(ui::TMessage& Message);
@@ -748,15 +799,15 @@ private:
     std::unique_ptr<gfx::TFont> FActiveCellFont;
     std::unique_ptr<rtl::TStringList> FRowHeaders;
     std::unique_ptr<rtl::TStringList> FLookupItems;
-    std::vector<int> FRowSelect;
+    TGridRowFlagList FRowSelect;
     std::vector<int> FColSelect;
     std::unique_ptr<TSortIndexList> FSortIndexes;
-    // Merged columns, selected cells, selected rows, modified rows, enabled rows.
+    // Merged columns, selected cells, selected rows; the modified and the disabled rows.
     std::unique_ptr<TIntList> FMergedColumns;
     std::unique_ptr<TIntList> FSelectedCells;
     std::unique_ptr<TIntList> FSelectedRows;
-    std::unique_ptr<TIntList> FModifiedRows;
-    std::unique_ptr<TIntList> FEnabledRows;
+    TGridRowFlagList FModifiedRows;
+    TGridRowFlagList FEnabledRows;
     std::unique_ptr<gfx::TBitmap> FRowIndicator;
     std::unique_ptr<TControlList> FControlList;
     std::unique_ptr<TSyncGrid> FSyncGrid;

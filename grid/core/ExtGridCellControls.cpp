@@ -66,16 +66,15 @@ void TExtStringGrid::FreeControlGraphic(int ACol, int ARow)
 bool TExtGridSelection::CheckBoxRowSelected(int ARow) const
 {
     const TExtStringGrid& g = Grid();
-    return ARow >= 0 && static_cast<std::size_t>(ARow) < g.FRowSelect.size() && g.FRowSelect[ARow] != 0;
+    return g.FRowSelect.Flag(ARow);
 }
 
 void TExtGridSelection::SetCheckBoxRowSelected(int ARow, bool Value)
 {
     TExtStringGrid& g = Grid();
     if (ARow < 0 || CheckBoxRowSelected(ARow) == Value) return;
-    if (static_cast<std::size_t>(ARow) >= g.FRowSelect.size())
-        g.FRowSelect.resize(std::max<std::size_t>(ARow + 1, static_cast<std::size_t>(g.RowCount())), 0);
-    g.FRowSelect[ARow] = Value ? 1 : 0;
+    g.FRowSelect.Reach(std::max(ARow + 1, g.RowCount()));
+    g.FRowSelect.SetFlag(ARow, Value);
     if (Value) {
         if (ARow >= g.FixedRows() && g.FSelectedRows->IndexOf(ARow) < 0) g.FSelectedRows->Add(ARow);
     } else if (int i = g.FSelectedRows->IndexOf(ARow); i >= 0) {
@@ -687,12 +686,16 @@ bool TExtGridCellGraphics::SelectRadioButton(int ACol, int ARow, bool CheckEdita
             return true;
         };
         if (g->CellAngle() == rgCol) {
-            for (int r = ARow + 1; r < sg.RowCount() && uncheck(ACol, r, ACol); ++r) {}
-            for (int r = ARow - 1; r >= 0 && uncheck(ACol, r, ACol); --r) {}
+            for (int r = ARow + 1; r < sg.RowCount() && uncheck(ACol, r, ACol); ++r) {
+            }
+            for (int r = ARow - 1; r >= 0 && uncheck(ACol, r, ACol); --r) {
+            }
         } else if (g->CellAngle() == rgRow) {
             const int last = sg.ColCount() + sg.NumHiddenColumns() - 1;
-            for (int c = ACol + 1; c <= last && uncheck(c, ARow, c); ++c) {}
-            for (int c = ACol - 1; c >= 0 && uncheck(c, ARow, c); --c) {}
+            for (int c = ACol + 1; c <= last && uncheck(c, ARow, c); ++c) {
+            }
+            for (int c = ACol - 1; c >= 0 && uncheck(c, ARow, c); --c) {
+            }
         }
     }
     sg.FGridModified = true;

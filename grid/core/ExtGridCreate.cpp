@@ -34,8 +34,8 @@ TExtStringGrid::TExtStringGrid(rtl::TComponent* AOwner) : TBaseGrid(AOwner)
 {
     SetControlStyle(ControlStyle() | ui::csAcceptsControls);
     // Designing, and the owner neither reading nor loading: the grid was just dropped on a form.
-    FNewlyPlaced = HasState(rtl::csDesigning) && AOwner != nullptr &&
-                   !AOwner->HasState(rtl::csReading) && !AOwner->HasState(rtl::csLoading);
+    FNewlyPlaced = HasState(rtl::csDesigning) && AOwner != nullptr && !AOwner->HasState(rtl::csReading) &&
+                   !AOwner->HasState(rtl::csLoading);
     SetConstructionDefaults();
     CreateOwnedObjects();
     if (!HasState(rtl::csDesigning)) CreateRunTimeObjects();
@@ -107,8 +107,6 @@ void TExtStringGrid::CreateOwnedObjects()
     FMergedColumns->OnChange = [this](TSender, int, int) { ReMergeColumnCells(); };
     FSelectedCells = std::make_unique<TIntList>(0, 0);
     FSelectedRows = std::make_unique<TIntList>(0, 0);
-    FModifiedRows = std::make_unique<TIntList>(0, 0);
-    FEnabledRows = std::make_unique<TIntList>(0, 0);
     FRowIndicator = std::make_unique<gfx::TBitmap>();
     FControlList = std::make_unique<TControlList>();
     FSyncGrid = std::make_unique<TSyncGrid>(this);

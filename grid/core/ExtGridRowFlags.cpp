@@ -16,22 +16,21 @@ void RaiseInvalidRow(const std::string& text) { throw VIdoZovuVozir(text); }
 bool TExtGridRowsColumns::RowModified(int ARow) const
 {
     const TExtStringGrid& g = Grid();
-    return ARow >= 0 && ARow < g.FModifiedRows->Count() && g.FModifiedRows->GetInteger(ARow) == 1;
+    return g.FModifiedRows.Value(ARow) == 1;
 }
 
 void TExtGridRowsColumns::SetRowModified(int ARow, bool Value)
 {
     TExtStringGrid& g = Grid();
     if (ARow < 0) return;
-    while (g.FModifiedRows->Count() <= ARow) g.FModifiedRows->Insert(g.FModifiedRows->Count(), 0);
-    g.FModifiedRows->SetInteger(ARow, Value ? 1 : 0);
+    g.FModifiedRows.SetFlag(ARow, Value);
     g.RepaintCell(0, DisplRowIndex(ARow));
 }
 
 bool TExtGridRowsColumns::RowEnabled(int ARow) const
 {
     const TExtStringGrid& g = Grid();
-    return ARow < 0 || ARow >= g.FEnabledRows->Count() || g.FEnabledRows->GetInteger(ARow) == 0;
+    return !g.FEnabledRows.Flag(ARow);
 }
 
 // Changing the state of the current row first moves the cursor to the first other enabled
@@ -48,8 +47,7 @@ void TExtGridRowsColumns::SetRowEnabled(int ARow, bool Value)
         }
     }
     g.FUseEnabledRows = true;
-    while (g.FEnabledRows->Count() <= ARow) g.FEnabledRows->Insert(g.FEnabledRows->Count(), 0);
-    g.FEnabledRows->SetInteger(ARow, Value ? 0 : 1);
+    g.FEnabledRows.SetFlag(ARow, !Value);
     g.RepaintRect(rtl::Rect(0, ARow, g.ColCount() - 1, ARow));
 }
 
@@ -65,9 +63,8 @@ bool TExtGridRowsColumns::RowSelect(int ARow)
         // range check) is unselected; the flag list is not grown to reach it, so a stray
         // index cannot make it claim memory for rows that do not exist.
         if (ARow < 0 || ARow >= g.RowCount() + NumHiddenRows()) return false;
-        if (static_cast<std::size_t>(ARow) >= g.FRowSelect.size())
-            g.FRowSelect.resize(std::max<std::size_t>(static_cast<std::size_t>(ARow) + 1, g.RowCount()), 0);
-        return g.FRowSelect[static_cast<std::size_t>(ARow)] != 0;
+        g.FRowSelect.Reach(std::max(ARow + 1, g.RowCount()));
+        return g.FRowSelect.Flag(ARow);
     }
     rtl::TRect s = g.Selection();
     return ARow >= std::min(s.Top, s.Bottom) && ARow <= std::max(s.Top, s.Bottom);
@@ -85,14 +82,14 @@ void TExtGridRowsColumns::SetRowSelect(int ARow, bool Value)
     bool allow = true;
     if (changes && g.OnRowDisjunctSelect) g.OnRowDisjunctSelect(&g, ARow, allow);
     if (!allow) return;
-    if (static_cast<std::size_t>(ARow) >= g.FRowSelect.size()) g.FRowSelect.resize(static_cast<std::size_t>(ARow) + 1, 0);
     if (changes) g.RepaintRow(ARow);
     g.FRowSelMod = changes;
-    g.FRowSelect[static_cast<std::size_t>(ARow)] = Value ? 1 : 0;
+    g.FRowSelect.SetFlag(ARow, Value);
     const int listed = g.FSelectedRows->IndexOf(ARow);
     if (Value && listed < 0 && ARow >= g.FixedRows()) g.FSelectedRows->Add(ARow);
     if (!Value && listed >= 0) g.FSelectedRows->Delete(listed);
-    if (ARow == g.Row() && g.MouseActions().DisjunctRowSelect() && g.OnSelectionChanged && (Value ? listed < 0 : listed >= 0))
+    if (ARow == g.Row() && g.MouseActions().DisjunctRowSelect() && g.OnSelectionChanged &&
+        (Value ? listed < 0 : listed >= 0))
         g.OnSelectionChanged(&g, 0, ARow, g.ColCount() - 1, ARow);
     if (g.ShowFocusedSelectionColor()) g.Invalidate();
     if (changes && g.OnRowDisjunctSelected) g.OnRowDisjunctSelected(&g, ARow);
@@ -101,11 +98,11 @@ void TExtGridRowsColumns::SetRowSelect(int ARow, bool Value)
 void TExtGridRowsColumns::ResetRowSelect()
 {
     TExtStringGrid& g = Grid();
-    for (std::size_t i = 0; i < g.FRowSelect.size(); ++i) {
-        if (g.FRowSelect[i] == 0) continue;
-        const int row = static_cast<int>(i);
+    // A handler of OnRowDisjunctSelected may select rows further down: they are cleared too.
+    for (int row = 0; row < g.FRowSelect.Count(); ++row) {
+        if (!g.FRowSelect.Flag(row)) continue;
         g.RepaintRect(rtl::Rect(0, row, g.ColCount() - 1, row));
-        g.FRowSelect[i] = 0;
+        g.FRowSelect.SetFlag(row, false);
         if (g.OnRowDisjunctSelected) g.OnRowDisjunctSelected(&g, row);
     }
     g.FSelectedRows->Clear();

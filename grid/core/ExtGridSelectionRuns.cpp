@@ -18,7 +18,8 @@ bool TExtGridSelection::ColSelect(int ACol)
 {
     TExtStringGrid& g = Grid();
     if (ACol < 0 || ACol >= g.ColCount() + g.NumHiddenColumns()) RaiseInvalidColumn();
-    if (static_cast<std::size_t>(ACol) >= g.FColSelect.size()) g.FColSelect.resize(static_cast<std::size_t>(ACol) + 1, 0);
+    if (static_cast<std::size_t>(ACol) >= g.FColSelect.size())
+        g.FColSelect.resize(static_cast<std::size_t>(ACol) + 1, 0);
     return g.FColSelect[static_cast<std::size_t>(ACol)] != 0;
 }
 
@@ -31,7 +32,8 @@ void TExtGridSelection::SetColSelect(int ACol, bool Value)
     bool allow = true;
     if (changes && g.OnColDisjunctSelect) g.OnColDisjunctSelect(&g, ACol, allow);
     if (!allow) return;
-    if (static_cast<std::size_t>(ACol) >= g.FColSelect.size()) g.FColSelect.resize(static_cast<std::size_t>(ACol) + 1, 0);
+    if (static_cast<std::size_t>(ACol) >= g.FColSelect.size())
+        g.FColSelect.resize(static_cast<std::size_t>(ACol) + 1, 0);
     if (changes) g.RepaintCol(ACol);
     g.FColSelect[static_cast<std::size_t>(ACol)] = Value ? 1 : 0;
     if (changes && g.OnColDisjunctSelected) g.OnColDisjunctSelected(&g, ACol);
@@ -142,9 +144,7 @@ int TExtGridSelection::RowSelectCount()
 {
     TExtStringGrid& g = Grid();
     if (g.MouseActions().DisjunctRowSelect()) {
-        const std::size_t n = std::min<std::size_t>(static_cast<std::size_t>(g.RowCount() + g.NumHiddenRows()), g.FRowSelect.size());
-        return static_cast<int>(std::count_if(g.FRowSelect.begin(), g.FRowSelect.begin() + static_cast<long>(n),
-                                              [](int f) { return f != 0; }));
+        return g.FRowSelect.FlaggedCount(g.RowCount() + g.NumHiddenRows());
     }
     if (!(g.Options() & ui::goRangeSelect)) return 0;
     const rtl::TRect sel = g.Selection();

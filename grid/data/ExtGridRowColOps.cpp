@@ -41,10 +41,7 @@ void RemoveDisplayedCols(TExtStringGrid& grid, int From, int To)
 
 }  // namespace
 
-bool TExtStringGrid::IsRowSelected(int ARow) const
-{
-    return ARow >= 0 && ARow < static_cast<int>(FRowSelect.size()) && FRowSelect[static_cast<std::size_t>(ARow)] != 0;
-}
+bool TExtStringGrid::IsRowSelected(int ARow) const { return FRowSelect.Flag(ARow); }
 
 bool TExtStringGrid::IsColSelected(int ACol) const
 {
@@ -62,8 +59,8 @@ void TExtGridRowsColumns::InsertCols(int ColIndex, int CCount)
     if (CCount <= 0) return;
     ColIndex = std::clamp(ColIndex, 0, g.TotalColCount());
     TExtGridHiddenColumns& hidden = *g.FHidden;
-    const int before = static_cast<int>(std::lower_bound(hidden.Real.begin(), hidden.Real.end(), ColIndex) -
-                                        hidden.Real.begin());
+    const int before =
+        static_cast<int>(std::lower_bound(hidden.Real.begin(), hidden.Real.end(), ColIndex) - hidden.Real.begin());
     const int displ = ColIndex - before;
     const int oldCols = g.ColCount();
     const int stored = g.TotalColCount();
@@ -128,7 +125,8 @@ void TExtGridRowsColumns::RemoveCols(int ColIndex, int CCount)
         }
         for (int& h : hidden.Real)
             if (h > real) --h;
-        if (real < static_cast<int>(hidden.VisibleCol.size())) hidden.VisibleCol.erase(hidden.VisibleCol.begin() + real);
+        if (real < static_cast<int>(hidden.VisibleCol.size()))
+            hidden.VisibleCol.erase(hidden.VisibleCol.begin() + real);
         if (real < static_cast<int>(hidden.AllColWidths.size()))
             hidden.AllColWidths.erase(hidden.AllColWidths.begin() + real);
     }
@@ -202,7 +200,8 @@ void TExtGridRowsColumns::RemoveSelectedRows()
             return g.IsRowSelected(g.MouseActions().RowSelectPersistent() ? g.RealRowIndex(r) : r);
         };
         std::vector<char> marks(static_cast<std::size_t>(g.RowCount()), 0);
-        for (int r = g.RowCount() - g.FixedFooters() - 1; r >= g.FixedRows(); --r) marks[static_cast<std::size_t>(r)] = selected(r);
+        for (int r = g.RowCount() - g.FixedFooters() - 1; r >= g.FixedRows(); --r)
+            marks[static_cast<std::size_t>(r)] = selected(r);
         int runEnd = -1;
         for (int r = g.RowCount() - g.FixedFooters() - 1; r >= g.FixedRows() - 1; --r) {
             bool sel = r >= g.FixedRows() && marks[static_cast<std::size_t>(r)] != 0;

@@ -32,13 +32,6 @@ private:
     Set FSet;
 };
 
-
-// Deletes Count entries from Index of an integer list, as far as the list reaches.
-void DeleteListEntries(TIntList& list, int Index, int Count)
-{
-    for (int i = 0; i < Count && Index < list.Count(); ++i) list.Delete(Index);
-}
-
 }  // namespace
 
 // --- block movers ---
@@ -145,21 +138,15 @@ void TExtStringGrid::RestampOwnerRows(int From, int Delta)
 // row: they open or close RCount entries at RowIndex wherever the list reaches that far.
 void TExtStringGrid::ShiftRowBooks(int RowIndex, int RCount, bool Insert)
 {
-    auto rowSelectAt = [this](int i) { return FRowSelect.begin() + i; };
     if (Insert) {
-        if (ShowModified().Enabled() && RowIndex < FModifiedRows->Count())
-            for (int i = 0; i < RCount; ++i) FModifiedRows->Insert(RowIndex, 0);
-        if (RowIndex < FEnabledRows->Count())
-            for (int i = 0; i < RCount; ++i) FEnabledRows->Insert(RowIndex, 0);
-        if (RowIndex < static_cast<int>(FRowSelect.size())) FRowSelect.insert(rowSelectAt(RowIndex), RCount, 0);
+        if (ShowModified().Enabled()) FModifiedRows.Open(RowIndex, RCount);
+        FEnabledRows.Open(RowIndex, RCount);
+        FRowSelect.Open(RowIndex, RCount);
         return;
     }
-    if (ShowModified().Enabled()) DeleteListEntries(*FModifiedRows, RowIndex, RCount);
-    DeleteListEntries(*FEnabledRows, RowIndex, RCount);
-    if (RowIndex < static_cast<int>(FRowSelect.size())) {
-        int last = std::min(RowIndex + RCount, static_cast<int>(FRowSelect.size()));
-        FRowSelect.erase(rowSelectAt(RowIndex), rowSelectAt(last));
-    }
+    if (ShowModified().Enabled()) FModifiedRows.Close(RowIndex, RCount);
+    FEnabledRows.Close(RowIndex, RCount);
+    FRowSelect.Close(RowIndex, RCount);
 }
 
 // Controls placed in cells keep their cell: those at or below FromRow move by Delta rows,
@@ -337,13 +324,10 @@ void TExtGridRowsColumns::RemoveRowsEx(int RowIndex, int RCount)
     const int topRow = g.TopRow();
     {
         TUpdateScope update(g);
-        std::vector<int> heights;
-        heights.reserve(static_cast<std::size_t>(g.RowCount() - RowIndex));
-        for (int r = RowIndex; r < g.RowCount(); ++r) heights.push_back(g.RowHeights(r));
-        if (g.MouseActions().DisjunctRowSelect() && RowIndex < static_cast<int>(g.FRowSelect.size())) {
-            int last = std::min(RowIndex + RCount, static_cast<int>(g.FRowSelect.size()));
-            g.FRowSelect.erase(g.FRowSelect.begin() + RowIndex, g.FRowSelect.begin() + last);
-        }
+        // The heights of the last RCount positions come in at RowIndex, so that the block cut
+        // out below takes them to the end and every position keeps its height.
+        g.MoveRowHeights(g.RowCount() - RCount, RCount, RowIndex);
+        if (g.MouseActions().DisjunctRowSelect()) g.FRowSelect.Close(RowIndex, RCount);
         // The saved heights of suppressed rows stay with their positions too.
         TIntList& saved = *g.FSuppressRowSizes;
         const int realFrom = RealRowIndex(RowIndex);
@@ -351,10 +335,6 @@ void TExtGridRowsColumns::RemoveRowsEx(int RowIndex, int RCount)
         if (g.SortFilterPart().SavedHeightsInUse)
             savedBelow.assign(saved.Values().begin() + std::min(realFrom, saved.Count()), saved.Values().end());
         g.CutRowBlock(RowIndex, RCount);
-        for (int r = RowIndex; r < g.RowCount(); ++r) {
-            int h = heights[static_cast<std::size_t>(r - RowIndex)];
-            if (g.RowHeights(r) != h) g.SetRowHeights(r, h);
-        }
         const int restored = std::min(saved.Count(), realFrom + static_cast<int>(savedBelow.size()));
         for (int i = realFrom; i < restored; ++i) saved.SetItems(i, savedBelow[static_cast<std::size_t>(i - realFrom)]);
         g.RestampOwnerRows(RowIndex + RCount, -RCount);
@@ -376,7 +356,8 @@ void TExtGridRowsColumns::AddRow()
     TExtStringGrid& g = Grid();
     if (g.FloatingFooter().Visible()) {
         InsertRows(g.RowCount() - 1, 1, true);
-        if (g.FloatingFooter().FooterStyle() == fsFixedLastRow) g.ClearRect(0, g.RowCount() - 2, g.ColCount() - 1, g.RowCount() - 2);
+        if (g.FloatingFooter().FooterStyle() == fsFixedLastRow)
+            g.ClearRect(0, g.RowCount() - 2, g.ColCount() - 1, g.RowCount() - 2);
         return;
     }
     InsertRows(g.RowCount(), 1, true);

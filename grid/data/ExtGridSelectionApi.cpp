@@ -67,10 +67,8 @@ void TExtGridSelection::SetSelectedCells(int ACol, int ARow, bool Value)
     TExtStringGrid& g = Grid();
     const int index = g.FSelectedCells->IndexOf(CellKey(ACol, ARow));
     if (Value == (index >= 0)) return;
-    if (Value)
-        g.FSelectedCells->Add(CellKey(ACol, ARow));
-    else
-        g.FSelectedCells->Delete(index);
+    if (Value) g.FSelectedCells->Add(CellKey(ACol, ARow));
+    else g.FSelectedCells->Delete(index);
     g.RepaintCell(ACol, ARow);
 }
 
@@ -192,7 +190,7 @@ std::string TExtGridSelection::SelectedText()
 void TExtGridSelection::ClearModifiedRows()
 {
     TExtStringGrid& g = Grid();
-    g.FModifiedRows->Clear();
+    g.FModifiedRows.Clear();
     g.Invalidate();
 }
 

@@ -22,19 +22,6 @@ namespace grid {
 
 namespace {
 
-// Exchanges entries a and b of a per-row list, treating missing entries as 0.
-void SwapRowEntries(TIntList& list, int a, int b)
-{
-    const int n = list.Count();
-    if (a >= n && b >= n) return;
-    const int va = a < n ? list[a] : 0;
-    const int vb = b < n ? list[b] : 0;
-    if (va == vb) return;
-    while (list.Count() <= std::max(a, b)) list.Add(0);
-    list.SetItems(a, vb);
-    list.SetItems(b, va);
-}
-
 // The release hits the sort row: released and pressed in that row, or in a vertically
 // merged header cell whose rows include the sort row.
 bool IsSortRowRelease(TExtStringGrid& grid, int ACol, int ARow, int PressRow)
@@ -131,8 +118,7 @@ void TExtGridSortFilterPart::RunGridSort(bool Indexed, bool Group)
     {
         TSortRun run(Grid);
         SortRow = oldRow;
-        if (Group)
-            SortGroupRows(Indexed);
+        if (Group) SortGroupRows(Indexed);
         else
             SortRange(Grid.SortSettings().Column(), Grid.FixedRows(), Grid.RowCount() - Grid.FixedFooters() - 1,
                       Indexed);
@@ -209,8 +195,8 @@ void TExtGridSortFilterPart::ApplyRowOrder(const std::vector<int>& Order, int Le
         return;
     }
     const int n = static_cast<int>(Order.size());
-    std::vector<int> rowAt(static_cast<std::size_t>(n));   // original row now standing at position k
-    std::vector<int> posOf(static_cast<std::size_t>(n));   // position of original row Left + i
+    std::vector<int> rowAt(static_cast<std::size_t>(n));  // original row now standing at position k
+    std::vector<int> posOf(static_cast<std::size_t>(n));  // position of original row Left + i
     std::iota(rowAt.begin(), rowAt.end(), Left);
     std::iota(posOf.begin(), posOf.end(), Left);
     for (int k = 0; k < n; ++k) {
@@ -338,23 +324,18 @@ void TExtGridSortFilterPart::PermuteRowState(const std::vector<int>& Order, int 
 
     auto permuteList = [&](TIntList& list) {
         if (list.Count() <= Left) return;
-        PermuteEntries(Order, Left, list.Count(), [&list](int r) { return list[r]; },
-                       [&list](int r, int v) {
-                           while (list.Count() <= r) list.Add(0);
-                           list.SetItems(r, v);
-                       });
+        PermuteEntries(
+            Order, Left, list.Count(), [&list](int r) { return list[r]; },
+            [&list](int r, int v) {
+                while (list.Count() <= r) list.Add(0);
+                list.SetItems(r, v);
+            });
     };
     permuteList(SortCrossRefs);
-    permuteList(*Grid.FEnabledRows);
-    if (Grid.MouseActions().DisjunctRowSelect() && Grid.Navigation().MoveRowOnSort() &&
-        Grid.FRowSelect.size() > static_cast<std::size_t>(Left)) {
-        if (Grid.FRowSelect.size() <= static_cast<std::size_t>(Left) + n)
-            Grid.FRowSelect.resize(static_cast<std::size_t>(Left) + n, 0);
-        std::vector<int> old(n);
-        for (std::size_t k = 0; k < n; ++k) old[k] = Grid.FRowSelect[static_cast<std::size_t>(Order[k])];
-        std::copy(old.begin(), old.end(), Grid.FRowSelect.begin() + Left);
-    }
-    if (Grid.ShowModified().Enabled()) permuteList(*Grid.FModifiedRows);
+    Grid.FEnabledRows.Permute(Order, Left);
+    if (Grid.MouseActions().DisjunctRowSelect() && Grid.Navigation().MoveRowOnSort())
+        Grid.FRowSelect.Permute(Order, Left);
+    if (Grid.ShowModified().Enabled()) Grid.FModifiedRows.Permute(Order, Left);
     if (SortRow >= Left && SortRow < Left + static_cast<int>(n))
         SortRow = Left + static_cast<int>(std::find(Order.begin(), Order.end(), SortRow) - Order.begin());
 }
@@ -380,25 +361,17 @@ void TExtGridSortFilterPart::SortExchangeRows(int ARow1, int ARow2, int SortColu
         xref.SetItems(ARow1, xref[ARow2]);
         xref.SetItems(ARow2, x1);
     }
-    SwapRowEntries(*Grid.FEnabledRows, ARow1, ARow2);
+    Grid.FEnabledRows.Swap(ARow1, ARow2);
     if (Grid.SortSettings().SingleColumn()) {
         SortExchangeSingleColumn(ARow1, ARow2, SortColumn);
         return;
     }
     Grid.SortSwapRows(ARow1, ARow2);
-    if (Grid.MouseActions().DisjunctRowSelect() && Grid.Navigation().MoveRowOnSort()) {
-        const std::size_t hi = static_cast<std::size_t>(std::max(ARow1, ARow2));
-        if (hi < Grid.FRowSelect.size() || static_cast<std::size_t>(std::min(ARow1, ARow2)) < Grid.FRowSelect.size()) {
-            if (Grid.FRowSelect.size() <= hi) Grid.FRowSelect.resize(hi + 1, 0);
-            std::swap(Grid.FRowSelect[static_cast<std::size_t>(ARow1)],
-                      Grid.FRowSelect[static_cast<std::size_t>(ARow2)]);
-        }
-    }
-    if (Grid.ShowModified().Enabled()) SwapRowEntries(*Grid.FModifiedRows, ARow1, ARow2);
-    if (SortRow == ARow1)
-        SortRow = ARow2;
-    else if (SortRow == ARow2)
-        SortRow = ARow1;
+    if (Grid.MouseActions().DisjunctRowSelect() && Grid.Navigation().MoveRowOnSort())
+        Grid.FRowSelect.Swap(ARow1, ARow2);
+    if (Grid.ShowModified().Enabled()) Grid.FModifiedRows.Swap(ARow1, ARow2);
+    if (SortRow == ARow1) SortRow = ARow2;
+    else if (SortRow == ARow2) SortRow = ARow1;
 }
 
 void TExtGridSortFilterPart::SortExchangeSingleColumn(int ARow1, int ARow2, int SortColumn)
@@ -498,8 +471,9 @@ void TExtGridSorting::QUnSort()
         std::vector<int> order(static_cast<std::size_t>(rows));
         std::iota(order.begin(), order.end(), 0);
         const std::vector<int> xref(part.SortCrossRefs.Values().begin(), part.SortCrossRefs.Values().begin() + rows);
-        std::sort(order.begin(), order.end(), [&xref](int a, int b) { return xref[static_cast<std::size_t>(a)] <
-                                                                              xref[static_cast<std::size_t>(b)]; });
+        std::sort(order.begin(), order.end(), [&xref](int a, int b) {
+            return xref[static_cast<std::size_t>(a)] < xref[static_cast<std::size_t>(b)];
+        });
         part.UnSortCrossRefs.Clear();
         for (int v : xref) part.UnSortCrossRefs.Add(v);
         part.ApplyRowOrder(order, 0, part.SingleColumnSortColumn());
@@ -582,20 +556,16 @@ void TExtGridSortFilterPart::ClickSortAt(int X, int Y, ui::TShiftState Shift)
         const bool ascending = ss.InitSortDirection() == sdAscending;
         TSortIndexList& keys = Grid.SortIndexes();
         if (key) {
-            if (keys.FindIndex(col) >= 0)
-                keys.ToggleIndex(col);
-            else
-                keys.AddIndex(col, ascending);
+            if (keys.FindIndex(col) >= 0) keys.ToggleIndex(col);
+            else keys.AddIndex(col, ascending);
         } else if (keys.Count() == 1 && keys.FindIndex(col) == 0) {
             keys.ToggleIndex(col);
         } else {
             keys.Clear();
             keys.AddIndex(col, ascending);
         }
-        if (Grid.HasNodes())
-            Grid.QSortGroupIndexed();
-        else
-            Grid.QSortIndexed();
+        if (Grid.HasNodes()) Grid.QSortGroupIndexed();
+        else Grid.QSortIndexed();
         ss.SetColumn(keys.Count() > 0 ? (keys[0] & 0xFFFF) : -1);
     } else {
         bool undone = false;
@@ -612,10 +582,8 @@ void TExtGridSortFilterPart::ClickSortAt(int X, int Y, ui::TShiftState Shift)
             ss.SetColumn(col);
         }
         if (!undone) {
-            if (Grid.HasNodes())
-                Grid.QSortGroup();
-            else
-                Grid.QSort();
+            if (Grid.HasNodes()) Grid.QSortGroup();
+            else Grid.QSort();
         }
     }
     SortTime = static_cast<unsigned>(ui::GetTickCount()) - start;

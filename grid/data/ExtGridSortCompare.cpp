@@ -101,10 +101,8 @@ bool IsTextKeyStyle(TSortStyle style)
     case ssAlphaNoCase:
     case ssAnsiAlphaCase:
     case ssAnsiAlphaNoCase:
-    case ssNatural:
-        return true;
-    default:
-        return false;
+    case ssNatural: return true;
+    default: return false;
     }
 }
 
@@ -118,10 +116,8 @@ bool IsValueKeyStyle(TSortStyle style)
     case ssTime:
     case ssShortDateEU:
     case ssShortDateUS:
-    case ssVarDate:
-        return true;
-    default:
-        return false;
+    case ssVarDate: return true;
+    default: return false;
     }
 }
 
@@ -149,8 +145,7 @@ TSortNumber ParseSortNumber(std::string_view text)
     return result;
 }
 
-void PrepareSortNumberText(std::string& text, TSortStyle style, const std::string& prefix,
-                           const std::string& suffix)
+void PrepareSortNumberText(std::string& text, TSortStyle style, const std::string& prefix, const std::string& suffix)
 {
     RemoveFirst(text, suffix);
     RemoveFirst(text, prefix);
@@ -223,10 +218,8 @@ TQuickNumberAnswer QuickNumberAnswer(std::string_view text)
             continue;
         }
         if (!special(c)) return qnNotNumber;
-        if (c == decimal)
-            ++decimals;
-        else if (!(c == '-' && i == 0))
-            pattern = false;
+        if (c == decimal) ++decimals;
+        else if (!(c == '-' && i == 0)) pattern = false;
     }
     return pattern && digits > 0 && decimals <= 1 ? qnNumber : qnAsk;
 }
@@ -237,12 +230,9 @@ bool IsSortNumberText(std::string_view text)
 {
     if (text.empty()) return false;
     switch (QuickNumberAnswer(text)) {
-    case qnNumber:
-        return true;
-    case qnNotNumber:
-        return false;
-    case qnAsk:
-        break;
+    case qnNumber: return true;
+    case qnNotNumber: return false;
+    case qnAsk: break;
     }
     const int kind = ClassifyNumberText(text);
     return kind == nkInteger || kind == nkFloat || kind == nkScientific;
@@ -275,16 +265,14 @@ TAutoTextShape AutoTextShape(std::string_view text)
 TSortStyle AutoSortStyle(const TAutoTextShape& first, const TAutoTextShape& second, bool ignoreCase)
 {
     switch (first.Kind) {
-    case akNumber:
-        return ssNumeric;
+    case akNumber: return ssNumeric;
     case akDateCandidate:
         if (second.HasDateSep) return first.HasTimeSep ? ssDateTime : ssDate;
         break;
     case akTimeCandidate:
         if (second.HasTimeSep) return ssTime;
         break;
-    case akText:
-        break;
+    case akText: break;
     }
     return ignoreCase ? ssAlphaNoCase : ssAlphabetic;
 }
@@ -300,18 +288,12 @@ double SortDateValue(TSortStyle style, std::string_view text)
     rtl::TDateTime value = 0.0;
     switch (style) {
     case ssDate:
-    case ssDateTime:
-        return rtl::TryStrToDateTime(std::string(text), value) ? value : 0.0;
-    case ssTime:
-        return rtl::TryStrToTime(std::string(text), value) ? value : 0.0;
-    case ssShortDateEU:
-        return ParseShortDateEU(text);
-    case ssShortDateUS:
-        return ParseShortDateUS(text);
-    case ssVarDate:
-        return rtl::TryStrToDateTime(std::string(text), value, UsDateSettings()) ? value : 0.0;
-    default:
-        return 0.0;
+    case ssDateTime: return rtl::TryStrToDateTime(std::string(text), value) ? value : 0.0;
+    case ssTime: return rtl::TryStrToTime(std::string(text), value) ? value : 0.0;
+    case ssShortDateEU: return ParseShortDateEU(text);
+    case ssShortDateUS: return ParseShortDateUS(text);
+    case ssVarDate: return rtl::TryStrToDateTime(std::string(text), value, UsDateSettings()) ? value : 0.0;
+    default: return 0.0;
     }
 }
 
@@ -319,25 +301,18 @@ int CompareSortTexts(TSortStyle style, std::string_view a, std::string_view b)
 {
     switch (style) {
     case ssAlphabetic:
-    case ssAlphaCase:
-        return CompareOrdinal(a, b);
-    case ssAlphaNoCase:
-        return CompareAsciiNoCase(a, b);
-    case ssAnsiAlphaCase:
-        return Sign(rtl::AnsiCompareStr(a, b));
-    case ssAnsiAlphaNoCase:
-        return Sign(rtl::AnsiCompareText(a, b));
-    case ssNatural:
-        return CompareStrLogical(std::string(a), std::string(b));
+    case ssAlphaCase: return CompareOrdinal(a, b);
+    case ssAlphaNoCase: return CompareAsciiNoCase(a, b);
+    case ssAnsiAlphaCase: return Sign(rtl::AnsiCompareStr(a, b));
+    case ssAnsiAlphaNoCase: return Sign(rtl::AnsiCompareText(a, b));
+    case ssNatural: return CompareStrLogical(std::string(a), std::string(b));
     case ssDate:
     case ssDateTime:
     case ssTime:
     case ssShortDateEU:
     case ssShortDateUS:
-    case ssVarDate:
-        return CompareSortValues(SortDateValue(style, a), SortDateValue(style, b));
-    default:
-        return 0;
+    case ssVarDate: return CompareSortValues(SortDateValue(style, a), SortDateValue(style, b));
+    default: return 0;
     }
 }
 
@@ -417,17 +392,13 @@ int TExtGridSortFilterPart::CompareRowTexts(int ACol, int ARow1, int Direction, 
                                                                   : DetectAutomaticSortStyle(S1, S2, ss.IgnoreCase());
     }
     if (Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase) {
-        if (IsSortNumberText(S1) && IsSortNumberText(S2))
-            Style = ssNumeric;
-        else
-            Style = Style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;
+        if (IsSortNumberText(S1) && IsSortNumberText(S2)) Style = ssNumeric;
+        else Style = Style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;
     }
     int res = 0;
     switch (Style) {
     case ssNumeric:
-    case ssFinancial:
-        res = CompareNumbers(ACol, ARow1, ARow2, S1, S2, Style, Prefix, Suffix);
-        break;
+    case ssFinancial: res = CompareNumbers(ACol, ARow1, ARow2, S1, S2, Style, Prefix, Suffix); break;
     case ssHTML:
         res = CompareOrdinal(StripHtmlTags(Grid.GetCellEx(ACol, ARow1)), StripHtmlTags(Grid.GetCellEx(ACol, ARow2)));
         break;
@@ -448,9 +419,7 @@ int TExtGridSortFilterPart::CompareRowTexts(int ACol, int ARow1, int Direction, 
         if (Grid.OnRawCompare) Grid.OnRawCompare(&Grid, ACol, ARow1, ARow2, res);
         res = (res > 0) - (res < 0);
         break;
-    default:
-        res = CompareSortTexts(Style, S1, S2);
-        break;
+    default: res = CompareSortTexts(Style, S1, S2); break;
     }
     return ApplyBlankRule(ss, res, S1.empty(), S2.empty(), Direction);
 }
@@ -594,18 +563,15 @@ bool TExtGridSortFilterPart::CompareCachedRows(TSortKeyCache& Cache, int ARow1, 
         Style = AutoSortStyle(Cache.Shapes()[i1], Cache.Shapes()[i2], ss.IgnoreCase());
     }
     if (Style == ssAlphaNumeric || Style == ssAlphaNumericNoCase) {
-        if (Cache.Shapes()[i1].Kind == akNumber && Cache.Shapes()[i2].Kind == akNumber)
-            Style = ssNumeric;
-        else
-            Style = Style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;
+        if (Cache.Shapes()[i1].Kind == akNumber && Cache.Shapes()[i2].Kind == akNumber) Style = ssNumeric;
+        else Style = Style == ssAlphaNumeric ? ssAlphabetic : ssAlphaNoCase;
     }
     if (IsTextKeyStyle(Style)) {
         Result = ApplyBlankRule(ss, CompareSortTexts(Style, s1, s2), s1.empty(), s2.empty(), Direction);
         return true;
     }
     if (!IsValueKeyStyle(Style)) return false;
-    if (!Cache.ValuesKeyed || Cache.ValueStyle != Style || Cache.ValuePrefix != Prefix ||
-        Cache.ValueSuffix != Suffix) {
+    if (!Cache.ValuesKeyed || Cache.ValueStyle != Style || Cache.ValuePrefix != Prefix || Cache.ValueSuffix != Suffix) {
         // A column whose format keeps changing is compared from its cells.
         if (++Cache.Rekeys > 8) return false;
         Cache.Values.assign(Cache.Texts.size(), 0.0);
@@ -661,14 +627,10 @@ long long TExtGridSortFilterPart::SortImageIndex(int ACol, int ARow)
     const TCellGraphic* g = Grid.GetCellGraphic(ACol, ARow);
     if (g == nullptr) return -1;
     switch (g->CellType()) {
-    case ctImageList:
-        return g->CellIndex();
-    case ctBitmap:
-        return static_cast<long long>(reinterpret_cast<std::intptr_t>(g->CellBitmap()));
-    case ctIcon:
-        return static_cast<long long>(reinterpret_cast<std::intptr_t>(g->CellIcon()));
-    default:
-        return -1;
+    case ctImageList: return g->CellIndex();
+    case ctBitmap: return static_cast<long long>(reinterpret_cast<std::intptr_t>(g->CellBitmap()));
+    case ctIcon: return static_cast<long long>(reinterpret_cast<std::intptr_t>(g->CellIcon()));
+    default: return -1;
     }
 }
 
@@ -678,19 +640,15 @@ bool TExtGridSortFilterPart::SortCheckState(int ACol, int ARow)
     const TCellGraphic* g = Grid.GetCellGraphic(ACol, ARow);
     if (g == nullptr) return false;
     switch (g->CellType()) {
-    case ctCheckBox:
-        return g->CellBoolean();
+    case ctCheckBox: return g->CellBoolean();
     case ctDataCheckBox:
     case ctVirtCheckBox: {
         std::string checkTrue;
         Grid.GetCheckTrue(ACol, ARow, checkTrue);
         return Grid.GetCellEx(ACol, ARow) == checkTrue;
     }
-    case ctRowCheckBox:
-        return ACol == 0 && ARow >= 0 && static_cast<std::size_t>(ARow) < Grid.FRowSelect.size() &&
-               Grid.FRowSelect[static_cast<std::size_t>(ARow)] != 0;
-    default:
-        return false;
+    case ctRowCheckBox: return ACol == 0 && Grid.FRowSelect.Flag(ARow);
+    default: return false;
     }
 }
 
@@ -742,16 +700,11 @@ TExtGridSorting::TColumnType TExtGridSorting::ColumnType(int ACol)
     const int k2 = ClassifyNumberText(grid.GetCellEx(ACol, r2));
     if (k1 != k2) return ctAlpha;
     switch (k1) {
-    case nkInteger:
-        return ctNumeric;
-    case nkFloat:
-        return ctFloat;
-    case nkDate:
-        return ctDate;
-    case nkTime:
-        return ctTime;
-    default:
-        return ctAlpha;
+    case nkInteger: return ctNumeric;
+    case nkFloat: return ctFloat;
+    case nkDate: return ctDate;
+    case nkTime: return ctTime;
+    default: return ctAlpha;
     }
 }
 

@@ -273,8 +273,7 @@ void TCustomGrid::SetRow(int value)
 
 void TCustomGrid::MoveColRow(int ACol, int ARow, bool MoveAnchor, bool Show)
 {
-    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount())
-        throw EInvalidGridOperation(SIndexOutOfRange);
+    if (ACol < 0 || ARow < 0 || ACol >= ColCount() || ARow >= RowCount()) throw EInvalidGridOperation(SIndexOutOfRange);
     if (!SelectCell(ACol, ARow)) return;
     TGridRect old = Selection();
     TGridCoord oldCurrent = FCurrent;
@@ -318,10 +317,7 @@ void TCustomGrid::InvalidateCell(int ACol, int ARow)
     InvalidateRect(r);
 }
 
-void TCustomGrid::InvalidateCol(int ACol)
-{
-    InvalidateRect(BoxRect(ACol, 0, ACol, RowCount() - 1));
-}
+void TCustomGrid::InvalidateCol(int ACol) { InvalidateRect(BoxRect(ACol, 0, ACol, RowCount() - 1)); }
 
 void TCustomGrid::InvalidateRowCells(int ARow, int ALeft, int ARight)
 {
@@ -335,10 +331,7 @@ void TCustomGrid::InvalidateRowCells(int ARow, int ALeft, int ARight)
     InvalidateRect(r);
 }
 
-void TCustomGrid::InvalidateRow(int ARow)
-{
-    InvalidateRect(BoxRect(0, ARow, ColCount() - 1, ARow));
-}
+void TCustomGrid::InvalidateRow(int ARow) { InvalidateRect(BoxRect(0, ARow, ColCount() - 1, ARow)); }
 
 // --- moving and deleting columns and rows ---
 
@@ -374,6 +367,16 @@ void TCustomGrid::MoveRows(int FromIndex, int Count, int ToIndex)
     HideEditor();
     FRowHeights.MoveBlock(FromIndex, Count, ToIndex);
     RowsMoved(FromIndex, Count, ToIndex);
+    RowHeightsChanged();
+    Invalidate();
+}
+
+void TCustomGrid::MoveRowHeights(int FromIndex, int Count, int ToIndex)
+{
+    if (FromIndex == ToIndex || Count <= 0) return;
+    if (FromIndex < 0 || ToIndex < 0 || FromIndex + Count > RowCount() || ToIndex + Count > RowCount())
+        throw EInvalidGridOperation(SIndexOutOfRange);
+    FRowHeights.MoveBlock(FromIndex, Count, ToIndex);
     RowHeightsChanged();
     Invalidate();
 }

@@ -236,6 +236,9 @@ protected:
     // The Count rows at FromIndex move as one block to start at ToIndex, with their heights:
     // the result of moving them one by one, without a move event per row.
     void MoveRows(int FromIndex, int Count, int ToIndex);
+    // The heights of the Count rows at FromIndex move as one block to start at ToIndex; the
+    // rows' cells stay where they are.
+    void MoveRowHeights(int FromIndex, int Count, int ToIndex);
     // Count rows from ARow leave the grid as one block; the rows below move up.
     virtual void DeleteRows(int ARow, int Count);
     // The cells of a row block moved by MoveRows follow it (nothing to move in this class).

@@ -656,6 +656,30 @@ void TGridAxisSizes::SetSize(int i, int value)
     FOffsets.Shift(k, delta);
 }
 
+void TGridAxisSizes::Assign(int from, const std::vector<int>& values)
+{
+    const int count = static_cast<int>(values.size());
+    if (count == 0) return;
+    if (from < 0 || from + count > FCount) rtl::RaiseListIndexError(from < 0 ? from : from + count - 1);
+    if (FBlocks.empty()) {
+        if (std::all_of(values.begin(), values.end(), [this](int v) { return v == FDefault; })) return;
+        Materialize();
+    }
+    const std::size_t first = Locate(from);
+    std::size_t k = first;
+    std::size_t at = static_cast<std::size_t>(from - Start(k));
+    for (const int value : values) {
+        while (at == FBlocks[k].Sizes.size()) {
+            ++k;
+            at = 0;
+        }
+        int& size = FBlocks[k].Sizes[at++];
+        FBlocks[k].Sum += value - size;
+        size = value;
+    }
+    FOffsets.Rebuild(first, FBlocks.size(), [this](std::size_t b) { return FBlocks[b].Sum; });
+}
+
 // The sums before a block come from the block index; the part of the block before i is
 // added from the nearer end of the block.
 long long TGridAxisSizes::Offset(int i) const

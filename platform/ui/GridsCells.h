@@ -392,6 +392,9 @@ public:
     void SetDefault(int value);
     int Size(int i) const { return FBlocks.empty() ? FDefault : StoredSize(i); }
     void SetSize(int i, int value);
+    // Sizes from, from + 1, ... become values (all within Count()); the sums are taken
+    // again once, so that rewriting a long run costs its length and the number of blocks.
+    void Assign(int from, const std::vector<int>& values);
     // Sum of the sizes of indexes [0, i).
     long long Offset(int i) const;
     void Move(int from, int to);

@@ -1,6 +1,7 @@
 // Tests of the string grid's row and column insertion and removal with the state kept beside the cell texts.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -145,7 +146,7 @@ TEST_F(ExtGridRowOpsTest, ModifiedMarksAndRowSelectionFollowRemovalAndInsertion)
     Grid->RemoveRows(2, 2);  // rows 4.. move up two
     Grid->InsertRows(1, 1);  // rows 1.. move down one
     for (int r = 0; r < Grid->RowCount(); ++r) {
-        EXPECT_EQ(Grid->RowModified(r), r == 4) << r;  // old row 5
+        EXPECT_EQ(Grid->RowModified(r), r == 4) << r;          // old row 5
         EXPECT_EQ(Grid->RowSelect(r), r == 2 || r == 5) << r;  // old rows 1 and 6
     }
     Grid->DoRemoveRows(4, 1);
@@ -446,4 +447,166 @@ TEST_F(ExtGridRowOpsTest, DisablingTheCurrentRowMovesTheCursorAndTheStateFollows
     EXPECT_TRUE(Grid->RowEnabled(100));  // beyond the written rows: enabled
     Grid->InsertRows(1, 1);
     for (int r = 0; r < Grid->RowCount(); ++r) EXPECT_EQ(Grid->RowEnabled(r), r != 2 && r != 3) << r;
+}
+
+namespace {
+
+// A grid's rows the plain way: column 1's text, the height and the three row flags of each
+// row, with the row operations written as vector edits. A flag list may be shorter than the
+// rows (a missing entry is unset); a height list is as long as the grid.
+struct TPlainGridRows {
+    std::vector<std::string> Texts;
+    std::vector<int> Heights;
+    std::vector<int> Modified, Disabled, Selected;
+
+    static int At(const std::vector<int>& flags, int r)
+    {
+        return r < static_cast<int>(flags.size()) ? flags[static_cast<std::size_t>(r)] : 0;
+    }
+    static void Set(std::vector<int>& flags, int r, int v)
+    {
+        if (r >= static_cast<int>(flags.size())) flags.resize(static_cast<std::size_t>(r) + 1, 0);
+        flags[static_cast<std::size_t>(r)] = v;
+    }
+    static void Open(std::vector<int>& flags, int r, int n)
+    {
+        if (r < static_cast<int>(flags.size())) flags.insert(flags.begin() + r, static_cast<std::size_t>(n), 0);
+    }
+    static void Close(std::vector<int>& flags, int r, int n)
+    {
+        if (r < static_cast<int>(flags.size()))
+            flags.erase(flags.begin() + r, flags.begin() + std::min(r + n, static_cast<int>(flags.size())));
+    }
+    int Count() const { return static_cast<int>(Texts.size()); }
+    void Insert(int r, int n, int defaultHeight)
+    {
+        Texts.insert(Texts.begin() + r, static_cast<std::size_t>(n), "");
+        Heights.insert(Heights.begin() + r, static_cast<std::size_t>(n), defaultHeight);
+        for (auto* flags : {&Modified, &Disabled, &Selected}) Open(*flags, r, n);
+    }
+    void Remove(int r, int n)
+    {
+        Texts.erase(Texts.begin() + r, Texts.begin() + r + n);
+        Heights.erase(Heights.begin() + r, Heights.begin() + r + n);
+        for (auto* flags : {&Modified, &Disabled, &Selected}) Close(*flags, r, n);
+    }
+    // Texts and the selection move up; every position keeps its height, and the modified
+    // and disabled rows stay where they are.
+    void RemoveKeepingPositions(int r, int n)
+    {
+        Texts.erase(Texts.begin() + r, Texts.begin() + r + n);
+        Heights.resize(Heights.size() - static_cast<std::size_t>(n));
+        Close(Selected, r, n);
+    }
+};
+
+}  // namespace
+
+// Insertion, removal (plain, with the books first, keeping the positions' heights, by a list
+// of rows) and block moves at random places of a grid of thousands of rows with own heights,
+// modified, disabled and selected rows: every row's text, height and flags are the plain
+// model's after each operation.
+TEST_F(ExtGridRowOpsTest, RowTextsHeightsAndFlagsFollowAPlainModelUnderRandomRowOperations)
+{
+    Grid->ShowModified().SetEnabled(true);
+    Grid->MouseActions().SetDisjunctRowSelect(true);
+    Grid->SetRowCount(3000);
+    TPlainGridRows plain;
+    const int defaultHeight = Grid->DefaultRowHeight();
+    for (int r = 0; r < Grid->RowCount(); ++r) {
+        Grid->SetCells(1, r, "r" + std::to_string(r));
+        plain.Texts.push_back("r" + std::to_string(r));
+        plain.Heights.push_back(defaultHeight);
+    }
+    std::mt19937 rng(5);
+    auto pick = [&rng](int n) { return n <= 0 ? 0 : static_cast<int>(rng() % static_cast<unsigned>(n)); };
+    auto check = [&](int step) {
+        ASSERT_EQ(Grid->RowCount(), plain.Count()) << "step " << step;
+        for (int r = 0; r < plain.Count(); ++r) {
+            const std::size_t i = static_cast<std::size_t>(r);
+            ASSERT_EQ(Grid->Cells(1, r), plain.Texts[i]) << "step " << step << " row " << r;
+            ASSERT_EQ(Grid->RowHeights(r), plain.Heights[i]) << "step " << step << " row " << r;
+            ASSERT_EQ(Grid->RowModified(r), TPlainGridRows::At(plain.Modified, r) == 1)
+                << "step " << step << " row " << r;
+            ASSERT_EQ(Grid->RowEnabled(r), TPlainGridRows::At(plain.Disabled, r) == 0)
+                << "step " << step << " row " << r;
+            ASSERT_EQ(Grid->RowSelect(r), TPlainGridRows::At(plain.Selected, r) == 1)
+                << "step " << step << " row " << r;
+        }
+    };
+    for (int step = 0; step < 400; ++step) {
+        const int n = plain.Count();
+        const int row = 1 + pick(n - 1);
+        const int count = std::min(step % 9 == 0 ? 1 + pick(600) : 1 + pick(3), n - row);
+        switch (pick(9)) {
+        case 0: {
+            const int h = 10 + pick(30);
+            Grid->SetRowHeights(row, h);
+            plain.Heights[static_cast<std::size_t>(row)] = h;
+            const bool on = pick(4) != 0;
+            Grid->SetRowModified(row, on);
+            TPlainGridRows::Set(plain.Modified, row, on ? 1 : 0);
+            break;
+        }
+        case 1: {
+            const bool on = pick(4) != 0;
+            Grid->SetRowEnabled(row, !on);
+            TPlainGridRows::Set(plain.Disabled, row, on ? 1 : 0);
+            // and a row far below selected, so that the selection reaches past the edits
+            const int below = n - 1 - pick(n / 2);
+            Grid->SetRowSelect(below, true);
+            TPlainGridRows::Set(plain.Selected, below, 1);
+            break;
+        }
+        case 2: {
+            const bool on = pick(4) != 0;
+            Grid->SetRowSelect(row, on);
+            TPlainGridRows::Set(plain.Selected, row, on ? 1 : 0);
+            break;
+        }
+        case 3:
+            Grid->InsertRows(row, count);
+            plain.Insert(row, count, defaultHeight);
+            break;
+        case 4:
+            Grid->RemoveRows(row, count);
+            plain.Remove(row, count);
+            break;
+        case 5:
+            Grid->DoRemoveRows(row, count);
+            plain.Remove(row, count);
+            break;
+        case 6:
+            Grid->RemoveRowsEx(row, count);
+            plain.RemoveKeepingPositions(row, count);
+            break;
+        case 7: {
+            TIntList list(-1, -1);
+            for (int k = 0; k < 1 + pick(5); ++k) list.Add(1 + pick(n - 1));
+            std::vector<int> rows(list.Values());
+            std::sort(rows.begin(), rows.end());
+            rows.erase(std::unique(rows.begin(), rows.end()), rows.end());
+            Grid->RemoveRowList(list);
+            for (auto r = rows.rbegin(); r != rows.rend(); ++r) plain.Remove(*r, 1);
+            break;
+        }
+        default: {
+            // A block move is a removal keeping the positions' heights, then an insertion
+            // that takes the block's texts and heights.
+            const int to = pick(n);
+            if (to == row) break;
+            const std::vector<std::string> texts(plain.Texts.begin() + row, plain.Texts.begin() + row + count);
+            const std::vector<int> heights(plain.Heights.begin() + row, plain.Heights.begin() + row + count);
+            Grid->MoveRows(row, to, count);
+            const int target = std::clamp(to > row + count ? to - count : to, 0, n - count);
+            plain.RemoveKeepingPositions(row, count);
+            plain.Insert(target, count, defaultHeight);
+            std::copy(texts.begin(), texts.end(), plain.Texts.begin() + target);
+            std::copy(heights.begin(), heights.end(), plain.Heights.begin() + target);
+            break;
+        }
+        }
+        if (step % 20 == 0) check(step);
+    }
+    check(-1);
 }

@@ -513,3 +513,39 @@ TEST(GridAxisSizes, SizesAndOffsetsFollowEveryOperationAcrossManyBlocks)
 }
 
 }  // namespace
+
+// Runs of sizes rewritten at once, within a block and across many, after blocks have been
+// cut unevenly by moves: every size and offset is the plain sum; a run of default sizes
+// leaves an axis without own sizes as it is, and a run reaching past the count is refused.
+TEST(GridAxisSizes, AssignedRunsEqualSettingEachSize)
+{
+    TGridAxisSizes sizes;
+    sizes.SetDefault(0);
+    sizes.SetCount(5000);
+    sizes.Assign(100, std::vector<int>(300, 0));
+    EXPECT_TRUE(sizes.AllDefault());
+    std::vector<int> model(5000, 0);
+    std::mt19937 rng(3);
+    for (int step = 0; step < 60; ++step) {
+        const int from = static_cast<int>(rng() % 4000);
+        const int count = 1 + static_cast<int>(rng() % (step % 3 == 0 ? 1000 : 40));
+        const int to = static_cast<int>(rng() % (5000 - count));
+        sizes.MoveBlock(from, count, to);
+        std::vector<int> block(model.begin() + from, model.begin() + from + count);
+        model.erase(model.begin() + from, model.begin() + from + count);
+        model.insert(model.begin() + to, block.begin(), block.end());
+        std::vector<int> run(static_cast<std::size_t>(1 + rng() % 900));
+        for (int& v : run) v = static_cast<int>(rng() % 3);
+        const int at = static_cast<int>(rng() % (5000 - run.size()));
+        sizes.Assign(at, run);
+        std::copy(run.begin(), run.end(), model.begin() + at);
+        long long sum = 0;
+        for (int i = 0; i < 5000; ++i) {
+            ASSERT_EQ(sizes.Offset(i), sum) << "step " << step << " at " << i;
+            ASSERT_EQ(sizes.Size(i), model[static_cast<std::size_t>(i)]) << "step " << step << " at " << i;
+            sum += model[static_cast<std::size_t>(i)];
+        }
+    }
+    EXPECT_THROW(sizes.Assign(4999, {1, 2}), rtl::EListError);
+    EXPECT_THROW(sizes.Assign(-1, {1}), rtl::EListError);
+}
