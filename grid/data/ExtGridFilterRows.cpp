@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <vector>
 
 #include "grid/core/CellGraphics.h"
@@ -145,6 +146,9 @@ struct TExtGridSortFilterPart::TFilterPass {
         // The parsed expression; none for a literal or empty condition, or when it could not
         // be parsed, in which case each row evaluates the condition text.
         std::optional<TFilterCondition> Expression;
+        // The item's prefix and suffix, read once.
+        std::string Prefix;
+        std::string Suffix;
     };
     explicit TFilterPass(const TFilter& Filter);
     std::vector<TItem> Items;
@@ -157,6 +161,8 @@ TExtGridSortFilterPart::TFilterPass::TFilterPass(const TFilter& Filter)
         if (!item.Enabled()) continue;
         TItem& prepared = Items.emplace_back();
         prepared.Settings.Assign(&item);
+        prepared.Prefix = item.Prefix();
+        prepared.Suffix = item.Suffix();
         prepared.Condition = item.RemoveAccented() ? RemoveAccents(item.Condition()) : item.Condition();
         if (item.Data() == fcRow) {
             prepared.Condition = AsciiUpper(prepared.Condition);
@@ -206,6 +212,16 @@ bool ItemTextIsCellText(const TFilterData& Settings, const std::string& Cell, bo
     return Settings.Data() == fcVirtual && DisplayIsCellText && !Cell.empty() && Cell.find("</") == std::string::npos;
 }
 
+// A column item against the cell's text where it lies, when that text is the item's text as
+// it stands (no escapes to decode); none when the row must make the item's text.
+std::optional<bool> MatchCellAsItLies(const TFilterPassItem& Item, const std::string& Cell, bool DisplayIsCellText)
+{
+    if (!ItemTextIsCellText(Item.Settings, Cell, DisplayIsCellText)) return std::nullopt;
+    const std::string_view text = TrimmedView(Cell);
+    if (text.find("|\\") != std::string_view::npos) return std::nullopt;
+    return MatchColumnText(Item, text, Item.Prefix, Item.Suffix);
+}
+
 // One item against one row. A text that is the cell's own is matched where it lies in the
 // cell; every other text kind is made as the item asks. FromStart: a whole-row condition may
 // match at the start of any cell.
@@ -215,12 +231,9 @@ bool MatchFilterItem(TExtGridSortFilterPart& Part, int ARow, const TFilterPassIt
     TExtStringGrid& grid = Part.Grid;
     const TFilterData& settings = Item.Settings;
     if (settings.Data() == fcNormal || settings.Data() == fcVirtual) {
-        const std::string& cell = grid.CellText(settings.Column(), ARow);
-        if (ItemTextIsCellText(settings, cell, DisplayIsCellText)) {
-            const std::string_view text = TrimmedView(cell);
-            if (text.find("|\\") == std::string_view::npos)
-                return MatchColumnText(Item, text, settings.Prefix(), settings.Suffix());
-        }
+        const std::optional<bool> match =
+            MatchCellAsItLies(Item, grid.CellText(settings.Column(), ARow), DisplayIsCellText);
+        if (match) return *match;
     }
     std::string prefix = settings.Prefix();
     std::string suffix = settings.Suffix();
@@ -234,6 +247,47 @@ bool MatchFilterItem(TExtGridSortFilterPart& Part, int ARow, const TFilterPassIt
     const std::string& condition = Item.Condition;
     return FromStart ? StartsWith(text, condition) || text.find(prefix + condition) != std::string::npos
                      : text.find(condition) != std::string::npos;
+}
+
+// Whether a pass may read its column's texts in one scan of the column rather than row by
+// row: the grid is of this class (nothing overrides MatchFilterRow), no handler is there to
+// run during the pass, no cell has a property object (no node, summary or merged cell) and
+// the pass's one item reads a column's text as the cells hold it, or display it unchanged.
+bool PassScansOneColumn(TExtStringGrid& Grid, const TExtGridSortFilterPart::TFilterPass& Pass, bool DisplayIsCellText)
+{
+    if (typeid(Grid) != typeid(TExtStringGrid) || Grid.OnCustomFilter || Grid.OnFilterProgress) return false;
+    if (Grid.HasCellProps() || Pass.Items.size() != 1) return false;
+    const TFilterData& settings = Pass.Items.front().Settings;
+    if (settings.Column() < 0) return false;
+    return settings.Data() == fcNormal || (settings.Data() == fcVirtual && DisplayIsCellText);
+}
+
+// The pass of one column item over rows First..Last: the filled cells come from one scan of
+// the column and are matched where they lie; an empty cell, or a text the row must make, goes
+// through MatchFilterRow as every row does otherwise. Failing rows are listed in order.
+void ScanOneColumn(TExtStringGrid& Grid, const TFilterPassItem& Item, int First, int Last, TIntList& Failing)
+{
+    int next = First;
+    const auto rowByRow = [&](int to) {
+        for (; next < to; ++next)
+            if (!Grid.MatchFilterRow(next)) Failing.Add(next);
+    };
+    Grid.ScanColumnCells(Item.Settings.Column(), First, Last, [&](int r, const std::string& text, rtl::TObject*) {
+        rowByRow(r);
+        std::optional<bool> match;
+        try {
+            match = MatchCellAsItLies(Item, text, true);
+        } catch (const std::exception&) {
+            match = false;  // a condition that cannot be evaluated rejects the row
+        }
+        if (!match) {
+            rowByRow(r + 1);
+            return;
+        }
+        if (!Join(Item.Settings.Operation(), true, *match)) Failing.Add(r);
+        next = r + 1;
+    });
+    rowByRow(Last + 1);
 }
 
 }  // namespace
@@ -309,13 +363,19 @@ void TExtGridFilterSearch::ApplyFilter()
     };
     int lastRow = -1;
     int lastFixedRows = 0;
-    for (int r = g.FixedRows(); r <= last; ++r) {
-        lastRow = r;
+    if (PassScansOneColumn(g, pass, DisplayIsCellText(g.FixedRows()))) {
+        ScanOneColumn(g, pass.Items.front(), g.FixedRows(), last, failing);
+        lastRow = last;
         lastFixedRows = g.FixedRows();
-        // Node and summary cells are property objects: a grid without any has neither.
-        if (g.FFilterNormalCellsOnly && g.HasCellProps() && (g.IsNode(r) || g.IsSummary(r))) continue;
-        if (!MatchFilterRow(r)) failing.Add(r);
-        if (g.OnFilterProgress) g.OnFilterProgress(&g, progressAt(r, lastFixedRows));
+    } else {
+        for (int r = g.FixedRows(); r <= last; ++r) {
+            lastRow = r;
+            lastFixedRows = g.FixedRows();
+            // Node and summary cells are property objects: a grid without any has neither.
+            if (g.FFilterNormalCellsOnly && g.HasCellProps() && (g.IsNode(r) || g.IsSummary(r))) continue;
+            if (!MatchFilterRow(r)) failing.Add(r);
+            if (g.OnFilterProgress) g.OnFilterProgress(&g, progressAt(r, lastFixedRows));
+        }
     }
     if (failing.Count() > 0) FilterOutRows(g, failing);
     if (g.OnFilterProgress) g.OnFilterProgress(&g, lastRow < 0 ? 0 : progressAt(lastRow, lastFixedRows));

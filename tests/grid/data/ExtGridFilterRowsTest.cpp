@@ -59,6 +59,20 @@ TEST_P(ExtGridMatchFilterRowTable, RowsPassAsTheConditionsSay)
     EXPECT_EQ(Passing(grid), tc.Expected) << tc.Name;
 }
 
+// Applying the filter hides exactly the rows that fail, whichever way the pass reads them.
+TEST_P(ExtGridMatchFilterRowTable, ApplyingTheFilterKeepsTheRowsThatPass)
+{
+    const RowCase& tc = GetParam();
+    TExtStringGrid grid(nullptr);
+    FillCells(grid);
+    for (int r = 1; r < 5; ++r) grid.SetCells(0, r, std::to_string(r));
+    if (tc.Setup) tc.Setup(grid);
+    grid.ApplyFilter();
+    std::string kept(4, '0');
+    for (int r = 1; r < grid.RowCount(); ++r) kept[static_cast<std::size_t>(std::stoi(grid.Cells(0, r)) - 1)] = '1';
+    EXPECT_EQ(kept, tc.Expected) << tc.Name;
+}
+
 const RowCase RowCases[] = {
     {"no conditions", nullptr, "1111"},
     {"empty condition accepts every row", [](TExtStringGrid& g) { AddItem(g, 1, ""); }, "1111"},
