@@ -3,6 +3,7 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridDisplayText.h"
 #include "grid/core/ExtGridPaintPart.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCellLooks.h"
@@ -50,8 +51,13 @@ void AppendGroupCount(TExtStringGrid& grid, int ACol, int ARow, std::string& Val
 
 // --- text
 
-// A filter on displayed texts reads cells as they lie when none of what changes the text
-// here is set (TExtGridFilterSearch::DisplayIsCellText): keep the two in step.
+// Whatever changes a text in GetDisplText below must be named here too.
+bool DisplayTextIsStoredText(const TExtStringGrid& Grid)
+{
+    return !Grid.OnGetDisplText && !Grid.OnGetDisplWideText && !Grid.URLShowInText() &&
+           !Grid.Grouping().ShowGroupCount();
+}
+
 void TExtStringGrid::GetDisplText(int ACol, int ARow, std::string& Value)
 {
     TBaseGrid::GetDisplText(ACol, ARow, Value);

@@ -7,8 +7,8 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridDisplayText.h"
 #include "grid/core/GridLists.h"
-#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridCsvFields.h"
 #include "grid/data/ExtGridExchangePart.h"
@@ -115,8 +115,7 @@ bool SavesStoredTexts(TExtStringGrid& Grid, const TExtGridExchangePart& Part)
 {
     if (typeid(Grid) != typeid(TExtStringGrid) || Grid.OnSaveCell) return false;
     if (!Part.SaveVirtCells) return true;
-    return !Grid.OnGetFloatFormat && !Grid.OnGetDisplText && !Grid.OnGetDisplWideText && !Grid.URLShowInText() &&
-           !Grid.Grouping().ShowGroupCount();
+    return !Grid.OnGetFloatFormat && DisplayTextIsStoredText(Grid);
 }
 
 // Appends a cell's stored text as its field when it goes to the file as it stands and is its

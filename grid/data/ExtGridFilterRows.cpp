@@ -8,9 +8,9 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridDisplayText.h"
 #include "grid/core/FilterLists.h"
 #include "grid/core/GridLists.h"
-#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsFilter.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/data/ExtGridSortFilterPart.h"
@@ -300,7 +300,7 @@ bool TExtGridFilterSearch::DisplayIsCellText(int ARow) const
     const TExtStringGrid& g = Grid();
     if (g.HasCellProps()) return false;
     if (ARow >= g.NormalRowCount()) return true;
-    return !g.OnGetDisplText && !g.OnGetDisplWideText && !g.URLShowInText() && !g.Grouping().ShowGroupCount();
+    return DisplayTextIsStoredText(g);
 }
 
 bool TExtGridFilterSearch::MatchFilterRow(int ARow)
