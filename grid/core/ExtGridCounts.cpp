@@ -13,17 +13,20 @@ namespace {
 
 // The heights saved for suppressed rows are kept by real row. Rows the grid gains add their
 // heights; when rows go, the slots past the last real row (hidden rows count) go with them,
-// so a row added later never gets back the height of one removed before.
+// so a row added later never gets back the height of one removed before. Without a listener
+// on the list, only the heights that stay are read and the slots past go at once.
 void KeepSuppressedHeightsInStep(const TExtStringGrid& Grid, TIntList& Sizes, int OldRowCount)
 {
+    const int realRows = Grid.RowCount() + Grid.NumHiddenRows();
     if (Grid.RowCount() > OldRowCount) {
+        int gained = Grid.RowCount() - OldRowCount;
+        if (!Sizes.OnChange) gained = std::min(gained, std::max(0, realRows - Sizes.Count()));
         std::vector<int> heights;
-        heights.reserve(static_cast<std::size_t>(Grid.RowCount() - OldRowCount));
-        for (int r = OldRowCount; r < Grid.RowCount(); ++r) heights.push_back(Grid.RowHeights(r));
+        heights.reserve(static_cast<std::size_t>(gained));
+        for (int r = OldRowCount; r < OldRowCount + gained; ++r) heights.push_back(Grid.RowHeights(r));
         Sizes.Append(heights);
     }
-    const int realRows = Grid.RowCount() + Grid.NumHiddenRows();
-    while (Sizes.Count() > realRows) Sizes.Delete(Sizes.Count() - 1);
+    Sizes.Truncate(realRows);
 }
 
 }  // namespace

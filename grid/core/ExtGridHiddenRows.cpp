@@ -2,6 +2,7 @@
 #include "grid/core/ExtGridHiddenRows.h"
 
 #include <algorithm>
+#include <functional>
 #include <utility>
 
 #include "grid/core/BaseGrid.h"
@@ -84,6 +85,17 @@ int CountBelow(const TGridItemArray& items, int ARow)
     for (const auto& item : items)
         if (item.Idx() < ARow) ++n;
     return n;
+}
+
+// How many records ahead a pass over the records asks for the next one's memory.
+constexpr std::size_t kRecordLookAhead = 8;
+
+// Whether the positions are strictly ascending within a grid of total rows already.
+bool PositionsFit(const std::vector<int>& positions, int total)
+{
+    if (positions.empty()) return true;
+    if (positions.front() < 0 || positions.back() >= total) return false;
+    return std::adjacent_find(positions.begin(), positions.end(), std::greater_equal<int>()) == positions.end();
 }
 
 // Final positions for k rows put back among others: ascending, distinct and inside a
@@ -192,6 +204,41 @@ int TExtGridRowsColumns::RemapRowRealToDispl(int ARow)
 
 // ----- row movers
 
+// The records a placement puts back, in the order of their rows: listed by address, or an
+// array that holds them in that order. From an array, each record whose row has gone in
+// whole leaves it at once (Release), so that its memory serves the rows made next, until a
+// record stays (Keep): the records from there on stay where they are.
+class TPlacedRecords {
+public:
+    explicit TPlacedRecords(const std::vector<TGridItem*>& Listed) : FListed(&Listed) {}
+    explicit TPlacedRecords(TGridItemArray& InOrder) : FOwner(&InOrder), FCount(InOrder.size()) {}
+    std::size_t size() const { return FListed != nullptr ? FListed->size() : FCount; }
+    TGridItem& operator[](std::size_t j) const
+    {
+        return FListed != nullptr ? *(*FListed)[j] : (*FOwner)[j - FReleased];
+    }
+    // Asks for record j's memory ahead of its use: the records lie apart from the rows.
+    void Prefetch(std::size_t j) const
+    {
+        if (j < size()) __builtin_prefetch(&(*this)[j]);
+    }
+    // Record j, the first one still held, is placed whole.
+    void Release(std::size_t j)
+    {
+        if (FOwner == nullptr || FKeeping || j != FReleased) return;
+        FOwner->pop_front();
+        ++FReleased;
+    }
+    void Keep() { FKeeping = true; }
+
+private:
+    const std::vector<TGridItem*>* FListed = nullptr;
+    TGridItemArray* FOwner = nullptr;
+    std::size_t FCount = 0;
+    std::size_t FReleased = 0;
+    bool FKeeping = false;
+};
+
 // The steps that carry rows between the cells and the hidden-row store: texts, cell objects
 // (never freed) and heights. Made on the spot around the grid whose rows it moves, which
 // grants it its own access.
@@ -221,15 +268,13 @@ public:
     void MoveStoredRow(int From, int To);
     void RestampRows(int FromRow);
     // Puts records into new rows at final positions (ascending) among the other rows.
-    // Owner, when given, holds the records Placed points to, in that order from its front
-    // on: each record whose row has gone in whole leaves it at once, so that its memory
-    // serves the rows made next.
-    void PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed,
-                          TGridItemArray* Owner = nullptr);
+    void PlaceItemsInRows(const std::vector<int>& Positions, TPlacedRecords&& Placed);
 
 private:
     // The layout of the real columns now, made once per mover.
     std::unique_ptr<TRowCellsLayout> FCurrentLayout;
+    // The last record layout found to lie as the current one.
+    const TRowCellsLayout* FFittingLayout = nullptr;
 };
 
 // Storage position of every real column (hidden columns live beyond ColCount), so that a
@@ -322,7 +367,11 @@ bool TRowMover::FitsWhole(const TGridItem& Item, const std::vector<int>& Storage
 {
     if (!Item.HoldsRowCells()) return false;
     if (FCurrentLayout == nullptr) FCurrentLayout = RowCellsLayout(Storage);
-    return Item.Layout() == FCurrentLayout.get() || Item.Layout()->Physical == FCurrentLayout->Physical;
+    // The records of one filter level share a layout: it is compared once.
+    if (Item.Layout() == FCurrentLayout.get() || Item.Layout() == FFittingLayout) return true;
+    if (Item.Layout()->Physical != FCurrentLayout->Physical) return false;
+    FFittingLayout = Item.Layout();
+    return true;
 }
 
 bool TRowMover::PutRowCellsBack(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
@@ -558,16 +607,19 @@ void TExtGridRowsColumns::HideRowList(const TIntList& List)
     }
     ++g.FHiddenRows->FilterLevel;
 
-    // The heights of the rows that stay, in order: the hidden rows' heights are in their records.
+    // The heights of the rows that stay, in order: the hidden rows' heights are in their
+    // records. Rows all of the default height keep it without being read.
     std::vector<int> keptHeights;
-    keptHeights.reserve(static_cast<std::size_t>(std::max(0, total - first - static_cast<int>(rows.size()))));
-    std::size_t next = 0;
-    for (int r = first; r < total; ++r) {
-        if (next < rows.size() && rows[next] == r) {
-            ++next;
-            continue;
+    if (!g.RowHeightsAllDefault()) {
+        keptHeights.reserve(static_cast<std::size_t>(std::max(0, total - first - static_cast<int>(rows.size()))));
+        std::size_t next = 0;
+        for (int r = first; r < total; ++r) {
+            if (next < rows.size() && rows[next] == r) {
+                ++next;
+                continue;
+            }
+            keptHeights.push_back(g.RowHeights(r));
         }
-        keptHeights.push_back(g.RowHeights(r));
     }
     if (oneByOne)
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) mover.MoveStoredRow(*it, total - 1);
@@ -654,47 +706,44 @@ void TExtGridRowsColumns::UnHideRowList()
     // store, as do the other levels: clearing the whole store here would lose those rows.
     // The level's records leave the store before they are placed. They usually close it
     // (HideRowList appends them): then the store's array is taken over as it stands and the
-    // few records before them go back, so that the many are not moved.
-    const auto firstOfTail = std::find_if_not(items.rbegin(), items.rend(), ofLevel);
-    const auto tail = static_cast<std::size_t>(items.rend() - firstOfTail);
+    // few records before them go back, so that the many are not moved. The rows of the
+    // records at the end are read in one pass from the back.
+    std::vector<int> positions;
+    positions.reserve(items.size());
+    for (auto it = items.rbegin(); it != items.rend() && ofLevel(*it); ++it) positions.push_back(it->Idx());
+    const std::size_t tail = items.size() - positions.size();
     TGridItemArray levelItems;
-    std::size_t from = 0;
     if (std::none_of(items.begin(), items.begin() + static_cast<std::ptrdiff_t>(tail), ofLevel)) {
+        std::reverse(positions.begin(), positions.end());
         levelItems = std::move(items);
         items.clear();
         for (std::size_t k = 0; k < tail; ++k) items.push_back(std::move(levelItems[k]));
-        from = tail;
+        levelItems.erase(levelItems.begin(), levelItems.begin() + static_cast<std::ptrdiff_t>(tail));
     } else {
         TGridItemArray kept;
         for (auto& item : items) (ofLevel(item) ? levelItems : kept).push_back(std::move(item));
         items = std::move(kept);
+        positions.clear();
+        for (const auto& item : levelItems) positions.push_back(item.Idx());
     }
-    // The records and their rows in one pass over them. One HideRowList call appends its
-    // records in ascending order: most levels are sorted already.
-    std::vector<TGridItem*> placed;
-    std::vector<int> positions;
-    placed.reserve(levelItems.size() - from);
-    positions.reserve(levelItems.size() - from);
-    bool inOrder = true;
-    for (auto it = levelItems.begin() + static_cast<std::ptrdiff_t>(from); it != levelItems.end(); ++it) {
-        if (!positions.empty() && it->Idx() < positions.back()) inOrder = false;
-        placed.push_back(&*it);
-        positions.push_back(it->Idx());
-    }
-    if (!inOrder) {
+    ClearHiddenRowLookup();
+    if (levelItems.empty()) return;
+    g.BeginUpdate();
+    // Filter positions count the displayed rows of that time, the floating footer's last
+    // row among them; the footer row stays last. One HideRowList call appends its records
+    // in ascending order: most levels are placed from the level's array as it stands,
+    // which then gives back each record once its row is in.
+    if (std::is_sorted(positions.begin(), positions.end())) {
+        TRowMover(g).PlaceItemsInRows(positions, TPlacedRecords(levelItems));
+    } else {
+        std::vector<TGridItem*> placed;
+        placed.reserve(levelItems.size());
+        for (auto& item : levelItems) placed.push_back(&item);
         std::stable_sort(placed.begin(), placed.end(),
                          [](const TGridItem* a, const TGridItem* b) { return a->Idx() < b->Idx(); });
         for (std::size_t k = 0; k < placed.size(); ++k) positions[k] = placed[k]->Idx();
+        TRowMover(g).PlaceItemsInRows(positions, TPlacedRecords(placed));
     }
-    ClearHiddenRowLookup();
-    if (placed.empty()) return;
-    // The records moved back to the store leave the level's array, which then holds the
-    // placed records in order from its front.
-    levelItems.erase(levelItems.begin(), levelItems.begin() + static_cast<std::ptrdiff_t>(from));
-    g.BeginUpdate();
-    // Filter positions count the displayed rows of that time, the floating footer's last
-    // row among them; the footer row stays last.
-    TRowMover(g).PlaceItemsInRows(positions, placed, inOrder ? &levelItems : nullptr);
     g.EndUpdate();
 }
 
@@ -714,7 +763,7 @@ void TExtGridRowsColumns::RestoreAllHiddenRows()
         positions.push_back(item.Idx());
         placed.push_back(&item);
     }
-    TRowMover(g).PlaceItemsInRows(positions, placed);
+    TRowMover(g).PlaceItemsInRows(positions, TPlacedRecords(placed));
     g.EndUpdate();
 }
 
@@ -722,15 +771,18 @@ void TExtGridRowsColumns::RestoreAllHiddenRows()
 // footer's last row among them; the footer row stays the grid's last row. A few records go
 // in as blocks of consecutive rows; many are merged in one pass from the bottom, each row
 // moving once.
-void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, const std::vector<TGridItem*>& Placed,
-                                 TGridItemArray* Owner)
+void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, TPlacedRecords&& Placed)
 {
     const int k = static_cast<int>(Placed.size());
     if (k == 0) return;
     const bool footer = Grid.FloatingFooter().Visible();
     const int oldRows = Grid.RowCount();
     const int dataRows = oldRows - (footer ? 1 : 0);
-    const std::vector<int> positions = FitPositions(Positions, dataRows + k);
+    // Positions that fit already (a filter level's always do) are used as they stand.
+    std::vector<int> fitted;
+    const bool fit = PositionsFit(Positions, dataRows + k);
+    if (!fit) fitted = FitPositions(Positions, dataRows + k);
+    const std::vector<int>& positions = fit ? Positions : fitted;
     const std::vector<int> storage = RealColumnStorage();
     const int first = positions.front();
     if (PreferRowMoves(k, oldRows, first, static_cast<int>(storage.size()))) {
@@ -740,13 +792,23 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, const std::v
             while (i + run < Placed.size() && positions[i + run] == positions[i] + static_cast<int>(run)) ++run;
             InsertVacantRows(positions[i], static_cast<int>(run));
             for (std::size_t j = 0; j < run; ++j)
-                PutItemIntoRow(positions[i] + static_cast<int>(j), *Placed[i + j], storage);
+                PutItemIntoRow(positions[i] + static_cast<int>(j), Placed[i + j], storage);
             i += run;
         }
         return;
     }
+    // The old rows' heights from the first place on; none to read when all are the default.
+    const bool uniform = Grid.RowHeightsAllDefault();
     std::vector<int> heights;
-    for (int r = 0; r < oldRows; ++r) heights.push_back(r >= first ? Grid.RowHeights(r) : 0);
+    if (!uniform) {
+        heights.reserve(static_cast<std::size_t>(oldRows - first));
+        for (int r = first; r < oldRows; ++r) heights.push_back(Grid.RowHeights(r));
+    }
+    // A row before the first place has not moved.
+    const auto oldHeight = [&](int r) {
+        if (uniform) return Grid.DefaultRowHeight();
+        return r < first ? Grid.RowHeights(r) : heights[static_cast<std::size_t>(r - first)];
+    };
     const bool disjunct = Grid.MouseActions().DisjunctRowSelect();
     Grid.MouseActions().SetDisjunctRowSelectDirect(false);
     Grid.SetRowCountKeepingRows(oldRows + k);
@@ -756,36 +818,51 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, const std::v
     // them cell by cell afterwards.
     std::vector<std::size_t> byCells;
     std::vector<std::size_t> withObjects;
-    std::vector<int> placedHeights(Placed.size());
+    // The records' heights, listed from the first one that is not the default on (records
+    // come in order): none are listed when all are.
+    const int defaultHeight = Grid.DefaultRowHeight();
+    std::vector<int> placedHeights;
+    bool listingHeights = false;
     Grid.PutRowCells(positions, [&](std::size_t j) {
-        TGridItem& item = *Placed[j];
-        placedHeights[j] = item.Height() > 0 ? item.Height() : Grid.DefaultRowHeight();
+        Placed.Prefetch(j + kRecordLookAhead);
+        TGridItem& item = Placed[j];
+        const int height = item.Height() > 0 ? item.Height() : defaultHeight;
+        if (height != defaultHeight && !listingHeights) {
+            listingHeights = true;
+            placedHeights.assign(j, defaultHeight);
+        }
+        if (listingHeights) placedHeights.push_back(height);
         if (!FitsWhole(item, storage)) {
             // Written later from the record: the records from here on stay.
             byCells.push_back(j);
-            Owner = nullptr;
+            Placed.Keep();
             return ui::TGridRowCells();
         }
         ui::TGridRowCells cells = item.TakeRowCells();
         if (cells.HasObjects()) withObjects.push_back(j);
-        if (Owner != nullptr && !Owner->empty() && &Owner->front() == &item) Owner->pop_front();
+        Placed.Release(j);
         return cells;
     });
+    const auto placedHeight = [&](std::size_t j) { return listingHeights ? placedHeights[j] : defaultHeight; };
     for (const std::size_t j : withObjects) GiveBackObjects(positions[j], storage);
-    for (const std::size_t j : byCells) PutItemIntoRow(positions[j], *Placed[j], storage);
+    for (const std::size_t j : byCells) PutItemIntoRow(positions[j], Placed[j], storage);
     // The old rows keep their heights in their new places (the footer row stays last), the
-    // records' rows take theirs.
+    // records' rows take theirs. Rows all of the default height stay so.
+    if (uniform && !listingHeights) {
+        RestampRows(first);
+        return;
+    }
     const int grown = oldRows + k;
     int source = first;
     std::size_t j = 0;
     for (int t = first; t < grown; ++t) {
         int h = 0;
         if (footer && t == grown - 1) {
-            h = heights[static_cast<std::size_t>(oldRows - 1)];
+            h = oldHeight(oldRows - 1);
         } else if (j < Placed.size() && positions[j] == t) {
-            h = placedHeights[j++];
+            h = placedHeight(j++);
         } else {
-            h = heights[static_cast<std::size_t>(source++)];
+            h = oldHeight(source++);
         }
         if (Grid.RowHeights(t) != h) Grid.SetRowHeights(t, h);
     }

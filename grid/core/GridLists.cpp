@@ -66,6 +66,16 @@ void TIntList::Delete(int Index)
     Changed();
 }
 
+void TIntList::Truncate(int Count)
+{
+    if (Count < 0) Count = 0;
+    if (!OnChange) {
+        if (Count < this->Count()) FItems.resize(static_cast<std::size_t>(Count));
+        return;
+    }
+    while (this->Count() > Count) Delete(this->Count() - 1);
+}
+
 void TIntList::Insert(int Index, int Value)
 {
     CheckIndex(Index, Count());
@@ -81,10 +91,8 @@ void TIntList::MoveBlock(int From, int Length, int To)
     // costs the items passed over, not a swap per item.
     const auto at = [this](int i) { return FItems.begin() + i; };
     const std::vector<int> block(at(From), at(From + Length));
-    if (To < From)
-        std::move_backward(at(To), at(From), at(From + Length));
-    else
-        std::move(at(From + Length), at(To + Length), at(From));
+    if (To < From) std::move_backward(at(To), at(From), at(From + Length));
+    else std::move(at(From + Length), at(To + Length), at(From));
     std::copy(block.begin(), block.end(), at(To));
 }
 

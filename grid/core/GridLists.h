@@ -1,6 +1,7 @@
 // Small containers of the grid: integer lists, sort keys, controls placed in cells, line-wise string lists.
 #pragma once
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ public:
     int Count() const { return static_cast<int>(FItems.size()); }
     // Empties the list without an OnChange.
     void Clear() { FItems.clear(); }
+    // Makes room for Count items at once, so that a list filled one by one grows once.
+    void Reserve(int Count) { FItems.reserve(static_cast<std::size_t>(std::max(0, Count))); }
     // Position of the first item equal to Value, or -1.
     int IndexOf(int Value) const;
 
@@ -39,6 +42,9 @@ public:
     void Append(const std::vector<int>& Values);
     // Removes the item at Index, then fires OnChange.
     void Delete(int Index);
+    // Removes the items from Count on, last first, as Delete does each: OnChange fires after
+    // each when set.
+    void Truncate(int Count);
     // Inserts at Index (0 .. Count) without OnChange.
     void Insert(int Index, int Value);
     // Moves the Length items from From so that they start at To, the items between shifting

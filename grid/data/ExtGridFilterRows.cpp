@@ -201,25 +201,47 @@ bool MatchColumnText(const TFilterPassItem& Item, std::string_view Text, const s
     return EvaluateFilterCondition(Item.Condition, Text, Item.Settings.CaseSensitive());
 }
 
+// The two-character marks a cell's text may hold that change the text a filter tests: a
+// closing HTML tag ("</", stripped from a displayed text) and a Unicode escape ("|\\",
+// decoded). Found in one pass over the text, which for the short texts of most cells costs
+// less than a library search for each.
+struct TTextMarks {
+    bool Html = false;
+    bool Escape = false;
+};
+
+TTextMarks FindTextMarks(std::string_view Text)
+{
+    TTextMarks marks;
+    for (std::size_t i = 1; i < Text.size(); ++i) {
+        const char prev = Text[i - 1];
+        if (prev == '<' && Text[i] == '/') marks.Html = true;
+        else if (prev == '|' && Text[i] == '\\') marks.Escape = true;
+    }
+    return marks;
+}
+
 // Whether the item's text for the row is the cell's own text, so that it can be matched
 // where it lies in the cell: a plain column text always is; a displayed text is when nothing
 // changes the display (DisplayIsCellText) and the text is one the display would show as it
 // stands (not empty, which may stand for a column's image, and no HTML to strip).
-bool ItemTextIsCellText(const TFilterData& Settings, const std::string& Cell, bool DisplayIsCellText)
+bool ItemTextIsCellText(const TFilterData& Settings, const std::string& Cell, const TTextMarks& Marks,
+                        bool DisplayIsCellText)
 {
     if (Settings.RemoveAccented()) return false;
     if (Settings.Data() == fcNormal) return true;
-    return Settings.Data() == fcVirtual && DisplayIsCellText && !Cell.empty() && Cell.find("</") == std::string::npos;
+    return Settings.Data() == fcVirtual && DisplayIsCellText && !Cell.empty() && !Marks.Html;
 }
 
 // A column item against the cell's text where it lies, when that text is the item's text as
-// it stands (no escapes to decode); none when the row must make the item's text.
+// it stands (no escapes to decode); none when the row must make the item's text. An escape
+// lies inside the trimmed text whenever it lies in the cell: trimming takes only blanks and
+// control characters.
 std::optional<bool> MatchCellAsItLies(const TFilterPassItem& Item, const std::string& Cell, bool DisplayIsCellText)
 {
-    if (!ItemTextIsCellText(Item.Settings, Cell, DisplayIsCellText)) return std::nullopt;
-    const std::string_view text = TrimmedView(Cell);
-    if (text.find("|\\") != std::string_view::npos) return std::nullopt;
-    return MatchColumnText(Item, text, Item.Prefix, Item.Suffix);
+    const TTextMarks marks = FindTextMarks(Cell);
+    if (!ItemTextIsCellText(Item.Settings, Cell, marks, DisplayIsCellText) || marks.Escape) return std::nullopt;
+    return MatchColumnText(Item, TrimmedView(Cell), Item.Prefix, Item.Suffix);
 }
 
 // One item against one row. A text that is the cell's own is matched where it lies in the
@@ -351,6 +373,9 @@ void TExtGridFilterSearch::ApplyFilter()
     const int n = g.RowCount() - g.FixedFooters() - st.FilterFixedRows;
     if (n <= 0) return;
     TIntList failing(0, 0);
+    // Room for every row of the pass: the list never moves while it fills (address space only
+    // until rows fail).
+    failing.Reserve(n);
     // The conditions are read once for the whole pass.
     TExtGridSortFilterPart& part = g.SortFilterPart();
     const TExtGridSortFilterPart::TFilterPass pass(g.Filter());

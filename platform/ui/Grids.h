@@ -146,6 +146,8 @@ public:
     void SetColWidths(int index, int value);
     int RowHeights(int index) const;
     void SetRowHeights(int index, int value);
+    // Every row has the default height (no row was ever given its own).
+    bool RowHeightsAllDefault() const { return FRowHeights.AllDefault(); }
     // Scales the control, the default sizes and every column width and row height by M / D.
     void ChangeScale(int M, int D) override;
     int GridLineWidth() const { return FGridLineWidth; }

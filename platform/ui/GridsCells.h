@@ -31,6 +31,11 @@ public:
                                                                              : nullptr;
     }
     bool Filled(int p) const { return (p < Width() && !FTexts[static_cast<std::size_t>(p)].empty()) || ObjectAt(p); }
+    // Asks the processor to bring column p's text into its cache ahead of a read.
+    void PrefetchText(int p) const
+    {
+        if (p < Width()) __builtin_prefetch(&FTexts[static_cast<std::size_t>(p)]);
+    }
     // Some cell of the row has (or had) an object.
     bool HasObjects() const { return FObjects != nullptr; }
     // No cell of the row is filled. A row never written or cleared whole has no width, and an
@@ -155,18 +160,27 @@ public:
     template <typename F>
     void ForEachIn(int from, int to, F&& f) const
     {
-        ForEachInChunks(*this, from, to, f);
+        ForEachInChunks(*this, from, to, f, [](const TGridRowCells&) {});
     }
     template <typename F>
     void ForEachIn(int from, int to, F&& f)
     {
-        ForEachInChunks(*this, from, to, f);
+        ForEachInChunks(*this, from, to, f, [](TGridRowCells&) {});
+    }
+    // As ForEachIn, and ahead(row) first for the row a few places further on in the same
+    // chunk: a scan that reads what each row points to asks for it early (a prefetch), so
+    // that the rows' heap blocks come in while the rows before them are read.
+    template <typename F, typename A>
+    void ForEachInLookingAhead(int from, int to, F&& f, A&& ahead) const
+    {
+        ForEachInChunks(*this, from, to, f, ahead);
     }
 
 private:
     static constexpr int kChunk = 512;
-    template <typename Self, typename F>
-    static void ForEachInChunks(Self& self, int from, int to, F& f)
+    static constexpr int kLookAhead = 16;
+    template <typename Self, typename F, typename A>
+    static void ForEachInChunks(Self& self, int from, int to, F& f, const A& ahead)
     {
         to = std::min(to, self.FSize - 1);
         if (from < 0 || from > to) return;
@@ -175,7 +189,10 @@ private:
             auto& chunk = self.FChunks[k];
             const int first = std::max(from, start) - start;
             const int last = std::min(to - start, static_cast<int>(chunk.size()) - 1);
-            for (int i = first; i <= last; ++i) f(start + i, chunk[static_cast<std::size_t>(i)]);
+            for (int i = first; i <= last; ++i) {
+                if (i + kLookAhead <= last) ahead(chunk[static_cast<std::size_t>(i + kLookAhead)]);
+                f(start + i, chunk[static_cast<std::size_t>(i)]);
+            }
             start += static_cast<int>(chunk.size());
         }
     }
@@ -344,9 +361,12 @@ public:
         CheckIndex(c, from);
         const int p = PhysicalCol(c);
         if (p < 0) return;
-        FRows.ForEachIn(from, to, [&](int r, const TGridRowCells& row) {
-            if (row.Filled(p)) f(r, *row.TextAt(p), row.ObjectAt(p));
-        });
+        FRows.ForEachInLookingAhead(
+            from, to,
+            [&](int r, const TGridRowCells& row) {
+                if (row.Filled(p)) f(r, *row.TextAt(p), row.ObjectAt(p));
+            },
+            [p](const TGridRowCells& row) { row.PrefetchText(p); });
     }
 
     // The rows from..to (from >= 0) that have a filled cell, in row order: f(row). Rows never

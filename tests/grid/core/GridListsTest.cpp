@@ -86,11 +86,33 @@ TEST(IntListTest, AppendIsAddForEachValueInOrder)
         SCOPED_TRACE(listening ? "with a listener" : "without a listener");
         TIntList list = ListOf({7});
         std::vector<int> seen;
-        if (listening) list.OnChange = [&](rtl::TObject* s, int, int) { seen.push_back(static_cast<TIntList*>(s)->Count()); };
+        if (listening)
+            list.OnChange = [&](rtl::TObject* s, int, int) { seen.push_back(static_cast<TIntList*>(s)->Count()); };
         list.Append({3, 3, -1});
         list.Append({});
         EXPECT_EQ(list.Values(), (std::vector<int>{7, 3, 3, -1}));
         EXPECT_EQ(seen, listening ? (std::vector<int>{2, 3, 4}) : std::vector<int>{});
+    }
+}
+
+// Truncating gives the list and the events of deleting the last item until Count are left;
+// a count at or beyond the list's changes nothing.
+TEST(IntListTest, TruncateIsDeleteFromTheEndDownToTheCount)
+{
+    for (const bool listening : {false, true}) {
+        SCOPED_TRACE(listening ? "with a listener" : "without a listener");
+        TIntList list = ListOf({7, 3, 3, -1});
+        std::vector<int> seen;
+        if (listening)
+            list.OnChange = [&](rtl::TObject* s, int, int) { seen.push_back(static_cast<TIntList*>(s)->Count()); };
+        list.Truncate(9);
+        list.Truncate(4);
+        EXPECT_EQ(list.Count(), 4);
+        list.Truncate(1);
+        EXPECT_EQ(list.Values(), (std::vector<int>{7}));
+        list.Truncate(-2);
+        EXPECT_EQ(list.Count(), 0);
+        EXPECT_EQ(seen, listening ? (std::vector<int>{3, 2, 1, 0}) : std::vector<int>{});
     }
 }
 
@@ -123,8 +145,8 @@ TEST(IntListTest, SortedPosOfIsTheInsertionPointThatKeepsTheListAscending)
         int pos;
     };
     const Case cases[] = {
-        {{1, 3, 5, 7}, 5, 2}, {{1, 3, 7}, 5, 2}, {{1, 3}, 5, 2}, {{}, 5, 0},
-        {{1, 3, 5, 7}, 0, 0}, {{1, 3, 5, 7}, 8, 4}, {{5}, 5, 0}, {{5}, 6, 1},
+        {{1, 3, 5, 7}, 5, 2}, {{1, 3, 7}, 5, 2},    {{1, 3}, 5, 2}, {{}, 5, 0},
+        {{1, 3, 5, 7}, 0, 0}, {{1, 3, 5, 7}, 8, 4}, {{5}, 5, 0},    {{5}, 6, 1},
     };
     for (const auto& c : cases) {
         TIntList list = ListOf(c.items);

@@ -8,6 +8,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsSort.h"
+#include "grid/foundation/ExtUtilCellText.h"
 
 using namespace grid;
 
@@ -157,6 +158,18 @@ const RowCase RowCases[] = {
          AddItem(g, 2, "b*");
      },
      "0100"},
+    {"an escaped text is matched decoded, blanks around it trimmed",
+     [](TExtStringGrid& g) {
+         g.SetCells(1, 2, "  " + EncodeUnicodeEscapes("Banana") + " ");
+         AddItem(g, 1, "ban*");
+     },
+     "0100"},
+    {"a stored escaped text is matched decoded",
+     [](TExtStringGrid& g) {
+         g.SetCells(1, 3, EncodeUnicodeEscapes("Cherry"));
+         AddItem(g, 1, "cher*").SetData(fcNormal);
+     },
+     "0010"},
     {"custom filter has the last word",
      [](TExtStringGrid& g) {
          AddItem(g, 2, ">0");

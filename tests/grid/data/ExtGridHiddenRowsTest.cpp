@@ -180,6 +180,38 @@ TEST(ExtGridHiddenRows, AFilterLevelHidesListedRowsAndUndoingItRestoresTheOrder)
     }
 }
 
+// Rows of the default height are hidden and shown without any row getting a height of its
+// own; a record keeps the height its row had when hidden, also when the default changes
+// while the rows are hidden (the rows shown take the new one).
+TEST(ExtGridHiddenRows, AFilterLevelOfManyRowsGivesBackTheHeightsTheRowsHadWhenHidden)
+{
+    const int rows = 3000;
+    TExtStringGrid grid(nullptr);
+    grid.SetColCount(2);
+    grid.SetRowCount(rows);
+    for (int r = 0; r < rows; ++r) grid.SetCells(0, r, Text(r, 0));
+    const int oldDefault = grid.DefaultRowHeight();
+    TIntList list(-1, -1);
+    for (int r = 1; r < rows; r += 2) list.Add(r);
+
+    grid.HideRowList(list);
+    grid.UnHideRowList();
+    ASSERT_EQ(grid.RowCount(), rows);
+    EXPECT_TRUE(grid.RowHeightsAllDefault());
+    for (int r = 0; r < rows; ++r) ASSERT_EQ(grid.GetGridCell(0, r), Text(r, 0)) << r;
+
+    grid.SetRowHeights(rows - 1, 40);  // the last row, hidden below
+    grid.HideRowList(list);
+    grid.SetDefaultRowHeight(oldDefault + 6);
+    grid.UnHideRowList();
+    ASSERT_EQ(grid.RowCount(), rows);
+    for (int r = 0; r < rows; ++r) {
+        ASSERT_EQ(grid.GetGridCell(0, r), Text(r, 0)) << r;
+        const int expected = r == rows - 1 ? 40 : r % 2 == 1 ? oldDefault : oldDefault + 6;
+        ASSERT_EQ(grid.RowHeights(r), expected) << r;
+    }
+}
+
 // A listed row with a cell beyond the real columns is taken cell by cell; the rows that
 // stay still move up whole, and no cell is left behind below the rows shown.
 TEST(ExtGridHiddenRows, AFilterLevelLeavesNoCellBelowTheRowsShown)
