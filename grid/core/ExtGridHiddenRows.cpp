@@ -15,33 +15,74 @@ namespace grid {
 
 // ----- the record
 
+// One record per hidden row: its size is the store's memory per row a filter hides.
+static_assert(sizeof(void*) != 8 || sizeof(TGridItem) <= 56, "a hidden-row record grew past 56 bytes");
+
+TGridItem::TGridItem(TGridItem&& Other) noexcept
+    : FIdx(Other.FIdx), FHeight(Other.FHeight), FLevel(Other.FLevel), FFilterRecord(Other.FFilterRecord),
+      FHoldsCells(Other.FHoldsCells), FSlot(Other.FSlot), FCells(std::move(Other.FCells))
+{
+    Other.FHoldsCells = false;
+    Other.FSlot.Lines = nullptr;
+}
+
+TGridItem& TGridItem::operator=(TGridItem&& Other) noexcept
+{
+    if (this == &Other) return *this;
+    FreeLines();
+    FIdx = Other.FIdx;
+    FHeight = Other.FHeight;
+    FLevel = Other.FLevel;
+    FFilterRecord = Other.FFilterRecord;
+    FHoldsCells = Other.FHoldsCells;
+    FSlot = Other.FSlot;
+    FCells = std::move(Other.FCells);
+    Other.FHoldsCells = false;
+    Other.FSlot.Lines = nullptr;
+    return *this;
+}
+
+TGridItem::~TGridItem() { FreeLines(); }
+
+void TGridItem::FreeLines() const
+{
+    if (!FHoldsCells) delete FSlot.Lines;
+    FHoldsCells = false;
+    FSlot.Lines = nullptr;
+}
+
 void TGridItem::SetRowCells(ui::TGridRowCells&& Cells, const TRowCellsLayout* Layout)
 {
-    FItems.reset();
+    FreeLines();
     FCells = std::move(Cells);
-    FLayout = Layout;
+    if (Layout == nullptr) return;
+    FSlot.Layout = Layout;
+    FHoldsCells = true;
 }
 
 ui::TGridRowCells TGridItem::TakeRowCells()
 {
     ui::TGridRowCells cells = std::move(FCells);
     FCells = ui::TGridRowCells();
-    FLayout = nullptr;
+    FreeLines();
     return cells;
 }
 
 rtl::TStringList& TGridItem::Lines() const
 {
-    if (FItems == nullptr) FItems = std::make_unique<rtl::TStringList>();
-    if (FLayout != nullptr) {
-        for (int p : FLayout->Physical) {
+    if (FHoldsCells) {
+        auto lines = std::make_unique<rtl::TStringList>();
+        for (int p : FSlot.Layout->Physical) {
             const std::string* text = p >= 0 ? FCells.TextAt(p) : nullptr;
-            FItems->AddObject(text != nullptr ? *text : std::string(), p >= 0 ? FCells.ObjectAt(p) : nullptr);
+            lines->AddObject(text != nullptr ? *text : std::string(), p >= 0 ? FCells.ObjectAt(p) : nullptr);
         }
         FCells = ui::TGridRowCells();
-        FLayout = nullptr;
+        FHoldsCells = false;
+        FSlot.Lines = lines.release();
+    } else if (FSlot.Lines == nullptr) {
+        FSlot.Lines = new rtl::TStringList();
     }
-    return *FItems;
+    return *FSlot.Lines;
 }
 
 // ----- the store

@@ -26,12 +26,15 @@ struct TRowCellsLayout {
 // A row hidden by a filter keeps its cell record as the store held it, moved rather than
 // copied; the lines are made from it the first time Items is asked for.
 // Records live by value in the store's array (no heap block of their own), so a reference
-// to one holds until records are removed from the store.
+// to one holds until records are removed from the store. A filter over many rows makes one
+// record per hidden row: the cells' layout and the lines, never held together, share one
+// slot so that a record takes 56 bytes.
 class TGridItem {
 public:
     TGridItem() = default;
-    TGridItem(TGridItem&&) noexcept = default;
-    TGridItem& operator=(TGridItem&&) noexcept = default;
+    TGridItem(TGridItem&& Other) noexcept;
+    TGridItem& operator=(TGridItem&& Other) noexcept;
+    ~TGridItem();
     int Idx() const { return FIdx; }
     void SetIdx(int v) { FIdx = v; }
     int Height() const { return FHeight; }
@@ -46,9 +49,9 @@ public:
     // The list copies the given lines (objects included).
     void SetItems(const rtl::TStrings& Value) { Lines().Assign(&Value); }
     // The record holds the row's cells whole, laid out as Layout() says (no lines yet).
-    bool HoldsRowCells() const { return FLayout != nullptr; }
+    bool HoldsRowCells() const { return FHoldsCells; }
     // The layout belongs to the hidden-row store, which keeps it while records may use it.
-    const TRowCellsLayout* Layout() const { return FLayout; }
+    const TRowCellsLayout* Layout() const { return FHoldsCells ? FSlot.Layout : nullptr; }
     void SetRowCells(ui::TGridRowCells&& Cells, const TRowCellsLayout* Layout);
     // The row's cells leave the record, which then holds no cells and no lines.
     ui::TGridRowCells TakeRowCells();
@@ -56,13 +59,20 @@ public:
 private:
     // The lines, made from the row's cells when the record holds them.
     rtl::TStringList& Lines() const;
+    // Frees the lines, if any; the slot is left empty.
+    void FreeLines() const;
     int FIdx = 0;
     int FHeight = 0;
     int FLevel = 0;
     bool FFilterRecord = false;
-    mutable std::unique_ptr<rtl::TStringList> FItems;
+    // Which member of the slot is in use: the layout of the cells held, or else the lines
+    // (owned by the record; none until asked for).
+    mutable bool FHoldsCells = false;
+    mutable union {
+        const TRowCellsLayout* Layout;
+        rtl::TStringList* Lines;
+    } FSlot{nullptr};
     mutable ui::TGridRowCells FCells;
-    mutable const TRowCellsLayout* FLayout = nullptr;
 };
 
 // The records of hidden rows in store order. Blocks of a few records each: a filter of many
