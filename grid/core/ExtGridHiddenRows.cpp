@@ -89,7 +89,26 @@ rtl::TStringList& TGridItem::Lines() const
 
 TExtGridHiddenRows::~TExtGridHiddenRows()
 {
-    for (auto& item : Items) FreeItemObjects(item);
+    for (auto& item : FRecords) FreeItemObjects(item);
+}
+
+TGridItemArray& TExtGridHiddenRows::Records()
+{
+    if (Parked == nullptr) return FRecords;
+    // The records come after those there are (none while a level is parked), as HideRowList
+    // appends them.
+    TParkedLevel& level = *Parked;
+    for (std::size_t j = 0; j < level.Rows.size(); ++j) {
+        TGridItem& item = FRecords.emplace_back();
+        item.SetIdx(level.Rows[j]);
+        item.SetLevel(level.Level);
+        item.SetFilterRecord(true);
+        item.SetRowCells(std::move(level.Cells(j)), level.Layout);
+        item.SetHeight(level.Height(j));
+        level.Left(j);
+    }
+    Parked.reset();
+    return FRecords;
 }
 
 void TExtGridHiddenRows::FreeItemObjects(TGridItem& Item)
@@ -163,7 +182,7 @@ std::vector<int> FitPositions(std::vector<int> positions, int total)
 int TExtGridRowsColumns::NumHiddenRows() const
 {
     const TExtStringGrid& g = Grid();
-    return g.FHiddenRows != nullptr ? static_cast<int>(g.FHiddenRows->Items.size()) : 0;
+    return g.FHiddenRows != nullptr ? static_cast<int>(g.FHiddenRows->Count()) : 0;
 }
 
 int TExtGridRowsColumns::GridItemCount() const { return NumHiddenRows(); }
@@ -171,7 +190,7 @@ int TExtGridRowsColumns::GridItemCount() const { return NumHiddenRows(); }
 TGridItem& TExtGridRowsColumns::GridItems(int Index) const
 {
     if (Index < 0 || Index >= NumHiddenRows()) rtl::RaiseListIndexError(Index);
-    return Grid().FHiddenRows->Items[static_cast<std::size_t>(Index)];
+    return Grid().FHiddenRows->Records()[static_cast<std::size_t>(Index)];
 }
 
 int TExtGridRowsColumns::FilterLevel() const { return Grid().FHiddenRows->FilterLevel; }
@@ -190,8 +209,8 @@ void TExtGridRowsColumns::BuildHiddenRowLookup()
     if (g.FHiddenRows->LookupValid) return;
     auto& lookup = g.FHiddenRows->Lookup;
     lookup.clear();
-    lookup.reserve(g.FHiddenRows->Items.size());
-    for (const auto& item : g.FHiddenRows->Items) lookup.push_back(item.Idx());
+    lookup.reserve(g.FHiddenRows->Count());
+    g.FHiddenRows->ForEachIdx([&lookup](int r) { lookup.push_back(r); });
     std::sort(lookup.begin(), lookup.end());
     // Records of different filter levels may share an index; a row is hidden once.
     lookup.erase(std::unique(lookup.begin(), lookup.end()), lookup.end());
@@ -200,15 +219,15 @@ void TExtGridRowsColumns::BuildHiddenRowLookup()
 
 bool TExtGridRowsColumns::IsHiddenRow(int ARow) const
 {
-    for (const auto& item : Grid().FHiddenRows->Items)
-        if (item.Idx() == ARow) return true;
-    return false;
+    bool hidden = false;
+    Grid().FHiddenRows->ForEachIdx([&hidden, ARow](int r) { hidden = hidden || r == ARow; });
+    return hidden;
 }
 
 bool TExtGridRowsColumns::IsHiddenRow(int ARow, std::vector<int>& Lookup) const
 {
     if (Lookup.empty()) {
-        for (const auto& item : Grid().FHiddenRows->Items) Lookup.push_back(item.Idx());
+        Grid().FHiddenRows->ForEachIdx([&Lookup](int r) { Lookup.push_back(r); });
         std::sort(Lookup.begin(), Lookup.end());
     }
     return std::binary_search(Lookup.begin(), Lookup.end(), ARow);
@@ -245,27 +264,41 @@ int TExtGridRowsColumns::RemapRowRealToDispl(int ARow)
 
 // ----- row movers
 
-// The records a placement puts back, in the order of their rows: listed by address, or an
-// array that holds them in that order. From an array, each record whose row has gone in
-// whole leaves it at once (Release), so that its memory serves the rows made next, until a
-// record stays (Keep): the records from there on stay where they are.
+// The rows a placement puts back, in order: records listed by address, records in an array
+// that holds them in that order, or a parked level's cells. From an array, each record
+// whose row has gone in whole leaves it at once (Release), so that its memory serves the
+// rows made next, until a record stays (Keep): the records from there on stay where they
+// are. A parked level gives back each block of cells once its rows are in; its rows always
+// go in whole (the caller has made records of it otherwise).
 class TPlacedRecords {
 public:
     explicit TPlacedRecords(const std::vector<TGridItem*>& Listed) : FListed(&Listed) {}
     explicit TPlacedRecords(TGridItemArray& InOrder) : FOwner(&InOrder), FCount(InOrder.size()) {}
+    explicit TPlacedRecords(TParkedLevel& Level) : FParked(&Level), FCount(Level.Rows.size()) {}
     std::size_t size() const { return FListed != nullptr ? FListed->size() : FCount; }
+    bool Parked() const { return FParked != nullptr; }
+    // Record j (not of a parked level).
     TGridItem& operator[](std::size_t j) const
     {
         return FListed != nullptr ? *(*FListed)[j] : (*FOwner)[j - FReleased];
     }
+    int Height(std::size_t j) const { return FParked != nullptr ? FParked->Height(j) : (*this)[j].Height(); }
+    ui::TGridRowCells TakeCells(std::size_t j) const
+    {
+        return FParked != nullptr ? std::move(FParked->Cells(j)) : (*this)[j].TakeRowCells();
+    }
     // Asks for record j's memory ahead of its use: the records lie apart from the rows.
     void Prefetch(std::size_t j) const
     {
-        if (j < size()) __builtin_prefetch(&(*this)[j]);
+        if (FParked == nullptr && j < size()) __builtin_prefetch(&(*this)[j]);
     }
-    // Record j, the first one still held, is placed whole.
+    // Row j, the first one still held, is placed whole.
     void Release(std::size_t j)
     {
+        if (FParked != nullptr) {
+            FParked->Left(j);
+            return;
+        }
         if (FOwner == nullptr || FKeeping || j != FReleased) return;
         FOwner->pop_front();
         ++FReleased;
@@ -275,6 +308,7 @@ public:
 private:
     const std::vector<TGridItem*>* FListed = nullptr;
     TGridItemArray* FOwner = nullptr;
+    TParkedLevel* FParked = nullptr;
     std::size_t FCount = 0;
     std::size_t FReleased = 0;
     bool FKeeping = false;
@@ -299,10 +333,15 @@ public:
     // into a new filter record of Level appended to Items, the rows after moving up.
     void TakeRowsIntoItems(const std::vector<int>& Rows, const TRowCellsLayout& Layout, int Level,
                            TGridItemArray& Items);
+    // The same pass into a parked level: each listed row's cells go whole into its blocks.
+    std::unique_ptr<TParkedLevel> TakeRowsIntoParkedLevel(const std::vector<int>& Rows, const TRowCellsLayout& Layout,
+                                                          int Level);
     void PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
     bool PutRowCellsBack(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
     // Whether the record holds its row's cells laid out as the real columns lie now.
     bool FitsWhole(const TGridItem& Item, const std::vector<int>& Storage);
+    // Whether cells laid out as Layout says lie as the real columns lie now.
+    bool LayoutFits(const TRowCellsLayout* Layout, const std::vector<int>& Storage);
     void GiveBackObjects(int ADispl, const std::vector<int>& Storage);
     void RemoveVacatedRows(int ADispl, int Count);
     void InsertVacantRows(int ADispl, int Count);
@@ -390,6 +429,41 @@ void TRowMover::TakeRowsIntoItems(const std::vector<int>& Rows, const TRowCellsL
     });
 }
 
+namespace {
+
+// Empties the slots of a row's cells that hold no real column, as a record holding lines
+// leaves them.
+void ClearUnlistedCells(ui::TGridRowCells& Row, const TRowCellsLayout& Layout)
+{
+    for (int p = static_cast<int>(Layout.ListedPrefix); p < Row.Width(); ++p)
+        if (static_cast<std::size_t>(p) >= Layout.Listed.size() || !Layout.Listed[static_cast<std::size_t>(p)])
+            Row.ClearAt(p);
+}
+
+}  // namespace
+
+std::unique_ptr<TParkedLevel> TRowMover::TakeRowsIntoParkedLevel(const std::vector<int>& Rows,
+                                                                 const TRowCellsLayout& Layout, int Level)
+{
+    auto level = std::make_unique<TParkedLevel>();
+    level->Level = Level;
+    level->Layout = &Layout;
+    level->DefaultHeight = Grid.DefaultRowHeight();
+    level->Rows = Rows;
+    const bool uniform = Grid.RowHeightsAllDefault();
+    if (!uniform) level->Heights.reserve(Rows.size());
+    auto& blocks = level->Blocks;
+    blocks.reserve(Rows.size() / TParkedLevel::kBlock + 1);
+    Grid.TakeRowCells(Rows, [&](int r, ui::TGridRowCells&& cells) {
+        if (!HoldsOnlyListedCells(cells, Layout)) ClearUnlistedCells(cells, Layout);
+        if (blocks.empty() || blocks.back().size() == TParkedLevel::kBlock)
+            blocks.emplace_back().reserve(TParkedLevel::kBlock);
+        blocks.back().push_back(std::move(cells));
+        if (!uniform) level->Heights.push_back(Grid.RowHeights(r));
+    });
+    return level;
+}
+
 void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
 {
     rtl::TStringList& list = Item.Items();
@@ -406,12 +480,16 @@ void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<i
 // the same slots and the row is empty; otherwise its lines go back cell by cell.
 bool TRowMover::FitsWhole(const TGridItem& Item, const std::vector<int>& Storage)
 {
-    if (!Item.HoldsRowCells()) return false;
+    return Item.HoldsRowCells() && LayoutFits(Item.Layout(), Storage);
+}
+
+bool TRowMover::LayoutFits(const TRowCellsLayout* Layout, const std::vector<int>& Storage)
+{
     if (FCurrentLayout == nullptr) FCurrentLayout = RowCellsLayout(Storage);
     // The records of one filter level share a layout: it is compared once.
-    if (Item.Layout() == FCurrentLayout.get() || Item.Layout() == FFittingLayout) return true;
-    if (Item.Layout()->Physical != FCurrentLayout->Physical) return false;
-    FFittingLayout = Item.Layout();
+    if (Layout == FCurrentLayout.get() || Layout == FFittingLayout) return true;
+    if (Layout->Physical != FCurrentLayout->Physical) return false;
+    FFittingLayout = Layout;
     return true;
 }
 
@@ -542,7 +620,7 @@ void TExtGridRowsColumns::HideRows(int FromRow, int ToRow)
     TExtStringGrid& g = Grid();
     ClearHiddenRowLookup();
     if (ToRow < FromRow) return;
-    auto& items = g.FHiddenRows->Items;
+    auto& items = g.FHiddenRows->Records();
     int already = 0;
     for (const auto& item : items)
         if (item.Idx() >= FromRow && item.Idx() <= ToRow) ++already;
@@ -627,7 +705,7 @@ void TExtGridRowsColumns::HideRowList(const TIntList& List)
     const std::vector<int> storage = mover.RealColumnStorage();
     // Each record takes its row's cell record whole: no text is copied.
     auto& layouts = g.FHiddenRows->Layouts;
-    auto& items = g.FHiddenRows->Items;
+    auto& items = g.FHiddenRows->Records();
     if (items.empty()) layouts.clear();
     layouts.push_back(mover.RowCellsLayout(storage));
     const TRowCellsLayout& layout = *layouts.back();
@@ -643,6 +721,9 @@ void TExtGridRowsColumns::HideRowList(const TIntList& List)
             item.SetFilterRecord(true);
             mover.TakeRowIntoItem(r, item, storage, layout);
         }
+    } else if (items.empty() && !g.HasCellProps()) {
+        // Into an empty store, from cells without property objects: the level is parked.
+        g.FHiddenRows->Parked = mover.TakeRowsIntoParkedLevel(rows, layout, g.FHiddenRows->FilterLevel);
     } else {
         mover.TakeRowsIntoItems(rows, layout, g.FHiddenRows->FilterLevel, items);
     }
@@ -687,7 +768,7 @@ void TExtGridRowsColumns::UnHideRows(int FromRow, int ToRow)
     TExtStringGrid& g = Grid();
     ClearHiddenRowLookup();
     if (!IsHiddenRow(FromRow)) return;
-    auto& items = g.FHiddenRows->Items;
+    auto& items = g.FHiddenRows->Records();
     const int d = FromRow - CountBelow(items, FromRow);
     // The records shown, by their place in the store, ordered by row.
     std::vector<std::size_t> shown;
@@ -725,7 +806,7 @@ void TExtGridRowsColumns::UnHideRows(int FromRow, int ToRow)
 
 void TExtGridRowsColumns::UnHideRowsAll()
 {
-    auto& items = Grid().FHiddenRows->Items;
+    auto& items = Grid().FHiddenRows->Records();
     while (!items.empty()) {
         const int first = items.front().Idx();
         int last = first;
@@ -741,7 +822,20 @@ void TExtGridRowsColumns::UnHideRowList()
 {
     TExtStringGrid& g = Grid();
     const int level = g.FHiddenRows->FilterLevel - 1;
-    auto& items = g.FHiddenRows->Items;
+    // A parked level (then the only hidden rows) goes back whole from its blocks, unless
+    // the columns have moved since: then its records are made and placed as any others.
+    if (const TParkedLevel* parked = g.FHiddenRows->Parked.get(); parked != nullptr && parked->Level == level) {
+        TRowMover mover(g);
+        if (mover.LayoutFits(parked->Layout, mover.RealColumnStorage())) {
+            const std::unique_ptr<TParkedLevel> held = std::move(g.FHiddenRows->Parked);
+            ClearHiddenRowLookup();
+            g.BeginUpdate();
+            mover.PlaceItemsInRows(held->Rows, TPlacedRecords(*held));
+            g.EndUpdate();
+            return;
+        }
+    }
+    auto& items = g.FHiddenRows->Records();
     const auto ofLevel = [level](const TGridItem& item) { return item.FilterRecord() && item.Level() == level; };
     // Rows hidden by HideRows or by contracted nodes also carry level 0; they stay in the
     // store, as do the other levels: clearing the whole store here would lose those rows.
@@ -791,7 +885,7 @@ void TExtGridRowsColumns::UnHideRowList()
 void TExtGridRowsColumns::RestoreAllHiddenRows()
 {
     TExtStringGrid& g = Grid();
-    auto& items = g.FHiddenRows->Items;
+    auto& items = g.FHiddenRows->Records();
     ClearHiddenRowLookup();
     if (items.empty()) return;
     TGridItemArray all = std::move(items);
@@ -826,7 +920,7 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, TPlacedRecor
     const std::vector<int>& positions = fit ? Positions : fitted;
     const std::vector<int> storage = RealColumnStorage();
     const int first = positions.front();
-    if (PreferRowMoves(k, oldRows, first, static_cast<int>(storage.size()))) {
+    if (!Placed.Parked() && PreferRowMoves(k, oldRows, first, static_cast<int>(storage.size()))) {
         std::size_t i = 0;
         while (i < Placed.size()) {
             std::size_t run = 1;
@@ -866,20 +960,19 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, TPlacedRecor
     bool listingHeights = false;
     Grid.PutRowCells(positions, [&](std::size_t j) {
         Placed.Prefetch(j + kRecordLookAhead);
-        TGridItem& item = Placed[j];
-        const int height = item.Height() > 0 ? item.Height() : defaultHeight;
+        const int height = Placed.Height(j) > 0 ? Placed.Height(j) : defaultHeight;
         if (height != defaultHeight && !listingHeights) {
             listingHeights = true;
             placedHeights.assign(j, defaultHeight);
         }
         if (listingHeights) placedHeights.push_back(height);
-        if (!FitsWhole(item, storage)) {
+        if (!Placed.Parked() && !FitsWhole(Placed[j], storage)) {
             // Written later from the record: the records from here on stay.
             byCells.push_back(j);
             Placed.Keep();
             return ui::TGridRowCells();
         }
-        ui::TGridRowCells cells = item.TakeRowCells();
+        ui::TGridRowCells cells = Placed.TakeCells(j);
         if (cells.HasObjects()) withObjects.push_back(j);
         Placed.Release(j);
         return cells;

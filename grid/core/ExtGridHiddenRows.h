@@ -80,15 +80,55 @@ private:
 // where it is while records are appended.
 using TGridItemArray = std::deque<TGridItem>;
 
+// A filter level whose rows keep their cells as the cell store held them, moved whole into
+// blocks of the size of the store's chunks (whose memory they take over as the rows leave),
+// with no record made per row: a filter of many rows takes almost no new memory. The
+// records are made only when a record is asked for (TExtGridHiddenRows::Records).
+struct TParkedLevel {
+    static constexpr std::size_t kBlock = 512;
+    int Level = 0;
+    // The rows' real indexes, ascending, and their cells in that order.
+    std::vector<int> Rows;
+    std::vector<std::vector<ui::TGridRowCells>> Blocks;
+    // Each row's height; none listed when every row had DefaultHeight.
+    std::vector<int> Heights;
+    int DefaultHeight = 0;
+    // The slots of the real columns in the rows' cells (every other slot is empty).
+    const TRowCellsLayout* Layout = nullptr;
+    ui::TGridRowCells& Cells(std::size_t j) { return Blocks[j / kBlock][j % kBlock]; }
+    int Height(std::size_t j) const { return Heights.empty() ? DefaultHeight : Heights[j]; }
+    // Row j's cells have left (rows leave in order): a block all of whose rows have left
+    // goes back to the heap, where what the rows go into finds room.
+    void Left(std::size_t j)
+    {
+        if ((j + 1) % kBlock == 0) std::vector<ui::TGridRowCells>().swap(Blocks[j / kBlock]);
+    }
+};
+
 // FGridItems with the lookup and the filter level. Records of rows hidden by HideRows and
 // the node operations stand in ascending Idx order; HideRowList appends one level at a time.
 // Freeing the store frees the cell property objects its records still hold.
+// The last filter level, hidden into an empty store from cells without property objects,
+// may be held parked: it counts among the hidden rows, and asking for the records makes
+// them, in the order HideRowList would have appended them.
 struct TExtGridHiddenRows {
     TExtGridHiddenRows() = default;
     TExtGridHiddenRows(const TExtGridHiddenRows&) = delete;
     TExtGridHiddenRows& operator=(const TExtGridHiddenRows&) = delete;
     ~TExtGridHiddenRows();
-    TGridItemArray Items;
+    // The records, the parked level's made first.
+    TGridItemArray& Records();
+    // Hidden rows, parked ones included, without making records.
+    std::size_t Count() const { return FRecords.size() + (Parked ? Parked->Rows.size() : 0); }
+    // f(idx) for every hidden row's real index, records first, without making records.
+    template <typename F>
+    void ForEachIdx(F&& f) const
+    {
+        for (const auto& item : FRecords) f(item.Idx());
+        if (Parked)
+            for (int r : Parked->Rows) f(r);
+    }
+    std::unique_ptr<TParkedLevel> Parked;
     // FHiddenRowLookup: sorted Idx values of all records; valid only while LookupValid.
     std::vector<int> Lookup;
     bool LookupValid = false;
@@ -98,6 +138,9 @@ struct TExtGridHiddenRows {
     std::vector<std::unique_ptr<TRowCellsLayout>> Layouts;
     // Frees the property objects (with the graphics the grid owns) a record holds.
     static void FreeItemObjects(TGridItem& Item);
+
+private:
+    TGridItemArray FRecords;
 };
 
 // The empty store a new grid starts with.

@@ -276,7 +276,7 @@ void TExtStringGrid::ColumnMovedFollowUp(int FromIndex, int ToIndex)
     // so the entries of neighbouring shown columns are exchanged step by step.
     if (FHiddenRows != nullptr) {
         const int step = FromIndex < ToIndex ? 1 : -1;
-        for (auto& item : FHiddenRows->Items) {
+        for (auto& item : FHiddenRows->Records()) {
             rtl::TStringList& lines = item.Items();
             for (int s = FromIndex; s != ToIndex; s += step) {
                 const int a = RealColIndex(s);

@@ -48,6 +48,13 @@ std::vector<int> StoreOrder(TExtStringGrid& grid)
     return out;
 }
 
+// A grid whose columns a test moves as a drag of the user does.
+class TMovingGrid : public TExtStringGrid {
+public:
+    using TExtStringGrid::MoveColumn;
+    using TExtStringGrid::TExtStringGrid;
+};
+
 void ExpectIntact(TExtStringGrid& grid, int cols, int rows)
 {
     ASSERT_EQ(grid.RowCount(), rows);
@@ -209,6 +216,79 @@ TEST(ExtGridHiddenRows, AFilterLevelOfManyRowsGivesBackTheHeightsTheRowsHadWhenH
         ASSERT_EQ(grid.GetGridCell(0, r), Text(r, 0)) << r;
         const int expected = r == rows - 1 ? 40 : r % 2 == 1 ? oldDefault : oldDefault + 6;
         ASSERT_EQ(grid.RowHeights(r), expected) << r;
+    }
+}
+
+// A filter level of many rows in a grid without cell objects keeps the rows' cells whole,
+// making no record per row; whatever is asked of the hidden rows meanwhile, undoing the
+// level (and what was done on top of it) gives back every text and height in its place.
+TEST(ExtGridHiddenRows, AFilterLevelOfManyRowsComesBackWhateverIsAskedOfItsRows)
+{
+    struct Case {
+        const char* Name;
+        void (*Change)(TExtStringGrid&);
+        void (*Undo)(TExtStringGrid&);
+    };
+    const auto none = [](TExtStringGrid&) {};
+    const Case cases[] = {
+        {"nothing", none, none},
+        {"the store read",
+         [](TExtStringGrid& g) {
+             ASSERT_EQ(g.GridItemCount(), 1500);
+             EXPECT_EQ(g.GridItems(0).Idx(), 1);
+             EXPECT_EQ(g.GridItems(1499).Idx(), 2999);
+             EXPECT_EQ(g.GridItems(1499).Items()[2], Text(2999, 2));
+         },
+         none},
+        {"rows mapped",
+         [](TExtStringGrid& g) {
+             EXPECT_EQ(g.RealRowIndex(0), 0);
+             EXPECT_EQ(g.RealRowIndex(7), 14);
+             EXPECT_EQ(g.DisplRowIndex(2998), 1499);
+             EXPECT_TRUE(g.IsHiddenRow(2999));
+             EXPECT_FALSE(g.IsHiddenRow(2998));
+             EXPECT_EQ(g.NumHiddenRows(), 1500);
+         },
+         none},
+        {"a shown row hidden too", [](TExtStringGrid& g) { g.HideRows(4, 4); },
+         [](TExtStringGrid& g) { g.UnHideRows(4, 4); }},
+        {"a second level on top",
+         [](TExtStringGrid& g) {
+             TIntList second(-1, -1);
+             for (int r = 0; r < g.RowCount(); r += 3) second.Add(r);
+             g.HideRowList(second);
+         },
+         [](TExtStringGrid& g) {
+             g.UnHideRowList();
+             g.SetFilterLevel(g.FilterLevel() - 1);  // as removing a filter does
+         }},
+        {"a column moved and moved back",
+         [](TExtStringGrid& g) {
+             static_cast<TMovingGrid&>(g).MoveColumn(0, 2);
+             static_cast<TMovingGrid&>(g).MoveColumn(2, 0);
+         },
+         none},
+        {"a column hidden and shown",
+         [](TExtStringGrid& g) {
+             g.HideColumn(1);
+             g.UnHideColumn(1);
+         },
+         none},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const int rows = 3000;
+        TMovingGrid grid(nullptr);
+        Fill(grid, 3, rows);
+        TIntList list(-1, -1);
+        for (int r = 1; r < rows; r += 2) list.Add(r);
+        grid.HideRowList(list);
+        ASSERT_EQ(grid.RowCount(), rows / 2);
+        c.Change(grid);
+        c.Undo(grid);
+        grid.UnHideRowList();
+        ExpectIntact(grid, 3, rows);
+        EXPECT_EQ(grid.NumHiddenRows(), 0);
     }
 }
 
