@@ -42,13 +42,6 @@ int TIntList::IndexOf(int Value) const
     return -1;
 }
 
-int TIntList::Add(int Value)
-{
-    FItems.push_back(Value);
-    Changed();
-    return Count() - 1;
-}
-
 // Without a listener the values go in at once, the list growing once for all of them.
 void TIntList::Append(const std::vector<int>& Values)
 {

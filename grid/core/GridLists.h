@@ -37,7 +37,12 @@ public:
     int IndexOf(int Value) const;
 
     // Appends, then fires OnChange; returns the new item's index.
-    int Add(int Value);
+    int Add(int Value)
+    {
+        FItems.push_back(Value);
+        if (OnChange) Changed();
+        return Count() - 1;
+    }
     // Appends the values in order as Add does each: OnChange fires after each when set.
     void Append(const std::vector<int>& Values);
     // Removes the item at Index, then fires OnChange.

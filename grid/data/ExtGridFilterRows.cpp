@@ -18,6 +18,7 @@
 #include "grid/foundation/ExtUtilCellText.h"
 #include "grid/foundation/ExtUtilFilter.h"
 #include "grid/foundation/ExtUtilTextForms.h"
+#include "platform/rtl/BatchWorkers.h"
 #include "platform/rtl/StrUtils.h"
 
 namespace grid {
@@ -284,11 +285,58 @@ bool PassScansOneColumn(TExtStringGrid& Grid, const TExtGridSortFilterPart::TFil
     return settings.Data() == fcNormal || (settings.Data() == fcVirtual && DisplayIsCellText);
 }
 
+// A filled cell of the column matched where it lies: none when the row must make the text.
+std::optional<bool> MatchScannedCell(const TFilterPassItem& Item, const std::string& Text)
+{
+    std::optional<bool> match;
+    try {
+        match = MatchCellAsItLies(Item, Text, true);
+    } catch (const std::exception&) {
+        match = false;  // a condition that cannot be evaluated rejects the row
+    }
+    if (!match) return std::nullopt;
+    return Join(Item.Settings.Operation(), true, *match);
+}
+
+// Rows from which a column scan is shared out among worker threads: the scan reads one text
+// a row from wherever the row keeps it, so that its time is the memory's, which several
+// processors fetch faster than one.
+constexpr int kRowsWorthWorkers = 1 << 16;
+constexpr int kScanWorkers = 4;
+
+// The scan of ScanOneColumn shared out: each worker scans a contiguous part of the rows and
+// notes a verdict per row (the cells are only read, nothing else runs meanwhile); the rows
+// left undecided then go through MatchFilterRow in order on this thread. False when there
+// are no workers to share with.
+bool ScanOneColumnShared(TExtStringGrid& Grid, const TFilterPassItem& Item, int First, int Last, TIntList& Failing)
+{
+    const int workers = rtl::TBatchWorkers::SuitableCount(kScanWorkers);
+    if (workers == 0) return false;
+    enum : unsigned char { kPasses, kFails, kRowByRow };
+    const auto rows = static_cast<std::size_t>(Last - First + 1);
+    std::vector<unsigned char> verdicts(rows, kRowByRow);
+    rtl::TBatchWorkers pool(workers);
+    pool.Start(rows, [&](int, std::size_t begin, std::size_t end) {
+        Grid.ScanColumnCells(Item.Settings.Column(), First + static_cast<int>(begin), First + static_cast<int>(end) - 1,
+                             [&](int r, const std::string& text, rtl::TObject*) {
+                                 if (const std::optional<bool> passes = MatchScannedCell(Item, text))
+                                     verdicts[static_cast<std::size_t>(r - First)] = *passes ? kPasses : kFails;
+                             });
+    });
+    pool.Wait();
+    for (std::size_t i = 0; i < rows; ++i) {
+        const int r = First + static_cast<int>(i);
+        if (verdicts[i] == kFails || (verdicts[i] == kRowByRow && !Grid.MatchFilterRow(r))) Failing.Add(r);
+    }
+    return true;
+}
+
 // The pass of one column item over rows First..Last: the filled cells come from one scan of
 // the column and are matched where they lie; an empty cell, or a text the row must make, goes
 // through MatchFilterRow as every row does otherwise. Failing rows are listed in order.
 void ScanOneColumn(TExtStringGrid& Grid, const TFilterPassItem& Item, int First, int Last, TIntList& Failing)
 {
+    if (Last - First + 1 >= kRowsWorthWorkers && ScanOneColumnShared(Grid, Item, First, Last, Failing)) return;
     int next = First;
     const auto rowByRow = [&](int to) {
         for (; next < to; ++next)
@@ -296,17 +344,12 @@ void ScanOneColumn(TExtStringGrid& Grid, const TFilterPassItem& Item, int First,
     };
     Grid.ScanColumnCells(Item.Settings.Column(), First, Last, [&](int r, const std::string& text, rtl::TObject*) {
         rowByRow(r);
-        std::optional<bool> match;
-        try {
-            match = MatchCellAsItLies(Item, text, true);
-        } catch (const std::exception&) {
-            match = false;  // a condition that cannot be evaluated rejects the row
-        }
-        if (!match) {
+        const std::optional<bool> passes = MatchScannedCell(Item, text);
+        if (!passes) {
             rowByRow(r + 1);
             return;
         }
-        if (!Join(Item.Settings.Operation(), true, *match)) Failing.Add(r);
+        if (!*passes) Failing.Add(r);
         next = r + 1;
     });
     rowByRow(Last + 1);

@@ -630,6 +630,13 @@ bool TFilterCondition::TChain::Matches(U32View value) const
 TFilterCondition::TFilterCondition(std::string_view condition, bool caseSensitive)
     : FChain(TChain::Read(condition, caseSensitive)), FCaseSensitive(caseSensitive)
 {
+    if (!FChain->Prefix) return;
+    std::string ascii;
+    for (const char32_t c : *FChain->Prefix) {
+        if (c >= 0x80) return;
+        ascii.push_back(static_cast<char>(c));
+    }
+    FAsciiPrefix = std::move(ascii);
 }
 
 TFilterCondition::TFilterCondition(TFilterCondition&&) noexcept = default;
@@ -638,6 +645,19 @@ TFilterCondition::~TFilterCondition() = default;
 
 bool TFilterCondition::Matches(std::string_view value) const
 {
+    if (FAsciiPrefix) {
+        // A text of fewer bytes has fewer characters; a byte of a longer character is left
+        // to the full comparison, which folds it as it folds any other.
+        const std::string& prefix = *FAsciiPrefix;
+        if (value.size() < prefix.size()) return false;
+        for (std::size_t i = 0; i < prefix.size(); ++i) {
+            const auto b = static_cast<unsigned char>(value[i]);
+            if (b >= 0x80) return BeginsWithFolded(value, *FChain->Prefix, !FCaseSensitive);
+            const char c = static_cast<char>(!FCaseSensitive && b >= 'a' && b <= 'z' ? b - 32 : b);
+            if (c != prefix[i]) return false;
+        }
+        return true;
+    }
     if (FChain->Prefix) return BeginsWithFolded(value, *FChain->Prefix, !FCaseSensitive);
     return FChain->Matches(TMatchText(value, !FCaseSensitive).View());
 }

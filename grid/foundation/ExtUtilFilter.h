@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,9 @@ private:
     struct TChain;
     std::unique_ptr<TChain> FChain;
     bool FCaseSensitive;
+    // The characters a text must begin with, when the condition asks only that and they are
+    // all ASCII (upper-cased unless case-sensitive): compared byte by byte.
+    std::optional<std::string> FAsciiPrefix;
 };
 // One term: exactly two double quotes match only the empty cell; else the term is
 // matched against the value, both upper-cased unless `caseSensitive`.

@@ -236,3 +236,45 @@ TEST(ExtGridFilterRows, RemoveAllFiltersUndoesEveryLevel)
     EXPECT_EQ(grid.FilterLevel(), 0);
     EXPECT_EQ(grid.Cells(1, 3), "Cherry");
 }
+
+// A filter over enough rows to share its column scan among threads keeps exactly the rows
+// that pass one by one, in order: plain, empty, tagged, escaped and padded texts, the first
+// and the last row among them; removing it gives back every row in its place.
+TEST(ExtGridFilterRows, AFilterOverManyRowsKeepsTheRowsThatPassOneByOne)
+{
+    const int rows = 70000;
+    const std::string shapes[] = {"ka", "lo", "", "<b>ka</b>", EncodeUnicodeEscapes("Kaz"), " ka ", "KA", "|ka"};
+    auto text = [&shapes](int r) {
+        const std::string& shape = shapes[static_cast<std::size_t>(r % 8)];
+        return shape.empty() || shape[0] == '<' || shape[0] == '|' || shape[0] == ' ' ? shape
+                                                                                      : shape + std::to_string(r);
+    };
+    for (const TFilterCells data : {fcVirtual, fcNormal}) {
+        SCOPED_TRACE(data == fcVirtual ? "displayed texts" : "stored texts");
+        TExtStringGrid grid(nullptr);
+        grid.SetColCount(2);
+        grid.SetRowCount(rows + 1);
+        for (int r = 1; r <= rows; ++r) {
+            grid.SetCells(0, r, std::to_string(r));
+            grid.SetCells(1, r, text(r));
+        }
+        AddItem(grid, 1, "ka*").SetData(data);
+        std::vector<std::string> passing;
+        for (int r = 1; r <= rows; ++r)
+            if (grid.MatchFilterRow(r)) passing.push_back(std::to_string(r));
+        ASSERT_GT(passing.size(), 0u);
+        ASSERT_LT(passing.size(), static_cast<std::size_t>(rows));
+
+        grid.ApplyFilter();
+        std::vector<std::string> kept;
+        for (int r = 1; r < grid.RowCount(); ++r) kept.push_back(grid.Cells(0, r));
+        EXPECT_EQ(kept, passing);
+
+        grid.RemoveLastFilter();
+        ASSERT_EQ(grid.RowCount(), rows + 1);
+        for (int r = 1; r <= rows; ++r) {
+            ASSERT_EQ(grid.Cells(0, r), std::to_string(r));
+            ASSERT_EQ(grid.GetGridCell(1, r), text(r)) << r;
+        }
+    }
+}

@@ -173,6 +173,9 @@ TEST(ExtUtilFilter, PlainPatternsWithStarsAtTheEndsMatchByPosition)
         {"ár*", "ÁRPA", true},
         {"ár*", "arpa", false},
         {"ka*", std::string("k\0a", 3), false},
+        {"ka*", "kálo", false},  // a letter beyond ASCII where the prefix has an ASCII one
+        {"k*", "Káló", true},
+        {"a*", "Á", false},
         {"*pa", "ÁRPA", true},
         {"*pa", "pap", false},
         {"*rp*", "árpa", true},
