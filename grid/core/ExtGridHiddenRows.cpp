@@ -386,14 +386,22 @@ std::unique_ptr<TRowCellsLayout> TRowMover::RowCellsLayout(const std::vector<int
 
 namespace {
 
-// Whether every filled cell of the row lies in a slot of a real column.
-bool HoldsOnlyListedCells(const ui::TGridRowCells& Row, const TRowCellsLayout& Layout)
+// Whether every filled cell of the row past the leading run of listed slots lies in a slot
+// of a real column.
+bool ListedCellsBeyondPrefixOnly(const ui::TGridRowCells& Row, const TRowCellsLayout& Layout)
 {
     for (int p = static_cast<int>(Layout.ListedPrefix); p < Row.Width(); ++p)
         if (Row.Filled(p) &&
             (static_cast<std::size_t>(p) >= Layout.Listed.size() || !Layout.Listed[static_cast<std::size_t>(p)]))
             return false;
     return true;
+}
+
+// Whether every filled cell of the row lies in a slot of a real column. A row no wider than
+// the leading run of listed slots (the usual row) is answered at once.
+inline bool HoldsOnlyListedCells(const ui::TGridRowCells& Row, const TRowCellsLayout& Layout)
+{
+    return Row.Width() <= static_cast<int>(Layout.ListedPrefix) || ListedCellsBeyondPrefixOnly(Row, Layout);
 }
 
 }  // namespace
