@@ -60,7 +60,9 @@ BENCHMARK(BM_InsertRemoveMiddle)->Args({1, 0})->Args({100, 0})->Args({1, 1})->Un
 // grid should cost the same at every size. The second argument gives every 1000th row its own
 // height, so that the row heights are held one per row and move with the rows; the third
 // also uses the row books: modified marks shown, a modified and a disabled row near the top
-// and a selected row near the bottom, so that every book reaches past the edited rows.
+// and a selected row near the bottom, so that every book reaches past the edited rows, and
+// two coloured cells (property objects, which learn their rows as rows move) near the top
+// and the bottom.
 // The grid's figure is taken over many more operations than the floor's, whose every
 // operation moves the whole vector: a run of a few grid operations right after the floor
 // has evicted the caches would time the machine's memory, not the grid.
@@ -81,6 +83,8 @@ void BM_OneRowInsertRemoveFlat(benchmark::State& state)
         g->SetRowModified(10, true);
         g->SetRowEnabled(20, false);
         g->SetRowSelect(rows - 10, true);
+        g->SetColors(1, 5, static_cast<gfx::TColor>(0x00FF00));
+        g->SetColors(1, rows - 5, static_cast<gfx::TColor>(0x0000FF));
     }
     auto plain = PlainRows(rows);
     benchfloor::TPair pair;

@@ -53,10 +53,7 @@ void TBaseGrid::SetCellEx(int c, int r, const std::string& Value)
     if (FHideLastRow && r == RowCount() - 1) FooterRowChanged();
 }
 
-void TBaseGrid::SetGridCell(int c, int r, const std::string& Value)
-{
-    TStringGrid::SetCells(c, r, Value);
-}
+void TBaseGrid::SetGridCell(int c, int r, const std::string& Value) { TStringGrid::SetCells(c, r, Value); }
 
 // --- property objects
 
@@ -144,10 +141,7 @@ void TBaseGrid::SetObjectEx(int c, int r, rtl::TObject* Value)
     if (wasEmpty) SetGridCell(c, r, "");
 }
 
-rtl::TObject* TBaseGrid::GetGraphicObjectEx(int c, int r) const
-{
-    return CellPropsGraphic(GetCellPropsDirect(c, r));
-}
+rtl::TObject* TBaseGrid::GetGraphicObjectEx(int c, int r) const { return CellPropsGraphic(GetCellPropsDirect(c, r)); }
 
 bool TBaseGrid::IsGridOwnedGraphic(const rtl::TObject* Graphic)
 {
@@ -302,10 +296,10 @@ void TBaseGrid::StampAllOwnerRows()
     const int first = FRowShiftLow;
     FRowShiftBase = OwnerRowStamp();
     FRowShifts.clear();
-    if (!FHasCellProps) return;
-    for (int r = first; r < RowCount(); ++r)
-        for (int c = 0; c < FSlotColExtent; ++c)
-            if (TCellProperties* props = GetCellPropsDirect(c, r)) props->SetOwnerRow(r);
+    if (!FHasCellProps || first >= RowCount()) return;
+    // Only the rows holding objects are looked into: the slots hold nothing or a property object.
+    ScanRowObjects(first, RowCount() - 1, FSlotColExtent,
+                   [](int r, rtl::TObject* object) { static_cast<TCellProperties*>(object)->SetOwnerRow(r); });
 }
 
 }  // namespace grid

@@ -560,11 +560,10 @@ void TRowMover::MoveStoredRow(int From, int To)
 
 void TRowMover::RestampRows(int FromRow)
 {
-    if (!Grid.HasCellProps()) return;
-    const int cols = Grid.TotalColCount();
-    for (int r = FromRow; r < Grid.RowCount(); ++r)
-        for (int c = 0; c < cols; ++c)
-            if (TCellProperties* props = Grid.GetCellPropsDirect(c, r)) props->SetOwnerRow(r);
+    if (!Grid.HasCellProps() || FromRow >= Grid.RowCount()) return;
+    // Only the rows holding objects are looked into: the slots hold nothing or a property object.
+    Grid.ScanRowObjects(std::max(FromRow, 0), Grid.RowCount() - 1, Grid.TotalColCount(),
+                        [](int r, rtl::TObject* object) { static_cast<TCellProperties*>(object)->SetOwnerRow(r); });
 }
 
 // Removes Count consecutive rows from ADispl whose cells were emptied: nothing is freed.

@@ -425,6 +425,12 @@ public:
     {
         FCells.ScanColumn(ACol, AFrom, ATo, f);
     }
+    // The objects of columns 0..ACols - 1 in rows AFrom..ATo, row by row: f(row, object).
+    template <typename F>
+    void ScanRowObjects(int AFrom, int ATo, int ACols, F&& f) const
+    {
+        FCells.ScanObjects(AFrom, ATo, ACols, f);
+    }
     void SetCells(int ACol, int ARow, const std::string& Value);
     // A bulk load writes a row's cells in place, each as SetCells stores it: RowToWrite gives
     // the row, CellTextToWrite a cell's text in it (valid until rows are added, removed or

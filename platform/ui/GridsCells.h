@@ -369,6 +369,28 @@ public:
             [p](const TGridRowCells& row) { row.PrefetchText(p); });
     }
 
+    // The objects of columns 0..cols - 1 in rows from..to (from >= 0), row by row: f(row,
+    // object). Only rows that hold an object are looked into, so a grid with few objects
+    // costs one look a row.
+    template <typename F>
+    void ScanObjects(int from, int to, int cols, F&& f) const
+    {
+        CheckIndex(0, from);
+        std::vector<bool> slotOfColumn;
+        for (int c = 0; c < std::min(cols, MappedCols()); ++c) {
+            const auto p = static_cast<std::size_t>(FColMap[static_cast<std::size_t>(c)]);
+            if (p >= slotOfColumn.size()) slotOfColumn.resize(p + 1);
+            slotOfColumn[p] = true;
+        }
+        const int slots = static_cast<int>(slotOfColumn.size());
+        FRows.ForEachIn(from, to, [&](int r, const TGridRowCells& row) {
+            if (!row.HasObjects()) return;
+            for (int p = 0; p < std::min(row.Width(), slots); ++p)
+                if (rtl::TObject* object = slotOfColumn[static_cast<std::size_t>(p)] ? row.ObjectAt(p) : nullptr)
+                    f(r, object);
+        });
+    }
+
     // The rows from..to (from >= 0) that have a filled cell, in row order: f(row). Rows never
     // held or held empty are passed over at the cost of one look each.
     template <typename F>
