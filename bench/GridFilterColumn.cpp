@@ -105,11 +105,13 @@ struct TFilterFigures {
 };
 
 // Loads the grid, filters, measures, removes the filter; `rounds` untimed rounds go first.
-TFilterFigures FilterAndRemove(const TTable& t, int rounds)
+// A coloured cell in the first row gives the grid a property object.
+TFilterFigures FilterAndRemove(const TTable& t, int rounds, bool coloured = false)
 {
     TFilterFigures f;
     f.BaseMb = StatusMb("VmRSS");
     auto g = LoadGrid(t);
+    if (coloured) g->SetColors(0, 1, static_cast<gfx::TColor>(0x00FF00));
     SetColumnFilter(*g);
     for (int i = 0; i < rounds; ++i) {
         g->SetFilterActive(true);
@@ -183,7 +185,8 @@ void BM_FilterColumnCold(benchmark::State& state)
     const TTable table = MakeTable(static_cast<int>(state.range(0)));
     TFilterFigures figures;
     benchfloor::TPair filter, unfilter;
-    MeasureRounds(state, table, [&] { return InFreshProcess(table); }, figures, filter, unfilter);
+    MeasureRounds(
+        state, table, [&] { return InFreshProcess(table); }, figures, filter, unfilter);
     benchfloor::Report(state, filter, benchfloor::TPages::Cold, "filter ratio <= 3, peak_vs_loaded <= 1.2");
     state.counters["unfilter_s"] = unfilter.Work;
     state.counters["unfilter_ratio"] = unfilter.Ratio();
@@ -196,11 +199,27 @@ void BM_FilterColumnWarm(benchmark::State& state)
     const TTable table = MakeTable(static_cast<int>(state.range(0)));
     TFilterFigures figures;
     benchfloor::TPair filter, unfilter;
-    MeasureRounds(state, table, [&] { return FilterAndRemove(table, 1); }, figures, filter, unfilter);
+    MeasureRounds(
+        state, table, [&] { return FilterAndRemove(table, 1); }, figures, filter, unfilter);
     benchfloor::Report(state, filter, benchfloor::TPages::Warm, "filter ratio <= 3, peak_vs_loaded <= 1.2");
     state.counters["unfilter_s"] = unfilter.Work;
     state.counters["unfilter_ratio"] = unfilter.Ratio();
     // Pages freed by the earlier rounds are reused here: memory is the cold figure's.
+    state.counters["rows_shown"] = figures.Shown;
+}
+
+// The same in a grid with one coloured cell: a property object in the grid, which the filter
+// must keep with its row and tell its row as rows leave and come back.
+void BM_FilterColumnWarmColoured(benchmark::State& state)
+{
+    const TTable table = MakeTable(static_cast<int>(state.range(0)));
+    TFilterFigures figures;
+    benchfloor::TPair filter, unfilter;
+    MeasureRounds(
+        state, table, [&] { return FilterAndRemove(table, 1, true); }, figures, filter, unfilter);
+    benchfloor::Report(state, filter, benchfloor::TPages::Warm, "filter ratio <= 3");
+    state.counters["unfilter_s"] = unfilter.Work;
+    state.counters["unfilter_ratio"] = unfilter.Ratio();
     state.counters["rows_shown"] = figures.Shown;
 }
 
@@ -221,4 +240,5 @@ void BM_RemoveColumnFilter(benchmark::State& state)
 // The cold figure runs first, while this process is still small.
 BENCHMARK(BM_FilterColumnCold)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_FilterColumnWarm)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_FilterColumnWarmColoured)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_RemoveColumnFilter)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
