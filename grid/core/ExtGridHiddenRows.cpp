@@ -18,18 +18,19 @@ namespace grid {
 // One record per hidden row: its size is the store's memory per row a filter hides.
 static_assert(sizeof(void*) != 8 || sizeof(TGridItem) <= 56, "a hidden-row record grew past 56 bytes");
 
-TGridItem::TGridItem(TGridItem&& Other) noexcept
-    : FIdx(Other.FIdx), FHeight(Other.FHeight), FLevel(Other.FLevel), FFilterRecord(Other.FFilterRecord),
-      FHoldsCells(Other.FHoldsCells), FSlot(Other.FSlot), FCells(std::move(Other.FCells))
-{
-    Other.FHoldsCells = false;
-    Other.FSlot.Lines = nullptr;
-}
+TGridItem::TGridItem(TGridItem&& Other) noexcept { TakeFrom(Other); }
 
 TGridItem& TGridItem::operator=(TGridItem&& Other) noexcept
 {
-    if (this == &Other) return *this;
-    FreeLines();
+    if (this != &Other) {
+        FreeLines();
+        TakeFrom(Other);
+    }
+    return *this;
+}
+
+void TGridItem::TakeFrom(TGridItem& Other) noexcept
+{
     FIdx = Other.FIdx;
     FHeight = Other.FHeight;
     FLevel = Other.FLevel;
@@ -39,7 +40,6 @@ TGridItem& TGridItem::operator=(TGridItem&& Other) noexcept
     FCells = std::move(Other.FCells);
     Other.FHoldsCells = false;
     Other.FSlot.Lines = nullptr;
-    return *this;
 }
 
 TGridItem::~TGridItem() { FreeLines(); }
@@ -66,6 +66,20 @@ ui::TGridRowCells TGridItem::TakeRowCells()
     FCells = ui::TGridRowCells();
     FreeLines();
     return cells;
+}
+
+int TGridItem::ItemCount() const
+{
+    if (FHoldsCells) return static_cast<int>(FSlot.Layout->Physical.size());
+    return FSlot.Lines != nullptr ? FSlot.Lines->Count() : 0;
+}
+
+std::string TGridItem::ItemText(int Index) const
+{
+    if (!FHoldsCells) return FSlot.Lines->Strings(Index);
+    const int p = FSlot.Layout->Physical[static_cast<std::size_t>(Index)];
+    const std::string* text = p >= 0 ? FCells.TextAt(p) : nullptr;
+    return text != nullptr ? *text : std::string();
 }
 
 rtl::TStringList& TGridItem::Lines() const
@@ -109,6 +123,13 @@ TGridItemArray& TExtGridHiddenRows::Records()
     }
     Parked.reset();
     return FRecords;
+}
+
+bool TExtGridHiddenRows::Holds(int Row) const
+{
+    for (const auto& item : FRecords)
+        if (item.Idx() == Row) return true;
+    return Parked != nullptr && std::binary_search(Parked->Rows.begin(), Parked->Rows.end(), Row);
 }
 
 void TExtGridHiddenRows::FreeItemObjects(TGridItem& Item)
@@ -217,12 +238,7 @@ void TExtGridRowsColumns::BuildHiddenRowLookup()
     g.FHiddenRows->LookupValid = true;
 }
 
-bool TExtGridRowsColumns::IsHiddenRow(int ARow) const
-{
-    bool hidden = false;
-    Grid().FHiddenRows->ForEachIdx([&hidden, ARow](int r) { hidden = hidden || r == ARow; });
-    return hidden;
-}
+bool TExtGridRowsColumns::IsHiddenRow(int ARow) const { return Grid().FHiddenRows->Holds(ARow); }
 
 bool TExtGridRowsColumns::IsHiddenRow(int ARow, std::vector<int>& Lookup) const
 {
@@ -391,9 +407,7 @@ namespace {
 bool ListedCellsBeyondPrefixOnly(const ui::TGridRowCells& Row, const TRowCellsLayout& Layout)
 {
     for (int p = static_cast<int>(Layout.ListedPrefix); p < Row.Width(); ++p)
-        if (Row.Filled(p) &&
-            (static_cast<std::size_t>(p) >= Layout.Listed.size() || !Layout.Listed[static_cast<std::size_t>(p)]))
-            return false;
+        if (Row.Filled(p) && !Layout.IsListed(p)) return false;
     return true;
 }
 
@@ -444,8 +458,7 @@ namespace {
 void ClearUnlistedCells(ui::TGridRowCells& Row, const TRowCellsLayout& Layout)
 {
     for (int p = static_cast<int>(Layout.ListedPrefix); p < Row.Width(); ++p)
-        if (static_cast<std::size_t>(p) >= Layout.Listed.size() || !Layout.Listed[static_cast<std::size_t>(p)])
-            Row.ClearAt(p);
+        if (!Layout.IsListed(p)) Row.ClearAt(p);
 }
 
 }  // namespace
@@ -967,7 +980,8 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, TPlacedRecor
     bool listingHeights = false;
     Grid.PutRowCells(positions, [&](std::size_t j) {
         Placed.Prefetch(j + kRecordLookAhead);
-        const int height = Placed.Height(j) > 0 ? Placed.Height(j) : defaultHeight;
+        const int stored = Placed.Height(j);
+        const int height = stored > 0 ? stored : defaultHeight;
         if (height != defaultHeight && !listingHeights) {
             listingHeights = true;
             placedHeights.assign(j, defaultHeight);

@@ -18,6 +18,10 @@ struct TRowCellsLayout {
     std::vector<bool> Listed;
     // The slots below this one are all listed: a row no wider needs no look at its cells.
     std::size_t ListedPrefix = 0;
+    bool IsListed(int p) const
+    {
+        return static_cast<std::size_t>(p) < Listed.size() && Listed[static_cast<std::size_t>(p)];
+    }
 };
 
 // One hidden row. Items holds one line per real column (hidden columns included) in real
@@ -45,6 +49,10 @@ public:
     bool FilterRecord() const { return FFilterRecord; }
     void SetFilterRecord(bool v) { FFilterRecord = v; }
     rtl::TStringList& Items() { return Lines(); }
+    // The lines Items() lists, and the text of line Index (Index below that count), read
+    // where the record keeps them: a record holding its row's cells stays so.
+    int ItemCount() const;
+    std::string ItemText(int Index) const;
     const rtl::TStringList& Items() const { return Lines(); }
     // The list copies the given lines (objects included).
     void SetItems(const rtl::TStrings& Value) { Lines().Assign(&Value); }
@@ -61,6 +69,8 @@ private:
     rtl::TStringList& Lines() const;
     // Frees the lines, if any; the slot is left empty.
     void FreeLines() const;
+    // Takes everything Other holds (this record holds no lines); Other is left empty.
+    void TakeFrom(TGridItem& Other) noexcept;
     int FIdx = 0;
     int FHeight = 0;
     int FLevel = 0;
@@ -96,6 +106,7 @@ struct TParkedLevel {
     // The slots of the real columns in the rows' cells (every other slot is empty).
     const TRowCellsLayout* Layout = nullptr;
     ui::TGridRowCells& Cells(std::size_t j) { return Blocks[j / kBlock][j % kBlock]; }
+    const ui::TGridRowCells& Cells(std::size_t j) const { return Blocks[j / kBlock][j % kBlock]; }
     int Height(std::size_t j) const { return Heights.empty() ? DefaultHeight : Heights[j]; }
     // Row j's cells have left (rows leave in order): a block all of whose rows have left
     // goes back to the heap, where what the rows go into finds room.
@@ -120,6 +131,22 @@ struct TExtGridHiddenRows {
     TGridItemArray& Records();
     // Hidden rows, parked ones included, without making records.
     std::size_t Count() const { return FRecords.size() + (Parked ? Parked->Rows.size() : 0); }
+    // Whether the real row is hidden, without making records.
+    bool Holds(int Row) const;
+    // f(idx, text) for every hidden row that has line Column (Items() order, records first),
+    // without making records or lines, while f returns true.
+    template <typename F>
+    void ForEachItemText(int Column, F&& f) const
+    {
+        for (const auto& item : FRecords)
+            if (Column < item.ItemCount() && !f(item.Idx(), item.ItemText(Column))) return;
+        if (!Parked || Column >= static_cast<int>(Parked->Layout->Physical.size())) return;
+        const int p = Parked->Layout->Physical[static_cast<std::size_t>(Column)];
+        for (std::size_t j = 0; j < Parked->Rows.size(); ++j) {
+            const std::string* text = p >= 0 ? Parked->Cells(j).TextAt(p) : nullptr;
+            if (!f(Parked->Rows[j], text != nullptr ? *text : std::string())) return;
+        }
+    }
     // f(idx) for every hidden row's real index, records first, without making records.
     template <typename F>
     void ForEachIdx(F&& f) const

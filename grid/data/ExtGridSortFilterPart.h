@@ -149,7 +149,7 @@ public:
     std::string FilterCellText(int ARow, const TFilterData& Item, std::string& Prefix, std::string& Suffix);
     bool IsFilterCheckColumn(int Column);
     void AddFilterValue(std::vector<std::string>& List, std::string Value);
-    void AddHiddenFilterValues(int Column, bool CheckColumn, std::vector<std::string>& List);
+    void AddHiddenFilterValues(int Column, bool CheckColumn, bool FirstOnly, std::vector<std::string>& List);
     std::string FilterCheckText(int Column, const std::string& Text);
     void HideFilterLists();
     void FillFilterList(rtl::TRect CellR);

@@ -57,10 +57,7 @@ std::string JoinWithBars(const std::vector<std::string>& parts)
     return joined;
 }
 
-bool HoldsAny(const std::string& text, const char* chars)
-{
-    return text.find_first_of(chars) != std::string::npos;
-}
+bool HoldsAny(const std::string& text, const char* chars) { return text.find_first_of(chars) != std::string::npos; }
 
 // The check list shows a value with a blank in quotes; the value is what lies inside them.
 std::string ShownValue(const std::string& item)
@@ -93,17 +90,18 @@ void TExtGridSortFilterPart::AddFilterValue(std::vector<std::string>& List, std:
 }
 
 // Rows hidden by filtering keep their texts in the hidden-row store; their values are
-// offered again so that a filtered column can be widened.
-void TExtGridSortFilterPart::AddHiddenFilterValues(int Column, bool CheckColumn, std::vector<std::string>& List)
+// offered again so that a filtered column can be widened. FirstOnly: one value is enough.
+// The texts are read where the records keep them, which stay as they are.
+void TExtGridSortFilterPart::AddHiddenFilterValues(int Column, bool CheckColumn, bool FirstOnly,
+                                                   std::vector<std::string>& List)
 {
-    for (int i = 0; i < Grid.GridItemCount(); ++i) {
-        const TGridItem& item = Grid.GridItems(i);
-        if (Column >= item.Items().Count()) continue;
-        std::string value = rtl::Trim(item.Items().Strings(Column));
-        if (Grid.OnGetDisplText) Grid.OnGetDisplText(&Grid, Column, item.Idx(), value);
-        if (CheckColumn && (value == Grid.CheckTrue() || value == Grid.CheckFalse())) continue;
-        AddFilterValue(List, value);
-    }
+    if (FirstOnly && !List.empty()) return;
+    Grid.FHiddenRows->ForEachItemText(Column, [&](int Idx, const std::string& Text) {
+        std::string value = rtl::Trim(Text);
+        if (Grid.OnGetDisplText) Grid.OnGetDisplText(&Grid, Column, Idx, value);
+        if (!CheckColumn || (value != Grid.CheckTrue() && value != Grid.CheckFalse())) AddFilterValue(List, value);
+        return !FirstOnly || List.empty();
+    });
 }
 
 bool TExtGridFilterSearch::GetColumnFilter(int Column, bool FirstOnly, bool IncludeHidden)
@@ -117,7 +115,8 @@ bool TExtGridFilterSearch::GetColumnFilter(int Column, bool FirstOnly, bool Incl
     return !list.empty();
 }
 
-void TExtGridFilterSearch::CollectColumnFilter(int Column, bool FirstOnly, bool IncludeHidden, std::vector<std::string>& list)
+void TExtGridFilterSearch::CollectColumnFilter(int Column, bool FirstOnly, bool IncludeHidden,
+                                               std::vector<std::string>& list)
 {
     TExtStringGrid& g = Grid();
     list.clear();
@@ -136,7 +135,7 @@ void TExtGridFilterSearch::CollectColumnFilter(int Column, bool FirstOnly, bool 
             }
         }
         if (IncludeHidden || (!g.FilterIncremental() && !checkColumn))
-            part.AddHiddenFilterValues(Column, checkColumn, list);
+            part.AddHiddenFilterValues(Column, checkColumn, FirstOnly, list);
         if (g.FilterDropDown().Sorted()) std::stable_sort(list.begin(), list.end(), EntryLess);
         // The entry that clears the filter heads the list, also above an empty cell's entry.
         if (!g.FilterDropDownClear().empty() && !g.FilterDropDownCheck())
@@ -224,9 +223,9 @@ void TExtGridFilterSearch::FilterListCheck(int ItemIndex)
         // stands for its entry of the value list (a list the application filled itself
         // names its own items).
         const std::string& shown = list->Items().Strings(i);
-        const std::string text = part.FilterCheckText(column, g.FilterIncremental()        ? ShownValue(shown)
-                                                      : i < FilterList().Count() ? FilterList().Strings(i)
-                                                      : shown);
+        const std::string text = part.FilterCheckText(column, g.FilterIncremental()      ? ShownValue(shown)
+                                                              : i < FilterList().Count() ? FilterList().Strings(i)
+                                                                                         : shown);
         std::string condition;
         if (text.empty() || text == " ") condition = EmptyCondition;
         else if (text.find('\t') != std::string::npos) condition = AfterTab(text);

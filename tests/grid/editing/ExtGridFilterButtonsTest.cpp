@@ -24,10 +24,10 @@
 
 namespace {
 
-using ui::THeadlessBackend;
 using grid::TDropList;
 using testsupport::SaveSurfacePng;
 using testsupport::SurfacePixel;
+using ui::THeadlessBackend;
 
 // Column 1 holds a repeated value, an empty cell, values with blanks and numbers.
 class ExtGridFilterButtonsTest : public gridtest::GridOnFormTest {
@@ -134,6 +134,40 @@ TEST_F(ExtGridFilterButtonsTest, ChoosingAValueInTheListFiltersTheColumn)
     }
 }
 
+// The same on a grid of many rows, whose filter scans the column with worker threads and
+// keeps the hidden rows parked: the chosen value's rows show in order, the first and the
+// last among them, and the clear entry gives back every row in its place.
+TEST_F(ExtGridFilterButtonsTest, ChoosingAValueFiltersAGridOfManyRowsAndTheClearEntryBringsThemBack)
+{
+    const int rows = 70000;
+    const char* values[] = {"maize", "", "winter wheat", "10"};
+    Grid->SetRowCount(rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+        Grid->SetCells(0, r, std::to_string(r));
+        Grid->SetCells(1, r, values[(r - 1) % 4]);
+    }
+    App->ProcessMessages();
+    ASSERT_TRUE(ReleaseOnButton(1));
+    ASSERT_EQ(Items(*Grid->DropList()), (std::vector<std::string>{"(All)", "", "10", "maize", "winter wheat"}));
+    THeadlessBackend::Click(Grid->DropList(), 10, ItemY(*Grid->DropList(), 3));  // maize
+    ASSERT_EQ(Grid->RowCount(), 1 + rows / 4);
+    for (int r = 1; r < Grid->RowCount(); ++r) {
+        ASSERT_EQ(Grid->Cells(1, r), "maize") << r;
+        ASSERT_EQ(Grid->Cells(0, r), std::to_string(4 * r - 3)) << r;
+    }
+    App->ProcessMessages();  // the filtered grid paints
+
+    ASSERT_TRUE(ReleaseOnButton(1));
+    // The hidden rows' values are offered again.
+    ASSERT_EQ(Items(*Grid->DropList()), (std::vector<std::string>{"(All)", "", "10", "maize", "winter wheat"}));
+    THeadlessBackend::Click(Grid->DropList(), 10, ItemY(*Grid->DropList(), 0));  // (All)
+    ASSERT_EQ(Grid->RowCount(), rows + 1);
+    for (int r = 1; r <= rows; ++r) {
+        ASSERT_EQ(Grid->Cells(0, r), std::to_string(r)) << r;
+        ASSERT_EQ(Grid->Cells(1, r), values[(r - 1) % 4]) << r;
+    }
+}
+
 TEST_F(ExtGridFilterButtonsTest, CheckingItemsFiltersByAllOfThemAndReopeningShowsTheirChecks)
 {
     Grid->SetFilterDropDownCheck(true);
@@ -224,7 +258,8 @@ TEST_F(ExtGridFilterButtonsTest, AnAutoSizedListTooLongForTheGridTakesItsHeightA
     EXPECT_EQ(list.Height(), Grid->Height() - Grid->RowHeights(0));
     int widest = 0;
     for (int i = 0; i < list.Count(); ++i) widest = std::max(widest, list.Canvas().TextWidth(list.Items().Strings(i)));
-    EXPECT_EQ(list.Width(), widest + 8 + 2 * ui::GetSystemMetrics(ui::SM_CXEDGE) + ui::GetSystemMetrics(ui::SM_CXVSCROLL));
+    EXPECT_EQ(list.Width(),
+              widest + 8 + 2 * ui::GetSystemMetrics(ui::SM_CXEDGE) + ui::GetSystemMetrics(ui::SM_CXVSCROLL));
 }
 
 // The filter-type button: a release strictly inside the 16-pixel square at the top-left of a
@@ -339,8 +374,7 @@ TEST(ExtGridFilterDropDownScreen, TheOpenListShowsOnTheRealWindow)
     int lettering = 0;
     SDL_LockSurface(surface);
     for (int x = origin.X + 2; x < origin.X + list->ClientWidth() - 2; ++x)
-        for (int y = origin.Y + 2; y < origin.Y + list->ItemHeight() - 2; ++y)
-        {
+        for (int y = origin.Y + 2; y < origin.Y + list->ItemHeight() - 2; ++y) {
             const gfx::TColor c = SurfacePixel(surface, x, y);  // light letters on the highlight
             lettering += gfx::GetRValue(c) > 200 && gfx::GetGValue(c) > 200 && gfx::GetBValue(c) > 200;
         }
