@@ -293,6 +293,8 @@ public:
     explicit TPlacedRecords(TParkedLevel& Level) : FParked(&Level), FCount(Level.Rows.size()) {}
     std::size_t size() const { return FListed != nullptr ? FListed->size() : FCount; }
     bool Parked() const { return FParked != nullptr; }
+    // The parked level placed, if any.
+    TParkedLevel* Level() const { return FParked; }
     // Record j (not of a parked level).
     TGridItem& operator[](std::size_t j) const
     {
@@ -349,9 +351,12 @@ public:
     // into a new filter record of Level appended to Items, the rows after moving up.
     void TakeRowsIntoItems(const std::vector<int>& Rows, const TRowCellsLayout& Layout, int Level,
                            TGridItemArray& Items);
-    // The same pass into a parked level: each listed row's cells go whole into its blocks.
+    // The same pass into a parked level: each listed row's cells go whole into its blocks,
+    // or stay where the store holds them when ParksInPlace.
     std::unique_ptr<TParkedLevel> TakeRowsIntoParkedLevel(const std::vector<int>& Rows, const TRowCellsLayout& Layout,
                                                           int Level);
+    // Whether a parked level of these rows leaves them where they lie.
+    bool ParksInPlace(const std::vector<int>& Rows);
     void PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
     bool PutRowCellsBack(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
     // Whether the record holds its row's cells laid out as the real columns lie now.
@@ -473,6 +478,12 @@ std::unique_ptr<TParkedLevel> TRowMover::TakeRowsIntoParkedLevel(const std::vect
     level->Rows = Rows;
     const bool uniform = Grid.RowHeightsAllDefault();
     if (!uniform) level->Heights.reserve(Rows.size());
+    if (ParksInPlace(Rows)) {
+        if (!uniform)
+            for (int r : Rows) level->Heights.push_back(Grid.RowHeights(r));
+        level->InPlace = Grid.LeaveRowCells(Rows);
+        return level;
+    }
     auto& blocks = level->Blocks;
     blocks.reserve(Rows.size() / TParkedLevel::kBlock + 1);
     Grid.TakeRowCells(Rows, [&](int r, ui::TGridRowCells&& cells) {
@@ -483,6 +494,23 @@ std::unique_ptr<TParkedLevel> TRowMover::TakeRowsIntoParkedLevel(const std::vect
         if (!uniform) level->Heights.push_back(Grid.RowHeights(r));
     });
     return level;
+}
+
+// Rows are left where they lie when at least half the rows of their stretch leave (the rows
+// that stay are the fewer to move) and no row can hold a cell outside the real columns (every
+// column the store has mapped is one), which a row left unread could not lose.
+bool TRowMover::ParksInPlace(const std::vector<int>& Rows)
+{
+    if (Rows.empty() || 2 * Rows.size() < static_cast<std::size_t>(Rows.back() - Rows.front() + 1)) return false;
+    const int mapped = Grid.CellStore().MappedCols();
+    std::vector<bool> real(static_cast<std::size_t>(mapped));
+    int covered = 0;
+    for (int s : RealColumnStorage())
+        if (s >= 0 && s < mapped && !real[static_cast<std::size_t>(s)]) {
+            real[static_cast<std::size_t>(s)] = true;
+            ++covered;
+        }
+    return covered == mapped;
 }
 
 void TRowMover::TakeRowIntoItem(int ADispl, TGridItem& Item, const std::vector<int>& Storage)
@@ -978,8 +1006,7 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, TPlacedRecor
     const int defaultHeight = Grid.DefaultRowHeight();
     std::vector<int> placedHeights;
     bool listingHeights = false;
-    Grid.PutRowCells(positions, [&](std::size_t j) {
-        Placed.Prefetch(j + kRecordLookAhead);
+    const auto noteHeight = [&](std::size_t j) {
         const int stored = Placed.Height(j);
         const int height = stored > 0 ? stored : defaultHeight;
         if (height != defaultHeight && !listingHeights) {
@@ -987,17 +1014,28 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, TPlacedRecor
             placedHeights.assign(j, defaultHeight);
         }
         if (listingHeights) placedHeights.push_back(height);
-        if (!Placed.Parked() && !FitsWhole(Placed[j], storage)) {
-            // Written later from the record: the records from here on stay.
-            byCells.push_back(j);
-            Placed.Keep();
-            return ui::TGridRowCells();
-        }
-        ui::TGridRowCells cells = Placed.TakeCells(j);
-        if (cells.HasObjects()) withObjects.push_back(j);
-        Placed.Release(j);
-        return cells;
-    });
+    };
+    // Rows left where the store held them go back to the places they left, the other rows
+    // filling the slots between: only those move.
+    if (TParkedLevel* level = Placed.Level(); level != nullptr && level->LeftInPlace() && fit) {
+        for (std::size_t j = 0; j < Placed.size(); ++j) noteHeight(j);
+        Grid.ReturnRowCells(positions, std::move(level->InPlace));
+    } else {
+        Grid.PutRowCells(positions, [&](std::size_t j) {
+            Placed.Prefetch(j + kRecordLookAhead);
+            noteHeight(j);
+            if (!Placed.Parked() && !FitsWhole(Placed[j], storage)) {
+                // Written later from the record: the records from here on stay.
+                byCells.push_back(j);
+                Placed.Keep();
+                return ui::TGridRowCells();
+            }
+            ui::TGridRowCells cells = Placed.TakeCells(j);
+            if (cells.HasObjects()) withObjects.push_back(j);
+            Placed.Release(j);
+            return cells;
+        });
+    }
     const auto placedHeight = [&](std::size_t j) { return listingHeights ? placedHeights[j] : defaultHeight; };
     for (const std::size_t j : withObjects) GiveBackObjects(positions[j], storage);
     for (const std::size_t j : byCells) PutItemIntoRow(positions[j], Placed[j], storage);

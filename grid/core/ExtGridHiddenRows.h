@@ -2,6 +2,7 @@
 #pragma once
 
 #include <deque>
+#include <limits>
 #include <memory>
 #include <string>
 #include <vector>
@@ -90,29 +91,40 @@ private:
 // where it is while records are appended.
 using TGridItemArray = std::deque<TGridItem>;
 
-// A filter level whose rows keep their cells as the cell store held them, moved whole into
-// blocks of the size of the store's chunks (whose memory they take over as the rows leave),
-// with no record made per row: a filter of many rows takes almost no new memory. The
-// records are made only when a record is asked for (TExtGridHiddenRows::Records).
+// A filter level whose rows keep their cells as the cell store held them, with no record
+// made per row: a filter of many rows takes almost no new memory. The records are made only
+// when a record is asked for (TExtGridHiddenRows::Records). The cells lie either in the
+// store's own chunks, left where they were (InPlace: the rows that stayed moved out, which
+// pays when most rows of the stretch leave), or moved whole into blocks of the size of the
+// store's chunks, whose memory they take over as the rows leave.
 struct TParkedLevel {
     static constexpr std::size_t kBlock = 512;
     int Level = 0;
     // The rows' real indexes, ascending, and their cells in that order.
     std::vector<int> Rows;
     std::vector<std::vector<ui::TGridRowCells>> Blocks;
+    ui::TGridRowsLeftInPlace InPlace;
     // Each row's height; none listed when every row had DefaultHeight.
     std::vector<int> Heights;
     int DefaultHeight = 0;
     // The slots of the real columns in the rows' cells (every other slot is empty).
     const TRowCellsLayout* Layout = nullptr;
-    ui::TGridRowCells& Cells(std::size_t j) { return Blocks[j / kBlock][j % kBlock]; }
-    const ui::TGridRowCells& Cells(std::size_t j) const { return Blocks[j / kBlock][j % kBlock]; }
+    bool LeftInPlace() const { return !InPlace.Empty(); }
+    ui::TGridRowCells& Cells(std::size_t j)
+    {
+        return LeftInPlace() ? InPlace.At(Rows[j]) : Blocks[j / kBlock][j % kBlock];
+    }
+    const ui::TGridRowCells& Cells(std::size_t j) const
+    {
+        return LeftInPlace() ? InPlace.At(Rows[j]) : Blocks[j / kBlock][j % kBlock];
+    }
     int Height(std::size_t j) const { return Heights.empty() ? DefaultHeight : Heights[j]; }
-    // Row j's cells have left (rows leave in order): a block all of whose rows have left
-    // goes back to the heap, where what the rows go into finds room.
+    // Row j's cells have left (rows leave in order): a block or chunk all of whose rows have
+    // left goes back to the heap, where what the rows go into finds room.
     void Left(std::size_t j)
     {
-        if ((j + 1) % kBlock == 0) std::vector<ui::TGridRowCells>().swap(Blocks[j / kBlock]);
+        if (LeftInPlace()) InPlace.Gone(Rows[j], j + 1 < Rows.size() ? Rows[j + 1] : std::numeric_limits<int>::max());
+        else if ((j + 1) % kBlock == 0) std::vector<ui::TGridRowCells>().swap(Blocks[j / kBlock]);
     }
 };
 

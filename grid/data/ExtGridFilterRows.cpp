@@ -1,4 +1,5 @@
 // String grid row filtering: whether a row passes the filter conditions, filter levels and the filter-type menu.
+#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -305,9 +306,10 @@ constexpr int kRowsWorthWorkers = 1 << 16;
 constexpr int kScanWorkers = 4;
 
 // The scan of ScanOneColumn shared out: each worker scans a contiguous part of the rows and
-// notes a verdict per row (the cells are only read, nothing else runs meanwhile); the rows
-// left undecided then go through MatchFilterRow in order on this thread. False when there
-// are no workers to share with.
+// notes a verdict per row (the cells are only read, nothing else runs meanwhile), and lists
+// the rows of its part that fail. When every row of a part was decided, the parts' lists
+// in order are the failing rows; otherwise the rows left undecided go through
+// MatchFilterRow in order on this thread. False when there are no workers to share with.
 bool ScanOneColumnShared(TExtStringGrid& Grid, const TFilterPassItem& Item, int First, int Last, TIntList& Failing)
 {
     const int workers = rtl::TBatchWorkers::SuitableCount(kScanWorkers);
@@ -316,14 +318,38 @@ bool ScanOneColumnShared(TExtStringGrid& Grid, const TFilterPassItem& Item, int 
     const auto rows = static_cast<std::size_t>(Last - First + 1);
     std::vector<unsigned char> verdicts(rows, kRowByRow);
     rtl::TBatchWorkers pool(workers);
-    pool.Start(rows, [&](int, std::size_t begin, std::size_t end) {
-        Grid.ScanColumnCells(Item.Settings.Column(), First + static_cast<int>(begin), First + static_cast<int>(end) - 1,
-                             [&](int r, const std::string& text, rtl::TObject*) {
-                                 if (const std::optional<bool> passes = MatchScannedCell(Item, text))
-                                     verdicts[static_cast<std::size_t>(r - First)] = *passes ? kPasses : kFails;
-                             });
+    const auto slices = static_cast<std::size_t>(pool.Slices());
+    std::vector<std::vector<int>> failing(slices);
+    std::vector<unsigned char> undecided(slices);
+    pool.Start(rows, [&](int worker, std::size_t begin, std::size_t end) {
+        // Listed apart from the other workers' lists until the part is done: their ends
+        // would share cache lines.
+        std::vector<int> fails;
+        fails.reserve(end - begin);
+        const int from = First + static_cast<int>(begin);
+        const int to = First + static_cast<int>(end) - 1;
+        // A row the scan passes over (an empty cell) is undecided too.
+        int expected = from;
+        bool open = false;
+        Grid.ScanColumnCells(Item.Settings.Column(), from, to, [&](int r, const std::string& text, rtl::TObject*) {
+            open = open || r != expected;
+            expected = r + 1;
+            const std::optional<bool> passes = MatchScannedCell(Item, text);
+            if (!passes) {
+                open = true;
+                return;
+            }
+            verdicts[static_cast<std::size_t>(r - First)] = *passes ? kPasses : kFails;
+            if (!*passes) fails.push_back(r);
+        });
+        undecided[static_cast<std::size_t>(worker)] = open || expected != to + 1;
+        failing[static_cast<std::size_t>(worker)] = std::move(fails);
     });
     pool.Wait();
+    if (std::none_of(undecided.begin(), undecided.end(), [](unsigned char open) { return open != 0; })) {
+        for (const std::vector<int>& fails : failing) Failing.Append(fails);
+        return true;
+    }
     for (std::size_t i = 0; i < rows; ++i) {
         const int r = First + static_cast<int>(i);
         if (verdicts[i] == kFails || (verdicts[i] == kRowByRow && !Grid.MatchFilterRow(r))) Failing.Add(r);

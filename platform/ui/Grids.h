@@ -465,6 +465,20 @@ public:
         FCells.PutRows(APlaces, AGive);
         RowCellsMoved(APlaces.empty() ? RowCount() : APlaces.front());
     }
+    // As TakeRowCells, the listed rows leaving where they lie (TGridRowSequence::LeaveRows):
+    // only the rows that stay move.
+    TGridRowsLeftInPlace LeaveRowCells(const std::vector<int>& ARows)
+    {
+        TGridRowsLeftInPlace left = FCells.LeaveRows(ARows);
+        RowCellsMoved(ARows.empty() ? RowCount() : ARows.front());
+        return left;
+    }
+    // As PutRowCells, for rows that left where they lay, at the places they left.
+    void ReturnRowCells(const std::vector<int>& APlaces, TGridRowsLeftInPlace&& ALeft)
+    {
+        FCells.ReturnRows(APlaces, std::move(ALeft));
+        RowCellsMoved(APlaces.empty() ? RowCount() : APlaces.front());
+    }
     // Row ARow and column ACol as string lists (views; each change goes to the cells).
     rtl::TStrings& Rows(int ARow);
     rtl::TStrings& Cols(int ACol);

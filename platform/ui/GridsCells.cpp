@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "platform/rtl/BatchWorkers.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace ui {
@@ -231,6 +232,182 @@ void TGridRowSequence::TrimAfter(std::size_t k, std::size_t end, std::size_t fro
     FChunks.erase(std::remove_if(at(fromChunk), FChunks.end(), [](const auto& chunk) { return chunk.empty(); }),
                   FChunks.end());
     Restart(std::min(fromChunk, FChunks.empty() ? 0 : FChunks.size() - 1));
+}
+
+// --- TGridRowsLeftInPlace ---
+
+std::size_t TGridRowsLeftInPlace::Locate(int r) const
+{
+    // Rows are mostly asked for in order: the chunk of the last row, then the next one.
+    const std::size_t chunks = FChunks.size();
+    for (std::size_t k = FHint; k < std::min(FHint + 2, chunks); ++k)
+        if (FStarts[k] <= r && r < FStarts[k + 1]) return FHint = k;
+    const auto after = std::upper_bound(FStarts.begin(), FStarts.end() - 1, r);
+    return FHint = static_cast<std::size_t>(after - FStarts.begin() - 1);
+}
+
+void TGridRowsLeftInPlace::Gone(int r, int next)
+{
+    const std::size_t k = Locate(r);
+    if (next >= FStarts[k + 1]) std::vector<TGridRowCells>().swap(FChunks[k]);
+}
+
+namespace {
+
+// How many rows ahead a pass over scattered rows asks for a row's memory: the rows that stay
+// among many that leave lie too far apart for the processor to fetch them on its own.
+constexpr std::size_t kScatteredLookAhead = 16;
+
+// The offsets from start of the rows in [start, end) that are not listed; next is the first
+// listed row not yet passed, and moves past those in the stretch. The listed rows are marked
+// first, so that the pass over the stretch has no branch to mispredict where rows that
+// stay lie scattered among rows that leave.
+void CollectUnlisted(int start, int end, const std::vector<int>& listed, std::size_t& next, std::vector<int>& offsets)
+{
+    const auto n = static_cast<std::size_t>(end - start);
+    std::vector<unsigned char> marks(n);
+    for (; next < listed.size() && listed[next] < end; ++next)
+        marks[static_cast<std::size_t>(listed[next] - start)] = 1;
+    offsets.resize(n);
+    std::size_t kept = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        offsets[kept] = static_cast<int>(i);
+        kept += marks[i] ^ 1U;
+    }
+    offsets.resize(kept);
+}
+
+}  // namespace
+
+// Chunks from which rows leaving in place are shared out among worker threads: the rows
+// that stay lie scattered, so that moving them waits on the memory, which several processors
+// fetch faster than one.
+constexpr std::size_t kChunksWorthWorkers = 128;
+constexpr int kLeaveWorkers = 4;
+
+TGridRowsLeftInPlace TGridRowSequence::LeaveRows(const std::vector<int>& rows)
+{
+    TGridRowsLeftInPlace left;
+    if (rows.empty()) return left;
+    const std::size_t first = SplitAt(rows.front());
+    const std::size_t end = SplitAt(rows.back() + 1);
+    const auto at = [this](std::size_t k) { return FChunks.begin() + static_cast<std::ptrdiff_t>(k); };
+    left.FChunks.assign(std::make_move_iterator(at(first)), std::make_move_iterator(at(end)));
+    FChunks.erase(at(first), at(end));
+    left.FStarts.reserve(left.FChunks.size() + 1);
+    int start = rows.front();
+    for (const auto& chunk : left.FChunks) {
+        left.FStarts.push_back(start);
+        start += static_cast<int>(chunk.size());
+    }
+    left.FStarts.push_back(start);
+    // The rows between two listed ones stay: they move up, in order, into new full chunks,
+    // each part of the chunks into chunks of its own.
+    const std::size_t chunks = left.FChunks.size();
+    const int workers = chunks >= kChunksWorthWorkers ? rtl::TBatchWorkers::SuitableCount(kLeaveWorkers) : 0;
+    std::vector<std::vector<std::vector<TGridRowCells>>> parts;
+    if (workers == 0) {
+        parts.resize(1);
+        parts[0] = MoveStayingRows(left, 0, chunks, rows);
+    } else {
+        rtl::TBatchWorkers pool(workers);
+        parts.resize(static_cast<std::size_t>(pool.Slices()));
+        pool.Start(chunks, [&](int worker, std::size_t begin, std::size_t stop) {
+            parts[static_cast<std::size_t>(worker)] = MoveStayingRows(left, begin, stop, rows);
+        });
+        pool.Wait();
+    }
+    std::size_t put = first;
+    for (auto& part : parts) {
+        FChunks.insert(at(put), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+        put += part.size();
+    }
+    FSize -= static_cast<int>(rows.size());
+    JoinSeams(first, put);
+    return left;
+}
+
+std::vector<std::vector<TGridRowCells>> TGridRowSequence::MoveStayingRows(TGridRowsLeftInPlace& left, std::size_t begin,
+                                                                          std::size_t end, const std::vector<int>& rows)
+{
+    const auto listedFrom = [&rows](int r) {
+        return static_cast<std::size_t>(std::lower_bound(rows.begin(), rows.end(), r) - rows.begin());
+    };
+    std::size_t next = listedFrom(left.FStarts[begin]);
+    int staying = left.FStarts[end] - left.FStarts[begin] - static_cast<int>(listedFrom(left.FStarts[end]) - next);
+    std::vector<std::vector<TGridRowCells>> stay;
+    stay.reserve(static_cast<std::size_t>((staying + kChunk - 1) / kChunk));
+    std::vector<int> offsets;
+    for (std::size_t k = begin; k < end; ++k) {
+        auto& chunk = left.FChunks[k];
+        CollectUnlisted(left.FStarts[k], left.FStarts[k + 1], rows, next, offsets);
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            if (i + kScatteredLookAhead < offsets.size())
+                __builtin_prefetch(&chunk[static_cast<std::size_t>(offsets[i + kScatteredLookAhead])], 1);
+            if (stay.empty() || static_cast<int>(stay.back().size()) == kChunk)
+                stay.emplace_back().reserve(static_cast<std::size_t>(std::min(kChunk, staying)));
+            stay.back().push_back(std::move(chunk[static_cast<std::size_t>(offsets[i])]));
+            --staying;
+        }
+    }
+    return stay;
+}
+
+void TGridRowSequence::ReturnRows(const std::vector<int>& places, TGridRowsLeftInPlace&& left)
+{
+    if (places.empty()) return;
+    const std::size_t first = SplitAt(places.front());
+    const auto at = [this](std::size_t k) { return FChunks.begin() + static_cast<std::ptrdiff_t>(k); };
+    // The rows from the first place on, which fill the empty slots in order.
+    std::vector<std::vector<TGridRowCells>> rest(std::make_move_iterator(at(first)),
+                                                 std::make_move_iterator(FChunks.end()));
+    FChunks.erase(at(first), FChunks.end());
+    std::size_t restChunk = 0;
+    std::size_t restAt = 0;
+    const auto nextRestRow = [&]() -> TGridRowCells* {
+        while (restChunk < rest.size() && restAt == rest[restChunk].size()) {
+            std::vector<TGridRowCells>().swap(rest[restChunk++]);
+            restAt = 0;
+        }
+        return restChunk < rest.size() ? &rest[restChunk][restAt++] : nullptr;
+    };
+    std::vector<int> offsets;
+    std::size_t next = 0;
+    for (std::size_t k = 0; k < left.FChunks.size(); ++k) {
+        auto& chunk = left.FChunks[k];
+        CollectUnlisted(left.FStarts[k], left.FStarts[k + 1], places, next, offsets);
+        for (std::size_t i = 0; i < offsets.size(); ++i) {
+            if (i + kScatteredLookAhead < offsets.size())
+                __builtin_prefetch(&chunk[static_cast<std::size_t>(offsets[i + kScatteredLookAhead])], 1);
+            TGridRowCells* row = nextRestRow();
+            // Rows come to an end only past the last place: the slots from there on go.
+            if (row == nullptr && next == places.size()) {
+                chunk.resize(static_cast<std::size_t>(offsets[i]));
+                break;
+            }
+            if (row != nullptr) chunk[static_cast<std::size_t>(offsets[i])] = std::move(*row);
+        }
+        if (!chunk.empty()) FChunks.push_back(std::move(chunk));
+    }
+    const std::size_t tail = FChunks.size();
+    if (restChunk < rest.size()) {
+        auto& partial = rest[restChunk];
+        partial.erase(partial.begin(), partial.begin() + static_cast<std::ptrdiff_t>(restAt));
+        for (std::size_t k = restChunk; k < rest.size(); ++k)
+            if (!rest[k].empty()) FChunks.push_back(std::move(rest[k]));
+    }
+    Restart(first == 0 ? 0 : first - 1);
+    FSize = FChunks.empty() ? 0 : Start(FChunks.size() - 1) + static_cast<int>(FChunks.back().size());
+    JoinSeams(first, tail);
+}
+
+// The chunks before first and at end meet new neighbours: each pair that fits in one chunk
+// is joined, the later seam first so that the earlier index holds.
+void TGridRowSequence::JoinSeams(std::size_t first, std::size_t end)
+{
+    if (end > 0 && end < FChunks.size()) JoinIfSmall(end - 1);
+    if (first > 0 && first < FChunks.size()) JoinIfSmall(first - 1);
+    Restart(first == 0 ? 0 : first - 1);
 }
 
 void TGridRowSequence::ClearRange(int from, int count)

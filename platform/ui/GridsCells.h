@@ -111,6 +111,38 @@ private:
     std::vector<T> FGroupStarts;
 };
 
+// Rows that left a row sequence where they lay: the chunks they lay in, taken whole, each
+// row that left still in its slot; the slots of the rows that stayed are empty (those rows
+// moved on). The chunks lie end to end from the first row that left to the last. Leaving so
+// moves only the rows that stay, which is what a filter that hides most rows wants.
+class TGridRowsLeftInPlace {
+public:
+    bool Empty() const { return FChunks.empty(); }
+    // The cells of row r, one of the rows that left (counted as they were before leaving).
+    TGridRowCells& At(int r)
+    {
+        const std::size_t k = Locate(r);
+        return FChunks[k][static_cast<std::size_t>(r - FStarts[k])];
+    }
+    const TGridRowCells& At(int r) const
+    {
+        const std::size_t k = Locate(r);
+        return FChunks[k][static_cast<std::size_t>(r - FStarts[k])];
+    }
+    // Row r's cells have gone elsewhere and the next row to go is next (rows go in order):
+    // the chunk goes back to the heap once no row of it is still to go.
+    void Gone(int r, int next);
+
+private:
+    friend class TGridRowSequence;
+    // The chunk holding row r; the one asked for last, or the next, is tried first.
+    std::size_t Locate(int r) const;
+    std::vector<std::vector<TGridRowCells>> FChunks;
+    // Where each chunk starts, and one past the last chunk's end.
+    std::vector<int> FStarts;
+    mutable std::size_t FHint = 0;
+};
+
 // Rows kept in chunks with their start indexes, so that inserting, deleting and moving a
 // row costs the size of one chunk plus a fraction of the number of chunks (see
 // TGridChunkStarts), and moving a block of rows costs the chunk count, never the number of
@@ -143,6 +175,17 @@ public:
     // give(j) yields the cells of the j-th new row.
     template <typename F>
     void PutRows(const std::vector<int>& places, F&& give);
+    // The listed rows (ascending, distinct, each below Size()) leave where they lie: the
+    // chunks from the first listed row to the last leave whole, cut at those rows, and the
+    // other rows of those chunks move up into new chunks in their place. Costs the rows that
+    // stay, never a look at the rows that leave.
+    TGridRowsLeftInPlace LeaveRows(const std::vector<int>& rows);
+    // Rows that left so come back at their places (the rows as listed then, ascending, each
+    // below Size() plus their count): the rows from the first place on fill, in order, the
+    // empty slots of the chunks that left, which come back whole. Rows past the chunks'
+    // last slot follow as they are; the slots past the last place that no row is left to
+    // fill go.
+    void ReturnRows(const std::vector<int>& places, TGridRowsLeftInPlace&& left);
     template <typename F>
     void ForEach(F&& f)
     {
@@ -204,6 +247,12 @@ private:
     std::size_t SplitAt(int i);
     // Chunk k takes in chunk k + 1 when both fit in one.
     void JoinIfSmall(std::size_t k);
+    // The rows of left's chunks [begin, end) that are not listed, moved in order into new
+    // chunks, which are returned.
+    static std::vector<std::vector<TGridRowCells>> MoveStayingRows(TGridRowsLeftInPlace& left, std::size_t begin,
+                                                                   std::size_t end, const std::vector<int>& rows);
+    // After chunks [first, end) came in: the seams at both ends joined where small.
+    void JoinSeams(std::size_t first, std::size_t end);
     // Chunk k has lost n rows.
     void Shrunk(std::size_t k, int n);
     // The count rows at from leave the sequence, taken from each chunk they lie in.
@@ -350,6 +399,22 @@ public:
         CheckIndex(0, places.front());
         FRows.EnsureSize(places.back() + 1 - static_cast<int>(places.size()));
         FRows.PutRows(places, give);
+    }
+    // As TakeRows, the listed rows leaving where they lie (TGridRowSequence::LeaveRows).
+    TGridRowsLeftInPlace LeaveRows(const std::vector<int>& rows)
+    {
+        if (rows.empty()) return {};
+        CheckIndex(0, rows.front());
+        FRows.EnsureSize(rows.back() + 1);
+        return FRows.LeaveRows(rows);
+    }
+    // As PutRows, for rows that left where they lay (TGridRowSequence::ReturnRows).
+    void ReturnRows(const std::vector<int>& places, TGridRowsLeftInPlace&& left)
+    {
+        if (places.empty()) return;
+        CheckIndex(0, places.front());
+        FRows.EnsureSize(places.back() + 1 - static_cast<int>(places.size()));
+        FRows.ReturnRows(places, std::move(left));
     }
     // Columns the store has mapped: no cell lies at or beyond this logical column.
     int MappedCols() const { return static_cast<int>(FColMap.size()); }

@@ -1,6 +1,7 @@
 // Tests of the string grid's hidden rows: the store, showing rows at their places, filter levels and row mapping.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -220,40 +221,50 @@ TEST(ExtGridHiddenRows, AFilterLevelOfManyRowsGivesBackTheHeightsTheRowsHadWhenH
 }
 
 // A filter level of many rows in a grid without cell objects keeps the rows' cells whole,
-// making no record per row; whatever is asked of the hidden rows meanwhile, undoing the
-// level (and what was done on top of it) gives back every text and height in its place.
+// making no record per row: left where the store holds them when they are most of their
+// stretch (every second row), moved into blocks otherwise (every third row). Whatever is
+// asked of the hidden rows meanwhile, undoing the level (and what was done on top of it)
+// gives back every text and height in its place.
 TEST(ExtGridHiddenRows, AFilterLevelOfManyRowsComesBackWhateverIsAskedOfItsRows)
 {
+    const int rows = 3000;
+    // Rows 1, 1 + step, 1 + 2 * step, ... are hidden.
+    const auto hidden = [](int r, int step) { return r >= 1 && (r - 1) % step == 0; };
     struct Case {
         const char* Name;
-        void (*Change)(TExtStringGrid&);
-        void (*Undo)(TExtStringGrid&);
+        std::function<void(TExtStringGrid&, int)> Change;
+        std::function<void(TExtStringGrid&)> Undo;
     };
     const auto none = [](TExtStringGrid&) {};
     const Case cases[] = {
-        {"nothing", none, none},
+        {"nothing", [](TExtStringGrid&, int) {}, none},
         {"the store read",
-         [](TExtStringGrid& g) {
-             ASSERT_EQ(g.GridItemCount(), 1500);
+         [&](TExtStringGrid& g, int step) {
+             const int count = (rows - 2) / step + 1;
+             const int last = 1 + (count - 1) * step;
+             ASSERT_EQ(g.GridItemCount(), count);
              EXPECT_EQ(g.GridItems(0).Idx(), 1);
-             EXPECT_EQ(g.GridItems(1499).Idx(), 2999);
-             EXPECT_EQ(g.GridItems(1499).Items()[2], Text(2999, 2));
+             EXPECT_EQ(g.GridItems(count - 1).Idx(), last);
+             EXPECT_EQ(g.GridItems(count - 1).Items()[2], Text(last, 2));
          },
          none},
         {"rows mapped",
-         [](TExtStringGrid& g) {
-             EXPECT_EQ(g.RealRowIndex(0), 0);
-             EXPECT_EQ(g.RealRowIndex(7), 14);
-             EXPECT_EQ(g.DisplRowIndex(2998), 1499);
-             EXPECT_TRUE(g.IsHiddenRow(2999));
-             EXPECT_FALSE(g.IsHiddenRow(2998));
-             EXPECT_EQ(g.NumHiddenRows(), 1500);
+         [&](TExtStringGrid& g, int step) {
+             int displayed = 0;
+             for (int r = 0; r < rows; ++r) {
+                 ASSERT_EQ(g.IsHiddenRow(r), hidden(r, step)) << r;
+                 if (hidden(r, step)) continue;
+                 ASSERT_EQ(g.RealRowIndex(displayed), r);
+                 ASSERT_EQ(g.DisplRowIndex(r), displayed);
+                 ++displayed;
+             }
+             EXPECT_EQ(g.NumHiddenRows(), rows - displayed);
          },
          none},
-        {"a shown row hidden too", [](TExtStringGrid& g) { g.HideRows(4, 4); },
+        {"a shown row hidden too", [](TExtStringGrid& g, int) { g.HideRows(4, 4); },
          [](TExtStringGrid& g) { g.UnHideRows(4, 4); }},
         {"a second level on top",
-         [](TExtStringGrid& g) {
+         [](TExtStringGrid& g, int) {
              TIntList second(-1, -1);
              for (int r = 0; r < g.RowCount(); r += 3) second.Add(r);
              g.HideRowList(second);
@@ -263,33 +274,33 @@ TEST(ExtGridHiddenRows, AFilterLevelOfManyRowsComesBackWhateverIsAskedOfItsRows)
              g.SetFilterLevel(g.FilterLevel() - 1);  // as removing a filter does
          }},
         {"a column moved and moved back",
-         [](TExtStringGrid& g) {
+         [](TExtStringGrid& g, int) {
              static_cast<TMovingGrid&>(g).MoveColumn(0, 2);
              static_cast<TMovingGrid&>(g).MoveColumn(2, 0);
          },
          none},
         {"a column hidden and shown",
-         [](TExtStringGrid& g) {
+         [](TExtStringGrid& g, int) {
              g.HideColumn(1);
              g.UnHideColumn(1);
          },
          none},
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        const int rows = 3000;
-        TMovingGrid grid(nullptr);
-        Fill(grid, 3, rows);
-        TIntList list(-1, -1);
-        for (int r = 1; r < rows; r += 2) list.Add(r);
-        grid.HideRowList(list);
-        ASSERT_EQ(grid.RowCount(), rows / 2);
-        c.Change(grid);
-        c.Undo(grid);
-        grid.UnHideRowList();
-        ExpectIntact(grid, 3, rows);
-        EXPECT_EQ(grid.NumHiddenRows(), 0);
-    }
+    for (const int step : {2, 3})
+        for (const Case& c : cases) {
+            SCOPED_TRACE(std::string(c.Name) + ", every " + std::to_string(step) + " rows");
+            TMovingGrid grid(nullptr);
+            Fill(grid, 3, rows);
+            TIntList list(-1, -1);
+            for (int r = 1; r < rows; r += step) list.Add(r);
+            grid.HideRowList(list);
+            ASSERT_EQ(grid.RowCount(), rows - list.Count());
+            c.Change(grid, step);
+            c.Undo(grid);
+            grid.UnHideRowList();
+            ExpectIntact(grid, 3, rows);
+            EXPECT_EQ(grid.NumHiddenRows(), 0);
+        }
 }
 
 // A listed row with a cell beyond the real columns is taken cell by cell; the rows that

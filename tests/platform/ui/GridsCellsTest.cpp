@@ -146,6 +146,89 @@ TEST(GridCellStore, RowsTakenOutAndPutInByListMatchADenseModel)
     }
 }
 
+// Rows that leave where they lie can be read in their chunks while the rows that stayed
+// close up; then rows are inserted and deleted among those, and the left rows come back at
+// their old places, the other rows filling the rest in order, as PutRows would place them.
+// Dense and sparse sets over uneven chunks, from the first row, up to the last and past the
+// rows held, agree with a dense model; on a store of many chunks the rows that stay are
+// moved by several threads.
+void LeaveAndReturnRowsAgainstAModel(int heldRows, int steps)
+{
+    TGridCellStore store;
+    TModel model;
+    std::mt19937 rng(11);
+    const int cols = 3;
+    for (int r = 0; r < heldRows; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const std::string s = std::to_string(r) + ":" + std::to_string(c);
+            store.SetText(c, r, s);
+            model.Set(c, r, s);
+        }
+    for (int i = 0; i < 300; ++i) {
+        const int r = static_cast<int>(rng() % static_cast<unsigned>(heldRows - 100));
+        store.InsertRow(r);
+        model.Rows.insert(model.Rows.begin() + r, std::vector<std::string>());
+    }
+    const auto expectModel = [&](int step) {
+        for (int r = 0; r < static_cast<int>(model.Rows.size()) + 3; ++r)
+            for (int c = 0; c < cols; ++c)
+                ASSERT_EQ(store.Text(c, r), model.Get(c, r)) << step << ": " << c << "," << r;
+    };
+    for (int step = 0; step < steps; ++step) {
+        const int size = static_cast<int>(model.Rows.size());
+        const unsigned every = 1 + rng() % 4;
+        std::vector<int> rows;
+        for (int r = 0; r < size; ++r)
+            if (rng() % every == 0 || (step % 4 == 0 && (r == 0 || r == size - 1))) rows.push_back(r);
+        if (step % 5 == 0) rows.push_back(size + 2);
+        if (rows.empty()) continue;
+        model.Grow(rows.back() + 1);
+        ui::TGridRowsLeftInPlace left = store.LeaveRows(rows);
+        std::vector<std::vector<std::string>> hidden;
+        std::vector<std::vector<std::string>> kept;
+        for (std::size_t r = 0, j = 0; r < model.Rows.size(); ++r) {
+            const bool listed = j < rows.size() && rows[j] == static_cast<int>(r);
+            (listed ? hidden : kept).push_back(std::move(model.Rows[r]));
+            j += listed ? 1 : 0;
+        }
+        model.Rows = std::move(kept);
+        for (std::size_t j = 0; j < rows.size(); ++j)
+            for (int c = 0; c < cols; ++c) {
+                const std::string* text = left.At(rows[j]).TextAt(c);
+                const std::string expected = c < static_cast<int>(hidden[j].size()) ? hidden[j][c] : "";
+                ASSERT_EQ(text != nullptr ? *text : "", expected) << step << " left row " << rows[j];
+            }
+        expectModel(step);
+        // Rows come and go among those that stayed, as long as the left rows' places fit.
+        for (int n = static_cast<int>(rng() % 4); n > 0; --n) {
+            const int kept = static_cast<int>(model.Rows.size());
+            const int r = static_cast<int>(rng() % static_cast<unsigned>(kept + 1));
+            if (rng() % 2 == 0) {
+                store.InsertRow(r);
+                model.Rows.insert(model.Rows.begin() + r, std::vector<std::string>{"in" + std::to_string(n)});
+                store.SetText(0, r, "in" + std::to_string(n));
+            } else if (r < kept && rows.back() < kept - 1 + static_cast<int>(rows.size())) {
+                store.DeleteRow(r);
+                model.Rows.erase(model.Rows.begin() + r);
+            }
+        }
+        store.ReturnRows(rows, std::move(left));
+        std::vector<std::vector<std::string>> merged;
+        for (std::size_t t = 0, j = 0, k = 0; j < hidden.size() || k < model.Rows.size(); ++t) {
+            const bool listed = j < rows.size() && rows[j] == static_cast<int>(t);
+            merged.push_back(std::move(listed ? hidden[j++] : model.Rows[k++]));
+        }
+        model.Rows = std::move(merged);
+        expectModel(step);
+    }
+}
+
+TEST(GridCellStore, RowsLeftInPlaceAndReturnedMatchADenseModel)
+{
+    LeaveAndReturnRowsAgainstAModel(2500, 60);
+    LeaveAndReturnRowsAgainstAModel(80000, 4);
+}
+
 // Random row and column operations agree with a dense model, across many chunk splits.
 TEST(GridCellStore, RowAndColumnOperationsMatchADenseModel)
 {
