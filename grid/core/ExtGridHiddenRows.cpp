@@ -104,6 +104,8 @@ rtl::TStringList& TGridItem::Lines() const
 TExtGridHiddenRows::~TExtGridHiddenRows()
 {
     for (auto& item : FRecords) FreeItemObjects(item);
+    if (Parked != nullptr)
+        for (const std::size_t j : Parked->WithObjects) FreeRowCellObjects(Parked->Cells(j), *Parked->Layout);
 }
 
 TGridItemArray& TExtGridHiddenRows::Records()
@@ -132,17 +134,21 @@ bool TExtGridHiddenRows::Holds(int Row) const
     return Parked != nullptr && std::binary_search(Parked->Rows.begin(), Parked->Rows.end(), Row);
 }
 
+void TExtGridHiddenRows::FreeRowCellObjects(const ui::TGridRowCells& Cells, const TRowCellsLayout& Layout)
+{
+    for (int p : Layout.Physical) {
+        auto* props = p >= 0 ? dynamic_cast<TCellProperties*>(Cells.ObjectAt(p)) : nullptr;
+        if (props == nullptr) continue;
+        if (TBaseGrid::IsGridOwnedGraphic(props->GraphicObject())) delete props->GraphicObject();
+        delete props;
+    }
+}
+
 void TExtGridHiddenRows::FreeItemObjects(TGridItem& Item)
 {
     if (Item.HoldsRowCells()) {
         const TRowCellsLayout* layout = Item.Layout();
-        const ui::TGridRowCells cells = Item.TakeRowCells();
-        for (int p : layout->Physical) {
-            auto* props = p >= 0 ? dynamic_cast<TCellProperties*>(cells.ObjectAt(p)) : nullptr;
-            if (props == nullptr) continue;
-            if (TBaseGrid::IsGridOwnedGraphic(props->GraphicObject())) delete props->GraphicObject();
-            delete props;
-        }
+        FreeRowCellObjects(Item.TakeRowCells(), *layout);
         return;
     }
     rtl::TStringList& list = Item.Items();
@@ -353,8 +359,9 @@ public:
                            TGridItemArray& Items);
     // The same pass into a parked level: each listed row's cells go whole into its blocks,
     // or stay where the store holds them when ParksInPlace.
+    // A grid with property objects parks a level only in place.
     std::unique_ptr<TParkedLevel> TakeRowsIntoParkedLevel(const std::vector<int>& Rows, const TRowCellsLayout& Layout,
-                                                          int Level);
+                                                          int Level, bool InPlace);
     // Whether a parked level of these rows leaves them where they lie.
     bool ParksInPlace(const std::vector<int>& Rows);
     void PutItemIntoRow(int ADispl, TGridItem& Item, const std::vector<int>& Storage);
@@ -469,7 +476,7 @@ void ClearUnlistedCells(ui::TGridRowCells& Row, const TRowCellsLayout& Layout)
 }  // namespace
 
 std::unique_ptr<TParkedLevel> TRowMover::TakeRowsIntoParkedLevel(const std::vector<int>& Rows,
-                                                                 const TRowCellsLayout& Layout, int Level)
+                                                                 const TRowCellsLayout& Layout, int Level, bool InPlace)
 {
     auto level = std::make_unique<TParkedLevel>();
     level->Level = Level;
@@ -478,10 +485,10 @@ std::unique_ptr<TParkedLevel> TRowMover::TakeRowsIntoParkedLevel(const std::vect
     level->Rows = Rows;
     const bool uniform = Grid.RowHeightsAllDefault();
     if (!uniform) level->Heights.reserve(Rows.size());
-    if (ParksInPlace(Rows)) {
+    if (InPlace) {
         if (!uniform)
             for (int r : Rows) level->Heights.push_back(Grid.RowHeights(r));
-        level->InPlace = Grid.LeaveRowCells(Rows);
+        level->InPlace = Grid.LeaveRowCells(Rows, Grid.HasCellProps() ? &level->WithObjects : nullptr);
         return level;
     }
     auto& blocks = level->Blocks;
@@ -559,6 +566,7 @@ void TRowMover::GiveBackObjects(int ADispl, const std::vector<int>& Storage)
 {
     const ui::TGridRowCells& row = Grid.RowToWrite(ADispl);
     if (!row.HasObjects()) return;
+    if (FCurrentLayout == nullptr) FCurrentLayout = RowCellsLayout(Storage);
     for (std::size_t c = 0; c < Storage.size(); ++c) {
         const int p = FCurrentLayout->Physical[c];
         if (auto* props = p >= 0 ? static_cast<TCellProperties*>(row.ObjectAt(p)) : nullptr) {
@@ -769,9 +777,10 @@ void TExtGridRowsColumns::HideRowList(const TIntList& List)
             item.SetFilterRecord(true);
             mover.TakeRowIntoItem(r, item, storage, layout);
         }
-    } else if (items.empty() && !g.HasCellProps()) {
-        // Into an empty store, from cells without property objects: the level is parked.
-        g.FHiddenRows->Parked = mover.TakeRowsIntoParkedLevel(rows, layout, g.FHiddenRows->FilterLevel);
+    } else if (const bool inPlace = mover.ParksInPlace(rows); items.empty() && (inPlace || !g.HasCellProps())) {
+        // Into an empty store the level is parked: in place, or from cells without property
+        // objects into blocks.
+        g.FHiddenRows->Parked = mover.TakeRowsIntoParkedLevel(rows, layout, g.FHiddenRows->FilterLevel, inPlace);
     } else {
         mover.TakeRowsIntoItems(rows, layout, g.FHiddenRows->FilterLevel, items);
     }
@@ -1019,6 +1028,7 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, TPlacedRecor
     // filling the slots between: only those move.
     if (TParkedLevel* level = Placed.Level(); level != nullptr && level->LeftInPlace() && fit) {
         for (std::size_t j = 0; j < Placed.size(); ++j) noteHeight(j);
+        withObjects = std::move(level->WithObjects);
         Grid.ReturnRowCells(positions, std::move(level->InPlace));
     } else {
         Grid.PutRowCells(positions, [&](std::size_t j) {

@@ -104,6 +104,10 @@ struct TParkedLevel {
     std::vector<int> Rows;
     std::vector<std::vector<ui::TGridRowCells>> Blocks;
     ui::TGridRowsLeftInPlace InPlace;
+    // The rows (places in Rows, ascending) whose cells hold property objects, which the
+    // level frees when it goes with them and gives their rows back when the rows return.
+    // Only a level left in place may hold any.
+    std::vector<std::size_t> WithObjects;
     // Each row's height; none listed when every row had DefaultHeight.
     std::vector<int> Heights;
     int DefaultHeight = 0;
@@ -179,6 +183,8 @@ struct TExtGridHiddenRows {
     static void FreeItemObjects(TGridItem& Item);
 
 private:
+    // Frees the property objects (with the graphics the grid owns) in a row's cells.
+    static void FreeRowCellObjects(const ui::TGridRowCells& Cells, const TRowCellsLayout& Layout);
     TGridItemArray FRecords;
 };
 

@@ -275,20 +275,23 @@ bool MatchFilterItem(TExtGridSortFilterPart& Part, int ARow, const TFilterPassIt
 
 // Whether a pass may read its column's texts in one scan of the column rather than row by
 // row: the grid is of this class (nothing overrides MatchFilterRow), no handler is there to
-// run during the pass, no cell has a property object (no node, summary or merged cell) and
-// the pass's one item reads a column's text as the cells hold it, or display it unchanged.
-bool PassScansOneColumn(TExtStringGrid& Grid, const TExtGridSortFilterPart::TFilterPass& Pass, bool DisplayIsCellText)
+// run during the pass and the pass's one item reads a column's text as the cells hold it, or
+// display it unchanged (cells without property objects display their own texts).
+bool PassScansOneColumn(TExtStringGrid& Grid, const TExtGridSortFilterPart::TFilterPass& Pass, bool DisplayIsStoredText)
 {
     if (typeid(Grid) != typeid(TExtStringGrid) || Grid.OnCustomFilter || Grid.OnFilterProgress) return false;
-    if (Grid.HasCellProps() || Pass.Items.size() != 1) return false;
+    if (Pass.Items.size() != 1) return false;
     const TFilterData& settings = Pass.Items.front().Settings;
     if (settings.Column() < 0) return false;
-    return settings.Data() == fcNormal || (settings.Data() == fcVirtual && DisplayIsCellText);
+    return settings.Data() == fcNormal || (settings.Data() == fcVirtual && DisplayIsStoredText);
 }
 
-// A filled cell of the column matched where it lies: none when the row must make the text.
-std::optional<bool> MatchScannedCell(const TFilterPassItem& Item, const std::string& Text)
+// A filled cell of the column matched where it lies: none when the row must make the text,
+// or when a cell of the row holds a property object (a node, summary or merged cell, which
+// MatchFilterRow and the pass treat as such).
+std::optional<bool> MatchScannedCell(const TFilterPassItem& Item, const std::string& Text, const ui::TGridRowCells& Row)
 {
+    if (Row.HasObjects()) return std::nullopt;
     std::optional<bool> match;
     try {
         match = MatchCellAsItLies(Item, Text, true);
@@ -299,60 +302,69 @@ std::optional<bool> MatchScannedCell(const TFilterPassItem& Item, const std::str
     return Join(Item.Settings.Operation(), true, *match);
 }
 
+// Whether a row the scan left undecided fails the pass: node and summary rows pass untested
+// when the filter reads normal cells only, as in the pass row by row.
+bool UndecidedRowFails(TExtStringGrid& Grid, int Row)
+{
+    if (Grid.FilterNormalCellsOnly() && Grid.HasCellProps() && (Grid.IsNode(Row) || Grid.IsSummary(Row))) return false;
+    return !Grid.MatchFilterRow(Row);
+}
+
 // Rows from which a column scan is shared out among worker threads: the scan reads one text
 // a row from wherever the row keeps it, so that its time is the memory's, which several
 // processors fetch faster than one.
 constexpr int kRowsWorthWorkers = 1 << 16;
 constexpr int kScanWorkers = 4;
 
-// The scan of ScanOneColumn shared out: each worker scans a contiguous part of the rows and
-// notes a verdict per row (the cells are only read, nothing else runs meanwhile), and lists
-// the rows of its part that fail. When every row of a part was decided, the parts' lists
-// in order are the failing rows; otherwise the rows left undecided go through
-// MatchFilterRow in order on this thread. False when there are no workers to share with.
+// The scan of ScanOneColumn shared out: each worker scans a contiguous part of the rows (the
+// cells are only read, nothing else runs meanwhile) and lists the rows of its part that fail
+// and the rows it leaves undecided (empty cells, texts the row must make, rows holding
+// property objects). The parts are then joined in order on this thread, each undecided row
+// tested there in its turn. False when there are no workers to share with.
 bool ScanOneColumnShared(TExtStringGrid& Grid, const TFilterPassItem& Item, int First, int Last, TIntList& Failing)
 {
     const int workers = rtl::TBatchWorkers::SuitableCount(kScanWorkers);
     if (workers == 0) return false;
-    enum : unsigned char { kPasses, kFails, kRowByRow };
-    const auto rows = static_cast<std::size_t>(Last - First + 1);
-    std::vector<unsigned char> verdicts(rows, kRowByRow);
+    struct TPart {
+        std::vector<int> Fails;
+        std::vector<int> Undecided;
+    };
     rtl::TBatchWorkers pool(workers);
-    const auto slices = static_cast<std::size_t>(pool.Slices());
-    std::vector<std::vector<int>> failing(slices);
-    std::vector<unsigned char> undecided(slices);
-    pool.Start(rows, [&](int worker, std::size_t begin, std::size_t end) {
+    std::vector<TPart> parts(static_cast<std::size_t>(pool.Slices()));
+    pool.Start(static_cast<std::size_t>(Last - First + 1), [&](int worker, std::size_t begin, std::size_t end) {
         // Listed apart from the other workers' lists until the part is done: their ends
         // would share cache lines.
-        std::vector<int> fails;
-        fails.reserve(end - begin);
+        TPart part;
+        part.Fails.reserve(end - begin);
         const int from = First + static_cast<int>(begin);
         const int to = First + static_cast<int>(end) - 1;
-        // A row the scan passes over (an empty cell) is undecided too.
-        int expected = from;
-        bool open = false;
-        Grid.ScanColumnCells(Item.Settings.Column(), from, to, [&](int r, const std::string& text, rtl::TObject*) {
-            open = open || r != expected;
-            expected = r + 1;
-            const std::optional<bool> passes = MatchScannedCell(Item, text);
-            if (!passes) {
-                open = true;
-                return;
-            }
-            verdicts[static_cast<std::size_t>(r - First)] = *passes ? kPasses : kFails;
-            if (!*passes) fails.push_back(r);
-        });
-        undecided[static_cast<std::size_t>(worker)] = open || expected != to + 1;
-        failing[static_cast<std::size_t>(worker)] = std::move(fails);
+        int next = from;
+        const auto undecidedUpTo = [&](int r) {
+            for (; next < r; ++next) part.Undecided.push_back(next);
+        };
+        Grid.ScanColumnRowCells(Item.Settings.Column(), from, to,
+                                [&](int r, const std::string& text, const ui::TGridRowCells& row) {
+                                    undecidedUpTo(r);
+                                    next = r + 1;
+                                    const std::optional<bool> passes = MatchScannedCell(Item, text, row);
+                                    if (!passes) part.Undecided.push_back(r);
+                                    else if (!*passes) part.Fails.push_back(r);
+                                });
+        undecidedUpTo(to + 1);
+        parts[static_cast<std::size_t>(worker)] = std::move(part);
     });
     pool.Wait();
-    if (std::none_of(undecided.begin(), undecided.end(), [](unsigned char open) { return open != 0; })) {
-        for (const std::vector<int>& fails : failing) Failing.Append(fails);
-        return true;
-    }
-    for (std::size_t i = 0; i < rows; ++i) {
-        const int r = First + static_cast<int>(i);
-        if (verdicts[i] == kFails || (verdicts[i] == kRowByRow && !Grid.MatchFilterRow(r))) Failing.Add(r);
+    for (const TPart& part : parts) {
+        if (part.Undecided.empty()) {
+            Failing.Append(part.Fails);
+            continue;
+        }
+        auto fail = part.Fails.begin();
+        for (const int r : part.Undecided) {
+            for (; fail != part.Fails.end() && *fail < r; ++fail) Failing.Add(*fail);
+            if (UndecidedRowFails(Grid, r)) Failing.Add(r);
+        }
+        for (; fail != part.Fails.end(); ++fail) Failing.Add(*fail);
     }
     return true;
 }
@@ -366,30 +378,31 @@ void ScanOneColumn(TExtStringGrid& Grid, const TFilterPassItem& Item, int First,
     int next = First;
     const auto rowByRow = [&](int to) {
         for (; next < to; ++next)
-            if (!Grid.MatchFilterRow(next)) Failing.Add(next);
+            if (UndecidedRowFails(Grid, next)) Failing.Add(next);
     };
-    Grid.ScanColumnCells(Item.Settings.Column(), First, Last, [&](int r, const std::string& text, rtl::TObject*) {
-        rowByRow(r);
-        const std::optional<bool> passes = MatchScannedCell(Item, text);
-        if (!passes) {
-            rowByRow(r + 1);
-            return;
-        }
-        if (!*passes) Failing.Add(r);
-        next = r + 1;
-    });
+    Grid.ScanColumnRowCells(Item.Settings.Column(), First, Last,
+                            [&](int r, const std::string& text, const ui::TGridRowCells& row) {
+                                rowByRow(r);
+                                const std::optional<bool> passes = MatchScannedCell(Item, text, row);
+                                if (!passes) {
+                                    rowByRow(r + 1);
+                                    return;
+                                }
+                                if (!*passes) Failing.Add(r);
+                                next = r + 1;
+                            });
     rowByRow(Last + 1);
 }
 
 }  // namespace
 
-// Whether every cell of the row displays its own text: no property object (a merged cell
-// shows its base cell), and for a normal row no display event, no URL linking and no group
-// count (TExtStringGrid::GetDisplText makes the displayed text from these).
+// Whether every cell of the row displays its own text: no property object in the row (a
+// merged cell shows its base cell), and for a normal row no display event, no URL linking and
+// no group count (TExtStringGrid::GetDisplText makes the displayed text from these).
 bool TExtGridFilterSearch::DisplayIsCellText(int ARow) const
 {
     const TExtStringGrid& g = Grid();
-    if (g.HasCellProps()) return false;
+    if (g.HasCellProps() && g.RowHasObjects(ARow)) return false;
     if (ARow >= g.NormalRowCount()) return true;
     return DisplayTextIsStoredText(g);
 }
@@ -457,7 +470,8 @@ void TExtGridFilterSearch::ApplyFilter()
     };
     int lastRow = -1;
     int lastFixedRows = 0;
-    if (PassScansOneColumn(g, pass, DisplayIsCellText(g.FixedRows()))) {
+    const bool displayIsStoredText = g.FixedRows() >= g.NormalRowCount() || DisplayTextIsStoredText(g);
+    if (PassScansOneColumn(g, pass, displayIsStoredText)) {
         ScanOneColumn(g, pass.Items.front(), g.FixedRows(), last, failing);
         lastRow = last;
         lastFixedRows = g.FixedRows();

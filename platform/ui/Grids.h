@@ -425,6 +425,15 @@ public:
     {
         FCells.ScanColumn(ACol, AFrom, ATo, f);
     }
+    // The same with each row's cells: f(row, text, cells of the row).
+    template <typename F>
+    void ScanColumnRowCells(int ACol, int AFrom, int ATo, F&& f) const
+    {
+        FCells.ScanColumnRows(ACol, AFrom, ATo,
+                              [&](int r, int p, const TGridRowCells& row) { f(r, *row.TextAt(p), row); });
+    }
+    // Whether a cell of the row holds (or held) an object.
+    bool RowHasObjects(int ARow) const { return FCells.RowHasObjects(ARow); }
     // The objects of columns 0..ACols - 1 in rows AFrom..ATo, row by row: f(row, object).
     template <typename F>
     void ScanRowObjects(int AFrom, int ATo, int ACols, F&& f) const
@@ -466,10 +475,11 @@ public:
         RowCellsMoved(APlaces.empty() ? RowCount() : APlaces.front());
     }
     // As TakeRowCells, the listed rows leaving where they lie (TGridRowSequence::LeaveRows):
-    // only the rows that stay move.
-    TGridRowsLeftInPlace LeaveRowCells(const std::vector<int>& ARows)
+    // only the rows that stay move; AWithObjects, if given, receives the places in ARows of
+    // the rows that left holding objects.
+    TGridRowsLeftInPlace LeaveRowCells(const std::vector<int>& ARows, std::vector<std::size_t>* AWithObjects = nullptr)
     {
-        TGridRowsLeftInPlace left = FCells.LeaveRows(ARows);
+        TGridRowsLeftInPlace left = FCells.LeaveRows(ARows, AWithObjects);
         RowCellsMoved(ARows.empty() ? RowCount() : ARows.front());
         return left;
     }

@@ -285,7 +285,7 @@ void CollectUnlisted(int start, int end, const std::vector<int>& listed, std::si
 constexpr std::size_t kChunksWorthWorkers = 128;
 constexpr int kLeaveWorkers = 4;
 
-TGridRowsLeftInPlace TGridRowSequence::LeaveRows(const std::vector<int>& rows)
+TGridRowsLeftInPlace TGridRowSequence::LeaveRows(const std::vector<int>& rows, std::vector<std::size_t>* withObjects)
 {
     TGridRowsLeftInPlace left;
     if (rows.empty()) return left;
@@ -304,51 +304,59 @@ TGridRowsLeftInPlace TGridRowSequence::LeaveRows(const std::vector<int>& rows)
     // The rows between two listed ones stay: they move up, in order, into new full chunks,
     // each part of the chunks into chunks of its own.
     const std::size_t chunks = left.FChunks.size();
+    const bool noteObjects = withObjects != nullptr;
     const int workers = chunks >= kChunksWorthWorkers ? rtl::TBatchWorkers::SuitableCount(kLeaveWorkers) : 0;
-    std::vector<std::vector<std::vector<TGridRowCells>>> parts;
+    std::vector<TStayingRows> parts;
     if (workers == 0) {
-        parts.resize(1);
-        parts[0] = MoveStayingRows(left, 0, chunks, rows);
+        parts.push_back(MoveStayingRows(left, 0, chunks, rows, noteObjects));
     } else {
         rtl::TBatchWorkers pool(workers);
         parts.resize(static_cast<std::size_t>(pool.Slices()));
         pool.Start(chunks, [&](int worker, std::size_t begin, std::size_t stop) {
-            parts[static_cast<std::size_t>(worker)] = MoveStayingRows(left, begin, stop, rows);
+            parts[static_cast<std::size_t>(worker)] = MoveStayingRows(left, begin, stop, rows, noteObjects);
         });
         pool.Wait();
     }
     std::size_t put = first;
     for (auto& part : parts) {
-        FChunks.insert(at(put), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
-        put += part.size();
+        FChunks.insert(at(put), std::make_move_iterator(part.Chunks.begin()),
+                       std::make_move_iterator(part.Chunks.end()));
+        put += part.Chunks.size();
+        if (noteObjects) withObjects->insert(withObjects->end(), part.WithObjects.begin(), part.WithObjects.end());
     }
     FSize -= static_cast<int>(rows.size());
     JoinSeams(first, put);
     return left;
 }
 
-std::vector<std::vector<TGridRowCells>> TGridRowSequence::MoveStayingRows(TGridRowsLeftInPlace& left, std::size_t begin,
-                                                                          std::size_t end, const std::vector<int>& rows)
+TGridRowSequence::TStayingRows TGridRowSequence::MoveStayingRows(TGridRowsLeftInPlace& left, std::size_t begin,
+                                                                 std::size_t end, const std::vector<int>& rows,
+                                                                 bool noteObjects)
 {
     const auto listedFrom = [&rows](int r) {
         return static_cast<std::size_t>(std::lower_bound(rows.begin(), rows.end(), r) - rows.begin());
     };
     std::size_t next = listedFrom(left.FStarts[begin]);
     int staying = left.FStarts[end] - left.FStarts[begin] - static_cast<int>(listedFrom(left.FStarts[end]) - next);
-    std::vector<std::vector<TGridRowCells>> stay;
-    stay.reserve(static_cast<std::size_t>((staying + kChunk - 1) / kChunk));
+    TStayingRows stay;
+    stay.Chunks.reserve(static_cast<std::size_t>((staying + kChunk - 1) / kChunk));
     std::vector<int> offsets;
     for (std::size_t k = begin; k < end; ++k) {
         auto& chunk = left.FChunks[k];
+        const std::size_t firstListed = next;
         CollectUnlisted(left.FStarts[k], left.FStarts[k + 1], rows, next, offsets);
         for (std::size_t i = 0; i < offsets.size(); ++i) {
             if (i + kScatteredLookAhead < offsets.size())
                 __builtin_prefetch(&chunk[static_cast<std::size_t>(offsets[i + kScatteredLookAhead])], 1);
-            if (stay.empty() || static_cast<int>(stay.back().size()) == kChunk)
-                stay.emplace_back().reserve(static_cast<std::size_t>(std::min(kChunk, staying)));
-            stay.back().push_back(std::move(chunk[static_cast<std::size_t>(offsets[i])]));
+            if (stay.Chunks.empty() || static_cast<int>(stay.Chunks.back().size()) == kChunk)
+                stay.Chunks.emplace_back().reserve(static_cast<std::size_t>(std::min(kChunk, staying)));
+            stay.Chunks.back().push_back(std::move(chunk[static_cast<std::size_t>(offsets[i])]));
             --staying;
         }
+        if (noteObjects)
+            for (std::size_t j = firstListed; j < next; ++j)
+                if (chunk[static_cast<std::size_t>(rows[j] - left.FStarts[k])].HasObjects())
+                    stay.WithObjects.push_back(j);
     }
     return stay;
 }

@@ -178,8 +178,9 @@ public:
     // The listed rows (ascending, distinct, each below Size()) leave where they lie: the
     // chunks from the first listed row to the last leave whole, cut at those rows, and the
     // other rows of those chunks move up into new chunks in their place. Costs the rows that
-    // stay, never a look at the rows that leave.
-    TGridRowsLeftInPlace LeaveRows(const std::vector<int>& rows);
+    // stay, never a look at the rows that leave unless withObjects asks for the places in
+    // rows of the rows that left holding objects (ascending).
+    TGridRowsLeftInPlace LeaveRows(const std::vector<int>& rows, std::vector<std::size_t>* withObjects = nullptr);
     // Rows that left so come back at their places (the rows as listed then, ascending, each
     // below Size() plus their count): the rows from the first place on fill, in order, the
     // empty slots of the chunks that left, which come back whole. Rows past the chunks'
@@ -247,10 +248,16 @@ private:
     std::size_t SplitAt(int i);
     // Chunk k takes in chunk k + 1 when both fit in one.
     void JoinIfSmall(std::size_t k);
+    // The rows of some of left's chunks that are not listed, in new chunks, and where asked
+    // the places in the list of the listed rows there that hold objects.
+    struct TStayingRows {
+        std::vector<std::vector<TGridRowCells>> Chunks;
+        std::vector<std::size_t> WithObjects;
+    };
     // The rows of left's chunks [begin, end) that are not listed, moved in order into new
-    // chunks, which are returned.
-    static std::vector<std::vector<TGridRowCells>> MoveStayingRows(TGridRowsLeftInPlace& left, std::size_t begin,
-                                                                   std::size_t end, const std::vector<int>& rows);
+    // chunks.
+    static TStayingRows MoveStayingRows(TGridRowsLeftInPlace& left, std::size_t begin, std::size_t end,
+                                        const std::vector<int>& rows, bool noteObjects);
     // After chunks [first, end) came in: the seams at both ends joined where small.
     void JoinSeams(std::size_t first, std::size_t end);
     // Chunk k has lost n rows.
@@ -401,12 +408,12 @@ public:
         FRows.PutRows(places, give);
     }
     // As TakeRows, the listed rows leaving where they lie (TGridRowSequence::LeaveRows).
-    TGridRowsLeftInPlace LeaveRows(const std::vector<int>& rows)
+    TGridRowsLeftInPlace LeaveRows(const std::vector<int>& rows, std::vector<std::size_t>* withObjects = nullptr)
     {
         if (rows.empty()) return {};
         CheckIndex(0, rows.front());
         FRows.EnsureSize(rows.back() + 1);
-        return FRows.LeaveRows(rows);
+        return FRows.LeaveRows(rows, withObjects);
     }
     // As PutRows, for rows that left where they lay (TGridRowSequence::ReturnRows).
     void ReturnRows(const std::vector<int>& places, TGridRowsLeftInPlace&& left)
@@ -423,16 +430,26 @@ public:
     template <typename F>
     void ScanColumn(int c, int from, int to, F&& f) const
     {
+        ScanColumnRows(c, from, to,
+                       [&](int r, int p, const TGridRowCells& row) { f(r, *row.TextAt(p), row.ObjectAt(p)); });
+    }
+    // The same scan with each row's cells: f(row, slot of column c, cells of the row), for a
+    // scan that asks about the row's other cells too.
+    template <typename F>
+    void ScanColumnRows(int c, int from, int to, F&& f) const
+    {
         CheckIndex(c, from);
         const int p = PhysicalCol(c);
         if (p < 0) return;
         FRows.ForEachInLookingAhead(
             from, to,
             [&](int r, const TGridRowCells& row) {
-                if (row.Filled(p)) f(r, *row.TextAt(p), row.ObjectAt(p));
+                if (row.Filled(p)) f(r, p, row);
             },
             [p](const TGridRowCells& row) { row.PrefetchText(p); });
     }
+    // Whether a cell of row r holds (or held) an object; a row never held holds none.
+    bool RowHasObjects(int r) const { return r >= 0 && r < FRows.Size() && FRows.At(r).HasObjects(); }
 
     // The objects of columns 0..cols - 1 in rows from..to (from >= 0), row by row: f(row,
     // object). Only rows that hold an object are looked into, so a grid with few objects

@@ -1,6 +1,7 @@
 // Row filtering of the string grid: which rows pass the filter conditions, and filter levels that hide and show rows.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -239,7 +240,9 @@ TEST(ExtGridFilterRows, RemoveAllFiltersUndoesEveryLevel)
 
 // A filter over enough rows to share its column scan among threads keeps exactly the rows
 // that pass one by one, in order: plain, empty, tagged, escaped and padded texts, the first
-// and the last row among them; removing it gives back every row in its place.
+// and the last row among them; in a grid with property objects (coloured cells, a merged
+// cell, a node and a summary row) the rows holding them are tested as such, and node and
+// summary rows stay. Removing the filter gives back every row in its place, objects and all.
 TEST(ExtGridFilterRows, AFilterOverManyRowsKeepsTheRowsThatPassOneByOne)
 {
     const int rows = 70000;
@@ -249,32 +252,60 @@ TEST(ExtGridFilterRows, AFilterOverManyRowsKeepsTheRowsThatPassOneByOne)
         return shape.empty() || shape[0] == '<' || shape[0] == '|' || shape[0] == ' ' ? shape
                                                                                       : shape + std::to_string(r);
     };
-    for (const TFilterCells data : {fcVirtual, fcNormal}) {
-        SCOPED_TRACE(data == fcVirtual ? "displayed texts" : "stored texts");
-        TExtStringGrid grid(nullptr);
-        grid.SetColCount(2);
-        grid.SetRowCount(rows + 1);
-        for (int r = 1; r <= rows; ++r) {
-            grid.SetCells(0, r, std::to_string(r));
-            grid.SetCells(1, r, text(r));
-        }
-        AddItem(grid, 1, "ka*").SetData(data);
-        std::vector<std::string> passing;
-        for (int r = 1; r <= rows; ++r)
-            if (grid.MatchFilterRow(r)) passing.push_back(std::to_string(r));
-        ASSERT_GT(passing.size(), 0u);
-        ASSERT_LT(passing.size(), static_cast<std::size_t>(rows));
+    const gfx::TColor green = 0x00FF00;
+    // Row 105 ("lo105") merges with the three rows below it, the last of which stores an
+    // escaped "Kaz"; node at row 209 ("lo209"), summary row 305 ("lo305").
+    const auto addObjects = [&](TExtStringGrid& g) {
+        for (const int r : {1, 57, 58, rows}) g.SetColors(1, r, green);
+        g.MergeCells(1, 105, 1, 4);
+        g.AddNode(209, 2);
+        g.SetSummaryRow(305);
+    };
+    const auto expectObjects = [&](TExtStringGrid& g) {
+        for (const int r : {1, 57, 58, rows}) EXPECT_EQ(g.Colors(1, r), green) << r;
+        EXPECT_TRUE(g.IsMergedCell(1, 108));
+        EXPECT_TRUE(g.IsNode(209));
+        EXPECT_TRUE(g.IsSummary(305));
+    };
+    // "ka*" keeps most rows; "lo*" keeps one row in eight, and the rows that fail stay where
+    // the grid holds them while hidden.
+    for (const char* condition : {"ka*", "lo*"})
+        for (const bool objects : {false, true})
+            for (const TFilterCells data : {fcVirtual, fcNormal}) {
+                SCOPED_TRACE(std::string(condition) + (data == fcVirtual ? ", displayed texts" : ", stored texts") +
+                             (objects ? ", property objects" : ""));
+                TExtStringGrid grid(nullptr);
+                grid.SetColCount(2);
+                grid.SetRowCount(rows + 1);
+                for (int r = 1; r <= rows; ++r) {
+                    grid.SetCells(0, r, std::to_string(r));
+                    grid.SetCells(1, r, text(r));
+                }
+                if (objects) addObjects(grid);
+                AddItem(grid, 1, condition).SetData(data);
+                std::vector<std::string> passing;
+                for (int r = 1; r <= rows; ++r)
+                    if (grid.MatchFilterRow(r) || grid.IsNode(r) || grid.IsSummary(r))
+                        passing.push_back(std::to_string(r));
+                ASSERT_GT(passing.size(), 0u);
+                ASSERT_LT(passing.size(), static_cast<std::size_t>(rows));
+                if (objects) {
+                    // The merged cell shows "lo105" on its rows; the stored texts are the rows' own.
+                    const bool shown108 = std::find(passing.begin(), passing.end(), "108") != passing.end();
+                    EXPECT_EQ(shown108, (data == fcNormal) == (condition[0] == 'k'));
+                }
 
-        grid.ApplyFilter();
-        std::vector<std::string> kept;
-        for (int r = 1; r < grid.RowCount(); ++r) kept.push_back(grid.Cells(0, r));
-        EXPECT_EQ(kept, passing);
+                grid.ApplyFilter();
+                std::vector<std::string> kept;
+                for (int r = 1; r < grid.RowCount(); ++r) kept.push_back(grid.Cells(0, r));
+                EXPECT_EQ(kept, passing);
 
-        grid.RemoveLastFilter();
-        ASSERT_EQ(grid.RowCount(), rows + 1);
-        for (int r = 1; r <= rows; ++r) {
-            ASSERT_EQ(grid.Cells(0, r), std::to_string(r));
-            ASSERT_EQ(grid.GetGridCell(1, r), text(r)) << r;
-        }
-    }
+                grid.RemoveLastFilter();
+                ASSERT_EQ(grid.RowCount(), rows + 1);
+                for (int r = 1; r <= rows; ++r) {
+                    ASSERT_EQ(grid.Cells(0, r), std::to_string(r));
+                    ASSERT_EQ(grid.GetGridCell(1, r), text(r)) << r;
+                }
+                if (objects) expectObjects(grid);
+            }
 }

@@ -303,6 +303,72 @@ TEST(ExtGridHiddenRows, AFilterLevelOfManyRowsComesBackWhateverIsAskedOfItsRows)
         }
 }
 
+namespace {
+int LiveProps = 0;
+class TCountingProps : public TCellProperties {
+public:
+    TCountingProps(TBaseGrid* owner, int c, int r) : TCellProperties(owner, c, r) { ++LiveProps; }
+    ~TCountingProps() override { --LiveProps; }
+};
+}  // namespace
+
+// A filter level hiding most rows of a grid with property objects leaves them where the
+// store holds them, objects and all: each object comes back in its cell and knows its row,
+// also when the store was read on top of the level, and when the whole grid shown was cleared
+// meanwhile (the hidden rows' objects are the grid's again); a grid destroyed while the rows
+// are hidden frees every object.
+TEST(ExtGridHiddenRows, AFilterLevelOfMostRowsKeepsTheirPropertyObjectsAndFreesThemWithTheGrid)
+{
+    const int rows = 3000;
+    // Every row below 30 and every tenth row hold an object in column 1.
+    const auto holds = [](int r) { return r < 30 || r % 10 == 0; };
+    const auto hidden = [](int r) { return r % 4 != 0; };
+    enum TMeanwhile { kNothing, kStoreRead, kShownCleared };
+    LiveProps = 0;
+    std::vector<TCellProperties*> objects(rows);
+    for (const TMeanwhile meanwhile : {kNothing, kStoreRead, kShownCleared}) {
+        SCOPED_TRACE(meanwhile == kNothing     ? "nothing meanwhile"
+                     : meanwhile == kStoreRead ? "store read"
+                                               : "shown cleared");
+        {
+            TExtStringGrid grid(nullptr);
+            Fill(grid, 3, rows);
+            for (int r = 0; r < rows; ++r)
+                if (holds(r)) grid.SetCellProperties(1, r, objects[r] = new TCountingProps(&grid, 1, r));
+            TIntList list(-1, -1);
+            for (int r = 1; r < rows; ++r)
+                if (hidden(r)) list.Add(r);
+            int live = LiveProps;
+            grid.HideRowList(list);
+            ASSERT_EQ(grid.RowCount(), rows - list.Count());
+            EXPECT_EQ(LiveProps, live);
+            // A shown row with an object knows where it shows.
+            EXPECT_EQ(grid.GetCellProperties(1, 5)->OwnerRow(), 5);  // real row 20
+            if (meanwhile == kStoreRead) {
+                EXPECT_EQ(grid.GridItems(0).Items().Objects(1), objects[1]);
+            } else if (meanwhile == kShownCleared) {
+                grid.ClearRect(0, 0, grid.ColCount() - 1, grid.RowCount() - 1);
+                live = 0;
+                for (int r = 0; r < rows; ++r) live += hidden(r) && holds(r) ? 1 : 0;
+                ASSERT_EQ(LiveProps, live);
+            }
+            grid.UnHideRowList();
+            ASSERT_EQ(grid.RowCount(), rows);
+            for (int r = 0; r < rows; ++r) {
+                const bool back = meanwhile != kShownCleared || hidden(r);
+                ASSERT_EQ(grid.GetGridCell(0, r), back ? Text(r, 0) : "") << r;
+                ASSERT_EQ(grid.HasCellProperties(1, r), back && holds(r)) << r;
+                if (!back || !holds(r)) continue;
+                ASSERT_EQ(grid.GetCellProperties(1, r), objects[r]) << r;
+                ASSERT_EQ(objects[r]->OwnerRow(), r) << r;
+            }
+            EXPECT_EQ(LiveProps, live);
+            grid.HideRowList(list);
+        }
+        EXPECT_EQ(LiveProps, 0);
+    }
+}
+
 // A listed row with a cell beyond the real columns is taken cell by cell; the rows that
 // stay still move up whole, and no cell is left behind below the rows shown.
 TEST(ExtGridHiddenRows, AFilterLevelLeavesNoCellBelowTheRowsShown)

@@ -164,15 +164,25 @@ void LeaveAndReturnRowsAgainstAModel(int heldRows, int steps)
             store.SetText(c, r, s);
             model.Set(c, r, s);
         }
+    // Some rows hold an object in a column of its own, named by the text "obj" there.
+    rtl::TObject marker;
+    const int objectCol = cols;
+    for (int r = 0; r < heldRows; r += 97) {
+        store.SetText(objectCol, r, "obj");
+        store.SetObject(objectCol, r, &marker);
+        model.Set(objectCol, r, "obj");
+    }
     for (int i = 0; i < 300; ++i) {
         const int r = static_cast<int>(rng() % static_cast<unsigned>(heldRows - 100));
         store.InsertRow(r);
         model.Rows.insert(model.Rows.begin() + r, std::vector<std::string>());
     }
     const auto expectModel = [&](int step) {
-        for (int r = 0; r < static_cast<int>(model.Rows.size()) + 3; ++r)
-            for (int c = 0; c < cols; ++c)
+        for (int r = 0; r < static_cast<int>(model.Rows.size()) + 3; ++r) {
+            for (int c = 0; c <= objectCol; ++c)
                 ASSERT_EQ(store.Text(c, r), model.Get(c, r)) << step << ": " << c << "," << r;
+            ASSERT_EQ(store.Object(objectCol, r), model.Get(objectCol, r) == "obj" ? &marker : nullptr) << r;
+        }
     };
     for (int step = 0; step < steps; ++step) {
         const int size = static_cast<int>(model.Rows.size());
@@ -183,7 +193,8 @@ void LeaveAndReturnRowsAgainstAModel(int heldRows, int steps)
         if (step % 5 == 0) rows.push_back(size + 2);
         if (rows.empty()) continue;
         model.Grow(rows.back() + 1);
-        ui::TGridRowsLeftInPlace left = store.LeaveRows(rows);
+        std::vector<std::size_t> withObjects;
+        ui::TGridRowsLeftInPlace left = store.LeaveRows(rows, &withObjects);
         std::vector<std::vector<std::string>> hidden;
         std::vector<std::vector<std::string>> kept;
         for (std::size_t r = 0, j = 0; r < model.Rows.size(); ++r) {
@@ -192,6 +203,11 @@ void LeaveAndReturnRowsAgainstAModel(int heldRows, int steps)
             j += listed ? 1 : 0;
         }
         model.Rows = std::move(kept);
+        std::vector<std::size_t> expectedWithObjects;
+        for (std::size_t j = 0; j < hidden.size(); ++j)
+            if (hidden[j].size() > static_cast<std::size_t>(objectCol) && hidden[j][objectCol] == "obj")
+                expectedWithObjects.push_back(j);
+        ASSERT_EQ(withObjects, expectedWithObjects) << step;
         for (std::size_t j = 0; j < rows.size(); ++j)
             for (int c = 0; c < cols; ++c) {
                 const std::string* text = left.At(rows[j]).TextAt(c);
