@@ -503,12 +503,14 @@ std::unique_ptr<TParkedLevel> TRowMover::TakeRowsIntoParkedLevel(const std::vect
     return level;
 }
 
-// Rows are left where they lie when at least half the rows of their stretch leave (the rows
-// that stay are the fewer to move) and no row can hold a cell outside the real columns (every
-// column the store has mapped is one), which a row left unread could not lose.
+// Rows are left where they lie when at least three in four rows of their stretch leave and
+// no row can hold a cell outside the real columns (every column the store has mapped is one),
+// which a row left unread could not lose. The rows that stay go into new memory, while rows
+// moved into blocks take over the memory of the chunks they empty: with fewer rows leaving,
+// the blocks are as fast or faster (measured on a million rows).
 bool TRowMover::ParksInPlace(const std::vector<int>& Rows)
 {
-    if (Rows.empty() || 2 * Rows.size() < static_cast<std::size_t>(Rows.back() - Rows.front() + 1)) return false;
+    if (Rows.empty() || 4 * Rows.size() < 3 * static_cast<std::size_t>(Rows.back() - Rows.front() + 1)) return false;
     const int mapped = Grid.CellStore().MappedCols();
     std::vector<bool> real(static_cast<std::size_t>(mapped));
     int covered = 0;

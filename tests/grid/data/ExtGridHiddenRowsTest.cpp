@@ -222,14 +222,14 @@ TEST(ExtGridHiddenRows, AFilterLevelOfManyRowsGivesBackTheHeightsTheRowsHadWhenH
 
 // A filter level of many rows in a grid without cell objects keeps the rows' cells whole,
 // making no record per row: left where the store holds them when they are most of their
-// stretch (every second row), moved into blocks otherwise (every third row). Whatever is
+// stretch (seven rows in eight), moved into blocks otherwise (every second row). Whatever is
 // asked of the hidden rows meanwhile, undoing the level (and what was done on top of it)
 // gives back every text and height in its place.
 TEST(ExtGridHiddenRows, AFilterLevelOfManyRowsComesBackWhateverIsAskedOfItsRows)
 {
     const int rows = 3000;
-    // Rows 1, 1 + step, 1 + 2 * step, ... are hidden.
-    const auto hidden = [](int r, int step) { return r >= 1 && (r - 1) % step == 0; };
+    // The rows hidden: with every = 8 all rows but every eighth, with every = 2 every second.
+    const auto hidden = [](int r, int every) { return every == 2 ? r % 2 == 1 : r % every != 0; };
     struct Case {
         const char* Name;
         std::function<void(TExtStringGrid&, int)> Change;
@@ -239,21 +239,22 @@ TEST(ExtGridHiddenRows, AFilterLevelOfManyRowsComesBackWhateverIsAskedOfItsRows)
     const Case cases[] = {
         {"nothing", [](TExtStringGrid&, int) {}, none},
         {"the store read",
-         [&](TExtStringGrid& g, int step) {
-             const int count = (rows - 2) / step + 1;
-             const int last = 1 + (count - 1) * step;
-             ASSERT_EQ(g.GridItemCount(), count);
-             EXPECT_EQ(g.GridItems(0).Idx(), 1);
-             EXPECT_EQ(g.GridItems(count - 1).Idx(), last);
-             EXPECT_EQ(g.GridItems(count - 1).Items()[2], Text(last, 2));
+         [&](TExtStringGrid& g, int every) {
+             std::vector<int> listed;
+             for (int r = 0; r < rows; ++r)
+                 if (hidden(r, every)) listed.push_back(r);
+             ASSERT_EQ(g.GridItemCount(), static_cast<int>(listed.size()));
+             EXPECT_EQ(g.GridItems(0).Idx(), listed.front());
+             EXPECT_EQ(g.GridItems(g.GridItemCount() - 1).Idx(), listed.back());
+             EXPECT_EQ(g.GridItems(g.GridItemCount() - 1).Items()[2], Text(listed.back(), 2));
          },
          none},
         {"rows mapped",
-         [&](TExtStringGrid& g, int step) {
+         [&](TExtStringGrid& g, int every) {
              int displayed = 0;
              for (int r = 0; r < rows; ++r) {
-                 ASSERT_EQ(g.IsHiddenRow(r), hidden(r, step)) << r;
-                 if (hidden(r, step)) continue;
+                 ASSERT_EQ(g.IsHiddenRow(r), hidden(r, every)) << r;
+                 if (hidden(r, every)) continue;
                  ASSERT_EQ(g.RealRowIndex(displayed), r);
                  ASSERT_EQ(g.DisplRowIndex(r), displayed);
                  ++displayed;
@@ -286,16 +287,17 @@ TEST(ExtGridHiddenRows, AFilterLevelOfManyRowsComesBackWhateverIsAskedOfItsRows)
          },
          none},
     };
-    for (const int step : {2, 3})
+    for (const int every : {8, 2})
         for (const Case& c : cases) {
-            SCOPED_TRACE(std::string(c.Name) + ", every " + std::to_string(step) + " rows");
+            SCOPED_TRACE(std::string(c.Name) + (every == 8 ? ", seven rows in eight" : ", every second row"));
             TMovingGrid grid(nullptr);
             Fill(grid, 3, rows);
             TIntList list(-1, -1);
-            for (int r = 1; r < rows; r += step) list.Add(r);
+            for (int r = 0; r < rows; ++r)
+                if (hidden(r, every)) list.Add(r);
             grid.HideRowList(list);
             ASSERT_EQ(grid.RowCount(), rows - list.Count());
-            c.Change(grid, step);
+            c.Change(grid, every);
             c.Undo(grid);
             grid.UnHideRowList();
             ExpectIntact(grid, 3, rows);
@@ -322,7 +324,7 @@ TEST(ExtGridHiddenRows, AFilterLevelOfMostRowsKeepsTheirPropertyObjectsAndFreesT
     const int rows = 3000;
     // Every row below 30 and every tenth row hold an object in column 1.
     const auto holds = [](int r) { return r < 30 || r % 10 == 0; };
-    const auto hidden = [](int r) { return r % 4 != 0; };
+    const auto hidden = [](int r) { return r % 8 != 0; };
     enum TMeanwhile { kNothing, kStoreRead, kShownCleared };
     LiveProps = 0;
     std::vector<TCellProperties*> objects(rows);
@@ -343,7 +345,7 @@ TEST(ExtGridHiddenRows, AFilterLevelOfMostRowsKeepsTheirPropertyObjectsAndFreesT
             ASSERT_EQ(grid.RowCount(), rows - list.Count());
             EXPECT_EQ(LiveProps, live);
             // A shown row with an object knows where it shows.
-            EXPECT_EQ(grid.GetCellProperties(1, 5)->OwnerRow(), 5);  // real row 20
+            EXPECT_EQ(grid.GetCellProperties(1, 3)->OwnerRow(), 3);  // real row 24
             if (meanwhile == kStoreRead) {
                 EXPECT_EQ(grid.GridItems(0).Items().Objects(1), objects[1]);
             } else if (meanwhile == kShownCleared) {
