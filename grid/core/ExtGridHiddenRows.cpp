@@ -1029,7 +1029,9 @@ void TRowMover::PlaceItemsInRows(const std::vector<int>& Positions, TPlacedRecor
     // Rows left where the store held them go back to the places they left, the other rows
     // filling the slots between: only those move.
     if (TParkedLevel* level = Placed.Level(); level != nullptr && level->LeftInPlace() && fit) {
-        for (std::size_t j = 0; j < Placed.size(); ++j) noteHeight(j);
+        // Rows that all had the default, still the default, need no height noted.
+        if (!level->Heights.empty() || level->DefaultHeight != defaultHeight)
+            for (std::size_t j = 0; j < Placed.size(); ++j) noteHeight(j);
         withObjects = std::move(level->WithObjects);
         Grid.ReturnRowCells(positions, std::move(level->InPlace));
     } else {

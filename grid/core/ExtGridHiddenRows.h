@@ -135,9 +135,9 @@ struct TParkedLevel {
 // FGridItems with the lookup and the filter level. Records of rows hidden by HideRows and
 // the node operations stand in ascending Idx order; HideRowList appends one level at a time.
 // Freeing the store frees the cell property objects its records still hold.
-// The last filter level, hidden into an empty store from cells without property objects,
-// may be held parked: it counts among the hidden rows, and asking for the records makes
-// them, in the order HideRowList would have appended them.
+// The last filter level, hidden into an empty store, may be held parked (TParkedLevel): it
+// counts among the hidden rows, and asking for the records makes them, in the order
+// HideRowList would have appended them.
 struct TExtGridHiddenRows {
     TExtGridHiddenRows() = default;
     TExtGridHiddenRows(const TExtGridHiddenRows&) = delete;

@@ -387,15 +387,14 @@ void TGridRowSequence::ReturnRows(const std::vector<int>& places, TGridRowsLeftI
         for (std::size_t i = 0; i < offsets.size(); ++i) {
             if (i + kScatteredLookAhead < offsets.size())
                 __builtin_prefetch(&chunk[static_cast<std::size_t>(offsets[i + kScatteredLookAhead])], 1);
+            // The chunks end at the last place, so that the rows from the first place on
+            // (as many as the slots at least, places being below Size() plus their count)
+            // never run out before the slots do; a slot left so would stay empty.
             TGridRowCells* row = nextRestRow();
-            // Rows come to an end only past the last place: the slots from there on go.
-            if (row == nullptr && next == places.size()) {
-                chunk.resize(static_cast<std::size_t>(offsets[i]));
-                break;
-            }
-            if (row != nullptr) chunk[static_cast<std::size_t>(offsets[i])] = std::move(*row);
+            if (row == nullptr) break;
+            chunk[static_cast<std::size_t>(offsets[i])] = std::move(*row);
         }
-        if (!chunk.empty()) FChunks.push_back(std::move(chunk));
+        FChunks.push_back(std::move(chunk));
     }
     const std::size_t tail = FChunks.size();
     if (restChunk < rest.size()) {
@@ -404,9 +403,8 @@ void TGridRowSequence::ReturnRows(const std::vector<int>& places, TGridRowsLeftI
         for (std::size_t k = restChunk; k < rest.size(); ++k)
             if (!rest[k].empty()) FChunks.push_back(std::move(rest[k]));
     }
-    Restart(first == 0 ? 0 : first - 1);
-    FSize = FChunks.empty() ? 0 : Start(FChunks.size() - 1) + static_cast<int>(FChunks.back().size());
     JoinSeams(first, tail);
+    FSize = Start(FChunks.size() - 1) + static_cast<int>(FChunks.back().size());
 }
 
 // The chunks before first and at end meet new neighbours: each pair that fits in one chunk

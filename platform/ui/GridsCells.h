@@ -184,8 +184,7 @@ public:
     // Rows that left so come back at their places (the rows as listed then, ascending, each
     // below Size() plus their count): the rows from the first place on fill, in order, the
     // empty slots of the chunks that left, which come back whole. Rows past the chunks'
-    // last slot follow as they are; the slots past the last place that no row is left to
-    // fill go.
+    // last slot follow as they are.
     void ReturnRows(const std::vector<int>& places, TGridRowsLeftInPlace&& left);
     template <typename F>
     void ForEach(F&& f)

@@ -134,9 +134,10 @@ TEST_F(ExtGridFilterButtonsTest, ChoosingAValueInTheListFiltersTheColumn)
     }
 }
 
-// The same on a grid of many rows, whose filter scans the column with worker threads and
-// keeps the hidden rows parked: the chosen value's rows show in order, the first and the
-// last among them, and the clear entry gives back every row in its place.
+// The same on a grid of many rows with two coloured cells, whose filter scans the column
+// with worker threads and keeps the hidden rows where the grid holds them: the chosen value's
+// rows show in order, the first and the last among them, a shown coloured cell paints in its
+// colour, and the clear entry gives back every row in its place, colours and all.
 TEST_F(ExtGridFilterButtonsTest, ChoosingAValueFiltersAGridOfManyRowsAndTheClearEntryBringsThemBack)
 {
     const int rows = 70000;
@@ -146,6 +147,13 @@ TEST_F(ExtGridFilterButtonsTest, ChoosingAValueFiltersAGridOfManyRowsAndTheClear
         Grid->SetCells(0, r, std::to_string(r));
         Grid->SetCells(1, r, values[(r - 1) % 4]);
     }
+    // Row 5 ("maize") stays shown, row 6 is hidden by the filter.
+    Grid->SetColors(2, 5, gfx::clLime);
+    Grid->SetColors(2, 6, gfx::clFuchsia);
+    const auto cellPixel = [this](int c, int r) {
+        const rtl::TRect rect = Grid->CellRect(c, r);
+        return static_cast<gfx::TColor>(ui::THeadlessBackend::Pixel(Grid, rect.Left + 3, rect.Top + 3)) & 0xFFFFFF;
+    };
     App->ProcessMessages();
     ASSERT_TRUE(ReleaseOnButton(1));
     ASSERT_EQ(Items(*Grid->DropList()), (std::vector<std::string>{"(All)", "", "10", "maize", "winter wheat"}));
@@ -155,7 +163,9 @@ TEST_F(ExtGridFilterButtonsTest, ChoosingAValueFiltersAGridOfManyRowsAndTheClear
         ASSERT_EQ(Grid->Cells(1, r), "maize") << r;
         ASSERT_EQ(Grid->Cells(0, r), std::to_string(4 * r - 3)) << r;
     }
-    App->ProcessMessages();  // the filtered grid paints
+    App->ProcessMessages();                   // the filtered grid paints
+    EXPECT_EQ(cellPixel(2, 2), gfx::clLime);  // real row 5
+    EXPECT_NE(cellPixel(2, 3), gfx::clFuchsia);
 
     ASSERT_TRUE(ReleaseOnButton(1));
     // The hidden rows' values are offered again.
@@ -166,6 +176,9 @@ TEST_F(ExtGridFilterButtonsTest, ChoosingAValueFiltersAGridOfManyRowsAndTheClear
         ASSERT_EQ(Grid->Cells(0, r), std::to_string(r)) << r;
         ASSERT_EQ(Grid->Cells(1, r), values[(r - 1) % 4]) << r;
     }
+    App->ProcessMessages();
+    EXPECT_EQ(cellPixel(2, 5), gfx::clLime);
+    EXPECT_EQ(cellPixel(2, 6), gfx::clFuchsia);
 }
 
 TEST_F(ExtGridFilterButtonsTest, CheckingItemsFiltersByAllOfThemAndReopeningShowsTheirChecks)
