@@ -32,15 +32,13 @@ bool TryEncodeDate(int year, int month, int day, TDateTime& value);
 bool TryEncodeTime(int hour, int min, int sec, int msec, TDateTime& value);
 // Date and time together (the time counted forwards also for negative dates).
 TDateTime EncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec);
-bool TryEncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec,
-                       TDateTime& value);
+bool TryEncodeDateTime(int year, int month, int day, int hour, int min, int sec, int msec, TDateTime& value);
 
 // Decoding. The time is taken to the nearest millisecond; a time that rounds to
 // midnight of the next day decodes as that day.
 void DecodeDate(TDateTime value, int& year, int& month, int& day);
 void DecodeTime(TDateTime value, int& hour, int& min, int& sec, int& msec);
-void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& min,
-                    int& sec, int& msec);
+void DecodeDateTime(TDateTime value, int& year, int& month, int& day, int& hour, int& min, int& sec, int& msec);
 
 // 1 = Sunday ... 7 = Saturday.
 int DayOfWeek(TDateTime value);
@@ -75,8 +73,7 @@ TDateTime Now();
 //   "..." '...' literal text; other characters as they stand.
 // An empty format is "c".
 std::string FormatDateTime(const std::string& format, TDateTime value);
-std::string FormatDateTime(const std::string& format, TDateTime value,
-                           const TFormatSettings& settings);
+std::string FormatDateTime(const std::string& format, TDateTime value, const TFormatSettings& settings);
 std::string DateToStr(TDateTime value);  // ddddd
 std::string DateToStr(TDateTime value, const TFormatSettings& settings);
 std::string TimeToStr(TDateTime value);  // tt

@@ -30,8 +30,7 @@ namespace rtl {
 enum TFloatFormat { ffGeneral, ffExponent, ffFixed, ffNumber, ffCurrency };
 
 std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits);
-std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits,
-                        const TFormatSettings& settings);
+std::string FloatToStrF(double value, TFloatFormat format, int precision, int digits, const TFormatSettings& settings);
 
 // ffGeneral with 15 significant digits: 0.1 -> "0.1", 1e20 -> "1E20".
 std::string FloatToStr(double value);
