@@ -3,6 +3,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <map>
 #include <string>
 #include <vector>
 
@@ -224,6 +225,79 @@ TEST(EarlierOutputKeptEndToEnd, SoundInputsFoundBySearchStillGiveTheirTables)
     const fs::path extended = dir.Path() / "drives" / "e" / weatherfixtures::ObservedForesee() / "extended";
     EXPECT_EQ(e2e::FileCount(extended), 3u);
     EXPECT_EQ(batchfixtures::ReadTable(extended / "0003.wth").size(), 4u + 2 * weatherfixtures::WthdataDays.size());
+}
+
+// The files of a folder (not its sub-folders), name and bytes.
+std::map<std::string, std::string> FolderFiles(const fs::path& folder)
+{
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::directory_iterator(folder))
+        if (entry.is_regular_file()) files[entry.path().filename().string()] = ReadFileBytes(entry.path());
+    return files;
+}
+
+struct TCellInputCase {
+    const char* Button;
+    fs::path Input;   // the input of cell 700, below the run's folder
+    fs::path Output;  // the output of cell 1, which an earlier run wrote
+};
+
+// The tools that write a file per 10 km cell check every cell's input before
+// their first file: a folder in place of cell 700's input ends the tool naming
+// it, and no file of the output folder, the earlier file of cell 1 among them,
+// is replaced or added.
+TEST(EarlierOutputKeptEndToEnd, APerCellWeatherToolChecksEveryInputBeforeItsFirstFile)
+{
+    TempDir dir;
+    const fs::path root = dir.Path();
+    weatherfixtures::WriteModelWeatherButtonInputs(root);
+    weatherfixtures::WriteCropWeatherButtonInputs(root);
+    const fs::path c = fs::path("drives") / "c";
+    const fs::path d = fs::path("drives") / "d";
+    const fs::path e = fs::path("drives") / "e";
+    const fs::path grid = e / "Tolvek WEATHER GRID";
+    const fs::path synced = fs::path("TolvekCloud") / "PRODUCTS" / "ALAPADAT" / "CC";
+    const fs::path observed = weatherfixtures::ObservedForesee();
+    weatherfixtures::ForEveryCell(root / grid / "FORESEE", batchfixtures::TCellNaming::Plain, ".csv", [](int cell) {
+        return Lines{"ID;LAT;LONG;ELEV", std::to_string(cell) + ";47.5;19.0;120", "DATE;SRAD;TMAX;TMIN;PREC",
+                     "2000.01.01;1;2;3;4"};
+    });
+    weatherfixtures::ForEveryCell(
+        root / e / "Tolvek SOIL GRID" / "TolvekWTH", batchfixtures::TCellNaming::Plain, ".wth",
+        [](int cell) { return Lines{std::to_string(cell), "46.25", "19.0", "120", "", "", "2016.12.31\t1\t2\t3\t4"}; });
+    const std::vector<TCellInputCase> cases = {
+        {"Button83", grid / "CARPATCLIM" / "700.wth", grid / "CARPATCLIM" / "wth" / "0001.wth"},
+        {"Button83", grid / "FORESEE" / "wth" / "700.wth", grid / "CARPATCLIM" / "wth" / "0001.wth"},
+        {"Button64", e / "WTHDATA" / "foresee" / "700.wth", e / "WTHDATA" / "foresee" / "fn" / "0001.wth"},
+        {"Button87", c / observed / "0700.wth", c / observed / "0001_foresee.wth"},
+        {"Button39", e / "spinup_soc" / "met" / "700.mtc43", e / "spinup_soc" / "met" / "wth" / "1.wth"},
+        {"Button34", grid / "CARPATCLIM" / "700.csv", grid / "FORESEE" / "1.csv"},
+        {"Button34", c / synced / "FORESEE" / "700.mtc43", grid / "FORESEE" / "1.csv"},
+        {"Button55", e / "WTHDATA" / "foresee" / "700.wth", e / "4Mcatchment" / "weather" / "1104.wth"},
+        {"Button32", grid / "FORESEE" / "700.csv", e / "4Mdata" / "weather" / "1.wth"},
+        {"Button33", e / "Tolvek SOIL GRID" / "TolvekWTH" / "700.wth", grid / "CARPATCLIM" / "1.csv"},
+        {"Button3", d / synced / "0700.wth", d / "WTH" / "1.wth"},
+        {"Button3", d / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "FORESEE_CarpatClim_grid" / "700-data.csv",
+         d / "WTH" / "1.wth"},
+        {"Button60", e / synced / "0700.wth", e / "WTHDATA" / "CCnewgrid" / "1104.wth"},
+        {"Button28", c / synced / "0700.wth", e / "Tolvek SOIL GRID" / "TolvekWTH" / "1104.wth"},
+        {"Button59", e / "4Mvizgyujto" / "weather" / "700.wth", e / "4M100m" / "weather" / "1.wth"},
+    };
+    for (const TCellInputCase& k : cases) {
+        SCOPED_TRACE(std::string(k.Button) + " with a folder at " + k.Input.string());
+        const std::string input = ReadFileBytes(root / k.Input);
+        fs::remove(root / k.Input);
+        fs::create_directories(root / k.Input);
+        testsupport::WriteFileBytes(root / k.Output, "an earlier run's file\r\n");
+        const auto before = FolderFiles((root / k.Output).parent_path());
+        const TDriveResult r = Drive(root, {"click", k.Button, "get", "Label2.Caption"});
+        EXPECT_EQ(r.Status, 1) << r.Err;
+        EXPECT_NE(r.Err.find(k.Input.generic_string() + "\" is a folder, not a file"), std::string::npos) << r.Err;
+        EXPECT_TRUE(r.Out.empty());
+        EXPECT_EQ(FolderFiles((root / k.Output).parent_path()), before);
+        fs::remove(root / k.Input);
+        testsupport::WriteFileBytes(root / k.Input, input);
+    }
 }
 
 // "CREATE KEYS" refuses a NUL byte of the 100 m grid naming the file, the line
