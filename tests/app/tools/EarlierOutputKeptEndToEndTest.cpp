@@ -3,7 +3,9 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <map>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -70,8 +72,35 @@ void Spoil(const fs::path& input, TFault fault, const std::string& sound)
     }
 }
 
-// An unreadable file cannot be made for a process that reads every file.
-bool CannotBeMade(TFault fault) { return fault == TFault::Unreadable && ::geteuid() == 0; }
+// While it lives, the program the drive starts cannot read a file of no
+// permissions even when the tests run as root (who reads anything): the real
+// and effective user become an unprivileged one, which the shell and the
+// program inherit, and the saved user stays root to switch back (the group
+// stays root's). The output and its folder are opened to every user meanwhile,
+// so that the program may replace the output as the user who owns it would.
+class TUnprivilegedDriveScope {
+public:
+    explicit TUnprivilegedDriveScope(const fs::path& output) : FOutput(output)
+    {
+        if (::geteuid() != 0) return;
+        for (const fs::path& p : {FOutput, FOutput.parent_path()})
+            fs::permissions(p, fs::perms::all, fs::perm_options::add);
+        FSwitched = ::setresuid(65534, 65534, 0) == 0;
+    }
+    ~TUnprivilegedDriveScope()
+    {
+        if (!FSwitched) return;
+        if (::setresuid(0, 0, 0) != 0) std::abort();
+        for (const fs::path& p : {FOutput, FOutput.parent_path()})
+            fs::permissions(p, fs::perms::group_write | fs::perms::others_write, fs::perm_options::remove);
+    }
+    TUnprivilegedDriveScope(const TUnprivilegedDriveScope&) = delete;
+    TUnprivilegedDriveScope& operator=(const TUnprivilegedDriveScope&) = delete;
+
+private:
+    fs::path FOutput;
+    bool FSwitched = false;
+};
 
 // A per-cell file of the representative searches: header and three 100 m rows
 // of 47 columns whose layer-1 profile starts 1, 2, 3 (the middle row is chosen).
@@ -126,10 +155,14 @@ TEST(EarlierOutputKeptEndToEnd, ASpoiltCellFileLeavesTheEarlierSearchTableWhole)
         const fs::path spoilt = folder / c.CellFolder / (std::to_string(c.SpoiltCell) + ".csv");
         const std::string named = (c.CellFolder / (std::to_string(c.SpoiltCell) + ".csv")).string();
         for (const TFault fault : faults) {
-            if (CannotBeMade(fault)) continue;
             SCOPED_TRACE(std::string(c.Button) + " with cell file " + named + " " + FaultName(fault));
             Spoil(spoilt, fault, CellFileBytes(c.SpoiltCell));
-            const TDriveResult r = Drive(dir.Path(), {"click", c.Button, "get", "Label2.Caption"});
+            TDriveResult r;
+            {
+                std::optional<TUnprivilegedDriveScope> unprivileged;
+                if (fault == TFault::Unreadable) unprivileged.emplace(folder / c.Output);
+                r = Drive(dir.Path(), {"click", c.Button, "get", "Label2.Caption"});
+            }
             EXPECT_EQ(r.Status, 1) << r.Err;
             EXPECT_EQ(r.Err.rfind("error: ", 0), 0u) << r.Err;
             EXPECT_NE(r.Err.find(named), std::string::npos) << r.Err;
