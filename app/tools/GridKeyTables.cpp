@@ -18,6 +18,19 @@ namespace app {
 
 namespace {
 
+// A NUL byte in a row of the grid is refused naming its place: text tables
+// hold none, and copied into the key table it would end the field for every
+// reader of that table.
+void RequireNoNulByte(std::string_view line, const TTablePlace& place)
+{
+    const std::size_t at = line.find('\0');
+    if (at == std::string_view::npos) return;
+    std::size_t character = 1;
+    for (std::size_t i = 0; i < at; ++i)
+        if ((static_cast<unsigned char>(line[i]) & 0xC0) != 0x80) ++character;
+    throw rtl::EConvertError("a NUL byte (0x00) at character " + std::to_string(character) + " of the row (" +
+                             place.Describe() + "): a text table holds none");
+}
 
 std::string JoinFields(const TFieldViews& fields, std::initializer_list<int> columns)
 {
@@ -116,7 +129,8 @@ void CreateCellKeys(const TGridKeyOptions& options, const TToolStatus& status)
     // no row of keys.
     if (grid && !grid->AtEnd()) {
         TFieldViews fields;
-        grid->ForEachDataLine([&](const std::string& line, const TTablePlace&) {
+        grid->ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
+            RequireNoNulByte(line, place);
             fields.Split(line);
             output.WriteLn(JoinFields(fields, {1, 2, 3, 4}));
         });

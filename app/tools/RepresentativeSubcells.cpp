@@ -56,22 +56,6 @@ void ReadCellRows(const std::string& fileName, int maxRows, std::vector<TProfile
 
 std::string PercentText(double value) { return std::to_string(static_cast<long long>(std::nearbyint(value))) + "%"; }
 
-void AppendLine(const std::string& fileName, const std::string& line)
-{
-    rtl::TTextFile file(fileName);
-    file.Append();
-    file.WriteLn(line);
-    file.Close();
-}
-
-void CreateWithHeader(const std::string& fileName, const std::string& header)
-{
-    rtl::TTextFile file(fileName);
-    file.Rewrite();
-    file.WriteLn(header);
-    file.Close();
-}
-
 }  // namespace
 
 TProfileRow ProfileOf(const TFieldViews& fields)
@@ -80,7 +64,8 @@ TProfileRow ProfileOf(const TFieldViews& fields)
     row.Id = FirstCharacters(fields[1], MaxIdLength);
     for (int layer = 1; layer <= ProfileLayers; ++layer) {
         for (std::size_t k = 0; k < ProfileOffsets.size(); ++k)
-            row.Values[static_cast<std::size_t>(layer - 1)][k] = ParseDecimalFast(fields[10 * layer + ProfileOffsets[k]]);
+            row.Values[static_cast<std::size_t>(layer - 1)][k] =
+                ParseDecimalFast(fields[10 * layer + ProfileOffsets[k]]);
     }
     return row;
 }
@@ -115,37 +100,45 @@ std::string RepresentativeOf(const std::vector<TProfileRow>& rows)
     return representative;
 }
 
-// The output is re-opened for each cell, so the lines of the cells done stay
-// when a later cell fails.
+// The table is written to a new file that replaces the earlier one only once
+// every cell has been read: a cell file that is missing, empty, a folder, a
+// link to nothing or unreadable ends the search naming it, and the earlier
+// complete table stays as it was rather than being cut to the cells before.
 void FindRepresentatives10km(const TGridKeyOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING...");
-    const std::string output = options.File("100m_IDs_in_10km_CELLs.csv");
-    CreateWithHeader(output, "ID10km;ID100m");
+    rtl::TTextFile output(options.File("100m_IDs_in_10km_CELLs.csv"));
+    output.Rewrite();
+    output.WriteLn("ID10km;ID100m");
     std::vector<TProfileRow> rows;
     for (int cell = 1; cell <= CellCount10km; ++cell) {
         ReadCellRows(options.File("byFILEs\\" + std::to_string(cell) + ".csv"), MaxRowsPer10kmSearchCell, rows);
-        AppendLine(output, std::to_string(cell) + ";" + RepresentativeOf(rows));
+        output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(rows));
         ReportStatus(status, PercentText(cell / 11.04));
     }
+    output.Close();
     ReportStatus(status, "COMPLETE");
 }
 
+// Only a cell whose file is not there at all is passed over; anything else at
+// its place is read, and fails naming itself when it is no readable table.
 void FindRepresentatives1km(const TGridKeyOptions& options, const TToolStatus& status)
 {
     TStatusOnChange progress(status);
     progress.Show("PROCESSING...");
-    const std::string output = options.File("100m_IDs_in_1km_CELLs.csv");
-    CreateWithHeader(output, "ID1km;ID100m");
+    rtl::TTextFile output(options.File("100m_IDs_in_1km_CELLs.csv"));
+    output.Rewrite();
+    output.WriteLn("ID1km;ID100m");
     std::vector<TProfileRow> rows;
     for (int cell = 1; cell <= options.Cell1kmCount; ++cell) {
         const std::string cellFile = options.File("byFILEs_1km\\" + std::to_string(cell) + ".csv");
         if (rtl::AnythingAtPath(cellFile)) {
             ReadCellRows(cellFile, MaxRowsPer1kmSearchCell, rows);
-            AppendLine(output, std::to_string(cell) + ";" + RepresentativeOf(rows));
+            output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(rows));
         }
         progress.Show(PercentText(cell / 1992.0));
     }
+    output.Close();
     progress.Show("COMPLETE");
 }
 

@@ -76,7 +76,10 @@ std::vector<std::string> FixedTableNames(const TSoilGridOptions& options)
 {
     const std::string soilTableCopy = rtl::ExtractFileName(SoilDbFixedFolderCopyName);
     std::vector<std::string> names;
-    for (const std::string& name : rtl::FindFiles(options.File(std::string(FixedTablesFolder) + "*.csv"))) {
+    // Every entry named like a table is one: a folder, or a link to nothing,
+    // under such a name is read and refused naming itself, not passed over.
+    for (const std::string& name :
+         rtl::FindFiles(options.File(std::string(FixedTablesFolder) + "*.csv"), rtl::TFindKind::fkAll)) {
         if (rtl::SameText(name, soilTableCopy)) continue;
         names.push_back(name);
     }

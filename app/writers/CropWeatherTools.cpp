@@ -3,6 +3,7 @@
 
 #include <vector>
 
+#include "app/shared/BatchInputChecks.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/WeatherFiles.h"
 #include "app/writers/WeatherLayouts.h"
@@ -61,9 +62,13 @@ void CopyWithIdLine(const std::string& from, const std::string& to, const std::s
 void CarpatclimTablesToCropFiles(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
+    const auto inputOf = [&](int cell) {
+        return options.Path("e:\\Tolvek WEATHER GRID\\FORESEE\\" + Plain(cell) + ".csv");
+    };
+    RequireReadableCellInputs(WeatherCellCount, inputOf);
     TFieldViews fields;
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
-        TWeatherInput input(options.Path("e:\\Tolvek WEATHER GRID\\FORESEE\\" + Plain(cell) + ".csv"));
+        TWeatherInput input(inputOf(cell));
         TWeatherOutput out(options.Path("e:\\4Mdata\\weather\\" + Plain(cell) + ".wth"));
         std::string line;
         input.Skip(1);
@@ -85,14 +90,19 @@ void CarpatclimTablesToCropFiles(const TWeatherToolOptions& options, const TTool
 void CropFilesToCarpatclimTables(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
+    const auto inputOf = [&](int cell) {
+        return options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + Plain(cell) + ".wth");
+    };
+    RequireReadableCellInputs(WeatherCellCount, inputOf);
     TFieldViews fields;
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
-        TWeatherInput input(options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + Plain(cell) + ".wth"));
+        TWeatherInput input(inputOf(cell));
         TWeatherOutput out(options.Path("e:\\Tolvek WEATHER GRID\\CARPATCLIM\\" + Plain(cell) + ".csv"));
         std::string header[4];
         for (std::string& line : header) input.Next(line);
         out.Line(CarpatclimIdHeader);
-        out.Line(header[0] + ";" + OneDecimalCoordinate(header[1]) + ";" + OneDecimalCoordinate(header[2]) + ";" + header[3]);
+        out.Line(header[0] + ";" + OneDecimalCoordinate(header[1]) + ";" + OneDecimalCoordinate(header[2]) + ";" +
+                 header[3]);
         out.Line(CarpatclimDayHeader);
         input.Skip(2);
         input.ForEachLine([&](const std::string& row) {
@@ -106,15 +116,23 @@ void CropFilesToCarpatclimTables(const TWeatherToolOptions& options, const TTool
 
 void ForeseeInputTablesToCropFiles(const TWeatherToolOptions& options)
 {
+    const auto headerOf = [&](int cell) {
+        return options.Path(std::string("d:") + SyncedCC + PaddedCellNumber(cell) + ".wth");
+    };
+    const auto daysOf = [&](int cell) {
+        return options.Path("d:\\TolvekCloud\\PRODUCTS\\ALAPADAT\\FORESEE_CarpatClim_grid\\" + Plain(cell) +
+                            "-data.csv");
+    };
+    RequireReadableCellInputs(WeatherCellCount, headerOf);
+    RequireReadableCellInputs(WeatherCellCount, daysOf);
     TFieldViews fields;
     WriteCellFiles({}, TCellProgress::Quiet, [&](int cell) {
         TWeatherOutput out(options.Path("d:\\WTH\\" + Plain(cell) + ".wth"));
         {
-            TWeatherInput header(options.Path(std::string("d:") + SyncedCC + PaddedCellNumber(cell) + ".wth"));
+            TWeatherInput header(headerOf(cell));
             CopyLines(header, out, CropHeaderLines);
         }
-        TWeatherInput input(options.Path("d:\\TolvekCloud\\PRODUCTS\\ALAPADAT\\FORESEE_CarpatClim_grid\\" +
-                                         Plain(cell) + "-data.csv"));
+        TWeatherInput input(daysOf(cell));
         input.Skip(1);
         input.ForEachLine([&](const std::string& row) {
             fields.Split(row, ',');
@@ -142,11 +160,14 @@ void RenumberCropFilesPadded(const TWeatherToolOptions& options, const TToolStat
 {
     ReportStatus(status, "PROCESSING");
     const std::vector<std::string> newOf = ReadNewNumbers(options, false);
+    const auto inputOf = [&](int cell) {
+        return options.Path(std::string("e:") + SyncedCC + PaddedCellNumber(cell) + ".wth");
+    };
+    RequireReadableCellInputs(WeatherCellCount, inputOf);
     WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
         std::string padded = newOf[static_cast<std::size_t>(cell)];
         if (padded.size() < 4) padded.insert(0, 4 - padded.size(), '0');
-        CopyWithIdLine(options.Path(std::string("e:") + SyncedCC + PaddedCellNumber(cell) + ".wth"),
-                       options.Path("e:\\WTHDATA\\CCnewgrid\\" + padded + ".wth"), padded);
+        CopyWithIdLine(inputOf(cell), options.Path("e:\\WTHDATA\\CCnewgrid\\" + padded + ".wth"), padded);
     });
     ReportStatus(status, "COMPLETE");
 }
@@ -155,10 +176,13 @@ void RenumberCropFilesByKeyLine(const TWeatherToolOptions& options, const TToolS
 {
     ReportStatus(status, "PROCESSING...");
     const std::vector<std::string> newOf = ReadNewNumbers(options, true);
+    const auto inputOf = [&](int cell) {
+        return options.Path(std::string("c:") + SyncedCC + PaddedCellNumber(cell) + ".wth");
+    };
+    RequireReadableCellInputs(WeatherCellCount, inputOf);
     WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
         const std::string& newCell = newOf[static_cast<std::size_t>(cell)];
-        CopyWithIdLine(options.Path(std::string("c:") + SyncedCC + PaddedCellNumber(cell) + ".wth"),
-                       options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + newCell + ".wth"), newCell);
+        CopyWithIdLine(inputOf(cell), options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + newCell + ".wth"), newCell);
     });
     ReportStatus(status, "COMPLETE");
 }
@@ -166,12 +190,15 @@ void RenumberCropFilesByKeyLine(const TWeatherToolOptions& options, const TToolS
 void KeepCropWeatherYears2015And2016(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
+    const auto inputOf = [&](int cell) { return options.Path("e:\\4Mvizgyujto\\weather\\" + Plain(cell) + ".wth"); };
+    RequireReadableCellInputs(WeatherCellCount, inputOf);
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
-        TWeatherInput input(options.Path("e:\\4Mvizgyujto\\weather\\" + Plain(cell) + ".wth"));
+        TWeatherInput input(inputOf(cell));
         TWeatherOutput out(options.Path("e:\\4M100m\\weather\\" + Plain(cell) + ".wth"));
         CopyLines(input, out, CropHeaderLines);
         input.ForEachLine([&](const std::string& row) {
-            const int year = ReadStrictInt(std::string_view(row).substr(0, 4), input.Place(), INT32_MIN, INT32_MAX, "year");
+            const int year =
+                ReadStrictInt(std::string_view(row).substr(0, 4), input.Place(), INT32_MIN, INT32_MAX, "year");
             if (year == 2015 || year == 2016) out.Line(row);
         });
         out.Close();
@@ -207,7 +234,8 @@ void SumPrecipitation2015To2016(const TWeatherToolOptions& options, const TToolS
         keys.ForEachLine([&](const std::string& line) {
             fields.Split(line, ';');
             const int oldCell = ReadStrictInt(fields[1], keys.Place(), 1, WeatherCellCount, "old cell number");
-            newOf[static_cast<std::size_t>(oldCell)] = ReadStrictInt(fields[2], keys.Place(), 1, WeatherCellCount, "new cell number");
+            newOf[static_cast<std::size_t>(oldCell)] =
+                ReadStrictInt(fields[2], keys.Place(), 1, WeatherCellCount, "new cell number");
         });
     }
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {

@@ -5,6 +5,11 @@
 
 namespace app {
 
+// The tools that write a file per cell open every cell's input and read its
+// first line before they write the first file: an input missing, empty, CR-only,
+// a folder or a link to nothing ends the tool naming it with no earlier file
+// replaced.
+
 // "CSV > WTH": FORESEE tables in the CARPATCLIM layout to crop-model weather
 // files in the programme data folder.
 void CarpatclimTablesToCropFiles(const TWeatherToolOptions& options, const TToolStatus& status);

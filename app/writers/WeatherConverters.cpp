@@ -5,6 +5,7 @@
 #include <cmath>
 #include <vector>
 
+#include "app/shared/BatchInputChecks.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/WeatherFiles.h"
@@ -68,16 +69,33 @@ void AppendJoinedDayLine(std::string& out, TJoinFields& f, const std::string& fo
     number.clear();
     AppendModelFixedText(number, vpd, 5, 2);
     const std::size_t vpdLength = number.copy(vpdText, sizeof vpdText);
-    const TModelWeatherDay day{{foresee[1], foresee[2], carpatclim[3], carpatclim[4], {tdayText, tdayLength},
-                                carpatclim[6], {vpdText, vpdLength}, carpatclim[8], foresee[9]}};
+    const TModelWeatherDay day{{foresee[1],
+                                foresee[2],
+                                carpatclim[3],
+                                carpatclim[4],
+                                {tdayText, tdayLength},
+                                carpatclim[6],
+                                {vpdText, vpdLength},
+                                carpatclim[8],
+                                foresee[9]}};
     AppendModelWeatherDayLine(out, day);
+}
+
+std::string JoinCarpatclimInput(const TWeatherToolOptions& options, int cell)
+{
+    return options.Path(std::string(WeatherGrid) + "CARPATCLIM\\" + Plain(cell) + ".wth");
+}
+
+std::string JoinForeseeInput(const TWeatherToolOptions& options, int cell)
+{
+    return options.Path(std::string(WeatherGrid) + "FORESEE\\wth\\" + Plain(cell) + ".wth");
 }
 
 void JoinCell(const TWeatherToolOptions& options, int cell)
 {
     const std::string grid = WeatherGrid;
-    TWeatherInput carpatclim(options.Path(grid + "CARPATCLIM\\" + Plain(cell) + ".wth"));
-    TWeatherInput foresee(options.Path(grid + "FORESEE\\wth\\" + Plain(cell) + ".wth"));
+    TWeatherInput carpatclim(JoinCarpatclimInput(options, cell));
+    TWeatherInput foresee(JoinForeseeInput(options, cell));
     TWeatherOutput out(options.Path(grid + "CARPATCLIM\\wth\\" + PaddedCellNumber(cell) + ".wth"));
 
     std::string line;
@@ -99,9 +117,9 @@ void JoinCell(const TWeatherToolOptions& options, int cell)
         // made of empty fields would break the model run.
         if (foresee.AtEnd()) {
             throw rtl::Exception("\"" + rtl::DisplayPath(foresee.FileName()) + "\" ends (line " +
-                                   std::to_string(foresee.Place().Line) + ") before \"" +
-                                   rtl::DisplayPath(carpatclim.FileName()) + "\" (line " +
-                                   std::to_string(carpatclim.Place().Line) + ")");
+                                 std::to_string(foresee.Place().Line) + ") before \"" +
+                                 rtl::DisplayPath(carpatclim.FileName()) + "\" (line " +
+                                 std::to_string(carpatclim.Place().Line) + ")");
         }
         foresee.Next(line);
         dayLine.clear();
@@ -177,6 +195,8 @@ std::string TWeatherToolOptions::Path(std::string_view fixedPath) const
 void JoinForeseeCarpatclim(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
+    RequireReadableCellInputs(WeatherCellCount, [&](int cell) { return JoinCarpatclimInput(options, cell); });
+    RequireReadableCellInputs(WeatherCellCount, [&](int cell) { return JoinForeseeInput(options, cell); });
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) { JoinCell(options, cell); });
     ReportStatus(status, "COMPLETE");
 }
@@ -185,7 +205,13 @@ void ExtendForesee(const TWeatherToolOptions& options, const TToolStatus& status
 {
     ReportStatus(status, "PROCESSING...");
     const std::string folder = std::string("e:") + ObservedForesee;
-    const std::vector<std::string> names = rtl::FindFiles(options.Path(folder + "*.wth"));
+    // Every entry named "*.wth" is an input: a folder or a link to nothing under
+    // such a name is refused naming itself, as an unreadable, empty or CR-only
+    // file is, before the first extended file replaces an earlier one.
+    const std::vector<std::string> names = rtl::FindFiles(options.Path(folder + "*.wth"), rtl::TFindKind::fkAll);
+    std::vector<std::string> inputs;
+    for (const std::string& name : names) inputs.push_back(options.Path(folder + name));
+    RequireReadableInputs(inputs);
     TBatchFileWriter files(static_cast<int>(names.size()));
     int done = 0;
     for (const std::string& name : names) {
@@ -214,8 +240,10 @@ void CopyForeseeByPaddedNumber(const TWeatherToolOptions& options, const TToolSt
 {
     ReportStatus(status, "PROCESSING");
     const std::string folder = "e:\\WTHDATA\\foresee\\";
+    const auto inputOf = [&](int cell) { return options.Path(folder + Plain(cell) + ".wth"); };
+    RequireReadableCellInputs(WeatherCellCount, inputOf);
     WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
-        TWeatherInput input(options.Path(folder + Plain(cell) + ".wth"));
+        TWeatherInput input(inputOf(cell));
         TWeatherOutput out(options.Path(folder + "fn\\" + PaddedCellNumber(cell) + ".wth"));
         input.Skip(1);
         out.Line("FORESEE observed, new grid");
@@ -232,8 +260,10 @@ void CopyForeseeWithSuffix(const TWeatherToolOptions& options, const TToolStatus
 {
     ReportStatus(status, "PROCESSING");
     const std::string folder = std::string("c:") + ObservedForesee;
+    const auto inputOf = [&](int cell) { return options.Path(folder + PaddedCellNumber(cell) + ".wth"); };
+    RequireReadableCellInputs(WeatherCellCount, inputOf);
     WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
-        TWeatherInput input(options.Path(folder + PaddedCellNumber(cell) + ".wth"));
+        TWeatherInput input(inputOf(cell));
         TWeatherOutput out(options.Path(folder + PaddedCellNumber(cell) + "_foresee.wth"));
         CopyRemainingLines(input, out);
         out.Close();
@@ -245,8 +275,10 @@ void CutSpinupWeatherAt2018(const TWeatherToolOptions& options, const TToolStatu
 {
     ReportStatus(status, "PROCESSING");
     const std::string folder = "e:\\spinup_soc\\met\\";
+    const auto inputOf = [&](int cell) { return options.Path(folder + Plain(cell) + ".mtc43"); };
+    RequireReadableCellInputs(WeatherCellCount, inputOf);
     WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
-        TWeatherInput input(options.Path(folder + Plain(cell) + ".mtc43"));
+        TWeatherInput input(inputOf(cell));
         TWeatherOutput out(options.Path(folder + "wth\\" + Plain(cell) + ".wth"));
         SkipThrough(input, YearEndText(LastKeptYear), [&out](const std::string& line) { out.Line(line); });
         out.Close();
@@ -259,9 +291,13 @@ void ModelWeatherToCarpatclimTables(const TWeatherToolOptions& options, const TT
     ReportStatus(status, "PROCESSING");
     const std::string grid = WeatherGrid;
     const std::string source = "c:\\TolvekCloud\\PRODUCTS\\ALAPADAT\\CC\\FORESEE\\";
+    const auto headerOf = [&](int cell) { return options.Path(grid + "CARPATCLIM\\" + Plain(cell) + ".csv"); };
+    const auto inputOf = [&](int cell) { return options.Path(source + Plain(cell) + ".mtc43"); };
+    RequireReadableCellInputs(WeatherCellCount, headerOf);
+    RequireReadableCellInputs(WeatherCellCount, inputOf);
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
-        TWeatherInput carpatclim(options.Path(grid + "CARPATCLIM\\" + Plain(cell) + ".csv"));
-        TWeatherInput input(options.Path(source + Plain(cell) + ".mtc43"));
+        TWeatherInput carpatclim(headerOf(cell));
+        TWeatherInput input(inputOf(cell));
         TWeatherOutput out(options.Path(grid + "FORESEE\\" + Plain(cell) + ".csv"));
         CopyLines(carpatclim, out, 3);
         carpatclim.Close();
@@ -278,12 +314,15 @@ void ModelWeatherToOldCellCropFiles(const TWeatherToolOptions& options, const TT
     const std::vector<TGridRow> gridRows = ReadGridRows(options);
     const std::string source = "e:\\WTHDATA\\foresee\\";
     const std::string target = "e:\\4Mcatchment\\weather\\";
+    const auto inputOf = [&](int cell) { return options.Path(source + Plain(cell) + ".wth"); };
+    RequireReadableCellInputs(WeatherCellCount, inputOf);
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
         const std::string& oldCell = oldOf[static_cast<std::size_t>(cell)];
         const TGridRow& row = gridRows[static_cast<std::size_t>(cell)];
-        TWeatherInput input(options.Path(source + Plain(cell) + ".wth"));
+        TWeatherInput input(inputOf(cell));
         TWeatherOutput out(options.Path(target + oldCell + ".wth"));
-        for (const std::string& header : {oldCell, row.Latitude, row.Longitude, row.Elevation, std::string(), std::string()})
+        for (const std::string& header :
+             {oldCell, row.Latitude, row.Longitude, row.Elevation, std::string(), std::string()})
             out.Line(header);
         ConvertDayLines(input, out, '\t', std::to_string(LastKeptYear) + ".12.31");
         out.Close();

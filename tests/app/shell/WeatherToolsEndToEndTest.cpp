@@ -31,12 +31,15 @@ TEST(WeatherToolsEndToEnd, ModelWeatherButtonsWriteTheirFilesUnderTheMappedDrive
     const TDriveResult r = Drive(root, steps);
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, std::vector<std::string>(7, "COMPLETE"));
-    EXPECT_EQ(ReadFileBytes(WeatherGrid(root) / "CARPATCLIM" / "wth" / "0001.wth"), ReadFileBytes(Expected("join_1_dot.wth")));
-    EXPECT_EQ(batchfixtures::ReadTable(root / "drives" / "e" / ObservedForesee() / "extended" / "0001.wth").size(), 4u + 2 * 5);
+    EXPECT_EQ(ReadFileBytes(WeatherGrid(root) / "CARPATCLIM" / "wth" / "0001.wth"),
+              ReadFileBytes(Expected("join_1_dot.wth")));
+    EXPECT_EQ(batchfixtures::ReadTable(root / "drives" / "e" / ObservedForesee() / "extended" / "0001.wth").size(),
+              4u + 2 * 5);
     EXPECT_TRUE(fs::exists(WthdataForesee(root) / "fn" / "1104.wth"));
     EXPECT_TRUE(fs::exists(root / "drives" / "c" / ObservedForesee() / "1104_foresee.wth"));
     EXPECT_TRUE(fs::exists(spinup / "wth" / "1104.wth"));
-    EXPECT_EQ(ReadFileBytes(WeatherGrid(root) / "FORESEE" / "1.csv"), ReadFileBytes(Expected("carpatclim_table_1_dot.csv")));
+    EXPECT_EQ(ReadFileBytes(WeatherGrid(root) / "FORESEE" / "1.csv"),
+              ReadFileBytes(Expected("carpatclim_table_1_dot.csv")));
     EXPECT_EQ(ReadFileBytes(root / "drives" / "e" / "4Mcatchment" / "weather" / "5001.wth"),
               ReadFileBytes(Expected("crop_weather_5001_dot.wth")));
 }
@@ -83,11 +86,13 @@ TEST(WeatherToolsEndToEnd, WeatherTableAndSummaryButtonsWriteTheirTables)
     for (int series = 1; series <= 18; ++series) {
         const std::string folder = app::WeatherSeries[series - 1].Folder;
         batchfixtures::WritePerCellFiles(db / folder, 1, 1104, batchfixtures::TCellNaming::Padded4, "",
-                                         (series == 16 ? "" : "_") + folder + ".wth",
-                                         [](int cell) { return ModelWeatherFile(cell, {{2020, 1}}); });
+                                         (series == 16 ? "" : "_") + folder + ".wth", [](int cell) {
+                                             return ModelWeatherFile(cell, {{2020, 1}});
+                                         });
     }
     const auto table = [](int cell) {
-        return Lines{"ID;LAT;LONG;ELEV", std::to_string(cell) + ";1;2;3", "DATE;SRAD;TMAX;TMIN;PREC", "2000.01.01;66;10;2;0"};
+        return Lines{"ID;LAT;LONG;ELEV", std::to_string(cell) + ";1;2;3", "DATE;SRAD;TMAX;TMIN;PREC",
+                     "2000.01.01;66;10;2;0"};
     };
     ForEveryCell(WeatherGrid(root) / "FORESEE", batchfixtures::TCellNaming::Plain, ".csv", table);
     ForEveryCell(WeatherGrid(root) / "CARPATCLIM", batchfixtures::TCellNaming::Plain, ".csv", table);
@@ -117,11 +122,14 @@ TEST(WeatherToolsEndToEnd, AMissingInputIsReportedByNameAndTheLabelKeepsItsLastT
 
 // A per-cell batch that stops at a missing input names that file and how many files
 // it wrote before it; those files are complete and stay.
-TEST(WeatherToolsEndToEnd, ABatchStoppedByAMissingInputSaysHowManyFilesItWroteBeforeIt)
+// Every cell's input is checked before the first file: one missing, a folder or
+// a link to nothing at cell 5 ends the batch naming it, and the files an
+// earlier run wrote for cells 1 to 4 stay as they were.
+TEST(WeatherToolsEndToEnd, ABatchWithABadInputNamesItBeforeItsFirstFile)
 {
     struct TCase {
         const char* Button;
-        fs::path Input;       // folder of the inputs below "drives/e"
+        fs::path Input;  // folder of the inputs below "drives/e"
         const char* InputExtension;
         fs::path Output;      // folder of the outputs below "drives/e"
         const char* Missing;  // the input of cell 5 as the message names it
@@ -132,22 +140,33 @@ TEST(WeatherToolsEndToEnd, ABatchStoppedByAMissingInputSaysHowManyFilesItWroteBe
         {"Button59", fs::path("4Mvizgyujto") / "weather", ".wth", fs::path("4M100m") / "weather",
          "drives/e/4Mvizgyujto/weather/5.wth"},
     };
+    enum class TFault { Missing, Folder, DanglingLink };
     for (const TCase& c : cases) {
-        SCOPED_TRACE(c.Button);
-        testsupport::TempDir dir;
-        const fs::path e = dir.Path() / "drives" / "e";
-        ForEveryCell(e / c.Input, batchfixtures::TCellNaming::Plain, c.InputExtension, [](int cell) {
-            return std::vector<std::string>{"h", std::to_string(cell) + ";46;19;120", "", "", "", "",
-                                            "2016.01.01;1;2;3;4"};
-        });
-        fs::remove(e / c.Input / (std::string("5") + c.InputExtension));
-        fs::create_directories(e / c.Output);
-        const TDriveResult r = Drive(dir.Path(), {"click", c.Button});
-        EXPECT_EQ(r.Status, 1);
-        EXPECT_EQ(r.Err, "error: I/O error 2: \"" + std::string(c.Missing) +
-                             "\" not found; 4 of 1104 files were written before it\n");
-        EXPECT_EQ(e2e::FileCount(e / c.Output), 4u);
-        EXPECT_TRUE(fs::exists(e / c.Output / "4.wth"));
+        for (const TFault fault : {TFault::Missing, TFault::Folder, TFault::DanglingLink}) {
+            SCOPED_TRACE(std::string(c.Button) + " fault " + std::to_string(static_cast<int>(fault)));
+            testsupport::TempDir dir;
+            const fs::path e = dir.Path() / "drives" / "e";
+            ForEveryCell(e / c.Input, batchfixtures::TCellNaming::Plain, c.InputExtension, [](int cell) {
+                return std::vector<std::string>{
+                    "h", std::to_string(cell) + ";46;19;120", "", "", "", "", "2016.01.01;1;2;3;4"};
+            });
+            const fs::path input = e / c.Input / (std::string("5") + c.InputExtension);
+            fs::remove(input);
+            if (fault == TFault::Folder) fs::create_directories(input);
+            if (fault == TFault::DanglingLink) fs::create_symlink("gone", input);
+            fs::create_directories(e / c.Output);
+            for (int cell = 1; cell <= 4; ++cell)
+                testsupport::WriteFileBytes(e / c.Output / (std::to_string(cell) + ".wth"), "earlier\r\n");
+            const TDriveResult r = Drive(dir.Path(), {"click", c.Button});
+            EXPECT_EQ(r.Status, 1);
+            if (fault == TFault::Missing) {
+                EXPECT_EQ(r.Err, "error: I/O error 2: \"" + std::string(c.Missing) + "\" not found\n");
+            }
+            EXPECT_NE(r.Err.find(c.Missing), std::string::npos) << r.Err;
+            EXPECT_EQ(e2e::FileCount(e / c.Output), 4u);
+            for (int cell = 1; cell <= 4; ++cell)
+                EXPECT_EQ(ReadFileBytes(e / c.Output / (std::to_string(cell) + ".wth")), "earlier\r\n");
+        }
     }
 }
 

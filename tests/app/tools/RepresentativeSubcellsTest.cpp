@@ -26,7 +26,6 @@ struct TKeyFolder {
     std::string Bytes(const std::string& name) const { return ReadFileBytes(File(name)); }
 };
 
-
 // A 100 m soil grid row of 47 columns: id, 1 km id, 10 km cell, elevation in
 // column 7, land use in column 9 and the profile columns 10L+1, +2, +5, +6, +7;
 // layer 1 takes `layer1`, the other layers 1.
@@ -41,7 +40,9 @@ std::string GridRow(const std::string& id, const std::vector<std::string>& layer
     f[9] = landUse;
     const int offsets[5] = {1, 2, 5, 6, 7};
     for (int layer = 1; layer <= 4; ++layer)
-        for (int k = 0; k < 5; ++k) f[static_cast<std::size_t>(10 * layer + offsets[k])] = layer == 1 ? layer1[static_cast<std::size_t>(k)] : "1";
+        for (int k = 0; k < 5; ++k)
+            f[static_cast<std::size_t>(10 * layer + offsets[k])] =
+                layer == 1 ? layer1[static_cast<std::size_t>(k)] : "1";
     std::string row = f[1];
     for (int c = 2; c <= 47; ++c) row += ";" + f[static_cast<std::size_t>(c)];
     return row;
@@ -70,13 +71,16 @@ TEST(RepresentativeScore, PicksTheRowNearestTheMeanProfile)
         {"a single row", {Profile("9", {3, 1, 1, 1, 1})}, "9"},
         {"equal scores: the first", {Profile("1", {1, 1, 1, 1, 1}), Profile("2", {3, 1, 1, 1, 1})}, "1"},
         {"values 1, 2, 3: the middle one",
-         {Profile("1", {1, 1, 1, 1, 1}), Profile("2", {2, 1, 1, 1, 1}), Profile("3", {3, 1, 1, 1, 1})}, "2"},
+         {Profile("1", {1, 1, 1, 1, 1}), Profile("2", {2, 1, 1, 1, 1}), Profile("3", {3, 1, 1, 1, 1})},
+         "2"},
         {"a property 0 everywhere changes nothing",
-         {Profile("1", {1, 0, 1, 1, 1}), Profile("2", {2, 0, 1, 1, 1}), Profile("3", {3, 0, 1, 1, 1})}, "2"},
+         {Profile("1", {1, 0, 1, 1, 1}), Profile("2", {2, 0, 1, 1, 1}), Profile("3", {3, 0, 1, 1, 1})},
+         "2"},
         // Row 2 is off by 50% in layer 1 (weight 5), row 1 by 50% in layer 2
         // (weight 3): the lighter layer wins.
         {"layers weigh 5, 3, 2, 1",
-         {Profile("1", {2, 1, 1, 1, 1}, 3), Profile("2", {3, 1, 1, 1, 1}, 2), Profile("3", {1, 1, 1, 1, 1}, 1)}, "1"},
+         {Profile("1", {2, 1, 1, 1, 1}, 3), Profile("2", {3, 1, 1, 1, 1}, 2), Profile("3", {1, 1, 1, 1, 1}, 1)},
+         "1"},
         {"a header-only cell: one empty row, an empty id", {Profile("", {0, 0, 0, 0, 0}, 0)}, ""},
     };
     for (const TCase& c : cases) EXPECT_EQ(app::RepresentativeOf(c.Rows), c.Expected) << c.Name;
@@ -100,40 +104,43 @@ TEST(RepresentativeSearch, TenKmSearchWritesEveryCellInOrder)
         expected.push_back(std::to_string(cell) + ";" + (cell == 5 ? "" : std::to_string(3 * cell - 1)));
     EXPECT_EQ(f.Bytes("100m_IDs_in_10km_CELLs.csv"), TableBytes(expected));
     ASSERT_EQ(f.Status.size(), 1106u);
-    EXPECT_EQ(f.Status[1], "0%");     // 1 / 11.04
-    EXPECT_EQ(f.Status[6], "1%");     // 6 / 11.04 = 0.54
+    EXPECT_EQ(f.Status[1], "0%");  // 1 / 11.04
+    EXPECT_EQ(f.Status[6], "1%");  // 6 / 11.04 = 0.54
     EXPECT_EQ(f.Status[1104], "100%");
     EXPECT_EQ(f.Status.back(), "COMPLETE");
 }
 
-// The lines of the cells done stay when a later cell's file is missing or
-// holds too many rows; the error names the file.
-TEST(RepresentativeSearch, TenKmSearchStopsAtAMissingOrOverfullCellKeepingTheLinesDone)
+// A later cell's file missing or holding too many rows ends the search naming
+// it; the earlier table stays as it was, not cut to the cells done.
+TEST(RepresentativeSearch, TenKmSearchStopsAtAMissingOrOverfullCellKeepingTheEarlierTable)
 {
     for (const bool overfull : {false, true}) {
         TKeyFolder f;
         WritePerCellFiles(f.File("byFILEs"), 1, 3, TCellNaming::Plain, "", ".csv", [&](int cell) {
             std::vector<std::string> lines = {GridHeader};
             const int rows = overfull && cell == 3 ? 14001 : 1;
-            for (int r = 1; r <= rows; ++r) lines.push_back(GridRow(std::to_string(cell * 100000 + r), {"1", "1", "1", "1", "1"}));
+            for (int r = 1; r <= rows; ++r)
+                lines.push_back(GridRow(std::to_string(cell * 100000 + r), {"1", "1", "1", "1", "1"}));
             return lines;
         });
+        WriteTable(f.File("100m_IDs_in_10km_CELLs.csv"), {"ID10km;ID100m", "1;earlier"});
         const std::string error = ErrorOf([&] { app::FindRepresentatives10km(f.Options, f.Report); });
         const std::string missing = overfull ? "3.csv\", line 14002" : "4.csv";
         EXPECT_NE(error.find(missing), std::string::npos) << error;
-        EXPECT_EQ(f.Bytes("100m_IDs_in_10km_CELLs.csv"),
-                  TableBytes(overfull ? std::vector<std::string>{"ID10km;ID100m", "1;100001", "2;200001"}
-                                      : std::vector<std::string>{"ID10km;ID100m", "1;100001", "2;200001", "3;300001"}));
+        EXPECT_EQ(f.Bytes("100m_IDs_in_10km_CELLs.csv"), TableBytes({"ID10km;ID100m", "1;earlier"}));
+        EXPECT_NE(f.Status.back(), "COMPLETE");
     }
 }
 
-// Cells without a file get no line; a cell of 5,001 rows is refused.
+// Cells without a file get no line; a cell of 5,001 rows is refused, and the
+// table of the run before stays.
 TEST(RepresentativeSearch, OneKmSearchSkipsCellsWithoutAFile)
 {
     TKeyFolder f;
     f.Options.Cell1kmCount = 40;
-    WriteTable(f.File("byFILEs_1km/3.csv"), {GridHeader, GridRow("31", {"5", "1", "1", "1", "1"}),
-                                             GridRow("32", {"6", "1", "1", "1", "1"}), GridRow("33", {"7", "1", "1", "1", "1"})});
+    WriteTable(f.File("byFILEs_1km/3.csv"),
+               {GridHeader, GridRow("31", {"5", "1", "1", "1", "1"}), GridRow("32", {"6", "1", "1", "1", "1"}),
+                GridRow("33", {"7", "1", "1", "1", "1"})});
     WriteTable(f.File("byFILEs_1km/17.csv"), {GridHeader});
     WriteTable(f.File("byFILEs_1km/40.csv"), {GridHeader, GridRow("4000000001234", {"1", "1", "1", "1", "1"})});
     app::FindRepresentatives1km(f.Options, f.Report);
@@ -146,6 +153,7 @@ TEST(RepresentativeSearch, OneKmSearchSkipsCellsWithoutAFile)
     WriteTable(f.File("byFILEs_1km/20.csv"), overfull);
     const std::string error = ErrorOf([&] { app::FindRepresentatives1km(f.Options, f.Report); });
     EXPECT_NE(error.find("20.csv\", line 5002"), std::string::npos) << error;
+    EXPECT_EQ(f.Bytes("100m_IDs_in_1km_CELLs.csv"), TableBytes({"ID1km;ID100m", "3;32", "17;", "40;4000000001"}));
 }
 
 // --- the coarse grids ---
@@ -203,9 +211,9 @@ TEST(CoarseGrids, ElevationIsTheRoundedMeanOfEachCellFile)
 {
     TKeyFolder f;
     f.Options.Cell1kmCount = 9;
-    WriteTable(f.File("byFILEs_1km/2.csv"), {GridHeader, GridRow("1", {"1", "1", "1", "1", "1"}, "100"),
-                                             GridRow("2", {"1", "1", "1", "1", "1"}, "101"),
-                                             GridRow("3", {"1", "1", "1", "1", "1"}, "103")});
+    WriteTable(f.File("byFILEs_1km/2.csv"),
+               {GridHeader, GridRow("1", {"1", "1", "1", "1", "1"}, "100"),
+                GridRow("2", {"1", "1", "1", "1", "1"}, "101"), GridRow("3", {"1", "1", "1", "1", "1"}, "103")});
     // 100.5 rounds to even: 100.
     WriteTable(f.File("byFILEs_1km/9.csv"), {GridHeader, GridRow("4", {"1", "1", "1", "1", "1"}, "100"),
                                              GridRow("5", {"1", "1", "1", "1", "1"}, "101")});
