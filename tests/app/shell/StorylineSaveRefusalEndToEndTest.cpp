@@ -163,6 +163,13 @@ TEST(StorylineSaveRefusalEndToEnd, ALongNumberTypedIntoThePeriodStartRaisesNoBox
     EXPECT_EQ(r.Err, "error: The storyline is not saved: the period start year field holds '20017777777777777777…' "
                      "(1004 characters), which is not a year\n");
     EXPECT_EQ(ReadFileBytes(Saved(dir.Path(), "expanded")), earlier);
+
+    // The expansion, which reads the field as it stands, names it the same short way.
+    TDriveResult exported = Drive(dir.Path(), {"click", "NewSLBut", "key", "tsbEdit", "End", "type", "tsbEdit",
+                                               std::string(1000, '7'), "click", "ExportSLBut"});
+    EXPECT_EQ(exported.Status, 1);
+    EXPECT_EQ(exported.Err, "error: The period start year field holds '20017777777777777777…' (1004 characters), which "
+                            "is not a year\n");
 }
 
 // Another editor's UTF-8 without a mark opens as UTF-8 and saves to the program's own
