@@ -3,7 +3,6 @@
 
 #include "app/shared/FileNameParts.h"
 #include "app/storyline/StorylineFileRules.h"
-#include "app/storyline/StorylineTables.h"
 #include "app/writers/ModelFileLayout.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"

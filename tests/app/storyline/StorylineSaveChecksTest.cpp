@@ -2,7 +2,9 @@
 #include "app/storyline/StorylineFile.h"
 
 #include "app/storyline/StorylineTables.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
+#include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
@@ -158,6 +160,42 @@ TEST(StorylineSaveChecks, AValueTheFileCannotGiveBackIsRefusedNamingItsPlaceAndT
         ASSERT_TRUE(SaveStoryline(reopened).Empty());
         EXPECT_EQ(ReadFileBytes(file), saved);
     }
+}
+
+// Saving checks every value and reads the whole text back before writing it, and Open
+// decides the encoding line by line: both stay linear. 150 domains of ten periods with
+// every slot filled (a file of some 5 MB) are saved, and opened again as another
+// editor's UTF-8 without a mark, well within the bound.
+TEST(StorylineSaveChecks, ALargeStorylineIsSavedAndOpenedAgainAsUtf8WithinATimeBound)
+{
+    TempDir dir;
+    const auto outcome = testsupport::RunInChildWithin(30, [&] {
+        CurrentDirScope scope(dir.Path());
+        TStorylineEditor e;
+        NewStoryline(e);
+        SetStorylineName(e, "large");
+        for (int k = 1; k <= MaxPeriods; ++k) {
+            if (k > 1) AddPeriod(e);
+            for (TEventKind kind : AllEventKinds)
+                for (int slot = 1; slot <= EventSlotCount(kind); ++slot)
+                    for (int f = 0; f < EventFieldCount(kind); ++f)
+                        StoreTableEdit(e, kind, f, slot,
+                                       f == 0 || (kind == ekGrazing && f == 1) ? "2001-04-20" : "Ködmön");
+        }
+        Tstoryline& s = e.CurrentStoryline;
+        s.domains.resize(151, s.domains[1]);
+        s.nrofdomains = 150;
+        if (!SaveStoryline(e).Empty()) return std::string("coverage");
+        const std::string saved = ReadFileBytes(StorylineFileName("large"));
+        WriteFileBytes(dir.Path() / "utf8.stl", rtl::Win1250ToUtf8(saved));
+        TStorylineEditor opened;
+        OpenStoryline(opened, dir.File("utf8.stl"));
+        return std::to_string(saved.size() >> 20) + " MB, " +
+               (opened.CurrentStoryline == s ? "the same storyline" : "another storyline");
+    });
+    EXPECT_EQ(outcome.Signal, 0);
+    EXPECT_FALSE(outcome.Raised);
+    EXPECT_EQ(outcome.Message, "5 MB, the same storyline");
 }
 
 // The coverage message names the years the periods cover and the span they must cover.
