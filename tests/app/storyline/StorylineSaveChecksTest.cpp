@@ -11,6 +11,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -160,6 +161,99 @@ TEST(StorylineSaveChecks, AValueTheFileCannotGiveBackIsRefusedNamingItsPlaceAndT
         ASSERT_TRUE(SaveStoryline(reopened).Empty());
         EXPECT_EQ(ReadFileBytes(file), saved);
     }
+}
+
+// The storyline as the file holds it: the periods in use, and in each table the dated
+// rows moved up in order (rows without a date are not written).
+Tstoryline AsTheFileHoldsIt(const Tstoryline& s)
+{
+    Tstoryline c{s.name, s.startyear, s.endyear, s.nrofdomains, {}};
+    c.domains.resize(static_cast<std::size_t>(s.nrofdomains) + 1);
+    for (int d = 1; d <= s.nrofdomains; ++d) {
+        const Tdomain& from = s.domains[static_cast<std::size_t>(d)];
+        Tdomain& to = c.domains[static_cast<std::size_t>(d)];
+        to.cellIDs = from.cellIDs;
+        to.nrofperiods = from.nrofperiods;
+        for (int k = 1; k <= from.nrofperiods; ++k) {
+            const auto p = static_cast<std::size_t>(k);
+            to.periodstart[p] = from.periodstart[p];
+            to.periodend[p] = from.periodend[p];
+            to.landuse[p] = from.landuse[p];
+            for (TEventKind kind : AllEventKinds) {
+                int row = 0;
+                for (int slot = 1; slot <= EventSlotCount(kind); ++slot) {
+                    if (!IsEventPresent(from, kind, k, slot)) continue;
+                    ++row;
+                    for (int f = 0; f < EventFieldCount(kind); ++f)
+                        EventText(to, kind, k, f, row) = EventText(from, kind, k, f, slot);
+                }
+            }
+        }
+    }
+    return c;
+}
+
+// Random edits of the page's fields and tables with values a user may type or paste:
+// every save either refuses (the earlier file stays byte for byte) or writes a file
+// that Open reads back as the storyline the page held and that saves to the same bytes.
+TEST(StorylineSaveChecks, RandomEditsAreRefusedOrOpenAsTheStorylineThePageHeld)
+{
+    // Values a user types, and now and then one the file cannot give back as it stands
+    // (or one it can that looks as if it could not).
+    const std::vector<std::string> good{"", "maize", "Ködmön", "trail ", "2001-04-20", "2031-09-30", "7", "0.25"};
+    const std::vector<std::string> tricky{"Sze;1", "ma\r\nize",          " lead",    "Bjørn",      "a;b",      "  ",
+                                          "\t",    std::string(25, 'w'), "2001-4-2", " 2001-04-2", "2001;04;2"};
+    const std::vector<std::string> dates{"2001-04-20", "2031-09-30"};
+    const std::vector<std::string> trickyDates{"", "2001-4-2", " 2001-04-2", "2001;04;2", "2001-04-20\t7"};
+    const std::vector<int> years{2100, 2050, 1999, 926, 20031000, 12345};
+    const std::vector<std::string> cells{"ALL", "12; 13; ", " 7 ;1104", "all", "xALL", "1105; ", ""};
+    std::mt19937 random(69);
+    const auto pick = [&](const auto& pool) { return pool[random() % pool.size()]; };
+    const auto spoiled = [&] { return random() % 8 == 0; };
+    const auto text = [&] { return spoiled() ? pick(tricky) : pick(good); };
+    const auto date = [&] { return spoiled() ? pick(trickyDates) : pick(dates); };
+    TempDir dir;
+    CurrentDirScope scope(dir.Path());
+    const std::string earlier = "earlier file\r\n";
+    int refused = 0, saved = 0;
+    for (int run = 0; run < 200; ++run) {
+        SCOPED_TRACE(run);
+        TStorylineEditor e;
+        NewStoryline(e);
+        SetStorylineName(e, "random");
+        for (int edit = 0; edit < 4; ++edit) {
+            switch (random() % 8) {
+            case 0: SetLandUse(e, text()); break;
+            case 1: SetPeriodEnd(e, years[random() % (spoiled() ? years.size() : 3)]); break;
+            case 2: SetCellIDs(e, cells[random() % (spoiled() ? cells.size() : 4)]); break;
+            case 3: AddPeriod(e); break;
+            default: {
+                const TEventKind kind = AllEventKinds[random() % EventKindCount];
+                const int slot = 1 + static_cast<int>(random() % static_cast<unsigned>(EventSlotCount(kind)));
+                for (int f = 0; f < EventFieldCount(kind); ++f)
+                    StoreTableEdit(e, kind, f, slot, f == 0 || (kind == ekGrazing && f == 1) ? date() : text());
+            }
+            }
+        }
+        WriteFileBytes(StorylineFileName("random"), earlier);
+        try {
+            if (!SaveStoryline(e).Empty()) throw rtl::Exception("coverage");
+        } catch (const rtl::Exception&) {
+            ++refused;
+            EXPECT_EQ(ReadFileBytes(StorylineFileName("random")), earlier);
+            continue;
+        }
+        ++saved;
+        const std::string bytes = ReadFileBytes(StorylineFileName("random"));
+        TStorylineEditor opened;
+        ASSERT_TRUE(OpenStoryline(opened, StorylineFileName("random")));
+        EXPECT_TRUE(opened.CurrentStoryline == AsTheFileHoldsIt(e.CurrentStoryline)) << bytes;
+        ASSERT_TRUE(SaveStoryline(opened).Empty());
+        EXPECT_EQ(ReadFileBytes(StorylineFileName("random")), bytes);
+    }
+    // Both outcomes are met, many times over.
+    EXPECT_GT(refused, 40);
+    EXPECT_GT(saved, 40);
 }
 
 // Saving checks every value and reads the whole text back before writing it, and Open
