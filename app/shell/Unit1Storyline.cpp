@@ -7,9 +7,11 @@
 #include "app/storyline/StorylineCellSelection.h"
 #include "app/storyline/StorylineExpansion.h"
 #include "app/storyline/StorylineFile.h"
+#include "app/storyline/StorylineFileRules.h"
 #include "app/storyline/StorylineModel.h"
 #include "app/storyline/StorylineTables.h"
 #include "grid/core/ExtGrid.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
@@ -20,9 +22,9 @@ namespace app {
 namespace {
 
 // The grids of the eight management tables, in AllEventKinds order.
-constexpr std::array<grid::TExtStringGrid* TForm1::*, EventKindCount> TableGrids{
-    &TForm1::plantingTB, &TForm1::harvestTB, &TForm1::fertilizationTB, &TForm1::irrigationTB,
-    &TForm1::cultivationTB, &TForm1::grazingTB, &TForm1::mowingTB, &TForm1::thinningTB};
+constexpr std::array<grid::TExtStringGrid * TForm1::*, EventKindCount> TableGrids{
+    &TForm1::plantingTB,    &TForm1::harvestTB, &TForm1::fertilizationTB, &TForm1::irrigationTB,
+    &TForm1::cultivationTB, &TForm1::grazingTB, &TForm1::mowingTB,        &TForm1::thinningTB};
 
 grid::TExtStringGrid& TableGrid(TForm1& form, TEventKind kind)
 {
@@ -45,8 +47,8 @@ void FillTables(TForm1& form)
 // eight tables as they show.
 TExpansionInput ReadExpansionInput(TForm1& form)
 {
-    TExpansionInput input{form.tsbEdit->Text(), form.tseEdit->Text(), form.ttsbEdit->Text(), form.ttseEdit->Text(),
-                          form.luCB->Text(), {}};
+    TExpansionInput input{form.tsbEdit->Text(),  form.tseEdit->Text(), form.ttsbEdit->Text(),
+                          form.ttseEdit->Text(), form.luCB->Text(),    {}};
     for (TEventKind kind : AllEventKinds) {
         grid::TExtStringGrid& g = TableGrid(form, kind);
         input.Tables[static_cast<std::size_t>(kind)] =
@@ -137,14 +139,33 @@ void ShowStorylineMessage(const TStorylineMessage& message)
 bool StorylineMayBeDropped()
 {
     if (!StorylineEditor.IsModified()) return true;
-    const int answer = ui::MessageDlg("The storyline \"" + StorylineEditor.CurrentStoryline.name +
-                                          "\" has changed. Save the changes?",
-                                      ui::mtConfirmation, ui::mbYesNoCancel);
+    const int answer =
+        ui::MessageDlg("The storyline \"" + StorylineEditor.CurrentStoryline.name + "\" has changed. Save the changes?",
+                       ui::mtConfirmation, ui::mbYesNoCancel);
     if (answer == ui::mrNo) return true;
     if (answer != ui::mrYes) return false;
     const TStorylineMessage message = SaveStoryline(StorylineEditor);
     ShowStorylineMessage(message);
     return message.Empty();
+}
+
+// A period year field stores its year at each change; while it holds no whole
+// number (emptied to type another year, or more digits than a number holds)
+// nothing is stored and no message interrupts the typing.
+void StoreYearField(const ui::TEdit& edit, void (*store)(TStorylineEditor&, int))
+{
+    int year = 0;
+    if (StorylineEditor.HasStoryline() && rtl::TryStrToInt(edit.Text(), year)) store(StorylineEditor, year);
+}
+
+// A year field left without a whole number shows what was never stored: saving
+// the stored year under it would save what the page does not show.
+void CheckYearFieldStored(const ui::TEdit& edit, const char* field)
+{
+    int year = 0;
+    if (!StorylineEditor.HasStoryline() || rtl::TryStrToInt(edit.Text(), year)) return;
+    throw rtl::Exception(std::string("The storyline is not saved: the ") + field + " field holds " +
+                         QuotedForMessage(edit.Text()) + ", which is not a year");
 }
 
 // A conditions panel covers its table while its box is ticked; the covered
@@ -215,6 +236,8 @@ void TForm1::OpenSLButClick(rtl::TObject*)
 
 void TForm1::SaveSLButClick(rtl::TObject*)
 {
+    CheckYearFieldStored(*tsbEdit, "period start year");
+    CheckYearFieldStored(*tseEdit, "period end year");
     ShowStorylineMessage(SaveStoryline(StorylineEditor));
 }
 
@@ -232,15 +255,9 @@ void TForm1::AddPerButClick(rtl::TObject*)
     ShowPeriod(*this);
 }
 
-void TForm1::mowcondCBClick(rtl::TObject*)
-{
-    ShowConditionsPanel(*MowCond_Panel, *mowingTB, mowcondCB->Checked());
-}
+void TForm1::mowcondCBClick(rtl::TObject*) { ShowConditionsPanel(*MowCond_Panel, *mowingTB, mowcondCB->Checked()); }
 
-void TForm1::irrcondCBClick(rtl::TObject*)
-{
-    ShowConditionsPanel(*irrcond_panel, *irrigationTB, irrcondCB->Checked());
-}
+void TForm1::irrcondCBClick(rtl::TObject*) { ShowConditionsPanel(*irrcond_panel, *irrigationTB, irrcondCB->Checked()); }
 
 // --- Fields and selectors ------------------------------------------------------------
 
@@ -257,16 +274,12 @@ void TForm1::pnrCBChange(rtl::TObject*)
     if (SelectPeriod(StorylineEditor, rtl::StrToInt(pnrCB->Text()))) ShowPeriod(*this);
 }
 
-void TForm1::tsbEditChange(rtl::TObject*)
-{
-    if (StorylineEditor.HasStoryline()) SetPeriodStart(StorylineEditor, rtl::StrToInt(tsbEdit->Text()));
-}
+void TForm1::tsbEditChange(rtl::TObject*) { StoreYearField(*tsbEdit, SetPeriodStart); }
 
 void TForm1::tseEditChange(rtl::TObject*)
 {
-    if (!StorylineEditor.HasStoryline()) return;
-    SetPeriodEnd(StorylineEditor, rtl::StrToInt(tseEdit->Text()));
-    ttseEdit->SetText(rtl::IntToStr(StorylineEditor.CurrentStoryline.endyear));
+    StoreYearField(*tseEdit, SetPeriodEnd);
+    if (StorylineEditor.HasStoryline()) ttseEdit->SetText(rtl::IntToStr(StorylineEditor.CurrentStoryline.endyear));
 }
 
 void TForm1::luCBChange(rtl::TObject*)
@@ -275,20 +288,11 @@ void TForm1::luCBChange(rtl::TObject*)
     SetLandUse(StorylineEditor, luCB->Text());
 }
 
-void TForm1::cIDsCBChange(rtl::TObject*)
-{
-    cIDmemo->SetText(SelectCellIDs(cIDsCB->ItemIndex(), cIDsCB->Text()));
-}
+void TForm1::cIDsCBChange(rtl::TObject*) { cIDmemo->SetText(SelectCellIDs(cIDsCB->ItemIndex(), cIDsCB->Text())); }
 
-void TForm1::cIDmemoChange(rtl::TObject*)
-{
-    SetCellIDs(StorylineEditor, cIDmemo->Text());
-}
+void TForm1::cIDmemoChange(rtl::TObject*) { SetCellIDs(StorylineEditor, cIDmemo->Text()); }
 
-void TForm1::slnEditChange(rtl::TObject*)
-{
-    SetStorylineName(StorylineEditor, slnEdit->Text());
-}
+void TForm1::slnEditChange(rtl::TObject*) { SetStorylineName(StorylineEditor, slnEdit->Text()); }
 
 // --- The eight tables: an edited cell goes at once into the current period ------------
 

@@ -1,6 +1,7 @@
 // "Export Storyline to CSV": the year list of each table's cycle and its events written into the period's slots.
 #include "app/storyline/StorylineExpansion.h"
 
+#include "app/storyline/StorylineFileRules.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Utf8.h"
@@ -11,8 +12,8 @@ namespace app {
 
 namespace {
 
-constexpr std::array<const char*, EventKindCount> KindNames{
-    "Planting", "Harvest", "Fertilization", "Irrigation", "Cultivation", "Grazing", "Mowing", "Thinning"};
+constexpr std::array<const char*, EventKindCount> KindNames{"Planting",    "Harvest", "Fertilization", "Irrigation",
+                                                            "Cultivation", "Grazing", "Mowing",        "Thinning"};
 
 // A planting after June belongs to the autumn sowing of the next season.
 constexpr int LastSpringMonth = 6;
@@ -109,10 +110,7 @@ std::vector<std::string> EventOf(TEventKind kind, const TTemplateRow& row, std::
     return event;
 }
 
-std::string Joined(const std::string& a, const std::string& b)
-{
-    return a.empty() ? b : a + "\n" + b;
-}
+std::string Joined(const std::string& a, const std::string& b) { return a.empty() ? b : a + "\n" + b; }
 
 std::string TableMessage(TEventKind kind, const TTableExpansion& e)
 {
@@ -169,14 +167,29 @@ TTableExpansion ExpandEventTable(TEventKind kind, const TEventTableTexts& table,
     return result;
 }
 
+namespace {
+
+// A year field that holds no whole number is named with a cut of its text, not
+// the whole of a long text.
+int YearOfField(const std::string& text, const char* field)
+{
+    int year = 0;
+    if (!rtl::TryStrToInt(text, year))
+        throw rtl::EConvertError(std::string("The ") + field + " field holds " + QuotedForMessage(text) +
+                                 ", which is not a year");
+    return year;
+}
+
+}  // namespace
+
 TStorylineMessage ExpandStoryline(TStorylineEditor& editor, const TExpansionInput& input)
 {
     if (!editor.HasStoryline()) return {};
-    const int periodStart = rtl::StrToInt(input.PeriodStart);
-    const int totalStart = rtl::StrToInt(input.TotalStart);
+    const int periodStart = YearOfField(input.PeriodStart, "period start year");
+    const int totalStart = YearOfField(input.TotalStart, "total start year");
     if (periodStart < totalStart) return TStorylineMessage{OutsideSpanMessage};
-    const int periodEnd = rtl::StrToInt(input.PeriodEnd);
-    const int totalEnd = rtl::StrToInt(input.TotalEnd);
+    const int periodEnd = YearOfField(input.PeriodEnd, "period end year");
+    const int totalEnd = YearOfField(input.TotalEnd, "total end year");
     if (periodEnd > totalEnd) return TStorylineMessage{OutsideSpanMessage};
 
     std::array<TTableExpansion, EventKindCount> expansions;

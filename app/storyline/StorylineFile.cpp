@@ -2,21 +2,16 @@
 #include "app/storyline/StorylineFile.h"
 
 #include "app/shared/FileNameParts.h"
-#include "app/storyline/StorylineTables.h"
+#include "app/storyline/StorylineFileRules.h"
 #include "app/writers/ModelFileLayout.h"
-#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
-#include "platform/rtl/StrUtils.h"
-#include "platform/rtl/Utf8.h"
 
 #include <array>
 #include <cerrno>
-#include <cstdio>
-#include <functional>
-#include <optional>
-#include <string_view>
+#include <string>
+#include <utility>
 
 namespace app {
 
@@ -27,27 +22,32 @@ constexpr std::array<const char*, EventKindCount> EventLineLabels{
     "PLANTING:      ", "HARVEST:       ", "FERTILIZATION: ", "IRRIGATION:    ",
     "CULTIVATION:   ", "GRAZING:       ", "MOWING:        ", "THINNING:      "};
 
-TStorylineMessage Fault(const char* text)
+TStorylineMessage Fault(std::string text) { return TStorylineMessage{std::move(text), true, false}; }
+
+// The coverage message names the years the domain's periods run over and the
+// span they must cover, so that the user sees which year to change.
+TStorylineMessage CoverageFault(int d, const std::string& covered, const Tstoryline& storyline)
 {
-    return TStorylineMessage{text, true, false};
+    return Fault(std::string(CoverageGapMessage) + " The periods of domain " + std::to_string(d) + " " + covered +
+                 "; they must cover the total time span " + rtl::IntToStr(storyline.startyear) + "-" +
+                 rtl::IntToStr(storyline.endyear) + ".");
 }
 
-TStorylineMessage CheckDomainCoverage(const Tstoryline& storyline, const Tdomain& domain)
+TStorylineMessage CheckDomainCoverage(const Tstoryline& storyline, const Tdomain& domain, int d)
 {
     // The check compares the domain's outer years with the total span only;
     // the periods in between are the user's to arrange (stored storylines
     // with uneven periods must stay savable).
-    if (domain.nrofperiods < 1 || domain.nrofperiods > MaxPeriods) return Fault(CoverageGapMessage);
-    if (domain.periodstart[1] != storyline.startyear) return Fault(CoverageGapMessage);
-    if (domain.periodend[static_cast<std::size_t>(domain.nrofperiods)] != storyline.endyear)
-        return Fault(CoverageGapMessage);
+    if (domain.nrofperiods < 1 || domain.nrofperiods > MaxPeriods)
+        return CoverageFault(d, "are " + std::to_string(domain.nrofperiods) + " periods, not 1 to 10", storyline);
+    const int first = domain.periodstart[1];
+    const int last = domain.periodend[static_cast<std::size_t>(domain.nrofperiods)];
+    if (first != storyline.startyear || last != storyline.endyear)
+        return CoverageFault(d, "cover " + rtl::IntToStr(first) + "-" + rtl::IntToStr(last), storyline);
     return {};
 }
 
-std::string TwoDigits(int k)
-{
-    return (k >= 0 && k < 10 ? "0" : "") + rtl::IntToStr(k);
-}
+std::string TwoDigits(int k) { return (k >= 0 && k < 10 ? "0" : "") + rtl::IntToStr(k); }
 
 std::string EventLine(const Tdomain& domain, TEventKind kind, int period)
 {
@@ -88,53 +88,29 @@ void CheckFileNamePart(const std::string& name)
         throw rtl::Exception("'" + name + "' cannot be the name of a storyline file: it " + fault);
 }
 
-// The first character of `text` that the file's code page lacks (it would be
-// written as "?"), or nothing.
-std::optional<char32_t> FirstCharOutsideCodePage(std::string_view text)
+// The text about to be written must read back, through the reader Open uses,
+// to a storyline that writes the same text again: what Open would refuse or
+// read otherwise is refused before the earlier file is touched. The value
+// checks name the common faults; this catches any other.
+void CheckReadsBack(const TModelFileLayout& layout)
 {
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char32_t ch = rtl::Utf8NextChar(text, pos);
-        if (rtl::UnicodeToWin1250(ch) < 0) return ch;
+    Tstoryline back;
+    try {
+        back = ReadStorylineText(layout.Text(), "the storyline file to be saved");
+    } catch (const rtl::Exception& error) {
+        throw rtl::Exception("The storyline is not saved: Open would refuse it: " + error.Message());
     }
-    return std::nullopt;
-}
-
-void CheckCodePage(std::string_view text, const std::function<std::string()>& field)
-{
-    const std::optional<char32_t> ch = FirstCharOutsideCodePage(text);
-    if (!ch) return;
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*ch));
-    throw rtl::Exception("The storyline is not saved: " + field() + " holds '" + rtl::Utf8EncodeChar(*ch) + "' (" +
-                         code + "), which the storyline file's code page (Windows-1250) cannot hold");
-}
-
-// Every text the file will hold must survive the code page: a character it
-// lacks would be saved as "?" and the value lost without a word.
-void CheckTextsFitCodePage(const Tstoryline& storyline)
-{
-    CheckCodePage(storyline.name, [] { return std::string("the name"); });
-    for (int d = 1; d <= storyline.nrofdomains; ++d) {
-        const Tdomain& domain = storyline.domains.at(static_cast<std::size_t>(d));
-        const std::string inDomain = " of domain " + std::to_string(d);
-        CheckCodePage(domain.cellIDs, [&] { return "the cell list" + inDomain; });
-        for (int k = 1; k <= domain.nrofperiods && k <= MaxPeriods; ++k) {
-            const std::string inPeriod = "period " + std::to_string(k) + inDomain;
-            CheckCodePage(domain.landuse[static_cast<std::size_t>(k)], [&] { return "the land use of " + inPeriod; });
-            for (TEventKind kind : AllEventKinds) {
-                const TEventTable& table = EventTable(kind);
-                for (int slot = 1; slot <= EventSlotCount(kind); ++slot) {
-                    if (!IsEventPresent(domain, kind, k, slot)) continue;
-                    for (int f = 0; f < EventFieldCount(kind); ++f)
-                        CheckCodePage(EventText(domain, kind, k, f, slot), [&] {
-                            return "\"" + std::string(table.Columns[static_cast<std::size_t>(f)].Meaning) + "\" (" +
-                                   rtl::Trim(table.Title) + " row " + std::to_string(slot) + ", " + inPeriod + ")";
-                        });
-                }
-            }
-        }
-    }
+    TModelFileLayout again;
+    LayOutStorylineFile(back, again);
+    if (again.Text() == layout.Text()) return;
+    std::size_t line = 0;
+    while (line < layout.LineCount() && line < again.LineCount() && layout.Line(line) == again.Line(line)) ++line;
+    const auto lineText = [](const TModelFileLayout& l, std::size_t i) {
+        return i < l.LineCount() ? std::string(l.Line(i)) : std::string();
+    };
+    throw rtl::Exception("The storyline is not saved: Open would read line " + std::to_string(line + 1) +
+                         " of the file, " + QuotedForMessage(lineText(layout, line)) + ", as " +
+                         QuotedForMessage(lineText(again, line)));
 }
 
 }  // namespace
@@ -142,7 +118,8 @@ void CheckTextsFitCodePage(const Tstoryline& storyline)
 TStorylineMessage CheckCoverage(const Tstoryline& storyline)
 {
     for (int d = 1; d <= storyline.nrofdomains; ++d) {
-        TStorylineMessage message = CheckDomainCoverage(storyline, storyline.domains.at(static_cast<std::size_t>(d)));
+        TStorylineMessage message =
+            CheckDomainCoverage(storyline, storyline.domains.at(static_cast<std::size_t>(d)), d);
         if (!message.Empty()) return message;
     }
     return {};
@@ -183,7 +160,10 @@ TStorylineMessage SaveStoryline(TStorylineEditor& editor)
     TStorylineMessage message = CheckCoverage(storyline);
     if (!message.Empty()) return message;
     CheckFileNamePart(storyline.name);
-    CheckTextsFitCodePage(storyline);
+    CheckStorylineValues(storyline);
+    TModelFileLayout layout;
+    LayOutStorylineFile(storyline, layout);
+    CheckReadsBack(layout);
     const std::string folder = StorylineFolder();
     // A missing folder is made; when it cannot be, the reason it failed is
     // reported naming the folder (writing the file would only say it is not
@@ -192,7 +172,7 @@ TStorylineMessage SaveStoryline(TStorylineEditor& editor)
         const int reason = errno;
         rtl::RaiseInOutError("create the folder", folder, reason);
     }
-    WriteStorylineFile(storyline, StorylineFileName(storyline.name));
+    layout.SaveToFile(StorylineFileName(storyline.name));
     editor.MarkUnmodified();
     return {};
 }

@@ -10,8 +10,9 @@ namespace app {
 
 class TModelFileLayout;
 
-// The message of a domain whose first period does not start in the total
-// start year or whose last period does not end in the total end year.
+// The start of the message of a domain whose first period does not start in
+// the total start year or whose last period does not end in the total end
+// year; the message goes on to name the years of the domain and of the span.
 inline constexpr const char* CoverageGapMessage = "Period time spans do not cover the total time span!";
 
 // --- Coverage check ---------------------------------------------------------
@@ -19,8 +20,8 @@ inline constexpr const char* CoverageGapMessage = "Period time spans do not cove
 // Each domain's first period must start in the storyline's start year and its
 // last period end in its end year; the periods in between are not compared.
 // Returns the message for the first domain that fails (confirm picture only),
-// or an empty message when every domain passes. A storyline without domains
-// passes.
+// naming the years its periods cover and the total span, or an empty message
+// when every domain passes. A storyline without domains passes.
 TStorylineMessage CheckCoverage(const Tstoryline& storyline);
 
 // --- Writing ----------------------------------------------------------------
@@ -38,19 +39,22 @@ std::string StorylineFolder();
 std::string StorylineFileName(const std::string& name);
 
 // "Save Storyline": nothing without a storyline; otherwise the coverage check,
-// then the file (after which the storyline counts as unmodified) in the storyline folder (created when missing) under the name
-// plus ".stl". Returns the coverage message when the check fails (nothing is
-// written then). A name the file-name rule refuses (FileNamePartFault), or a
-// text to be written that holds a character the file's code page lacks, raises
-// rtl::Exception naming the field and the character; a folder that cannot be
-// made raises rtl::EInOutError naming it and the reason. Nothing is written
-// then.
+// then the file (after which the storyline counts as unmodified) in the
+// storyline folder (created when missing) under the name plus ".stl". Returns
+// the coverage message when the check fails (nothing is written then). A name
+// the file-name rule refuses (FileNamePartFault), a value the file cannot
+// hold as it stands (CheckStorylineValues), or any text Open would refuse or
+// read back otherwise raises rtl::Exception naming the value or the line; a
+// folder that cannot be made raises rtl::EInOutError naming it and the
+// reason. Nothing is written then, and an earlier file stays as it was.
 TStorylineMessage SaveStoryline(TStorylineEditor& editor);
 
 // --- Reading ----------------------------------------------------------------
 
-// Reads a whole file into a new storyline. Lines may end in CR LF, LF or CR; a
-// UTF-8 byte-order mark is skipped (the text is UTF-8 then); a UTF-16 file is
+// Reads a whole file into a new storyline. Lines may end in CR LF, LF or CR;
+// the text is UTF-8 after a UTF-8 byte-order mark, or when its first line
+// beyond ASCII is UTF-8 text, the code page otherwise (TStorylineLines); a
+// UTF-16 file, a NUL byte, and a UTF-8 letter the code page lacks are
 // refused. A number that does not convert, a period count outside 1..10, a
 // domain count outside 0..1104, an event line with more fields than its kind's
 // slots hold or not a whole number of events, or an event date that is not
@@ -59,6 +63,9 @@ TStorylineMessage SaveStoryline(TStorylineEditor& editor);
 // line end after it), raises rtl::EConvertError naming the last line and the
 // period it ends in. A missing file raises rtl::EInOutError.
 Tstoryline ReadStorylineFile(const std::string& fileName);
+// Reads a storyline from UTF-8 text in memory as the file reader reads a file;
+// messages name `sourceName` in place of a file.
+Tstoryline ReadStorylineText(std::string utf8Text, const std::string& sourceName);
 
 // "Open Storyline": replaces the editor's storyline with the file's and points
 // the indexes to domain 1, period 1 (all 0 for a file without domains). A

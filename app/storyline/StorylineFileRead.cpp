@@ -3,6 +3,7 @@
 
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
+#include "app/storyline/StorylineFileRules.h"
 #include "app/storyline/StorylineLines.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
@@ -42,6 +43,10 @@ constexpr std::size_t MaxLineBytes = 1 << 20;
 class TStorylineReader {
 public:
     explicit TStorylineReader(const std::string& fileName) : FFileName(fileName), FLines(fileName, MaxLineBytes) {}
+    TStorylineReader(std::string utf8Text, const std::string& sourceName)
+        : FFileName(sourceName), FLines(std::move(utf8Text), sourceName)
+    {
+    }
 
     Tstoryline Read()
     {
@@ -78,10 +83,10 @@ private:
     {
         const int last = FLines.LineCount();
         if (last == 0) throw rtl::EConvertError(FFileName + ": the file is empty, not a storyline");
-        const std::string where = FDomain == 0   ? "in the storyline's header"
-                                  : FPeriod == 0 ? "in domain " + std::to_string(FDomain)
-                                                 : "in period " + std::to_string(FPeriod) + " of domain " +
-                                                       std::to_string(FDomain);
+        const std::string where =
+            FDomain == 0   ? "in the storyline's header"
+            : FPeriod == 0 ? "in domain " + std::to_string(FDomain)
+                           : "in period " + std::to_string(FPeriod) + " of domain " + std::to_string(FDomain);
         throw rtl::EConvertError(FFileName + ": the file ends at line " + std::to_string(last) + ", " + where +
                                  (insideLine ? ", inside that line (it has no line end)" : ""));
     }
@@ -103,8 +108,8 @@ private:
     {
         const int value = Integer(line, CountPos, CountLength);
         if (value < low || value > high)
-            Fail(std::string("the ") + what + " " + std::to_string(value) + " is outside " +
-                 std::to_string(low) + " to " + std::to_string(high));
+            Fail(std::string("the ") + what + " " + std::to_string(value) + " is outside " + std::to_string(low) +
+                 " to " + std::to_string(high));
         return value;
     }
 
@@ -129,20 +134,8 @@ private:
     // memory in the editor and the page.
     void CheckCellIDs(std::string_view cellIDs) const
     {
-        int entries = 0;
-        std::size_t start = 0;
-        while (start < cellIDs.size()) {
-            const std::size_t end = std::min(cellIDs.find(';', start), cellIDs.size());
-            const std::string entry = rtl::Trim(cellIDs.substr(start, end - start));
-            start = end + 1;
-            if (entry.empty()) continue;
-            if (++entries > CellCount10km)
-                Fail("the cell list holds more than the " + std::to_string(CellCount10km) + " cells of the grid");
-            if (rtl::AnsiSameText(entry, "ALL")) continue;
-            int id = 0;
-            if (!rtl::TryStrToInt(entry, id) || id < 1 || id > CellCount10km)
-                Fail("the cell id '" + entry.substr(0, 20) + "' is outside 1 to " + std::to_string(CellCount10km));
-        }
+        const std::string fault = CellListFault(cellIDs);
+        if (!fault.empty()) Fail(fault);
     }
 
     // The events of one line fill the slots in order, F fields per event.
@@ -160,8 +153,8 @@ private:
         // Fields beyond the slots would be dropped unseen; such a line was not
         // written by a storyline of this shape (or a field held a ";").
         if (found > static_cast<long long>(fieldCount) * slotCount)
-            Fail(std::to_string(found) + " fields are more than the " + std::to_string(slotCount) +
-                 " events of " + std::to_string(fieldCount) + " fields a period holds");
+            Fail(std::to_string(found) + " fields are more than the " + std::to_string(slotCount) + " events of " +
+                 std::to_string(fieldCount) + " fields a period holds");
         SplitFields(text, ';');
         // Found is at most 100 fields here (checked above).
         const int fields = static_cast<int>(found);
@@ -192,9 +185,11 @@ private:
 
 }  // namespace
 
-Tstoryline ReadStorylineFile(const std::string& fileName)
+Tstoryline ReadStorylineFile(const std::string& fileName) { return TStorylineReader(fileName).Read(); }
+
+Tstoryline ReadStorylineText(std::string utf8Text, const std::string& sourceName)
 {
-    return TStorylineReader(fileName).Read();
+    return TStorylineReader(std::move(utf8Text), sourceName).Read();
 }
 
 bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName)

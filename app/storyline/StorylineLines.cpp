@@ -1,4 +1,4 @@
-// The lines of a storyline file: line ends of every kind, the UTF-8 mark, UTF-16 refused, the end of the file.
+// The lines of a storyline file: line ends of every kind, UTF-8 or the code page, UTF-16 and NUL bytes refused, the end of the file.
 #include "app/storyline/StorylineLines.h"
 
 #include "platform/rtl/CodePage.h"
@@ -9,8 +9,11 @@
 
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <string_view>
+#include <utility>
 
 namespace app {
 
@@ -18,6 +21,11 @@ namespace {
 
 constexpr std::size_t ChunkBytes = 64 * 1024;
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+
+bool IsAscii(std::string_view bytes)
+{
+    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
 }  // namespace
 
@@ -31,9 +39,16 @@ TStorylineLines::TStorylineLines(const std::string& fileName, std::size_t maxLin
     const std::string_view start = FBuffer;
     if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF") RefuseUtf16();
     if (start.substr(0, Utf8Mark.size()) == Utf8Mark) {
-        FUtf8 = true;
+        FEncoding = enUtf8;
+        FMarked = true;
         FPos = Utf8Mark.size();
     }
+}
+
+TStorylineLines::TStorylineLines(std::string utf8Text, const std::string& sourceName)
+    : FFileName(sourceName), FMaxLineBytes(utf8Text.size()), FBuffer(std::move(utf8Text)), FAtEnd(true),
+      FEncoding(enUtf8), FMarked(true)
+{
 }
 
 TStorylineLines::~TStorylineLines()
@@ -64,6 +79,75 @@ void TStorylineLines::RefuseUtf16() const
                              "\" is UTF-16 text, not a storyline: a storyline file is 8-bit text");
 }
 
+// Names the line being read (the one after the lines handed out).
+void TStorylineLines::Refuse(const std::string& what) const
+{
+    throw rtl::EConvertError("\"" + rtl::DisplayPath(FFileName) + "\", line " + std::to_string(FLineCount + 1) + ": " +
+                             what);
+}
+
+// UTF-16 text without a mark shows as a NUL byte beside nearly every letter; a
+// NUL byte here and there in 8-bit text is a damaged byte, named where it
+// stands.
+void TStorylineLines::CheckNulBytes(std::string_view bytes) const
+{
+    const std::size_t first = bytes.find('\0');
+    if (first == std::string_view::npos) return;
+    const auto nuls = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
+    if (nuls >= 2 && nuls * 3 >= bytes.size()) RefuseUtf16();
+    Refuse("byte " + std::to_string(first + 1) +
+           " of the line is a NUL byte (0x00), which a storyline file never holds");
+}
+
+// A line of plain ASCII reads the same either way. Without a byte-order mark
+// the first line beyond ASCII decides how the file is read: a text another
+// editor saved as UTF-8 is not taken for the code page's letters ("Ködmön"
+// read as "KĂ¶dmĂ¶n"), and a file that switches between the two is refused
+// rather than read half wrong.
+void TStorylineLines::DecodeLine(std::string_view bytes, std::string& line)
+{
+    if (FEncoding == enWin1250) {
+        rtl::AppendWin1250AsUtf8(line, bytes.data(), bytes.size());
+        return;
+    }
+    if (IsAscii(bytes)) {
+        line.assign(bytes);
+        return;
+    }
+    const bool utf8 = rtl::Utf8IsValid(bytes);
+    if (FEncoding == enUndecided) {
+        FEncoding = utf8 ? enUtf8 : enWin1250;
+        FDecidingLine = FLineCount + 1;
+        if (!utf8) {
+            rtl::AppendWin1250AsUtf8(line, bytes.data(), bytes.size());
+            return;
+        }
+    }
+    if (!utf8) {
+        if (FMarked) Refuse("the file is marked as UTF-8 but this line is not UTF-8 text");
+        Refuse("this line is not UTF-8 text, but line " + std::to_string(FDecidingLine) +
+               " is: the file mixes two encodings");
+    }
+    line.assign(bytes);
+    CheckCodePage(line);
+}
+
+// A UTF-8 letter the storyline file's code page lacks could not be saved back:
+// it is refused as the save refuses it.
+void TStorylineLines::CheckCodePage(const std::string& line) const
+{
+    std::size_t pos = 0;
+    while (pos < line.size()) {
+        const std::size_t at = pos;
+        const char32_t ch = rtl::Utf8NextChar(line, pos);
+        if (rtl::UnicodeToWin1250(ch) >= 0) continue;
+        char code[16];
+        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
+        Refuse("'" + line.substr(at, pos - at) + "' (" + code +
+               ") is a letter the storyline file's code page (Windows-1250) cannot hold");
+    }
+}
+
 bool TStorylineLines::Next(std::string& line, bool& ended)
 {
     line.clear();
@@ -89,14 +173,8 @@ bool TStorylineLines::Next(std::string& line, bool& ended)
                                EFBIG);
     if (!ended && scanned == 0) return false;
     const std::string_view bytes(FBuffer.data() + FPos, scanned);
-    // UTF-16 text without a mark shows as NUL bytes between its letters.
-    if (bytes.find('\0') != std::string_view::npos) RefuseUtf16();
-    if (FUtf8) {
-        if (!rtl::Utf8IsValid(bytes))
-            throw rtl::EConvertError("\"" + rtl::DisplayPath(FFileName) + "\", line " + std::to_string(FLineCount + 1) +
-                                     ": the file is marked as UTF-8 but this line is not UTF-8 text");
-        line.assign(bytes);
-    } else rtl::AppendWin1250AsUtf8(line, bytes.data(), bytes.size());
+    CheckNulBytes(bytes);
+    DecodeLine(bytes, line);
     FPos += scanned;
     if (ended) FPos += FBuffer.compare(FPos, 2, "\r\n") == 0 ? 2 : 1;
     ++FLineCount;

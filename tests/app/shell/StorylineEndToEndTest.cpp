@@ -18,15 +18,9 @@ using testsupport::ReadFileBytes;
 using testsupport::TempDir;
 using testsupport::TestDataDir;
 
-fs::path Expected(const std::string& name)
-{
-    return TestDataDir() / "app" / "storyline_e2e" / name;
-}
+fs::path Expected(const std::string& name) { return TestDataDir() / "app" / "storyline_e2e" / name; }
 
-fs::path Saved(const fs::path& dir, const std::string& name)
-{
-    return dir / "input" / "storyline" / (name + ".stl");
-}
+fs::path Saved(const fs::path& dir, const std::string& name) { return dir / "input" / "storyline" / (name + ".stl"); }
 
 // Steps that type one table row, cell by cell, as a user fills it.
 std::vector<std::string> TypeRow(const std::string& grid, int row, const std::vector<std::string>& cells)
@@ -45,18 +39,19 @@ void Append(std::vector<std::string>& steps, const std::vector<std::string>& mor
 }
 
 // A storyline of two periods built on the page: cropland 2001-2030 with a spring and
-// an autumn planting, a harvest and an irrigation typed into row 3, a cultivation whose
-// date is incomplete (not saved); then grassland 2031-2060 with grazing and mowing.
+// an autumn planting, a harvest and an irrigation typed into row 3; then grassland
+// 2031-2060 with grazing and mowing.
 std::vector<std::string> BuildMaizeGrassSteps()
 {
-    std::vector<std::string> steps{"click", "NewSLBut", "set", "slnEdit.Text=maize_grass", "set", "cIDmemo.Text=12; 13; ",
-                                   "set", "tseEdit.Text=2030"};
+    std::vector<std::string> steps{
+        "click", "NewSLBut",         "set", "slnEdit.Text=maize_grass", "set", "cIDmemo.Text=12; 13; ",
+        "set",   "tseEdit.Text=2030"};
     Append(steps, TypeRow("plantingTB", 1, {"2001-04-20", "maize", "early", "7"}));
     Append(steps, TypeRow("plantingTB", 2, {"2001-10-05", "wheat", "Mv Ködmön", "450"}));
     Append(steps, TypeRow("harvestTB", 1, {"2001-09-30", "55", "80"}));
     Append(steps, TypeRow("irrigationTB", 3, {"2001-07-10", "25"}));
-    Append(steps, TypeRow("cultivationTB", 1, {"2001-11-1", "plough", "0.25"}));
-    Append(steps, {"click", "AddPerBut", "set", "tsbEdit.Text=2031", "set", "tseEdit.Text=2060", "choose", "luCB", "1"});
+    Append(steps,
+           {"click", "AddPerBut", "set", "tsbEdit.Text=2031", "set", "tseEdit.Text=2060", "choose", "luCB", "1"});
     Append(steps, TypeRow("grazingTB", 1, {"2031-05-01", "2031-09-30", "cattle", "1.5"}));
     Append(steps, TypeRow("mowingTB", 1, {"2031-06-15", "1.2", "90"}));
     return steps;
@@ -66,7 +61,8 @@ std::vector<std::string> BuildMaizeGrassSteps()
 // is still in row 1: Home goes to the row's first cell, each value is typed (the cell's
 // editor opens with the first character), Enter stores it, Right goes on to the next cell,
 // and Down then Home start the next row.
-std::vector<std::string> KeyRows(const std::string& grid, int firstRow, const std::vector<std::vector<std::string>>& rows)
+std::vector<std::string> KeyRows(const std::string& grid, int firstRow,
+                                 const std::vector<std::vector<std::string>>& rows)
 {
     std::vector<std::string> steps{"key", grid, "Home"};
     for (int r = 1; r < firstRow; ++r) Append(steps, {"key", grid, "Down"});
@@ -84,13 +80,15 @@ std::vector<std::string> KeyRows(const std::string& grid, int firstRow, const st
 TEST(StorylineEndToEnd, StorylineTypedWithTheKeyboardIsSavedToTheSameBytes)
 {
     TempDir dir;
-    std::vector<std::string> steps{"click", "NewSLBut", "set", "slnEdit.Text=maize_grass", "set", "cIDmemo.Text=12; 13; ",
-                                   "set", "tseEdit.Text=2030"};
-    Append(steps, KeyRows("plantingTB", 1, {{"2001-04-20", "maize", "early", "7"}, {"2001-10-05", "wheat", "Mv Ködmön", "450"}}));
+    std::vector<std::string> steps{
+        "click", "NewSLBut",         "set", "slnEdit.Text=maize_grass", "set", "cIDmemo.Text=12; 13; ",
+        "set",   "tseEdit.Text=2030"};
+    Append(steps, KeyRows("plantingTB", 1,
+                          {{"2001-04-20", "maize", "early", "7"}, {"2001-10-05", "wheat", "Mv Ködmön", "450"}}));
     Append(steps, KeyRows("harvestTB", 1, {{"2001-09-30", "55", "80"}}));
     Append(steps, KeyRows("irrigationTB", 3, {{"2001-07-10", "25"}}));
-    Append(steps, KeyRows("cultivationTB", 1, {{"2001-11-1", "plough", "0.25"}}));
-    Append(steps, {"click", "AddPerBut", "set", "tsbEdit.Text=2031", "set", "tseEdit.Text=2060", "choose", "luCB", "1"});
+    Append(steps,
+           {"click", "AddPerBut", "set", "tsbEdit.Text=2031", "set", "tseEdit.Text=2060", "choose", "luCB", "1"});
     Append(steps, KeyRows("grazingTB", 1, {{"2031-05-01", "2031-09-30", "cattle", "1.5"}}));
     Append(steps, KeyRows("mowingTB", 1, {{"2031-06-15", "1.2", "90"}}));
     Append(steps, {"get", "grazingTB.Cells[2,1]", "get", "mowingTB.Cells[1,1]", "click", "SaveSLBut"});
@@ -105,7 +103,8 @@ TEST(StorylineEndToEnd, StorylineBuiltOnThePageIsSavedOpenedWithTheOpenButtonAnd
 {
     TempDir dir;
     std::vector<std::string> steps = BuildMaizeGrassSteps();
-    Append(steps, {"click", "SaveSLBut", "get", "MSGpanel1.Visible", "get", "ttseEdit.Text", "get", "pnrCB.Items.Count"});
+    Append(steps,
+           {"click", "SaveSLBut", "get", "MSGpanel1.Visible", "get", "ttseEdit.Text", "get", "pnrCB.Items.Count"});
     TDriveResult built = Drive(dir.Path(), steps);
     ASSERT_EQ(built.Status, 0) << built.Err;
     EXPECT_EQ(built.Err, "");
@@ -118,19 +117,48 @@ TEST(StorylineEndToEnd, StorylineBuiltOnThePageIsSavedOpenedWithTheOpenButtonAnd
     TempDir again;
     fs::create_directories(again.Path() / "elsewhere");
     fs::copy_file(Saved(dir.Path(), "maize_grass"), again.Path() / "elsewhere" / "maize_grass.stl");
-    TDriveResult reopened = Drive(again.Path(), {"dialog", (again.Path() / "elsewhere" / "maize_grass.stl").string(),
-                                                 "click", "OpenSLBut", "get", "slnEdit.Text", "get", "ttsbEdit.Text",
-                                                 "get", "ttseEdit.Text", "get", "cIDmemo.Lines[0]", "get",
-                                                 "pnrCB.Items.Count", "get", "pnrCB.Text", "get", "tseEdit.Text",
-                                                 "get", "luCB.Text", "get", "plantingTB.Cells[2,2]", "get",
-                                                 "irrigationTB.Cells[0,1]", "choose", "pnrCB", "1", "get",
-                                                 "luCB.Text", "get", "tsbEdit.Text", "get", "grazingTB.Cells[2,1]",
-                                                 "get", "plantingTB.Cells[0,1]", "click", "SaveSLBut"});
+    TDriveResult reopened = Drive(again.Path(), {"dialog",
+                                                 (again.Path() / "elsewhere" / "maize_grass.stl").string(),
+                                                 "click",
+                                                 "OpenSLBut",
+                                                 "get",
+                                                 "slnEdit.Text",
+                                                 "get",
+                                                 "ttsbEdit.Text",
+                                                 "get",
+                                                 "ttseEdit.Text",
+                                                 "get",
+                                                 "cIDmemo.Lines[0]",
+                                                 "get",
+                                                 "pnrCB.Items.Count",
+                                                 "get",
+                                                 "pnrCB.Text",
+                                                 "get",
+                                                 "tseEdit.Text",
+                                                 "get",
+                                                 "luCB.Text",
+                                                 "get",
+                                                 "plantingTB.Cells[2,2]",
+                                                 "get",
+                                                 "irrigationTB.Cells[0,1]",
+                                                 "choose",
+                                                 "pnrCB",
+                                                 "1",
+                                                 "get",
+                                                 "luCB.Text",
+                                                 "get",
+                                                 "tsbEdit.Text",
+                                                 "get",
+                                                 "grazingTB.Cells[2,1]",
+                                                 "get",
+                                                 "plantingTB.Cells[0,1]",
+                                                 "click",
+                                                 "SaveSLBut"});
     ASSERT_EQ(reopened.Status, 0) << reopened.Err;
     EXPECT_EQ(reopened.Err, "");
-    EXPECT_EQ(reopened.Out, (std::vector<std::string>{"maize_grass", "2001", "2060", "12; 13; ", "2", "1", "2030",
-                                                      "cropland", "Mv Ködmön", "2001-07-10", "grassland", "2031",
-                                                      "cattle", ""}));
+    EXPECT_EQ(reopened.Out,
+              (std::vector<std::string>{"maize_grass", "2001", "2060", "12; 13; ", "2", "1", "2030", "cropland",
+                                        "Mv Ködmön", "2001-07-10", "grassland", "2031", "cattle", ""}));
     EXPECT_EQ(ReadFileBytes(Saved(again.Path(), "maize_grass")), expected);
 }
 
@@ -159,7 +187,10 @@ TEST(StorylineEndToEnd, AStorylineFromAnotherEditorOpensAndACutOneIsRefused)
     std::string utf8 = "\xEF\xBB\xBF";
     for (const std::string& line : e2e::SplitLines(expected, "\r\n"))
         if (!line.empty()) utf8 += line + "\n";
-    utf8.replace(utf8.find("K\xF6" "dm\xF6" "n"), 6, "Ködmön");
+    utf8.replace(utf8.find("K\xF6"
+                           "dm\xF6"
+                           "n"),
+                 6, "Ködmön");
     testsupport::WriteFileBytes(dir.Path() / "other.stl", utf8);
     testsupport::WriteFileBytes(dir.Path() / "cut.stl", expected.substr(0, expected.find("2031-05-01") + 8));
     const std::string other = (dir.Path() / "other.stl").string(), cut = (dir.Path() / "cut.stl").string();
@@ -170,34 +201,39 @@ TEST(StorylineEndToEnd, AStorylineFromAnotherEditorOpensAndACutOneIsRefused)
     EXPECT_EQ(r.Out, (std::vector<std::string>{"maize_grass", "Mv Ködmön"}));
     TDriveResult refused = Drive(dir.Path(), {"click", "NewSLBut", "dialog", cut, "click", "OpenSLBut"});
     EXPECT_EQ(refused.Status, 1);
-    EXPECT_EQ(refused.Err, "error: " + cut +
-                               ": the file ends at line 21, in period 2 of domain 1, inside that line (it has no line end)\n");
+    EXPECT_EQ(refused.Err,
+              "error: " + cut +
+                  ": the file ends at line 21, in period 2 of domain 1, inside that line (it has no line end)\n");
     EXPECT_EQ(ReadFileBytes(Saved(dir.Path(), "maize_grass")), expected);
 }
 
 TEST(StorylineEndToEnd, SaveShowsTheCoverageMessageForABadSpanAndWritesNothing)
 {
     TempDir dir;
-    TDriveResult r = Drive(dir.Path(), {"click", "NewSLBut", "set", "slnEdit.Text=gap", "set", "tsbEdit.Text=2005",
-                                        "click", "SaveSLBut", "get", "MSGpLabel.Caption", "get", "MSGpanel1.Visible",
-                                        "get", "Image31.Visible", "get", "Image30.Visible",
-                                        // Mended: the period covers the span again and the save goes through.
-                                        "click", "Image31", "set", "tsbEdit.Text=2001", "click", "SaveSLBut",
-                                        "get", "MSGpanel1.Visible"});
+    TDriveResult r =
+        Drive(dir.Path(),
+              {"click", "NewSLBut", "set", "slnEdit.Text=gap", "set", "tsbEdit.Text=2005", "click", "SaveSLBut", "get",
+               "MSGpLabel.Caption", "get", "MSGpanel1.Visible", "get", "Image31.Visible", "get", "Image30.Visible",
+               // Mended: the period covers the span again and the save goes through.
+               "click", "Image31", "set", "tsbEdit.Text=2001", "click", "SaveSLBut", "get", "MSGpanel1.Visible"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, (std::vector<std::string>{"Period time spans do not cover the total time span!", "True", "True",
-                                                "False", "False"}));
+    EXPECT_EQ(r.Out,
+              (std::vector<std::string>{"Period time spans do not cover the total time span! The periods of "
+                                        "domain 1 cover 2005-2100; they must cover the total time span 2001-2100.",
+                                        "True", "True", "False", "False"}));
     ASSERT_TRUE(fs::exists(Saved(dir.Path(), "gap")));
     EXPECT_NE(ReadFileBytes(Saved(dir.Path(), "gap")).find("PERIOD NR 01: 2001-2100 cropland\r\n"), std::string::npos);
 
     // The first of two periods, chosen again through the period selector, starts after
     // the total start.
     TempDir second;
-    TDriveResult r2 = Drive(second.Path(), {"click", "NewSLBut", "click", "AddPerBut", "set", "tsbEdit.Text=2050",
-                                            "choose", "pnrCB", "0", "set", "tsbEdit.Text=2002", "click", "SaveSLBut",
-                                            "get", "MSGpLabel.Caption"});
+    TDriveResult r2 =
+        Drive(second.Path(), {"click", "NewSLBut", "click", "AddPerBut", "set", "tsbEdit.Text=2050", "choose", "pnrCB",
+                              "0", "set", "tsbEdit.Text=2002", "click", "SaveSLBut", "get", "MSGpLabel.Caption"});
     ASSERT_EQ(r2.Status, 0) << r2.Err;
-    EXPECT_EQ(r2.Out, (std::vector<std::string>{"Period time spans do not cover the total time span!"}));
+    EXPECT_EQ(r2.Out,
+              (std::vector<std::string>{"Period time spans do not cover the total time span! The periods of "
+                                        "domain 1 cover 2002-2100; they must cover the total time span 2001-2100."}));
     EXPECT_FALSE(fs::exists(Saved(second.Path(), "storyline")));
 }
 
@@ -209,10 +245,11 @@ TEST(StorylineEndToEnd, ExportRepeatsTheTablesYearByYearIntoThePeriodAndSaveWrit
     Append(steps, TypeRow("harvestTB", 1, {"2001-09-30", "55", "80"}));
     Append(steps, TypeRow("fertilizationTB", 1, {"2001-03-01", "NH4NO3", "120", "0.1"}));
     Append(steps, TypeRow("fertilizationTB", 2, {"2001-06-01", "urea", "60", "0.05"}));
-    Append(steps, {"click", "ExportSLBut", "get", "MSGpanel1.Visible",
-                   // The tables keep showing the template until the period is chosen again.
-                   "get", "plantingTB.Cells[0,2]", "click", "SaveSLBut", "click", "AddPerBut", "choose", "pnrCB", "0",
-                   "get", "plantingTB.Cells[0,4]", "get", "fertilizationTB.Cells[1,8]", "get", "fertilizationTB.Cells[0,9]"});
+    Append(steps,
+           {"click", "ExportSLBut", "get", "MSGpanel1.Visible",
+            // The tables keep showing the template until the period is chosen again.
+            "get", "plantingTB.Cells[0,2]", "click", "SaveSLBut", "click", "AddPerBut", "choose", "pnrCB", "0", "get",
+            "plantingTB.Cells[0,4]", "get", "fertilizationTB.Cells[1,8]", "get", "fertilizationTB.Cells[0,9]"});
     TDriveResult r = Drive(dir.Path(), steps);
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
@@ -224,8 +261,8 @@ TEST(StorylineEndToEnd, ExportRepeatsTheTablesYearByYearIntoThePeriodAndSaveWrit
     TempDir century;
     std::vector<std::string> yearly{"click", "NewSLBut"};
     Append(yearly, TypeRow("plantingTB", 1, {"2001-04-20", "maize", "early", "7"}));
-    Append(yearly, {"click", "ExportSLBut", "get", "MSGpanel1.Visible", "get", "MSGpLabel.Caption", "click", "AddPerBut",
-                    "choose", "pnrCB", "0", "get", "plantingTB.Cells[0,5]"});
+    Append(yearly, {"click", "ExportSLBut", "get", "MSGpanel1.Visible", "get", "MSGpLabel.Caption", "click",
+                    "AddPerBut", "choose", "pnrCB", "0", "get", "plantingTB.Cells[0,5]"});
     TDriveResult r2 = Drive(century.Path(), yearly);
     ASSERT_EQ(r2.Status, 0) << r2.Err;
     EXPECT_EQ(r2.Out, (std::vector<std::string>{
@@ -238,10 +275,29 @@ TEST(StorylineEndToEnd, OpenDialogCancelledUnansweredOrRefusingItsFileChangesNot
     TempDir dir;
     fs::create_directories(dir.Path() / "input" / "storyline");
     fs::copy_file(Expected("expanded.stl"), dir.Path() / "input" / "storyline" / "expanded.stl");
-    TDriveResult r = Drive(dir.Path(), {"click", "NewSLBut", "set", "slnEdit.Text=mine", "cancel-dialog", "click",
-                                        "OpenSLBut", "click", "OpenSLBut", "dialog", "no/such/folder/x.stl", "click",
-                                        "OpenSLBut", "get", "slnEdit.Text", "dialog", "expanded.stl", "click",
-                                        "OpenSLBut", "get", "slnEdit.Text", "get", "plantingTB.Cells[0,4]"});
+    TDriveResult r = Drive(dir.Path(), {"click",
+                                        "NewSLBut",
+                                        "set",
+                                        "slnEdit.Text=mine",
+                                        "cancel-dialog",
+                                        "click",
+                                        "OpenSLBut",
+                                        "click",
+                                        "OpenSLBut",
+                                        "dialog",
+                                        "no/such/folder/x.stl",
+                                        "click",
+                                        "OpenSLBut",
+                                        "get",
+                                        "slnEdit.Text",
+                                        "dialog",
+                                        "expanded.stl",
+                                        "click",
+                                        "OpenSLBut",
+                                        "get",
+                                        "slnEdit.Text",
+                                        "get",
+                                        "plantingTB.Cells[0,4]"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, (std::vector<std::string>{"mine", "expanded", "2004-04-20"}));
     EXPECT_EQ(r.Err, "dialog: no answer given; cancelled\ndialog: no/such/folder/x.stl was not taken; cancelled\n");
@@ -274,10 +330,32 @@ std::string CellsOfTable(Keep keep)
 TEST(StorylineEndToEnd, CellSelectorListsTheCellsOfAnElevationClassOrARegionAndTheDomainKeepsThem)
 {
     TempDir dir;
-    TDriveResult r = Drive(dir.Path(), {"click", "NewSLBut", "choose", "cIDsCB", "1", "get", "cIDmemo.Lines[0]",
-                                        "choose", "cIDsCB", "2", "get", "cIDmemo.Lines[0]", "choose", "cIDsCB", "6",
-                                        "get", "cIDmemo.Lines[0]", "get", "cIDmemo.Lines.Count", "choose", "cIDsCB",
-                                        "3", "get", "cIDmemo.Lines[0]", "click", "SaveSLBut"});
+    TDriveResult r = Drive(dir.Path(), {"click",
+                                        "NewSLBut",
+                                        "choose",
+                                        "cIDsCB",
+                                        "1",
+                                        "get",
+                                        "cIDmemo.Lines[0]",
+                                        "choose",
+                                        "cIDsCB",
+                                        "2",
+                                        "get",
+                                        "cIDmemo.Lines[0]",
+                                        "choose",
+                                        "cIDsCB",
+                                        "6",
+                                        "get",
+                                        "cIDmemo.Lines[0]",
+                                        "get",
+                                        "cIDmemo.Lines.Count",
+                                        "choose",
+                                        "cIDsCB",
+                                        "3",
+                                        "get",
+                                        "cIDmemo.Lines[0]",
+                                        "click",
+                                        "SaveSLBut"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     const std::string plain = CellsOfTable([](double elev, const std::string&) { return elev <= 200; });
     const std::string hill = CellsOfTable([](double elev, const std::string&) { return elev > 200 && elev <= 500; });

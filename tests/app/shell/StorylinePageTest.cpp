@@ -97,8 +97,9 @@ protected:
     }
     bool TablesEmpty()
     {
-        grid::TExtStringGrid* grids[] = {Form->plantingTB, Form->harvestTB, Form->fertilizationTB, Form->irrigationTB,
-                                         Form->cultivationTB, Form->grazingTB, Form->mowingTB, Form->thinningTB};
+        grid::TExtStringGrid* grids[] = {Form->plantingTB,   Form->harvestTB,     Form->fertilizationTB,
+                                         Form->irrigationTB, Form->cultivationTB, Form->grazingTB,
+                                         Form->mowingTB,     Form->thinningTB};
         for (grid::TExtStringGrid* g : grids)
             for (int r = 1; r < g->RowCount(); ++r)
                 for (int c = 0; c < g->ColCount(); ++c)
@@ -136,6 +137,7 @@ TEST_F(StorylinePageTest, NewStorylineShowsOneEmptyCroplandPeriodAndClearsWhatAn
 {
     Click(Form->NewSLBut);
     EditCell(Form->plantingTB, 0, 1, "2001-04-20");
+    EditCell(Form->thinningTB, 0, 20, "2001-06-01");
     EditCell(Form->thinningTB, 4, 20, "55");
     Type(Form->cIDmemo, "12; 13; ");
     Choose(Form->luCB, 2);
@@ -205,8 +207,8 @@ TEST_F(StorylinePageTest, TheLastRowKeepsWhatIsTypedAfterDownAndEscapeGivesBackT
     ASSERT_EQ(last, app::CropEventSlots);
     g->SetFocus();
     THeadlessBackend::PressKey(ui::VK_END, ui::ssCtrl);  // the last row
-    THeadlessBackend::PressKey(ui::VK_HOME);              // the date column
-    THeadlessBackend::PressKey(ui::VK_RIGHT);             // the crop column
+    THeadlessBackend::PressKey(ui::VK_HOME);             // the date column
+    THeadlessBackend::PressKey(ui::VK_RIGHT);            // the crop column
     App->ProcessMessages();
     ASSERT_EQ(g->Row(), last);
     ASSERT_EQ(g->Col(), 1);
@@ -365,7 +367,8 @@ TEST_F(StorylinePageTest, OpeningAFileWithoutDomainsShowsItsNameAndSpanAndLeaves
 {
     Click(Form->NewSLBut);
     EditCell(Form->plantingTB, 1, 1, "maize");
-    testsupport::WriteFileBytes(Dir.Path() / "empty.stl", "STORYLINE: nothing\r\nTIME SPAN: 2001-2050\r\nNR OF DOMAINS: 0\r\n");
+    testsupport::WriteFileBytes(Dir.Path() / "empty.stl",
+                                "STORYLINE: nothing\r\nTIME SPAN: 2001-2050\r\nNR OF DOMAINS: 0\r\n");
     AnswerOpenDialog((Dir.Path() / "empty.stl").string());
     Click(Form->OpenSLBut);
     EXPECT_TRUE(Backend->ErrorTexts().empty());
@@ -449,6 +452,9 @@ TEST_F(StorylinePageTest, TabReachesOnlyTheTablesShownAndTypingLeavesTheHiddenOn
     for (const TCase& c : cases) {
         SCOPED_TRACE(Form->luCB->Items()[c.LandUse] + (c.MowConditions ? " mowing conditions" : "") +
                      (c.IrrigationConditions ? " irrigation conditions" : ""));
+        // The walk types its date into whichever column the cursor stands in: the next
+        // case starts a new storyline without saving those rows.
+        StorylineEditor.MarkUnmodified();
         Click(Form->NewSLBut);
         Choose(Form->luCB, c.LandUse);
         if (Form->mowcondCB->Checked() != c.MowConditions) Click(Form->mowcondCB);
@@ -604,7 +610,8 @@ protected:
         ui::MessageBoxLog().clear();
         ui::SetDialogShownHook([this](ui::TCustomForm& dialog) {
             if (dialog.Name() != "MessageDialog") {
-                app::DriveAnswerFileDialog(dialog, OpenFile.empty() ? std::nullopt : std::optional<std::string>(OpenFile));
+                app::DriveAnswerFileDialog(dialog,
+                                           OpenFile.empty() ? std::nullopt : std::optional<std::string>(OpenFile));
                 return;
             }
             ASSERT_FALSE(Answers.empty()) << "an unexpected question";
@@ -688,8 +695,9 @@ TEST_F(StorylineUnsavedTest, AChangedPeriodStartIsNotLostByClosingNewOrOpen)
     OpenFile = "two_domains.stl";
     Click(Form->OpenSLBut);
     EXPECT_EQ(Questions(), std::vector<std::string>{question});
-    EXPECT_NE(testsupport::ReadFileBytes(Dir.Path() / "input" / "storyline" / "storyline.stl").find("TIME SPAN: 2001-2080"),
-              std::string::npos);
+    EXPECT_NE(
+        testsupport::ReadFileBytes(Dir.Path() / "input" / "storyline" / "storyline.stl").find("TIME SPAN: 2001-2080"),
+        std::string::npos);
     EXPECT_EQ(Form->slnEdit->Text(), "regions");
 
     // The opened storyline is unchanged: closing asks nothing and ends the program.

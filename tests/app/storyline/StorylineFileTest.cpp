@@ -37,10 +37,7 @@ using testsupport::WriteFileBytes;
     return ::testing::AssertionFailure() << "'" << text << "' does not contain '" << part << "'";
 }
 
-std::filesystem::path Fixture(const std::string& name)
-{
-    return TestDataDir() / "app" / "storyline" / name;
-}
+std::filesystem::path Fixture(const std::string& name) { return TestDataDir() / "app" / "storyline" / name; }
 
 void Type(TStorylineEditor& e, TEventKind kind, int row, const std::vector<std::string>& cells)
 {
@@ -56,14 +53,16 @@ void BuildTwoPeriods(TStorylineEditor& e)
     SetCellIDs(e, "12; 13; ");
     SetPeriodEnd(e, 2050);
     Type(e, ekPlanting, 1, {"2001-04-20", "maize", "early", "7"});
-    Type(e, ekPlanting, 3, {"2001-10-05", "wheat", "Mv N\xC3\xA1" "dor", "450"});
+    Type(e, ekPlanting, 3,
+         {"2001-10-05", "wheat",
+          "Mv N\xC3\xA1"
+          "dor",
+          "450"});
     Type(e, ekHarvest, 1, {"2001-09-30", "55", "80"});
-    Type(e, ekHarvest, 2, {"2001-9-30", "50", "70"});  // nine characters: not saved
     Type(e, ekFertilization, 1, {"2001-03-01", "NH4NO3", "120", "0.1"});
     Type(e, ekIrrigation, 3, {"2001-07-10", "25"});
     Type(e, ekCultivation, 20, {"2001-11-01", "plough", "0.25"});
     Type(e, ekGrazing, 1, {"2001-05-01", "2001-09-30", "cattle", "1.5"});
-    Type(e, ekGrazing, 2, {"2001-05-01", "", "goat", "2"});  // no end date: not saved
     ASSERT_TRUE(AddPeriod(e));
     SetPeriodStart(e, 2051);
     SetPeriodEnd(e, 2100);
@@ -155,13 +154,18 @@ TEST(StorylineFile, CoverageCheckComparesTheOuterYearsAndSavesNothingOnAFault)
         int FirstEnd;     // end of period 1
         int SecondStart;  // start of period 2 (ends 2100)
         int TotalEnd;     // total end year after the edits
-        const char* Message;
+        std::string Message;
     };
+    // The message goes on to name the years the periods cover and the total span.
+    const std::string gap = std::string(CoverageGapMessage) + " The periods of domain 1 cover ";
     const Case cases[] = {
         {"good", 2001, 2050, 2051, 2100, ""},
-        {"gap before the first period", 2003, 2050, 2051, 2100, CoverageGapMessage},
-        {"last period ends before the total end", 2001, 2050, 2051, 2110, CoverageGapMessage},
-        {"last period runs past the total end", 2001, 2050, 2051, 2090, CoverageGapMessage},
+        {"gap before the first period", 2003, 2050, 2051, 2100,
+         gap + "2003-2100; they must cover the total time span 2001-2100."},
+        {"last period ends before the total end", 2001, 2050, 2051, 2110,
+         gap + "2001-2100; they must cover the total time span 2001-2110."},
+        {"last period runs past the total end", 2001, 2050, 2051, 2090,
+         gap + "2001-2100; they must cover the total time span 2001-2090."},
         // Only the outer years count: the periods in between are not compared.
         {"gap between periods", 2001, 2050, 2053, 2100, ""},
         {"overlapping periods", 2001, 2050, 2041, 2100, ""},
@@ -201,7 +205,9 @@ TEST(StorylineFile, CoverageCheckLooksAtTheFirstPeriodStartAndEveryDomain)
     NewStoryline(e);
     EXPECT_TRUE(CheckCoverage(e.CurrentStoryline).Empty());
     SetPeriodStart(e, 2005);
-    EXPECT_EQ(CheckCoverage(e.CurrentStoryline).Text, CoverageGapMessage);
+    EXPECT_EQ(CheckCoverage(e.CurrentStoryline).Text,
+              std::string(CoverageGapMessage) +
+                  " The periods of domain 1 cover 2005-2100; they must cover the total time span 2001-2100.");
     SetPeriodStart(e, 2001);
     // A second domain that does not reach the end fails the whole storyline.
     e.CurrentStoryline.domains.resize(3);
@@ -210,7 +216,9 @@ TEST(StorylineFile, CoverageCheckLooksAtTheFirstPeriodStartAndEveryDomain)
     second.nrofperiods = 1;
     second.periodstart[1] = 2001;
     second.periodend[1] = 2099;
-    EXPECT_EQ(CheckCoverage(e.CurrentStoryline).Text, CoverageGapMessage);
+    EXPECT_EQ(CheckCoverage(e.CurrentStoryline).Text,
+              std::string(CoverageGapMessage) +
+                  " The periods of domain 2 cover 2001-2099; they must cover the total time span 2001-2100.");
     // Without domains there is nothing to cover; only the header is written.
     Tstoryline empty;
     empty.name = "x";
@@ -273,9 +281,15 @@ TEST(StorylineFile, SaveRefusesACharacterTheCodePageLacksNamingFieldAndCharacter
         std::string Message;
     };
     const Case cases[] = {
-        {[](TStorylineEditor& e) { Type(e, ekPlanting, 2, {"2001-04-20", "wheat", "Bj\xC3\xB8rn", "450"}); },
+        {[](TStorylineEditor& e) {
+             Type(e, ekPlanting, 2, {"2001-04-20", "wheat", "Bj\xC3\xB8rn", "450"});
+         },
          "\"Planted Cultivar\" (Planting row 2, period 1 of domain 1) holds '\xC3\xB8' (U+00F8)"},
-        {[](TStorylineEditor& e) { SetLandUse(e, "monta\xC3\xB1" "a"); }, "the land use of period 1 of domain 1 holds '\xC3\xB1' (U+00F1)"},
+        {[](TStorylineEditor& e) {
+             SetLandUse(e, "monta\xC3\xB1"
+                           "a");
+         },
+         "the land use of period 1 of domain 1 holds '\xC3\xB1' (U+00F1)"},
         {[](TStorylineEditor& e) { SetStorylineName(e, "nordic\xCE\xA9"); }, "the name holds '\xCE\xA9' (U+03A9)"},
     };
     for (const Case& c : cases) {
@@ -293,16 +307,26 @@ TEST(StorylineFile, SaveRefusesACharacterTheCodePageLacksNamingFieldAndCharacter
         }
         EXPECT_FALSE(std::filesystem::exists(saved));
     }
-    // An event that is not saved (no date of ten characters) does not stop the save.
+    // A row without its date is not written, so it is refused as an undated row, not
+    // for its letter; emptied, it lets the letters of the code page through.
     TStorylineEditor e;
     NewStoryline(e);
     SetStorylineName(e, "nordic");
     Type(e, ekPlanting, 1, {"2001-04-20", "maize", "K\xC5\x91r\xC3\xB6s \xC5\xB0rs \xE2\x82\xAC", "7"});
     Type(e, ekPlanting, 2, {"", "wheat", "Bj\xC3\xB8rn", "450"});
+    try {
+        SaveStoryline(e);
+        ADD_FAILURE() << "saved";
+    } catch (const rtl::Exception& error) {
+        EXPECT_TRUE(Contains(error.Message(), "row 2 of the Planting table (period 1 of domain 1) holds values"));
+    }
+    EXPECT_FALSE(std::filesystem::exists(saved));
+    Type(e, ekPlanting, 2, {"", "", "", ""});
     ASSERT_TRUE(SaveStoryline(e).Empty());
     TStorylineEditor opened;
     ASSERT_TRUE(OpenStoryline(opened, saved.string()));
-    EXPECT_EQ(opened.CurrentStoryline.domains[1].planting[1].cultivar[1], "K\xC5\x91r\xC3\xB6s \xC5\xB0rs \xE2\x82\xAC");
+    EXPECT_EQ(opened.CurrentStoryline.domains[1].planting[1].cultivar[1],
+              "K\xC5\x91r\xC3\xB6s \xC5\xB0rs \xE2\x82\xAC");
 }
 
 // A storyline folder that cannot be made is reported with its own reason, naming it:
@@ -318,8 +342,8 @@ TEST(StorylineFile, SaveReportsWhyTheStorylineFolderCannotBeMadeNamingIt)
         SaveStoryline(e);
         ADD_FAILURE() << "saved";
     } catch (const rtl::EInOutError& error) {
-        EXPECT_EQ(error.Message(), "I/O error 20: cannot create the folder \"" + (dir.Path() / "input" / "storyline").string() +
-                                       "/\": Not a directory");
+        EXPECT_EQ(error.Message(), "I/O error 20: cannot create the folder \"" +
+                                       (dir.Path() / "input" / "storyline").string() + "/\": Not a directory");
     }
     EXPECT_EQ(ReadFileBytes(dir.Path() / "input"), "not a folder");
     EXPECT_TRUE(e.IsModified() == false);
@@ -328,7 +352,8 @@ TEST(StorylineFile, SaveReportsWhyTheStorylineFolderCannotBeMadeNamingIt)
     if (::geteuid() == 0) return;
     std::filesystem::remove(dir.Path() / "input");
     std::filesystem::create_directory(dir.Path() / "input");
-    std::filesystem::permissions(dir.Path() / "input", std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
+    std::filesystem::permissions(dir.Path() / "input",
+                                 std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec);
     try {
         SaveStoryline(e);
         ADD_FAILURE() << "saved";
@@ -373,8 +398,8 @@ TEST(StorylineFile, ReaderCutsNameAndLandUseButKeepsLongEventLinesWhole)
     std::string longType(95, 't');
     std::string events;
     for (int slot = 1; slot <= 20; ++slot)
-        events += (slot > 1 ? ";" : "") + std::string("2001-03-") + (slot < 10 ? "0" : "") +
-                  std::to_string(slot) + ";" + longType + ";100;0.1";
+        events += (slot > 1 ? ";" : "") + std::string("2001-03-") + (slot < 10 ? "0" : "") + std::to_string(slot) +
+                  ";" + longType + ";100;0.1";
     ASSERT_GT(events.size(), 2000u);
     WriteFileBytes(dir.Path() / "long.stl",
                    Lines({"STORYLINE: " + name, "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1", "CELLS IN DOMAIN: ALL",
@@ -444,7 +469,8 @@ TEST(StorylineFile, AnEndlessLineIsRefusedNamingItWithoutReadingItWhole)
 #endif
     TempDir dir;
     const std::string file = dir.File("endless.stl");
-    WriteFileBytes(file, Lines({"STORYLINE: endless", "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1"}) + "CELLS IN DOMAIN: 1");
+    WriteFileBytes(file,
+                   Lines({"STORYLINE: endless", "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1"}) + "CELLS IN DOMAIN: 1");
     std::filesystem::resize_file(file, std::filesystem::file_size(file) + (std::uintmax_t{512} << 20));
     const auto outcome = testsupport::RunInChildWithin(10, [&] {
         std::size_t pages = 0;
@@ -463,10 +489,7 @@ TEST(StorylineFile, AnEndlessLineIsRefusedNamingItWithoutReadingItWhole)
 }
 
 // The whole saved storyline of the page's end-to-end runs.
-std::string WholeStoryline()
-{
-    return ReadFileBytes(TestDataDir() / "app" / "storyline_e2e" / "maize_grass.stl");
-}
+std::string WholeStoryline() { return ReadFileBytes(TestDataDir() / "app" / "storyline_e2e" / "maize_grass.stl"); }
 
 // A storyline cut at any byte, a line end included, is either refused or reads as the
 // whole one: no cut loses an event line, or the end of one, without a word.
@@ -586,10 +609,10 @@ TEST(StorylineFile, ACellListOfEveryCellOfTheGridIsRead)
     TempDir dir;
     for (const std::string& cells : {everyCell, std::string("ALL"), std::string(" 7 ;1104")}) {
         WriteFileBytes(dir.Path() / "cells.stl",
-                       Lines({"STORYLINE: cells", "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1", "CELLS IN DOMAIN: " + cells,
-                              "NR OF PERIODS: 1", "PERIOD NR 01: 2001-2100 cropland", "PLANTING:      ",
-                              "HARVEST:       ", "FERTILIZATION: ", "IRRIGATION:    ", "CULTIVATION:   ",
-                              "GRAZING:       ", "MOWING:        ", "THINNING:      "}));
+                       Lines({"STORYLINE: cells", "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1",
+                              "CELLS IN DOMAIN: " + cells, "NR OF PERIODS: 1", "PERIOD NR 01: 2001-2100 cropland",
+                              "PLANTING:      ", "HARVEST:       ", "FERTILIZATION: ", "IRRIGATION:    ",
+                              "CULTIVATION:   ", "GRAZING:       ", "MOWING:        ", "THINNING:      "}));
         EXPECT_EQ(ReadStorylineFile(dir.File("cells.stl")).domains[1].cellIDs, cells);
     }
 }
@@ -597,10 +620,11 @@ TEST(StorylineFile, ACellListOfEveryCellOfTheGridIsRead)
 TEST(StorylineFile, BadFileRaisesAnErrorNamingFileLineAndValueAndKeepsTheStoryline)
 {
     const std::vector<std::string> valid{
-        "STORYLINE: bad",   "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1", "CELLS IN DOMAIN: ALL",
-        "NR OF PERIODS: 1", "PERIOD NR 01: 2001-2100 cropland",
-        "PLANTING:      ",  "HARVEST:       ",      "FERTILIZATION: ",  "IRRIGATION:    ",
-        "CULTIVATION:   ",  "GRAZING:       ",      "MOWING:        ",  "THINNING:      "};
+        "STORYLINE: bad",       "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1",
+        "CELLS IN DOMAIN: ALL", "NR OF PERIODS: 1",     "PERIOD NR 01: 2001-2100 cropland",
+        "PLANTING:      ",      "HARVEST:       ",      "FERTILIZATION: ",
+        "IRRIGATION:    ",      "CULTIVATION:   ",      "GRAZING:       ",
+        "MOWING:        ",      "THINNING:      "};
     std::string sixPlantings;
     for (int i = 0; i < 6; ++i) sixPlantings += std::string(i ? ";" : "") + "2001-04-20;maize;early;7";
     std::string everyCell, oneCellTooMany;

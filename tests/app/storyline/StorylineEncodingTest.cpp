@@ -1,0 +1,102 @@
+// How a storyline file's bytes are read: UTF-8 without its mark, the code page, and a NUL byte named where it stands.
+#include "app/storyline/StorylineFile.h"
+
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/Exceptions.h"
+#include "tests/support/TempDir.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+
+namespace {
+
+using namespace app;
+using testsupport::ReadFileBytes;
+using testsupport::TempDir;
+using testsupport::TestDataDir;
+using testsupport::WriteFileBytes;
+
+// A storyline the program saved (code page text, "Mv Ködmön" on its planting line).
+std::string SavedStoryline() { return ReadFileBytes(TestDataDir() / "app" / "storyline_e2e" / "maize_grass.stl"); }
+
+// The 1-based number of the line of `text` that holds `part`.
+int LineOf(const std::string& text, const std::string& part)
+{
+    const std::size_t at = text.find(part);
+    EXPECT_NE(at, std::string::npos) << part;
+    int line = 1;
+    for (std::size_t i = 0; i < at; ++i)
+        if (text[i] == '\n') ++line;
+    return line;
+}
+
+std::string Replaced(std::string text, const std::string& from, const std::string& to)
+{
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+// The text with LF line ends, as another editor may save it.
+std::string WithLf(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
+// Reads `bytes` as a file; the message of the refusal, or empty when it was read.
+std::string Refusal(TempDir& dir, const std::string& bytes, Tstoryline* read = nullptr)
+{
+    WriteFileBytes(dir.Path() / "other.stl", bytes);
+    try {
+        const Tstoryline s = ReadStorylineFile(dir.File("other.stl"));
+        if (read) *read = s;
+        return {};
+    } catch (const rtl::EConvertError& error) {
+        return error.Message();
+    }
+}
+
+TEST(StorylineEncoding, AFileWithoutAMarkIsReadAsUtf8WhenItIsUtf8TextAndAsTheCodePageOtherwise)
+{
+    TempDir dir;
+    const std::string saved = SavedStoryline();
+    WriteFileBytes(dir.Path() / "saved.stl", saved);
+    const Tstoryline expected = ReadStorylineFile(dir.File("saved.stl"));
+    ASSERT_EQ(expected.domains[1].planting[1].cultivar[2], "Mv Ködmön");
+
+    // Another editor's UTF-8, without a mark, with LF line ends: the same storyline.
+    const std::string utf8 = WithLf(rtl::Win1250ToUtf8(saved));
+    Tstoryline read;
+    EXPECT_EQ(Refusal(dir, utf8, &read), "");
+    EXPECT_TRUE(read == expected);
+
+    const int cultivarLine = LineOf(saved, "K\xF6"
+                                           "dm\xF6"
+                                           "n");
+    const std::string file = "\"" + dir.File("other.stl") + "\", line ";
+    // A letter the code page lacks is refused as a save refuses it, with or without the mark.
+    const std::string nordic = Replaced(utf8, "Ködmön", "Bjørn");
+    const std::string lacks = file + std::to_string(cultivarLine) +
+                              ": 'ø' (U+00F8) is a letter the storyline file's code page (Windows-1250) cannot hold";
+    EXPECT_EQ(Refusal(dir, nordic), lacks);
+    EXPECT_EQ(Refusal(dir, "\xEF\xBB\xBF" + nordic), lacks);
+    // A file whose first line beyond ASCII is UTF-8 and a later one is not is no
+    // text of one encoding: refused naming both lines.
+    const std::string mixed = WithLf(Replaced(saved, "STORYLINE: maize_grass", "STORYLINE: Kert\xC3\xA9sz"));
+    EXPECT_EQ(Refusal(dir, mixed), file + std::to_string(cultivarLine) +
+                                       ": this line is not UTF-8 text, but line 1 is: the file mixes two encodings");
+}
+
+TEST(StorylineEncoding, ANulByteIsNamedWithItsLineAndPlace)
+{
+    TempDir dir;
+    const std::string saved = SavedStoryline();
+    const int irrigation = LineOf(saved, "IRRIGATION:");
+    const std::string damaged = Replaced(saved, "IRRIGATION:    2001", std::string("IRRIGATION:    2\0", 17) + "01");
+    EXPECT_EQ(Refusal(dir, damaged),
+              "\"" + dir.File("other.stl") + "\", line " + std::to_string(irrigation) +
+                  ": byte 17 of the line is a NUL byte (0x00), which a storyline file never holds");
+}
+
+}  // namespace
