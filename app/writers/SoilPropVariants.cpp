@@ -20,7 +20,8 @@ namespace app {
 namespace {
 
 const char* const SoilGridFolder = "e:\\Tolvek SOIL GRID\\";
-const char* const TenKmSoilFolder = "e:\\TolvekCloud\\PRODUCTS\\TOLVEK DEVELOP\\Tolvek File System\\input\\soil\\grid\\10km\\";
+const char* const TenKmSoilFolder =
+    "e:\\TolvekCloud\\PRODUCTS\\TOLVEK DEVELOP\\Tolvek File System\\input\\soil\\grid\\10km\\";
 const char* const CompositionHeading = "SOIL COMPOSITION AND CHARACTERISTIC VALUES (-9999: no measured data)";
 constexpr int LayoutLines = 57;
 
@@ -69,7 +70,16 @@ const char* const ConstantHead[] = {
 };
 
 // Offsets of a source layer's columns from its first (bulk density).
-enum TLayerColumn { lcBulkDensity = 0, lcPh = 3, lcSand = 4, lcSilt = 5, lcClay = 6, lcSaturation = 7, lcFieldCapacity = 8, lcWiltingPoint = 9 };
+enum TLayerColumn {
+    lcBulkDensity = 0,
+    lcPh = 3,
+    lcSand = 4,
+    lcSilt = 5,
+    lcClay = 6,
+    lcSaturation = 7,
+    lcFieldCapacity = 8,
+    lcWiltingPoint = 9
+};
 
 std::string_view LayerField(const TFieldViews& fields, int layer, TLayerColumn column)
 {
@@ -110,7 +120,8 @@ void CheckLayout(const std::vector<std::string>& lines, const std::string& fileN
                              " lines, not the 57 of the soil-property layout");
     }
     if (lines[46] != CompositionHeading) {
-        throw rtl::Exception(QuotedPath(fileName) + " line 47 is \"" + lines[46] + "\", not the composition heading of the 57-line layout");
+        throw rtl::Exception(QuotedPath(fileName) + " line 47 is \"" + lines[46] +
+                             "\", not the composition heading of the 57-line layout");
     }
 }
 
@@ -131,7 +142,10 @@ std::string Characters7To14(const std::string& line)
     return line.substr(start, end - start);
 }
 
-std::string PaddedFileName(const std::string& folder, int cell) { return folder + "10km" + PaddedCellNumber(cell) + ".soi"; }
+std::string PaddedFileName(const std::string& folder, int cell)
+{
+    return folder + "10km" + PaddedCellNumber(cell) + ".soi";
+}
 
 }  // namespace
 
@@ -146,7 +160,8 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
     layout.Verbatim("0.6       (DIM)     ratio of bare soil evaporation and pot.evaporation");
     layout.Verbatim("0.0       (mm)      maximum height of pond water");
     const char* curve = elevation > 500 ? "80" : elevation > 200 ? "70" : "60";
-    layout.Verbatim(std::string(curve) + "        (dimless) measured runoff curve number (-9999: no measured data, model estimation)");
+    layout.Verbatim(std::string(curve) +
+                    "        (dimless) measured runoff curve number (-9999: no measured data, model estimation)");
     SoilRule(layout);
     layout.Verbatim(CompositionHeading);
     const auto number = [&](int layer, TLayerColumn column) { return ParseDecimal(LayerField(fields, layer, column)); };
@@ -154,7 +169,8 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
         return PerLayer([&](int layer) { return std::string(LayerField(fields, layer, column)); });
     };
     const auto scaled = [&](TLayerColumn column, double divisor, int precision, int decimals) {
-        return PerLayer([&](int layer) { return ModelFixedText(number(layer, column) / divisor, precision, decimals); });
+        return PerLayer(
+            [&](int layer) { return ModelFixedText(number(layer, column) / divisor, precision, decimals); });
     };
     SoilLayerLine(layout, verbatim(lcSand), "(%) sand percentage by volume in rock-free soil");
     SoilLayerLine(layout, verbatim(lcSilt), "(%) silt percentage by volume in rock-free soil");
@@ -163,7 +179,8 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
     SoilLayerLine(layout, scaled(lcSaturation, 100, 4, 3), "(m3/m3) SWC at saturation");
     SoilLayerLine(layout, scaled(lcFieldCapacity, 100, 4, 3), "(m3/m3) SWC at field capacity");
     SoilLayerLine(layout, scaled(lcWiltingPoint, 100, 4, 3), "(m3/m3) SWC at wilting point");
-    SoilLayerLine(layout, PerLayer([](int) { return std::string("0.005"); }), "(m3/m3) SWC at hygroscopic water content");
+    SoilLayerLine(layout, PerLayer([](int) { return std::string("0.005"); }),
+                  "(m3/m3) SWC at hygroscopic water content");
     SoilLayerLine(layout, PerLayer([&](int l) {
                       return ModelFixedText(0.8 - (100 - number(l, lcSand)) * 0.005 - number(l, lcClay) * 0.003, 4, 2);
                   }),
@@ -226,17 +243,21 @@ void WriteSelectedSoilFiles(const TWeatherToolOptions& places, const TToolStatus
         f.Split(line, ';');
         const int id = ReadStrictInt(f[1], soil.Place(), INT32_MIN, INT32_MAX, "id");
         const auto found = entryOfId.find(id);
-        if (found != entryOfId.end()) files.Write([&] {
-            const auto elevation = elevationOfId.find(id);
-            if (elevation == elevationOfId.end()) {
-                throw rtl::Exception("id " + std::to_string(id) + " of " + soil.Place().Describe() + " has no row in the grid table");
-            }
-            const TEntry& entry = entries[static_cast<std::size_t>(found->second)];
-            layout.Clear();
-            LayOutSelectedSoilFile(layout, entry.Name, f, elevation->second);
-            layout.SaveToFile(places.Path(std::string(SoilGridFolder) + "Tolvek\\selected\\" + entry.Name + ".soi"));
-        });
-        if (++rows % 10000 == 0) progress.Show(FixedText(static_cast<double>(rows) / 12000000 * 100, 3, 1) + "% completed");
+        if (found != entryOfId.end())
+            files.Write([&] {
+                const auto elevation = elevationOfId.find(id);
+                if (elevation == elevationOfId.end()) {
+                    throw rtl::Exception("id " + std::to_string(id) + " of " + soil.Place().Describe() +
+                                         " has no row in the grid table");
+                }
+                const TEntry& entry = entries[static_cast<std::size_t>(found->second)];
+                layout.Clear();
+                LayOutSelectedSoilFile(layout, entry.Name, f, elevation->second);
+                layout.SaveToFile(
+                    places.Path(std::string(SoilGridFolder) + "Tolvek\\selected\\" + entry.Name + ".soi"));
+            });
+        if (++rows % 10000 == 0)
+            progress.Show(FixedText(static_cast<double>(rows) / 12000000 * 100, 3, 1) + "% completed");
     });
     ReportStatus(status, "COMPLETE");
 }
@@ -260,13 +281,18 @@ void WriteSimilarSoilFiles(const TWeatherToolOptions& places, const TToolStatus&
     for (int cell = 1; cell <= CellCount10km; ++cell) {
         files.Write([&] {
             const std::string& rep = representative[static_cast<std::size_t>(cell)];
-            if (rep.empty()) throw rtl::Exception("cell " + std::to_string(cell) + " has no representative soil in \"Tolvek_DB_GRID_TABLE3_EXP.csv\"");
+            if (rep.empty())
+                throw rtl::Exception("cell " + std::to_string(cell) +
+                                     " has no representative soil in \"Tolvek_DB_GRID_TABLE3_EXP.csv\"");
             const std::string inName = places.Path(PaddedFileName(TenKmSoilFolder, cell));
             const std::vector<std::string> a = ReadAllLines(inName);
             CheckLayout(a, inName);
-            const std::string repName = places.Path(std::string(SoilGridFolder) + "USDA\\3reps\\" + rep + "_calibSOIspinup.soi");
+            const std::string repName =
+                places.Path(std::string(SoilGridFolder) + "USDA\\3reps\\" + rep + "_calibSOIspinup.soi");
             const std::vector<std::string> c = ReadAllLines(repName);
-            const auto repLine = [&](int number) { return number <= static_cast<int>(c.size()) ? c[static_cast<std::size_t>(number - 1)] : std::string(); };
+            const auto repLine = [&](int number) {
+                return number <= static_cast<int>(c.size()) ? c[static_cast<std::size_t>(number - 1)] : std::string();
+            };
             TWeatherOutput out(places.Path(PaddedFileName(outFolder, cell)));
             for (int line = 1; line <= LayoutLines; ++line) {
                 const std::string& own = a[static_cast<std::size_t>(line - 1)];
@@ -275,7 +301,8 @@ void WriteSimilarSoilFiles(const TWeatherToolOptions& places, const TToolStatus&
                 } else if (line == 53 && rep == "1028") {
                     f.Split(own, ' ');
                     std::string reduced;
-                    for (int k = 1; k <= 10; ++k) reduced += PadRight(ModelFixedText(ParseDecimal(f[k]) - 0.02, 4, 3), 8);
+                    for (int k = 1; k <= 10; ++k)
+                        reduced += PadRight(ModelFixedText(ParseDecimal(f[k]) - 0.02, 4, 3), 8);
                     out.Line(reduced);
                 } else {
                     out.Line(own);
@@ -299,7 +326,8 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
         for (std::size_t cell = 1; cell <= static_cast<std::size_t>(CellCount10km); ++cell) {
             table.NextCellRow(line, static_cast<int>(cell), CellCount10km);
             f.Split(line, '\t');
-            for (int column = 2; column <= 13; ++column) ptf[cell][static_cast<std::size_t>(column)] = ParseDecimal(f[column]);
+            for (int column = 2; column <= 13; ++column)
+                ptf[cell][static_cast<std::size_t>(column)] = ParseDecimal(f[column]);
         }
     }
     const std::string inFolder = std::string(TenKmSoilFolder) + "3type\\";
