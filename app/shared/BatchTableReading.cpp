@@ -73,7 +73,7 @@ void TFieldViews::Split(std::string_view line, const TTablePlace& place, char se
 
 std::string_view TFieldViews::Missing(int k) const
 {
-    if (k < 1 || (FCount == 1 && FFields[0].empty())) return {};
+    if (k < 1 || FMissing == mfEmpty || (FCount == 1 && FFields[0].empty())) return {};
     throw EShortRow(FLine, FCount, k, FPlace);
 }
 

@@ -65,6 +65,12 @@ private:
 class TFieldViews {
 public:
     static constexpr int MaxFields = 1000;
+    // How a field beyond the row's count reads: refused as a row cut short
+    // (tables), or as empty (sheets pasted from the clipboard, whose rows end
+    // where their last filled cell does).
+    enum TMissingFields { mfRefused, mfEmpty };
+
+    explicit TFieldViews(TMissingFields missing = mfRefused) : FMissing(missing) {}
 
     void Split(std::string_view line, char separator = ';');
     // The same, for a line whose place is known: a short row's error names it.
@@ -80,13 +86,15 @@ private:
     void Add(const char* begin, const char* end);
     bool SplitWithoutBlanks(std::string_view line, char separator);
     void SplitSkippingBlanks(std::string_view line, char separator);
-    // "" for k < 1 and for every field of an empty line; else raises EShortRow.
+    // "" for k < 1, for every field of an empty line and with mfEmpty; else
+    // raises EShortRow.
     std::string_view Missing(int k) const;
 
     std::array<std::string_view, MaxFields> FFields{};
     int FCount = 0;
     std::string_view FLine;
     TTablePlace FPlace;
+    TMissingFields FMissing;
 };
 
 // ParseDecimal with a fast exact path for plain decimal text ("-12.5",
