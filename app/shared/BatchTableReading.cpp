@@ -35,9 +35,9 @@ std::string RowsProcessedText(long long rows, bool headerOnly)
 namespace {
 
 // Powers of ten a double holds exactly.
-constexpr std::array<double, 23> ExactPowersOfTen = {
-    1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
-    1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                                     1e8,  1e9,  1e10, 1e11, 1e12, 1e13, 1e14, 1e15,
+                                                     1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
 
 }  // namespace
 
@@ -61,10 +61,49 @@ void TFieldViews::Add(const char* begin, const char* end)
     FFields[static_cast<std::size_t>(FCount++)] = std::string_view(begin, static_cast<std::size_t>(end - begin));
 }
 
-void TFieldViews::Split(std::string_view line, char separator)
+void TFieldViews::Split(std::string_view line, char separator) { Split(line, TTablePlace{}, separator); }
+
+void TFieldViews::Split(std::string_view line, const TTablePlace& place, char separator)
 {
+    FLine = line;
+    FPlace = place;
     if (separator != ' ' && SplitWithoutBlanks(line, separator)) return;
     SplitSkippingBlanks(line, separator);
+}
+
+std::string_view TFieldViews::Missing(int k) const
+{
+    if (k < 1 || FMissing == mfEmpty || (FCount == 1 && FFields[0].empty())) return {};
+    throw EShortRow(FLine, FCount, k, FPlace);
+}
+
+namespace {
+
+// The beginning of a row as a message shows it: rows may be megabytes long.
+std::string RowBeginning(std::string_view row)
+{
+    constexpr std::size_t ShownBytes = 60;
+    if (row.size() <= ShownBytes) return std::string(row);
+    std::size_t end = ShownBytes;
+    while (end > 0 && (static_cast<unsigned char>(row[end]) & 0xC0) == 0x80) --end;  // whole characters
+    return std::string(row.substr(0, end)) + "...";
+}
+
+}  // namespace
+
+EShortRow::EShortRow(std::string_view row, int fields, int field, const TTablePlace& place)
+    : rtl::EConvertError("the row has " + std::to_string(fields) + (fields == 1 ? " field" : " fields") +
+                         ", fewer than the " + std::to_string(field) + " read from it: '" + RowBeginning(row) +
+                         "' is cut short"),
+      FRow(row)
+{
+    if (place.FileName != nullptr) AddPlace(place);
+}
+
+void EShortRow::AddPlace(const TTablePlace& place)
+{
+    SetMessage(Message() + " (" + place.Describe() + ")");
+    FHasPlace = true;
 }
 
 // Most table lines hold no blank at all; their fields are exactly the pieces
@@ -267,8 +306,29 @@ std::string ModelFixedText(double value, int precision, int decimals)
 
 std::string QuotedPath(const std::string& fileName) { return "\"" + rtl::DisplayPath(fileName) + "\""; }
 
+namespace {
+
+// The byte-order marks of UTF-16 as the code page reads them: FF FE is "˙ţ",
+// FE FF "ţ˙".
+constexpr std::string_view Utf16LittleEndianMark = "\xCB\x99\xC5\xA3";
+constexpr std::string_view Utf16BigEndianMark = "\xC5\xA3\xCB\x99";
+
+bool IsUtf16(std::string_view firstLine)
+{
+    return firstLine.find('\0') != std::string_view::npos || firstLine.starts_with(Utf16LittleEndianMark) ||
+           firstLine.starts_with(Utf16BigEndianMark);
+}
+
+}  // namespace
+
 void CheckLineBreaks(std::string_view firstLine, const std::string& fileName)
 {
+    // UTF-16 text holds a NUL byte beside every ASCII letter, its CR LF
+    // included, so it would otherwise be taken for a file of CR-only lines.
+    if (IsUtf16(firstLine))
+        throw rtl::Exception(QuotedPath(fileName) +
+                             " is UTF-16 text, which the tables are not read as; save it as 8-bit text "
+                             "(Windows-1250) with CR LF or LF line ends");
     if (firstLine.find('\r') == std::string_view::npos) return;
     throw rtl::Exception(QuotedPath(fileName) +
                          ": its lines end in a carriage return alone (CR), which is not read as a line break; "
@@ -285,8 +345,8 @@ int ReadStrictInt(std::string_view text, const TTablePlace& place, int first, in
     const std::string value(text);
     int number = 0;
     if (!rtl::TryStrToInt(value, number)) {
-        throw rtl::EConvertError("'" + value + "' is not a valid integer value (" + what + ", " +
-                                 place.Describe() + ")");
+        throw rtl::EConvertError("'" + value + "' is not a valid integer value (" + what + ", " + place.Describe() +
+                                 ")");
     }
     if (number < first || number > last) {
         throw rtl::EConvertError(std::string(what) + " " + value + " is outside " + std::to_string(first) + " to " +
@@ -335,14 +395,23 @@ bool TBatchTable::ReadLine(std::string& line)
 
 bool TBatchTable::AtEnd() { return FFile->Eof(); }
 
-void TBatchTable::ForEachDataLine(
-    const std::function<void(const std::string& line, const TTablePlace& place)>& onLine)
+void TBatchTable::ForEachDataLine(const std::function<void(const std::string& line, const TTablePlace& place)>& onLine)
 {
     std::string line;
     do {
         ReadLine(line);
-        onLine(line, Place());
+        try {
+            onLine(line, Place());
+        } catch (EShortRow& e) {
+            NameShortRow(e, line);
+            throw;
+        }
     } while (!AtEnd());
+}
+
+void TBatchTable::NameShortRow(EShortRow& e, std::string_view line) const
+{
+    if (!e.HasPlace() && e.Row() == line) e.AddPlace(Place());
 }
 
 void TBatchTable::Close() { FFile->Close(); }
@@ -376,7 +445,8 @@ const std::string& TSequentialJoin::SeekId(int id)
 void TSequentialJoin::RunOut(const std::string& key) const
 {
     throw rtl::Exception("id " + key + " not found in " + QuotedPath(FTable.FileName()) + " (read to its end, line " +
-                         std::to_string(FTable.Place().Line - 1) + "); the tables must hold the same ids in the same order");
+                         std::to_string(FTable.Place().Line - 1) +
+                         "); the tables must hold the same ids in the same order");
 }
 
 }  // namespace app

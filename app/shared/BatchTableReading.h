@@ -8,6 +8,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rtl/Exceptions.h"
+
 namespace rtl {
 class TTextFile;
 }
@@ -27,19 +29,56 @@ void ReportStatus(const TToolStatus& status, const std::string& text);
 // it says so.
 std::string RowsProcessedText(long long rows, bool headerOnly);
 
+// Where a value was read: the file as the tool names it and the line number
+// (the header is line 1).
+struct TTablePlace {
+    const std::string* FileName = nullptr;
+    long long Line = 0;
+    std::string Describe() const;
+};
+
+// A row cut short: a tool read field `Field` of a row that has fewer fields.
+// Its message names the field, the count and the row's beginning; the shared
+// readers add the file and line when the row is the one they handed out (a
+// split that knew its place has added them already).
+class EShortRow : public rtl::EConvertError {
+public:
+    EShortRow(std::string_view row, int fields, int field, const TTablePlace& place);
+    const std::string& Row() const { return FRow; }
+    bool HasPlace() const { return FHasPlace; }
+    // Adds "(file \"...\", line N)" to the message.
+    void AddPlace(const TTablePlace& place);
+
+private:
+    std::string FRow;
+    bool FHasPlace = false;
+};
+
 // The fields of one line split the way SplitFields splits it (leading blanks
 // of the line and of every field skipped, trailing blanks kept), as views into
-// the line; a field beyond the line's count is empty. Used by the tools that
-// stream millions of rows, where copying every field would dominate.
+// the line. Used by the tools that stream millions of rows, where copying
+// every field would dominate.
+// A field beyond the line's count is a row cut short: reading it raises
+// EShortRow, so no tool computes a row from fields that are not there. A line
+// that is empty (or blanks only) is the one exception: all its fields read as
+// empty, as the read-then-test loop hands one to a table of a header only.
 class TFieldViews {
 public:
     static constexpr int MaxFields = 1000;
+    // How a field beyond the row's count reads: refused as a row cut short
+    // (tables), or as empty (sheets pasted from the clipboard, whose rows end
+    // where their last filled cell does).
+    enum TMissingFields { mfRefused, mfEmpty };
+
+    explicit TFieldViews(TMissingFields missing = mfRefused) : FMissing(missing) {}
 
     void Split(std::string_view line, char separator = ';');
-    // Field k, counted from 1; "" beyond the count.
+    // The same, for a line whose place is known: a short row's error names it.
+    void Split(std::string_view line, const TTablePlace& place, char separator = ';');
+    // Field k, counted from 1.
     std::string_view operator[](int k) const
     {
-        return k >= 1 && k <= FCount ? FFields[static_cast<std::size_t>(k - 1)] : std::string_view{};
+        return k >= 1 && k <= FCount ? FFields[static_cast<std::size_t>(k - 1)] : Missing(k);
     }
     int Count() const { return FCount; }
 
@@ -47,9 +86,15 @@ private:
     void Add(const char* begin, const char* end);
     bool SplitWithoutBlanks(std::string_view line, char separator);
     void SplitSkippingBlanks(std::string_view line, char separator);
+    // "" for k < 1, for every field of an empty line and with mfEmpty; else
+    // raises EShortRow.
+    std::string_view Missing(int k) const;
 
     std::array<std::string_view, MaxFields> FFields{};
     int FCount = 0;
+    std::string_view FLine;
+    TTablePlace FPlace;
+    TMissingFields FMissing;
 };
 
 // ParseDecimal with a fast exact path for plain decimal text ("-12.5",
@@ -100,16 +145,9 @@ std::string QuotedPath(const std::string& fileName);
 // The first line of a table holds a carriage return when the file's lines end
 // in CR alone: the whole file then reads as that one line (a header without
 // data). Raises rtl::Exception naming the file, so such a table is refused
-// rather than taken as empty.
+// rather than taken as empty. A first line of UTF-16 text (a NUL byte, or its
+// byte-order mark) is refused as UTF-16, which it is.
 void CheckLineBreaks(std::string_view firstLine, const std::string& fileName);
-
-// Where a value was read: the file as the tool names it and the line number
-// (the header is line 1).
-struct TTablePlace {
-    const std::string* FileName = nullptr;
-    long long Line = 0;
-    std::string Describe() const;
-};
 
 // The largest 100 m cell id; the tools' id tables are indexed directly by it.
 inline constexpr int Max100mId = 11059795;
@@ -143,8 +181,12 @@ public:
     // True when the header read was the last line: the data loop then
     // processes the one empty line read past the end.
     bool HeaderOnly() { return FLine == 1 && AtEnd(); }
-    // Every data line in turn, by the read-then-test loop, with its place.
+    // Every data line in turn, by the read-then-test loop, with its place. A
+    // row cut short (EShortRow) raised for the line gets the line's place.
     void ForEachDataLine(const std::function<void(const std::string& line, const TTablePlace& place)>& onLine);
+    // Adds the place of the line last read to `e` when `line` is the row it
+    // names and it has no place yet.
+    void NameShortRow(EShortRow& e, std::string_view line) const;
     // The next line (empty past the end); false when it came from past the end.
     bool ReadLine(std::string& line);
     bool AtEnd();

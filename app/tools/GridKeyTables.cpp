@@ -153,7 +153,7 @@ void WriteGridTable3(const TGridKeyOptions& options, const TToolStatus& status)
     output.Rewrite();
     TFieldViews fields;
     while (true) {
-        fields.Split(line);
+        fields.Split(line, grid.Place());  // a row cut short is refused naming its line
         output.WriteLn(JoinFields(fields, {1, 3, 4, 5, 6, 8, 7}));
         if (grid.AtEnd()) break;
         grid.ReadLine(line);

@@ -15,8 +15,8 @@ namespace app {
 
 namespace {
 
-const char* const JsonKeys[] = {"VARCODE", "LABEL NAME", "FROM",        "TO",         "TYPE", "VARIABLE",
-                                "TIMESTEP", "FUNCTION",  "PLOT TYPE",   "CONV FACTOR", "TAG"};
+const char* const JsonKeys[] = {"VARCODE",  "LABEL NAME", "FROM",      "TO",          "TYPE", "VARIABLE",
+                                "TIMESTEP", "FUNCTION",   "PLOT TYPE", "CONV FACTOR", "TAG"};
 
 // A field as a JSON string body. Quotes, backslashes and control characters
 // are escaped so that every sheet gives valid JSON; other text stays as it is.
@@ -51,7 +51,7 @@ std::size_t CharacterCount(std::string_view text)
 TSheetLines SheetToJson(const TSheetLines& rows)
 {
     TSheetLines out = {"["};
-    TFieldViews f;
+    TFieldViews f(TFieldViews::mfEmpty);  // a sheet row ends at its last filled cell
     for (std::size_t r = 0; r < rows.size(); ++r) {
         f.Split(rows[r], '\t');
         std::string line = "    {";
@@ -73,9 +73,10 @@ TSheetLines SheetToJson(const TSheetLines& rows)
 TSheetLines WideToLong(const TSheetLines& rows, const std::string& keyCountText)
 {
     int keys = 0;
-    if (!rtl::TryStrToInt(keyCountText, keys)) throw rtl::EConvertError("'" + keyCountText + "' is not a valid integer value");
+    if (!rtl::TryStrToInt(keyCountText, keys))
+        throw rtl::EConvertError("'" + keyCountText + "' is not a valid integer value");
     TSheetLines out;
-    TFieldViews f;
+    TFieldViews f(TFieldViews::mfEmpty);  // a sheet row ends at its last filled cell
     for (const std::string& row : rows) {
         f.Split(row, '\t');
         std::string key;
@@ -108,7 +109,7 @@ TSheetLines RepairDates(TSheetLines lines)
 TSheetLines NutrientDemands(const TSheetLines& rows)
 {
     TSheetLines out;
-    TFieldViews f;
+    TFieldViews f(TFieldViews::mfEmpty);  // a sheet row ends at its last filled cell
     for (const std::string& row : rows) {
         f.Split(row, '\t');
         const std::string crop(f[1]);
@@ -124,7 +125,8 @@ TSheetLines MissingAnnualOutputs(const TWeatherToolOptions& places)
 {
     TSheetLines out;
     for (int cell = 1; cell <= CellCount10km; ++cell) {
-        const std::string name = "c:\\TolvekCloud\\PRODUCTS\\MODELLFEJLESZTÉS\\SPINUP_SOM\\annout\\" + std::to_string(cell) + ".annout";
+        const std::string name =
+            "c:\\TolvekCloud\\PRODUCTS\\MODELLFEJLESZTÉS\\SPINUP_SOM\\annout\\" + std::to_string(cell) + ".annout";
         if (!rtl::FileExists(places.Path(name))) out.push_back(std::to_string(cell));
     }
     return out;

@@ -134,8 +134,8 @@ void AppendLayerWater(std::string& row, double sand, double silt, double clay, s
         }
         row.resize(rowSize);
     }
-    const TWaterCapacity adjusted = AdjustLayer(
-        sand, silt, clay, {ParseDecimalFast(fieldCapacity) / 100, ParseDecimalFast(wiltingPoint) / 100});
+    const TWaterCapacity adjusted =
+        AdjustLayer(sand, silt, clay, {ParseDecimalFast(fieldCapacity) / 100, ParseDecimalFast(wiltingPoint) / 100});
     AppendPercentage(row, adjusted.FieldCapacity);
     AppendPercentage(row, adjusted.WiltingPoint);
 }
@@ -307,8 +307,7 @@ void TransformTable(const TSoilTableOptions& options, const char* inputName, con
 
 // The base copy is opened before the soil database table is created, so a
 // missing base copy leaves the table as it was instead of emptying it.
-void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& status,
-                         const TClockSeconds& clockSeconds)
+void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& status, const TClockSeconds& clockSeconds)
 {
     ReportStatus(status, "PROCESSING");
     TBatchTable base(options.File(SoilDbBaseTableName));
@@ -329,10 +328,13 @@ void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& st
     const int workerCount = rtl::TBatchWorkers::SuitableCount(4);
     std::vector<TFieldViews> fields(static_cast<std::size_t>(std::max(workerCount, 1)));
     std::array<std::vector<std::string>, 2> lines;
+    std::array<long long, 2> firstLines{};  // the line number of each batch's first line
     std::array<std::vector<std::string>, 2> rows;
     rtl::TBatchWorkers workers(workerCount);
     bool started = false;
-    const auto readBatch = [&](std::vector<std::string>& batch) {
+    const auto readBatch = [&](int which) {
+        std::vector<std::string>& batch = lines[which];
+        firstLines[which] = base.Place().Line + 1;
         std::size_t count = 0;
         while (count < BatchRows && (!started || !base.AtEnd())) {
             if (batch.size() == count) batch.emplace_back();
@@ -348,7 +350,9 @@ void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& st
                 const std::string& line = lines[current][i];
                 std::string& row = rows[current][i];
                 if (!AdjustPlainRow(line, row)) {
-                    fields[static_cast<std::size_t>(worker)].Split(line);
+                    // A row cut short is refused naming its line.
+                    const TTablePlace place{&base.FileName(), firstLines[current] + static_cast<long long>(i)};
+                    fields[static_cast<std::size_t>(worker)].Split(line, place);
                     AdjustRow(fields[static_cast<std::size_t>(worker)], row);
                 }
             }
@@ -356,10 +360,10 @@ void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& st
     };
     long long done = 0;
     int current = 0;
-    readBatch(lines[current]);
+    readBatch(current);
     while (!lines[current].empty()) {
         adjustBatch(current);
-        readBatch(lines[1 - current]);
+        readBatch(1 - current);
         workers.Wait();
         for (const std::string& row : rows[current]) {
             output.WriteLn(row);
@@ -412,7 +416,8 @@ void RestoreSoilTable(const TSoilTableOptions& options, const TToolStatus& statu
     TFieldViews originalFields;
     CopyRows(current, header, output, status, [&](const std::string& line, const TTablePlace&) {
         fields.Split(line);
-        originalFields.Split(join.Seek(fields[1]));
+        const std::string& originalRow = join.Seek(fields[1]);
+        originalFields.Split(originalRow, original.Place());  // a row cut short names its own place
         std::string row;
         for (int c = 1; c <= SoilDbColumnCount; ++c) {
             if (c > 1) row += ';';

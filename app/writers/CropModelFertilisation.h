@@ -28,7 +28,9 @@ struct TFertilisationTable {
 std::string FertilisationTableFile(const std::string& folder, const std::string& crop);
 
 // The rows after the header line, to the end of the data: blank rows are no
-// field of any crop and are left out. A missing table raises rtl::EInOutError.
+// field of any crop and are left out; a header alone is a crop without
+// fields. A missing table raises rtl::EInOutError, an empty one (no bytes)
+// rtl::Exception naming it.
 TFertilisationTable ReadFertilisationTable(const std::string& fileName);
 
 }  // namespace app

@@ -62,8 +62,10 @@ void TWeatherCodes::ReadGridTable(const std::string& fileName)
 {
     TTableStream table(fileName);
     TTableRow row;
+    std::size_t rows = 0;
     while (table.Next(row)) {
         if (IsBlankRow(row.Text)) continue;
+        ++rows;
         SplitTableRow(FirstChars(row.Text, GridRowCut), ';', fileName, row.Line);
         const std::int64_t id = IntegerFromRow(SharedFields[1], fileName, row.Line);
         // Only ids inside the code table's range get a code: a grid row with
@@ -71,6 +73,8 @@ void TWeatherCodes::ReadGridTable(const std::string& fileName)
         const auto found = FCodes.find(id);
         if (found != FCodes.end()) found->second = FirstChars(SharedFields[3], WeatherCodeLength);
     }
+    // Without rows every task would carry the code of an unknown cell.
+    RequireDataRows(rows, fileName, "the grid table gives each 100 m cell its weather code");
 }
 
 const std::string& TWeatherCodes::Code(std::int64_t id) const
@@ -106,8 +110,7 @@ std::int64_t CreateProjectFiles(const TCreateProOptions& options, const TStatusE
 {
     if (onStatus) onStatus("PROCESSING");
     // Every table is read and every id checked before the first file: an
-    // empty table gives a project file without tasks, and a bad id ends the
-    // action with nothing written.
+    // empty table or a bad id ends the action with nothing written.
     std::vector<TFertilisationTable> tables;
     std::vector<std::int64_t> ids;
     for (const char* crop : CropNames2016) {

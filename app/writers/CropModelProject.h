@@ -35,7 +35,8 @@ public:
     explicit TWeatherCodes(const std::vector<std::int64_t>& wantedIds);
     // Reads the grid table after its header line; each row is cut to its
     // first 25 characters and split, column 1 is the id (an integer; other
-    // text raises rtl::EConvertError naming the file, line and value).
+    // text raises rtl::EConvertError naming the file, line and value). A table
+    // without rows raises rtl::Exception naming it.
     void ReadGridTable(const std::string& fileName);
     // The code of an id; "777" for an id the grid table does not list or one
     // outside 1 … 12,000,000.

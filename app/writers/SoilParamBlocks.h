@@ -39,11 +39,10 @@ struct TSoilParameterBlocks {
 std::string ParameterSetNameOfLine(const std::string& line);
 
 // Index (0-based) of the marker line of set `setName` with marker `prefix`,
-// searched in lines [from, to): a line that carries the marker and whose set
-// name is exactly `setName` first; only when none does, the first line that
-// contains prefix + setName as a substring. -1 when neither is found.
-int FindParameterBlock(const std::vector<std::string>& lines, const std::string& prefix,
-                       const std::string& setName, int from, int to);
+// searched in lines [from, to): the first line that carries the marker and
+// whose set name is exactly `setName`. -1 when none is.
+int FindParameterBlock(const std::vector<std::string>& lines, const std::string& prefix, const std::string& setName,
+                       int from, int to);
 
 // Takes `cellCount` soil rows, the hydraulic block of `hydraulicSet` (searched
 // after the soil rows) and the chemical block of `chemicalSet` (searched after
@@ -51,8 +50,7 @@ int FindParameterBlock(const std::vector<std::string>& lines, const std::string&
 // Raises rtl::Exception naming the file, the line and the set when the soil
 // table has fewer rows than cells, a block is missing, or a block has fewer
 // rows than it needs; nothing is returned half-filled.
-TSoilParameterBlocks ReadSoilParameterBlocks(const std::vector<std::string>& lines,
-                                             const std::string& hydraulicSet,
+TSoilParameterBlocks ReadSoilParameterBlocks(const std::vector<std::string>& lines, const std::string& hydraulicSet,
                                              const std::string& chemicalSet, int cellCount);
 
 // The chemical set column of each cell from the lines of the selector file:

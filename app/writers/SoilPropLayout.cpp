@@ -15,11 +15,13 @@ const std::string Rule(92, '-');
 
 }  // namespace
 
-void SoilParameterLine(TModelFileLayout& layout, std::string_view value, std::string_view comment) {
+void SoilParameterLine(TModelFileLayout& layout, std::string_view value, std::string_view comment)
+{
     layout.Value(value, SoilParameterWidth, comment);
 }
 
-void SoilLayerLine(TModelFileLayout& layout, const TSourceLayerValues& values, std::string_view comment) {
+void SoilLayerLine(TModelFileLayout& layout, const TSourceLayerValues& values, std::string_view comment)
+{
     std::array<std::string_view, SoilModelLayerCount> columns;
     for (std::size_t i = 0; i < columns.size(); ++i) columns[i] = values[SoilSourceLayerOfModelLayer[i] - 1];
     layout.Columns(columns, LayerWidths, comment);

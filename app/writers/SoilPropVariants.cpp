@@ -1,6 +1,7 @@
 // Soil-property files outside the 10 km writer: the 57-line files of selected 100 m cells, and the "select similar 3" and EU-PTF variants.
 #include "app/writers/SoilPropVariants.h"
 
+#include <algorithm>
 #include <unordered_map>
 #include <vector>
 
@@ -20,7 +21,8 @@ namespace app {
 namespace {
 
 const char* const SoilGridFolder = "e:\\Tolvek SOIL GRID\\";
-const char* const TenKmSoilFolder = "e:\\TolvekCloud\\PRODUCTS\\TOLVEK DEVELOP\\Tolvek File System\\input\\soil\\grid\\10km\\";
+const char* const TenKmSoilFolder =
+    "e:\\TolvekCloud\\PRODUCTS\\TOLVEK DEVELOP\\Tolvek File System\\input\\soil\\grid\\10km\\";
 const char* const CompositionHeading = "SOIL COMPOSITION AND CHARACTERISTIC VALUES (-9999: no measured data)";
 constexpr int LayoutLines = 57;
 
@@ -69,7 +71,16 @@ const char* const ConstantHead[] = {
 };
 
 // Offsets of a source layer's columns from its first (bulk density).
-enum TLayerColumn { lcBulkDensity = 0, lcPh = 3, lcSand = 4, lcSilt = 5, lcClay = 6, lcSaturation = 7, lcFieldCapacity = 8, lcWiltingPoint = 9 };
+enum TLayerColumn {
+    lcBulkDensity = 0,
+    lcPh = 3,
+    lcSand = 4,
+    lcSilt = 5,
+    lcClay = 6,
+    lcSaturation = 7,
+    lcFieldCapacity = 8,
+    lcWiltingPoint = 9
+};
 
 std::string_view LayerField(const TFieldViews& fields, int layer, TLayerColumn column)
 {
@@ -110,7 +121,8 @@ void CheckLayout(const std::vector<std::string>& lines, const std::string& fileN
                              " lines, not the 57 of the soil-property layout");
     }
     if (lines[46] != CompositionHeading) {
-        throw rtl::Exception(QuotedPath(fileName) + " line 47 is \"" + lines[46] + "\", not the composition heading of the 57-line layout");
+        throw rtl::Exception(QuotedPath(fileName) + " line 47 is \"" + lines[46] +
+                             "\", not the composition heading of the 57-line layout");
     }
 }
 
@@ -131,7 +143,10 @@ std::string Characters7To14(const std::string& line)
     return line.substr(start, end - start);
 }
 
-std::string PaddedFileName(const std::string& folder, int cell) { return folder + "10km" + PaddedCellNumber(cell) + ".soi"; }
+std::string PaddedFileName(const std::string& folder, int cell)
+{
+    return folder + "10km" + PaddedCellNumber(cell) + ".soi";
+}
 
 }  // namespace
 
@@ -146,7 +161,8 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
     layout.Verbatim("0.6       (DIM)     ratio of bare soil evaporation and pot.evaporation");
     layout.Verbatim("0.0       (mm)      maximum height of pond water");
     const char* curve = elevation > 500 ? "80" : elevation > 200 ? "70" : "60";
-    layout.Verbatim(std::string(curve) + "        (dimless) measured runoff curve number (-9999: no measured data, model estimation)");
+    layout.Verbatim(std::string(curve) +
+                    "        (dimless) measured runoff curve number (-9999: no measured data, model estimation)");
     SoilRule(layout);
     layout.Verbatim(CompositionHeading);
     const auto number = [&](int layer, TLayerColumn column) { return ParseDecimal(LayerField(fields, layer, column)); };
@@ -154,7 +170,8 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
         return PerLayer([&](int layer) { return std::string(LayerField(fields, layer, column)); });
     };
     const auto scaled = [&](TLayerColumn column, double divisor, int precision, int decimals) {
-        return PerLayer([&](int layer) { return ModelFixedText(number(layer, column) / divisor, precision, decimals); });
+        return PerLayer(
+            [&](int layer) { return ModelFixedText(number(layer, column) / divisor, precision, decimals); });
     };
     SoilLayerLine(layout, verbatim(lcSand), "(%) sand percentage by volume in rock-free soil");
     SoilLayerLine(layout, verbatim(lcSilt), "(%) silt percentage by volume in rock-free soil");
@@ -163,7 +180,8 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
     SoilLayerLine(layout, scaled(lcSaturation, 100, 4, 3), "(m3/m3) SWC at saturation");
     SoilLayerLine(layout, scaled(lcFieldCapacity, 100, 4, 3), "(m3/m3) SWC at field capacity");
     SoilLayerLine(layout, scaled(lcWiltingPoint, 100, 4, 3), "(m3/m3) SWC at wilting point");
-    SoilLayerLine(layout, PerLayer([](int) { return std::string("0.005"); }), "(m3/m3) SWC at hygroscopic water content");
+    SoilLayerLine(layout, PerLayer([](int) { return std::string("0.005"); }),
+                  "(m3/m3) SWC at hygroscopic water content");
     SoilLayerLine(layout, PerLayer([&](int l) {
                       return ModelFixedText(0.8 - (100 - number(l, lcSand)) * 0.005 - number(l, lcClay) * 0.003, 4, 2);
                   }),
@@ -173,6 +191,18 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
                   }),
                   "(cm/day) hydraulic condictivity at saturation");
 }
+
+namespace {
+
+// A row of the soil table whose id the selection names, kept for its file.
+struct TSelectedRow {
+    int Entry = 0;
+    int Id = 0;
+    std::string Text;
+    long long Line = 0;
+};
+
+}  // namespace
 
 void WriteSelectedSoilFiles(const TWeatherToolOptions& places, const TToolStatus& status)
 {
@@ -192,7 +222,7 @@ void WriteSelectedSoilFiles(const TWeatherToolOptions& places, const TToolStatus
             if (entries.size() == SelectedSoilMaxEntries) {
                 throw rtl::EConvertError("more than 36 selections (" + list.Place().Describe() + ")");
             }
-            f.Split(line, ';');
+            f.Split(line, list.Place(), ';');
             TEntry entry{std::string(f[1]), ReadStrictInt(f[2], list.Place(), 1, Max100mId, "100 m id")};
             CheckFileNamePart(entry.Name, list.Place());
             entries.push_back(entry);
@@ -204,86 +234,170 @@ void WriteSelectedSoilFiles(const TWeatherToolOptions& places, const TToolStatus
     // The elevation of a selected id: column 6 of the grid table row whose
     // column 1 is the id.
     std::unordered_map<int, int> elevationOfId;
+    const std::string gridName = places.Path(std::string(SoilGridFolder) + "Tolvek_DB_GRID_TABLE1.csv");
+    long long gridLines = 0;
     {
-        TWeatherInput grid(places.Path(std::string(SoilGridFolder) + "Tolvek_DB_GRID_TABLE1.csv"));
+        TWeatherInput grid(gridName);
         grid.Skip(1);
         grid.ForEachLine([&](const std::string& line) {
-            f.Split(line, ';');
+            f.Split(line, grid.Place(), ';');
             int id = 0;
             if (!rtl::TryStrToInt(std::string(f[1]), id) || entryOfId.count(id) == 0) return;
             elevationOfId[id] = ReadStrictInt(f[6], grid.Place(), INT32_MIN, INT32_MAX, "elevation");
         });
+        gridLines = grid.Place().Line;
     }
     ReportStatus(status, "0% completed");
     TStatusOnChange progress(status);
-    TWeatherInput soil(places.Path(std::string(SoilGridFolder) + "Tolvek_DB_SOIL_TABLE.csv"));
-    soil.Skip(1);
-    TModelFileLayout layout;
-    // A file per selected id: a stop on the way says how many came before it.
-    TBatchFileWriter files(static_cast<int>(entryOfId.size()));
-    long long rows = 0;
-    soil.ForEachLine([&](const std::string& line) {
-        f.Split(line, ';');
-        const int id = ReadStrictInt(f[1], soil.Place(), INT32_MIN, INT32_MAX, "id");
-        const auto found = entryOfId.find(id);
-        if (found != entryOfId.end()) files.Write([&] {
-            const auto elevation = elevationOfId.find(id);
-            if (elevation == elevationOfId.end()) {
-                throw rtl::Exception("id " + std::to_string(id) + " of " + soil.Place().Describe() + " has no row in the grid table");
+    // The whole soil table is read, and each selected row checked, before the
+    // first file: a row cut short or an id without its grid row late in the
+    // table leaves every earlier file as it was.
+    std::vector<TSelectedRow> selectedRows;
+    const std::string soilName = places.Path(std::string(SoilGridFolder) + "Tolvek_DB_SOIL_TABLE.csv");
+    {
+        TWeatherInput soil(soilName);
+        soil.Skip(1);
+        long long rows = 0;
+        soil.ForEachLine([&](const std::string& line) {
+            f.Split(line, soil.Place(), ';');
+            const int id = ReadStrictInt(f[1], soil.Place(), INT32_MIN, INT32_MAX, "id");
+            const auto found = entryOfId.find(id);
+            if (found != entryOfId.end()) {
+                if (elevationOfId.count(id) == 0) {
+                    throw rtl::Exception(QuotedPath(gridName) + " has no row for id " + std::to_string(id) +
+                                         " (read to its end, line " + std::to_string(gridLines) +
+                                         "); the id is selected and in " + soil.Place().Describe());
+                }
+                selectedRows.push_back({found->second, id, line, soil.Place().Line});
             }
-            const TEntry& entry = entries[static_cast<std::size_t>(found->second)];
-            layout.Clear();
-            LayOutSelectedSoilFile(layout, entry.Name, f, elevation->second);
-            layout.SaveToFile(places.Path(std::string(SoilGridFolder) + "Tolvek\\selected\\" + entry.Name + ".soi"));
+            if (++rows % 10000 == 0)
+                progress.Show(FixedText(static_cast<double>(rows) / 12000000 * 100, 3, 1) + "% completed");
         });
-        if (++rows % 10000 == 0) progress.Show(FixedText(static_cast<double>(rows) / 12000000 * 100, 3, 1) + "% completed");
-    });
+    }
+    std::vector<TModelFileLayout> layouts(selectedRows.size());
+    for (std::size_t k = 0; k < selectedRows.size(); ++k) {
+        const TSelectedRow& row = selectedRows[k];
+        f.Split(row.Text, TTablePlace{&soilName, row.Line}, ';');
+        LayOutSelectedSoilFile(layouts[k], entries[static_cast<std::size_t>(row.Entry)].Name, f, elevationOfId[row.Id]);
+    }
+    // A file per selected row: a stop on the way says how many came before it.
+    TBatchFileWriter files(static_cast<int>(layouts.size()));
+    for (std::size_t k = 0; k < layouts.size(); ++k) {
+        const std::string& name = entries[static_cast<std::size_t>(selectedRows[k].Entry)].Name;
+        files.Save(layouts[k], places.Path(std::string(SoilGridFolder) + "Tolvek\\selected\\" + name + ".soi"));
+    }
     ReportStatus(status, "COMPLETE");
 }
+
+namespace {
+
+// Lines of a representative's calibrated file that "select similar 3" takes:
+// 14 and 17 to 30.
+constexpr int RepresentativeLinesRead = 30;
+
+// Column 13 of each cell's row of the representative table (cells 1-1104):
+// every cell must have one before the first file is written.
+std::vector<std::string> ReadRepresentatives(const std::string& tableName)
+{
+    std::vector<std::string> representative(CellCount10km + 1);
+    TFieldViews f;
+    TWeatherInput table(tableName);
+    table.ForEachLine([&](const std::string& line) {
+        f.Split(line, table.Place(), ';');
+        const int cell = ReadStrictInt(f[1], table.Place(), 1, CellCount10km, "cell");
+        representative[static_cast<std::size_t>(cell)] = std::string(f[13]);
+        CheckFileNamePart(representative[static_cast<std::size_t>(cell)], table.Place());
+    });
+    const auto given = std::count_if(representative.begin() + 1, representative.end(),
+                                     [](const std::string& rep) { return !rep.empty(); });
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
+        if (!representative[static_cast<std::size_t>(cell)].empty()) continue;
+        throw rtl::Exception(QuotedPath(tableName) + " gives no representative soil for cell " + std::to_string(cell) +
+                             " (it gives one for " + std::to_string(given) + " of the " +
+                             std::to_string(CellCount10km) + " cells); no file was written");
+    }
+    return representative;
+}
+
+// The lines of a representative's calibrated file, which must reach the last
+// line the tool takes from it: past its end the cells would get empty lines.
+std::vector<std::string> ReadRepresentativeFile(const std::string& fileName, int cell)
+{
+    std::vector<std::string> lines = ReadAllLines(fileName);
+    if (lines.size() < static_cast<std::size_t>(RepresentativeLinesRead)) {
+        throw rtl::Exception(QuotedPath(fileName) + " has " + std::to_string(lines.size()) +
+                             (lines.size() == 1 ? " line" : " lines") +
+                             ", fewer than the 30 read from it (lines 14 and 17 to 30, for cell " +
+                             std::to_string(cell) + "); no file was written");
+    }
+    return lines;
+}
+
+// The 57 lines of a cell's "3type\" file from its own file `a` and its
+// representative's file `c`.
+std::vector<std::string> SimilarSoilLines(const std::vector<std::string>& a, const std::string& aName,
+                                          const std::vector<std::string>& c, const std::string& rep)
+{
+    std::vector<std::string> out;
+    out.reserve(LayoutLines);
+    TFieldViews f;
+    for (int line = 1; line <= LayoutLines; ++line) {
+        const std::string& own = a[static_cast<std::size_t>(line - 1)];
+        if (line == 14 || (line >= 17 && line <= 30)) {
+            out.push_back(Characters7To14(c[static_cast<std::size_t>(line - 1)]));
+        } else if (line == 53 && rep == "1028") {
+            f.Split(own, TTablePlace{&aName, line}, ' ');
+            std::string reduced;
+            for (int k = 1; k <= 10; ++k) reduced += PadRight(ModelFixedText(ParseDecimal(f[k]) - 0.02, 4, 3), 8);
+            out.push_back(reduced);
+        } else {
+            out.push_back(own);
+        }
+    }
+    return out;
+}
+
+// Writes each cell's lines into `folder`, counting the files for an error.
+void WriteCellLines(const TWeatherToolOptions& places, const std::string& folder,
+                    const std::vector<std::vector<std::string>>& cells, const TToolStatus& status,
+                    TCellProgress progress)
+{
+    TBatchFileWriter files(CellCount10km);
+    for (int cell = 1; cell <= CellCount10km; ++cell) {
+        files.Write([&] {
+            TWeatherOutput out(places.Path(PaddedFileName(folder, cell)));
+            for (const std::string& line : cells[static_cast<std::size_t>(cell - 1)]) out.Line(line);
+            out.Close();
+        });
+        if (progress == TCellProgress::EachCell) ReportStatus(status, std::to_string(cell));
+    }
+}
+
+}  // namespace
 
 void WriteSimilarSoilFiles(const TWeatherToolOptions& places, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
-    std::vector<std::string> representative(1105);
-    TFieldViews f;
-    {
-        TWeatherInput table(places.Path(std::string(SoilGridFolder) + "Tolvek_DB_GRID_TABLE3_EXP.csv"));
-        table.ForEachLine([&](const std::string& line) {
-            f.Split(line, ';');
-            const int cell = ReadStrictInt(f[1], table.Place(), 1, CellCount10km, "cell");
-            representative[static_cast<std::size_t>(cell)] = std::string(f[13]);
-            CheckFileNamePart(representative[static_cast<std::size_t>(cell)], table.Place());
-        });
-    }
-    const std::string outFolder = std::string(TenKmSoilFolder) + "3type\\";
-    TBatchFileWriter files(CellCount10km);
+    const std::vector<std::string> representative =
+        ReadRepresentatives(places.Path(std::string(SoilGridFolder) + "Tolvek_DB_GRID_TABLE3_EXP.csv"));
+    // Every input is read and checked, and every file laid out, before the
+    // first file is written: a bad input leaves the earlier files whole.
+    std::unordered_map<std::string, std::vector<std::string>> representativeLines;
+    std::vector<std::vector<std::string>> cells(CellCount10km);
     for (int cell = 1; cell <= CellCount10km; ++cell) {
-        files.Write([&] {
-            const std::string& rep = representative[static_cast<std::size_t>(cell)];
-            if (rep.empty()) throw rtl::Exception("cell " + std::to_string(cell) + " has no representative soil in \"Tolvek_DB_GRID_TABLE3_EXP.csv\"");
-            const std::string inName = places.Path(PaddedFileName(TenKmSoilFolder, cell));
-            const std::vector<std::string> a = ReadAllLines(inName);
-            CheckLayout(a, inName);
-            const std::string repName = places.Path(std::string(SoilGridFolder) + "USDA\\3reps\\" + rep + "_calibSOIspinup.soi");
-            const std::vector<std::string> c = ReadAllLines(repName);
-            const auto repLine = [&](int number) { return number <= static_cast<int>(c.size()) ? c[static_cast<std::size_t>(number - 1)] : std::string(); };
-            TWeatherOutput out(places.Path(PaddedFileName(outFolder, cell)));
-            for (int line = 1; line <= LayoutLines; ++line) {
-                const std::string& own = a[static_cast<std::size_t>(line - 1)];
-                if (line == 14 || (line >= 17 && line <= 30)) {
-                    out.Line(Characters7To14(repLine(line)));
-                } else if (line == 53 && rep == "1028") {
-                    f.Split(own, ' ');
-                    std::string reduced;
-                    for (int k = 1; k <= 10; ++k) reduced += PadRight(ModelFixedText(ParseDecimal(f[k]) - 0.02, 4, 3), 8);
-                    out.Line(reduced);
-                } else {
-                    out.Line(own);
-                }
-            }
-            out.Close();
-        });
+        const std::string& rep = representative[static_cast<std::size_t>(cell)];
+        const std::string inName = places.Path(PaddedFileName(TenKmSoilFolder, cell));
+        const std::vector<std::string> a = ReadAllLines(inName);
+        CheckLayout(a, inName);
+        auto c = representativeLines.find(rep);
+        if (c == representativeLines.end()) {
+            const std::string repName =
+                places.Path(std::string(SoilGridFolder) + "USDA\\3reps\\" + rep + "_calibSOIspinup.soi");
+            c = representativeLines.emplace(rep, ReadRepresentativeFile(repName, cell)).first;
+        }
+        cells[static_cast<std::size_t>(cell - 1)] = SimilarSoilLines(a, inName, c->second, rep);
     }
+    WriteCellLines(places, std::string(TenKmSoilFolder) + "3type\\", cells, status, TCellProgress::Quiet);
     ReportStatus(status, "COMPLETE");
 }
 
@@ -298,35 +412,33 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
         std::string line;
         for (std::size_t cell = 1; cell <= static_cast<std::size_t>(CellCount10km); ++cell) {
             table.NextCellRow(line, static_cast<int>(cell), CellCount10km);
-            f.Split(line, '\t');
-            for (int column = 2; column <= 13; ++column) ptf[cell][static_cast<std::size_t>(column)] = ParseDecimal(f[column]);
+            f.Split(line, table.Place(), '\t');
+            for (int column = 2; column <= 13; ++column)
+                ptf[cell][static_cast<std::size_t>(column)] = ParseDecimal(f[column]);
         }
     }
     const std::string inFolder = std::string(TenKmSoilFolder) + "3type\\";
-    const std::string outFolder = std::string(TenKmSoilFolder) + "euptf\\";
-    TBatchFileWriter files(CellCount10km);
+    // Every "3type\" input is read and checked before the first file.
+    std::vector<std::vector<std::string>> cells(CellCount10km);
     for (int cell = 1; cell <= CellCount10km; ++cell) {
-        files.Write([&] {
-            const std::string inName = places.Path(PaddedFileName(inFolder, cell));
-            const std::vector<std::string> a = ReadAllLines(inName);
-            CheckLayout(a, inName);
-            const auto& row = ptf[static_cast<std::size_t>(cell)];
-            TWeatherOutput out(places.Path(PaddedFileName(outFolder, cell)));
-            out.Line(a[0] + " EU-PTF estimated THS, FC, WP");
-            for (int line = 2; line <= LayoutLines; ++line) {
-                if (line >= 52 && line <= 54) {
-                    const int first = 2 + 4 * (line - 52);  // saturation 2-5, field capacity 6-9, wilting point 10-13
-                    out.Line(BareLayerLine(PerLayer([&](int layer) {
-                        return ModelFixedText(row[static_cast<std::size_t>(first + layer)] / 100, 4, 3);
-                    })));
-                } else {
-                    out.Line(a[static_cast<std::size_t>(line - 1)]);
-                }
+        const std::string inName = places.Path(PaddedFileName(inFolder, cell));
+        const std::vector<std::string> a = ReadAllLines(inName);
+        CheckLayout(a, inName);
+        const auto& row = ptf[static_cast<std::size_t>(cell)];
+        std::vector<std::string>& out = cells[static_cast<std::size_t>(cell - 1)];
+        out.push_back(a[0] + " EU-PTF estimated THS, FC, WP");
+        for (int line = 2; line <= LayoutLines; ++line) {
+            if (line >= 52 && line <= 54) {
+                const int first = 2 + 4 * (line - 52);  // saturation 2-5, field capacity 6-9, wilting point 10-13
+                out.push_back(BareLayerLine(PerLayer([&](int layer) {
+                    return ModelFixedText(row[static_cast<std::size_t>(first + layer)] / 100, 4, 3);
+                })));
+            } else {
+                out.push_back(a[static_cast<std::size_t>(line - 1)]);
             }
-            out.Close();
-            ReportStatus(status, std::to_string(cell));
-        });
+        }
     }
+    WriteCellLines(places, std::string(TenKmSoilFolder) + "euptf\\", cells, status, TCellProgress::EachCell);
     ReportStatus(status, "COMPLETE");
 }
 

@@ -13,7 +13,8 @@ class TModelFileLayout;
 
 // The 57-line soil-property file of one soil database row (split into
 // `fields`, 1-based) named `name`, with the runoff curve number of its elevation.
-void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, const TFieldViews& fields, int elevation);
+void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, const TFieldViews& fields,
+                            int elevation);
 
 // "Tolvek SOIL selected ID": one file per soil row whose id the selection list
 // names (the last entry winning), in "e:\Tolvek SOIL GRID\Tolvek\selected\".

@@ -282,10 +282,25 @@ std::string SoilPropFileName(const std::string& folder, int cell)
     return folder + "10km" + CellNumberText(cell) + ".soi";
 }
 
+namespace {
+
+// A set box left blank (the page started without the parameter-set file) names
+// no set: it is refused rather than taken to mean the first set of the file.
+void RequireChosenSet(const std::string& setName, const char* boxLabel)
+{
+    if (!rtl::Trim(setName).empty()) return;
+    throw rtl::Exception("No set is chosen in \"" + std::string(boxLabel) + "\"; choose one of the sets of \"" +
+                         SoiMakerDataFileName + "\"");
+}
+
+}  // namespace
+
 void WriteSoilPropFiles10km(const TSoilPropOptions& options, const TSoilPropInput& input,
                             const TSoilPropProgress& progress)
 {
     Report(progress, "PROCESSING");
+    RequireChosenSet(options.HydraulicSet, "HYDRAULIC property set:");
+    RequireChosenSet(options.ChemicalSet, "CHEMICAL property set:");
 
     // Everything is checked before the first file is written, so a fault in
     // the input never leaves a folder of half-made or empty-valued files.

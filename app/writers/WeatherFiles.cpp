@@ -19,7 +19,8 @@ TWeatherInput::TWeatherInput(std::string fileName) : FTable(std::move(fileName))
 
 void TWeatherInput::NextCellRow(std::string& line, int cell, int cells)
 {
-    if (!Next(line)) RequireRowsForCells(static_cast<std::size_t>(cell - 1), static_cast<std::size_t>(cells), FileName());
+    if (!Next(line))
+        RequireRowsForCells(static_cast<std::size_t>(cell - 1), static_cast<std::size_t>(cells), FileName());
 }
 
 void TWeatherInput::Skip(int lines)
@@ -33,7 +34,12 @@ void TWeatherInput::ForEachLine(const std::function<void(const std::string& line
     std::string line;
     while (!AtEnd()) {
         Next(line);
-        onLine(line);
+        try {
+            onLine(line);
+        } catch (EShortRow& e) {
+            FTable.NameShortRow(e, line);
+            throw;
+        }
     }
 }
 
@@ -94,9 +100,9 @@ std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const T
     for (int k = 1; k <= CellCount10km; ++k) {
         keys.NextCellRow(line, k, CellCount10km);
         fields.Split(line, ';');
-        const int cell = columns.IndexColumn == 0
-                             ? k
-                             : ReadStrictInt(fields[columns.IndexColumn], keys.Place(), 1, CellCount10km, indexWhat.c_str());
+        const int cell = columns.IndexColumn == 0 ? k
+                                                  : ReadStrictInt(fields[columns.IndexColumn], keys.Place(), 1,
+                                                                  CellCount10km, indexWhat.c_str());
         const std::string value(fields[columns.ValueColumn]);
         CheckFileNamePart(value, keys.Place());
         valueOf[static_cast<std::size_t>(cell)] = value;

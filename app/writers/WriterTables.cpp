@@ -14,10 +14,7 @@
 
 namespace app {
 
-bool IsBlankRow(std::string_view row)
-{
-    return row.find_first_not_of(" \t") == std::string_view::npos;
-}
+bool IsBlankRow(std::string_view row) { return row.find_first_not_of(" \t") == std::string_view::npos; }
 
 std::vector<TTableRow> ReadTableRows(const std::string& fileName, int headerLines, std::size_t maxRows)
 {
@@ -83,6 +80,13 @@ void RequireRowsForCells(std::size_t rows, std::size_t cells, const std::string&
     throw rtl::Exception(QuotedPath(fileName) + ": the table has " + std::to_string(rows) +
                          (rows == 1 ? " row" : " rows") + " for " + std::to_string(cells) +
                          " cells; no file was written");
+}
+
+void RequireDataRows(std::size_t rows, const std::string& fileName, std::string_view what)
+{
+    if (rows > 0) return;
+    throw rtl::Exception(QuotedPath(fileName) + " holds no rows of data (" + std::string(what) +
+                         "); no file was written");
 }
 
 std::string RowPlace(const std::string& fileName, int line)
@@ -178,8 +182,8 @@ int CellNumberFromRow(const std::string& text, const std::string& fileName, int 
 {
     const std::int64_t cell = IntegerFromRow(text, fileName, line);
     if (cell < 1 || cell > CellCount10km)
-        throw rtl::Exception(RowPlace(fileName, line) + "cell number '" + text +
-                             "' is outside the 10 km cells 1 to " + std::to_string(CellCount10km));
+        throw rtl::Exception(RowPlace(fileName, line) + "cell number '" + text + "' is outside the 10 km cells 1 to " +
+                             std::to_string(CellCount10km));
     return static_cast<int>(cell);
 }
 

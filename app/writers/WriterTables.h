@@ -41,6 +41,11 @@ bool IsBlankRow(std::string_view row);
 // so the files of an earlier run are never mixed with a part of a new one.
 void RequireRowsForCells(std::size_t rows, std::size_t cells, const std::string& fileName);
 
+// Refuses a table that holds no row of data (an empty file or a header alone)
+// where every row counts: raises rtl::Exception "\"<file>\" holds no rows of
+// data (<what>); no file was written", before any file is named.
+void RequireDataRows(std::size_t rows, const std::string& fileName, std::string_view what);
+
 // Reads the rows of a table file after its `headerLines` header lines, at most
 // `maxRows` of them. Blank lines at the end of the file are not rows: a table
 // ends with its last row of data, so no writer ever takes a row from past the
@@ -62,6 +67,9 @@ public:
 
     bool Next(TTableRow& row);
     const std::string& FileName() const { return FFileName; }
+    // The lines read so far, header lines included: 0 after the header lines
+    // of an empty file.
+    int LinesRead() const { return FLine; }
 
 private:
     bool ReadLine(std::string& line);
@@ -69,8 +77,8 @@ private:
     std::string FFileName;
     std::unique_ptr<rtl::TTextFile> FFile;
     int FLine = 0;
-    int FPendingBlanks = 0;   // blank rows read ahead of FHeld
-    bool FHasHeld = false;    // FHeld is a row of data read ahead
+    int FPendingBlanks = 0;  // blank rows read ahead of FHeld
+    bool FHasHeld = false;   // FHeld is a row of data read ahead
     std::string FHeld;
 };
 
@@ -87,8 +95,7 @@ void SplitTableRow(std::string_view text, char separator, const std::string& fil
 // the file-name rule refuses (FileNamePartFault: empty, leaving the target
 // folder, a control character, a device name, ...) raises rtl::Exception
 // naming the file, the line, what the name is, its value and the fault.
-void CheckNameFromRow(std::string_view name, std::string_view what, const std::string& fileName,
-                      int line);
+void CheckNameFromRow(std::string_view name, std::string_view what, const std::string& fileName, int line);
 
 // The integer of a field; text that is not one raises rtl::EConvertError with
 // the platform's text "'%s' is not a valid integer value", after the file and

@@ -63,8 +63,9 @@ TEST(BatchTableReading, AnEmptyOrCrOnlyFileIsRefusedNamingIt)
     EXPECT_EQ(ErrorOf([&] { DataRows(name); }), "\"" + name + "\" is empty: it has no header line");
     testsupport::WriteFileBytes(name, "h\ra\rb\r");
     EXPECT_EQ(ErrorOf([&] { DataRows(name); }),
-              "\"" + name + "\": its lines end in a carriage return alone (CR), which is not read as a line break; "
-                             "save it with CR LF or LF line ends");
+              "\"" + name +
+                  "\": its lines end in a carriage return alone (CR), which is not read as a line break; "
+                  "save it with CR LF or LF line ends");
 }
 
 TEST(BatchTableReading, ReadingPastTheEndGivesEmptyLines)
@@ -123,9 +124,26 @@ TEST(BatchTableReading, StrictIdsNameFileLineAndValue)
 // The fast number reading gives exactly ParseDecimal's double in both locales.
 TEST(BatchTableReading, FastNumberReadingMatchesParseDecimal)
 {
-    const char* texts[] = {"0",     "12.5",   "12,5",  "-0.35",  "+7",         "1.",      ".5",
-                           "",      "abc",    "1,2.3", "1e3",    "30.2 ",      "-0",      "0.1",
-                           "0.3",   "123456789012345", "1234567890123456.5", "2.675", "4,4e-1", "- 1"};
+    const char* texts[] = {"0",
+                           "12.5",
+                           "12,5",
+                           "-0.35",
+                           "+7",
+                           "1.",
+                           ".5",
+                           "",
+                           "abc",
+                           "1,2.3",
+                           "1e3",
+                           "30.2 ",
+                           "-0",
+                           "0.1",
+                           "0.3",
+                           "123456789012345",
+                           "1234567890123456.5",
+                           "2.675",
+                           "4,4e-1",
+                           "- 1"};
     for (char separator : {'.', ','}) {
         DecimalSeparatorScope scope(separator);
         for (const char* text : texts) {
@@ -142,9 +160,9 @@ TEST(BatchTableReading, FastNumberReadingMatchesParseDecimal)
 // with or without their sign, the edge of the precision, both separators.
 TEST(BatchTableReading, FixedTextMatchesFloatToStrF)
 {
-    const double values[] = {0,       -0.0,     0.125,   2.675,    0.005,     -0.004,  -0.005,  26.5,
-                             13.67,   999.995,  999.994, 1000.0,   12345.678, 1e-300,  -1e300,  0.3 * 100,
-                             123456,  99999.5,  9999.95, 0.015,    1.005,     -12.345, 5.5,     0.49999999999999994};
+    const double values[] = {0,      -0.0,    0.125,   2.675,  0.005,     -0.004,  -0.005, 26.5,
+                             13.67,  999.995, 999.994, 1000.0, 12345.678, 1e-300,  -1e300, 0.3 * 100,
+                             123456, 99999.5, 9999.95, 0.015,  1.005,     -12.345, 5.5,    0.49999999999999994};
     const int formats[][2] = {{5, 2}, {4, 2}, {5, 0}, {3, 1}, {4, 3}, {15, 4}, {2, 4}};
     for (char separator : {'.', ','}) {
         DecimalSeparatorScope scope(separator);
@@ -167,8 +185,25 @@ TEST(BatchTableReading, FixedTextMatchesFloatToStrF)
 // The sign test of the check agrees with ParseDecimal on every kind of text.
 TEST(BatchTableReading, NonPositiveTestMatchesParseDecimal)
 {
-    const char* texts[] = {"0", "0.0", "0,000", "-0", "-0.5", "+0", "0.001", "12", "-", "", "abc", "1,2.3", "1e-3",
-                           "-1e-3", " 5", "5 ", "0.0000000000000000000000000000000000000001", "00", "+3,5"};
+    const char* texts[] = {"0",
+                           "0.0",
+                           "0,000",
+                           "-0",
+                           "-0.5",
+                           "+0",
+                           "0.001",
+                           "12",
+                           "-",
+                           "",
+                           "abc",
+                           "1,2.3",
+                           "1e-3",
+                           "-1e-3",
+                           " 5",
+                           "5 ",
+                           "0.0000000000000000000000000000000000000001",
+                           "00",
+                           "+3,5"};
     for (char separator : {'.', ','}) {
         DecimalSeparatorScope scope(separator);
         for (const char* text : texts)
@@ -180,18 +215,95 @@ TEST(BatchTableReading, FieldViewsSplitAsSplitFields)
 {
     // Short lines, lines read eight bytes at a time with separators on and
     // across word boundaries, and long lines with a blank late in them.
-    const char* lines[] = {"a;;b ", "  x", "", ";", "1; 2;  3;", "  a ; b", "12345678;abcdefgh;", "1234567;",
-                           "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16", "abcdefghijklmnop", ";;;;;;;;;;;;;;;;;",
-                           "a;b;c;d;e;f;g;h; x;y", "aaaaaaaa;bbbbbbbbbbbbbbbb;cccccccc ", "a\tbb\tccccccccc\t;d e\t"};
+    const char* lines[] = {"a;;b ",
+                           "  x",
+                           "",
+                           ";",
+                           "1; 2;  3;",
+                           "  a ; b",
+                           "12345678;abcdefgh;",
+                           "1234567;",
+                           "1;2;3;4;5;6;7;8;9;10;11;12;13;14;15;16",
+                           "abcdefghijklmnop",
+                           ";;;;;;;;;;;;;;;;;",
+                           "a;b;c;d;e;f;g;h; x;y",
+                           "aaaaaaaa;bbbbbbbbbbbbbbbb;cccccccc ",
+                           "a\tbb\tccccccccc\t;d e\t"};
     app::TFieldViews views;
     for (const char separator : {';', '\t'}) {
         for (const char* line : lines) {
             app::SplitFields(line, separator);
             views.Split(line, separator);
             ASSERT_EQ(views.Count(), app::SharedFields.Count) << line;
-            for (int k = 1; k <= views.Count(); ++k) EXPECT_EQ(views[k], app::SharedFields[k]) << line << " field " << k;
-            EXPECT_EQ(views[views.Count() + 1], "");
+            for (int k = 1; k <= views.Count(); ++k)
+                EXPECT_EQ(views[k], app::SharedFields[k]) << line << " field " << k;
+            // Past the count only an empty line reads as empty fields.
+            if (*line == '\0') EXPECT_EQ(views[views.Count() + 1], "");
+            else EXPECT_THROW(views[views.Count() + 1], app::EShortRow) << line;
         }
+    }
+}
+
+// A field read beyond the fields a row has is a row cut short: it is refused
+// naming the file and line, where it used to read as empty and the tools
+// computed their rows from it. The place comes from the split when it was
+// given, else from the table loop that handed the line out; an empty line (or
+// blanks only), which the read-then-test loop gives a table of a header only,
+// still reads as empty fields.
+TEST(BatchTableReading, AFieldBeyondTheRowIsRefusedNamingTheFileAndLine)
+{
+    const std::string name = "drives/e/t.csv";
+    app::TFieldViews views;
+    views.Split("1;2;3", TTablePlace{&name, 7});
+    EXPECT_EQ(views[3], "3");
+    EXPECT_EQ(ErrorOf([&] { views[5]; }),
+              "the row has 3 fields, fewer than the 5 read from it: '1;2;3' is cut short (file \"drives/e/t.csv\", "
+              "line 7)");
+    const std::string longRow = std::string(70, 'x') + ";y";
+    views.Split(longRow);
+    EXPECT_EQ(ErrorOf([&] { views[3]; }),
+              "the row has 2 fields, fewer than the 3 read from it: '" + std::string(60, 'x') + "...' is cut short");
+    for (const char* blank : {"", "   "}) {
+        views.Split(blank, TTablePlace{&name, 2});
+        EXPECT_EQ(views[42], "") << "'" << blank << "'";
+    }
+
+    testsupport::TempDir dir;
+    const std::string table = dir.File("t.csv");
+    testsupport::WriteFileBytes(table, "h\r\n1;2;3;4\r\n1;2\r\n1;2;3;4\r\n");
+    std::vector<std::string> read;
+    const std::string error = ErrorOf([&] {
+        TBatchTable t(table);
+        t.Open();
+        t.ReadHeader();
+        t.ForEachDataLine([&](const std::string& line, const TTablePlace&) {
+            views.Split(line);
+            read.emplace_back(views[4]);
+        });
+    });
+    EXPECT_EQ(error, "the row has 2 fields, fewer than the 4 read from it: '1;2' is cut short (file \"" + table +
+                         "\", line 3)");
+    EXPECT_EQ(read, std::vector<std::string>{"4"});
+}
+
+// UTF-16 text holds a NUL byte beside each ASCII letter, its CR LF included: it is
+// refused as UTF-16, with its byte-order mark or without, where it used to be taken
+// for a file of CR-only lines.
+TEST(BatchTableReading, AUtf16TableIsRefusedAsUtf16)
+{
+    testsupport::TempDir dir;
+    const std::string name = dir.File("t.csv");
+    const std::string expected = "\"" + name +
+                                 "\" is UTF-16 text, which the tables are not read as; save it as 8-bit text "
+                                 "(Windows-1250) with CR LF or LF line ends";
+    const std::string littleEndian = std::string("h\0;\0x\0\r\0\n\0"
+                                                 "1\0;\0"
+                                                 "2\0\r\0\n\0",
+                                                 20);
+    const std::string bigEndian = std::string("\0h\0;\0x\0\r\0\n", 10);
+    for (const std::string& bytes : {"\xFF\xFE" + littleEndian, littleEndian, "\xFE\xFF" + bigEndian, bigEndian}) {
+        testsupport::WriteFileBytes(name, bytes);
+        EXPECT_EQ(ErrorOf([&] { DataRows(name); }), expected);
     }
 }
 

@@ -33,16 +33,19 @@ TEST(AnnualToolsEndToEnd, SheetToolsWorkThroughTheClipboard)
     WriteText(root / "wide.txt", "a\tb\tw\tx\ty\tz\r\n");
     WriteText(root / "dates.txt", "2016.10.5\r\n2016.10.15\r\n");
     WriteText(root / "crops.txt", "búza\t\t\t6\r\n");
-    const fs::path annout = root / "drives" / "c" / "TolvekCloud" / "PRODUCTS" / "MODELLFEJLESZTÉS" / "SPINUP_SOM" / "annout";
-    batchfixtures::WritePerCellFiles(annout, 1, 1104, TCellNaming::Plain, "", ".annout", [](int) { return Lines{"x"}; });
+    const fs::path annout =
+        root / "drives" / "c" / "TolvekCloud" / "PRODUCTS" / "MODELLFEJLESZTÉS" / "SPINUP_SOM" / "annout";
+    batchfixtures::WritePerCellFiles(annout, 1, 1104, TCellNaming::Plain, "", ".annout",
+                                     [](int) { return Lines{"x"}; });
     fs::remove(annout / "5.annout");
     fs::remove(annout / "1104.annout");
 
-    const TDriveResult r = Drive(root, {"clipboard-put", "sheet.txt", "click", "Button95", "clipboard-get",
-                                        "set", "Edit39.Text=2", "clipboard-put", "wide.txt", "click", "Button96", "clipboard-get",
-                                        "clipboard-put", "dates.txt", "click", "Button49", "clipboard-get",
-                                        "clipboard-put", "crops.txt", "click", "Button2", "clipboard-get",
-                                        "click", "Button46", "clipboard-get", "get", "Label2.Caption"});
+    const TDriveResult r = Drive(root, {"clipboard-put", "sheet.txt",     "click",         "Button95",  "clipboard-get",
+                                        "set",           "Edit39.Text=2", "clipboard-put", "wide.txt",  "click",
+                                        "Button96",      "clipboard-get", "clipboard-put", "dates.txt", "click",
+                                        "Button49",      "clipboard-get", "clipboard-put", "crops.txt", "click",
+                                        "Button2",       "clipboard-get", "click",         "Button46",  "clipboard-get",
+                                        "get",           "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     ASSERT_EQ(r.Out.size(), 4u + 4 + 2 + 1 + 2 + 1) << r.Err;
     std::string json;
@@ -53,8 +56,8 @@ TEST(AnnualToolsEndToEnd, SheetToolsWorkThroughTheClipboard)
     EXPECT_EQ(parsed[0]["FROM"], "\u6f22");
     EXPECT_EQ(parsed[1]["VARCODE"], "v2");
     const Lines rest(r.Out.begin() + 4, r.Out.end());
-    EXPECT_EQ(rest, (Lines{"a\tb\t1\tw", "a\tb\t2\tx", "a\tb\t3\ty", "a\tb\t4\tz", "2016.10.05", "2016.10.15", "120\t54\t30",
-                           "5", "1104", "READY"}));
+    EXPECT_EQ(rest, (Lines{"a\tb\t1\tw", "a\tb\t2\tx", "a\tb\t3\ty", "a\tb\t4\tz", "2016.10.05", "2016.10.15",
+                           "120\t54\t30", "5", "1104", "READY"}));
 
     WriteTable(annout / "5.annout", {"x"});
     WriteTable(annout / "1104.annout", {"x"});
@@ -72,17 +75,26 @@ TEST(AnnualToolsEndToEnd, AnnualAndStatisticsButtonsWriteTheirFiles)
     const fs::path root = dir.Path();
     const fs::path e = root / "drives" / "e";
     const fs::path output = e / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "output";
-    WriteTable(output / "grid" / "10km" / "myrun" / "0002.annout.txt", {"h", "2000 0 0 0 0 1 1 1", "2001 10 20 30 40 3 5 9"});
+    WriteTable(output / "grid" / "10km" / "myrun" / "0002.annout.txt",
+               {"h", "2000 0 0 0 0 1 1 1", "2001 10 20 30 40 3 5 9"});
     const fs::path sensitivity = e / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity";
-    for (const char* variant : {"CChu", "CCeu", "FShu", "FSeu"}) WriteTable(sensitivity / "RESULTS" / variant / "0003.annout.txt", {"h", "2010 4"});
+    for (const char* variant : {"CChu", "CCeu", "FShu", "FSeu"})
+        WriteTable(sensitivity / "RESULTS" / variant / "0003.annout.txt", {"h", "2010 4"});
     Lines yearly = {"ID;ROW;X;A;B"};
     for (int cell = 1; cell <= 1104; ++cell)
-        for (int row = 1; row <= 2; ++row) yearly.push_back(std::to_string(cell) + ";" + std::to_string(row) + ";x;" + std::to_string(cell) + ";1");
+        for (int row = 1; row <= 2; ++row)
+            yearly.push_back(std::to_string(cell) + ";" + std::to_string(row) + ";x;" + std::to_string(cell) + ";1");
     WriteTable(e / "4Mdata" / "YEARLY.TXT", yearly);
-    WriteTable(e / "4Mrun" / "result" / "FERT_DATE_1" / "RUN2016_WET only prec.txt", {"CELL\tPREC", "3\t12,5", "1104\t7.25"});
+    WriteTable(e / "4Mrun" / "result" / "FERT_DATE_1" / "RUN2016_WET only prec.txt",
+               {"CELL\tPREC", "3\t12,5", "1104\t7.25"});
     const fs::path statistics = e / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "STATISTICS";
-    batchfixtures::Write1104RowTable(statistics / "meanYields2014-2017.csv", {"h"},
-                                     [](int cell) { return std::to_string(cell) + ";" + (cell == 1 ? "4" : cell == 2 ? "6" : "5") + ";1;HU" + (cell <= 2 ? "120" : "331"); });
+    batchfixtures::Write1104RowTable(statistics / "meanYields2014-2017.csv", {"h"}, [](int cell) {
+        return std::to_string(cell) + ";" +
+               (cell == 1   ? "4"
+                : cell == 2 ? "6"
+                            : "5") +
+               ";1;HU" + (cell <= 2 ? "120" : "331");
+    });
     std::string header = "NUTS3;NAME", county = "HU120;x";
     for (int year = 1970; year <= 2018; ++year) {
         header += ";" + std::to_string(year);
@@ -92,18 +104,47 @@ TEST(AnnualToolsEndToEnd, AnnualAndStatisticsButtonsWriteTheirFiles)
     WriteTable(statistics / "100m-es_racshoz_mutragya.txt", {"h", "2016;42;repce;12.345"});
     fs::create_directories(e / "4M100m");
 
-    const TDriveResult r = Drive(root, {"--decimal-separator", ",", "set", "Edit34.Text=myrun", "click", "Button82", "get", "Label2.Caption",
-                                        "click", "Button85", "get", "Label2.Caption", "set", "Edit4.Text=2",
-                                        "set", "Edit5.Text=OUT", "set", "Edit6.Text=YEARLY.TXT", "click", "Button31",
-                                        "get", "Label2.Caption", "click", "Button45", "click", "Button73", "click", "Button74",
-                                        "click", "Button71", "get", "Label2.Caption"});
+    const TDriveResult r = Drive(root, {"--decimal-separator",
+                                        ",",
+                                        "set",
+                                        "Edit34.Text=myrun",
+                                        "click",
+                                        "Button82",
+                                        "get",
+                                        "Label2.Caption",
+                                        "click",
+                                        "Button85",
+                                        "get",
+                                        "Label2.Caption",
+                                        "set",
+                                        "Edit4.Text=2",
+                                        "set",
+                                        "Edit5.Text=OUT",
+                                        "set",
+                                        "Edit6.Text=YEARLY.TXT",
+                                        "click",
+                                        "Button31",
+                                        "get",
+                                        "Label2.Caption",
+                                        "click",
+                                        "Button45",
+                                        "click",
+                                        "Button73",
+                                        "click",
+                                        "Button74",
+                                        "click",
+                                        "Button71",
+                                        "get",
+                                        "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, (Lines{"COMPLETE", "COMPLETE", "COMPLETE", "COMPLETE"})) << r.Err;
     EXPECT_EQ(r.Err, "");
-    EXPECT_EQ(ReadTable(output / "myrun_tsoc.csv").at(2), "2;1,000000;2,000000;3,000000;4,000000;0,200000;0,400000;0,000000");
+    EXPECT_EQ(ReadTable(output / "myrun_tsoc.csv").at(2),
+              "2;1,000000;2,000000;3,000000;4,000000;0,200000;0,400000;0,000000");
     EXPECT_EQ(ReadTable(sensitivity / "DIFS.txt").at(2 * 50 + 49), "3;50;4,000000;4,000000;4,000000;4,000000;0;0;0;0");
     EXPECT_EQ(ReadTable(e / "4Mdata" / "OUT.csv").at(9), "10;10,00;10,00;1,00;1,00;10,00;10,00;10,00");
-    EXPECT_TRUE(ReadFileBytes(e / "4Mrun" / "result" / "FERT_DATE_1" / "RUN2016 prec grid.csv") == ReadFileBytes(Expected("prec_grid.csv")));
+    EXPECT_TRUE(ReadFileBytes(e / "4Mrun" / "result" / "FERT_DATE_1" / "RUN2016 prec grid.csv") ==
+                ReadFileBytes(Expected("prec_grid.csv")));
     EXPECT_EQ(ReadTable(statistics / "NUTS3dissaggr.csv").at(1), "1;0,80000000;1,00000000;HU120");
     EXPECT_EQ(ReadTable(statistics / "MaizeYieldDisAggr1970-2018.csv").at(2).substr(0, 22), "2;HU120;1200;1200;1200");
     EXPECT_EQ(ReadTable(e / "4M100m" / "repce_fertilization_2016.csv"), (Lines{"ID;amount_kgN/ha", "42;12.34"}));
@@ -115,8 +156,8 @@ TEST(AnnualToolsEndToEnd, AnnualAndStatisticsButtonsWriteTheirFiles)
 TEST(AnnualToolsEndToEnd, ProcessTakesEachCellsBasesFromItsOwnFile)
 {
     testsupport::TempDir dir;
-    const fs::path output = dir.Path() / "drives" / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" /
-                            "Tolvek File System" / "output";
+    const fs::path output =
+        dir.Path() / "drives" / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "output";
     const fs::path run = output / "grid" / "10km" / "r";
     WriteTable(run / "0001.annout.txt", {"h", "2000 0 0 0 0 100 200 300", "2001 10 20 30 40 110 220 330"});
     WriteTable(run / "0002.annout.txt", {"h", "2001 10 20 30 40 1 2 3", "2002 10 20 30 40 1 2 4"});
@@ -129,8 +170,7 @@ TEST(AnnualToolsEndToEnd, ProcessTakesEachCellsBasesFromItsOwnFile)
     EXPECT_EQ(Lines(table.begin(), table.begin() + 5),
               (Lines{"ID;NPP;NEE;GPP;TER;HARVEST_C;CUT_C;TSOCchange",
                      "1;1.000000;2.000000;3.000000;4.000000;1.000000;2.000000;0.000000",
-                     "2;2.000000;4.000000;6.000000;8.000000;;;0.100000",
-                     "3;1.000000;2.000000;3.000000;4.000000;;;",
+                     "2;2.000000;4.000000;6.000000;8.000000;;;0.100000", "3;1.000000;2.000000;3.000000;4.000000;;;",
                      "4;0.000000;0.000000;0.000000;0.000000;0.000000;0.000000;0.000000"}));
 }
 
@@ -140,12 +180,14 @@ TEST(AnnualToolsEndToEnd, ScenarioMeansButtonReadsThePageFields)
     const fs::path base = dir.Path() / "drives" / "e" / "sens";
     batchfixtures::WritePerCellFiles(base / "RCP45RAW", 1, 1104, TCellNaming::Padded4, "p", ".annout", [](int cell) {
         Lines lines = {"h"};
-        for (int k = 1; k <= (cell == 7 ? 10 : 31); ++k) lines.push_back(std::to_string(2000 + k) + " " + std::to_string(cell + k) + " 0");
+        for (int k = 1; k <= (cell == 7 ? 10 : 31); ++k)
+            lines.push_back(std::to_string(2000 + k) + " " + std::to_string(cell + k) + " 0");
         return lines;
     });
-    for (const char* scenario : {"RCP45", "RCP85RAW", "RCP85"}) fs::create_directory_symlink(base / "RCP45RAW", base / scenario);
-    const TDriveResult r = Drive(dir.Path(), {"set", "Edit1.Text=e:\\sens\\", "set", "Edit37.Text=p", "set", "Edit38.Text=2",
-                                              "click", "Button94", "get", "Label2.Caption"});
+    for (const char* scenario : {"RCP45", "RCP85RAW", "RCP85"})
+        fs::create_directory_symlink(base / "RCP45RAW", base / scenario);
+    const TDriveResult r = Drive(dir.Path(), {"set", "Edit1.Text=e:\\sens\\", "set", "Edit37.Text=p", "set",
+                                              "Edit38.Text=2", "click", "Button94", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, Lines{"COMPLETED"});
     EXPECT_TRUE(ReadFileBytes(base / "maize_results.csv") == ReadFileBytes(Expected("maize_results_dot.csv")));
@@ -154,10 +196,12 @@ TEST(AnnualToolsEndToEnd, ScenarioMeansButtonReadsThePageFields)
 TEST(AnnualToolsEndToEnd, SoilOrganicMatterButtonReadsTheCurrentFolder)
 {
     testsupport::TempDir dir;
-    batchfixtures::Write1104RowTable(dir.Path() / "BD.csv", {"ID;BD30;BD60;BD90"}, [](int cell) { return BulkDensityRow(cell, ','); });
+    batchfixtures::Write1104RowTable(dir.Path() / "BD.csv", {"ID;BD30;BD60;BD90"},
+                                     [](int cell) { return BulkDensityRow(cell, ','); });
     batchfixtures::WritePerCellFiles(dir.Path() / "annout", 1, 1104, TCellNaming::Plain, "", ".annout",
                                      [](int cell) { return SomFileOfCell(cell, ','); });
-    const TDriveResult r = Drive(dir.Path(), {"--decimal-separator", ",", "click", "Button42", "get", "Label2.Caption"});
+    const TDriveResult r =
+        Drive(dir.Path(), {"--decimal-separator", ",", "click", "Button42", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, Lines{"COMPLETE"});
     EXPECT_TRUE(ReadFileBytes(dir.Path() / "SOMgridSIM.csv") == ReadFileBytes(Expected("SOMgridSIM_comma.csv")));
@@ -178,10 +222,12 @@ TEST(AnnualToolsEndToEnd, SoilVariantButtonsWriteTheirFiles)
     WriteTable(soilGrid / "Tolvek_DB_GRID_TABLE1.csv", {"h", "4711;0;0;47.1;19.1;250", "5;0;0;47.2;19.2;600"});
     WriteTable(soilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"h", batchfixtures::SoilRow(4711)});
     fs::create_directories(soilGrid / "Tolvek" / "selected");
-    WriteTable(soilGrid / "Tolvek_DB_SOIL_TABLE_corrected2.csv", {"h", batchfixtures::SoilRow(4711), batchfixtures::SoilRow(5)});
+    WriteTable(soilGrid / "Tolvek_DB_SOIL_TABLE_corrected2.csv",
+               {"h", batchfixtures::SoilRow(4711), batchfixtures::SoilRow(5)});
     WriteTable(e / "4M100m" / "ret es legelo_fertilization_2016.csv", {"ID;amount_kgN/ha", "5;12.3"});
 
-    const fs::path tenKm = e / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "input" / "soil" / "grid" / "10km";
+    const fs::path tenKm =
+        e / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "input" / "soil" / "grid" / "10km";
     Lines key;
     for (int cell = 1; cell <= 1104; ++cell) key.push_back(std::to_string(cell) + ";2;3;4;5;6;7;8;9;10;11;12;77");
     WriteTable(soilGrid / "Tolvek_DB_GRID_TABLE3_EXP.csv", key);
@@ -197,11 +243,13 @@ TEST(AnnualToolsEndToEnd, SoilVariantButtonsWriteTheirFiles)
     fs::create_directories(tenKm / "3type");
     fs::create_directories(tenKm / "euptf");
     Lines ptf = {"header"};
-    for (int cell = 1; cell <= 1104; ++cell) ptf.push_back(std::to_string(cell) + "\t45.3\t44\t43\t42\t30\t31\t32\t33\t10\t11\t12\t13");
+    for (int cell = 1; cell <= 1104; ++cell)
+        ptf.push_back(std::to_string(cell) + "\t45.3\t44\t43\t42\t30\t31\t32\t33\t10\t11\t12\t13");
     WriteTable(e / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt", ptf);
 
-    const TDriveResult r = Drive(dir.Path(), {"click", "Button69", "get", "Label2.Caption", "click", "Button77", "get", "Label2.Caption",
-                                              "click", "Button84", "get", "Label2.Caption", "click", "Button72", "get", "Label2.Caption"});
+    const TDriveResult r =
+        Drive(dir.Path(), {"click", "Button69", "get", "Label2.Caption", "click", "Button77", "get", "Label2.Caption",
+                           "click", "Button84", "get", "Label2.Caption", "click", "Button72", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
     EXPECT_EQ(r.Out, (Lines{"COMPLETE", "COMPLETE", "COMPLETE", "COMPLETE"}));
@@ -218,9 +266,10 @@ TEST(AnnualToolsEndToEnd, SoilVariantButtonsWriteTheirFiles)
     EXPECT_FALSE(fs::exists(e / "4M100m" / "soil" / "4711.soi"));
 }
 
-// "Tolvek SOIL selected ID" stopped at its third selected id, by an id the grid
-// table lacks or by a file that cannot be made, says so and how many of the
-// selected files it wrote before it; those two files are complete and stay.
+// "Tolvek SOIL selected ID" with a selected id the grid table lacks ends before
+// its first file, naming the grid table; stopped at its third file by a file
+// that cannot be made, it says so and how many of the selected files it wrote
+// before it; those two files are complete and stay.
 TEST(AnnualToolsEndToEnd, SelectedSoilFilesStoppedPartWaySayHowManyWereWritten)
 {
     struct TCase {
@@ -230,9 +279,11 @@ TEST(AnnualToolsEndToEnd, SelectedSoilFilesStoppedPartWaySayHowManyWereWritten)
         const char* Error;
     };
     const TCase cases[] = {
+        // Checked before the first file, naming the grid table that lacks the id.
         {"id missing from the grid table", false, false,
-         "error: id 30 of file \"drives/e/Tolvek SOIL GRID/Tolvek_DB_SOIL_TABLE.csv\", line 4 has no row in the grid table; "
-         "2 of 3 files were written before it\n"},
+         "error: \"drives/e/Tolvek SOIL GRID/Tolvek_DB_GRID_TABLE1.csv\" has no row for id 30 (read to its end, line "
+         "3); "
+         "the id is selected and in file \"drives/e/Tolvek SOIL GRID/Tolvek_DB_SOIL_TABLE.csv\", line 4\n"},
         {"file that cannot be made", true, true,
          "error: I/O error 21: cannot create \"drives/e/Tolvek SOIL GRID/Tolvek/selected/c.soi\": Is a directory; "
          "2 of 3 files were written before it\n"},
@@ -254,8 +305,12 @@ TEST(AnnualToolsEndToEnd, SelectedSoilFilesStoppedPartWaySayHowManyWereWritten)
         const TDriveResult r = Drive(dir.Path(), {"click", "Button69"});
         EXPECT_EQ(r.Status, 1);
         EXPECT_EQ(r.Err, c.Error);
-        for (const char* name : {"a.soi", "b.soi"}) EXPECT_EQ(ReadTable(selected / name).size(), 57u) << name;
-        EXPECT_EQ(e2e::FileCount(selected), 2u + (c.ThirdFileIsAFolder ? 1u : 0u));
+        if (c.ThirdFileIsAFolder) {
+            for (const char* name : {"a.soi", "b.soi"}) EXPECT_EQ(ReadTable(selected / name).size(), 57u) << name;
+            EXPECT_EQ(e2e::FileCount(selected), 3u);
+        } else {
+            EXPECT_EQ(e2e::FileCount(selected), 0u);
+        }
     }
 }
 

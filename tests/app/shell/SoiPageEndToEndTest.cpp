@@ -21,8 +21,9 @@ const fs::path SoiFolder = fs::path("input") / "soil" / "grid" / "10km";
 void PutInputs(const fs::path& dir)
 {
     testsupport::WriteFileBytes(dir / "SOImaker_data.csv", e2e::SoilParameterFileOf1104Cells());
-    testsupport::WriteFileBytes(dir / "chemparselector.csv",
-                                e2e::StretchedTable(ReadFileBytes(e2e::Fixture("soi10km/chemparselector.csv")), 0, 1104));
+    testsupport::WriteFileBytes(
+        dir / "chemparselector.csv",
+        e2e::StretchedTable(ReadFileBytes(e2e::Fixture("soi10km/chemparselector.csv")), 0, 1104));
 }
 
 std::string CellFile(int cell)
@@ -47,9 +48,18 @@ TEST_P(SoiPageEndToEnd, ChosenSetsGiveTheExpectedFilesAndTheStatusBarSaysComplet
     const TSoiCase& c = GetParam();
     TempDir dir;
     PutInputs(dir.Path());
-    std::vector<std::string> steps = {"--decimal-separator", c.Separator,
-                                      "get", "pCB.Items.Count", "get", "pCB.Text", "get", "cCB.Items[1]",
-                                      "set", "pCB.ItemIndex=1", "set", "cCB.ItemIndex=1"};
+    std::vector<std::string> steps = {"--decimal-separator",
+                                      c.Separator,
+                                      "get",
+                                      "pCB.Items.Count",
+                                      "get",
+                                      "pCB.Text",
+                                      "get",
+                                      "cCB.Items[1]",
+                                      "set",
+                                      "pCB.ItemIndex=1",
+                                      "set",
+                                      "cCB.ItemIndex=1"};
     if (c.UseSelector) steps.insert(steps.end(), {"click", "cpscb"});
     steps.insert(steps.end(), {"click", "Button36", "get", "SB.Panels[0].Text", "get", "Label2.Caption"});
     TDriveResult r = Drive(dir.Path(), steps);
@@ -89,23 +99,56 @@ TEST(SoiPageEndToEndFaults, AMissingSetOrParameterFileEndsWithAMessageAndNoFile)
     EXPECT_FALSE(fs::exists(dir.Path() / SoiFolder));
 }
 
+// A set box left blank (the page started before the parameter file was there) used to
+// take the first set of the file without a word, and a part of a name the first set
+// it is a part of: a blank box is refused naming it, and a name matches a set only
+// whole. The earlier files stay as they were.
+TEST(SoiPageEndToEndFaults, ABlankSetBoxOrAPartOfASetNameIsRefusedBeforeAnyFile)
+{
+    struct TCase {
+        const char* Hydraulic;
+        const char* Chemical;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"", "", "No set is chosen in \"HYDRAULIC property set:\"; choose one of the sets of \"SOImaker_data.csv\""},
+        {"AB", " ", "No set is chosen in \"CHEMICAL property set:\"; choose one of the sets of \"SOImaker_data.csv\""},
+        {"AB", "alf", "\"SOImaker_data.csv\": no chemical block \"CHEM_alf\" after the hydraulic block \"HYDR_AB\""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Message);
+        TempDir dir;
+        PutInputs(dir.Path());
+        const std::string earlier = "an earlier run's file\r\n";
+        testsupport::WriteFileBytes(dir.Path() / SoiFolder / CellFile(1), earlier);
+        const TDriveResult r = Drive(dir.Path(), {"set", std::string("pCB.Text=") + c.Hydraulic, "set",
+                                                  std::string("cCB.Text=") + c.Chemical, "click", "Button36"});
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Err, "error: " + std::string(c.Message) + "\n");
+        EXPECT_EQ(ReadFileBytes(dir.Path() / SoiFolder / CellFile(1)), earlier);
+        EXPECT_EQ(e2e::FileCount(dir.Path() / SoiFolder), 1u);
+    }
+}
+
 // A short soil row or a field that is not a number would give files with blank
 // values or a 0 the model takes as data: the whole input is checked before the
 // first file, and the action names the file, line, field and value.
 TEST(SoiPageEndToEndFaults, AShortRowOrATextInANumberFieldIsRefusedBeforeAnyFile)
 {
     struct TCase {
-        int Line;                 // line of the parameter file replaced
-        const char* Row;          // its new text; "" keeps it
-        const char* Field13;      // new bulk density of layer 1, when not null
+        int Line;             // line of the parameter file replaced
+        const char* Row;      // its new text; "" keeps it
+        const char* Field13;  // new bulk density of layer 1, when not null
         const char* Message;
     };
     const TCase cases[] = {
         {5, "1;0;0", nullptr, "\"SOImaker_data.csv\" line 5: the row has 3 fields; field 5 (elevation) is missing"},
         {4, "", "abc", "\"SOImaker_data.csv\" line 4: field 13 (bulk density of layer 1) 'abc' is not a number"},
-        {1106, "", "1x50", "\"SOImaker_data.csv\" line 1106: field 13 (bulk density of layer 1) '1x50' is not a number"},
+        {1106, "", "1x50",
+         "\"SOImaker_data.csv\" line 1106: field 13 (bulk density of layer 1) '1x50' is not a number"},
         // Row 2 of the first chemical block, after the soil rows and two hydraulic blocks.
-        {3321, "abc;9;9", nullptr, "\"SOImaker_data.csv\" line 3321: field 1 (chemical set column 1) 'abc' is not a number"},
+        {3321, "abc;9;9", nullptr,
+         "\"SOImaker_data.csv\" line 3321: field 1 (chemical set column 1) 'abc' is not a number"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Message);

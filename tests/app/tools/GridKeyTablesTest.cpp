@@ -27,7 +27,6 @@ struct TKeyFolder {
     void Put(const std::string& fixture, const std::string& name) const { fs::copy_file(KeyData(fixture), File(name)); }
 };
 
-
 TEST(CellKeys, CreateKeysWritesTheFirstFourColumnsOrTheHeaderAlone)
 {
     TKeyFolder f;
@@ -35,20 +34,35 @@ TEST(CellKeys, CreateKeysWritesTheFirstFourColumnsOrTheHeaderAlone)
     EXPECT_EQ(f.Bytes("KEY_Cell_IDs.csv"), TableBytes({"ID100m;ID1km;ID10km;ID10kmOLD(CC)"}));
     EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "COMPLETE"}));
 
-    WriteTable(f.File("100m_SOIL_GRID.csv"), {"a;b;c;d;e", "11;2;3;4;5;6", "12;2;3", "13;9;8;7;6"});
+    WriteTable(f.File("100m_SOIL_GRID.csv"), {"a;b;c;d;e", "11;2;3;4;5;6", "13;9;8;7;6"});
     app::CreateCellKeys(f.Options, f.Report);
-    EXPECT_EQ(f.Bytes("KEY_Cell_IDs.csv"),
-              TableBytes({"ID100m;ID1km;ID10km;ID10kmOLD(CC)", "11;2;3;4", "12;2;3;", "13;9;8;7"}));
+    const std::string written = f.Bytes("KEY_Cell_IDs.csv");
+    EXPECT_EQ(written, TableBytes({"ID100m;ID1km;ID10km;ID10kmOLD(CC)", "11;2;3;4", "13;9;8;7"}));
+
+    // A row cut short is refused naming its line; the keys written before stay.
+    WriteTable(f.File("100m_SOIL_GRID.csv"), {"a;b;c;d;e", "11;2;3;4;5;6", "12;2;3", "13;9;8;7;6"});
+    EXPECT_EQ(ErrorOf([&] { app::CreateCellKeys(f.Options, f.Report); }),
+              "the row has 3 fields, fewer than the 4 read from it: '12;2;3' is cut short (file \"" +
+                  f.File("100m_SOIL_GRID.csv").string() + "\", line 3)");
+    EXPECT_EQ(f.Bytes("KEY_Cell_IDs.csv"), written);
 }
 
 // Every line, the first included, becomes columns 1, 3, 4, 5, 6, 8, 7.
 TEST(GridTable3, ForDbDropsColumnTwoAndSwapsSevenAndEight)
 {
     TKeyFolder f;
-    WriteTable(f.File("10km_SOIL_GRID.csv"), {"h1;h2;h3;h4;h5;h6;h7;h8;h9", "a;b;c;d;e;f;g;h", "1;2;3"});
+    WriteTable(f.File("10km_SOIL_GRID.csv"), {"h1;h2;h3;h4;h5;h6;h7;h8;h9", "a;b;c;d;e;f;g;h"});
     app::WriteGridTable3(f.Options, f.Report);
-    EXPECT_EQ(f.Bytes("Tolvek_DB_GRID_TABLE3.csv"), TableBytes({"h1;h3;h4;h5;h6;h8;h7", "a;c;d;e;f;h;g", "1;3;;;;;"}));
+    const std::string written = f.Bytes("Tolvek_DB_GRID_TABLE3.csv");
+    EXPECT_EQ(written, TableBytes({"h1;h3;h4;h5;h6;h8;h7", "a;c;d;e;f;h;g"}));
     EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "COMPLETE"}));
+
+    // A row cut short is refused naming its line; the table written before stays.
+    WriteTable(f.File("10km_SOIL_GRID.csv"), {"h1;h2;h3;h4;h5;h6;h7;h8;h9", "a;b;c;d;e;f;g;h", "1;2;3"});
+    EXPECT_EQ(ErrorOf([&] { app::WriteGridTable3(f.Options, f.Report); }),
+              "the row has 3 fields, fewer than the 4 read from it: '1;2;3' is cut short (file \"" +
+                  f.File("10km_SOIL_GRID.csv").string() + "\", line 3)");
+    EXPECT_EQ(f.Bytes("Tolvek_DB_GRID_TABLE3.csv"), written);
 }
 
 void PutSpatialInputs(const TKeyFolder& f)

@@ -36,7 +36,8 @@ struct TRepairFolder {
 // other column as read (a comma text stays a comma text).
 TEST(AdjustWaterCapacity, AdjustsLayersByTextureInBothLocales)
 {
-    for (const auto& [separator, expected] : {std::pair{'.', "dwc_expected_dot.csv"}, {',', "dwc_expected_comma.csv"}}) {
+    for (const auto& [separator, expected] :
+         {std::pair{'.', "dwc_expected_dot.csv"}, {',', "dwc_expected_comma.csv"}}) {
         DecimalSeparatorScope scope(separator);
         TRepairFolder f;
         f.Put("dwc_base.csv", "Tolvek_DB_SOIL_TABLE_base.csv");
@@ -61,8 +62,8 @@ TEST(AdjustWaterCapacity, MissingBaseCopyLeavesTheTableAsItWas)
 // leading zero, a sign, a comma, four integer digits, no number).
 TEST(AdjustWaterCapacity, KeptLayersWriteTheirValuesFixed52InBothLocales)
 {
-    std::vector<std::string> texts = {"7",    "7.5",  "07.5",  "-3.25", "+4", "999.995", "1000", "1000.5",
-                                      "12,5", "0",    "0.0",   "-0.001", "abc", "", ".5", "5.", "0.125", "99999"};
+    std::vector<std::string> texts = {"7", "7.5", "07.5",   "-3.25", "+4", "999.995", "1000", "1000.5", "12,5",
+                                      "0", "0.0", "-0.001", "abc",   "",   ".5",      "5.",   "0.125",  "99999"};
     for (int hundredths = 0; hundredths < 100000; hundredths += 7)
         texts.push_back(std::to_string(hundredths / 100) + "." + std::to_string(100 + hundredths % 100).substr(1));
     for (char separator : {'.', ','}) {
@@ -85,32 +86,43 @@ TEST(AdjustWaterCapacity, KeptLayersWriteTheirValuesFixed52InBothLocales)
     }
 }
 
-// Blanks before fields, columns beyond the 42nd and a missing 42nd column
-// change nothing in the written row: each variant comes out as its plain row.
+// Blanks before fields and columns beyond the 42nd change nothing in the
+// written row: each variant comes out as its plain row. A row without its 42nd
+// column is cut short: it is refused naming its line, where it used to come
+// out as a row with an empty wilting point, and the table stays as it was.
 TEST(AdjustWaterCapacity, RowsWithBlanksOrOtherColumnCountsComeOutAsTheirPlainRow)
 {
     TRepairFolder f;
     const std::string plain = SoilRow(1, {{7, "90"}, {17, "30"}, {18, "45"}, {19, "25"}});
     std::string blanks = " " + plain;
-    for (std::size_t at = blanks.find(';'); at != std::string::npos; at = blanks.find(';', at + 3)) blanks.insert(at + 1, "  ");
+    for (std::size_t at = blanks.find(';'); at != std::string::npos; at = blanks.find(';', at + 3))
+        blanks.insert(at + 1, "  ");
     const std::string lastEmpty = SoilRow(2, {{7, "95"}, {42, ""}});
-    WriteTable(f.File("Tolvek_DB_SOIL_TABLE_base.csv"),
-               {"header", plain, blanks, plain + ";7;8", lastEmpty, lastEmpty.substr(0, lastEmpty.size() - 1)});
+    WriteTable(f.File("Tolvek_DB_SOIL_TABLE_base.csv"), {"header", plain, blanks, plain + ";7;8", lastEmpty});
     app::AdjustWaterCapacity(f.Options, f.Report, [] { return 30; });
     const std::vector<std::string> written = ReadTable(f.File("Tolvek_DB_SOIL_TABLE.csv"));
-    ASSERT_EQ(written.size(), 6u);
+    ASSERT_EQ(written.size(), 5u);
     EXPECT_NE(written[1], plain);
     EXPECT_EQ(written[2], written[1]);
     EXPECT_EQ(written[3], written[1]);
-    EXPECT_EQ(written[5], written[4]);
+
+    WriteTable(f.File("Tolvek_DB_SOIL_TABLE_base.csv"), {"header", plain, lastEmpty.substr(0, lastEmpty.size() - 1)});
+    EXPECT_NE(ErrorOf([&] {
+                  app::AdjustWaterCapacity(f.Options, f.Report, [] { return 30; });
+              }).find("the row has 41 fields, fewer than the 42 read from it"),
+              std::string::npos);
+    EXPECT_EQ(ReadTable(f.File("Tolvek_DB_SOIL_TABLE.csv")), written);
 }
 
 // Rows are adjusted in batches on several threads: a table of several batches
 // comes out row for row in input order, each row as it comes out alone.
 TEST(AdjustWaterCapacity, LargeTablesComeOutInInputOrder)
 {
-    const std::vector<std::map<int, std::string>> kinds = {
-        {{7, "90"}}, {{7, "30"}, {8, "40"}, {9, "30"}}, {{7, "60"}, {11, "12.5"}}, {{3, "-"}}, {{5, " 7.2"}, {7, "95"}}};
+    const std::vector<std::map<int, std::string>> kinds = {{{7, "90"}},
+                                                           {{7, "30"}, {8, "40"}, {9, "30"}},
+                                                           {{7, "60"}, {11, "12.5"}},
+                                                           {{3, "-"}},
+                                                           {{5, " 7.2"}, {7, "95"}}};
     TRepairFolder alone;
     std::vector<std::string> kindLines = {"header"};
     for (std::size_t k = 0; k < kinds.size(); ++k) kindLines.push_back(SoilRow(1, kinds[k]));
@@ -123,7 +135,8 @@ TEST(AdjustWaterCapacity, LargeTablesComeOutInInputOrder)
     TRepairFolder f;
     constexpr int Rows = 70001;
     std::vector<std::string> lines = {"header"};
-    for (int id = 1; id <= Rows; ++id) lines.push_back(SoilRow(id, kinds[static_cast<std::size_t>(id * 7) % kinds.size()]));
+    for (int id = 1; id <= Rows; ++id)
+        lines.push_back(SoilRow(id, kinds[static_cast<std::size_t>(id * 7) % kinds.size()]));
     WriteTable(f.File("Tolvek_DB_SOIL_TABLE_base.csv"), lines);
     app::AdjustWaterCapacity(f.Options, f.Report, [] { return 30; });
     const std::vector<std::string> written = ReadTable(f.File("Tolvek_DB_SOIL_TABLE.csv"));
@@ -147,7 +160,8 @@ TEST(AdjustWaterCapacity, ShowsProgressOncePerSecond01)
     std::size_t next = 0;
     app::AdjustWaterCapacity(f.Options, f.Report, [&] { return seconds[next++]; });
     // 2 of 12,000,000 rows is 0.0000167 %.
-    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "0.0% completed", "0.0% completed", "COMPLETE - 6 rows processed"}));
+    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "0.0% completed", "0.0% completed",
+                                                  "COMPLETE - 6 rows processed"}));
     EXPECT_EQ(next, 6u);
 }
 
@@ -170,17 +184,31 @@ struct TRepairCase {
 TEST(SoilTableRepairs, WriteTheExpectedTables)
 {
     const std::vector<TRepairCase> cases = {
-        {"soil table correct", {{"correct_input.csv", "Tolvek_DB_SOIL_TABLE.csv"}}, app::CorrectSoilTable,
-         "Tolvek_DB_SOIL_TABLE_corrected.csv", "correct_expected.csv", "PROCESSING"},
-        {"Button76", {{"depth_input.csv", "Tolvek_DB_SOIL_TABLE_corrected.csv"}}, app::FixZeroSoilDepth,
-         "Tolvek_DB_SOIL_TABLE_corrected2.csv", "depth_expected.csv", "PROCESSING"},
+        {"soil table correct",
+         {{"correct_input.csv", "Tolvek_DB_SOIL_TABLE.csv"}},
+         app::CorrectSoilTable,
+         "Tolvek_DB_SOIL_TABLE_corrected.csv",
+         "correct_expected.csv",
+         "PROCESSING"},
+        {"Button76",
+         {{"depth_input.csv", "Tolvek_DB_SOIL_TABLE_corrected.csv"}},
+         app::FixZeroSoilDepth,
+         "Tolvek_DB_SOIL_TABLE_corrected2.csv",
+         "depth_expected.csv",
+         "PROCESSING"},
         {"restore soil table",
          {{"restore_current.csv", "Tolvek_DB_SOIL_TABLE.csv"},
           {"restore_original.csv", "ORIGINAL/Tolvek_DB_SOIL_TABLE.csv"}},
-         app::RestoreSoilTable, "ORIGINAL/Tolvek_DB_SOIL_TABLE_restored.csv", "restore_expected.csv", "PROCESSING"},
+         app::RestoreSoilTable,
+         "ORIGINAL/Tolvek_DB_SOIL_TABLE_restored.csv",
+         "restore_expected.csv",
+         "PROCESSING"},
         {"Button37",
          {{"topsoil_table.csv", "Tolvek_DB_SOIL_TABLE.csv"}, {"topsoil_depths.txt", "DATA/termoreteg_uj.txt"}},
-         app::ReplaceTopsoilDepth, "Tolvek_DB_SOIL_TABLE_fixed.csv", "topsoil_expected.csv", "PROCESSING..."},
+         app::ReplaceTopsoilDepth,
+         "Tolvek_DB_SOIL_TABLE_fixed.csv",
+         "topsoil_expected.csv",
+         "PROCESSING..."},
     };
     for (const TRepairCase& c : cases) {
         TRepairFolder f;

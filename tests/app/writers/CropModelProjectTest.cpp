@@ -1,6 +1,7 @@
 // Tests of "Create PRO": whole project files, weather codes by id, empty tables and bad ids.
 #include "app/writers/CropModelProject.h"
 
+#include "app/writers/CropModelAgro.h"
 #include "app/writers/CropModelFertilisation.h"
 #include "tests/app/WriterTestFiles.h"
 
@@ -48,13 +49,12 @@ TEST(CropModelProject, WholeProjectFilesMatchForTheSixCrops)
 TEST(CropModelProject, IdOutsideTheCodeRangeOrNotListedGetsTheUnknownCode)
 {
     TempDir dir;
-    WriteFileBytes(dir.Path() / "grid1.csv",
-                   "id;a;cell\n4711;1;415\n0;1;9\n12000000;1;1104\n12000001;1;7\n-5;1;8\n");
+    WriteFileBytes(dir.Path() / "grid1.csv", "id;a;cell\n4711;1;415\n0;1;9\n12000000;1;1104\n12000001;1;7\n-5;1;8\n");
     TWeatherCodes codes({4711, 0, -5, 12000000, 12000001, 4712});
     codes.ReadGridTable((dir.Path() / "grid1.csv").string());
     EXPECT_EQ(codes.Code(4711), "415");
     EXPECT_EQ(codes.Code(12000000), "1104");
-    EXPECT_EQ(codes.Code(4712), "777");      // not listed
+    EXPECT_EQ(codes.Code(4712), "777");  // not listed
     EXPECT_EQ(codes.Code(0), "777");
     EXPECT_EQ(codes.Code(-5), "777");
     EXPECT_EQ(codes.Code(12000001), "777");  // listed, but beyond the table
@@ -68,7 +68,7 @@ TEST(CropModelProject, TablesWithAHeaderOnlyGiveProjectFilesWithoutTasksAndNoErr
     TempDir dir;
     for (const char* crop : CropNames2016)
         WriteFileBytes(dir.Path() / "in" / (std::string(crop) + "_fertilization_2016.csv"), "id;N\r\n\r\n");
-    WriteFileBytes(dir.Path() / "grid1.csv", "id;a;cell\r\n");
+    WriteFileBytes(dir.Path() / "grid1.csv", "id;a;cell\r\n4711;1;415\r\n");
     TCreateProOptions o;
     o.FertilisationFolder = (dir.Path() / "in").string();
     o.GridTable1 = (dir.Path() / "grid1.csv").string();
@@ -91,15 +91,14 @@ TEST(CropModelProject, IdThatIsNotAnIntegerEndsTheActionBeforeAnyFile)
     TCreateProOptions o = FixtureOptions(dir.Path() / "out");
     o.FertilisationFolder = (dir.Path() / "in").string();
     ExpectRefusedBeforeAnyFile<rtl::EConvertError>(
-        [&] { CreateProjectFiles(o); },
-        "repce_fertilization_2016.csv\" line 3: '47a1' is not a valid integer value", dir.Path() / "out");
+        [&] { CreateProjectFiles(o); }, "repce_fertilization_2016.csv\" line 3: '47a1' is not a valid integer value",
+        dir.Path() / "out");
 
     WriteFileBytes(dir.Path() / "grid1.csv", "id;a;cell\r\n4711;1;415\r\nx;1;3\r\n");
     o = FixtureOptions(dir.Path() / "out");
     o.GridTable1 = (dir.Path() / "grid1.csv").string();
-    ExpectRefusedBeforeAnyFile<rtl::EConvertError>([&] { CreateProjectFiles(o); },
-                                                   "grid1.csv\" line 3: 'x' is not a valid integer value",
-                                                   dir.Path() / "out");
+    ExpectRefusedBeforeAnyFile<rtl::EConvertError>(
+        [&] { CreateProjectFiles(o); }, "grid1.csv\" line 3: 'x' is not a valid integer value", dir.Path() / "out");
 }
 
 TEST(CropModelProject, MissingFertilisationTableEndsWithTheInputOutputErrorNamingIt)
@@ -107,8 +106,59 @@ TEST(CropModelProject, MissingFertilisationTableEndsWithTheInputOutputErrorNamin
     TempDir dir;
     TCreateProOptions o = FixtureOptions(dir.Path() / "out");
     o.FertilisationFolder = (dir.Path() / "none").string();
-    ExpectRefusedBeforeAnyFile<rtl::EInOutError>([&] { CreateProjectFiles(o); },
-                                                 "kukorica_fertilization_2016.csv", dir.Path() / "out");
+    ExpectRefusedBeforeAnyFile<rtl::EInOutError>([&] { CreateProjectFiles(o); }, "kukorica_fertilization_2016.csv",
+                                                 dir.Path() / "out");
+}
+
+// An empty fertilisation table (no bytes) used to give a project file without
+// tasks, or no agromanagement files, and a grid table without rows gave every
+// task the code of an unknown cell, each ending COMPLETE: both are refused
+// naming the table before the first file, for "Create PRO" and "Create AGR"
+// alike; an earlier run's file stays as it was.
+TEST(CropModelProject, EmptyFertilisationOrGridTablesAreRefusedNamingThemBeforeAnyFile)
+{
+    struct TCase {
+        const char* Name;
+        const char* File;  // below the run's input folder
+        const char* Bytes;
+        bool Agro;
+        const char* Message;
+    };
+    const TCase cases[] = {
+        {"empty fertilisation table, PRO", "in/buza_fertilization_2016.csv", "", false,
+         "buza_fertilization_2016.csv\" is empty: it has no header line"},
+        {"empty fertilisation table, AGR", "in/buza_fertilization_2016.csv", "", true,
+         "buza_fertilization_2016.csv\" is empty: it has no header line"},
+        {"empty grid table", "grid1.csv", "", false,
+         "grid1.csv\" holds no rows of data (the grid table gives each 100 m cell its weather code); no file was "
+         "written"},
+        {"grid table of a header only", "grid1.csv", "id;a;cell\r\n", false, "grid1.csv\" holds no rows of data"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDir dir;
+        fs::copy(Inputs / "fertilisation", dir.Path() / "in");
+        fs::copy(Inputs / "Tolvek_DB_GRID_TABLE1.csv", dir.Path() / "grid1.csv");
+        WriteFileBytes(dir.Path() / c.File, c.Bytes);
+        const fs::path earlier = dir.Path() / "out" / (c.Agro ? "4711_buza.agr" : "buza.pro");
+        WriteFileBytes(earlier, "earlier\r\n");
+        const std::string message = MessageOf<rtl::Exception>([&] {
+            if (c.Agro) {
+                TCreateAgrOptions o;
+                o.FertilisationFolder = (dir.Path() / "in").string();
+                o.OutputFolder = (dir.Path() / "out").string();
+                CreateCropAgroFiles(o);
+            } else {
+                TCreateProOptions o = FixtureOptions(dir.Path() / "out");
+                o.FertilisationFolder = (dir.Path() / "in").string();
+                o.GridTable1 = (dir.Path() / "grid1.csv").string();
+                CreateProjectFiles(o);
+            }
+        });
+        EXPECT_NE(message.find(c.Message), std::string::npos) << message;
+        EXPECT_EQ(testsupport::ReadFileBytes(earlier), "earlier\r\n");
+        EXPECT_EQ(FileNames(dir.Path() / "out").size(), 1u);
+    }
 }
 
 }  // namespace

@@ -223,19 +223,21 @@ TEST(SoilPropWriterTest, BaseDirectoryInTheFolderIsTheCurrentDirectory)
 
 // --- Finding the blocks ------------------------------------------------------
 
-TEST(SoilParamBlocksTest, ExactSetNameWinsOverAnEarlierLongerName)
+TEST(SoilParamBlocksTest, OnlyTheWholeSetNameFindsItsBlock)
 {
     const std::vector<std::string> lines = {"HYDR_AB", "HYDR_A", "HYDR_A2"};
     EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "A", 0, 3), 1);
     EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "AB", 0, 3), 0);
-    // Only where no line carries the exact name does the substring test apply:
-    // a name given without the line's trailing separators still finds its block.
+    // A name matches a set only whole: a part of one, or an empty name, finds
+    // no block rather than the first that holds it.
     const std::vector<std::string> typed = {"HYDR_B;;;", "HYDR_A;;;"};
-    EXPECT_EQ(app::FindParameterBlock(typed, "HYDR_", "A", 0, 2), 1);
+    EXPECT_EQ(app::FindParameterBlock(typed, "HYDR_", "A", 0, 2), -1);
     EXPECT_EQ(app::FindParameterBlock(typed, "HYDR_", "A;;;", 0, 2), 1);
     EXPECT_EQ(app::FindParameterBlock(typed, "HYDR_", "C", 0, 2), -1);
+    EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "", 0, 3), -1);
     // The search stays inside its range.
-    EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "A", 2, 3), 2);
+    EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "A2", 2, 3), 2);
+    EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "A", 2, 3), -1);
 }
 
 // --- Checks before anything is written ------------------------------------------
