@@ -10,10 +10,7 @@
 
 namespace grid {
 
-bool TExtColorPickerDropDown::Popped() const
-{
-    return DroppedDown();
-}
+bool TExtColorPickerDropDown::Popped() const { return DroppedDown(); }
 
 bool TExtColorPickerDropDown::HandleOpenEnter(ui::WORD key)
 {
@@ -94,8 +91,7 @@ void TExtColorPickerDropDown::HandleListKey(ui::WORD key, bool enterHandled)
             FItemSelector->ScrollItemInView(target);
             return;
         }
-        const int target = FItemIndex < 0 ? 0 : FItemIndex + step;
-        if (target >= 0 && target <= last) SetItemIndex(target);
+        StepClosedList(step);
         return;
     }
     default: break;
@@ -123,6 +119,56 @@ void TExtColorPickerDropDown::HandleDiscreteKey(ui::WORD key, bool enterHandled)
     FColorSelector->HandleKey(key, EditorEnabled(), Popped());
     FInternalCall = false;
     if (key == ui::VK_RETURN && !enterHandled && OnSelect) OnSelect(this);
+}
+
+// Closed, the list steps from the chosen colour (from none to the first) and stops at the ends.
+void TExtColorPickerDropDown::StepClosedList(int step)
+{
+    const int target = FItemIndex < 0 ? 0 : FItemIndex + step;
+    if (target >= 0 && target < FColors->Count()) SetItemIndex(target);
+}
+
+// The closed palette may hold the box of an earlier opening: it takes the chosen colour first,
+// without that counting as a pick.
+void TExtColorPickerDropDown::SyncClosedPalette()
+{
+    FColorSelector->OnItemSelect = nullptr;
+    FColorSelector->SetSelectedColor(FSelectedColor);
+    FColorSelector->OnItemSelect = [this](rtl::TObject*) { DiscretePicked(); };
+}
+
+void TExtColorPickerDropDown::StepSelection(int step)
+{
+    if (!Enabled() || ReadOnly()) return;
+    const bool open = Popped();
+    if (FColorSelectionStyle == csList && FItemSelector != nullptr) {
+        if (!open) StepClosedList(step);
+        else if (step > 0) FItemSelector->HotNext();
+        else FItemSelector->HotPrevious();
+    } else if (FColorSelectionStyle == csDiscrete && FColorSelector != nullptr) {
+        if (open) {
+            if (step > 0) FColorSelector->HotNext();
+            else FColorSelector->HotPrevious();
+            return;
+        }
+        SyncClosedPalette();
+        FInternalCall = true;
+        if (step > 0) FColorSelector->SelectNext();
+        else FColorSelector->SelectPrevious();
+        FInternalCall = false;
+    }
+}
+
+void TExtColorPickerDropDown::SelectNextItem()
+{
+    TExtCustomDropDown::SelectNextItem();
+    StepSelection(1);
+}
+
+void TExtColorPickerDropDown::SelectPreviousItem()
+{
+    TExtCustomDropDown::SelectPreviousItem();
+    StepSelection(-1);
 }
 
 }  // namespace grid

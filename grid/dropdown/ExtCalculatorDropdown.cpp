@@ -62,6 +62,7 @@ void TExtCalculatorDropdown::CreateDropDownForm()
 void TExtCalculatorDropdown::BeforeDropDown()
 {
     TExtCustomDropDown::BeforeDropDown();
+    FOpeningState = {WindowText(), FPrevval, FPrevop, FNewval, FDecim, IsModified()};
     // Closing by a click elsewhere keeps what was calculated.
     DropDownForm()->FCancelOnDeActivate = false;
     FExtButtonPanel->SetButtonAppearance(FCalcButtonAppearance.get());
@@ -76,8 +77,25 @@ void TExtCalculatorDropdown::BeforeDropDown()
 
 void TExtCalculatorDropdown::DoHideDropDown(bool cancel)
 {
+    const bool open = DropDownForm() != nullptr && DropDownForm()->Visible();
     TExtCustomDropDown::DoHideDropDown(cancel);
     SetSigned(true);
+    if (open && cancel) RestoreOpeningState();
+}
+
+// Cancelling puts back the display the pop-up opened with, and the calculation behind it, so
+// that a later equals does not finish an operation keyed in the cancelled pop-up. (The edit's
+// own undo text is the one last set as text, and every key of the calculator sets the display
+// as text: it would keep the last number keyed.) The memory keeps what was stored in it, as it
+// does when the calculation is cleared.
+void TExtCalculatorDropdown::RestoreOpeningState()
+{
+    SetTextDirect(FOpeningState.WindowText);
+    FPrevval = FOpeningState.Prevval;
+    FPrevop = FOpeningState.Prevop;
+    FNewval = FOpeningState.Newval;
+    FDecim = FOpeningState.Decim;
+    SetModifiedFlag(FOpeningState.Modified);
 }
 
 void TExtCalculatorDropdown::SetComponentStyle(TJyxStyle AStyle)
@@ -111,10 +129,7 @@ double TExtCalculatorDropdown::Value()
     return static_cast<double>(DisplayNumber());
 }
 
-void TExtCalculatorDropdown::SetValue(double value)
-{
-    SetText(rtl::Format("%g", {value}));
-}
+void TExtCalculatorDropdown::SetValue(double value) { SetText(rtl::Format("%g", {value})); }
 
 void TExtCalculatorDropdown::SetShowThousandSeparator(bool value)
 {

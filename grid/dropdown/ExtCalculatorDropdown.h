@@ -81,7 +81,20 @@ private:
     void ClosedKeyPress(char32_t& Key);
     void OpenKeyPress(char32_t key);
 
+    // What a cancelled pop-up puts back: the display and the calculation as they were when
+    // the pop-up opened.
+    struct TOpeningState {
+        std::string WindowText;
+        long double Prevval = 0;
+        int Prevop = -1;
+        bool Newval = false;
+        int Decim = 0;
+        bool Modified = false;
+    };
+    void RestoreOpeningState();
+
     TCustomButtonPanel* FExtButtonPanel = nullptr;
+    TOpeningState FOpeningState;
     int FDecim = 0;
     bool FNewval = false;
     long double FPrevval = 0;

@@ -94,6 +94,10 @@ protected:
     void UpdateDropDownSize() override;
     void DoHideDropDown(bool cancel) override;
     void KeyDown(ui::WORD& Key, ui::TShiftState Shift) override;
+    // The wheel's steps: open, the hot item of the list or palette moves; closed, the
+    // selection moves to the next or previous colour, stopping at the ends.
+    void SelectNextItem() override;
+    void SelectPreviousItem() override;
     void Paint() override;
     // A picker placed in a form designer gets the sixteen standard colours: when it is loaded,
     // or when its window is made while it has no colours yet.
@@ -116,6 +120,9 @@ private:
     void HandleListKey(ui::WORD key, bool enterHandled);
     void HandleDiscreteKey(ui::WORD key, bool enterHandled);
     void TypeAhead(ui::WORD key);
+    void StepSelection(int step);
+    void StepClosedList(int step);
+    void SyncClosedPalette();
     void DrawSelectedColor(gfx::TCanvas& canvas);
     bool Popped() const;
 

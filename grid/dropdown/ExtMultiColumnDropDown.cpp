@@ -34,8 +34,7 @@ bool TypesText(ui::WORD key)
 }  // namespace
 
 TExtMultiColumnDropDown::TExtMultiColumnDropDown(rtl::TComponent* AOwner)
-    : TColumnListDropDown(AOwner),
-      FItems(std::make_unique<multicolumn::TDropDownItems>(this)),
+    : TColumnListDropDown(AOwner), FItems(std::make_unique<multicolumn::TDropDownItems>(this)),
       FColumns(std::make_unique<multicolumn::TDropDownColumns>(this))
 {
     // The base made the pop-up window before this class existed: the list goes into it now.
@@ -157,9 +156,17 @@ void TExtMultiColumnDropDown::WndProc(ui::TMessage& Message)
     }
     const auto key = static_cast<ui::WORD>(Message.WParam);
     TExtCustomDropDown::WndProc(Message);
+    // An edit that cannot be typed in drops its keys once its key handling had them, so its
+    // list keys step in KeyDown instead.
+    if (!EditorEnabled()) return;
     // A key a handler consumed (a cell editor ending the edit with it) steps nothing.
-    if (Message.WParam == 0 || !Enabled() || ReadOnly() || ui::GetKeyState(ui::VK_MENU) < 0) return;
+    if (Message.WParam == 0 || !CanStepFromKeys()) return;
     SecondaryListKeys(key);
+}
+
+bool TExtMultiColumnDropDown::CanStepFromKeys() const
+{
+    return Enabled() && !ReadOnly() && ui::GetKeyState(ui::VK_MENU) >= 0;
 }
 
 // PageUp, PageDown, Up, Down, Home and End step through the items, closed or open.
@@ -215,6 +222,14 @@ void TExtMultiColumnDropDown::SelectPreviousItem()
 }
 
 void TExtMultiColumnDropDown::KeyDown(ui::WORD& Key, ui::TShiftState Shift)
+{
+    LookupKeyDown(Key, Shift);
+    // Not editable and closed, the list keys that no handler consumed step the selection, as
+    // the keys of the other pickers do; open, the list has them.
+    if (!EditorEnabled() && Key != 0 && !DroppedDown() && CanStepFromKeys()) SecondaryListKeys(Key);
+}
+
+void TExtMultiColumnDropDown::LookupKeyDown(ui::WORD& Key, ui::TShiftState Shift)
 {
     if (!HasLookup()) {
         TExtCustomDropDown::KeyDown(Key, Shift);

@@ -118,6 +118,8 @@ private:
     void SizeWordWrappedRows();
     void SpreadColumnWidths();
     bool SecondaryListKeys(ui::WORD key);
+    bool CanStepFromKeys() const;
+    void LookupKeyDown(ui::WORD& Key, ui::TShiftState Shift);
     void SelectStepped(int index);
     void CompleteFromLookupList();
     void SelectGridRow(int item);

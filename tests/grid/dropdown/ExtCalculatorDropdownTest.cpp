@@ -73,8 +73,7 @@ protected:
         std::string token;
         while (in >> token) {
             const bool number = token.find_first_not_of("0123456789") == std::string::npos;
-            for (const std::string& caption :
-                 number ? Digits(token) : std::vector<std::string>{token}) {
+            for (const std::string& caption : number ? Digits(token) : std::vector<std::string>{token}) {
                 const rtl::TRect r = Rect(caption);
                 THeadlessBackend::Click(&Keypad(), (r.Left + r.Right) / 2, (r.Top + r.Bottom) / 2);
             }
@@ -101,35 +100,23 @@ TEST_F(CalculatorTest, KeypadSequencesShowTheirResults)
         const char* Display;
     };
     const TCase cases[] = {
-        {"2 + 3 +", "5.00"},                // each operator computes the pending one
-        {"2 + 3 + 4 =", "9.00"},
-        {"2 + 3 * 4 =", "20.00"},           // left to right
-        {"8 - 3 =", "5.00"},
-        {"5 + +", "10.00"},                 // a second operator applies the pending one again
-        {"7 / 0 =", "Error"},
-        {"7 / 0 = 5", "5.00"},              // the next digit starts a new number
-        {"9 sqrt", "3.00"},
-        {"9 +/- sqrt", "Error"},
-        {"4 1/x", "0.25"},
-        {"0 1/x", "Error"},
-        {"50 + 10 %", "5.00"},
-        {"50 + 10 % =", "55.00"},
-        {"1 . 2 3 4", "1.23"},              // digits beyond Precision are not kept
-        {"1 . 2 3 4 5 =", "1.23"},
-        {"123 Back", "12.00"},
-        {"1 . 5 Back", "1.00"},
-        {"5 Back", "0.00"},
-        {"12 + 3 Back", "3.00"},            // nothing with an operator pending
-        {"12 + 3 = Back", "1.00"},          // the result of 15, less its last digit
-        {"3 MS C MR", "3.00"},
-        {"3 MS C 4 M+ MR", "7.00"},
-        {"3 MS MC MR", "0.00"},
-        {"5 + 3 CE 2 =", "2.00"},          // clearing forgets the pending addition
-        {"5 + 3 C 2 =", "2.00"},
-        {"5 + 3 2 =", "37.00"},
-        {"5 +/- 3", "-53.00"},             // a digit extends a negative display's magnitude
-        {"5 +/- . 2", "-5.20"},
-        {"5 +/- +/-", "5.00"},
+        {"2 + 3 +", "5.00"},                                  // each operator computes the pending one
+        {"2 + 3 + 4 =", "9.00"},   {"2 + 3 * 4 =", "20.00"},  // left to right
+        {"8 - 3 =", "5.00"},       {"5 + +", "10.00"},        // a second operator applies the pending one again
+        {"7 / 0 =", "Error"},      {"7 / 0 = 5", "5.00"},     // the next digit starts a new number
+        {"9 sqrt", "3.00"},        {"9 +/- sqrt", "Error"},
+        {"4 1/x", "0.25"},         {"0 1/x", "Error"},
+        {"50 + 10 %", "5.00"},     {"50 + 10 % =", "55.00"},
+        {"1 . 2 3 4", "1.23"},  // digits beyond Precision are not kept
+        {"1 . 2 3 4 5 =", "1.23"}, {"123 Back", "12.00"},
+        {"1 . 5 Back", "1.00"},    {"5 Back", "0.00"},
+        {"12 + 3 Back", "3.00"},    // nothing with an operator pending
+        {"12 + 3 = Back", "1.00"},  // the result of 15, less its last digit
+        {"3 MS C MR", "3.00"},     {"3 MS C 4 M+ MR", "7.00"},
+        {"3 MS MC MR", "0.00"},    {"5 + 3 CE 2 =", "2.00"},  // clearing forgets the pending addition
+        {"5 + 3 C 2 =", "2.00"},   {"5 + 3 2 =", "37.00"},
+        {"5 +/- 3", "-53.00"},  // a digit extends a negative display's magnitude
+        {"5 +/- . 2", "-5.20"},    {"5 +/- +/-", "5.00"},
         {"2 . 5 * 4 =", "10.00"},
     };
     for (const TCase& c : cases) {
@@ -141,7 +128,7 @@ TEST_F(CalculatorTest, KeypadSequencesShowTheirResults)
 TEST_F(CalculatorTest, MemoryAndAccumulatorSurviveClosingAndOpeningStartsANewNumber)
 {
     Keys("6 MS C 2 +");
-    Press(ui::VK_ESCAPE);
+    Press(ui::VK_TAB);
     ASSERT_FALSE(Calc->DroppedDown());
     EXPECT_EQ(Calc->Memory(), 6);
     EXPECT_EQ(Calc->Accumulator(), 2);
@@ -202,22 +189,14 @@ TEST_F(CalculatorTest, TypingWithThePopupClosed)
         const char* Display;
     };
     const TCase cases[] = {
-        {"12+3=", "15.00"},
-        {"2+3*4\r", "20.00"},
-        {"3.5", "3.50"},
-        {"3.5.", "3.50"},      // a second separator inserts nothing
-        {"0.05", "0.05"},
-        {"0.05*3=", "0.15"},
-        {"50+10%", "5.00"},
-        {"50+10%=", "55.00"},
-        {"5-=", "0.00"},       // the subtraction key does not also negate the shown 5
-        {"9-4=", "5.00"},
-        {"7/0=", "Error"},
-        {"7/0=8", "8.00"},     // a digit on "Error" starts a new number
-        {"1,234", "1234.00"},  // thousand separators typed are dropped
-        {"12x?", "12.00"},     // other characters too
-        {"6*7c", "0.00"},
-        {"6*7c2=", "2.00"},    // c forgets the pending operator
+        {"12+3=", "15.00"},   {"2+3*4\r", "20.00"}, {"3.5", "3.50"},
+        {"3.5.", "3.50"},  // a second separator inserts nothing
+        {"0.05", "0.05"},     {"0.05*3=", "0.15"},  {"50+10%", "5.00"},
+        {"50+10%=", "55.00"}, {"5-=", "0.00"},  // the subtraction key does not also negate the shown 5
+        {"9-4=", "5.00"},     {"7/0=", "Error"},    {"7/0=8", "8.00"},  // a digit on "Error" starts a new number
+        {"1,234", "1234.00"},                                           // thousand separators typed are dropped
+        {"12x?", "12.00"},                                              // other characters too
+        {"6*7c", "0.00"},     {"6*7c2=", "2.00"},                       // c forgets the pending operator
     };
     for (const TCase& c : cases) {
         Calc->ButtonPanelClick(Calc, 0);  // the blank clear key
@@ -292,6 +271,57 @@ TEST_F(CalculatorTest, EscapeClosesThePopupAsCancelled)
     EXPECT_EQ(cancels, (std::vector<bool>{true, false}));
 }
 
+// Escape in the open pop-up takes back what was keyed there: the display shows the value it
+// showed before the pop-up opened, whatever the keys or the keypad did to it, and a later
+// equals finishes no operation keyed in the pop-up.
+TEST_F(CalculatorTest, EscapeBringsBackTheValueFromBeforeThePopupOpened)
+{
+    struct TCase {
+        const char* Typed;    // typed into the open pop-up
+        const char* Clicked;  // then clicked on the keypad
+        const char* Shown;    // the display before Escape
+    };
+    const TCase cases[] = {
+        {"5", "", "5.00"}, {"5+3", "", "3.00"},    {"2.5", "", "2.50"},   {"7*", "=", "49.00"},
+        {"C", "", "0.00"}, {"", "4 sqrt", "2.00"}, {"8", "Back", "0.00"}, {"", "9 MS +/-", "-9.00"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Typed) + " " + c.Clicked);
+        Calc->SetValue(90);
+        ASSERT_EQ(Calc->Text(), "90.00");
+        Press(ui::VK_DOWN, ui::ssAlt);
+        ASSERT_TRUE(Calc->DroppedDown());
+        Type(c.Typed);
+        if (*c.Clicked != 0) Keys(c.Clicked);
+        EXPECT_EQ(Calc->Text(), c.Shown);
+        Press(ui::VK_ESCAPE);
+        EXPECT_FALSE(Calc->DroppedDown());
+        EXPECT_EQ(Calc->Text(), "90.00");
+        EXPECT_FALSE(Calc->IsModified()) << "as unchanged as before the opening";
+        EXPECT_TRUE(Calc->Signed());
+        Type("=");
+        EXPECT_EQ(Calc->Text(), "90.00") << "no operation keyed in the pop-up is left pending";
+        Calc->ButtonPanelClick(Calc, 0);  // the blank clear key: the next case starts afresh
+    }
+    EXPECT_EQ(Calc->Memory(), 9) << "the memory keeps what was stored, as it does on clearing";
+
+    // Typed into the closed edit first, the text and its modified flag come back as typed.
+    Calc->SetValue(0);
+    Type("12");
+    ASSERT_EQ(Calc->Text(), "12.00");
+    ASSERT_TRUE(Calc->IsModified());
+    Press(ui::VK_F4);
+    Type("3");
+    Press(ui::VK_ESCAPE);
+    EXPECT_EQ(Calc->Text(), "12.00");
+    EXPECT_TRUE(Calc->IsModified());
+    // An accepting close keeps what the pop-up computed, as before.
+    Press(ui::VK_DOWN, ui::ssAlt);
+    Type("*2");
+    Press(ui::VK_RETURN);
+    EXPECT_EQ(Calc->Text(), "24.00");
+}
+
 TEST_F(CalculatorTest, KeypadButtonRectangles)
 {
     Open();
@@ -306,15 +336,15 @@ TEST_F(CalculatorTest, KeypadButtonRectangles)
         rtl::TRect Rect;
     };
     const TCase cases[] = {
-        {"", rtl::Bounds(8, 8, 34, 26)},       {"Back", rtl::Bounds(46, 8, 54, 26)},
-        {"CE", rtl::Bounds(104, 8, 54, 26)},   {"C", rtl::Bounds(162, 8, 55, 26)},
-        {"MC", rtl::Bounds(8, 38, 34, 26)},    {"M+", rtl::Bounds(8, 113, 34, 26)},
-        {"7", rtl::Bounds(46, 38, 34, 26)},    {"8", rtl::Bounds(79, 38, 34, 26)},
-        {"9", rtl::Bounds(112, 38, 34, 26)},   {"/", rtl::Bounds(150, 38, 34, 26)},
+        {"", rtl::Bounds(8, 8, 34, 26)},        {"Back", rtl::Bounds(46, 8, 54, 26)},
+        {"CE", rtl::Bounds(104, 8, 54, 26)},    {"C", rtl::Bounds(162, 8, 55, 26)},
+        {"MC", rtl::Bounds(8, 38, 34, 26)},     {"M+", rtl::Bounds(8, 113, 34, 26)},
+        {"7", rtl::Bounds(46, 38, 34, 26)},     {"8", rtl::Bounds(79, 38, 34, 26)},
+        {"9", rtl::Bounds(112, 38, 34, 26)},    {"/", rtl::Bounds(150, 38, 34, 26)},
         {"sqrt", rtl::Bounds(183, 38, 34, 26)}, {"5", rtl::Bounds(79, 63, 34, 26)},
-        {"%", rtl::Bounds(183, 63, 34, 26)},   {"1/x", rtl::Bounds(183, 88, 34, 26)},
-        {"0", rtl::Bounds(46, 113, 34, 26)},   {"+/-", rtl::Bounds(79, 113, 34, 26)},
-        {".", rtl::Bounds(112, 113, 34, 26)},  {"+", rtl::Bounds(150, 113, 34, 26)},
+        {"%", rtl::Bounds(183, 63, 34, 26)},    {"1/x", rtl::Bounds(183, 88, 34, 26)},
+        {"0", rtl::Bounds(46, 113, 34, 26)},    {"+/-", rtl::Bounds(79, 113, 34, 26)},
+        {".", rtl::Bounds(112, 113, 34, 26)},   {"+", rtl::Bounds(150, 113, 34, 26)},
         {"=", rtl::Bounds(183, 113, 34, 26)},
     };
     for (const TCase& c : cases) EXPECT_EQ(Rect(c.Caption), c.Rect) << c.Caption;

@@ -3,6 +3,7 @@
 // the replaceable clock, picking and cancelling.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <memory>
 #include <string>
 #include <vector>
@@ -67,6 +68,20 @@ protected:
         return rtl::Rect(5 - b, top, 5 - b + Picker->ColorBoxWidth(), top + Picker->ColorBoxHeight());
     }
     std::int32_t EditPixel(int x, int y) const { return THeadlessBackend::Pixel(Picker, x, y); }
+    std::int32_t SwatchPixel() const { return EditPixel(Swatch().Left + 5, Swatch().Top + 5); }
+    // Notches of the wheel (positive: down) at a point of the control, one message each, as the
+    // desktop sends them; the wheel goes to the focused control.
+    void Wheel(ui::TControl* over, int notches, int x, int y)
+    {
+        for (int i = 0; i < std::abs(notches); ++i) THeadlessBackend::Wheel(over, notches > 0 ? -120 : 120, x, y);
+        App->ProcessMessages();
+    }
+    void WheelOverEdit(int notches) { Wheel(Picker, notches, 30, Picker->Height() / 2); }
+    void Hover(ui::TControl* panel, const rtl::TRect& item)
+    {
+        THeadlessBackend::MouseMove(panel, item.Left + 3, item.Top + 3);
+        App->ProcessMessages();
+    }
 
     ui::TManualClock Clock;
     std::unique_ptr<ui::TApplication> App;
@@ -119,7 +134,7 @@ TEST_F(ExtColorPickerTest, EditShowsTheSwatchAndTheText)
     Picker->SetSelectedColor(0x00FF80);
     App->ProcessMessages();
     const rtl::TRect box = Swatch();
-    EXPECT_EQ(EditPixel(box.Left, box.Top), 0x000000);                 // the outline
+    EXPECT_EQ(EditPixel(box.Left, box.Top), 0x000000);  // the outline
     EXPECT_EQ(EditPixel(box.Left + 5, box.Top + 5), 0x00FF80);
     EXPECT_EQ(EditPixel(box.Right + 1, box.Top + 5), static_cast<std::int32_t>(gfx::ColorToRGB(gfx::clHighlight)));
 
@@ -175,8 +190,8 @@ TEST_F(ExtColorPickerTest, EachStyleOpensItsControlInAPopupSizedToIt)
     ASSERT_EQ(Picker->Control(), Picker->ColorList());
     EXPECT_EQ(Picker->ColorList()->Items().Count(), 16);
     EXPECT_EQ(Picker->DropDownForm()->Height(), 200);
-    EXPECT_EQ(Picker->DropDownForm()->Width(),
-              Picker->ColorList()->GetSelectorSize().cx + (Picker->ColorList()->ScrollBarState(ui::SB_VERT).Shown ? 17 : 0));
+    EXPECT_EQ(Picker->DropDownForm()->Width(), Picker->ColorList()->GetSelectorSize().cx +
+                                                   (Picker->ColorList()->ScrollBarState(ui::SB_VERT).Shown ? 17 : 0));
 }
 
 TEST_F(ExtColorPickerTest, HotListItemIsPickedWithEnter)
@@ -251,13 +266,13 @@ TEST_F(ExtColorPickerTest, TypeAheadOfAPickerFilledInCodeSearchesUntilTheTimerCl
     Key('G');
     EXPECT_EQ(Picker->ItemIndex(), 2);  // Green
     Wait(300);
-    Key(ui::VK_SHIFT);                  // a modifier is no character of the search
+    Key(ui::VK_SHIFT);  // a modifier is no character of the search
     Key('R');
     EXPECT_EQ(Picker->ItemIndex(), 7);  // "GR": Gray, the first after Green
     EXPECT_FALSE(Picker->DroppedDown());
-    Wait(250);                          // 550 ms after the first key: the search text is gone
+    Wait(250);  // 550 ms after the first key: the search text is gone
     Key('B');
-    EXPECT_EQ(Picker->ItemIndex(), 12); // "B" from Gray: Blue
+    EXPECT_EQ(Picker->ItemIndex(), 12);  // "B" from Gray: Blue
     EXPECT_EQ(Picker->SelectedColor(), 0xFF0000u);
 
     // Colours changed later are searched too.
@@ -306,6 +321,108 @@ TEST_F(ExtColorPickerTest, SpectrumAndPalettePicksTakeTheirColour)
     App->ProcessMessages();
     EXPECT_FALSE(Picker->DroppedDown());
     EXPECT_EQ(Picker->SelectedColor(), 0x4696F7u);
+}
+
+// Over the closed edit each notch chooses the next or previous colour and the swatch shows it;
+// the steps stop at the first and the last colour and start from none at the first.
+TEST_F(ExtColorPickerTest, TheWheelOverTheClosedListPickerStepsTheColourAndStopsAtTheEnds)
+{
+    struct Case {
+        int from;
+        int notches;  // positive: down
+        int to;
+    };
+    const Case cases[] = {
+        {4, 1, 5}, {4, -1, 3}, {4, 2, 6}, {15, 1, 15}, {0, -1, 0}, {14, 3, 15}, {1, -2, 0}, {-1, 1, 0}, {-1, -1, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " by " << c.notches);
+        Picker->SetItemIndex(c.from);
+        if (c.from < 0) Picker->SetSelectedColor(gfx::clNone);
+        Selects.clear();
+        WheelOverEdit(c.notches);
+        EXPECT_FALSE(Picker->DroppedDown());
+        EXPECT_EQ(Picker->ItemIndex(), c.to);
+        const gfx::TColor colour = Picker->Colors().Items(c.to)->Color();
+        EXPECT_EQ(Picker->SelectedColor(), colour);
+        EXPECT_EQ(SwatchPixel(), static_cast<std::int32_t>(colour));
+    }
+    // A notch with the pointer beside the closed edit changes nothing.
+    Picker->SetItemIndex(4);
+    Wheel(Form, 1, 300, 200);
+    EXPECT_EQ(Picker->ItemIndex(), 4);
+}
+
+// In the open list the wheel moves the hot item from the one under the pointer (from none: the
+// first), stopping at the ends; Enter picks it.
+TEST_F(ExtColorPickerTest, TheWheelInTheOpenListMovesTheHotItemThatEnterPicks)
+{
+    Picker->SetItemIndex(4);
+    Open();
+    TCustomItemSelector* panel = Picker->ColorList()->SelectorPanel();
+    Hover(panel, panel->GetItemRect(4));
+    ASSERT_EQ(Picker->ColorList()->ItemHot(), 4);
+    Wheel(panel, 1, 5, 5);
+    Wheel(panel, 1, 5, 5);
+    EXPECT_TRUE(Picker->DroppedDown());
+    EXPECT_EQ(Picker->ColorList()->ItemHot(), 6);
+    EXPECT_EQ(Picker->ItemIndex(), 4) << "the hot item is not chosen until picked";
+    Wheel(panel, -1, 5, 5);
+    EXPECT_EQ(Picker->ColorList()->ItemHot(), 5);
+    Key(ui::VK_RETURN);
+    EXPECT_FALSE(Picker->DroppedDown());
+    EXPECT_EQ(Picker->ItemIndex(), 5);
+    EXPECT_EQ(SwatchPixel(), 0x800080) << "Purple";
+
+    Open();
+    ASSERT_EQ(Picker->ColorList()->ItemHot(), -1);
+    Wheel(panel, -1, 5, 5);
+    EXPECT_EQ(Picker->ColorList()->ItemHot(), 0) << "from no hot item: the first";
+    Wheel(panel, -1, 5, 5);
+    EXPECT_EQ(Picker->ColorList()->ItemHot(), 0);
+    Wheel(panel, 20, 5, 5);
+    EXPECT_EQ(Picker->ColorList()->ItemHot(), 15) << "the last stays hot";
+    Key(ui::VK_RETURN);
+    EXPECT_EQ(Picker->ItemIndex(), 15);
+    EXPECT_EQ(Picker->SelectedColor(), 0xFFFFFFu);
+}
+
+TEST_F(ExtColorPickerTest, TheWheelStepsThePaletteClosedAndItsHotBoxOpen)
+{
+    Picker->SetColorSelectionStyle(csDiscrete);
+    TCustomColorSelector* palette = Picker->ColorPanel();
+    ASSERT_NE(palette, nullptr);
+    const int last = palette->Items().Count() - 1;
+    auto box = [&](int i) { return palette->Items().Items(i)->Color(); };
+    struct Case {
+        int from;
+        int notches;
+        int to;
+    };
+    const Case cases[] = {{4, 1, 5}, {4, -1, 3}, {last, 1, last}, {0, -1, 0}, {10, 2, 12}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.from << " by " << c.notches);
+        Picker->SetSelectedColor(box(c.from));
+        WheelOverEdit(c.notches);
+        EXPECT_FALSE(Picker->DroppedDown());
+        EXPECT_EQ(Picker->SelectedColor(), box(c.to));
+        EXPECT_EQ(SwatchPixel(), static_cast<std::int32_t>(box(c.to)));
+    }
+
+    // Open: the hot box moves from the one under the pointer; Enter picks it and closes.
+    Picker->SetSelectedColor(box(4));
+    Open();
+    Hover(palette, palette->GetItemRect(4));
+    ASSERT_EQ(palette->ItemHot(), 4);
+    Wheel(palette, 1, 5, 5);
+    Wheel(palette, 1, 5, 5);
+    EXPECT_TRUE(Picker->DroppedDown());
+    EXPECT_EQ(palette->ItemHot(), 6);
+    EXPECT_EQ(Picker->SelectedColor(), box(4));
+    Key(ui::VK_RETURN);
+    EXPECT_FALSE(Picker->DroppedDown());
+    EXPECT_EQ(Picker->SelectedColor(), box(6));
+    EXPECT_EQ(SwatchPixel(), static_cast<std::int32_t>(box(6)));
 }
 
 }  // namespace

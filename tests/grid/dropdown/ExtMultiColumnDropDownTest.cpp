@@ -85,7 +85,7 @@ TEST_F(MultiColumnDropDownTest, TypingInTheOpenListLooksUpByPrefixAndRestartsWit
             {"a", 0, "Apple", "A"},
             {"p", 0, "Apple", "Ap"},
             {"r", 1, "Apricot", "Apr"},
-            {"b", 2, "Banana", "B"},    // "Aprb" matches nothing: "b" alone finds Banana
+            {"b", 2, "Banana", "B"},  // "Aprb" matches nothing: "b" alone finds Banana
             {"a", 2, "Banana", "Ba"},
             {"r", 4, "barley", "bar"},  // case does not count
             {"(", 3, "(paren)", "("},   // punctuation is looked up like letters
@@ -213,6 +213,47 @@ TEST_F(MultiColumnDropDownTest, TheWheelOverTheClosedEditSteps)
     EXPECT_EQ(Drop->ItemIndex(), 1);
     THeadlessBackend::Wheel(Drop, 120, 5, 5);
     EXPECT_EQ(Drop->ItemIndex(), 0);
+}
+
+// An edit that cannot be typed in steps with the list keys while closed, as the other pickers
+// do: from no item every key but End selects the first, PageUp and PageDown go ten items or to
+// the end, and no key moves past the first or the last item.
+TEST_F(MultiColumnDropDownTest, ListKeysStepTheClosedListOfAnEditThatCannotBeTypedIn)
+{
+    static const char* const kTexts[] = {"Apple", "Apricot", "Banana", "(paren)", "barley", "Cherry"};
+    Drop->SetEditorEnabled(false);
+    struct Case {
+        int from;
+        int key;
+        int to;
+    };
+    const Case cases[] = {
+        {-1, ui::VK_DOWN, 0}, {-1, ui::VK_UP, 0},  {-1, ui::VK_PRIOR, 0}, {-1, ui::VK_NEXT, 0}, {-1, ui::VK_HOME, 0},
+        {-1, ui::VK_END, 5},  {2, ui::VK_DOWN, 3}, {2, ui::VK_UP, 1},     {5, ui::VK_DOWN, 5},  {0, ui::VK_UP, 0},
+        {1, ui::VK_NEXT, 5},  {5, ui::VK_NEXT, 5}, {4, ui::VK_PRIOR, 0},  {0, ui::VK_PRIOR, 0}, {3, ui::VK_HOME, 0},
+        {0, ui::VK_HOME, 0},  {2, ui::VK_END, 5},  {5, ui::VK_END, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "key " << c.key << " from " << c.from);
+        Drop->SetItemIndex(c.from);
+        Selects = 0;
+        THeadlessBackend::PressKey(c.key);
+        EXPECT_FALSE(Drop->DroppedDown());
+        EXPECT_EQ(Drop->ItemIndex(), c.to);
+        EXPECT_EQ(Drop->Text(), kTexts[c.to]);
+        EXPECT_EQ(Selects, c.to != c.from ? 1 : 0) << "a step that changes nothing fires nothing";
+    }
+
+    // Alt+Down opens the list without stepping; a read-only edit does not step.
+    Drop->SetItemIndex(2);
+    THeadlessBackend::PressKey(ui::VK_DOWN, ui::ssAlt);
+    EXPECT_TRUE(Drop->DroppedDown());
+    EXPECT_EQ(Drop->ItemIndex(), 2);
+    THeadlessBackend::PressKey(ui::VK_ESCAPE);
+    ASSERT_FALSE(Drop->DroppedDown());
+    Drop->SetReadOnly(true);
+    THeadlessBackend::PressKey(ui::VK_DOWN);
+    EXPECT_EQ(Drop->ItemIndex(), 2);
 }
 
 TEST_F(MultiColumnDropDownTest, AnEmptyListShowsTheHeaderAndOneEmptyRow)

@@ -97,15 +97,45 @@ TEST_F(CalculatorEditorTest, TheKeypadComputesInTheOpenPopupAndTheResultIsStored
     EXPECT_EQ(Grid->Cells(2, 3), "40.00");
 }
 
+// Escape in the open pop-up cancels what was keyed there and leaves the edit open: Enter then
+// stores the value of before the pop-up, and an untouched cell keeps its own text.
+TEST_F(CalculatorEditorTest, EscapeInThePopupBringsBackTheCellsValueAndEnterKeepsIt)
+{
+    Grid->SetCells(2, 4, "90");
+    OpenCell(2, 4);
+    Press(ui::VK_DOWN, ui::ssAlt);
+    ASSERT_TRUE(Editor().DroppedDown());
+    Type("5");
+    EXPECT_EQ(Editor().Text(), "5.00");
+    Press(ui::VK_ESCAPE);
+    EXPECT_FALSE(Editor().DroppedDown());
+    EXPECT_TRUE(Grid->EditorMode()) << "Escape in the pop-up closes only the pop-up";
+    EXPECT_EQ(Editor().Text(), "90.00");
+    Press(ui::VK_RETURN);
+    EXPECT_FALSE(Grid->EditorMode());
+    EXPECT_EQ(Grid->Cells(2, 4), "90");
+
+    // A value typed before the pop-up opened is what comes back, and Enter stores it without
+    // finishing the addition keyed in the cancelled pop-up.
+    OpenCell(2, 4);
+    Type("c7");
+    ASSERT_EQ(Editor().Text(), "7.00");
+    Press(ui::VK_DOWN, ui::ssAlt);
+    Type("+3");
+    EXPECT_EQ(Editor().Text(), "3.00");
+    Press(ui::VK_ESCAPE);
+    EXPECT_EQ(Editor().Text(), "7.00");
+    Press(ui::VK_RETURN);
+    EXPECT_EQ(Grid->Cells(2, 4), "7.00");
+}
+
 TEST_F(CalculatorEditorTest, TheGridSeesEveryCharacterAndARefusedValueStaysInTheEditor)
 {
     std::vector<char32_t> keys;
     Grid->OnKeyPress = [&](rtl::TObject* sender, char32_t& key) {
         if (sender == &Editor()) keys.push_back(key);
     };
-    Grid->OnCellValidate = [](rtl::TObject*, int, int, std::string& value, bool& valid) {
-        valid = value != "5.00";
-    };
+    Grid->OnCellValidate = [](rtl::TObject*, int, int, std::string& value, bool& valid) { valid = value != "5.00"; };
     Grid->SetCells(1, 2, "2");
     OpenCell(1, 2);
     Type("+3");
