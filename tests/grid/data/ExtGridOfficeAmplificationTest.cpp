@@ -141,7 +141,7 @@ TEST_F(OfficeAmplificationTest, OneLongSharedStringInManyCellsIsRefusedBeforeIts
     Python(XlsxScript(xlsx,
                       "''.join('<row r=\"%d\"><c r=\"A%d\" t=\"s\"><v>0</v></c></row>' % (i, i) "
                       "for i in range(1, 3001))",
-                      "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\"><si><t>' % ns + 'x' * (1 << 20) + "
+                      "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\"><si><t>' % ns + 'x' * 1000000 + "
                       "'</t></si></sst>'}"));
     const std::string xls = Dir.File("shared.xls");
     std::string cells;
@@ -158,7 +158,9 @@ TEST_F(OfficeAmplificationTest, OneLongSharedStringInManyCellsIsRefusedBeforeIts
             const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
             const rlimit lowered{limit, limit};
             setrlimit(RLIMIT_AS, &lowered);
-            return LoadError(file) + (HasFailure() ? " (the grid changed)" : "");
+            const std::string before = Cells();
+            const std::string error = LoadError(file);
+            return error + (Cells() != before ? " (the grid changed)" : "");
         });
         EXPECT_EQ(outcome.Signal, 0);
         EXPECT_EQ(outcome.Message, "Incorrect Excel file " + file +
@@ -239,7 +241,9 @@ TEST_F(OfficeAmplificationTest, CellsPastTheLastColumnAreRefusedBeforeTheGridCha
         {oneCell, " names column 16385, past the last column a sheet has (16384)"},
         {wide, ": sheet Data needs 16385 columns: more than the 16384 columns a grid takes"},
     };
+    Grid->SetSaveFixedCells(false);
     Grid->SetFixedCols(1);
+    ASSERT_EQ(Grid->SaveStartCol(), 1);
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Why);
         const std::string error = LoadError(k.File);
@@ -247,7 +251,7 @@ TEST_F(OfficeAmplificationTest, CellsPastTheLastColumnAreRefusedBeforeTheGridCha
         EXPECT_NE(error.find(k.Why), std::string::npos) << error;
     }
     // Without the fixed column the widest sheet fits the grid.
-    Grid->SetFixedCols(0);
+    Grid->SetSaveFixedCells(true);
     Grid->LoadFromXLS(wide);
     EXPECT_EQ(Grid->ColCount(), 16384);
     EXPECT_EQ(Grid->Cells(16383, 0), "2");
@@ -318,7 +322,7 @@ TEST_F(OfficeAmplificationTest, ErrorValuesLoadAsTheirTexts)
            "ws.write_formula('A1', '=1/0', None, '#DIV/0!')\nws.write_formula('B1', '=NA()', None, '#N/A')\n"
            "ws.write_formula('C1', '=1+1', None, 2)\nws.write('D1', 'text')\nwb.close()\n"
            "wb = xlwt.Workbook()\nws = wb.add_sheet('Data')\n"
-           "ws.row(0).set_cell_error(0, '#DIV/0!')\nws.row(0).set_cell_error(1, '#N/A')\n"
+           "ws.row(0).set_cell_error(0, '#DIV/0!')\nws.row(0).set_cell_error(1, 0x2A)\n"
            "ws.write(0, 2, 2)\nws.write(0, 3, 'text')\nwb.save(r'" +
            xls + "')\n");
     for (const std::string& file : {xlsx, xls}) {
