@@ -177,16 +177,16 @@ TEST_F(OfficeAmplificationTest, OneLongSharedStringInManyCellsIsRefusedBeforeIts
 TEST_F(OfficeAmplificationTest, ContinuedStringTablesAndLongFormatsOfManyCellFormatsLoadInLinearTime)
 {
     const std::string date = rtl::DateToStr(rtl::EncodeDate(2011, 3, 23));  // the serial 40,625
-    // 120,000 shared strings, each in a CONTINUE record of its own.
+    // 160,000 shared strings, each in a CONTINUE record of its own.
     std::vector<std::string> texts;
     char number[16];
-    for (int i = 0; i < 120000; ++i) {
+    for (int i = 0; i < 160000; ++i) {
         std::snprintf(number, sizeof number, "%06d", i);
         texts.emplace_back(number);
     }
     const std::string sst = Dir.File("continued.xls");
     xlstest::WriteBiff8Workbook(sst, SstRecords(texts, 9, 1),
-                                TRecords().Add(0x00FD, CellHead(0, 0) + R::U32Bytes(119999)).Bytes());
+                                TRecords().Add(0x00FD, CellHead(0, 0) + R::U32Bytes(159999)).Bytes());
     // A format of 65,535 characters, a date one for its last letters, named by 40,000 cell formats.
     const std::string code = std::string(65525, '0') + "yyyy-mm-dd";
     TRecords formats;
@@ -206,7 +206,7 @@ TEST_F(OfficeAmplificationTest, ContinuedStringTablesAndLongFormatsOfManyCellFor
         std::string File;
         std::string Cell;
     };
-    const Case cases[] = {{sst, "119999"}, {xlsFormats, date}, {xlsxFormats, date}};
+    const Case cases[] = {{sst, "159999"}, {xlsFormats, date}, {xlsxFormats, date}};
     for (const Case& k : cases) {
         SCOPED_TRACE(k.File);
         const auto start = std::chrono::steady_clock::now();
@@ -283,7 +283,7 @@ TEST_F(OfficeAmplificationTest, GridsLargerThanASheetAreRefusedAndEmptyRowsAreNo
         } catch (const office::EOfficeFileError& e) {
             EXPECT_EQ(std::string(e.what()), "Cannot save " + file + k.Why);
         }
-        EXPECT_EQ(testsupport::ReadFileBytes(file), earlier);
+        EXPECT_TRUE(testsupport::ReadFileBytes(file) == earlier) << "the earlier file changed";
     }
 
     Grid->SetColCount(2);
