@@ -15,8 +15,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Only zip archives: .xls files have a target of their own (XlsWorkbookFuzz).
-    if (size < 2 || size > 1 << 16 || data[0] != 'P' || data[1] != 'K') return 0;
+    // Only zip archives: .xls files have a target of their own (XlsWorkbookFuzz). Inputs up to
+    // a megabyte, so that a small file that builds gigabytes or takes minutes shows against
+    // the memory and time each input may take (fuzz/targets).
+    if (size < 2 || size > 1 << 20 || data[0] != 'P' || data[1] != 'K') return 0;
     const std::string file = fuzz::TempFolder().Write("book.xlsx", data, size);
     try {
         const office::TWorkbook book = office::TWorkbook::Open(file);

@@ -25,8 +25,10 @@ extern "C" int LLVMFuzzerInitialize(int*, char***)
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    // Zip archives are the .xlsx target's.
-    if (size > 1 << 16 || (size >= 2 && data[0] == 'P' && data[1] == 'K')) return 0;
+    // Zip archives are the .xlsx target's. Inputs up to a megabyte, so that a shared string
+    // named by many cells or a table over many records shows against the memory and time each
+    // input may take (fuzz/targets).
+    if (size > 1 << 20 || (size >= 2 && data[0] == 'P' && data[1] == 'K')) return 0;
     const std::string file = fuzz::TempFolder().Write("book.xls", data, size);
     try {
         const office::TWorkbook book = office::TWorkbook::Open(file);

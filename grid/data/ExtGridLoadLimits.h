@@ -26,6 +26,13 @@ constexpr bool LoadCountFits(long long Count, long long Records)
 constexpr int MaxLoadColumns = 16384;
 
 // True when a load or paste may give the grid Count columns, the grid having Current now.
-constexpr bool LoadColumnsFit(long long Count, int Current) { return Count <= std::max<long long>(MaxLoadColumns, Current); }
+constexpr bool LoadColumnsFit(long long Count, int Current)
+{
+    return Count <= std::max<long long>(MaxLoadColumns, Current);
+}
+
+// The most cells a spreadsheet load gives the grid. The grid holds every cell of a sheet's
+// used range: a sheet whose few cells lie far apart (A1 and XFD1048576) would ask for billions.
+constexpr long long MaxLoadedCells = 1LL << 24;
 
 }  // namespace grid

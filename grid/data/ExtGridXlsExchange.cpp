@@ -4,6 +4,7 @@
 #include <unordered_map>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridLoadLimits.h"
 #include "grid/data/ExtGridOfficeCursor.h"
 #include "platform/office/A1Notation.h"
 #include "platform/office/OfficeErrors.h"
@@ -58,35 +59,37 @@ TUsedRange ParseUsedRange(const std::string& address, int rowsCount, int colsCou
     return r;
 }
 
-// The grid holds every cell of the used range: a sheet whose few cells lie far apart (A1 and
-// XFD1048576) would ask for billions of them. Such a sheet is refused before the grid changes.
-constexpr long long MaxLoadedCells = 1LL << 24;
-
-void CheckLoadableArea(const std::string& fileName, const office::TWorksheet& sheet, int width, int height)
+// A sheet too large for the grid (too many cells or, with the fixed columns kept in front,
+// too many columns) is refused before the grid changes.
+void CheckLoadableArea(const std::string& fileName, const office::TWorksheet& sheet, int width, int height,
+                       int colCount, int currentColCount)
 {
     const long long cells = static_cast<long long>(width) * height;
-    if (cells <= MaxLoadedCells) return;
-    throw office::EOfficeFileError("Incorrect Excel file " + fileName + ": the used range " +
-                                   sheet.UsedRangeAddress() + " of sheet " + sheet.Name + " holds " +
-                                   std::to_string(cells) + " cells, more than the grid loads (" +
-                                   std::to_string(MaxLoadedCells) + ")");
+    if (cells > MaxLoadedCells)
+        throw office::EOfficeFileError("Incorrect Excel file " + fileName + ": the used range " +
+                                       sheet.UsedRangeAddress() + " of sheet " + sheet.Name + " holds " +
+                                       std::to_string(cells) + " cells, more than the grid loads (" +
+                                       std::to_string(MaxLoadedCells) + ")");
+    if (!LoadColumnsFit(colCount, currentColCount))
+        throw office::EOfficeFileError("Incorrect Excel file " + fileName + ": sheet " + sheet.Name + " needs " +
+                                       std::to_string(colCount) + " columns: more than the " +
+                                       std::to_string(MaxLoadColumns) + " columns a grid takes");
 }
 
 // The cells by row and then by column, a cell named twice in the order the sheet names it.
-std::vector<const office::TSheetCell*> CellsInRowOrder(const office::TWorksheet& sheet)
+std::vector<office::TSheetCell*> CellsInRowOrder(office::TWorksheet& sheet)
 {
-    std::vector<const office::TSheetCell*> cells;
+    std::vector<office::TSheetCell*> cells;
     cells.reserve(sheet.Cells.size());
-    for (const office::TSheetCell& c : sheet.Cells) cells.push_back(&c);
+    for (office::TSheetCell& c : sheet.Cells) cells.push_back(&c);
     std::stable_sort(cells.begin(), cells.end(), [](const office::TSheetCell* a, const office::TSheetCell* b) {
         return a->Row != b->Row ? a->Row < b->Row : a->Col < b->Col;
     });
     return cells;
 }
 
-void LoadXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::string* SheetName)
+void LoadXlsSheetUnguarded(TExtStringGrid& grid, const std::string& Filename, const std::string* SheetName)
 {
-    THourGlassScope hourglass;
     // The sheet is found and read whole, and its size checked, before the grid changes: a bad
     // file, a missing sheet or a sheet too large for the grid leaves the grid as it was.
     const office::TWorkbook book = office::TWorkbook::Open(Filename);
@@ -99,7 +102,7 @@ void LoadXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::
         if (book.Count() == 0) throw VIdoZovuVozir("Incorrect Excel file " + Filename + ": it holds no sheet");
         index = book.ActiveSheet();
     }
-    const office::TWorksheet sheet = book.ReadSheet(index);
+    office::TWorksheet sheet = book.ReadSheet(index);
     int rows = 0, cols = 0;
     for (const office::TSheetCell& c : sheet.Cells) {
         rows = std::max(rows, c.Row);
@@ -107,8 +110,10 @@ void LoadXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::
     }
     const TUsedRange used = ParseUsedRange(sheet.UsedRangeAddress(), std::max(rows, 1), std::max(cols, 1));
     const int width = used.LastCol - used.FirstCol + 1, height = used.LastRow - used.FirstRow + 1;
-    CheckLoadableArea(Filename, sheet, width, height);
-    const std::vector<const office::TSheetCell*> cells = CellsInRowOrder(sheet);
+    const int colOffset = grid.SaveStartCol();
+    const int rowOffset = grid.SaveStartRow();
+    CheckLoadableArea(Filename, sheet, width, height, width + colOffset, grid.ColCount());
+    const std::vector<office::TSheetCell*> cells = CellsInRowOrder(sheet);
 
     grid.BeginUpdate();
     struct TWayOut {
@@ -120,8 +125,6 @@ void LoadXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::
             g.RecalcAllFooters();
         }
     } wayOut{grid};
-    const int colOffset = grid.SaveStartCol();
-    const int rowOffset = grid.SaveStartRow();
     const int oldFixedCols = grid.FixedCols(), oldFixedRows = grid.FixedRows();
     grid.SetColCount(width + colOffset);
     grid.SetRowCount(height + rowOffset);
@@ -132,10 +135,19 @@ void LoadXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::
         for (int j = 0; j < width; ++j) {
             std::string value;
             // A cell the sheet names twice takes its last value.
-            while (next < cells.size() && cells[next]->Row - used.FirstRow == i && cells[next]->Col - used.FirstCol == j)
-                value = cells[next++]->Text;
+            while (next < cells.size() && cells[next]->Row - used.FirstRow == i &&
+                   cells[next]->Col - used.FirstCol == j)
+                value = std::move(cells[next++]->Text);
             grid.LoadCell(j + colOffset, i + rowOffset, value);
         }
+}
+
+// The sheet's load, running out of memory on the way reported as the office error naming the
+// file, never as a bare library exception.
+void LoadXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::string* SheetName)
+{
+    THourGlassScope hourglass;
+    office::ReadingOfficeFile(Filename, [&] { LoadXlsSheetUnguarded(grid, Filename, SheetName); });
 }
 
 void SaveXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::string* SheetName)
@@ -147,6 +159,8 @@ void SaveXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::
     if (ext == ".xls") throw VIdoZovuVozir("Excel OLE server not found");
     std::vector<std::vector<std::string>> rows;
     const int startRow = grid.SaveStartRow(), startCol = grid.SaveStartCol();
+    // A grid larger than a sheet is refused before a row is gathered or a byte written.
+    office::CheckSheetSize(Filename, grid.RowCount() - startRow, grid.ColCount() - startCol);
     grid.ExportNotification(TExtStringGrid::esExportStart, startRow);
     for (int r = startRow; r < grid.RowCount(); ++r) {
         grid.ExportNotification(TExtStringGrid::esExportNextRow, r);
@@ -161,8 +175,7 @@ void SaveXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::
     // it was (the workbook is written beside it and renamed over it only when complete).
     if (SheetName && std::filesystem::exists(rtl::MapPath(Filename)))
         office::SaveSheetInWorkbook(Filename, *SheetName, rows);
-    else
-        office::SaveNewWorkbook(Filename, SheetName ? *SheetName : "Sheet1", rows);
+    else office::SaveNewWorkbook(Filename, SheetName ? *SheetName : "Sheet1", rows);
     grid.ExportNotification(TExtStringGrid::esExportDone, -1);
 }
 

@@ -67,7 +67,8 @@ std::string ToFormatCode(const std::string& pattern)
         else if (c == ':') code += fs.TimeSeparator;
         else if (c == '"' || c == '\'') {
             const std::size_t close = pattern.find(c, i + 1);
-            const std::string literal = pattern.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
+            const std::string literal =
+                pattern.substr(i + 1, close == std::string::npos ? std::string::npos : close - i - 1);
             code += "\"" + literal + "\"";
             if (close == std::string::npos) break;
             i = close;
@@ -123,6 +124,11 @@ bool IsTimeOnlyNumberFormat(int numFmtId, const std::string& code)
     const std::string letters = DateLetters(code);
     return !letters.empty() && letters.find_first_of("dy") == std::string::npos &&
            letters.find_first_of("hs") != std::string::npos;
+}
+
+TDateLook DateLookOf(int numFmtId, const std::string& code)
+{
+    return {IsDateNumberFormat(numFmtId, code), IsTimeOnlyNumberFormat(numFmtId, code)};
 }
 
 std::string SheetDateFormatCode(TSheetDateKind kind)

@@ -23,6 +23,14 @@ std::string SheetDateText(double serial, bool timeOnly, bool date1904 = false);
 bool IsDateNumberFormat(int numFmtId, const std::string& code);
 bool IsTimeOnlyNumberFormat(int numFmtId, const std::string& code);
 
+// Both answers for one number format. The readers decide them once per format, however many
+// cell formats name it: a format code may be long and named by thousands of them.
+struct TDateLook {
+    bool Date = false;
+    bool TimeOnly = false;
+};
+TDateLook DateLookOf(int numFmtId, const std::string& code);
+
 // The number format code the workbook writer gives each kind, from the program's formats.
 std::string SheetDateFormatCode(TSheetDateKind kind);
 

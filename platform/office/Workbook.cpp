@@ -14,6 +14,7 @@
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/SheetDates.h"
 #include "platform/office/SheetText.h"
+#include "platform/office/SheetTextBudget.h"
 #include "platform/office/WorkbookStyles.h"
 #include "platform/office/XmlParts.h"
 #include "platform/office/ZipArchive.h"
@@ -96,8 +97,8 @@ std::vector<std::string> ReadSharedStrings(TZipReader& zip, const std::string& p
     return strings;
 }
 
-std::string SharedString(const std::string& index, const std::string& ref, const std::vector<std::string>& shared,
-                         const std::string& fileName)
+const std::string& SharedString(const std::string& index, const std::string& ref,
+                                const std::vector<std::string>& shared, const std::string& fileName)
 {
     char* end = nullptr;
     const long i = std::strtol(index.c_str(), &end, 10);
@@ -120,35 +121,51 @@ std::string NumberText(const std::string& number, xmlNode* c, const std::string&
     return rtl::FloatToStr(d);
 }
 
+// A text built from the cell's own bytes, counted in the sheet's budget.
+std::string Counted(std::string text, TSheetTextBudget& budget)
+{
+    budget.Take(text.size());
+    return text;
+}
+
+// The text of a cell. A shared string is counted in the budget before it is copied: many
+// cells may name one long string.
+std::string CellText(xmlNode* c, const std::string& ref, const std::vector<std::string>& shared,
+                     const TNumberLook& look, const std::string& fileName, TSheetTextBudget& budget)
+{
+    const std::string type = Attribute(c, "t");
+    xmlNode* v = FirstChild(c, "v");
+    if (type == "inlineStr") return Counted(InlineText(FirstChild(c, "is")), budget);
+    // A cell without a value (a formatted one) is empty and still counts in the used range.
+    if (!v) return {};
+    // An error value ("#DIV/0!", "#N/A") reads as its text, as the programs show it.
+    if (type == "str" || type == "e") return Counted(DecodeSheetText(TextOf(v)), budget);
+    const std::string value = TextOf(v);
+    // A formula whose value was never calculated (<v></v>): an empty cell.
+    if (value.empty()) return {};
+    if (type == "s") {
+        const std::string& text = SharedString(value, ref, shared, fileName);
+        budget.Take(text.size());
+        return text;
+    }
+    if (type == "b") return value == "1" || value == "true" ? "1" : "0";
+    return Counted(NumberText(value, c, ref, look, fileName), budget);
+}
+
 void ReadSheetCells(const std::string& bytes, const std::string& part, const std::string& fileName,
                     const std::vector<std::string>& shared, const TNumberLook& look, TWorksheet& sheet)
 {
     TXmlDoc doc = ParseXmlPart(bytes, part, fileName);
     xmlNode* data = FirstChild(xmlDocGetRootElement(doc.get()), "sheetData");
+    TSheetTextBudget budget(fileName);
     for (xmlNode* row : Children(data, "row")) {
         for (xmlNode* c : Children(row, "c")) {
             TSheetCell cell;
             const std::string ref = Attribute(c, "r");
             if (!ParseCellRef(ref, cell.Col, cell.Row))
-                throw EOfficeFileError("Incorrect Excel file " + fileName + ": cell reference \"" + ref + "\" in " + part);
-            const std::string type = Attribute(c, "t");
-            xmlNode* v = FirstChild(c, "v");
-            if (type == "inlineStr") {
-                cell.Text = InlineText(FirstChild(c, "is"));
-            } else if (!v || type == "e") {
-                // A cell without a value (a formatted one) or with an error value, which is not
-                // taken: an empty cell that still counts in the used range.
-            } else if (type == "str") {
-                cell.Text = DecodeSheetText(TextOf(v));
-            } else if (const std::string value = TextOf(v); value.empty()) {
-                // A formula whose value was never calculated (<v></v>): an empty cell.
-            } else if (type == "s") {
-                cell.Text = SharedString(value, ref, shared, fileName);
-            } else if (type == "b") {
-                cell.Text = value == "1" || value == "true" ? "1" : "0";
-            } else {
-                cell.Text = NumberText(value, c, ref, look, fileName);
-            }
+                throw EOfficeFileError("Incorrect Excel file " + fileName + ": cell reference \"" + ref + "\" in " +
+                                       part);
+            cell.Text = CellText(c, ref, shared, look, fileName, budget);
             sheet.Cells.push_back(std::move(cell));
         }
     }
@@ -186,7 +203,8 @@ std::string PartOfType(const std::map<std::string, TRelationship>& rels, const s
                        const std::string& usual)
 {
     for (const auto& [id, rel] : rels)
-        if (rel.Type.size() >= typeEnd.size() && rel.Type.compare(rel.Type.size() - typeEnd.size(), typeEnd.size(), typeEnd) == 0)
+        if (rel.Type.size() >= typeEnd.size() &&
+            rel.Type.compare(rel.Type.size() - typeEnd.size(), typeEnd.size(), typeEnd) == 0)
             return PartPath(rel.Target);
     return usual;
 }
@@ -277,10 +295,9 @@ TWorkbook ReadXlsx(const std::string& fileName)
     int active = 0;
     if (xmlNode* view = FirstChild(FirstChild(root, "bookViews"), "workbookView"))
         active = std::atoi(Attribute(view, "activeTab").c_str());
-    auto sheets = std::make_shared<TXlsxSheets>(std::move(zip), std::move(parts),
-                                                PartOfType(rels, "/sharedStrings", "xl/sharedStrings.xml"),
-                                                PartOfType(rels, "/styles", "xl/styles.xml"),
-                                                date1904 == "1" || date1904 == "true");
+    auto sheets = std::make_shared<TXlsxSheets>(
+        std::move(zip), std::move(parts), PartOfType(rels, "/sharedStrings", "xl/sharedStrings.xml"),
+        PartOfType(rels, "/styles", "xl/styles.xml"), date1904 == "1" || date1904 == "true");
     return TWorkbook::FromSource(std::move(names), active, std::move(sheets), fileName);
 }
 
@@ -318,11 +335,15 @@ bool HoldsDates(const std::vector<std::vector<std::string>>& rows)
 // serials in the date styles, everything else as inline strings.
 std::string SheetXml(const std::vector<std::vector<std::string>>& rows, const TDateStyles& styles)
 {
-    std::string xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"") +
-                      MainNs + "\"><sheetData>";
+    std::string xml =
+        std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"") + MainNs +
+        "\"><sheetData>";
     for (std::size_t r = 0; r < rows.size(); ++r) {
         const std::string rowNr = std::to_string(r + 1);
+        // A row without a cell to write is left out: the readers take it as empty.
+        const std::size_t rowStart = xml.size();
         xml += "<row r=\"" + rowNr + "\">";
+        const std::size_t cellsStart = xml.size();
         for (std::size_t c = 0; c < rows[r].size(); ++c) {
             const std::string& text = rows[r][c];
             const std::string ref = ColumnLetters(static_cast<int>(c) + 1) + rowNr;
@@ -346,7 +367,8 @@ std::string SheetXml(const std::vector<std::vector<std::string>>& rows, const TD
                 xml += "</t></is></c>";
             }
         }
-        xml += "</row>";
+        if (xml.size() == cellsStart) xml.resize(rowStart);
+        else xml += "</row>";
     }
     xml += "</sheetData></worksheet>";
     return xml;
@@ -393,9 +415,32 @@ void WriteParts(const std::string& fileName, const TZipEntries& parts)
 
 }  // namespace
 
+void CheckSheetSize(const std::string& fileName, long long rowCount, long long colCount)
+{
+    if (rowCount > MaxSheetRows)
+        throw EOfficeFileError("Cannot save " + fileName + ": " + std::to_string(rowCount) +
+                               " rows are more than the " + std::to_string(MaxSheetRows) + " rows a sheet holds");
+    if (colCount > MaxSheetColumns)
+        throw EOfficeFileError("Cannot save " + fileName + ": " + std::to_string(colCount) +
+                               " columns are more than the " + std::to_string(MaxSheetColumns) +
+                               " columns a sheet holds");
+}
+
+namespace {
+
+void CheckRowsFit(const std::string& fileName, const std::vector<std::vector<std::string>>& rows)
+{
+    std::size_t width = 0;
+    for (const auto& row : rows) width = std::max(width, row.size());
+    CheckSheetSize(fileName, static_cast<long long>(rows.size()), static_cast<long long>(width));
+}
+
+}  // namespace
+
 void SaveNewWorkbook(const std::string& fileName, const std::string& sheetName,
                      const std::vector<std::vector<std::string>>& rows)
 {
+    CheckRowsFit(fileName, rows);
     TZipEntries parts;
     parts["[Content_Types].xml"] =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -404,8 +449,12 @@ void SaveNewWorkbook(const std::string& fileName, const std::string& sheetName,
         "<Default Extension=\"xml\" ContentType=\"application/xml\"/>"
         "<Override PartName=\"/xl/workbook.xml\" "
         "ContentType=\"application/vnd.openxmlformats-officedocument.spreadsheetml.sheet.main+xml\"/>"
-        "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"" + std::string(SheetContentType) + "\"/>"
-        "<Override PartName=\"/xl/styles.xml\" ContentType=\"" + StylesContentType + "\"/>"
+        "<Override PartName=\"/xl/worksheets/sheet1.xml\" ContentType=\"" +
+        std::string(SheetContentType) +
+        "\"/>"
+        "<Override PartName=\"/xl/styles.xml\" ContentType=\"" +
+        StylesContentType +
+        "\"/>"
         "</Types>";
     parts["_rels/.rels"] =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -419,8 +468,11 @@ void SaveNewWorkbook(const std::string& fileName, const std::string& sheetName,
     parts["xl/_rels/workbook.xml.rels"] =
         std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n") +
         "<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/relationships\">"
-        "<Relationship Id=\"rId1\" Type=\"" + SheetRelType + "\" Target=\"worksheets/sheet1.xml\"/>"
-        "<Relationship Id=\"rId2\" Type=\"" + StylesRelType + "\" Target=\"styles.xml\"/></Relationships>";
+        "<Relationship Id=\"rId1\" Type=\"" +
+        SheetRelType +
+        "\" Target=\"worksheets/sheet1.xml\"/>"
+        "<Relationship Id=\"rId2\" Type=\"" +
+        StylesRelType + "\" Target=\"styles.xml\"/></Relationships>";
     TDateStyles styles;
     parts["xl/styles.xml"] = NewStylesXml(styles);
     parts["xl/worksheets/sheet1.xml"] = SheetXml(rows, styles);
@@ -430,6 +482,7 @@ void SaveNewWorkbook(const std::string& fileName, const std::string& sheetName,
 void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetName,
                          const std::vector<std::vector<std::string>>& rows)
 {
+    CheckRowsFit(fileName, rows);
     TZipEntries parts = ReadingOfficeFile(fileName, [&] { return TZipReader(fileName).ReadAll(); });
     auto wbPart = parts.find("xl/workbook.xml");
     auto relPart = parts.find(WorkbookRelsPart);
@@ -451,7 +504,8 @@ void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetNa
     if (HoldsDates(rows)) AddDateStylesPart(parts, rels.get(), targets, fileName, styles);
     if (found) {
         auto target = targets.find(Attribute(found, "id"));
-        if (target == targets.end()) throw EOfficeFileError("Incorrect Excel file " + fileName + ": sheet without part");
+        if (target == targets.end())
+            throw EOfficeFileError("Incorrect Excel file " + fileName + ": sheet without part");
         parts[PartPath(target->second)] = SheetXml(rows, styles);
         parts["xl/_rels/workbook.xml.rels"] = SerializeXml(rels.get());
         WriteParts(fileName, parts);

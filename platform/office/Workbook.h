@@ -15,8 +15,8 @@ struct TSheetCell {
 
 struct TWorksheet {
     std::string Name;
-    // The cells the sheet holds, row by row; a cell without a value (a formatted one, an
-    // error value, a formula never calculated) has an empty text and counts in the used range.
+    // The cells the sheet holds, row by row; a cell without a value (a formatted one, a
+    // formula never calculated) has an empty text and counts in the used range.
     std::vector<TSheetCell> Cells;
     // The used range in absolute A1 notation ("$B$2:$E$40", "$C$3" for one cell, "" when
     // the sheet holds nothing).
@@ -27,9 +27,10 @@ struct TWorksheet {
 // that sheet is asked for, so listing the sheets or loading one sheet reads no other sheet.
 // Values come as text: strings (shared or inline) as they stand, numbers through FloatToStr,
 // booleans as "1" or "0" (the .xls reader gives them as those numbers, so both formats
-// read them alike); error values and formulas without a cached value read as empty cells.
-// Opening and reading raise EOfficeFileError naming the file and what is wrong, running out
-// of memory included.
+// read them alike), error values as their texts ("#DIV/0!", "#N/A"); formulas without a
+// cached value read as empty cells. Opening and reading raise EOfficeFileError naming the
+// file and what is wrong, running out of memory included; a sheet whose cell texts come to
+// more than MaxSheetTextBytes is refused as it is read, before it takes that memory.
 class TWorkbook {
 public:
     // Where the cells of a sheet come from: each format reads them its own way.
@@ -65,9 +66,15 @@ private:
 // the others, keeping every other part of the file. Both write through a temporary file
 // renamed over the target: a failure raises EInOutError naming the file and an existing file
 // stays as it was.
+//
+// A sheet of more rows or columns than the format holds (MaxSheetRows, MaxSheetColumns) is
+// refused before anything is written, with EOfficeFileError naming the file and the limit:
+// the programs reading it would cut it without a word. Rows without a cell are not written.
 void SaveNewWorkbook(const std::string& fileName, const std::string& sheetName,
                      const std::vector<std::vector<std::string>>& rows);
 void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetName,
                          const std::vector<std::vector<std::string>>& rows);
+// The refusal of both, for a writer that checks the size before it gathers the rows.
+void CheckSheetSize(const std::string& fileName, long long rowCount, long long colCount);
 
 }  // namespace office

@@ -45,12 +45,16 @@ TCellFormats TCellFormats::Read(const std::string& xml, const std::string& part,
     std::map<int, std::string> codes;
     for (xmlNode* f : Children(FirstChild(root, "numFmts"), "numFmt"))
         codes[std::atoi(Attribute(f, "numFmtId").c_str())] = Attribute(f, "formatCode");
+    std::map<int, TDateLook> looks;
     for (xmlNode* xf : Children(FirstChild(root, "cellXfs"), "xf")) {
         const int id = std::atoi(Attribute(xf, "numFmtId").c_str());
-        const auto code = codes.find(id);
-        const std::string text = code == codes.end() ? std::string() : code->second;
-        formats.FDate.push_back(IsDateNumberFormat(id, text));
-        formats.FTimeOnly.push_back(IsTimeOnlyNumberFormat(id, text));
+        auto [look, fresh] = looks.try_emplace(id);
+        if (fresh) {
+            const auto code = codes.find(id);
+            look->second = DateLookOf(id, code == codes.end() ? std::string() : code->second);
+        }
+        formats.FDate.push_back(look->second.Date);
+        formats.FTimeOnly.push_back(look->second.TimeOnly);
     }
     return formats;
 }

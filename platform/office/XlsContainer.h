@@ -5,10 +5,9 @@
 #include <cstdint>
 #include <string>
 
-namespace office {
+#include "platform/office/OfficeLimits.h"
 
-// The largest workbook stream read (the same bound as the parts of an .xlsx).
-constexpr std::uint64_t MaxXlsStreamBytes = std::uint64_t{256} << 20;
+namespace office {
 
 // The bytes of the "Workbook" stream (an Excel 97 or later file) or, failing that, of the
 // "Book" stream (Excel 5 and 95). Raises EOfficeFileError naming the file when it is no

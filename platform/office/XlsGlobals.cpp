@@ -24,7 +24,8 @@ bool ReadGlobalsBof(TXlsRecordReader& records, const std::string& fileName)
     const std::uint16_t version = in.U16();
     const std::uint16_t kind = in.U16();
     if (kind != GlobalsKind)
-        throw EOfficeFileError("Incorrect Excel file " + fileName + ": not a workbook (its first part is no workbook globals)");
+        throw EOfficeFileError("Incorrect Excel file " + fileName +
+                               ": not a workbook (its first part is no workbook globals)");
     if (version != Biff8Version && version != Biff5Version)
         throw EOfficeFileError("Incorrect Excel file " + fileName + ": format version " + std::to_string(version >> 8) +
                                " is not read (Excel 5 to 2003 workbooks are)");
@@ -108,17 +109,22 @@ void TXlsNumberFormats::Settle()
 {
     FDate.clear();
     FTimeOnly.clear();
+    std::map<int, TDateLook> looks;
     for (int id : FCellFormats) {
-        const auto code = FCodes.find(id);
-        const std::string text = code == FCodes.end() ? std::string() : code->second;
-        FDate.push_back(IsDateNumberFormat(id, text));
-        FTimeOnly.push_back(IsTimeOnlyNumberFormat(id, text));
+        auto [look, fresh] = looks.try_emplace(id);
+        if (fresh) {
+            const auto code = FCodes.find(id);
+            look->second = DateLookOf(id, code == FCodes.end() ? std::string() : code->second);
+        }
+        FDate.push_back(look->second.Date);
+        FTimeOnly.push_back(look->second.TimeOnly);
     }
 }
 
 bool TXlsNumberFormats::IsDate(int cellFormat) const
 {
-    return cellFormat >= 0 && cellFormat < static_cast<int>(FDate.size()) && FDate[static_cast<std::size_t>(cellFormat)];
+    return cellFormat >= 0 && cellFormat < static_cast<int>(FDate.size()) &&
+           FDate[static_cast<std::size_t>(cellFormat)];
 }
 
 bool TXlsNumberFormats::IsTimeOnly(int cellFormat) const
@@ -139,7 +145,8 @@ TXlsGlobals ReadXlsGlobals(std::string_view stream, const std::string& fileName)
     while (records.Next(record))
         if (!ReadGlobalsRecord(record, g, sheetOfTab, activeTab, windowSeen, fileName)) break;
     g.Formats.Settle();
-    if (activeTab >= 0 && activeTab < static_cast<int>(sheetOfTab.size()) && sheetOfTab[static_cast<std::size_t>(activeTab)] >= 0)
+    if (activeTab >= 0 && activeTab < static_cast<int>(sheetOfTab.size()) &&
+        sheetOfTab[static_cast<std::size_t>(activeTab)] >= 0)
         g.ActiveSheet = sheetOfTab[static_cast<std::size_t>(activeTab)];
     return g;
 }

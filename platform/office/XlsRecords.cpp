@@ -80,6 +80,7 @@ bool TXlsRecordReader::Next(TXlsRecord& record)
 
 TXlsCursor::TXlsCursor(const TXlsRecord& record, const std::string& fileName) : FRecord(record), FFileName(fileName)
 {
+    for (std::string_view piece : record.Pieces) FSize += piece.size();
 }
 
 void TXlsCursor::Fail(const std::string& what) const
@@ -91,16 +92,10 @@ void TXlsCursor::Fail(const std::string& what) const
 bool TXlsCursor::NextPiece()
 {
     if (FPiece + 1 >= FRecord.Pieces.size()) return false;
+    FBefore += FRecord.Pieces[FPiece].size();
     ++FPiece;
     FPos = 0;
     return true;
-}
-
-std::size_t TXlsCursor::Left() const
-{
-    std::size_t left = PieceLeft();
-    for (std::size_t i = FPiece + 1; i < FRecord.Pieces.size(); ++i) left += FRecord.Pieces[i].size();
-    return left;
 }
 
 std::uint8_t TXlsCursor::U8()

@@ -73,8 +73,9 @@ public:
     std::uint32_t U32();
     double F64();
     void Skip(std::size_t count);
-    // Bytes left in the record and its continuations.
-    std::size_t Left() const;
+    // Bytes left in the record and its continuations, at once: a table of many texts asks
+    // before each of them.
+    std::size_t Left() const { return FSize - FBefore - FPos; }
 
     // A text of the Excel 97 format of `count` characters: an option byte (one or two bytes a
     // character, rich-text runs, phonetic data), the characters, then the runs and phonetic
@@ -94,6 +95,8 @@ private:
     const std::string& FFileName;
     std::size_t FPiece = 0;
     std::size_t FPos = 0;
+    std::size_t FSize = 0;    // the bytes of all pieces
+    std::size_t FBefore = 0;  // the bytes of the pieces before FPiece
 };
 
 }  // namespace office

@@ -4,7 +4,9 @@
 #include <cstring>
 
 #include "platform/office/OfficeErrors.h"
+#include "platform/office/OfficeLimits.h"
 #include "platform/office/SheetDates.h"
+#include "platform/office/SheetTextBudget.h"
 #include "platform/office/XlsGlobals.h"
 #include "platform/office/XlsRecords.h"
 #include "platform/rtl/NumberText.h"
@@ -28,17 +30,52 @@ double RkValue(std::uint32_t rk)
     return rk & 0x01 ? value / 100 : value;
 }
 
+// The text the programs show for an error value's code; "" for a code the format does not have.
+const char* ErrorText(std::uint8_t code)
+{
+    switch (code) {
+    case 0x00: return "#NULL!";
+    case 0x07: return "#DIV/0!";
+    case 0x0F: return "#VALUE!";
+    case 0x17: return "#REF!";
+    case 0x1D: return "#NAME?";
+    case 0x24: return "#NUM!";
+    case 0x2A: return "#N/A";
+    case 0x2B: return "#GETTING_DATA";
+    default: return "";
+    }
+}
+
 class TSheetReader {
 public:
-    TSheetReader(const TXlsGlobals& globals, const std::string& fileName) : FGlobals(globals), FFileName(fileName) {}
+    TSheetReader(const TXlsGlobals& globals, const std::string& fileName)
+        : FGlobals(globals), FFileName(fileName), FBudget(fileName)
+    {
+    }
 
     void Read(const TXlsRecord& record);
     TWorksheet Take() { return std::move(FSheet); }
 
 private:
+    // A text built from the record's own bytes.
     void Add(int row, int col, std::string text)
     {
+        FBudget.Take(text.size());
         FSheet.Cells.push_back({row + 1, col + 1, std::move(text)});
+    }
+    // A text many cells may name: counted before it is copied.
+    void AddShared(int row, int col, const std::string& text)
+    {
+        FBudget.Take(text.size());
+        FSheet.Cells.push_back({row + 1, col + 1, text});
+    }
+    // The sheets of the format have at most MaxSheetColumns columns; a record naming one past
+    // them is damage, and a grid as wide would take the memory of millions of columns.
+    static void CheckColumn(TXlsCursor& in, long long lastCol)
+    {
+        if (lastCol >= MaxSheetColumns)
+            in.Fail("names column " + std::to_string(lastCol + 1) + ", past the last column a sheet has (" +
+                    std::to_string(MaxSheetColumns) + ")");
     }
     std::string Number(double value, int cellFormat) const
     {
@@ -59,6 +96,7 @@ private:
     const TXlsGlobals& FGlobals;
     const std::string& FFileName;
     TWorksheet FSheet;
+    TSheetTextBudget FBudget;
     // The cell of a formula whose text result comes in the STRING record after it.
     std::size_t FStringCell = NoCell;
 };
@@ -67,8 +105,9 @@ void TSheetReader::SharedString(TXlsCursor& in, int row, int col)
 {
     const std::uint32_t index = in.U32();
     if (index >= FGlobals.SharedStrings.size())
-        in.Fail("names shared string " + std::to_string(index) + " of " + std::to_string(FGlobals.SharedStrings.size()));
-    Add(row, col, FGlobals.SharedStrings[index]);
+        in.Fail("names shared string " + std::to_string(index) + " of " +
+                std::to_string(FGlobals.SharedStrings.size()));
+    AddShared(row, col, FGlobals.SharedStrings[index]);
 }
 
 // The stored result: a number, or after the marker 0xFFFF in its last two bytes a text (in
@@ -89,7 +128,8 @@ void TSheetReader::Formula(TXlsCursor& in, int row, int col, int cellFormat)
         FStringCell = FSheet.Cells.size() - 1;
         break;
     case 1: Add(row, col, bytes[2] ? "1" : "0"); break;
-    default: Add(row, col, ""); break;  // an error value or the empty text
+    case 2: Add(row, col, ErrorText(bytes[2])); break;
+    default: Add(row, col, ""); break;  // the empty text
     }
 }
 
@@ -98,6 +138,7 @@ void TSheetReader::MulRk(TXlsCursor& in, int row)
     const int first = in.U16();
     // Six bytes a cell, then the last column's two.
     const std::size_t count = in.Left() >= 2 ? (in.Left() - 2) / 6 : 0;
+    CheckColumn(in, first + static_cast<long long>(count) - 1);
     for (std::size_t i = 0; i < count; ++i) {
         const int cellFormat = in.U16();
         Add(row, first + static_cast<int>(i), Number(RkValue(in.U32()), cellFormat));
@@ -108,6 +149,7 @@ void TSheetReader::MulBlank(TXlsCursor& in, int row)
 {
     const int first = in.U16();
     const std::size_t count = in.Left() >= 2 ? (in.Left() - 2) / 2 : 0;
+    CheckColumn(in, first + static_cast<long long>(count) - 1);
     for (std::size_t i = 0; i < count; ++i) {
         in.U16();
         Add(row, first + static_cast<int>(i), "");
@@ -118,7 +160,11 @@ void TSheetReader::Read(const TXlsRecord& record)
 {
     TXlsCursor in(record, FFileName);
     if (record.Id == xrString) {
-        if (FStringCell != NoCell) FSheet.Cells[FStringCell].Text = Text(in);
+        if (FStringCell != NoCell) {
+            std::string text = Text(in);
+            FBudget.Take(text.size());
+            FSheet.Cells[FStringCell].Text = std::move(text);
+        }
         FStringCell = NoCell;
         return;
     }
@@ -140,6 +186,7 @@ void TSheetReader::Read(const TXlsRecord& record)
     if (record.Id == xrMulRk) return MulRk(in, row);
     if (record.Id == xrMulBlank) return MulBlank(in, row);
     const int col = in.U16();
+    CheckColumn(in, col);
     const int cellFormat = in.U16();
     switch (record.Id) {
     case xrLabelSst: SharedString(in, row, col); break;
@@ -150,7 +197,7 @@ void TSheetReader::Read(const TXlsRecord& record)
     case xrBoolErr: {
         const std::uint8_t value = in.U8();
         const bool isError = in.U8() != 0;
-        Add(row, col, isError ? "" : value ? "1" : "0");
+        Add(row, col, isError ? ErrorText(value) : value ? "1" : "0");
         break;
     }
     case xrFormula: Formula(in, row, col, cellFormat); break;
@@ -166,7 +213,8 @@ TWorksheet ReadXlsSheetCells(std::string_view stream, std::size_t offset, const 
     TXlsRecordReader records(stream, offset, fileName);
     TXlsRecord record;
     if (!records.Next(record) || record.Id != xrBof)
-        throw EOfficeFileError("Incorrect Excel file " + fileName + ": no sheet starts at byte " + std::to_string(offset));
+        throw EOfficeFileError("Incorrect Excel file " + fileName + ": no sheet starts at byte " +
+                               std::to_string(offset));
     TSheetReader reader(globals, fileName);
     // Charts inside a sheet are parts of their own, BOF to EOF, within the sheet's.
     int depth = 1;

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/office/OfficeLimits.h"
+
 namespace office {
 
 using TZipEntries = std::map<std::string, std::string>;
@@ -17,8 +19,8 @@ using TZipEntries = std::map<std::string, std::string>;
 // included, raises EOfficeFileError naming the file (and the part).
 class TZipReader {
 public:
-    static constexpr std::uint64_t MaxTotalBytes = std::uint64_t{256} << 20;
-    static constexpr std::uint64_t MaxPlainRatio = 200;
+    static constexpr std::uint64_t MaxTotalBytes = MaxZipPartsBytes;
+    static constexpr std::uint64_t MaxPlainRatio = MaxZipPlainRatio;
 
     explicit TZipReader(const std::string& fileName);
     ~TZipReader();

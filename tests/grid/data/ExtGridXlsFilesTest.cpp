@@ -1,7 +1,5 @@
 // Binary .xls workbooks made by other programs (the office suite's converter, xlwt), and
 // hostile ones: what the grid loads from them.
-#include <gsf/gsf-outfile-msole.h>
-#include <gsf/gsf-output-stdio.h>
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -15,6 +13,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Utf8.h"
 #include "tests/grid/data/GridTestTables.h"
+#include "tests/grid/data/XlsTestRecords.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/TempDir.h"
 
@@ -36,39 +35,8 @@ std::string LongText(bool withEmoji, int pieces)
 
 std::string Fixture(const std::string& name) { return (testsupport::TestDataDir() / "grid" / "xls" / name).string(); }
 
-// Records of the binary format: id, length, bytes (little-endian fields).
-class TRecords {
-public:
-    TRecords& Add(std::uint16_t id, const std::string& data)
-    {
-        U16(id);
-        U16(static_cast<std::uint16_t>(data.size()));
-        FBytes += data;
-        return *this;
-    }
-    static std::string U16Bytes(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; }
-    static std::string U32Bytes(unsigned v) { return U16Bytes(v & 0xFFFF) + U16Bytes(v >> 16); }
-    const std::string& Bytes() const { return FBytes; }
-
-private:
-    void U16(unsigned v) { FBytes += U16Bytes(v); }
-    std::string FBytes;
-};
-
-// A compound document holding one stream, as the office programs store workbooks.
-void WriteCompoundDocument(const std::string& file, const char* streamName, const std::string& bytes)
-{
-    GsfOutput* sink = gsf_output_stdio_new(file.c_str(), nullptr);
-    ASSERT_NE(sink, nullptr);
-    GsfOutfile* container = gsf_outfile_msole_new(sink);
-    GsfOutput* stream = gsf_outfile_new_child(container, streamName, FALSE);
-    gsf_output_write(stream, bytes.size(), reinterpret_cast<const guint8*>(bytes.data()));
-    gsf_output_close(stream);
-    g_object_unref(stream);
-    gsf_output_close(GSF_OUTPUT(container));  // closes the file too
-    g_object_unref(container);
-    g_object_unref(sink);
-}
+using xlstest::TRecords;
+using xlstest::WriteCompoundDocument;
 
 class ExtGridXlsFilesTest : public gridtest::GridInAppTest {
 protected:
@@ -114,15 +82,15 @@ TEST_F(ExtGridXlsFilesTest, LongContinuedTextsAndTheTextsAfterThemLoadWhole)
     EXPECT_EQ(Grid->Cells(0, 1), "after");
 }
 
-// Formulas load as their stored results, booleans as 1 and 0, numbers stored side by side or
-// packed (whole, hundredths, doubles) as the numbers they are; the active sheet is the one
-// the workbook shows, and the sheets are listed in order.
+// Formulas load as their stored results (an error as its text), booleans as 1 and 0,
+// numbers stored side by side or packed (whole, hundredths, doubles) as the numbers they
+// are; the active sheet is the one the workbook shows, and the sheets are listed in order.
 TEST_F(ExtGridXlsFilesTest, FormulaResultsBooleansAndPackedNumbersLoad)
 {
     const std::string file = Fixture("values.xls");
     EXPECT_EQ(Sheets(file), "Numbers,Formulas,Empty");
     Grid->LoadFromXLS(file);
-    EXPECT_EQ(Cells(), "3|abcd|1|0||\n1.5|after||||\n");
+    EXPECT_EQ(Cells(), "3|abcd|1|0||#DIV/0!\n1.5|after||||\n");
     Grid->LoadFromXLSSheet(file, "Numbers");
     EXPECT_EQ(Cells(), "1|2|3|0.25|-17|1234567|3.14159|1E20\n"
                        "caf\u00e9|1|0|||||\n"
