@@ -1,10 +1,12 @@
 // The string grid's fixed-width text files and its ASCII table export.
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridEarlierFile.h"
 #include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridExportText.h"
 #include "grid/core/GridLists.h"
@@ -28,6 +30,21 @@ std::string FitToWidth(const std::string& text, int w)
     if (w <= 0) return {};
     if (static_cast<int>(rtl::Utf8Length(text)) > w) return rtl::Utf8Copy(text, 1, w);
     return rtl::Utf8PadRight(text, static_cast<std::size_t>(w));
+}
+
+// A field of a fixed-width line: each line break in it (CR LF, LF or CR) becomes one blank,
+// so that every row of the grid stays one line of the file and the fields after it stay in
+// their columns.
+std::string OneLineField(std::string text)
+{
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < text.size(); ++from) {
+        const char c = text[from];
+        if (c == '\r' && from + 1 < text.size() && text[from + 1] == '\n') ++from;
+        text[to++] = c == '\r' || c == '\n' ? ' ' : c;
+    }
+    text.resize(to);
+    return text;
 }
 
 int CharCount(std::string_view text) { return static_cast<int>(rtl::Utf8Length(text)); }
@@ -88,7 +105,7 @@ void TExtGridFiles::SaveToFixed(const std::string& FileName, TIntList& FieldList
         g.ExportNotification(TExtStringGrid::esExportNextRow, r);
         std::string line;
         for (int c = firstCol; c <= lastCol; ++c)
-            line += FitToWidth(g.SaveCellText(part.SavedStoreCol(c), r), FieldList[c - firstCol]);
+            line += FitToWidth(OneLineField(g.SaveCellText(part.SavedStoreCol(c), r)), FieldList[c - firstCol]);
         lines.Add(line);
     }
     g.ExportNotification(TExtStringGrid::esExportDone, -1);
@@ -114,7 +131,8 @@ void TExtGridFiles::LoadFromFixed(const std::string& FileName, TIntList& FieldLi
     std::vector<int> positions = FieldList.Values();
     std::sort(positions.begin(), positions.end());
     for (int i = 0; i < FieldList.Count(); ++i)
-        if (FieldList[i] != positions[static_cast<std::size_t>(i)]) FieldList.SetInteger(i, positions[static_cast<std::size_t>(i)]);
+        if (FieldList[i] != positions[static_cast<std::size_t>(i)])
+            FieldList.SetInteger(i, positions[static_cast<std::size_t>(i)]);
     const int fields = std::max(0, static_cast<int>(positions.size()) - 1);
     // Fewer than two positions describe no field: the columns stay as they are.
     if (fields > 0) g.SetColCount(g.FixedCols() + fields);
@@ -175,21 +193,21 @@ static ui::TAlignment ExportAlignment(TExtStringGrid& g, int ACol, int ARow)
 void TExtGridExchangePart::SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode)
 {
     // The earlier file is read before the hourglass shows, so that an error reading it leaves
-    // the cursor as it was.
+    // the cursor as it was. Its bytes stay as they are (its line ends and its encoding); the new
+    // lines follow in its encoding unless Unicode asks for the grid's.
+    std::optional<TEarlierFile> earlier;
+    if (Append && rtl::FileExists(FileName)) earlier = ReadEarlierFile(FileName);
     TFileStringList lines;
-    bool appended = false;
-    if (Append && rtl::FileExists(FileName)) {
-        LoadLinesFromFile(lines, FileName);
-        appended = true;
-    }
     const ui::TCursor oldCursor = ui::Screen().Cursor();
     ui::Screen().SetCursor(ui::crHourGlass);
     auto finish = [&] {
         Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
-        const rtl::TTextEncoding encoding =
-            Unicode ? Grid.Encoding() : (appended ? lines.Encoding() : rtl::TTextEncoding::teAnsi);
         ui::Screen().SetCursor(oldCursor);
-        lines.SaveToFile(FileName, encoding);
+        const TAppendedFile file = AppendedFile(earlier ? &*earlier : nullptr, Unicode, Grid.Encoding());
+        const std::string bytes = file.Head + EncodedWithoutMark(lines.Text(), file.Encoding, file.BigEndian);
+        rtl::TFileStream out(FileName, rtl::fmCreate);
+        out.WriteBuffer(bytes.data(), static_cast<long long>(bytes.size()));
+        out.Commit();
     };
     try {
         const int fc = Grid.SaveStartCol();

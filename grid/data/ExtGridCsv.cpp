@@ -1,6 +1,7 @@
 // The string grid's CSV export: quoting, line breaks in fields, the JavaCSV markers and appending to a file.
 #include <algorithm>
 #include <array>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -11,6 +12,7 @@
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridCsvFields.h"
+#include "grid/data/ExtGridEarlierFile.h"
 #include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridExportText.h"
 #include "grid/data/ExtGridTextFileSupport.h"
@@ -132,17 +134,16 @@ bool AppendStoredCsvField(std::string& line, const std::string& text, const TCsv
     return true;
 }
 
-// The text of a file written in pieces: UTF-8 lines gather in a buffer that is encoded and
-// written whenever it holds a megabyte, so that a large file is never held whole. The file
-// replaces an old one only when committed complete.
+// The text of a file written in pieces: the file's head goes first (a byte-order mark, or
+// an earlier file's bytes), then UTF-8 lines gather in a buffer that is encoded and written
+// whenever it holds a megabyte, so that a large file is never held whole. The file replaces an
+// old one only when committed complete.
 class TEncodedFileWriter {
 public:
-    // Marked: the encoding's byte-order mark goes first (UTF-8 may go without one).
-    TEncodedFileWriter(const std::string& FileName, rtl::TTextEncoding Encoding, bool Marked = true)
-        : FFile(FileName, rtl::fmCreate), FEncoding(Encoding)
+    TEncodedFileWriter(const std::string& FileName, const TAppendedFile& Layout)
+        : FFile(FileName, rtl::fmCreate), FEncoding(Layout.Encoding), FBigEndian(Layout.BigEndian)
     {
-        const std::string mark = Marked || Encoding != rtl::TTextEncoding::teUTF8 ? rtl::EncodeText("", Encoding) : "";
-        FFile.WriteBuffer(mark.data(), static_cast<long long>(mark.size()));
+        FFile.WriteBuffer(Layout.Head.data(), static_cast<long long>(Layout.Head.size()));
     }
     std::string& Text() { return FText; }
     void WriteIfFull()
@@ -164,9 +165,7 @@ private:
             FBytes.clear();
             rtl::AppendUtf8AsWin1250(FBytes, FText.data(), FText.size());
             break;
-        case rtl::TTextEncoding::teUnicode:
-            FBytes = rtl::EncodeText(FText, FEncoding).substr(2);  // the mark went first
-            break;
+        case rtl::TTextEncoding::teUnicode: FBytes = EncodedWithoutMark(FText, FEncoding, FBigEndian); break;
         default:
             // A malformed byte in a cell would make the whole file unreadable as UTF-8.
             if (!rtl::Utf8IsValid(FText)) FText = WellFormedUtf8(FText);
@@ -179,6 +178,7 @@ private:
 
     rtl::TFileStream FFile;
     rtl::TTextEncoding FEncoding;
+    bool FBigEndian;
     std::string FText;
     std::string FBytes;
 };
@@ -205,30 +205,12 @@ void TExtGridExchangePart::SaveCSVInternal(const std::string& FileName, bool App
                              AlwaysQuotes,
                              JavaCSV,
                              Grid.Multilinecells()};
-    // An appended file is written anew: its old lines, in its own encoding unless Unicode
-    // asks for the grid's, then the grid's rows.
-    std::string previous;
-    rtl::TTextEncoding encoding = Unicode ? Grid.Encoding() : rtl::TTextEncoding::teAnsi;
-    bool marked = true;
-    if (Append && rtl::FileExists(FileName)) {
-        const std::string bytes = ReadWholeFile(FileName);
-        TFileStringList old;
-        rtl::TStringStream oldStream(bytes);
-        old.LoadFromStream(oldStream);
-        if (!Unicode && old.Encoding() == rtl::TTextEncoding::teAnsi) {
-            // A file of another program in UTF-8 without a mark stays so: its lines are not
-            // taken for the code page, and the new lines follow in UTF-8 as well.
-            if (rtl::Utf8IsValid(bytes) && rtl::Utf8Length(bytes) != bytes.size()) {
-                old.SetText(bytes);
-                encoding = rtl::TTextEncoding::teUTF8;
-                marked = false;
-            }
-        }
-        previous = old.Text();
-        if (!Unicode && marked) encoding = old.Encoding();
-    }
-    TEncodedFileWriter out(FileName, encoding, marked);
-    out.Text() = std::move(previous);
+    // An appended file keeps its bytes as they are (its line ends and its encoding); the rows
+    // follow in its encoding unless Unicode asks for the grid's.
+    std::optional<TEarlierFile> earlier;
+    if (Append && rtl::FileExists(FileName)) earlier = ReadEarlierFile(FileName);
+    TEncodedFileWriter out(FileName, AppendedFile(earlier ? &*earlier : nullptr, Unicode, Grid.Encoding()));
+    earlier.reset();
     const int firstCol = Grid.SaveStartCol();
     const int lastCol = Grid.SaveEndCol() + (SaveHiddenCells ? Grid.NumHiddenColumns() : 0);
     TFileProgressReporter progress(Grid.OnFileProgress, &Grid);

@@ -1,5 +1,6 @@
 // Database import of the grid: the records of a table or a query, field names in the last fixed row.
 #include <algorithm>
+#include <cstdint>
 #include <new>
 #include <typeinfo>
 #include <string>
@@ -84,11 +85,18 @@ void ReadRecords(office::TRecordSet& records, TDbRecords& table)
     const int fields = table.Fields();
     const std::vector<int>& slots = table.Layout.Slots;
     const int width = table.Layout.Width;
+    // The rows count against the query's limit on held bytes as they are read, each cell's
+    // string and each row's slots with the values: a query of many short values (an endless
+    // view of numbers) is stopped by the memory it takes, long before its cells reach the
+    // cell limit.
+    std::int64_t held = 0;
     while (!records.Eof()) {
         if (fields > 0) {
             ui::TGridRowCells row;
             for (int i = 0; i < fields; ++i)
                 records.AppendValue(i, row.TextSlot(slots[static_cast<std::size_t>(i)], width));
+            held += static_cast<std::int64_t>(sizeof(ui::TGridRowCells) + row.MemoryBytes());
+            records.NoteHeldBytes(held);
             table.Rows.Add(std::move(row));
         }
         records.MoveNext();

@@ -13,6 +13,7 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridEarlierFile.h"
 #include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridExportText.h"
 #include "grid/data/ExtGridHtmlSafeText.h"
@@ -323,7 +324,8 @@ std::string HtmlCellContent(TExtStringGrid& grid, int ACol, int ARow, const std:
     const TCellGraphic* g = grid.GetCellGraphic(ACol, ARow);
     if (g == nullptr) return Text;
     const auto image = [&](const gfx::TGraphic* graphic) {
-        return graphic != nullptr ? ImageTag(ExportCellImage(*graphic, PictureNo, Folder, hs), hs.XHTML()) : std::string();
+        return graphic != nullptr ? ImageTag(ExportCellImage(*graphic, PictureNo, Folder, hs), hs.XHTML())
+                                  : std::string();
     };
     const auto listImage = [&](const gfx::TImageList& list, int index) {
         gfx::TBitmap bitmap;
@@ -334,8 +336,7 @@ std::string HtmlCellContent(TExtStringGrid& grid, int ACol, int ARow, const std:
     switch (g->CellType()) {
     case ctBitmap:
     case ctPicture:
-    case ctInterface:
-        return Text + image(GraphicOf(g->CellBitmap()));
+    case ctInterface: return Text + image(GraphicOf(g->CellBitmap()));
     case ctImageList:
         if (list != nullptr && g->CellIndex() >= 0 && g->CellIndex() < list->Count())
             return listImage(*list, g->CellIndex()) + Text;
@@ -354,10 +355,8 @@ std::string HtmlCellContent(TExtStringGrid& grid, int ACol, int ARow, const std:
             if ((*indexes)[i] >= 0 && (*indexes)[i] < list->Count()) out += listImage(*list, (*indexes)[i]);
         return out + Text;
     }
-    case ctNode:
-        return "+" + Text;
-    default:
-        return Text;
+    case ctNode: return "+" + Text;
+    default: return Text;
     }
 }
 
@@ -464,68 +463,15 @@ void TExtGridFiles::SaveToHTMLString(const std::string& Folder, std::string& Tex
 
 namespace {
 
-// The file an append adds to: its bytes as they are, and the encoding they are in (a
-// byte-order mark names it; without one, text that is valid UTF-8 is UTF-8).
-struct TEarlierFile {
-    std::string Bytes;
-    std::string Text;  // the bytes decoded
-    rtl::TTextEncoding Encoding = rtl::TTextEncoding::teAnsi;
-    bool BigEndian = false;
-    bool Marked = false;
-};
-
-TEarlierFile ReadEarlierFile(const std::string& FileName)
-{
-    TEarlierFile file;
-    file.Bytes = ReadWholeFile(FileName);
-    file.Text = rtl::DecodeText(file.Bytes, &file.Encoding);
-    file.BigEndian = file.Bytes.starts_with("\xFE\xFF");
-    file.Marked = file.Encoding != rtl::TTextEncoding::teAnsi;
-    if (!file.Marked && rtl::Utf8IsValid(file.Bytes)) {
-        file.Text = file.Bytes;
-        file.Encoding = rtl::TTextEncoding::teUTF8NoBOM;
-    }
-    return file;
-}
-
-// The text encoded without a byte-order mark, UTF-16 in the earlier file's byte order.
-std::string EncodedWithoutMark(const std::string& Text, rtl::TTextEncoding Encoding, bool BigEndian)
-{
-    std::string bytes = rtl::EncodeText(Text, Encoding);
-    if (Encoding == rtl::TTextEncoding::teUTF8) bytes.erase(0, 3);
-    if (Encoding == rtl::TTextEncoding::teUnicode) {
-        bytes.erase(0, 2);
-        if (BigEndian)
-            for (std::size_t i = 0; i + 1 < bytes.size(); i += 2) std::swap(bytes[i], bytes[i + 1]);
-    }
-    return bytes;
-}
-
-// Whether text in Encoding may follow the earlier file's bytes as they are: the same
-// encoding, or a file of ASCII only where no byte-order mark is wanted.
-bool ContinuesIn(const TEarlierFile& Earlier, rtl::TTextEncoding Encoding)
-{
-    if (Earlier.BigEndian) return false;
-    if (Earlier.Encoding == Encoding) return true;
-    const bool ascii = std::none_of(Earlier.Bytes.begin(), Earlier.Bytes.end(),
-                                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
-    return !Earlier.Marked && ascii &&
-           (Encoding == rtl::TTextEncoding::teAnsi || Encoding == rtl::TTextEncoding::teUTF8NoBOM);
-}
-
 // The bytes of the file: the earlier file's bytes as they are, a line break when its last
 // line has none, and the new text. Without the Unicode flag the new text is 7-bit ASCII,
 // written in the earlier file's encoding; with it, in the grid's encoding, and an earlier
 // file in another encoding is written anew in the grid's, its text unchanged.
-std::string HtmlFileBytes(const TEarlierFile* Earlier, const std::string& Text, bool Unicode, rtl::TTextEncoding Encoding)
+std::string HtmlFileBytes(const TEarlierFile* Earlier, const std::string& Text, bool Unicode,
+                          rtl::TTextEncoding Encoding)
 {
-    const std::string added = Unicode ? Text : ToAscii(Text);
-    if (Earlier == nullptr || Earlier->Bytes.empty()) return Unicode ? rtl::EncodeText(added, Encoding) : added;
-    const bool openLine = !Earlier->Text.empty() && Earlier->Text.back() != '\n' && Earlier->Text.back() != '\r';
-    const std::string following = (openLine ? std::string(kCrLf) : std::string()) + added;
-    if (!Unicode) return Earlier->Bytes + EncodedWithoutMark(following, Earlier->Encoding, Earlier->BigEndian);
-    if (ContinuesIn(*Earlier, Encoding)) return Earlier->Bytes + EncodedWithoutMark(following, Encoding, false);
-    return rtl::EncodeText(Earlier->Text + following, Encoding);
+    const TAppendedFile file = AppendedFile(Earlier, Unicode, Encoding);
+    return file.Head + EncodedWithoutMark(Unicode ? Text : ToAscii(Text), file.Encoding, file.BigEndian);
 }
 
 // The whole file is built in memory before it is created, so a missing header or footer

@@ -2,25 +2,24 @@
 #include "grid/data/ExtGridHtmlSafeText.h"
 
 #include <algorithm>
+#include <optional>
 #include <vector>
+
+#include "grid/data/ExtGridHtmlSafeStyle.h"
 
 namespace grid {
 
 namespace {
 
 // The tags of the grid's mini-HTML and the attributes it reads of them. Addresses are
-// checked before they are written; a style only when it asks for nothing to be loaded.
-constexpr std::string_view OwnTags[] = {"a",   "b",  "blink", "body", "br",   "control", "e",      "font", "hi",
-                                        "hr",  "i",  "img",   "ind",  "li",   "ol",      "p",      "r",    "s",
-                                        "shad", "span", "strike", "sub", "sup", "u",     "ul",     "z"};
-constexpr std::string_view OwnAttributes[] = {"a",      "align", "alt",   "background", "bgcolor", "color",
-                                              "face",   "float", "height", "href",      "id",      "indent",
-                                              "maxlen", "prop",  "size",  "src",        "style",   "title",
-                                              "type",   "value", "width", "wrap",       "x"};
+// checked before they are written; a style keeps only the declarations SafeCellStyle allows.
+constexpr std::string_view OwnTags[] = {"a",    "b",    "blink",  "body", "br",  "control", "e",  "font", "hi",
+                                        "hr",   "i",    "img",    "ind",  "li",  "ol",      "p",  "r",    "s",
+                                        "shad", "span", "strike", "sub",  "sup", "u",       "ul", "z"};
+constexpr std::string_view OwnAttributes[] = {
+    "a",      "align", "alt",  "background", "bgcolor", "color", "face", "float", "height", "href", "id", "indent",
+    "maxlen", "prop",  "size", "src",        "style",   "title", "type", "value", "width",  "wrap", "x"};
 constexpr std::string_view AddressAttributes[] = {"background", "href", "src"};
-// What makes a style load or run something, or hides such a word from this check.
-constexpr std::string_view UnsafeInStyle[] = {"expression", "url", "script", "behavior", "binding",
-                                              "import",     "\\",  "/*",     "<",        ">"};
 constexpr std::string_view SafeSchemes[] = {"http:", "https:", "mailto:", "file:"};
 
 bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); }
@@ -39,13 +38,6 @@ template <std::size_t N>
 bool Listed(const std::string_view (&List)[N], std::string_view Name)
 {
     return std::find(std::begin(List), std::end(List), Lower(Name)) != std::end(List);
-}
-
-bool IsSafeStyle(std::string_view Style)
-{
-    const std::string lower = Lower(Style);
-    return std::none_of(std::begin(UnsafeInStyle), std::end(UnsafeInStyle),
-                        [&](std::string_view word) { return lower.find(word) != std::string::npos; });
 }
 
 struct TAttribute {
@@ -123,12 +115,20 @@ bool ReadTag(std::string_view Text, std::size_t Start, TTag& Tag)
     }
 }
 
-bool KeepsAttribute(const TAttribute& Attribute)
+// The attribute as the page gets it, or nothing when it is not kept: a style only with the
+// declarations it keeps.
+std::optional<TAttribute> KeptAttribute(const TAttribute& Attribute)
 {
-    if (!Listed(OwnAttributes, Attribute.Name)) return false;
-    if (Listed(AddressAttributes, Attribute.Name)) return Attribute.HasValue && IsSafeLinkTarget(Attribute.Value);
-    if (Lower(Attribute.Name) == "style") return IsSafeStyle(Attribute.Value);
-    return true;
+    if (!Listed(OwnAttributes, Attribute.Name)) return std::nullopt;
+    if (Listed(AddressAttributes, Attribute.Name)) {
+        if (!Attribute.HasValue || !IsSafeLinkTarget(Attribute.Value)) return std::nullopt;
+        return Attribute;
+    }
+    if (Lower(Attribute.Name) != "style") return Attribute;
+    TAttribute style = Attribute;
+    style.Value = SafeCellStyle(Attribute.Value);
+    if (style.Value.empty()) return std::nullopt;
+    return style;
 }
 
 // A tag of the grid's own written again: its name as written, the attributes it keeps.
@@ -137,10 +137,11 @@ std::string OwnTagMarkup(const TTag& Tag)
     std::string out = Tag.Closing ? "</" : "<";
     out += Tag.Name;
     if (!Tag.Closing) {
-        for (const TAttribute& attribute : Tag.Attributes) {
-            if (!KeepsAttribute(attribute)) continue;
-            out += " " + attribute.Name;
-            if (attribute.HasValue) out += "=\"" + HtmlAttributeText(attribute.Value) + "\"";
+        for (const TAttribute& written : Tag.Attributes) {
+            const std::optional<TAttribute> attribute = KeptAttribute(written);
+            if (!attribute) continue;
+            out += " " + attribute->Name;
+            if (attribute->HasValue) out += "=\"" + HtmlAttributeText(attribute->Value) + "\"";
         }
     }
     if (Tag.SelfClosing) out += " /";
@@ -149,14 +150,10 @@ std::string OwnTagMarkup(const TTag& Tag)
 
 void AppendTextCharacter(std::string& Out, char C, bool NonBreaking)
 {
-    if (C == '<')
-        Out += "&lt;";
-    else if (C == '>')
-        Out += "&gt;";
-    else if (C == ' ' && NonBreaking)
-        Out += "&nbsp;";
-    else
-        Out += C;
+    if (C == '<') Out += "&lt;";
+    else if (C == '>') Out += "&gt;";
+    else if (C == ' ' && NonBreaking) Out += "&nbsp;";
+    else Out += C;
 }
 
 }  // namespace

@@ -17,8 +17,8 @@ bool IsSafeLinkTarget(std::string_view Target);
 
 // A cell's mini-HTML text as markup for a page: each tag of the grid's own vocabulary (b, i,
 // u, font, a, br, p, img, ...) is written again with only the attributes the grid reads, each
-// value encoded, an address only when IsSafeLinkTarget allows it and a style only without
-// what could load or run something; every other "<" and ">" (script, iframe, style, comments,
+// value encoded, an address only when IsSafeLinkTarget allows it and a style only with the
+// declarations SafeCellStyle keeps; every other "<" and ">" (script, iframe, style, comments,
 // a tag with an "on..." handler is kept without it) is written as text. With NonBreaking the
 // blanks of the text, not those inside tags, become "&nbsp;".
 std::string SafeCellMarkup(std::string_view Text, bool NonBreaking);

@@ -280,16 +280,13 @@ bool THTMLPicture::IsGIF() const
     return FData.size() > 4 && FData[0] == 'G' && FData[1] == 'I' && FData[2] == 'F' && FData[3] == '8';
 }
 
-const std::vector<std::size_t>& THTMLPicture::FrameMarkers() const
+// Frames are counted by their image descriptors: a file whose control block and image have
+// another extension between them (a loop count, written there by common tools) counts every
+// frame and gives each its own delay and position.
+const std::vector<gfx::TGifFrameMark>& THTMLPicture::FrameMarkers() const
 {
-    if (!FMarkers) {
-        FMarkers = std::make_unique<std::vector<std::size_t>>();
-        // Only positions whose whole marker (through the image separator at p + 8) lies
-        // within the bytes count: a truncated file is never read past its end.
-        for (std::size_t p = 0; p + 8 < FData.size(); ++p)
-            if (FData[p] == 0x21 && FData[p + 1] == 0xF9 && FData[p + 2] == 0x04 && FData[p + 8] == 0x2C)
-                FMarkers->push_back(p);
-    }
+    if (!FMarkers)
+        FMarkers = std::make_unique<std::vector<gfx::TGifFrameMark>>(gfx::GifFrameMarks(FData.data(), FData.size()));
     return *FMarkers;
 }
 
@@ -303,9 +300,9 @@ int THTMLPicture::FrameCount()
 int THTMLPicture::GetFrameTime(int i) const
 {
     if (!IsGIF()) return -1;
-    const std::vector<std::size_t>& markers = FrameMarkers();
+    const std::vector<gfx::TGifFrameMark>& markers = FrameMarkers();
     if (i < 1 || i > static_cast<int>(markers.size())) return -1;
-    return LittleEndian16(FData, markers[static_cast<std::size_t>(i - 1)] + 4);
+    return markers[static_cast<std::size_t>(i - 1)].DelayCs;
 }
 
 void THTMLPicture::Decode()
@@ -314,12 +311,12 @@ void THTMLPicture::Decode()
     FWidth = FHeight = 0;
     FFrameXPos = FFrameYPos = 0;
     if (IsGIF() && FrameCount() >= 1 && FFrame >= 1 && FFrame <= FFrameCount) {
-        const std::size_t p = FrameMarkers()[static_cast<std::size_t>(FFrame - 1)];
-        // The descriptor's position follows its separator at p + 8; a file cut short
-        // inside it leaves the position at 0.
-        if (p + 12 < FData.size()) {
-            FFrameXPos = LittleEndian16(FData, p + 9);
-            FFrameYPos = LittleEndian16(FData, p + 11);
+        const std::size_t d = FrameMarkers()[static_cast<std::size_t>(FFrame - 1)].Descriptor;
+        // The position follows the descriptor's separator; a file cut short inside it leaves
+        // the position at 0.
+        if (d + 4 < FData.size()) {
+            FFrameXPos = LittleEndian16(FData, d + 1);
+            FFrameYPos = LittleEndian16(FData, d + 3);
         }
     }
     if (!FImage) {

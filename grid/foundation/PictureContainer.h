@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/gfx/GifFrameIndex.h"
 #include "platform/gfx/Graphic.h"
 #include "platform/rtl/Component.h"
 
@@ -125,8 +126,8 @@ private:
     void SetBytes(const std::uint8_t* data, std::size_t size);
     void Decode();
     void Download(const std::string& url);
-    // Byte positions of the frame markers (graphic control extension + image separator).
-    const std::vector<std::size_t>& FrameMarkers() const;
+    // The frames of a GIF: their image descriptors and delays.
+    const std::vector<gfx::TGifFrameMark>& FrameMarkers() const;
     void ResetFrames();
 
     std::vector<std::uint8_t> FData;  // the image file's bytes
@@ -145,7 +146,7 @@ private:
     int FFrameYPos = 0;
     int FNextCount = -1;
     int FTimerCount = -1;
-    mutable std::unique_ptr<std::vector<std::size_t>> FMarkers;
+    mutable std::unique_ptr<std::vector<gfx::TGifFrameMark>> FMarkers;
     mutable std::unique_ptr<TGPImage> FImage;  // decoded once per load, drawn many times
 };
 

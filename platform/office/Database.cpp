@@ -242,6 +242,12 @@ void TRecordSet::AppendValue(int i, std::string& out)
     if (FBytes > FLimits.MaxBytes) RaiseQueryError("gives more than " + MiB(FLimits.MaxBytes) + " of values: not read");
 }
 
+void TRecordSet::NoteHeldBytes(std::int64_t bytes)
+{
+    if (bytes > FLimits.MaxHeldBytes)
+        RaiseQueryError("gives records that take more than " + MiB(FLimits.MaxHeldBytes) + " to hold: not read");
+}
+
 std::string QuoteSqlIdentifier(const std::string& name)
 {
     std::string quoted = "\"";

@@ -41,10 +41,18 @@ private:
 
 // What one query may take, whatever the file defines (a view may recurse without end, a value
 // may be a gigabyte): the cells it gives (records times fields), the bytes of the values read,
-// the bytes of one value, the memory the database library uses for it and the time it runs.
+// the bytes a reader that keeps the records holds of them (see NoteHeldBytes), the bytes of one
+// value, the memory the database library uses for it and the time it runs. Every reader of a
+// database takes these defaults: they are the one place its bounds are set.
+//
+// Held bytes are bounded apart from the values' own: a short value costs its cell's string
+// and its row's slot besides its text, so that an endless view of one short number per row
+// would hold many times MaxBytes before MaxCells stopped it. Ten million short values in rows
+// of ten take about 350 MiB as the grid holds them and stay within MaxHeldBytes.
 struct TDbReadLimits {
     std::int64_t MaxCells = std::int64_t{1} << 24;
     std::int64_t MaxBytes = std::int64_t{256} << 20;
+    std::int64_t MaxHeldBytes = std::int64_t{512} << 20;
     int MaxValueBytes = 64 << 20;
     std::int64_t MaxWorkingBytes = std::int64_t{256} << 20;
     std::chrono::milliseconds MaxTime{60000};
@@ -79,6 +87,10 @@ public:
     void AppendValue(int i, std::string& out);
     // Bytes the value holds; 0 for NULL.
     int ActualSize(int i) const;
+    // A reader that keeps the records it reads tells how many bytes they take as it holds
+    // them (the values with what holding each costs: a cell's string, a row's slots): past
+    // MaxHeldBytes the query stops with EOfficeFileError naming that limit.
+    void NoteHeldBytes(std::int64_t bytes);
 
 private:
     struct TWatch;

@@ -47,6 +47,34 @@ TEST_F(AsciiTextTest, FixedWidthCutsAndPadsEachFieldAndCompletesTheWidthList)
     EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("g.txt")), "abcd xy     \r\n\xF5    longer \r\n");
 }
 
+// Each row is one line of the file: a line break inside a field (CR LF, LF or CR) is written
+// as a blank, so the fields after it stay on their line and a load with the same fields gives
+// back the same rows and columns.
+TEST_F(AsciiTextTest, FixedWidthWritesALineBreakInAFieldAsABlankSoEachRowStaysOneLine)
+{
+    Grid->SetColCount(3);
+    Grid->SetRowCount(3);
+    SetRow(0, {"a\r\nb", "c\nd", "e\rf"});
+    SetRow(1, {"g", "h\r\n\r\ni", "\n"});
+    SetRow(2, {"\r", "j", "k\r\nl\nm"});
+    TIntList widths(-1, -1);
+    for (int w : {4, 5, 6}) widths.Add(w);
+    Grid->SaveToFixed(Dir.File("f.txt"), widths);
+    EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("f.txt")), "a b c d  e f   \r\n"
+                                                             "g   h  i       \r\n"
+                                                             "    j    k l m \r\n");
+
+    TIntList positions(-1, -1);
+    for (int p : {1, 5, 10, 16}) positions.Add(p);
+    Grid->SetRowCount(1);
+    Grid->LoadFromFixed(Dir.File("f.txt"), positions, true, -1);
+    EXPECT_EQ(Grid->ColCount(), 3);
+    EXPECT_EQ(Grid->RowCount(), 3);
+    const char* const expected[3][3] = {{"a b", "c d", "e f"}, {"g", "h  i", ""}, {"", "j", "k l m"}};
+    for (int r = 0; r < 3; ++r)
+        for (int c = 0; c < 3; ++c) EXPECT_EQ(Grid->Cells(c, r), expected[r][c]) << c << "," << r;
+}
+
 TEST_F(AsciiTextTest, FixedWidthReadsFieldsBetweenSortedPositions)
 {
     testsupport::WriteFileBytes(Dir.File("in.txt"), "abcdefgh\r\nab\r\n  x  yy \r\n");

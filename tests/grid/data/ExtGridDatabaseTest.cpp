@@ -324,6 +324,51 @@ TEST_F(ExtGridDatabaseTest, AnEndlessQueryIsStoppedByItsCellsOrItsTime)
     }
 }
 
+// Kibibytes of resident memory the process has now ("VmRSS") or has had at most ("VmHWM").
+long long ResidentKiB(const std::string& Field)
+{
+    std::ifstream status("/proc/self/status");
+    for (std::string line; std::getline(status, line);)
+        if (line.rfind(Field + ":", 0) == 0) return std::stoll(line.substr(Field.size() + 1));
+    return -1;
+}
+
+// An endless view of one short number per row is stopped by the memory its rows take in the
+// grid, under the same limits the record set keeps for every reader, long before its cells
+// reach the cell limit (it used to run to 16,777,216 cells and 1.3 GB); the grid is as it was.
+TEST_F(ExtGridDatabaseTest, AnEndlessViewOfShortValuesStopsAtTheBytesItsRowsTakeInTheGrid)
+{
+    ASSERT_EQ(
+        Python("c = sqlite3.connect(db)\n"
+               "c.execute(\"CREATE VIEW endless AS WITH RECURSIVE r(x) AS (SELECT 1 UNION ALL SELECT x + 1 FROM r) "
+               "SELECT x FROM r\")\n"
+               "c.commit()\n"),
+        "");
+    Grid->SetColCount(2);
+    Grid->SetRowCount(3);
+    Grid->SetCells(0, 1, "kept");
+    const std::string before = State();
+    const office::TDbReadLimits limits;
+    const auto outcome = testsupport::RunInChildWithin(60, [&] {
+        const long long start = ResidentKiB("VmRSS");
+        std::string message = "loaded";
+        try {
+            Grid->LoadFromMDBTable(Db, "endless");
+        } catch (const office::EOfficeFileError& e) {
+            message = e.what();
+        }
+        if (State() != before) return "the grid changed: " + State();
+        return message + "\n" + std::to_string((ResidentKiB("VmHWM") - start) >> 10);
+    });
+    ASSERT_EQ(outcome.Signal, 0);
+    const std::size_t end = outcome.Message.find('\n');
+    ASSERT_NE(end, std::string::npos) << outcome.Message;
+    EXPECT_EQ(outcome.Message.substr(0, end), "Query \"SELECT * FROM \"endless\"\" on " + Db +
+                                                  " gives records that take more than 512 MiB to hold: not read");
+    // What the rows take, with what the read rows and the grid's other parts need beside them.
+    EXPECT_LT(std::stoll(outcome.Message.substr(end + 1)), (limits.MaxHeldBytes >> 20) + 160);
+}
+
 // A path that is a loop of symbolic links is there, and is no file: it is not "not found".
 TEST_F(ExtGridDatabaseTest, ALoopOfSymbolicLinksIsReportedAsSuch)
 {

@@ -40,7 +40,8 @@ protected:
         Grid->SetColCount(Cols);
         Grid->SetRowCount(Rows);
         for (int r = 0; r < Rows; ++r)
-            for (int c = 0; c < Cols; ++c) Grid->SetCells(c, r, std::string(1, static_cast<char>('A' + c)) + std::to_string(r));
+            for (int c = 0; c < Cols; ++c)
+                Grid->SetCells(c, r, std::string(1, static_cast<char>('A' + c)) + std::to_string(r));
     }
     std::string Html()
     {
@@ -316,7 +317,8 @@ TEST_F(HtmlExportTest, ExportNotificationsFrameTheDataRows)
     Html();
     using G = grid::TExtStringGrid;
     EXPECT_EQ(recorder->Seen, std::to_string(G::esExportStart) + ":1 " + std::to_string(G::esExportNextRow) + ":1 " +
-                                  std::to_string(G::esExportNextRow) + ":2 " + std::to_string(G::esExportDone) + ":-1 ");
+                                  std::to_string(G::esExportNextRow) + ":2 " + std::to_string(G::esExportDone) +
+                                  ":-1 ");
 }
 
 TEST_F(HtmlExportTest, ClipboardGetsTheWrappedDocumentAsHtmlFormatAndText)
@@ -398,9 +400,8 @@ TEST_F(HtmlExportTest, HostileCellMarkupRunsNothingInThePageAndTheGridsOwnTagsSu
         "<p style=\"background:url(javascript:alert(11))\">eleven</p>",
         "<font color=red onmouseover=alert(12)>twelve</font>",
     };
-    const std::string own =
-        "<b>bold</b> <i>it</i> <u>under</u> <font color=\"#FF0000\" face=\"Arial\">red</font> "
-        "<a href=\"http://ok.org/?a=1&b=2\">ok</a> H<sub>2</sub>O";
+    const std::string own = "<b>bold</b> <i>it</i> <u>under</u> <font color=\"#FF0000\" face=\"Arial\">red</font> "
+                            "<a href=\"http://ok.org/?a=1&b=2\">ok</a> H<sub>2</sub>O";
     Fill(1, static_cast<int>(hostile.size()) + 2);
     Grid->SetSaveWithHTML(true);
     Grid->SetURLShow(true);
@@ -456,7 +457,8 @@ TEST_F(HtmlExportTest, AppendsRefuseAnEarlierFileTheyCannotReadAndLeaveItAsItWas
                 append();
                 ADD_FAILURE() << "no error";
             } catch (const rtl::Exception& e) {
-                EXPECT_NE(std::string(e.what()).find("Cannot open file \"" + file + "\""), std::string::npos) << e.what();
+                EXPECT_NE(std::string(e.what()).find("Cannot open file \"" + file + "\""), std::string::npos)
+                    << e.what();
             }
         }
         EXPECT_EQ(testsupport::ReadFileBytes(file), "earlier\r\n");
@@ -479,17 +481,92 @@ TEST_F(HtmlExportTest, AsciiAppendKeepsTheEarlierFilesBytesAndWritesInItsEncodin
         testsupport::WriteFileBytes(Dir.File("a.html"), earlier);
         Grid->AppendToHTML(Dir.File("a.html"));
         std::string expected = earlier + ascii;
-        for (std::size_t p; (p = expected.find("\xC5\x91 \xC3\xA9<")) != std::string::npos;) expected.replace(p, 5, "? ?");
+        for (std::size_t p; (p = expected.find("\xC5\x91 \xC3\xA9<")) != std::string::npos;)
+            expected.replace(p, 5, "? ?");
         EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("a.html")), expected);
     }
     // UTF-16 written by a Unicode save goes on in UTF-16.
     Grid->SetEncoding(rtl::TTextEncoding::teUnicode);
     Grid->SaveToHTML(Dir.File("w.html"), false, true);
     Grid->AppendToHTML(Dir.File("w.html"));
-    const std::string decoded = gridtest::RunPython(
-        "import sys; t = open(sys.argv[1], encoding=\"utf-16\", newline=\"\").read(); print(t.count(\"\\u0151 \\u00e9\"), t.count(\"? ?\"))",
-        Dir.File("w.html"));
+    const std::string decoded =
+        gridtest::RunPython("import sys; t = open(sys.argv[1], encoding=\"utf-16\", newline=\"\").read(); "
+                            "print(t.count(\"\\u0151 \\u00e9\"), t.count(\"? ?\"))",
+                            Dir.File("w.html"));
     EXPECT_EQ(decoded, "1 1\n");
 }
 
 }  // namespace
+
+namespace {
+
+// The style attribute of every tag of the grid's own vocabulary that may carry one, in the
+// order of the page, as html.parser reads it ("-" for a tag without one).
+std::string PageStyles(const std::string& Path)
+{
+    return gridtest::RunPython(R"(
+import sys
+from html.parser import HTMLParser
+class Page(HTMLParser):
+    def handle_starttag(self, tag, attrs):
+        if tag in ("span", "font", "p", "body", "b"):
+            print(tag, dict(attrs).get("style", "-"))
+page = Page(convert_charrefs=True)
+page.feed(open(sys.argv[1], encoding="utf-8-sig").read())
+page.close()
+)",
+                               Path);
+}
+
+}  // namespace
+
+// A cell's style keeps only the declarations of the grid's own mini-HTML (colours, fonts,
+// alignment, sizes within the cell) with plain values, written as they stand: nothing that
+// fetches a file (image-set needs no "url"), places the cell over the page (position:fixed) or
+// hides a word from the check (escapes, comments, quotes) reaches the page.
+TEST_F(HtmlExportTest, CellStylesKeepOnlyTheMiniHtmlPropertiesWithPlainValues)
+{
+    const struct {
+        const char* Cell;
+        const char* Page;  // the tag and its style as the page gives it
+    } cases[] = {
+        // What the grid's own mini-HTML writes comes through as it stands.
+        {"<font style=\"font-size:14pt\" color=\"#FF0000\">a</font>", "font font-size:14pt"},
+        {"<font style=\"FONT-SIZE: 14 PT\">a</font>", "font FONT-SIZE: 14 PT"},
+        {"<span style=\"background-color:#FFFF00\">a</span>", "span background-color:#FFFF00"},
+        {"<body style='font-family:\"Courier New\";font-size:12pt;font-style:bold'>a</body>",
+         "body font-family:\"Courier New\";font-size:12pt;font-style:bold"},
+        {"<span style=\"color:rgb(0, 128, 0); text-align:center;vertical-align:top;font-weight:700;"
+         "font-style:italic;text-decoration:underline;width:100%;height:20px\">a</span>",
+         "span color:rgb(0, 128, 0);text-align:center;vertical-align:top;font-weight:700;"
+         "font-style:italic;text-decoration:underline;width:100%;height:20px"},
+        // Fetching and covering.
+        {"<span style=\"background-image:image-set('http://example.org/x.png' 1x)\">a</span>", "span -"},
+        {"<span style=\"position:fixed;top:0;left:0;width:100%;height:100%;z-index:99\">a</span>",
+         "span width:100%;height:100%"},
+        {"<font style=\"color:red;background:url(http://example.org/x.png)\">a</font>", "font color:red"},
+        {"<span style=\"behavior:url(x.htc);-moz-binding:url(x);cursor:url(x),auto;list-style-image:url(x);"
+         "border-image:url(x) 30;content:url(x);mask:url(#m);filter:url(#f);background-color:#FFFF00\">a</span>",
+         "span background-color:#FFFF00"},
+        {"<span style=\"color:expression(alert(1));font-size:image-set('http://e/x' 1x);width:calc(100vw);"
+         "height:150%;margin-top:-999px;transform:scale(9)\">a</span>",
+         "span -"},
+        // Words hidden from a check by escapes, comments or quotes.
+        {"<span style=\"\\62 ackground-image:url(x);color:/**/red;font-family:x\\;position:fixed\">a</span>", "span -"},
+        {"<p style='font-family:\"a;position:fixed;left:0;x\";color:blue'>a</p>", "p color:blue"},
+        {"<b style=\"color:red&#59;position:fixed\">a</b>", "b -"},
+    };
+    Grid->SetFixedRows(0);
+    Fill(1, static_cast<int>(std::size(cases)));
+    Grid->SetSaveWithHTML(true);
+    std::string expected;
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        Grid->SetCells(0, static_cast<int>(i), cases[i].Cell);
+        expected += std::string(cases[i].Page) + "\n";
+    }
+    const std::string file = Dir.File("styles.html");
+    Grid->SaveToHTML(file, false, true);
+    EXPECT_EQ(PageStyles(file), expected);
+    const std::string report = PageThreats(file);
+    EXPECT_NE(report.find("threats: []\n"), std::string::npos) << report;
+}

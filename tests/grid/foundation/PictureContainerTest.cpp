@@ -141,7 +141,7 @@ TEST(PictureContainer, GifFramesAndTheirDelays)
 
     THTMLPicture still;
     still.LoadFromFile(Fixture("still.gif"));
-    EXPECT_EQ(still.FrameCount(), 0);
+    EXPECT_EQ(still.FrameCount(), 1);  // frames are counted by their images
     EXPECT_EQ(still.Width(), 6);
     THTMLPicture png;
     png.LoadFromFile(Fixture("redblue.png"));
@@ -272,9 +272,10 @@ TEST(PictureContainer, DownloadsFireTheirEventsInOrder)
         std::string Events;
         int Width;
     };
-    for (const TCase& c : {TCase{"http://example.org/w.png", false, "c p c p change complete ", 64},
-                           TCase{"http://example.org/w.png", true, "c p c ", 0},
-                           TCase{"http://example.org/missing.png", false, "error:404 http://example.org/missing.png ", 0}}) {
+    for (const TCase& c :
+         {TCase{"http://example.org/w.png", false, "c p c p change complete ", 64},
+          TCase{"http://example.org/w.png", true, "c p c ", 0},
+          TCase{"http://example.org/missing.png", false, "error:404 http://example.org/missing.png ", 0}}) {
         THTMLPicture pic;
         std::string events;
         int asked = 0;
