@@ -87,8 +87,7 @@ struct TResultCondition {
 // One condition per section; a format has at most four sections.
 using TResultConditionArray = std::array<TResultCondition, 4>;
 
-TResultCondition BuildResultCondition(bool supressNeg, bool supressNegComp, bool complement,
-                                      bool assigned);
+TResultCondition BuildResultCondition(bool supressNeg, bool supressNegComp, bool complement, bool assigned);
 
 // Parses a number written with "." as decimal separator whatever the locale
 // (blanks around it allowed); true when the whole text is a number.
@@ -114,8 +113,8 @@ void ApplyXlsFormat(const TXlsVariant& value, const std::string& format, std::st
 // chosen section names one of the eight colours; `hasDate` and `hasTime` tell
 // whether date or time parts were formatted.
 void ApplyXlsFormatEx(const TXlsVariant& value, const std::string& format, bool date1904,
-                      const rtl::TFormatSettings* settings, std::string& text, gfx::TColor& color,
-                      bool& hasDate, bool& hasTime);
+                      const rtl::TFormatSettings* settings, std::string& text, gfx::TColor& color, bool& hasDate,
+                      bool& hasTime);
 void ApplyXlsFormatEx(const TXlsVariant& value, const std::string& format, bool date1904,
                       const rtl::TFormatSettings* settings, std::string& text, gfx::TColor& color);
 
