@@ -157,12 +157,18 @@ TEST_F(GridMouseDragTest, ADropTheOtherGridRefusesLeavesTheCellsInTheSource)
         Target->OnOleDropped = [&](grid::TSender, const rtl::TRect&) { ++dropped; };
         int stopEffect = -1;
         Source->OnOleDragStop = [&](grid::TSender, int effect) { stopEffect = effect; };
+        bool started = false;
+        Source->OnOleDragStart = [&](grid::TSender, int, int) { started = true; };
+        bool allowedOver = false;
+        Target->OnOleDragOver = [&](grid::TSender, int, int, bool& Allow) { allowedOver = Allow; };
         const rtl::TPoint at = Centre(Target, 2, 3);
-        DragFromSource(Centre(Source, 1, 1), 8,
+        DragFromSource(Centre(Source, k.WholeRows ? 2 : 1, 1), 8,
                        {[&] { THeadlessBackend::MouseMove(Target, at.X, at.Y); },
                         [&] { THeadlessBackend::MouseMove(Target, at.X + 1, at.Y); },
                         [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }});
         EXPECT_FALSE(ui::DragLoopActive());
+        EXPECT_TRUE(started);
+        EXPECT_TRUE(allowedOver);
         EXPECT_EQ(dropped, 1);
         EXPECT_EQ(stopEffect, static_cast<int>(ui::DROPEFFECT_NONE));
         EXPECT_EQ(Source->RowCount(), 6);
