@@ -11,10 +11,7 @@ TUndoRedoItem& TUndoRedoCollection::Add()
     return *FItems.back();
 }
 
-void TUndoRedoCollection::Delete(int index)
-{
-    FItems.erase(FItems.begin() + index);
-}
+void TUndoRedoCollection::Delete(int index) { FItems.erase(FItems.begin() + index); }
 
 void TUndoRedoCollection::Truncate(int index)
 {
@@ -95,8 +92,7 @@ void TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bool viaC
     if (event) event(this, FGrid, item.Col(), item.Row(), FGrid->GetCellEx(item.Col(), item.Row()), text);
     if (viaCheckBox && FGrid->CellHasCheckBox(item.Col(), item.Row()))
         FGrid->SetCheckBoxValue(item.Col(), item.Row(), text);
-    else
-        FGrid->SetCellEx(item.Col(), item.Row(), text);
+    else FGrid->SetCellEx(item.Col(), item.Row(), text);
     MakeCurrent(item.Col(), item.Row());
 }
 
@@ -143,7 +139,9 @@ void TExtGridUndoRedo::Redo()
     }
     // A stop marker with no change before it is stepped over without writing any cell.
     if (target.SequenceStop()) return;
-    ApplyStep(target, false, false);
+    // A single change is redone the way it is undone: a check box takes its state through
+    // the check-box setter, so the box shows checked and its cell text stays as it was.
+    ApplyStep(target, false, true);
     FGrid->RepaintCell(FGrid->Col(), FGrid->Row());
 }
 

@@ -22,6 +22,13 @@ constexpr int ArrowHalf = 5;
 
 bool SelectsRows(TExtStringGrid& g) { return (g.Options() & ui::goRowSelect) != 0; }
 
+// Whether the grid takes pasted text at all, as the clipboard text parser decides it.
+bool TakesPastedText(TExtStringGrid& g)
+{
+    return (g.Options() & ui::goEditing) || g.Navigation().AllowClipboardAlways() ||
+           g.MouseActions().RangeSelectAndEdit();
+}
+
 // The comma-separated row heights of a block header.
 std::vector<std::string> SplitHeights(const std::string& s)
 {
@@ -102,6 +109,14 @@ ui::HRESULT TGridDropTarget::DragEnter(ui::IDataObject* dataObj, ui::DWORD keySt
     AcceptURLs = dd.OleAcceptURLs();
     AcceptCols = dd.OleColumnDragDrop() || dd.OleColumnReorder();
     return TESGDropTarget::DragEnter(dataObj, keyState, pt, effect);
+}
+
+ui::HRESULT TGridDropTarget::Drop(ui::IDataObject* dataObj, ui::DWORD keyState, ui::POINTL pt, ui::DWORD& effect)
+{
+    FDropTaken = false;
+    const ui::HRESULT result = TESGDropTarget::Drop(dataObj, keyState, pt, effect);
+    if (!FDropTaken) effect = ui::DROPEFFECT_NONE;
+    return result;
 }
 
 void TGridDropTarget::DragMouseMove(rtl::TPoint pt, bool& Allow, TDropFormats DropFormats)
@@ -193,8 +208,9 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
     if (SelectsRows(g)) c = dd.OleEntireRows() ? 0 : g.FixedCols();
     bool allow = true;
     if (g.OnOleDrop) g.OnOleDrop(&g, r, c, s, allow);
-    // A drop that lands on no cell places nothing (the text would go to row or column -1).
-    if (allow && c >= 0 && r >= 0) {
+    // A drop that lands on no cell places nothing (the text would go to row or column -1);
+    // a grid that takes no pasted text gets no rows made for the text either.
+    if (allow && c >= 0 && r >= 0 && TakesPastedText(g)) {
         rtl::TRect sel = g.DropSelection();
         if (sel.Top >= r && dd.OleRemoveRows()) {
             sel.Top += rows + 1;
@@ -205,7 +221,7 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
         if (dd.OleInsertRows()) MakeRoom(r, rows + 1, append);
         int outRows = 0;
         int outCols = 0;
-        g.PasteText(c, r, s, outRows, outCols);
+        FDropTaken = g.PasteText(c, r, s, outRows, outCols) > 0;
         int left = std::max(c, g.FixedCols());
         int right = c + cols - (SelectsRows(g) ? g.FixedCols() : 1);
         right = std::clamp(right, left, g.ColCount() - 1);
@@ -244,6 +260,7 @@ void TGridDropTarget::DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStr
                     g.SetRowHeights(r + static_cast<int>(i), h);
             }
         }
+        FDropTaken = true;
     }
     HideArrows(true, false, true);
     HideMoveButton();
@@ -267,6 +284,7 @@ void TGridDropTarget::DropCol(rtl::TPoint pt, int Col)
         c = target;
     }
     if (g.OnOleDropCol) g.OnOleDropCol(&g, r, c, Col);
+    FDropTaken = true;
 }
 
 void TGridDropTarget::DropCellText(rtl::TPoint pt, const std::string& s, bool IsURL)
@@ -282,7 +300,10 @@ void TGridDropTarget::DropCellText(rtl::TPoint pt, const std::string& s, bool Is
     } else if (g.OnOleDrop) {
         g.OnOleDrop(&g, r, c, s, allow);
     }
-    if (allow && c >= 0 && r >= 0) g.SetCellEx(c, r, s);
+    if (allow && c >= 0 && r >= 0) {
+        g.SetCellEx(c, r, s);
+        FDropTaken = true;
+    }
     HideArrows(true, false, true);
 }
 
@@ -301,14 +322,20 @@ void TGridDropTarget::DropFiles(rtl::TPoint pt, const std::vector<std::string>& 
         const std::string& name = Files.front();
         bool allow = true;
         if (g.OnOleDropFile) g.OnOleDropFile(&g, r, c, name, allow);
+        // The handler of the file took it, unless it refused.
+        FDropTaken = allow && static_cast<bool>(g.OnOleDropFile);
         const std::string upper = rtl::UpperCase(name);
         if (allow && upper.find(".CSV") != std::string::npos) {
             if (g.OnOleDrop) g.OnOleDrop(&g, -1, -1, name, allow);
-            if (allow) g.LoadFromCSV(name);
+            if (allow) {
+                g.LoadFromCSV(name);
+                FDropTaken = true;
+            }
         }
     } else if (Files.size() > 1) {
         bool allow = true;
         if (g.OnOleDropFiles) g.OnOleDropFiles(&g, r, c, Files, allow);
+        FDropTaken = allow && static_cast<bool>(g.OnOleDropFiles);
     }
     HideArrows(true, false, true);
 }
@@ -325,7 +352,8 @@ void TGridDropSource::QueryDrag()
     rtl::TPoint cursor;
     ui::GetCursorPos(cursor);
     if (FGrid->DragDropSettings().ShowCells()) {
-        if (ui::TWinControl* form = FGrid->MoveForm()) form->SetBounds(cursor.X + 4, cursor.Y + 4, form->Width(), form->Height());
+        if (ui::TWinControl* form = FGrid->MoveForm())
+            form->SetBounds(cursor.X + 4, cursor.Y + 4, form->Width(), form->Height());
         return;
     }
     THeaderDragButton* b = FGrid->MoveButton();
@@ -456,12 +484,14 @@ bool TExtGridExchange::StartOleDrag(int ACol, int ARow, int X, int Y)
     std::unique_ptr<rtl::TMemoryStream> stream;
     if (g.Navigation().AllowFmtClipboard()) {
         stream = std::make_unique<rtl::TMemoryStream>();
-        rtl::TRect r = dd.OleEntireRows() ? rtl::TRect{0, top, g.ColCount() - 1, bottom} : rtl::TRect{left, top, right, bottom};
+        rtl::TRect r =
+            dd.OleEntireRows() ? rtl::TRect{0, top, g.ColCount() - 1, bottom} : rtl::TRect{left, top, right, bottom};
         g.SaveRectToBinStream(r, *stream, false);
     }
     // The text carries whole rows with OleEntireRows, as the cell block does: a target that
     // places whole rows from column 0 would otherwise shift every cell one column left.
-    ui::HRESULT result = StartOleTextDrag(&source, g.SelectedText(), g.Cells(ACol, ARow), effect, allowed, stream.get());
+    ui::HRESULT result =
+        StartOleTextDrag(&source, g.SelectedText(), g.Cells(ACol, ARow), effect, allowed, stream.get());
     if (result == ui::DRAGDROP_S_CANCEL) return true;
     if (effect == ui::DROPEFFECT_MOVE && !dd.OleCopyAlways()) {
         // Where the source rows are now: a text dropped into this grid above them moved the

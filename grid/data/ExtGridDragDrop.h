@@ -25,6 +25,9 @@ public:
     TExtStringGrid* Grid() const { return FGrid; }
     // Takes the grid's accept switches as they are when a drag comes in.
     ui::HRESULT DragEnter(ui::IDataObject* dataObj, ui::DWORD keyState, ui::POINTL pt, ui::DWORD& effect) override;
+    // Places the payload; a drop the grid did not take answers no effect, so that the
+    // source of a move keeps its cells.
+    ui::HRESULT Drop(ui::IDataObject* dataObj, ui::DWORD keyState, ui::POINTL pt, ui::DWORD& effect) override;
 
     void DropText(rtl::TPoint pt, const std::string& s) override;
     void DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStream> ms) override;
@@ -48,6 +51,8 @@ private:
     void DropCellText(rtl::TPoint pt, const std::string& s, bool IsURL);
 
     TExtStringGrid* FGrid;
+    // Whether the drop being delivered placed anything (or its event took it).
+    bool FDropTaken = false;
 };
 
 // Drags from one grid: moves the floating image with the cursor and remembers the effect.

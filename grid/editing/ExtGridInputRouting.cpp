@@ -1,5 +1,6 @@
 // How the string grid routes input it gets from the platform grid: the window procedure's order of handlers, the sizing state OnColumnSize and OnRowSize may refuse, the editor it creates, the client area the search footer leaves.
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridScrollSynch.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtGridPointerPart.h"
 #include "grid/editing/ExtInplaceEdit.h"
@@ -37,6 +38,7 @@ void TExtStringGrid::CalcSizingState(int X, int Y, ui::TGridState& State, int& I
 void TExtStringGrid::WndProc(ui::TMessage& Message)
 {
     ScrollHintMessage(Message);
+    ScrollSynchMessage(*this, Message);
     if (PointerPart().PanningMessage(Message)) return;
     if (PointerPart().WheelMessage(Message)) return;
     if (PointerPart().CellHintMessage(Message)) return;

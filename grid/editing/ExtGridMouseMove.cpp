@@ -17,7 +17,30 @@ namespace grid {
 
 namespace {
 
+// The pixel rows at the bottom of the cells (and at the top of a grid without fixed rows)
+// where a row drag scrolls.
+constexpr int EdgeBand = 3;
+
 bool InRect(const rtl::TRect& r, int X, int Y) { return X >= r.Left && X < r.Right && Y >= r.Top && Y < r.Bottom; }
+
+// A row selection dragged along the row headers scrolls one row per move while the pointer
+// is held at the bottom edge of the cells (bottom: the cells' client bottom) or below them,
+// and one row up while it is over the fixed rows or above the grid. Answers the row the
+// selection then reaches (the last row shown whole after a scroll down, the top row after
+// a scroll up), -1 when nothing scrolled. Column selections do not scroll.
+int ScrollRowDrag(TExtStringGrid& g, int Y, int bottom)
+{
+    const int fixedBottom = g.FixedRows() > 0 ? g.ui::TCustomGrid::CellRect(0, g.FixedRows() - 1).Bottom : EdgeBand;
+    const int top = g.TopRow();
+    if (Y >= bottom - EdgeBand) {
+        if (top + g.VisibleRowCount() >= g.RowCount()) return -1;
+        g.SetTopRow(top + 1);
+        return g.TopRow() > top ? g.TopRow() + g.VisibleRowCount() - 1 : -1;
+    }
+    if (Y >= fixedBottom || top <= g.FixedRows()) return -1;
+    g.SetTopRow(top - 1);
+    return g.TopRow() < top ? g.TopRow() : -1;
+}
 
 }  // namespace
 
@@ -55,7 +78,16 @@ void TExtStringGrid::MouseMove(ui::TShiftState Shift, int X, int Y)
     const bool moving = FGridState == ui::gsColMoving || FGridState == ui::gsRowMoving;
     if (!designing && moving) PointerPart().MovingStep(X, Y);
     if (!designing) {
-        if (PointerPart().FMouseSelectStart >= 0) PointerPart().DragSelectFromFixed(c, r);
+        if (PointerPart().FMouseSelectStart >= 0) {
+            // Extending the selection to a partly shown row scrolls it into view; only a
+            // move that scrolled nothing that way scrolls at the edges.
+            const int top = TopRow();
+            PointerPart().DragSelectFromFixed(c, r);
+            if (PointerPart().FMouseSelectMode == msRow && TopRow() == top) {
+                const int reached = ScrollRowDrag(*this, Y, GetClientRect().Bottom);
+                if (reached >= 0) PointerPart().DragSelectFromFixed(c, reached);
+            }
+        }
         PointerPart().FixedEdgeMove(X);
         if (PointerPart().FSelectionClick && PointerPart().DragStartMove(X, Y)) return;
         if (PointerPart().FMouseSelectStart < 0) PointerPart().ClassifyPointer(c, r, X, Y);
@@ -186,7 +218,9 @@ void TExtStringGrid::CMMouseLeave(ui::TMessage& Message)
     pointer.HotItemCursorMove(-1, -1, -1, -1);
     // A header whose drop-down menu asked to keep its highlight keeps it.
     if (!pointer.FNoMouseLeave) pointer.HoverFixedLeave();
-    pointer.FMouseSelectMode = msNormal;
+    // A selection dragged from a fixed cell goes on (and scrolls) with the pointer outside
+    // the grid, until the button goes up.
+    if (pointer.FMouseSelectStart < 0) pointer.FMouseSelectMode = msNormal;
     pointer.FSizeFixed = false;
 }
 

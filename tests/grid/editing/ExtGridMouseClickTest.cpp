@@ -1,10 +1,12 @@
 // String grid presses, releases, double and right clicks driven by real mouse messages on a headless form.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsSort.h"
@@ -31,7 +33,8 @@ protected:
         Grid->SetColCount(5);
         Grid->SetRowCount(8);
         for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 5; ++c) Grid->SetCells(c, r, std::string(1, static_cast<char>('a' + c)) + std::to_string(r));
+            for (int c = 0; c < 5; ++c)
+                Grid->SetCells(c, r, std::string(1, static_cast<char>('a' + c)) + std::to_string(r));
         Form->Show();
     }
     void TearDown() override
@@ -65,7 +68,10 @@ protected:
         THeadlessBackend::MouseDown(Grid, p.X, p.Y, ui::mbRight);
         THeadlessBackend::MouseUp(Grid, p.X, p.Y, ui::mbRight);
     }
-    static std::string At(const char* what, int a, int b) { return std::string(what) + " " + std::to_string(a) + "," + std::to_string(b); }
+    static std::string At(const char* what, int a, int b)
+    {
+        return std::string(what) + " " + std::to_string(a) + "," + std::to_string(b);
+    }
 
     ui::TManualClock Clock;
 };
@@ -85,17 +91,19 @@ TEST_F(GridMouseClickTest, CheckBoxTogglesOnlyWhereThePressLandsOnItsBox)
         Grid->MouseActions().SetPreciseCheckBoxCheck(k.Precise);
         Grid->AddCheckBox(2, 3, false, false);
         std::vector<std::string> log;
-        Grid->OnCheckBoxClick = [&](TSender, int c, int r, bool s) { log.push_back(At(s ? "click on" : "click off", c, r)); };
-        Grid->OnCheckBoxMouseUp = [&](TSender, int c, int r, bool s) { log.push_back(At(s ? "up on" : "up off", c, r)); };
+        Grid->OnCheckBoxClick = [&](TSender, int c, int r, bool s) {
+            log.push_back(At(s ? "click on" : "click off", c, r));
+        };
+        Grid->OnCheckBoxMouseUp = [&](TSender, int c, int r, bool s) {
+            log.push_back(At(s ? "up on" : "up off", c, r));
+        };
         const rtl::TRect cell = Grid->CellRect(2, 3);
         ClickAt({cell.Left + k.Dx, (cell.Top + cell.Bottom) / 2});
         bool state = false;
         Grid->GetCheckBoxState(2, 3, state);
         EXPECT_EQ(state, k.Toggles) << "precise " << k.Precise << " at " << k.Dx;
-        if (k.Toggles)
-            EXPECT_EQ(log, (std::vector<std::string>{"click on 2,3", "up on 2,3"}));
-        else
-            EXPECT_EQ(log, (std::vector<std::string>{"up off 2,3"}));
+        if (k.Toggles) EXPECT_EQ(log, (std::vector<std::string>{"click on 2,3", "up on 2,3"}));
+        else EXPECT_EQ(log, (std::vector<std::string>{"up off 2,3"}));
         Grid->RemoveCheckBox(2, 3);
     }
 }
@@ -111,8 +119,8 @@ TEST_F(GridMouseClickTest, ClickDoubleClickRightClickAndFixedCellClickAreReporte
     Click(3, 0);
     DoubleClickAt(Centre(1, 4));
     RightClick(4, 5);
-    EXPECT_EQ(log, (std::vector<std::string>{"click 2,2", "click 3,0", "fixed 3,0", "click 1,4", "dbl 1,4",
-                                             "right 4,5"}));
+    EXPECT_EQ(log,
+              (std::vector<std::string>{"click 2,2", "click 3,0", "fixed 3,0", "click 1,4", "dbl 1,4", "right 4,5"}));
     EXPECT_EQ(Grid->Col(), 1);
     EXPECT_EQ(Grid->Row(), 4);
 }
@@ -378,6 +386,37 @@ TEST_F(GridMouseClickTest, SortingByAHeaderClickStillWorksAndAnEdgeClickDoesNotS
     EXPECT_EQ(Grid->Cells(2, 7), "z");
 }
 
+// A clicked check box (its state kept beside the cell text) undone and redone: the redo
+// checks the box again through the check-box setter, so the cell keeps its text and is
+// painted exactly as it was right after the click, with no check text beside the box.
+TEST_F(GridMouseClickTest, ARedoneCheckBoxClickIsCheckedAgainAndLeavesTheCellText)
+{
+    Grid->SetOptions(Grid->Options() | ui::goEditing);
+    grid::TExtGridUndoRedo undo(nullptr);
+    Grid->SetUndoRedo(&undo);
+    Grid->AddCheckBox(2, 3, false, false);
+    const auto cellPixels = [&] {
+        Form->PaintPending();
+        const rtl::TRect cell = Grid->CellRect(2, 3);
+        std::vector<std::int32_t> pixels;
+        for (int y = cell.Top; y < cell.Bottom; ++y)
+            for (int x = cell.Left; x < cell.Right; ++x) pixels.push_back(THeadlessBackend::Pixel(Grid, x, y));
+        return pixels;
+    };
+    Click(2, 3);
+    ASSERT_TRUE(Grid->IsChecked(2, 3));
+    const std::vector<std::int32_t> checked = cellPixels();
+    undo.Undo();
+    EXPECT_FALSE(Grid->IsChecked(2, 3));
+    EXPECT_EQ(Grid->Cells(2, 3), "c3");
+    EXPECT_NE(cellPixels(), checked);
+    undo.Redo();
+    EXPECT_TRUE(Grid->IsChecked(2, 3));
+    EXPECT_EQ(Grid->Cells(2, 3), "c3");
+    EXPECT_EQ(cellPixels(), checked);
+    Grid->SetUndoRedo(nullptr);
+}
+
 TEST_F(GridMouseClickTest, TouchScrollingDragsTheRowsAndATapTogglesACheckBoxOnce)
 {
     Grid->SetRowCount(40);
@@ -417,9 +456,12 @@ TEST_F(GridMouseClickTest, LinksOpenThroughTheDesktopOpenerAndCellReferencesJump
         std::string Href;
         bool Opened;
     };
-    const Case cases[] = {{"https://example.org/a b;rm -rf ~", true}, {"mailto:x@example.org", true},
-                          {"file:///tmp/x.csv", true},            {"javascript:alert(1)", false},
-                          {"$(touch /tmp/pwned)", false},         {"ftp://example.org", false}};
+    const Case cases[] = {{"https://example.org/a b;rm -rf ~", true},
+                          {"mailto:x@example.org", true},
+                          {"file:///tmp/x.csv", true},
+                          {"javascript:alert(1)", false},
+                          {"$(touch /tmp/pwned)", false},
+                          {"ftp://example.org", false}};
     for (const Case& k : cases) {
         opened.clear();
         Grid->SetCells(2, 3, "<a href=\"" + k.Href + "\">go</a>");
@@ -470,9 +512,8 @@ TEST_F(GridMouseClickTest, CheckControlInCellTextTogglesOnlyInAnEditableCell)
     Grid->SetColWidths(2, 120);
     Grid->SetCells(2, 3, "<CONTROL TYPE=\"CHECK\" ID=\"c1\" VALUE=\"FALSE\" WIDTH=\"20\">");
     std::vector<std::string> log;
-    Grid->OnControlClick = [&](TSender, int, int, const std::string& id, const std::string& type, const std::string& v) {
-        log.push_back(id + " " + type + " " + v);
-    };
+    Grid->OnControlClick = [&](TSender, int, int, const std::string& id, const std::string& type,
+                               const std::string& v) { log.push_back(id + " " + type + " " + v); };
     const rtl::TRect cell = Grid->CellRect(2, 3);
     ClickAt({cell.Left + 8, cell.Top + 8});
     EXPECT_NE(Grid->Cells(2, 3).find("VALUE=\"TRUE\""), std::string::npos) << Grid->Cells(2, 3);

@@ -119,6 +119,69 @@ TEST_F(GridMouseDragTest, CellsDraggedOntoAnotherGridMoveCopyWithCtrlAndStayWith
     }
 }
 
+// A drop the other grid does not take (its OnOleDrop refuses, or it cannot be edited, so
+// the pasted text goes nowhere) answers no effect: the dragged cells and rows stay in the
+// source, the target is as it was, and the target still reports the drop.
+TEST_F(GridMouseDragTest, ADropTheOtherGridRefusesLeavesTheCellsInTheSource)
+{
+    struct Case {
+        const char* Name;
+        bool RefuseByEvent;
+        bool WholeRows;
+    };
+    const Case cases[] = {{"OnOleDrop refuses", true, false},
+                          {"read-only grid", false, false},
+                          {"whole rows onto a read-only grid", false, true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        TearDown();
+        SetUp();
+        if (k.RefuseByEvent) {
+            Target->OnOleDrop = [](grid::TSender, int, int, const std::string&, bool& Allow) { Allow = false; };
+        } else {
+            Target->SetOptions(Target->Options() & ~ui::goEditing);
+        }
+        if (k.WholeRows) {
+            for (grid::TExtStringGrid* g : {Source, Target}) {
+                g->SetOptions(g->Options() | ui::goRowSelect);
+                g->DragDropSettings().SetOleEntireRows(true);
+                g->DragDropSettings().SetOleInsertRows(true);
+                g->DragDropSettings().SetOleRemoveRows(true);
+            }
+            const rtl::TPoint row = Centre(Source, 2, 1);
+            Clock.Advance(2000);
+            THeadlessBackend::Click(Source, row.X, row.Y);
+        }
+        Source->SetSelection(rtl::TRect{1, 1, k.WholeRows ? 3 : 1, 1});
+        int dropped = 0;
+        Target->OnOleDropped = [&](grid::TSender, const rtl::TRect&) { ++dropped; };
+        int stopEffect = -1;
+        Source->OnOleDragStop = [&](grid::TSender, int effect) { stopEffect = effect; };
+        bool started = false;
+        Source->OnOleDragStart = [&](grid::TSender, int, int) { started = true; };
+        bool allowedOver = false;
+        Target->OnOleDragOver = [&](grid::TSender, int, int, bool& Allow) { allowedOver = Allow; };
+        const rtl::TPoint at = Centre(Target, 2, 3);
+        DragFromSource(Centre(Source, k.WholeRows ? 2 : 1, 1), 8,
+                       {[&] { THeadlessBackend::MouseMove(Target, at.X, at.Y); },
+                        [&] { THeadlessBackend::MouseMove(Target, at.X + 1, at.Y); },
+                        [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }});
+        EXPECT_FALSE(ui::DragLoopActive());
+        EXPECT_TRUE(started);
+        EXPECT_TRUE(allowedOver);
+        EXPECT_EQ(dropped, 1);
+        EXPECT_EQ(stopEffect, static_cast<int>(ui::DROPEFFECT_NONE));
+        EXPECT_EQ(Source->RowCount(), 6);
+        EXPECT_EQ(Target->RowCount(), 6);
+        for (int r = 0; r < 6; ++r)
+            for (int c = 0; c < 4; ++c) {
+                const std::string cell = std::to_string(c) + std::to_string(r);
+                EXPECT_EQ(Source->Cells(c, r), "s" + cell);
+                EXPECT_EQ(Target->Cells(c, r), "t" + cell);
+            }
+    }
+}
+
 // A whole row, selected by a click in a grid that selects rows, is dragged by the mouse and
 // inserted before the row it is dropped on; the source row goes away. Onto another grid and
 // within the one grid (where the removed row lies above or below the inserted one), as text
@@ -135,54 +198,58 @@ TEST_F(GridMouseDragTest, WholeRowsDraggedAreInsertedWhereDroppedAndRemovedFromT
     };
     const std::vector<std::string> targetAsMade{"t10", "t11", "t12", "t13", "t14", "t15"};
     const Case cases[] = {
-        {"onto another grid", false, 2, 3, {"s10", "s11", "s13", "s14", "s15"},
+        {"onto another grid",
+         false,
+         2,
+         3,
+         {"s10", "s11", "s13", "s14", "s15"},
          {"t10", "t11", "t12", "s12", "t13", "t14", "t15"}},
         {"down within the grid", true, 1, 4, {"s10", "s12", "s13", "s11", "s14", "s15"}, targetAsMade},
         {"up within the grid", true, 4, 2, {"s10", "s11", "s14", "s12", "s13", "s15"}, targetAsMade},
     };
     for (const Case& k : cases)
-    for (bool cellBlock : {false, true}) {
-        SCOPED_TRACE(k.Name);
-        SCOPED_TRACE(cellBlock ? "text and cell block" : "text only");
-        TearDown();
-        SetUp();
-        for (grid::TExtStringGrid* g : {Source, Target}) {
-            g->SetOptions(g->Options() | ui::goRowSelect | ui::goEditing);
-            g->DragDropSettings().SetOleDropSource(true);
-            g->DragDropSettings().SetOleDropTarget(true);
-            g->DragDropSettings().SetOleEntireRows(true);
-            g->DragDropSettings().SetOleInsertRows(true);
-            g->DragDropSettings().SetOleRemoveRows(true);
-            g->Navigation().SetAllowFmtClipboard(cellBlock);
+        for (bool cellBlock : {false, true}) {
+            SCOPED_TRACE(k.Name);
+            SCOPED_TRACE(cellBlock ? "text and cell block" : "text only");
+            TearDown();
+            SetUp();
+            for (grid::TExtStringGrid* g : {Source, Target}) {
+                g->SetOptions(g->Options() | ui::goRowSelect | ui::goEditing);
+                g->DragDropSettings().SetOleDropSource(true);
+                g->DragDropSettings().SetOleDropTarget(true);
+                g->DragDropSettings().SetOleEntireRows(true);
+                g->DragDropSettings().SetOleInsertRows(true);
+                g->DragDropSettings().SetOleRemoveRows(true);
+                g->Navigation().SetAllowFmtClipboard(cellBlock);
+            }
+            grid::TExtStringGrid* onto = k.WithinSource ? Source : Target;
+            const rtl::TPoint press = Centre(Source, 2, k.FromRow);
+            THeadlessBackend::Click(Source, press.X, press.Y);
+            ASSERT_EQ(Source->Selection().Top, k.FromRow);
+            ASSERT_EQ(Source->Selection().Bottom, k.FromRow);
+            const rtl::TPoint at = Centre(onto, 2, k.OntoRow);
+            DragFromSource(press, 8,
+                           {[&] { THeadlessBackend::MouseMove(onto, at.X, at.Y); },
+                            [&] { THeadlessBackend::MouseMove(onto, at.X + 1, at.Y); },
+                            [&] { THeadlessBackend::MouseUp(onto, at.X + 1, at.Y); }});
+            EXPECT_FALSE(ui::DragLoopActive());
+            const auto column = [](grid::TExtStringGrid* g) {
+                std::vector<std::string> cells;
+                for (int r = 0; r < g->RowCount(); ++r) cells.push_back(g->Cells(1, r));
+                return cells;
+            };
+            EXPECT_EQ(column(Source), k.SourceColumn);
+            EXPECT_EQ(column(Target), k.TargetColumn);
+            // The whole row travelled, not only the cell under the mouse.
+            const int landed = static_cast<int>(
+                std::find(k.SourceColumn.begin(), k.SourceColumn.end(), "s1" + std::to_string(k.FromRow)) -
+                k.SourceColumn.begin());
+            if (k.WithinSource) {
+                EXPECT_EQ(Source->Cells(3, landed), "s3" + std::to_string(k.FromRow));
+            } else {
+                EXPECT_EQ(Target->Cells(3, k.OntoRow), "s3" + std::to_string(k.FromRow));
+            }
         }
-        grid::TExtStringGrid* onto = k.WithinSource ? Source : Target;
-        const rtl::TPoint press = Centre(Source, 2, k.FromRow);
-        THeadlessBackend::Click(Source, press.X, press.Y);
-        ASSERT_EQ(Source->Selection().Top, k.FromRow);
-        ASSERT_EQ(Source->Selection().Bottom, k.FromRow);
-        const rtl::TPoint at = Centre(onto, 2, k.OntoRow);
-        DragFromSource(press, 8,
-                       {[&] { THeadlessBackend::MouseMove(onto, at.X, at.Y); },
-                        [&] { THeadlessBackend::MouseMove(onto, at.X + 1, at.Y); },
-                        [&] { THeadlessBackend::MouseUp(onto, at.X + 1, at.Y); }});
-        EXPECT_FALSE(ui::DragLoopActive());
-        const auto column = [](grid::TExtStringGrid* g) {
-            std::vector<std::string> cells;
-            for (int r = 0; r < g->RowCount(); ++r) cells.push_back(g->Cells(1, r));
-            return cells;
-        };
-        EXPECT_EQ(column(Source), k.SourceColumn);
-        EXPECT_EQ(column(Target), k.TargetColumn);
-        // The whole row travelled, not only the cell under the mouse.
-        const int landed = static_cast<int>(
-            std::find(k.SourceColumn.begin(), k.SourceColumn.end(), "s1" + std::to_string(k.FromRow)) -
-            k.SourceColumn.begin());
-        if (k.WithinSource) {
-            EXPECT_EQ(Source->Cells(3, landed), "s3" + std::to_string(k.FromRow));
-        } else {
-            EXPECT_EQ(Target->Cells(3, k.OntoRow), "s3" + std::to_string(k.FromRow));
-        }
-    }
 }
 
 TEST_F(GridMouseDragTest, NoDragStartsWithinThreePixelsOrOutsideTheSelection)
@@ -276,8 +343,8 @@ TEST_F(GridMouseDragTest, ADragHeldNearTheTargetsEdgeScrollsItOnTheDragScrollTim
     auto recordTop = [&] { tops.push_back(Target->TopRow()); };
     DragFromSource(Centre(Source, 1, 1), 8,
                    {[&] { THeadlessBackend::MouseMove(Target, nearBottom.X, nearBottom.Y); },
-                    [&] { THeadlessBackend::MouseMove(Target, nearBottom.X + 1, nearBottom.Y); }, advance(999), recordTop,
-                    advance(1), recordTop, advance(250), recordTop, advance(250), recordTop,
+                    [&] { THeadlessBackend::MouseMove(Target, nearBottom.X + 1, nearBottom.Y); }, advance(999),
+                    recordTop, advance(1), recordTop, advance(250), recordTop, advance(250), recordTop,
                     [&] { THeadlessBackend::MouseMove(Target, middle.X, middle.Y); }, advance(1000), recordTop,
                     [&] { THeadlessBackend::KeyDown(ui::VK_ESCAPE); },
                     [&] { THeadlessBackend::MouseMove(Target, middle.X + 1, middle.Y); }});

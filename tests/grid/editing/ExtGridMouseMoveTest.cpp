@@ -171,6 +171,48 @@ TEST_F(GridMouseMoveTest, AnchorsAreEnteredAndLeftWithTheHotItemCursor)
     EXPECT_EQ(log, (std::vector<std::string>{"enter 2,3 ref1", "exit ''", "enter 2,4 ref2", "exit ''"}));
 }
 
+// A row selection dragged down the row headers scrolls one row per move while the pointer
+// is held at the bottom edge of the cells or below the grid, and back up one row per move
+// over the header row; the selection follows to the row the pointer has reached.
+TEST_F(GridMouseMoveTest, RowSelectionDraggedAlongTheRowHeadersScrollsAtTheEdgesAndFollows)
+{
+    Grid->SetRowCount(40);
+    Grid->SetOptions(Grid->Options() | ui::goRangeSelect);
+    Grid->MouseActions().SetRowSelect(true);
+    const rtl::TPoint press = CellCentre(0, 3);
+    ui::THeadlessBackend::MouseMove(Grid, press.X, press.Y);
+    ui::THeadlessBackend::MouseDown(Grid, press.X, press.Y);
+    ASSERT_EQ(Grid->Selection(), (rtl::TRect{1, 3, 4, 3}));
+    // The selection reaches the last row shown whole (a partly shown row would be scrolled
+    // into view by the selection itself).
+    const int lastShown = Grid->VisibleRowCount();
+    const int edgeY = Grid->ClientHeight() - 1;
+    for (int step = 1; step <= 3; ++step) {
+        ui::THeadlessBackend::MouseMove(Grid, press.X, edgeY);
+        EXPECT_EQ(Grid->TopRow(), 1 + step);
+        EXPECT_EQ(Grid->Selection(), (rtl::TRect{1, 3, 4, lastShown + step}));
+        EXPECT_EQ(Grid->TopRow() + Grid->VisibleRowCount() - 1, lastShown + step);
+    }
+    // Held below the grid it goes on to the last row and stops there.
+    for (int i = 0; i < 50; ++i) ui::THeadlessBackend::MouseMove(Grid, press.X, Grid->Height() + 30);
+    EXPECT_EQ(Grid->TopRow() + Grid->VisibleRowCount(), 40);
+    EXPECT_EQ(Grid->Selection(), (rtl::TRect{1, 3, 4, 39}));
+
+    // Over the header row it scrolls back up, the selection ending at the top row shown.
+    const int top = Grid->TopRow();
+    const int headerY = CellCentre(0, 0).Y;
+    ui::THeadlessBackend::MouseMove(Grid, press.X, headerY);
+    EXPECT_EQ(Grid->TopRow(), top - 1);
+    EXPECT_EQ(Grid->Selection(), (rtl::TRect{1, 3, 4, top - 1}));
+    for (int i = 0; i < 50; ++i) ui::THeadlessBackend::MouseMove(Grid, press.X, headerY);
+    EXPECT_EQ(Grid->TopRow(), 1);
+    ui::THeadlessBackend::MouseUp(Grid, press.X, headerY);
+    EXPECT_EQ(Grid->Selection(), (rtl::TRect{1, 1, 4, 3}));
+    Form->PaintPending();
+    EXPECT_EQ(CentrePixel(2, 1), CentrePixel(2, 2));
+    EXPECT_NE(CentrePixel(2, 2), CentrePixel(2, 5));
+}
+
 TEST_F(GridMouseMoveTest, LeftButtonStateIsThePhysicalOne)
 {
     const rtl::TPoint p = CellCentre(2, 2);
