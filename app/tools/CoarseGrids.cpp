@@ -183,7 +183,7 @@ void Finalize1kmGrid(const TGridKeyOptions& options, const TToolStatus& status)
                 throw rtl::Exception("1 km id " + std::to_string(id) + " (" + place.Describe() + ") not found in " +
                                      QuotedPath(coordinates.FileName()) + " (read to its end)");
             }
-            fields.Split(row);
+            fields.Split(row, coordinates.Place());
             if (ReadStrictInt(fields[2], coordinates.Place(), INT32_MIN, INT32_MAX, "1 km id") == id) break;
         }
         output.WriteLn(row);
