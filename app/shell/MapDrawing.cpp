@@ -13,9 +13,9 @@
 namespace app {
 
 const std::array<gfx::TColor, 11> MapClassColours = {
-    gfx::RGB(0, 0, 0),       gfx::RGB(255, 255, 240), gfx::RGB(245, 222, 179), gfx::RGB(222, 184, 135),
-    gfx::RGB(160, 82, 45),   gfx::RGB(152, 251, 152), gfx::RGB(50, 205, 50),   gfx::RGB(34, 139, 34),
-    gfx::RGB(0, 100, 0),     gfx::RGB(0, 191, 255),   gfx::RGB(0, 0, 205)};
+    gfx::RGB(0, 0, 0),     gfx::RGB(255, 255, 240), gfx::RGB(245, 222, 179), gfx::RGB(222, 184, 135),
+    gfx::RGB(160, 82, 45), gfx::RGB(152, 251, 152), gfx::RGB(50, 205, 50),   gfx::RGB(34, 139, 34),
+    gfx::RGB(0, 100, 0),   gfx::RGB(0, 191, 255),   gfx::RGB(0, 0, 205)};
 
 namespace {
 
@@ -71,10 +71,11 @@ TCellClasses ReadCellClasses(const std::string& fileName, double low, double hig
     // colour, so such a table is refused before the picture changes.
     for (int row = 0; row < MapCellCount; ++row) {
         input.Next(line);
-        f.Split(line, ';');
+        f.Split(line, input.Place(), ';');
         const int cell = ReadStrictInt(f[1], input.Place(), 1, MapCellCount, "cell");
         if (classes[static_cast<std::size_t>(cell)] != 0) {
-            throw rtl::EConvertError("cell " + std::to_string(cell) + " is listed twice (" + input.Place().Describe() + ")");
+            throw rtl::EConvertError("cell " + std::to_string(cell) + " is listed twice (" + input.Place().Describe() +
+                                     ")");
         }
         classes[static_cast<std::size_t>(cell)] = ColourClassOf(ParseDecimal(f[2]), low, high);
     }

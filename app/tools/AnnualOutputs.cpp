@@ -20,7 +20,6 @@ namespace app {
 
 namespace {
 
-
 const char* const OutputFolder = "e:\\TolvekCloud\\PRODUCTS\\TOLVEK DEVELOP\\Tolvek File System\\output\\";
 const char* const SensitivityFolder = "e:\\TolvekCloud\\PRODUCTS\\LIBRARY\\DB sensitivity\\";
 const char* const ProgrammeDataFolder = "e:\\4Mdata\\";
@@ -129,7 +128,7 @@ TSomSums SumAnnualOutput(TWeatherInput& input)
         ReplaceAll(row, "     ", "    ");
         ReplaceAll(row, "    ", "   ");
         ReplaceAll(row, "   ", ";");
-        f.Split(row, ';');
+        f.Split(row, input.Place(), ';');  // the row is the line with its blanks made separators
         ++sums.Rows;
         sums.A[1] += ParseDecimal(f[2]);
         sums.A[2] += ParseDecimal(f[3]);
@@ -153,20 +152,23 @@ std::vector<std::array<double, 3>> ReadBulkDensities(const std::string& fileName
     input.ForEachLine([&](const std::string& line) {
         f.Split(line, ';');
         const int cell = ReadStrictInt(f[1], input.Place(), 1, CellCount10km, "cell");
-        for (int k = 0; k < 3; ++k) densities[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)] = ParseDecimal(f[k + 2]);
+        for (int k = 0; k < 3; ++k)
+            densities[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)] = ParseDecimal(f[k + 2]);
     });
     return densities;
 }
 
 [[noreturn]] void RaiseZeroDivisor(const std::string& what, const std::string& fileName, int cell)
 {
-    throw rtl::Exception(what + " of cell " + std::to_string(cell) + " is 0 (" + QuotedPath(fileName) + "): no mean or percentage");
+    throw rtl::Exception(what + " of cell " + std::to_string(cell) + " is 0 (" + QuotedPath(fileName) +
+                         "): no mean or percentage");
 }
 
 int ReadPageInt(const std::string& text, const char* what)
 {
     int value = 0;
-    if (!rtl::TryStrToInt(text, value)) throw rtl::EConvertError("'" + text + "' is not a valid integer value (" + what + ")");
+    if (!rtl::TryStrToInt(text, value))
+        throw rtl::EConvertError("'" + text + "' is not a valid integer value (" + what + ")");
     return value;
 }
 
@@ -231,8 +233,8 @@ void WriteVariantDifferences(const TWeatherToolOptions& places, const TToolStatu
                 // Years outside the table are refused with their place rather than
                 // written past it.
                 const int year = ReadYear(f[1], input.Place(), 1961, 2010);
-                values[static_cast<std::size_t>(cell)][static_cast<std::size_t>(year - 1960)][static_cast<std::size_t>(v)] =
-                    ParseDecimal(f[2]);
+                values[static_cast<std::size_t>(cell)][static_cast<std::size_t>(year - 1960)]
+                      [static_cast<std::size_t>(v)] = ParseDecimal(f[2]);
             });
         }
     }
@@ -250,8 +252,8 @@ void WriteVariantDifferences(const TWeatherToolOptions& places, const TToolStatu
             }
             for (const auto& pair : Pairs) {
                 line += ';';
-                line += RelativeDifference(v[static_cast<std::size_t>(pair[0])], v[static_cast<std::size_t>(pair[1])], cell, r,
-                                           outName);
+                line += RelativeDifference(v[static_cast<std::size_t>(pair[0])], v[static_cast<std::size_t>(pair[1])],
+                                           cell, r, outName);
             }
             out.Line(line);
         }
@@ -260,7 +262,8 @@ void WriteVariantDifferences(const TWeatherToolOptions& places, const TToolStatu
     ReportStatus(status, "COMPLETE");
 }
 
-void WriteScenarioMeans(const TWeatherToolOptions& places, const TScenarioMeanOptions& options, const TToolStatus& status)
+void WriteScenarioMeans(const TWeatherToolOptions& places, const TScenarioMeanOptions& options,
+                        const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING...");
     const int field = ReadPageInt(options.FieldText, "field number");
@@ -270,13 +273,13 @@ void WriteScenarioMeans(const TWeatherToolOptions& places, const TScenarioMeanOp
     std::string line;
     for (int p = 1; p <= 4; ++p) {
         for (int cell = 1; cell <= CellCount10km; ++cell) {
-            TWeatherInput input(places.Path(options.Folder + Scenarios[p - 1] + options.Prefix + PaddedCellNumber(cell) +
-                                            ".annout"));
+            TWeatherInput input(
+                places.Path(options.Folder + Scenarios[p - 1] + options.Prefix + PaddedCellNumber(cell) + ".annout"));
             input.Skip(1);
             double sum = 0;
             for (int row = 0; row < 30; ++row) {
                 input.Next(line);  // past the end an empty row, adding 0
-                f.Split(line, ' ');
+                f.Split(line, input.Place(), ' ');
                 sum += ParseDecimal(f[field]);
             }
             values[static_cast<std::size_t>(cell)][static_cast<std::size_t>(p - 1)] = sum / 30;
@@ -309,7 +312,8 @@ void WriteSoilOrganicMatter(const std::string& folder, const TToolStatus& status
         const TSomSums sums = SumAnnualOutput(input);
         // No rows, or a bulk density of 0, leaves no mean: the action ends with
         // an error naming the file and the cell instead of writing inf or NaN.
-        if (sums.Rows == 0) RaiseZeroDivisor("the row count after the line beginning with \"0\"", input.FileName(), cell);
+        if (sums.Rows == 0)
+            RaiseZeroDivisor("the row count after the line beginning with \"0\"", input.FileName(), cell);
         const double n = static_cast<double>(sums.Rows);
         line = std::to_string(cell);
         line += ';';
@@ -318,7 +322,8 @@ void WriteSoilOrganicMatter(const std::string& folder, const TToolStatus& status
         AppendFixedText(line, sums.A[2] / n * 10, 4, 2);
         for (int layer = 0; layer < 3; ++layer) {
             const double density = densities[static_cast<std::size_t>(cell)][static_cast<std::size_t>(layer)];
-            if (density == 0) RaiseZeroDivisor("the bulk density of layer " + std::to_string(layer + 1), densityFile, cell);
+            if (density == 0)
+                RaiseZeroDivisor("the bulk density of layer " + std::to_string(layer + 1), densityFile, cell);
             const double som = sums.A[static_cast<std::size_t>(layer + 3)] / n / 0.58;
             line += ';';
             AppendFixedText(line, som * 100 / (density * 0.3), 4, 2);
@@ -352,7 +357,7 @@ void WriteShrunkStatistics(const TWeatherToolOptions& places, const TShrunkStati
             throw rtl::Exception(QuotedPath(input.FileName()) + ": the table has " + std::to_string(k) + " rows for " +
                                  std::to_string(CellCount10km) + " cells of " + std::to_string(rows) + " rows each");
         }
-        f.Split(line, ';');
+        f.Split(line, input.Place(), ';');
         first[k] = ParseDecimal(f[4]);
         second[k] = ParseDecimal(f[5]);
     }
@@ -360,10 +365,12 @@ void WriteShrunkStatistics(const TWeatherToolOptions& places, const TShrunkStati
         std::vector<double> percentiles(CellCount10km + 1);
         for (int cell = 1; cell <= CellCount10km; ++cell) {
             for (int row = 1; row <= rows; ++row)
-                SharedValues[static_cast<std::size_t>(row)] = values[static_cast<std::size_t>((cell - 1) * rows + row - 1)];
+                SharedValues[static_cast<std::size_t>(row)] =
+                    values[static_cast<std::size_t>((cell - 1) * rows + row - 1)];
             percentiles[static_cast<std::size_t>(cell)] = SortedPercentile95(rows);
         }
-        for (int cell = 1; cell <= CellCount10km; ++cell) SharedValues[static_cast<std::size_t>(cell)] = percentiles[static_cast<std::size_t>(cell)];
+        for (int cell = 1; cell <= CellCount10km; ++cell)
+            SharedValues[static_cast<std::size_t>(cell)] = percentiles[static_cast<std::size_t>(cell)];
         return SortedMedian(CellCount10km);
     };
     const double m4 = gridMedianOfPercentiles(first);
@@ -407,7 +414,8 @@ void WritePrecipitationGrid(const TWeatherToolOptions& places)
         texts[static_cast<std::size_t>(cell)] = std::string(f[2]);
     });
     TWeatherOutput out(places.Path(folder + RunAcronym + "2016 prec grid.csv"));
-    for (int cell = 1; cell <= CellCount10km; ++cell) out.Line(std::to_string(cell) + ";" + texts[static_cast<std::size_t>(cell)]);
+    for (int cell = 1; cell <= CellCount10km; ++cell)
+        out.Line(std::to_string(cell) + ";" + texts[static_cast<std::size_t>(cell)]);
     out.Close();
 }
 

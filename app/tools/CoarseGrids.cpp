@@ -116,6 +116,10 @@ void GetElevation(const TGridKeyOptions& options, const TToolStatus& status)
         TBatchTable file(cellFile);
         file.Open();
         file.ReadHeader();
+        // A header alone is a cell without 100 m rows (the cell files are made
+        // with their header for every cell): it has no elevation, and its one
+        // empty row would be written as an elevation of 0.
+        if (file.HeaderOnly()) continue;
         double sum = 0;
         long long rows = 0;
         file.ForEachDataLine([&](const std::string& line, const TTablePlace&) {
@@ -143,6 +147,9 @@ void GetLandUse(const TGridKeyOptions& options, const TToolStatus& status)
         TBatchTable file(cellFile);
         file.Open();
         file.ReadHeader();
+        // A cell without 100 m rows has no land use; its one empty row would
+        // give class 1 from counts of 0.
+        if (file.HeaderOnly()) continue;
         std::array<long long, 4> counts{};
         file.ForEachDataLine([&](const std::string& line, const TTablePlace&) {
             fields.Split(line);
@@ -183,7 +190,7 @@ void Finalize1kmGrid(const TGridKeyOptions& options, const TToolStatus& status)
                 throw rtl::Exception("1 km id " + std::to_string(id) + " (" + place.Describe() + ") not found in " +
                                      QuotedPath(coordinates.FileName()) + " (read to its end)");
             }
-            fields.Split(row);
+            fields.Split(row, coordinates.Place());
             if (ReadStrictInt(fields[2], coordinates.Place(), INT32_MIN, INT32_MAX, "1 km id") == id) break;
         }
         output.WriteLn(row);

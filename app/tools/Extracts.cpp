@@ -137,7 +137,8 @@ void QueryRepresentativeCarbon(const TGridKeyOptions& options, const TToolStatus
         if (fields[2].empty()) return;
         const int cell = ReadStrictInt(fields[1], place, INT32_MIN, INT32_MAX, "10 km cell");
         try {
-            soilFields.Split(join.Seek(fields[2]));
+            const std::string& soilRow = join.Seek(fields[2]);
+            soilFields.Split(soilRow, soil.Place());  // a soil row cut short names its own place
         } catch (rtl::Exception& e) {
             e.SetMessage(e.Message() + " (key " + place.Describe() + ")");
             throw;
@@ -217,7 +218,7 @@ void SelectTopsoilDepths(const TGridKeyOptions& options, const TToolStatus& stat
     grid3.ReadHeader();
     for (int p = 1; p <= CellCount10km && !grid3.AtEnd(); ++p) {
         grid3.ReadLine(line);
-        fields.Split(line);
+        fields.Split(line, grid3.Place());
         ids.emplace_back(fields[2]);
     }
     grid3.Close();

@@ -59,7 +59,7 @@ std::vector<std::string> ReadCarpatClimIds(const std::string& fileName)
                                  " with " + std::to_string(r - 1) + " of its 1104 cell rows");
         }
         table.ReadLine(line);
-        fields.Split(line);
+        fields.Split(line, table.Place());
         ids[static_cast<std::size_t>(r)] = std::string(fields[2]);
     }
     table.Close();

@@ -33,8 +33,9 @@ std::vector<int> ReadNewNumbers(TBatchTable& keys)
                                  " with " + std::to_string(i - 1) + " of its 1104 cell rows");
         }
         keys.ReadLine(line);
-        fields.Split(line);
-        newNumber[static_cast<std::size_t>(i)] = ReadStrictInt(fields[2], keys.Place(), 1, CellCount10km, "new 10 km cell");
+        fields.Split(line, keys.Place());
+        newNumber[static_cast<std::size_t>(i)] =
+            ReadStrictInt(fields[2], keys.Place(), 1, CellCount10km, "new 10 km cell");
     }
     return newNumber;
 }
@@ -49,7 +50,8 @@ void FillSlots(TBatchTable& pairs, const std::vector<int>& newNumber, int firstS
     TFieldViews fields;
     pairs.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line, '\t');
-        const int cell = newNumber[static_cast<std::size_t>(ReadStrictInt(fields[1], place, 1, CellCount10km, "old 10 km cell"))];
+        const int cell =
+            newNumber[static_cast<std::size_t>(ReadStrictInt(fields[1], place, 1, CellCount10km, "old 10 km cell"))];
         const int neighbour =
             newNumber[static_cast<std::size_t>(ReadStrictInt(fields[2], place, 1, CellCount10km, "old 10 km cell"))];
         auto& cellSlots = slots[static_cast<std::size_t>(cell)];
@@ -115,7 +117,8 @@ void WriteFertiliserGrid(const TGridKeyOptions& options, const TToolStatus& stat
     keys.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line);
         const int id = ReadStrictInt(fields[1], place, 1, FertiliserIdTableSize, "100 m id");
-        cellOf[static_cast<std::size_t>(id)] = static_cast<std::uint16_t>(ReadStrictInt(fields[3], place, 1, CellCount10km, "10 km cell"));
+        cellOf[static_cast<std::size_t>(id)] =
+            static_cast<std::uint16_t>(ReadStrictInt(fields[3], place, 1, CellCount10km, "10 km cell"));
     });
     std::vector<std::array<long long, 7>> counts(CellCount10km + 1, std::array<long long, 7>{});
     std::vector<std::array<double, 7>> sums(CellCount10km + 1, std::array<double, 7>{});
@@ -132,8 +135,8 @@ void WriteFertiliserGrid(const TGridKeyOptions& options, const TToolStatus& stat
         const int id = ReadStrictInt(fields[2], place, 1, FertiliserIdTableSize, "100 m id");
         const int cell = cellOf[static_cast<std::size_t>(id)];
         if (cell == 0) {
-            throw rtl::EConvertError("100 m id " + std::string(fields[2]) + " is not in " + QuotedPath(keys.FileName()) + " (" +
-                                     place.Describe() + ")");
+            throw rtl::EConvertError("100 m id " + std::string(fields[2]) + " is not in " +
+                                     QuotedPath(keys.FileName()) + " (" + place.Describe() + ")");
         }
         ++counts[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)];
         sums[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)] += ParseDecimal(fields[4]);

@@ -125,7 +125,7 @@ void MergeData(const TSoilGridOptions& options, const TToolStatus& status)
             header = tableHeader;
             continue;
         }
-        fields.Split(tableHeader);
+        fields.Split(tableHeader, tables.back()->Table.Place());
         header += ';';
         header.append(fields[2]);
     }
@@ -140,7 +140,8 @@ void MergeData(const TSoilGridOptions& options, const TToolStatus& status)
         const int id = ReadStrictInt(line, place, 1, DataIdTableSize, "100 m id");
         row = tables.front()->Join.SeekId(id);
         for (std::size_t i = 1; i < tables.size(); ++i) {
-            fields.Split(tables[i]->Join.SeekId(id));
+            const std::string& joined = tables[i]->Join.SeekId(id);
+            fields.Split(joined, tables[i]->Table.Place());  // a row cut short names its own place
             row += ';';
             row.append(fields[2]);
         }

@@ -19,9 +19,13 @@ namespace app {
 
 namespace {
 
-constexpr std::array<const char*, 13> TextureNames = {
-    "",     "SAND",            "LOAMY SAND", "SANDY LOAM",      "LOAM",       "SILT LOAM", "SILT",
-    "SANDY CLAY LOAM", "CLAY LOAM", "SILTY CLAY LOAM", "SANDY CLAY", "SILTY CLAY", "CLAY"};
+constexpr std::array<const char*, 13> TextureNames = {"",           "SAND",
+                                                      "LOAMY SAND", "SANDY LOAM",
+                                                      "LOAM",       "SILT LOAM",
+                                                      "SILT",       "SANDY CLAY LOAM",
+                                                      "CLAY LOAM",  "SILTY CLAY LOAM",
+                                                      "SANDY CLAY", "SILTY CLAY",
+                                                      "CLAY"};
 constexpr std::array<const char*, 4> CoarseNames = {"", "SAND", "LOAM", "CLAY"};
 constexpr int SiltClass = 6;
 constexpr int SocIdTableSize = Max100mId;
@@ -278,7 +282,7 @@ void Make10kmBaseDataset(const TGridKeyOptions& options, const TToolStatus& stat
     keyTable.ReadHeader();
     for (int k = 1; k <= CellCount10km && !keyTable.AtEnd(); ++k) {
         keyTable.ReadLine(line);
-        fields.Split(line);
+        fields.Split(line, keyTable.Place());
         // A key without an id is passed over.
         if (!fields[2].empty()) keys.push_back({std::string(fields[1]), std::string(fields[2]), keyTable.Place().Line});
     }
@@ -300,7 +304,8 @@ void Make10kmBaseDataset(const TGridKeyOptions& options, const TToolStatus& stat
             ++pos;
         }
         if (++rows % 10000 == 0)
-            ReportStatus(status, FixedText(static_cast<double>(rows) / BaseDatasetProgressRows * 100, 3, 1) + "% completed");
+            ReportStatus(status,
+                         FixedText(static_cast<double>(rows) / BaseDatasetProgressRows * 100, 3, 1) + "% completed");
     });
     soil.Close();
     // Keys and soil rows go in the same ascending id order; a key the soil

@@ -42,12 +42,12 @@ struct TRegionSums {
 // over the mean (or, outside the 19 regions, the total) of its region's shares.
 // A cell without a row, or a region whose yields are all 0, would divide by
 // zero; the action ends with an error naming the file and the cell instead.
-std::vector<double> Multipliers(std::vector<double> values, const std::vector<int>& regions, const std::string& fileName,
-                                const char* crop)
+std::vector<double> Multipliers(std::vector<double> values, const std::vector<int>& regions,
+                                const std::string& fileName, const char* crop)
 {
     const auto zero = [&](int cell, const char* what) {
-        throw rtl::Exception("cell " + std::to_string(cell) + " of " + QuotedPath(fileName) + ": " + what + " (" + crop +
-                             "), no multiplier");
+        throw rtl::Exception("cell " + std::to_string(cell) + " of " + QuotedPath(fileName) + ": " + what + " (" +
+                             crop + "), no multiplier");
     };
     std::map<int, TRegionSums> sums;
     for (int cell = 1; cell <= CellCount10km; ++cell) {
@@ -255,7 +255,7 @@ void WriteFertiliserTables(const TWeatherToolOptions& places, const TToolStatus&
         std::string line;
         while (!input.AtEnd()) {
             input.Next(line);
-            f.Split(line, ';');
+            f.Split(line, input.Place(), ';');
             if (f[1] != "2016") continue;
             std::size_t crop = 0;
             while (crop < Crops.size() && f[3] != Crops[crop]) ++crop;

@@ -73,7 +73,7 @@ void CarpatclimTablesToCropFiles(const TWeatherToolOptions& options, const TTool
         std::string line;
         input.Skip(1);
         input.Next(line);
-        fields.Split(line, ';');
+        fields.Split(line, input.Place(), ';');
         for (int k = 1; k <= 4; ++k) out.Line(fields[k]);
         out.Line("");
         out.Line("");
@@ -270,7 +270,7 @@ void ReadStationJoinTables(const TWeatherToolOptions& options)
         table.Skip(1);
         for (auto& pair : pairs) {
             table.Next(line);
-            fields.Split(line, ';');
+            fields.Split(line, table.Place(), ';');
             pair = {ReadStrictInt(fields[1], table.Place(), INT32_MIN, INT32_MAX, "cell"),
                     ReadStrictInt(fields[4], table.Place(), INT32_MIN, INT32_MAX, "station")};
         }

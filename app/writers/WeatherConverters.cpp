@@ -44,11 +44,12 @@ struct TJoinFields {
     TFieldViews Carpatclim;
 };
 
+// A line of either input cut short is refused naming its own file and line.
 void AppendJoinedDayLine(std::string& out, TJoinFields& f, const std::string& foreseeLine,
-                         const std::string& carpatclimLine, const TTablePlace& place)
+                         const TTablePlace& foreseePlace, const std::string& carpatclimLine, const TTablePlace& place)
 {
-    f.Foresee.Split(foreseeLine, ' ');
-    f.Carpatclim.Split(carpatclimLine, ' ');
+    f.Foresee.Split(foreseeLine, foreseePlace, ' ');
+    f.Carpatclim.Split(carpatclimLine, place, ' ');
     const TFieldViews& foresee = f.Foresee;
     const TFieldViews& carpatclim = f.Carpatclim;
     const double tmax = ParseDecimalFast(carpatclim[3]);
@@ -123,7 +124,7 @@ void JoinCell(const TWeatherToolOptions& options, int cell)
         }
         foresee.Next(line);
         dayLine.clear();
-        AppendJoinedDayLine(dayLine, fields, line, carpatclimLine, carpatclim.Place());
+        AppendJoinedDayLine(dayLine, fields, line, foresee.Place(), carpatclimLine, carpatclim.Place());
         out.Line(dayLine);
     }
     carpatclim.Close();
@@ -168,7 +169,7 @@ std::vector<TGridRow> ReadGridRows(const TWeatherToolOptions& options)
     table.Skip(1);
     for (int k = 1; k <= WeatherCellCount; ++k) {
         table.NextCellRow(line, k, WeatherCellCount);
-        fields.Split(line, ';');
+        fields.Split(line, table.Place(), ';');
         rows[static_cast<std::size_t>(k)] = {std::string(fields[3]), std::string(fields[4]), std::string(fields[5])};
     }
     return rows;
@@ -209,6 +210,11 @@ void ExtendForesee(const TWeatherToolOptions& options, const TToolStatus& status
     // such a name is refused naming itself, as an unreadable, empty or CR-only
     // file is, before the first extended file replaces an earlier one.
     const std::vector<std::string> names = rtl::FindFiles(options.Path(folder + "*.wth"), rtl::TFindKind::fkAll);
+    // A folder without a single input has nothing to extend: a batch that
+    // wrote nothing is no complete run, so it says where it looked.
+    if (names.empty()) {
+        throw rtl::Exception("no input: no file matches \"*.wth\" in the folder " + QuotedPath(options.Path(folder)));
+    }
     std::vector<std::string> inputs;
     for (const std::string& name : names) inputs.push_back(options.Path(folder + name));
     RequireReadableInputs(inputs);

@@ -99,7 +99,7 @@ std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const T
     keys.Skip(1);
     for (int k = 1; k <= CellCount10km; ++k) {
         keys.NextCellRow(line, k, CellCount10km);
-        fields.Split(line, ';');
+        fields.Split(line, keys.Place(), ';');
         const int cell = columns.IndexColumn == 0 ? k
                                                   : ReadStrictInt(fields[columns.IndexColumn], keys.Place(), 1,
                                                                   CellCount10km, indexWhat.c_str());

@@ -36,12 +36,22 @@ TEST(MapWindow, ColourClassesOnAndAroundTheBounds)
         int Class;
     };
     const TCase cases[] = {
-        {7, 8, 12, 1},      {8, 8, 12, 1},    {8.5, 8, 12, 2},  {8.51, 8, 12, 3}, {10, 8, 12, 5},
-        {12, 8, 12, 9},     {12.01, 8, 12, 10}, {-1e9, 8, 12, 1}, {1e9, 8, 12, 10},
+        {7, 8, 12, 1},
+        {8, 8, 12, 1},
+        {8.5, 8, 12, 2},
+        {8.51, 8, 12, 3},
+        {10, 8, 12, 5},
+        {12, 8, 12, 9},
+        {12.01, 8, 12, 10},
+        {-1e9, 8, 12, 1},
+        {1e9, 8, 12, 10},
         // Equal bounds: up to the bound class 1, above it class 10.
-        {5, 5, 5, 1},       {5.001, 5, 5, 10},
+        {5, 5, 5, 1},
+        {5.001, 5, 5, 10},
         // Reversed bounds: up to the lower bound class 1, everything else 10.
-        {12, 12, 8, 1},     {10, 12, 8, 1},   {12.5, 12, 8, 10},
+        {12, 12, 8, 1},
+        {10, 12, 8, 1},
+        {12.5, 12, 8, 10},
     };
     for (const TCase& c : cases)
         EXPECT_EQ(app::ColourClassOf(c.Value, c.Low, c.High), c.Class) << c.Value << " in " << c.Low << ".." << c.High;
@@ -77,6 +87,9 @@ TEST(MapWindow, ValueTableMissingRepeatingOrForeignCellsIsRefusedNamingTheLine)
         {"repeated", 5, "4;1", "cell 4 is listed twice (file \"" + file.string() + "\", line 6)"},
         {"outside", 7, "1105;1", "cell 1105 is outside 1 to 1104 (file \"" + file.string() + "\", line 8)"},
         {"missing", 0, "", "'' is not a valid integer value (cell, file \"" + file.string() + "\", line 1105)"},
+        {"cut short", 9, "9",
+         "the row has 1 field, fewer than the 2 read from it: '9' is cut short (file \"" + file.string() +
+             "\", line 10)"},
     };
     for (const TCase& c : cases) {
         Lines table = ValueTable('.');
@@ -94,7 +107,10 @@ TEST(MapWindow, ValueTableMissingRepeatingOrForeignCellsIsRefusedNamingTheLine)
 
 // Cell c's rectangle sits at (20 + 16 * column, 22 * row) of a 60-column
 // layout; `shift` moves every cell down.
-app::TMapPoint LayoutPosition(int cell, int shift) { return {20 + ((cell - 1) % 60) * 16, ((cell - 1) / 60) * 22 + shift}; }
+app::TMapPoint LayoutPosition(int cell, int shift)
+{
+    return {20 + ((cell - 1) % 60) * 16, ((cell - 1) / 60) * 22 + shift};
+}
 
 // The key table (old c is new 2000 + c; cell 1104 left out, so it has no
 // place) and grid table 3 with the coordinates of the layout.
@@ -155,8 +171,9 @@ TEST(MapWindow, MapButtonAndDrawPaintClassColoursOnThePicture)
         const fs::path first = testsupport::BuildDir() / "screenshots" / "map-picture.png";
         fs::create_directories(first.parent_path());
         const std::string sep(1, separator);
-        TDriveResult r = Drive(root, {"--decimal-separator", sep, "click", "Button30", "set", "Form3.Edit1.Text=e:\\map\\values.csv",
-                                      "click", "Form3.Button1", "save-picture", "Form3.map", first.string(), "get", "Form3.Edit2.Text"});
+        TDriveResult r = Drive(root, {"--decimal-separator", sep, "click", "Button30", "set",
+                                      "Form3.Edit1.Text=e:\\map\\values.csv", "click", "Form3.Button1", "save-picture",
+                                      "Form3.map", first.string(), "get", "Form3.Edit2.Text"});
         ASSERT_EQ(r.Status, 0) << r.Err;
         EXPECT_EQ(r.Err, "");
         EXPECT_EQ(r.Out, Lines{"8"});

@@ -5,8 +5,10 @@
 #include <string>
 #include <vector>
 
+#include "tests/app/AnnualOutputFixtures.h"
 #include "tests/app/BatchToolFixtures.h"
 #include "tests/app/EndToEndDrive.h"
+#include "tests/app/WeatherFixtures.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -26,15 +28,36 @@ const fs::path TenKm = fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "
 const fs::path EuPtf =
     fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt";
 
+const fs::path WeatherGrid = fs::path("drives") / "e" / "Tolvek WEATHER GRID";
+const fs::path Statistics = fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "STATISTICS";
+const fs::path Provider = fs::path("drives") / "c" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "STATISTICS";
+const fs::path SyncedCC = fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "CC";
+
 // The first `fields` fields of a row: the row as a cut file leaves it.
-std::string Cut(const std::string& row, int fields)
+std::string Cut(const std::string& row, int fields, char separator = ';')
 {
     std::size_t end = 0;
     for (int k = 0; k < fields; ++k) {
-        end = row.find(';', end + (k > 0 ? 1 : 0));
+        end = row.find(separator, end + (k > 0 ? 1 : 0));
         if (end == std::string::npos) return row;
     }
     return row.substr(0, end);
+}
+
+// Cuts line `line` (1 = the first) of the table at `path` to its first `fields` fields.
+void CutLine(const fs::path& path, int line, int fields)
+{
+    Lines lines = batchfixtures::ReadTable(path);
+    lines.at(static_cast<std::size_t>(line - 1)) = Cut(lines[static_cast<std::size_t>(line - 1)], fields);
+    WriteTable(path, lines);
+}
+
+// The 10 km key table of the grid-key tools: old number = new number.
+Lines TenKmKeys()
+{
+    Lines keys = {"old;new"};
+    for (int cell = 1; cell <= 1104; ++cell) keys.push_back(std::to_string(cell) + ";" + std::to_string(cell));
+    return keys;
 }
 
 std::string TenKmSoilRow(int cell)
@@ -83,7 +106,8 @@ struct TShortRowCase {
     std::function<void(const fs::path& dir)> WriteInputs;  // the sound inputs and the one cut table
     fs::path Table;                                        // the table with the row cut short
     int Line;                                              // the cut row's line in it
-    fs::path Output;                                       // a file an earlier run wrote
+    fs::path Output;   // a file an earlier run wrote; none for a tool that writes none
+    Lines Steps = {};  // drive steps before the click (page fields)
 };
 
 // One table over the tools that read their rows through the shared readers: a row
@@ -143,21 +167,180 @@ TEST(ShortRowsEndToEnd, ARowCutShortIsRefusedNamingTheFileAndLineAndTheEarlierOu
          SoilGrid / "Tolvek_DB_GRID_TABLE3_EXP.csv", 7, TenKm / "3type" / "10km0001.soi"},
         {"Button84", [](const fs::path& dir) { WriteTable(dir / EuPtf, CellTable("ID\tTHS1", EuPtfRow, 9, 6, '\t')); },
          EuPtf, 10, TenKm / "euptf" / "10km0001.soi"},
+        // Tools that read lines in their own loops, and rows found by a join.
+        {"Button83",
+         [](const fs::path& dir) {
+             weatherfixtures::WriteJoinInputs(dir);
+             Lines foresee = weatherfixtures::ForeseeJoinFile(1);
+             foresee[6] = "  1961     1";
+             WriteTable(dir / WeatherGrid / "FORESEE" / "wth" / "1.wth", foresee);
+         },
+         WeatherGrid / "FORESEE" / "wth" / "1.wth", 7, WeatherGrid / "CARPATCLIM" / "wth" / "0001.wth"},
+        {"Button83",
+         [](const fs::path& dir) {
+             weatherfixtures::WriteJoinInputs(dir);
+             Lines carpatclim = weatherfixtures::CarpatclimJoinFile(1);
+             carpatclim[4] = "1964.02.28 59 3.5";
+             WriteTable(dir / WeatherGrid / "CARPATCLIM" / "1.wth", carpatclim);
+         },
+         WeatherGrid / "CARPATCLIM" / "1.wth", 5, WeatherGrid / "CARPATCLIM" / "wth" / "0001.wth"},
+        {"Button55",
+         [](const fs::path& dir) {
+             weatherfixtures::WriteWthdataInputs(dir, '.');
+             weatherfixtures::WriteCellTables(dir);
+             CutLine(dir / SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", 8, 3);
+         },
+         SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", 8, fs::path("drives") / "e" / "4Mcatchment" / "weather" / "5001.wth"},
+        {"Button55",
+         [](const fs::path& dir) {
+             weatherfixtures::WriteWthdataInputs(dir, '.');
+             weatherfixtures::WriteCellTables(dir);
+             CutLine(dir / SoilGrid / "KEY_10kmID_OLD_NEW.csv", 8, 1);
+         },
+         SoilGrid / "KEY_10kmID_OLD_NEW.csv", 8, fs::path("drives") / "e" / "4Mcatchment" / "weather" / "5001.wth"},
+        {"Button32",
+         [](const fs::path& dir) {
+             weatherfixtures::ForEveryCell(dir / WeatherGrid / "FORESEE", batchfixtures::TCellNaming::Plain, ".csv",
+                                           [](int cell) {
+                                               return Lines{"ID;LAT;LONG;ELEV", std::to_string(cell) + ";47.5;19.0;120",
+                                                            "DATE;SRAD;TMAX;TMIN;PREC", "2000.01.01;1;2;3;4"};
+                                           });
+             CutLine(dir / WeatherGrid / "FORESEE" / "1.csv", 2, 2);
+         },
+         WeatherGrid / "FORESEE" / "1.csv", 2, fs::path("drives") / "e" / "4Mdata" / "weather" / "1.wth"},
+        {"Button97",
+         [](const fs::path& dir) {
+             for (const fs::path& folder : {dir / SyncedCC, dir / SyncedCC / "CC20162017"})
+                 batchfixtures::Write1104RowTable(folder / "cc_nws_join.csv", {"CC;LAT;LON;NWS"},
+                                                  [](int cell) { return std::to_string(cell) + ";1;2;3"; });
+             CutLine(dir / SyncedCC / "CC20162017" / "cc_nws_join.csv", 5, 2);
+         },
+         SyncedCC / "CC20162017" / "cc_nws_join.csv", 5, fs::path()},
+        {"Button80",
+         [](const fs::path& dir) {
+             WriteTable(dir / SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"h", Cut(SoilRow(11), 5)});
+             WriteTable(dir / SoilGrid / "Tolvek_DB_GRID_TABLE3_sorted.csv", {"h", "5;11"});
+         },
+         SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 2, SoilGrid / "10kmSOC.csv"},
+        {"Button38",
+         [](const fs::path& dir) {
+             WriteTable(dir / SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", {"h", "1;20", "2"});
+             WriteTable(dir / SoilGrid / "DATA" / "termoreteg_uj.txt", {"h", "x;20;x;x;35,6"});
+         },
+         SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", 3, SoilGrid / "DATA" / "termoreteg_select1104.csv"},
+        {"Button57",
+         [](const fs::path& dir) {
+             Lines keys = TenKmKeys();
+             keys[2] = "2";
+             WriteTable(dir / SoilGrid / "KEY_10kmID_OLD_NEW.csv", keys);
+             WriteTable(dir / Provider / "CC_edge_neighbors.csv", {"c\tn", "2\t3"});
+             WriteTable(dir / Provider / "CC_corner_neighbors.csv", {"c\tn", "2\t4"});
+         },
+         SoilGrid / "KEY_10kmID_OLD_NEW.csv", 3, Provider / "10km_neighborIDs.csv"},
+        {"Button23",
+         [](const fs::path& dir) {
+             WriteTable(dir / SoilGrid / "1km_CELLs_landuse.csv", {"h", "3;1"});
+             WriteTable(dir / SoilGrid / "DATA" / "cc_x10_kp_koord_teljes_racs.txt", {"h", "r1;1", "r"});
+         },
+         SoilGrid / "DATA" / "cc_x10_kp_koord_teljes_racs.txt", 3, SoilGrid / "1km_CELLs_sorted.csv"},
+        {"Button6",
+         [](const fs::path& dir) {
+             WriteTable(dir / SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"h", SoilRow(11)});
+             WriteTable(dir / SoilGrid / "Tolvek_DB_GRID_TABLE3_sorted.csv", {"h", "7;11", "8"});
+         },
+         SoilGrid / "Tolvek_DB_GRID_TABLE3_sorted.csv", 3, SoilGrid / "10km_base_dataset.csv"},
+        {"Button7",
+         [](const fs::path& dir) {
+             const fs::path data = testsupport::TestDataDir() / "app" / "gridkeys";
+             for (const auto& [fixture, name] : {std::pair{"spatial_carpatclim.csv", "CarpatClim GRID IDs.csv"},
+                                                 {"spatial_koordinatak.txt", "koordinatak.txt"},
+                                                 {"spatial_elevation.txt", "elevation.txt"},
+                                                 {"spatial_nuts3.txt", "nuts3.txt"}}) {
+                 fs::create_directories(dir / SoilGrid);
+                 fs::copy_file(data / fixture, dir / SoilGrid / name);
+             }
+             CutLine(dir / SoilGrid / "CarpatClim GRID IDs.csv", 4, 1);
+         },
+         SoilGrid / "CarpatClim GRID IDs.csv", 4, SoilGrid / "IDandSPATIAL.csv"},
+        {"Button71",
+         [](const fs::path& dir) {
+             WriteTable(dir / Statistics / "100m-es_racshoz_mutragya.txt",
+                        {"h", "2016;42;repce;12.345", "2016;43;repce"});
+         },
+         Statistics / "100m-es_racshoz_mutragya.txt", 3,
+         fs::path("drives") / "e" / "4M100m" / "repce_fertilization_2016.csv"},
+        {"Button42",
+         [](const fs::path& dir) {
+             batchfixtures::Write1104RowTable(dir / "BD.csv", {"ID;BD30;BD60;BD90"},
+                                              [](int cell) { return annoutfixtures::BulkDensityRow(cell, '.'); });
+             batchfixtures::WritePerCellFiles(dir / "annout", 1, 1104, batchfixtures::TCellNaming::Plain, "", ".annout",
+                                              [](int cell) { return annoutfixtures::SomFileOfCell(cell, '.'); });
+             WriteTable(dir / "annout" / "2.annout", {"h1", "h2", "h3", "0", "2001    2"});
+         },
+         fs::path("annout") / "2.annout", 5, "SOMgridSIM.csv"},
+        {"Button94",
+         [](const fs::path& dir) {
+             const fs::path base = dir / "drives" / "e" / "sens";
+             batchfixtures::WritePerCellFiles(
+                 base / "RCP45RAW", 1, 1104, batchfixtures::TCellNaming::Padded4, "p", ".annout", [](int cell) {
+                     Lines lines = {"h"};
+                     for (int k = 1; k <= 31; ++k)
+                         lines.push_back(std::to_string(2000 + k) + " " + std::to_string(cell + k) + " 0");
+                     if (cell == 1) lines[2] = "2002";
+                     return lines;
+                 });
+             for (const char* scenario : {"RCP45", "RCP85RAW", "RCP85"})
+                 fs::create_directory_symlink(base / "RCP45RAW", base / scenario);
+         },
+         fs::path("drives") / "e" / "sens" / "RCP45RAW" / "p0001.annout",
+         3,
+         fs::path("drives") / "e" / "sens" / "maize_results.csv",
+         {"set", "Edit1.Text=e:\\sens\\", "set", "Edit37.Text=p", "set", "Edit38.Text=2"}},
+        {"Button31",
+         [](const fs::path& dir) {
+             Lines yearly = {"ID;ROW;X;A;B"};
+             for (int cell = 1; cell <= 1104; ++cell)
+                 for (int row = 1; row <= 2; ++row)
+                     yearly.push_back(std::to_string(cell) + ";" + std::to_string(row) + ";x;" + std::to_string(cell) +
+                                      ";1");
+             yearly[9] = Cut(yearly[9], 3);
+             WriteTable(dir / "drives" / "e" / "4Mdata" / "YEARLY.TXT", yearly);
+         },
+         fs::path("drives") / "e" / "4Mdata" / "YEARLY.TXT",
+         10,
+         fs::path("drives") / "e" / "4Mdata" / "OUT.csv",
+         {"set", "Edit4.Text=2", "set", "Edit5.Text=OUT", "set", "Edit6.Text=YEARLY.TXT"}},
+        {"Button15",
+         [](const fs::path& dir) {
+             WriteTable(dir / SoilGrid / "ALL_DATA_GRID.csv", {"ID100m (HAS ALL DATA)", "1", "2"});
+             WriteTable(dir / SoilGrid / "FIXED" / "a.csv", {"ID;A", "1;x", "2;y"});
+             WriteTable(dir / SoilGrid / "FIXED" / "b.csv", {"ID;B", "1;p", "2"});
+         },
+         SoilGrid / "FIXED" / "b.csv", 3, SoilGrid / "SOIL_GRID_100m.csv"},
     };
     for (const TShortRowCase& c : cases) {
         SCOPED_TRACE(std::string(c.Button) + " with a row of " + c.Table.filename().string() + " cut short");
         TempDir dir;
         const std::string earlier = "an earlier run's file\r\n";
-        testsupport::WriteFileBytes(dir.Path() / c.Output, earlier);
+        if (!c.Output.empty()) testsupport::WriteFileBytes(dir.Path() / c.Output, earlier);
         c.WriteInputs(dir.Path());
-        const std::size_t filesBefore = e2e::FileCount(dir.Path() / c.Output.parent_path());
-        const TDriveResult r = Drive(dir.Path(), {"click", c.Button, "get", "SB.Panels[0].Text"});
+        const fs::path outputFolder = dir.Path() / (c.Output.empty() ? c.Table : c.Output).parent_path();
+        const std::size_t filesBefore = e2e::FileCount(outputFolder);
+        Lines steps = c.Steps;
+        steps.insert(steps.end(), {"click", c.Button, "get", "SB.Panels[0].Text", "get", "Label2.Caption"});
+        const TDriveResult r = Drive(dir.Path(), steps);
         EXPECT_EQ(r.Status, 1) << r.Err;
         EXPECT_EQ(r.Err.rfind("error: ", 0), 0u) << r.Err;
-        EXPECT_NE(r.Err.find(c.Table.filename().string()), std::string::npos) << r.Err;
+        // The table named with its folder: a message naming another cell's file of
+        // the same name would not do.
+        const std::string table = (c.Table.parent_path().filename() / c.Table.filename()).generic_string();
+        EXPECT_NE(r.Err.find(table), std::string::npos) << table << ": " << r.Err;
         EXPECT_TRUE(NamesLine(r.Err, c.Line)) << r.Err;
-        EXPECT_EQ(ReadFileBytes(dir.Path() / c.Output), earlier);
-        EXPECT_EQ(e2e::FileCount(dir.Path() / c.Output.parent_path()), filesBefore);
+        for (const std::string& out : r.Out) EXPECT_EQ(out.find("COMPLETE"), std::string::npos) << out;
+        if (!c.Output.empty()) {
+            EXPECT_EQ(ReadFileBytes(dir.Path() / c.Output), earlier);
+        }
+        EXPECT_EQ(e2e::FileCount(outputFolder), filesBefore);
     }
 }
 
