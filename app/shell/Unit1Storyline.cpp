@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/ActionStatus.h"
 #include "app/shell/Unit1.h"
 #include "app/storyline/StorylineCellSelection.h"
 #include "app/storyline/StorylineExpansion.h"
@@ -11,6 +12,7 @@
 #include "app/storyline/StorylineTables.h"
 #include "grid/core/ExtGrid.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -20,9 +22,9 @@ namespace app {
 namespace {
 
 // The grids of the eight management tables, in AllEventKinds order.
-constexpr std::array<grid::TExtStringGrid* TForm1::*, EventKindCount> TableGrids{
-    &TForm1::plantingTB, &TForm1::harvestTB, &TForm1::fertilizationTB, &TForm1::irrigationTB,
-    &TForm1::cultivationTB, &TForm1::grazingTB, &TForm1::mowingTB, &TForm1::thinningTB};
+constexpr std::array<grid::TExtStringGrid * TForm1::*, EventKindCount> TableGrids{
+    &TForm1::plantingTB,    &TForm1::harvestTB, &TForm1::fertilizationTB, &TForm1::irrigationTB,
+    &TForm1::cultivationTB, &TForm1::grazingTB, &TForm1::mowingTB,        &TForm1::thinningTB};
 
 grid::TExtStringGrid& TableGrid(TForm1& form, TEventKind kind)
 {
@@ -45,8 +47,8 @@ void FillTables(TForm1& form)
 // eight tables as they show.
 TExpansionInput ReadExpansionInput(TForm1& form)
 {
-    TExpansionInput input{form.tsbEdit->Text(), form.tseEdit->Text(), form.ttsbEdit->Text(), form.ttseEdit->Text(),
-                          form.luCB->Text(), {}};
+    TExpansionInput input{form.tsbEdit->Text(),  form.tseEdit->Text(), form.ttsbEdit->Text(),
+                          form.ttseEdit->Text(), form.luCB->Text(),    {}};
     for (TEventKind kind : AllEventKinds) {
         grid::TExtStringGrid& g = TableGrid(form, kind);
         input.Tables[static_cast<std::size_t>(kind)] =
@@ -123,9 +125,13 @@ void ShowStoryline(TForm1& form)
     ShowDomain(form);
 }
 
+// Each message a storyline action shows in the panel is a refusal: the status line
+// says so too, so that no earlier line stays standing over it.
 void ShowStorylineMessage(const TStorylineMessage& message)
 {
-    if (!message.Empty()) ShowMessagePanel(message.Text, message.ShowConfirm, message.ShowCancel);
+    if (message.Empty()) return;
+    ShowMessagePanel(message.Text, message.ShowConfirm, message.ShowCancel);
+    if (Form1 != nullptr) Form1->RefuseAction(message.Text);
 }
 
 // Before the storyline is dropped (New, Open, closing the window): when it
@@ -137,9 +143,9 @@ void ShowStorylineMessage(const TStorylineMessage& message)
 bool StorylineMayBeDropped()
 {
     if (!StorylineEditor.IsModified()) return true;
-    const int answer = ui::MessageDlg("The storyline \"" + StorylineEditor.CurrentStoryline.name +
-                                          "\" has changed. Save the changes?",
-                                      ui::mtConfirmation, ui::mbYesNoCancel);
+    const int answer =
+        ui::MessageDlg("The storyline \"" + StorylineEditor.CurrentStoryline.name + "\" has changed. Save the changes?",
+                       ui::mtConfirmation, ui::mbYesNoCancel);
     if (answer == ui::mrNo) return true;
     if (answer != ui::mrYes) return false;
     const TStorylineMessage message = SaveStoryline(StorylineEditor);
@@ -201,6 +207,7 @@ void TForm1::NewSLButClick(rtl::TObject*)
     // The page's fields store their values back as they are shown: what
     // stands now is the new storyline, unchanged.
     StorylineEditor.MarkUnmodified();
+    EndActionWith("new storyline \"" + StorylineEditor.CurrentStoryline.name + "\"");
 }
 
 void TForm1::OpenSLButClick(rtl::TObject*)
@@ -211,17 +218,21 @@ void TForm1::OpenSLButClick(rtl::TObject*)
     if (!OD->Execute() || !OpenStoryline(StorylineEditor, OD->FileName())) return;
     ShowStoryline(*this);
     StorylineEditor.MarkUnmodified();
+    EndActionWith(ActionPathText(OD->FileName(), rtl::GetCurrentDir()) + " opened");
 }
 
-void TForm1::SaveSLButClick(rtl::TObject*)
-{
-    ShowStorylineMessage(SaveStoryline(StorylineEditor));
-}
+void TForm1::SaveSLButClick(rtl::TObject*) { ShowStorylineMessage(SaveStoryline(StorylineEditor)); }
 
 void TForm1::ExportSLButClick(rtl::TObject*)
 {
     if (!StorylineEditor.HasStoryline()) return;
-    ShowStorylineMessage(ExpandStoryline(StorylineEditor, ReadExpansionInput(*this)));
+    const TStorylineMessage message = ExpandStoryline(StorylineEditor, ReadExpansionInput(*this));
+    ShowStorylineMessage(message);
+    if (!message.Empty()) return;
+    const int period = StorylineEditor.CurrentPeriodIndex;
+    EndActionWith("period " + rtl::IntToStr(period) + " of domain " +
+                  rtl::IntToStr(StorylineEditor.CurrentDomainIndex) + " expanded to " +
+                  rtl::IntToStr(StorylineEditor.CurrentDomain().periodend[static_cast<std::size_t>(period)]));
 }
 
 void TForm1::AddPerButClick(rtl::TObject*)
@@ -232,15 +243,9 @@ void TForm1::AddPerButClick(rtl::TObject*)
     ShowPeriod(*this);
 }
 
-void TForm1::mowcondCBClick(rtl::TObject*)
-{
-    ShowConditionsPanel(*MowCond_Panel, *mowingTB, mowcondCB->Checked());
-}
+void TForm1::mowcondCBClick(rtl::TObject*) { ShowConditionsPanel(*MowCond_Panel, *mowingTB, mowcondCB->Checked()); }
 
-void TForm1::irrcondCBClick(rtl::TObject*)
-{
-    ShowConditionsPanel(*irrcond_panel, *irrigationTB, irrcondCB->Checked());
-}
+void TForm1::irrcondCBClick(rtl::TObject*) { ShowConditionsPanel(*irrcond_panel, *irrigationTB, irrcondCB->Checked()); }
 
 // --- Fields and selectors ------------------------------------------------------------
 
@@ -275,20 +280,11 @@ void TForm1::luCBChange(rtl::TObject*)
     SetLandUse(StorylineEditor, luCB->Text());
 }
 
-void TForm1::cIDsCBChange(rtl::TObject*)
-{
-    cIDmemo->SetText(SelectCellIDs(cIDsCB->ItemIndex(), cIDsCB->Text()));
-}
+void TForm1::cIDsCBChange(rtl::TObject*) { cIDmemo->SetText(SelectCellIDs(cIDsCB->ItemIndex(), cIDsCB->Text())); }
 
-void TForm1::cIDmemoChange(rtl::TObject*)
-{
-    SetCellIDs(StorylineEditor, cIDmemo->Text());
-}
+void TForm1::cIDmemoChange(rtl::TObject*) { SetCellIDs(StorylineEditor, cIDmemo->Text()); }
 
-void TForm1::slnEditChange(rtl::TObject*)
-{
-    SetStorylineName(StorylineEditor, slnEdit->Text());
-}
+void TForm1::slnEditChange(rtl::TObject*) { SetStorylineName(StorylineEditor, slnEdit->Text()); }
 
 // --- The eight tables: an edited cell goes at once into the current period ------------
 
