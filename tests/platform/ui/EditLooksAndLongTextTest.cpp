@@ -117,6 +117,18 @@ TEST_F(EditLooksTest, TypingTenThousandCharactersIntoOneLineStaysWithinAMemoryAn
     const std::size_t grown = AllocatedBytes() > before ? AllocatedBytes() - before : 0;
     EXPECT_LT(grown, use.LayoutLimit + use.WidthLimit + (std::size_t{64} << 20));
     EXPECT_LT(seconds, 8.0);
+
+    // The long line measured in pieces still places the caret where the user clicks: at
+    // its start, back at the field's left, then in the middle of the field.
+    THeadlessBackend::PressKey(VK_HOME);
+    App->ProcessMessages();
+    THeadlessBackend::Click(edit, 2, 5);
+    EXPECT_EQ(edit->SelStart(), 0);
+    THeadlessBackend::Click(edit, edit->ClientWidth() / 2, 5);
+    EXPECT_GT(edit->SelStart(), 10);
+    EXPECT_LT(edit->SelStart(), 60);
+    THeadlessBackend::PressKey(VK_END);
+    EXPECT_EQ(edit->SelStart(), 10000);
 }
 
 }  // namespace
