@@ -265,6 +265,14 @@ TEST(ActionStatus, EndTextSaysWhatWasWrittenWhere)
     EXPECT_EQ(ActionEndText("COMPLETED", TWritten{1, "/run/here/a.json", "/run/here/"}, here), "COMPLETE: a.json");
     EXPECT_EQ(ActionEndText("PROCESSING", TWritten{1, "/run/here/a.csv", "/run/here/"}, here), "COMPLETE: a.csv");
     EXPECT_EQ(app::ActionFailureText("bad value\nsecond line"), "FAILED: bad value");
+    // What the action did besides writing stands alone, or follows what it wrote.
+    EXPECT_EQ(ActionEndText("", TWritten{}, here, "input/storyline/a.stl opened"),
+              "COMPLETE: input/storyline/a.stl opened");
+    EXPECT_EQ(ActionEndText("", TWritten{1, "/run/here/input/storyline/old.stl", "/run/here/input/storyline/"}, here,
+                            "input/storyline/a.stl opened"),
+              "COMPLETE: input/storyline/old.stl; input/storyline/a.stl opened");
+    EXPECT_EQ(app::ActionPathText("/run/here/input/storyline/a.stl", here), "input/storyline/a.stl");
+    EXPECT_EQ(app::ActionPathText("/elsewhere/a.stl", here), "/elsewhere/a.stl");
 }
 
 }  // namespace
