@@ -35,20 +35,22 @@ std::string Remark(const std::string& lastStatus)
 {
     if (lastStatus.compare(0, Complete.size(), Complete) != 0 || lastStatus.size() == Complete.size()) return {};
     const char next = lastStatus[Complete.size()];
-    return next == ' ' || next == ';' || next == ',' || next == ':' ? lastStatus.substr(Complete.size()) : std::string();
+    return next == ' ' || next == ';' || next == ',' || next == ':' ? lastStatus.substr(Complete.size())
+                                                                    : std::string();
 }
 
 }  // namespace
 
 std::string ActionEndText(const std::string& lastStatus, const rtl::TWrittenFilesSummary& written,
-                          const std::string& currentDir)
+                          const std::string& currentDir, const std::string& done)
 {
-    return std::string(Complete) + ": " + WhatWasWritten(written, currentDir) + Remark(lastStatus);
+    std::string what = done.empty() || written.Count > 0 ? WhatWasWritten(written, currentDir) : std::string();
+    if (!done.empty()) what += (what.empty() ? "" : "; ") + done;
+    return std::string(Complete) + ": " + what + Remark(lastStatus);
 }
 
-std::string ActionFailureText(const std::string& message)
-{
-    return "FAILED: " + message.substr(0, message.find('\n'));
-}
+std::string ActionPathText(const std::string& path, const std::string& currentDir) { return Shown(path, currentDir); }
+
+std::string ActionFailureText(const std::string& message) { return "FAILED: " + message.substr(0, message.find('\n')); }
 
 }  // namespace app

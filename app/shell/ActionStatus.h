@@ -13,8 +13,14 @@ namespace app {
 // is what the file routines noted; a path below `currentDir` is shown relative
 // to it. A remark the action's own last status added to "COMPLETE"
 // ("COMPLETE - 2 rows cut to 70 characters") follows.
+// `done` says what the action did besides writing files ("input/storyline/a.stl
+// opened"): it stands alone when nothing was written and follows what was
+// ("COMPLETE: input/storyline/old.stl; input/storyline/a.stl opened").
 std::string ActionEndText(const std::string& lastStatus, const rtl::TWrittenFilesSummary& written,
-                          const std::string& currentDir);
+                          const std::string& currentDir, const std::string& done = {});
+
+// A path as the status line shows it: relative to `currentDir` when below it.
+std::string ActionPathText(const std::string& path, const std::string& currentDir);
 
 // The text of an action that ended with an error: "FAILED: " and the first
 // line of the error's message.

@@ -55,6 +55,18 @@ void TForm1::ShowStatusNow(const std::string& text)
     Repaint();
 }
 
+void TForm1::EndActionWith(const std::string& done)
+{
+    if (FActionDepth > 0) FActionDone = done;
+    else ShowStatusNow(ActionEndText("", rtl::TWrittenFilesSummary{}, rtl::GetCurrentDir(), done));
+}
+
+void TForm1::RefuseAction(const std::string& message)
+{
+    if (FActionDepth > 0) FActionRefusal = ActionFailureText(message);
+    else ShowStatusNow(ActionFailureText(message));
+}
+
 // The hidden label keeps the action's own last text ("COMPLETE", which the drive and its
 // callers read); the status bar gets the end text. A failure shows in both, so that no
 // "PROCESSING" stays behind on any page.
@@ -67,6 +79,8 @@ void TForm1::RunAction(const std::function<void()>& action)
     const TActionDepthScope running(FActionDepth);
     FActionShowedStatus = false;
     FActionLastStatus.clear();
+    FActionDone.clear();
+    FActionRefusal.clear();
     rtl::TWrittenFilesRecord written;
     try {
         action();
@@ -81,9 +95,14 @@ void TForm1::RunAction(const std::function<void()>& action)
         ShowStatusNow(ActionFailureText("Unknown exception"));
         throw;
     }
+    if (!FActionRefusal.empty()) {
+        ShowStatusNow(FActionRefusal);
+        return;
+    }
     const rtl::TWrittenFilesSummary files = written.Summary();
-    if ((!FActionShowedStatus && files.Count == 0) || Label2 == nullptr || SB == nullptr) return;
-    const std::string end = ActionEndText(FActionLastStatus, files, rtl::GetCurrentDir());
+    const bool quiet = !FActionShowedStatus && files.Count == 0 && FActionDone.empty();
+    if (quiet || Label2 == nullptr || SB == nullptr) return;
+    const std::string end = ActionEndText(FActionLastStatus, files, rtl::GetCurrentDir(), FActionDone);
     if (SB->Panels().Count() > 0) SB->Panels()[0].SetText(end);
     if (!FActionShowedStatus) Label2->SetCaption("COMPLETE");
     FStatusPaintedAt = ui::GetTickCount64();

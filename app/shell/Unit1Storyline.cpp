@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shell/ActionStatus.h"
 #include "app/shell/Unit1.h"
 #include "app/storyline/StorylineCellSelection.h"
 #include "app/storyline/StorylineExpansion.h"
@@ -13,6 +14,7 @@
 #include "grid/core/ExtGrid.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/StdCtrls.h"
@@ -125,9 +127,13 @@ void ShowStoryline(TForm1& form)
     ShowDomain(form);
 }
 
+// Each message a storyline action shows in the panel is a refusal: the status line
+// says so too, so that no earlier line stays standing over it.
 void ShowStorylineMessage(const TStorylineMessage& message)
 {
-    if (!message.Empty()) ShowMessagePanel(message.Text, message.ShowConfirm, message.ShowCancel);
+    if (message.Empty()) return;
+    ShowMessagePanel(message.Text, message.ShowConfirm, message.ShowCancel);
+    if (Form1 != nullptr) Form1->RefuseAction(message.Text);
 }
 
 // Before the storyline is dropped (New, Open, closing the window): when it
@@ -222,6 +228,7 @@ void TForm1::NewSLButClick(rtl::TObject*)
     // The page's fields store their values back as they are shown: what
     // stands now is the new storyline, unchanged.
     StorylineEditor.MarkUnmodified();
+    EndActionWith("new storyline \"" + StorylineEditor.CurrentStoryline.name + "\"");
 }
 
 void TForm1::OpenSLButClick(rtl::TObject*)
@@ -232,6 +239,7 @@ void TForm1::OpenSLButClick(rtl::TObject*)
     if (!OD->Execute() || !OpenStoryline(StorylineEditor, OD->FileName())) return;
     ShowStoryline(*this);
     StorylineEditor.MarkUnmodified();
+    EndActionWith(ActionPathText(OD->FileName(), rtl::GetCurrentDir()) + " opened");
 }
 
 void TForm1::SaveSLButClick(rtl::TObject*)
@@ -244,7 +252,13 @@ void TForm1::SaveSLButClick(rtl::TObject*)
 void TForm1::ExportSLButClick(rtl::TObject*)
 {
     if (!StorylineEditor.HasStoryline()) return;
-    ShowStorylineMessage(ExpandStoryline(StorylineEditor, ReadExpansionInput(*this)));
+    const TStorylineMessage message = ExpandStoryline(StorylineEditor, ReadExpansionInput(*this));
+    ShowStorylineMessage(message);
+    if (!message.Empty()) return;
+    const int period = StorylineEditor.CurrentPeriodIndex;
+    EndActionWith("period " + rtl::IntToStr(period) + " of domain " +
+                  rtl::IntToStr(StorylineEditor.CurrentDomainIndex) + " expanded to " +
+                  rtl::IntToStr(StorylineEditor.CurrentDomain().periodend[static_cast<std::size_t>(period)]));
 }
 
 void TForm1::AddPerButClick(rtl::TObject*)

@@ -13,6 +13,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/Dialogs.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/InputRouter.h"
@@ -23,10 +24,7 @@
 
 namespace ui {
 
-std::unique_ptr<TBackend> CreateSdlBackend()
-{
-    return std::make_unique<TSdlBackend>();
-}
+std::unique_ptr<TBackend> CreateSdlBackend() { return std::make_unique<TSdlBackend>(); }
 
 int VirtualKeyFromSdl(int key)
 {
@@ -213,10 +211,7 @@ void TSdlBackend::WindowHidden(TWinControl* window)
 // A hint shown under the resting pointer is no place the mouse went: the platform's hint
 // windows are transparent to it. The display reports the pointer leaving the window under
 // the hint and moving in the hint; both go on as the window under it.
-static bool IsHint(const TWinControl* window)
-{
-    return dynamic_cast<const THintWindow*>(window) != nullptr;
-}
+static bool IsHint(const TWinControl* window) { return dynamic_cast<const THintWindow*>(window) != nullptr; }
 
 bool TSdlBackend::PointerOn(const TWinControl* window) const
 {
@@ -250,10 +245,7 @@ bool TSdlBackend::LeftForGood(TWinControl* top) const
     return true;
 }
 
-void TSdlBackend::WindowDestroyed(TWinControl* window)
-{
-    WindowHidden(window);
-}
+void TSdlBackend::WindowDestroyed(TWinControl* window) { WindowHidden(window); }
 
 void TSdlBackend::WindowChanged(TWinControl* window)
 {
@@ -281,8 +273,8 @@ void TSdlBackend::Present(TWinControl* window, const rtl::TRect& rect)
     int stride = cairo_image_surface_get_stride(source);
     int width = std::min(cairo_image_surface_get_width(source), target->w);
     int height = std::min(cairo_image_surface_get_height(source), target->h);
-    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(data), width, height, 32,
-                                                            stride, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* image = SDL_CreateRGBSurfaceWithFormatFrom(const_cast<unsigned char*>(data), width, height, 32, stride,
+                                                            SDL_PIXELFORMAT_ARGB8888);
     if (image == nullptr) return;
     SDL_SetSurfaceBlendMode(image, SDL_BLENDMODE_NONE);
     // Only the changed part is copied and shown.
@@ -341,7 +333,8 @@ void TSdlBackend::HandleEvent(const SDL_Event& event)
         case SDL_WINDOWEVENT_FOCUS_GAINED: TInputRouter::WindowActivated(top); break;
         case SDL_WINDOWEVENT_FOCUS_LOST: ResetKeyboardState(); break;
         case SDL_WINDOWEVENT_LEAVE:
-            if (LeftForGood(top)) TInputRouter::MouseLeftWindow(IsHint(top) && FMouseWindow != nullptr ? FMouseWindow : top);
+            if (LeftForGood(top))
+                TInputRouter::MouseLeftWindow(IsHint(top) && FMouseWindow != nullptr ? FMouseWindow : top);
             break;
         case SDL_WINDOWEVENT_SHOWN: KeepFramedOnWorkArea(top); break;
         case SDL_WINDOWEVENT_EXPOSED:
@@ -440,8 +433,7 @@ void TSdlBackend::HandleEvent(const SDL_Event& event)
         DropFilesOnWindow(top, mouseX - windowX, mouseY - windowY, files);
         return;
     }
-    default:
-        return;
+    default: return;
     }
 }
 
@@ -483,15 +475,9 @@ int TSdlBackend::PixelsPerInch() const
 }
 
 // The desktop clipboard is there while SDL's video part runs.
-bool TSdlBackend::HasDesktopClipboard() const
-{
-    return SDL_WasInit(SDL_INIT_VIDEO) != 0;
-}
+bool TSdlBackend::HasDesktopClipboard() const { return SDL_WasInit(SDL_INIT_VIDEO) != 0; }
 
-void TSdlBackend::SetDesktopClipboardText(const std::string& text)
-{
-    SDL_SetClipboardText(text.c_str());
-}
+void TSdlBackend::SetDesktopClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
 std::optional<std::string> TSdlBackend::DesktopClipboardText() const
 {
@@ -502,12 +488,12 @@ std::optional<std::string> TSdlBackend::DesktopClipboardText() const
     return text;
 }
 
+// The error box is the program's own message box, in the look of its other windows and
+// its questions, with the text wrapped to fit the screen; the desktop's own box would show
+// in another look, one line as wide as the text.
 void TSdlBackend::ShowErrorBox(const std::string& title, const std::string& text)
 {
-    SDL_Window* parent = nullptr;
-    if (TApplication* app = Application(); app != nullptr && app->ActiveForm() != nullptr)
-        parent = SdlWindow(app->ActiveForm());
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), parent);
+    MessageDlgCaption(title, text, mtError, mbOK);
 }
 
 SDL_Cursor* TSdlBackend::CustomSdlCursor(const TCursorImage* cursor) const
@@ -528,8 +514,8 @@ SDL_Cursor* TSdlBackend::MakeCustomCursor(const HCURSOR& image)
             const std::uint32_t p = image->Pixels[static_cast<std::size_t>(y) * image->Width + x];
             const std::uint32_t a = p >> 24;
             auto straight = [a](std::uint32_t c) { return a == 0 ? 0u : std::min(255u, (c * 255 + a / 2) / a); };
-            row[x] = (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) |
-                     straight(p & 0xFF);
+            row[x] =
+                (a << 24) | (straight((p >> 16) & 0xFF) << 16) | (straight((p >> 8) & 0xFF) << 8) | straight(p & 0xFF);
         }
     }
     SDL_Cursor* made = SDL_CreateColorCursor(surface, image->HotSpotX, image->HotSpotY);

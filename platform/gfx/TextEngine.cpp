@@ -9,22 +9,40 @@
 #include <unordered_map>
 
 #include "platform/gfx/FontMapping.h"
+#include "platform/gfx/TextCache.h"
 #include "platform/rtl/Utf8.h"
 
 namespace gfx::text {
 
 namespace {
 
-constexpr std::size_t MaxCachedLayouts = 16384;
-constexpr std::size_t MaxCachedWidths = 65536;
+// The caches are bounded by the bytes they hold: their keys are whole texts, and typing
+// into a one-line field lays out each longer text once, so that a bound by the number of
+// entries let ten thousand typed characters hold gigabytes of layouts.
+constexpr std::size_t MaxLayoutBytes = std::size_t{48} << 20;
+constexpr std::size_t MaxWidthBytes = std::size_t{8} << 20;
+// What a layout holds for each byte of its text, as pango keeps it: the text, the
+// character attributes and the shaped glyphs with their positions and clusters.
+constexpr std::size_t LayoutBytesPerTextByte = 64;
+constexpr std::size_t LayoutFixedBytes = 1024;
+
+void ReleaseLayout(TLaidOut& laid)
+{
+    if (laid.Layout != nullptr) g_object_unref(laid.Layout);
+    laid.Layout = nullptr;
+}
+
+void ReleaseNothing(int&) {}
 
 struct TEngine {
     PangoFontMap* FontMap = nullptr;
     PangoContext* Context = nullptr;
     std::unordered_map<std::string, std::unique_ptr<TFontFace>> Faces;
     std::unordered_map<int, TFaceMetrics> Metrics;  // key: face id
-    std::unordered_map<std::string, TLaidOut> Layouts;
-    std::unordered_map<std::string, int> Widths;
+    TTextCache<TLaidOut, ReleaseLayout> Layouts{MaxLayoutBytes};
+    TTextCache<int, ReleaseNothing> Widths{MaxWidthBytes};
+    // A layout too large for the cache, kept until the next layout is asked for.
+    TLaidOut Uncached;
     int NextFaceId = 1;
 
     TEngine()
@@ -39,12 +57,6 @@ struct TEngine {
         pango_cairo_context_set_font_options(Context, options);
         cairo_font_options_destroy(options);
         pango_context_set_round_glyph_positions(Context, TRUE);
-    }
-
-    void ClearLayouts()
-    {
-        for (auto& [key, laid] : Layouts) g_object_unref(laid.Layout);
-        Layouts.clear();
     }
 };
 
@@ -106,8 +118,10 @@ TFaceMetrics MeasureSample(TEngine& e, const TFontFace& face)
     const double ascent = pango_font_metrics_get_ascent(m) / double(PANGO_SCALE);
     const double descent = pango_font_metrics_get_descent(m) / double(PANGO_SCALE);
     TFaceMetrics metrics;
-    metrics.AveCharWidth = static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(m) / double(PANGO_SCALE)));
-    metrics.MaxCharWidth = static_cast<int>(std::lround(pango_font_metrics_get_approximate_digit_width(m) / double(PANGO_SCALE) * 2));
+    metrics.AveCharWidth =
+        static_cast<int>(std::lround(pango_font_metrics_get_approximate_char_width(m) / double(PANGO_SCALE)));
+    metrics.MaxCharWidth =
+        static_cast<int>(std::lround(pango_font_metrics_get_approximate_digit_width(m) / double(PANGO_SCALE) * 2));
     pango_font_metrics_unref(m);
     const double em = pango_font_description_get_size(face.Description) / double(PANGO_SCALE);
     metrics.InternalLeading = std::max(0, static_cast<int>(std::lround(ascent + descent - em)));
@@ -166,7 +180,8 @@ const TFontFace& FaceFor(const TFont& font)
         // Positive height: the cell height (ascent + descent); find the em size giving it.
         PangoFontDescription* probe = MakeDescription(font, 100.0);
         PangoFontMetrics* m = pango_context_get_metrics(e.Context, probe, nullptr);
-        const double cell = (pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) / double(PANGO_SCALE);
+        const double cell =
+            (pango_font_metrics_get_ascent(m) + pango_font_metrics_get_descent(m)) / double(PANGO_SCALE);
         pango_font_metrics_unref(m);
         pango_font_description_free(probe);
         const double em = cell > 0 ? height * 100.0 / cell : height;
@@ -200,18 +215,17 @@ TLaidOut Layout(const TFontFace& face, const std::string& rawText, const TLayout
     key += '|';
     key += std::to_string(spec.Height);
     key += '|';
-    key += static_cast<char>('0' + (spec.BreakLongWords ? 16 : 0) + (spec.WordWrap ? 1 : 0) + (spec.EndEllipsis ? 2 : 0) +
-                             (spec.SingleParagraph ? 4 : 0) + (spec.ExpandTabs ? 8 : 0));
+    key += static_cast<char>('0' + (spec.BreakLongWords ? 16 : 0) + (spec.WordWrap ? 1 : 0) +
+                             (spec.EndEllipsis ? 2 : 0) + (spec.SingleParagraph ? 4 : 0) + (spec.ExpandTabs ? 8 : 0));
     key += static_cast<char>('0' + static_cast<int>(spec.Alignment));
     key += std::to_string(spec.UnderlineIndex);
     key += '|';
     key += rawText;
 
-    auto it = e.Layouts.find(key);
-    if (it != e.Layouts.end()) return it->second;
+    if (const TLaidOut* cached = e.Layouts.Find(key)) return *cached;
+    ReleaseLayout(e.Uncached);
     int underlineIndex = spec.UnderlineIndex;
     const std::string text = LayoutText(rawText, underlineIndex);
-    if (e.Layouts.size() >= MaxCachedLayouts) e.ClearLayouts();
     PangoLayout* layout = pango_layout_new(e.Context);
     pango_layout_set_font_description(layout, face.Description);
     if (spec.SingleParagraph && text.find_first_of("\r\n") != std::string::npos) {
@@ -227,7 +241,8 @@ TLaidOut Layout(const TFontFace& face, const std::string& rawText, const TLayout
     pango_layout_set_alignment(layout, spec.Alignment);
     if (spec.ExpandTabs && text.find('\t') != std::string::npos) {
         // Tab stops every eight average character widths, as the platform expands them.
-        PangoTabArray* tabs = pango_tab_array_new_with_positions(1, TRUE, PANGO_TAB_LEFT, std::max(1, 8 * FaceMetrics(face).AveCharWidth));
+        PangoTabArray* tabs = pango_tab_array_new_with_positions(1, TRUE, PANGO_TAB_LEFT,
+                                                                 std::max(1, 8 * FaceMetrics(face).AveCharWidth));
         pango_layout_set_tabs(layout, tabs);
         pango_tab_array_free(tabs);
     }
@@ -265,7 +280,8 @@ TLaidOut Layout(const TFontFace& face, const std::string& rawText, const TLayout
     out.LineCount = pango_layout_get_line_count(layout);
     out.Height = std::max(out.LineCount, 1) * face.Height;
     if (out.LineCount > 1) out.Height = std::max(out.Height, logical.height);
-    e.Layouts.emplace(std::move(key), out);
+    const std::size_t bytes = LayoutFixedBytes + text.size() * LayoutBytesPerTextByte;
+    if (!e.Layouts.Add(std::move(key), out, bytes)) e.Uncached = out;
     return out;
 }
 
@@ -277,14 +293,19 @@ int TextWidth(const TFontFace& face, const std::string& text)
     std::string key = std::to_string(face.Id);
     key += '|';
     key += text;
-    auto it = e.Widths.find(key);
-    if (it != e.Widths.end()) return it->second;
+    if (const int* cached = e.Widths.Find(key)) return *cached;
     TLayoutSpec spec;
     spec.SingleParagraph = true;
-    int w = Layout(face, text, spec).Width;
-    if (e.Widths.size() >= MaxCachedWidths) e.Widths.clear();
-    e.Widths.emplace(std::move(key), w);
+    const int w = Layout(face, text, spec).Width;
+    e.Widths.Add(std::move(key), w, sizeof w);
     return w;
+}
+
+TCacheUse CacheUse()
+{
+    std::lock_guard<std::recursive_mutex> guard(EngineLock());
+    TEngine& e = Engine();
+    return {e.Layouts.Bytes(), e.Layouts.MaxBytes(), e.Layouts.Count(), e.Widths.Bytes(), e.Widths.MaxBytes()};
 }
 
 }  // namespace gfx::text

@@ -3,6 +3,7 @@
 
 #include <pango/pangocairo.h>
 
+#include <cstddef>
 #include <string>
 
 #include "platform/gfx/GraphicsObjects.h"
@@ -39,14 +40,14 @@ TFaceMetrics FaceMetrics(const TFontFace& face);
 
 // How a layout is to be formatted.
 struct TLayoutSpec {
-    int Width = -1;              // pixels; -1 = no width (no wrapping, no ellipsis)
-    int Height = -1;             // pixels for ellipsizing wrapped text; -1 = unlimited
+    int Width = -1;   // pixels; -1 = no width (no wrapping, no ellipsis)
+    int Height = -1;  // pixels for ellipsizing wrapped text; -1 = unlimited
     bool WordWrap = false;
     bool BreakLongWords = false;  // a word wider than the line breaks between characters
     bool EndEllipsis = false;
     bool SingleParagraph = false;
     PangoAlignment Alignment = PANGO_ALIGN_LEFT;
-    int UnderlineIndex = -1;     // byte index of the accelerator character, -1 = none
+    int UnderlineIndex = -1;  // byte index of the accelerator character, -1 = none
     bool ExpandTabs = true;
 };
 
@@ -62,5 +63,15 @@ struct TLaidOut {
 TLaidOut Layout(const TFontFace& face, const std::string& text, const TLayoutSpec& spec);
 // The width of a single line of text (fast path, cached).
 int TextWidth(const TFontFace& face, const std::string& text);
+
+// What the caches of layouts and widths hold, in the bytes by which they are bounded.
+struct TCacheUse {
+    std::size_t LayoutBytes = 0;
+    std::size_t LayoutLimit = 0;
+    std::size_t LayoutCount = 0;
+    std::size_t WidthBytes = 0;
+    std::size_t WidthLimit = 0;
+};
+TCacheUse CacheUse();
 
 }  // namespace gfx::text

@@ -3,6 +3,7 @@
 
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/ui/WindowFrame.h"
 
 namespace ui {
 
@@ -29,10 +30,18 @@ struct TButtonKind {
 };
 
 const TButtonKind ButtonKinds[] = {
-    {mbYes, "Yes", mrYes},       {mbNo, "No", mrNo},           {mbOK, "OK", mrOk},
-    {mbCancel, "Cancel", mrCancel}, {mbAbort, "Abort", mrAbort}, {mbRetry, "Retry", mrRetry},
-    {mbIgnore, "Ignore", mrIgnore}, {mbAll, "All", mrAll},     {mbNoToAll, "No to All", mrNoToAll},
-    {mbYesToAll, "Yes to All", mrYesToAll}, {mbHelp, "Help", mrNone}, {mbClose, "Close", mrClose},
+    {mbYes, "Yes", mrYes},
+    {mbNo, "No", mrNo},
+    {mbOK, "OK", mrOk},
+    {mbCancel, "Cancel", mrCancel},
+    {mbAbort, "Abort", mrAbort},
+    {mbRetry, "Retry", mrRetry},
+    {mbIgnore, "Ignore", mrIgnore},
+    {mbAll, "All", mrAll},
+    {mbNoToAll, "No to All", mrNoToAll},
+    {mbYesToAll, "Yes to All", mrYesToAll},
+    {mbHelp, "Help", mrNone},
+    {mbClose, "Close", mrClose},
 };
 
 std::string TypeCaption(TMsgDlgType type)
@@ -93,6 +102,75 @@ TModalResult FirstResult(TMsgDlgButtons buttons)
     return mrOk;
 }
 
+// The message text: wrapped at word boundaries, and a word wider than the line (a long
+// path) broken between characters, so that no line runs off the box. Ampersands show as
+// they are.
+class TMessageText : public TLabel {
+public:
+    explicit TMessageText(rtl::TComponent* owner) : TLabel(owner)
+    {
+        SetAutoSize(false);
+        SetWordWrap(true);
+    }
+    static constexpr unsigned Flags = gfx::DT_WORDBREAK | gfx::DT_EDITCONTROL | gfx::DT_NOPREFIX | gfx::DT_EXPANDTABS;
+
+    // The size of the text wrapped at `width` pixels.
+    rtl::TSize Measure(int width) const
+    {
+        gfx::TCanvas measure;
+        measure.Font().Assign(&Font());
+        rtl::TRect r = rtl::Rect(0, 0, width, 0);
+        measure.DrawText(Caption().empty() ? std::string(" ") : Caption(), r, Flags | gfx::DT_CALCRECT);
+        return {r.Width(), r.Height()};
+    }
+
+protected:
+    void Paint() override
+    {
+        gfx::TCanvas& c = Canvas();
+        rtl::TRect r = ClientRect();
+        c.Brush().SetStyle(gfx::bsSolid);
+        c.Brush().SetColor(Color());
+        c.FillRect(r);
+        c.Font().Assign(&Font());
+        c.Brush().SetStyle(gfx::bsClear);
+        c.DrawText(Caption(), r, Flags);
+    }
+};
+
+// Space kept free between the box and the edges of the work area.
+constexpr int ScreenMargin = 16;
+// Ordinary messages wrap at this width, as the platform's boxes do.
+constexpr int MessageWrapWidth = 360;
+constexpr int ButtonWidth = 75;
+constexpr int ButtonHeight = 25;
+constexpr int ButtonStep = 81;
+
+// The room the text may take on the work area: the box with its frame, margins, icon and
+// buttons stays on the screen.
+rtl::TSize TextRoom(const TCustomForm& dialog, int left, int buttonRowWidth)
+{
+    const rtl::TRect work = PrimaryWorkArea();
+    const rtl::TRect frame = EstimatedFrameExtents(dialog);
+    const int width = work.Width() - frame.Left - frame.Right - 2 * ScreenMargin - left - 12;
+    const int height = work.Height() - frame.Top - frame.Bottom - 2 * ScreenMargin - 14 - 16 - ButtonHeight - 12;
+    return {std::max(std::max(width, 100), buttonRowWidth + 24 - left - 12), std::max(height, 13)};
+}
+
+// The text wraps at the ordinary width; a text that would then be taller than the screen
+// allows takes the widest lines the screen allows, and what is still taller is cut at the
+// bottom of the room.
+void PlaceMessageText(TMessageText& text, int left, const rtl::TSize& room)
+{
+    int wrap = std::min(MessageWrapWidth, room.cx);
+    rtl::TSize size = text.Measure(wrap);
+    if (size.cy > room.cy && wrap < room.cx) {
+        wrap = room.cx;
+        size = text.Measure(wrap);
+    }
+    text.SetBounds(left, 14, std::max(size.cx, 1), std::min(size.cy, room.cy));
+}
+
 TModalResult ShowDialogWindow(const TMessageBoxRecord& request)
 {
     TForm dialog(nullptr);
@@ -109,19 +187,18 @@ TModalResult ShowDialogWindow(const TMessageBoxRecord& request)
         icon->SetBounds(12, 12, 32, 32);
         left = 56;
     }
-    auto* text = new TLabel(&dialog);
+    auto* text = new TMessageText(&dialog);
     text->SetName("Message");
     text->SetParent(&dialog);
-    text->SetWordWrap(true);
-    text->SetBounds(left, 14, 360, 13);
     text->SetCaption(request.Text);
     std::vector<TButton*> buttons;
     for (const TButtonKind& k : ButtonKinds) {
         if (!(request.Buttons & k.Button)) continue;
         auto* b = new TButton(&dialog);
         b->SetParent(&dialog);
-        b->SetName(std::string(k.Caption) == "No to All" ? "NoToAll" : std::string(k.Caption) == "Yes to All" ? "YesToAll"
-                                                                                                            : k.Caption);
+        b->SetName(std::string(k.Caption) == "No to All"    ? "NoToAll"
+                   : std::string(k.Caption) == "Yes to All" ? "YesToAll"
+                                                            : k.Caption);
         b->SetCaption(k.Caption);
         b->SetModalResult(k.Result);
         buttons.push_back(b);
@@ -137,18 +214,19 @@ TModalResult ShowDialogWindow(const TMessageBoxRecord& request)
             break;
         }
     }
+    int rowWidth = static_cast<int>(buttons.size()) * ButtonStep - 6;
+    PlaceMessageText(*text, left, TextRoom(dialog, left, rowWidth));
     int textWidth = std::max(text->Width(), 100);
     int textBottom = std::max(14 + text->Height(), hasIcon ? 44 : 0);
-    int rowWidth = static_cast<int>(buttons.size()) * 81 - 6;
     int clientWidth = std::max(left + textWidth + 12, rowWidth + 24);
     int top = textBottom + 16;
     int x = (clientWidth - rowWidth) / 2;
     for (TButton* b : buttons) {
-        b->SetBounds(x, top, 75, 25);
-        x += 81;
+        b->SetBounds(x, top, ButtonWidth, ButtonHeight);
+        x += ButtonStep;
     }
     dialog.SetClientWidth(clientWidth);
-    dialog.SetClientHeight(top + 25 + 12);
+    dialog.SetClientHeight(top + ButtonHeight + 12);
     dialog.SetActiveControl(buttons.front());
     TModalResult result = RunDialogForm(dialog);
     return result == mrNone ? mrCancel : result;
@@ -162,15 +240,9 @@ std::vector<TMessageBoxRecord>& MessageBoxLog()
     return log;
 }
 
-void SetMessageBoxAnswerer(std::function<int(const TMessageBoxRecord&)> answerer)
-{
-    Answerer() = std::move(answerer);
-}
+void SetMessageBoxAnswerer(std::function<int(const TMessageBoxRecord&)> answerer) { Answerer() = std::move(answerer); }
 
-void SetDialogShownHook(std::function<void(TCustomForm& dialog)> hook)
-{
-    ShownHook() = std::move(hook);
-}
+void SetDialogShownHook(std::function<void(TCustomForm& dialog)> hook) { ShownHook() = std::move(hook); }
 
 TModalResult RunDialogForm(TCustomForm& dialog)
 {
@@ -211,10 +283,7 @@ int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons,
     return MessageDlgCaption(TypeCaption(type), msg, type, buttons);
 }
 
-void ShowMessage(const std::string& msg)
-{
-    MessageDlgCaption(TypeCaption(mtCustom), msg, mtCustom, mbOK);
-}
+void ShowMessage(const std::string& msg) { MessageDlgCaption(TypeCaption(mtCustom), msg, mtCustom, mbOK); }
 
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags)
 {

@@ -17,10 +17,93 @@ namespace {
 
 constexpr int TextMargin = 2;
 
-bool IsWordChar(char32_t ch)
+// A line longer than this is measured and drawn in pieces of about this many characters:
+// typing at the end of a line of thousands of characters then lays out one short piece per
+// key instead of the whole line, and a repaint lays out only the pieces in sight. Shorter
+// lines are laid out whole.
+constexpr int PieceLength = 256;
+
+// A mark that joins the character before it: a piece never starts with one.
+bool JoinsPrevious(char32_t ch)
 {
-    return ch != U' ' && ch != U'\t' && ch != U'\n';
+    return (ch >= 0x300 && ch <= 0x36F) || (ch >= 0x1AB0 && ch <= 0x1AFF) || (ch >= 0x1DC0 && ch <= 0x1DFF) ||
+           (ch >= 0x20D0 && ch <= 0x20FF) || (ch >= 0xFE00 && ch <= 0xFE0F) || (ch >= 0xFE20 && ch <= 0xFE2F) ||
+           ch == 0x200D;
 }
+
+// Characters [Start, Start + Length) of a text.
+struct TSpan {
+    int Start = 0;
+    int Length = 0;
+};
+
+// The pieces of a long line end after a blank where one lies in a piece's last quarter, so
+// that no pair of letters is measured apart; they depend only on the text before them, so
+// that typing at the line's end changes its last piece only.
+std::vector<TSpan> LinePieces(const std::u32string& chars, int start, int length)
+{
+    std::vector<TSpan> pieces;
+    const int end = start + length;
+    while (start < end) {
+        int next = std::min(start + PieceLength, end);
+        if (next < end) {
+            int blank = next - 1;
+            while (blank > start + PieceLength * 3 / 4 && chars[blank] != U' ') --blank;
+            if (chars[blank] == U' ') next = blank + 1;
+            while (next > start + 1 && JoinsPrevious(chars[next])) --next;
+        }
+        pieces.push_back({start, next - start});
+        start = next;
+    }
+    return pieces;
+}
+
+// The width of the first `count` characters of the line; `measure(start, count)` gives
+// the width of a run of characters laid out as one.
+template <typename TMeasure>
+int PrefixWidth(const std::u32string& chars, const TSpan& line, int count, TMeasure&& measure)
+{
+    if (line.Length <= PieceLength) return measure(line.Start, count);
+    const int end = line.Start + count;
+    int width = 0;
+    for (const TSpan& piece : LinePieces(chars, line.Start, line.Length)) {
+        if (piece.Start >= end) break;
+        width += measure(piece.Start, std::min(piece.Length, end - piece.Start));
+    }
+    return width;
+}
+
+// Draws the characters [from, to) of the line whose left edge is at x, with `draw(x,
+// start, count)`; of a long line only the pieces left of `right` and right of 0.
+template <typename TMeasure, typename TDraw>
+void DrawLineSpan(const std::u32string& chars, const TSpan& line, TSpan span, int x, int right, TMeasure&& measure,
+                  TDraw&& draw)
+{
+    const int to = span.Start + span.Length;
+    if (line.Length <= PieceLength) {
+        draw(x + PrefixWidth(chars, line, span.Start - line.Start, measure), span.Start, span.Length);
+        return;
+    }
+    for (const TSpan& piece : LinePieces(chars, line.Start, line.Length)) {
+        if (x >= right || piece.Start >= to) break;
+        const int width = measure(piece.Start, piece.Length);
+        const int a = std::max(span.Start, piece.Start), b = std::min(to, piece.Start + piece.Length);
+        if (a < b && x + width > 0) draw(x + measure(piece.Start, a - piece.Start), a, b - a);
+        x += width;
+    }
+}
+
+// A field the user cannot type into looks so, as the platform draws it: disabled, or
+// read-only in the window colour, it has the button-face background. A colour the form
+// chose for a read-only field stays.
+gfx::TColor BackgroundColor(const TCustomEdit& edit)
+{
+    if (!edit.Enabled()) return gfx::clBtnFace;
+    if (edit.ReadOnly() && edit.Color() == gfx::clWindow) return gfx::clBtnFace;
+    return edit.Color();
+}
+
+bool IsWordChar(char32_t ch) { return ch != U' ' && ch != U'\t' && ch != U'\n'; }
 
 std::u32string Decode(const std::string& s)
 {
@@ -58,15 +141,9 @@ TCustomEdit::~TCustomEdit()
 
 // --- text ---
 
-std::string TCustomEdit::GetText() const
-{
-    return rtl::Utf8Encode(FChars);
-}
+std::string TCustomEdit::GetText() const { return rtl::Utf8Encode(FChars); }
 
-void TCustomEdit::SetText(const std::string& value)
-{
-    SetChars(Decode(value));
-}
+void TCustomEdit::SetText(const std::string& value) { SetChars(Decode(value)); }
 
 void TCustomEdit::SetChars(const std::u32string& chars)
 {
@@ -143,10 +220,7 @@ void TCustomEdit::SetTextAlignment(TAlignment value)
 
 // --- selection ---
 
-int TCustomEdit::SelStart() const
-{
-    return std::min(FAnchor, FCaret);
-}
+int TCustomEdit::SelStart() const { return std::min(FAnchor, FCaret); }
 
 void TCustomEdit::SetSelStart(int value)
 {
@@ -154,10 +228,7 @@ void TCustomEdit::SetSelStart(int value)
     Select(pos, pos);
 }
 
-int TCustomEdit::SelLength() const
-{
-    return std::abs(FCaret - FAnchor);
-}
+int TCustomEdit::SelLength() const { return std::abs(FCaret - FAnchor); }
 
 void TCustomEdit::SetSelLength(int value)
 {
@@ -165,20 +236,14 @@ void TCustomEdit::SetSelLength(int value)
     Select(start, std::clamp(start + std::max(value, 0), 0, static_cast<int>(FChars.size())));
 }
 
-std::string TCustomEdit::SelText() const
-{
-    return rtl::Utf8Encode(FChars.substr(SelStart(), SelLength()));
-}
+std::string TCustomEdit::SelText() const { return rtl::Utf8Encode(FChars.substr(SelStart(), SelLength())); }
 
 void TCustomEdit::SetSelText(const std::string& value)
 {
     ReplaceRange(SelStart(), SelStart() + SelLength(), Decode(value), false);
 }
 
-void TCustomEdit::SelectAll()
-{
-    Select(0, static_cast<int>(FChars.size()));
-}
+void TCustomEdit::SelectAll() { Select(0, static_cast<int>(FChars.size())); }
 
 void TCustomEdit::ClearSelection()
 {
@@ -204,10 +269,7 @@ void TCustomEdit::Select(int anchor, int caret)
     Invalidate();
 }
 
-void TCustomEdit::MoveCaret(int pos, bool extend)
-{
-    Select(extend ? FAnchor : pos, pos);
-}
+void TCustomEdit::MoveCaret(int pos, bool extend) { Select(extend ? FAnchor : pos, pos); }
 
 // --- undo ---
 
@@ -267,8 +329,13 @@ void TCustomEdit::ShowEditMenu(const rtl::TPoint& screen)
     // What each entry can do now.
     bool selection = SelLength() > 0;
     bool secret = FPasswordChar != 0;
-    const bool enabled[] = {FCanUndo && !FReadOnly, true, selection && !FReadOnly && !secret, selection && !secret,
-                            !FReadOnly && Clipboard().HasFormat(CF_TEXT), selection && !FReadOnly, true,
+    const bool enabled[] = {FCanUndo && !FReadOnly,
+                            true,
+                            selection && !FReadOnly && !secret,
+                            selection && !secret,
+                            !FReadOnly && Clipboard().HasFormat(CF_TEXT),
+                            selection && !FReadOnly,
+                            true,
                             !FChars.empty() && SelLength() < static_cast<int>(FChars.size())};
     for (int i = 0; i < FEditMenu->Items().Count(); ++i) FEditMenu->Items()[i]->SetEnabled(enabled[i]);
     FEditMenu->SetPopupComponent(this);
@@ -435,15 +502,9 @@ int TCustomEdit::LineHeight() const
     return std::max(1, FMeasure->TextHeight("Ag"));
 }
 
-void TCustomEdit::InvalidateLayout()
-{
-    FLayoutValid = false;
-}
+void TCustomEdit::InvalidateLayout() { FLayoutValid = false; }
 
-bool TCustomEdit::LayoutLive() const
-{
-    return FLayoutHold == 0 && Showing();
-}
+bool TCustomEdit::LayoutLive() const { return FLayoutHold == 0 && Showing(); }
 
 void TCustomEdit::HoldLayout(bool hold)
 {
@@ -544,10 +605,7 @@ void TCustomEdit::SetTextOrigin(int left, int top)
     UpdateCaret();
 }
 
-int TCustomEdit::LeftMargin() const
-{
-    return !FMultiLine && FOriginLeft >= 0 ? FOriginLeft : TextMargin;
-}
+int TCustomEdit::LeftMargin() const { return !FMultiLine && FOriginLeft >= 0 ? FOriginLeft : TextMargin; }
 
 int TCustomEdit::SingleLineTop() const
 {
@@ -560,7 +618,8 @@ int TCustomEdit::TextLeft(int line) const
     const int margin = LeftMargin();
     if (FAlignment == taLeftJustify || (FMultiLine && !FWordWrap)) return margin;
     const TVisualLine& l = Lines_()[line];
-    int width = TextWidth(DisplayChars(l.Start, l.Length));
+    const auto measure = [this](int start, int count) { return TextWidth(DisplayChars(start, count)); };
+    int width = PrefixWidth(FChars, {l.Start, l.Length}, l.Length, measure);
     int room = TextAreaWidth() - margin - TextMargin - width;
     if (room <= 0) return margin;
     return margin + (FAlignment == taRightJustify ? room : room / 2);
@@ -571,7 +630,8 @@ int TCustomEdit::XOfPos(int pos) const
     int line = LineOfPos(pos);
     const TVisualLine& l = Lines_()[line];
     int count = std::clamp(pos - l.Start, 0, l.Length);
-    return TextLeft(line) + TextWidth(DisplayChars(l.Start, count)) - FScrollX;
+    const auto measure = [this](int start, int count) { return TextWidth(DisplayChars(start, count)); };
+    return TextLeft(line) + PrefixWidth(FChars, {l.Start, l.Length}, count, measure) - FScrollX;
 }
 
 int TCustomEdit::PosAt(int x, int y) const
@@ -581,6 +641,19 @@ int TCustomEdit::PosAt(int x, int y) const
     line = std::clamp(line, 0, static_cast<int>(lines.size()) - 1);
     const TVisualLine& l = lines[line];
     int left = TextLeft(line) - FScrollX;
+    if (l.Length > PieceLength) {
+        const auto measure = [this](int start, int count) { return TextWidth(DisplayChars(start, count)); };
+        // The first character whose middle lies right of x, found in halves: the widths
+        // of the line's beginnings grow with their length.
+        int lo = 1, hi = l.Length + 1;
+        while (lo < hi) {
+            const int mid = lo + (hi - lo) / 2;
+            const int before = PrefixWidth(FChars, {l.Start, l.Length}, mid - 1, measure);
+            if (x < left + (before + PrefixWidth(FChars, {l.Start, l.Length}, mid, measure)) / 2) hi = mid;
+            else lo = mid + 1;
+        }
+        return l.Start + lo - 1;
+    }
     int best = l.Start;
     int prev = 0;
     for (int i = 1; i <= l.Length; ++i) {
@@ -592,10 +665,7 @@ int TCustomEdit::PosAt(int x, int y) const
     return best;
 }
 
-int TCustomEdit::VisibleLineCount() const
-{
-    return std::max(1, (ClientHeight() - 2 - FTextTopMargin) / LineHeight());
-}
+int TCustomEdit::VisibleLineCount() const { return std::max(1, (ClientHeight() - 2 - FTextTopMargin) / LineHeight()); }
 
 void TCustomEdit::SetTextTopMargin(int value)
 {
@@ -640,7 +710,8 @@ void TCustomEdit::ScrollCaretIntoView()
     if (!FMultiLine && x >= left && FScrollX > 0) {
         // Text shorter than the field again: show it from its start.
         const TVisualLine& l = Lines_()[0];
-        if (TextWidth(DisplayChars(l.Start, l.Length)) + left + TextMargin <= TextAreaWidth()) {
+        const auto measure = [this](int start, int count) { return TextWidth(DisplayChars(start, count)); };
+        if (PrefixWidth(FChars, {l.Start, l.Length}, l.Length, measure) + left + TextMargin <= TextAreaWidth()) {
             FScrollX = 0;
             Invalidate();
         }
@@ -743,7 +814,7 @@ void TCustomEdit::Paint()
     gfx::TCanvas& c = Canvas();
     rtl::TRect client = ClientRect();
     c.Brush().SetStyle(gfx::bsSolid);
-    c.Brush().SetColor(Enabled() ? Color() : gfx::clBtnFace);
+    c.Brush().SetColor(BackgroundColor(*this));
     c.FillRect(client);
     c.Font().Assign(&Font());
     if (!Enabled()) c.Font().SetColor(gfx::clGrayText);
@@ -755,21 +826,25 @@ void TCustomEdit::Paint()
     int first = FMultiLine ? FTopLine : 0;
     int last = FMultiLine ? std::min(static_cast<int>(lines.size()), first + VisibleLineCount() + 1)
                           : static_cast<int>(lines.size());
+    const auto measure = [this](int start, int count) { return TextWidth(DisplayChars(start, count)); };
+    int y = 0;
+    const auto draw = [&](int x, int start, int count) {
+        c.TextOut(x, y, rtl::Utf8Encode(DisplayChars(start, count)));
+    };
     for (int i = first; i < last; ++i) {
         const TVisualLine& l = lines[i];
-        int y = FMultiLine ? FirstLineTop() + (i - first) * lh : SingleLineTop();
+        y = FMultiLine ? FirstLineTop() + (i - first) * lh : SingleLineTop();
         int x = TextLeft(i) - FScrollX;
-        std::u32string shown = DisplayChars(l.Start, l.Length);
         c.Brush().SetStyle(gfx::bsClear);
-        c.TextOut(x, y, rtl::Utf8Encode(shown));
+        DrawLineSpan(FChars, {l.Start, l.Length}, {l.Start, l.Length}, x, ClientWidth(), measure, draw);
         if (!showSel) continue;
         int a = std::max(selA, l.Start);
         int b = std::min(selB, l.Start + l.Length);
         // A selected line break shows as a small highlighted block at the line's end.
         bool breakSelected = FMultiLine && selA <= l.Start + l.Length && selB > l.Start + l.Length;
         if (a >= b && !breakSelected) continue;
-        int xa = x + TextWidth(shown.substr(0, std::max(0, a - l.Start)));
-        int xb = x + TextWidth(shown.substr(0, std::max(0, b - l.Start)));
+        int xa = x + PrefixWidth(FChars, {l.Start, l.Length}, std::max(0, a - l.Start), measure);
+        int xb = x + PrefixWidth(FChars, {l.Start, l.Length}, std::max(0, b - l.Start), measure);
         if (breakSelected) xb += 4;
         c.Brush().SetStyle(gfx::bsSolid);
         c.Brush().SetColor(gfx::clHighlight);
@@ -777,7 +852,7 @@ void TCustomEdit::Paint()
         if (a < b) {
             c.Font().SetColor(gfx::clHighlightText);
             c.Brush().SetStyle(gfx::bsClear);
-            c.TextOut(xa, y, rtl::Utf8Encode(shown.substr(a - l.Start, b - a)));
+            DrawLineSpan(FChars, {l.Start, l.Length}, {a, b - a}, x, ClientWidth(), measure, draw);
             c.Font().SetColor(Enabled() ? Font().Color() : gfx::clGrayText);
         }
     }
@@ -829,16 +904,14 @@ void TCustomEdit::WndProc(TMessage& Message)
             return;
         }
         break;
-    case WM_VSCROLL:
-        WMScroll(Message, SB_VERT);
-        return;
-    case WM_HSCROLL:
-        WMScroll(Message, SB_HORZ);
-        return;
+    case WM_VSCROLL: WMScroll(Message, SB_VERT); return;
+    case WM_HSCROLL: WMScroll(Message, SB_HORZ); return;
     case WM_COPY: CopyToClipboard(); return;
     case WM_CUT: CutToClipboard(); return;
     case WM_PASTE: PasteFromClipboard(); return;
-    case WM_CLEAR: if (!FReadOnly) UserDelete(false, false); return;
+    case WM_CLEAR:
+        if (!FReadOnly) UserDelete(false, false);
+        return;
     case WM_UNDO: Undo(); return;
     default: break;
     }
@@ -882,10 +955,20 @@ void TCustomEdit::EditKeyDown(WORD& Key, TShiftState Shift)
         break;
     case VK_HOME: MoveCaret(ctrl || !FMultiLine ? 0 : lines[line].Start, shift); break;
     case VK_END: MoveCaret(ctrl || !FMultiLine ? n : lines[line].Start + lines[line].Length, shift); break;
-    case VK_UP: if (FMultiLine) vertical(-1); else MoveCaret(std::max(0, FCaret - 1), shift); break;
-    case VK_DOWN: if (FMultiLine) vertical(1); else MoveCaret(std::min(n, FCaret + 1), shift); break;
-    case VK_PRIOR: if (FMultiLine) vertical(-VisibleLineCount()); break;
-    case VK_NEXT: if (FMultiLine) vertical(VisibleLineCount()); break;
+    case VK_UP:
+        if (FMultiLine) vertical(-1);
+        else MoveCaret(std::max(0, FCaret - 1), shift);
+        break;
+    case VK_DOWN:
+        if (FMultiLine) vertical(1);
+        else MoveCaret(std::min(n, FCaret + 1), shift);
+        break;
+    case VK_PRIOR:
+        if (FMultiLine) vertical(-VisibleLineCount());
+        break;
+    case VK_NEXT:
+        if (FMultiLine) vertical(VisibleLineCount());
+        break;
     case VK_DELETE:
         if (shift) CutToClipboard();
         else UserDelete(false, ctrl);
@@ -1030,10 +1113,7 @@ std::string TMemo::GetText() const
     return out;
 }
 
-void TMemo::SetText(const std::string& value)
-{
-    TCustomEdit::SetText(value);
-}
+void TMemo::SetText(const std::string& value) { TCustomEdit::SetText(value); }
 
 // The lines as the memo shows them; a text ending in a line break has no empty last line,
 // so that adding lines keeps a break after each of them, as the class library's memo does.
@@ -1082,10 +1162,7 @@ std::string TMemoStrings::Get(int index) const
     return lines[index];
 }
 
-int TMemoStrings::GetCount() const
-{
-    return static_cast<int>(Lines().size());
-}
+int TMemoStrings::GetCount() const { return static_cast<int>(Lines().size()); }
 
 void TMemoStrings::Insert(int index, const std::string& s)
 {
@@ -1121,15 +1198,12 @@ void TMemoStrings::Delete(int index)
     int start = LineStart(index);
     int stop = start;
     while (stop < static_cast<int>(chars.size()) && chars[stop] != U'\n') ++stop;
-    if (stop < static_cast<int>(chars.size())) ++stop;       // with its line break
-    else if (start > 0) --start;                             // the last line: the break before it
+    if (stop < static_cast<int>(chars.size())) ++stop;  // with its line break
+    else if (start > 0) --start;                        // the last line: the break before it
     FMemo->ReplaceText(start, stop, U"");
 }
 
-void TMemoStrings::Clear()
-{
-    FMemo->TCustomEdit::SetText("");
-}
+void TMemoStrings::Clear() { FMemo->TCustomEdit::SetText(""); }
 
 void TMemoStrings::Put(int index, const std::string& s)
 {
@@ -1141,19 +1215,10 @@ void TMemoStrings::Put(int index, const std::string& s)
     FMemo->ReplaceText(start, stop, LineChars(s));
 }
 
-std::string TMemoStrings::Text() const
-{
-    return FMemo->GetText();
-}
+std::string TMemoStrings::Text() const { return FMemo->GetText(); }
 
-void TMemoStrings::SetText(std::string_view text)
-{
-    FMemo->TCustomEdit::SetText(std::string(text));
-}
+void TMemoStrings::SetText(std::string_view text) { FMemo->TCustomEdit::SetText(std::string(text)); }
 
-void TMemoStrings::SetUpdateState(bool updating)
-{
-    FMemo->HoldLayout(updating);
-}
+void TMemoStrings::SetUpdateState(bool updating) { FMemo->HoldLayout(updating); }
 
 }  // namespace ui

@@ -8,11 +8,15 @@
 #include <vector>
 
 #include "app/shell/ActionStatus.h"
+#include "app/shell/DriveSteps.h"
 #include "app/shell/Program.h"
 #include "app/shell/Unit1.h"
+#include "app/storyline/StorylineModel.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/gfx/Color.h"
 #include "platform/ui/ComCtrls.h"
+#include "platform/ui/Dialogs.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/StdCtrls.h"
 #include "tests/app/EndToEndDrive.h"
@@ -40,8 +44,10 @@ protected:
     }
     void TearDown() override
     {
+        ui::SetDialogShownHook(nullptr);
         App.reset();
         InDir.reset();
+        app::StorylineEditor = app::TStorylineEditor{};
     }
 
     // The user brings the page to the front and clicks the button with the mouse.
@@ -123,6 +129,83 @@ TEST_F(StatusLineTest, AFailedActionSaysSoInTheStatusLineAndTheNextOneSaysWhatIt
     EXPECT_EQ(Form1->Label2->Caption(), "COMPLETE");
 }
 
+// Each storyline action ends with a line of its own, whatever stood in the bar before: an
+// open after a failed one, New after a failure of the soil page, Export, and the refusals
+// shown in the message panel (the coverage check of Save, the span check of Export), which
+// once left the bar empty or the earlier failure standing. Clicked with the mouse; the
+// open dialog is answered by typing the file's name, the question before changed edits
+// are dropped with "No".
+TEST_F(StatusLineTest, EveryStorylineActionEndsWithItsOwnLine)
+{
+    std::string answer;
+    ui::SetDialogShownHook([&](ui::TCustomForm& dialog) {
+        if (app::DriveIsFileDialog(dialog)) {
+            app::DriveAnswerFileDialog(dialog, answer);
+            return;
+        }
+        ui::THeadlessBackend::PressKey(ui::VK_TAB);
+        ui::THeadlessBackend::PressKey(ui::VK_SPACE);
+    });
+    auto click = [&](ui::TButton* button) { ClickOnPage(Form1->TabSheet10, button); };
+    auto open = [&](const std::string& name) {
+        answer = (Dir.Path() / "input" / "storyline" / name).string();
+        click(Form1->OpenSLBut);
+    };
+    auto type = [&](ui::TEdit* edit, const std::string& text) {
+        edit->SetFocus();
+        edit->SelectAll();
+        ui::THeadlessBackend::TypeText(text);
+        App->ProcessMessages();
+    };
+    auto refusal = [&] {
+        return "FAILED: " + Form1->MSGpLabel->Caption().substr(0, Form1->MSGpLabel->Caption().find('\n'));
+    };
+    auto closePanel = [&] { ui::THeadlessBackend::Click(Form1->Image31, 4, 4); };
+
+    ClickOnPage(Form1->TabSheet1, Form1->Button36);  // the soil page fails: its table is missing
+    ASSERT_EQ(StatusBarText().rfind("FAILED: ", 0), 0u) << StatusBarText();
+    click(Form1->NewSLBut);
+    EXPECT_EQ(StatusBarText(), "COMPLETE: new storyline \"storyline\"");
+    EXPECT_EQ(Form1->Label2->Caption(), "COMPLETE");
+    click(Form1->SaveSLBut);
+    EXPECT_EQ(StatusBarText(), "COMPLETE: input/storyline/storyline.stl");
+    const std::string saved = testsupport::ReadFileBytes(Dir.Path() / "input" / "storyline" / "storyline.stl");
+    testsupport::WriteFileBytes(Dir.Path() / "input" / "storyline" / "cut_mid_event.stl",
+                                saved.substr(0, saved.size() / 2));
+
+    const std::size_t boxes = Backend->ErrorTexts().size();
+    open("cut_mid_event.stl");
+    ASSERT_EQ(Backend->ErrorTexts().size(), boxes + 1);
+    EXPECT_EQ(StatusBarText().rfind("FAILED: ", 0), 0u) << StatusBarText();
+    EXPECT_NE(StatusBarText().find("cut_mid_event.stl"), std::string::npos) << StatusBarText();
+    open("storyline.stl");
+    EXPECT_EQ(StatusBarText(), "COMPLETE: input/storyline/storyline.stl opened");
+    EXPECT_EQ(Form1->Label2->Caption(), "COMPLETE");
+    EXPECT_EQ(Backend->ErrorTexts().size(), boxes + 1);
+
+    click(Form1->ExportSLBut);
+    EXPECT_EQ(StatusBarText(), "COMPLETE: period 1 of domain 1 expanded to 2100");
+    EXPECT_FALSE(Form1->MSGpanel1->Visible());
+
+    type(Form1->tsbEdit, "2005");  // the period no longer covers the total span
+    click(Form1->SaveSLBut);
+    ASSERT_TRUE(Form1->MSGpanel1->Visible());
+    EXPECT_EQ(StatusBarText(), refusal());
+    EXPECT_EQ(Form1->Label2->Caption(), refusal());
+    EXPECT_GT(DarkPixelsInStatusBar(), 0);
+    closePanel();
+    EXPECT_EQ(StatusBarText(), refusal());  // closing the panel takes nothing back
+
+    type(Form1->tsbEdit, "1990");  // before the total span
+    click(Form1->ExportSLBut);
+    ASSERT_TRUE(Form1->MSGpanel1->Visible());
+    EXPECT_EQ(StatusBarText(), refusal());
+    closePanel();
+
+    click(Form1->NewSLBut);  // the changed storyline is dropped ("No")
+    EXPECT_EQ(StatusBarText(), "COMPLETE: new storyline \"storyline\"");
+}
+
 // A click that only changes the page's fields writes nothing and leaves the line alone.
 TEST_F(StatusLineTest, AnActionThatWritesNothingAndShowsNoStatusLeavesTheLineAsItWas)
 {
@@ -144,9 +227,12 @@ TEST(StatusLineEndToEnd, EachActionEndsWithWhatItWroteWhere)
     const std::vector<TCase> cases = {
         {{"click", "Button41", "get", "SB.Panels[0].Text", "get", "Label2.Caption"},
          {"COMPLETE: 1104 files in input/initialization/grid/10km/", "COMPLETE"}},
-        {{"click", "NewSLBut", "set", "slnEdit.Text=mine", "get", "SB.Panels[0].Text", "click", "SaveSLBut", "get",
-          "SB.Panels[0].Text"},
-         {"", "COMPLETE: input/storyline/mine.stl"}},
+        {{"click", "NewSLBut",         "set", "slnEdit.Text=mine", "get",    "SB.Panels[0].Text",
+          "click", "SaveSLBut",        "get", "SB.Panels[0].Text", "dialog", "mine.stl",
+          "click", "OpenSLBut",        "get", "SB.Panels[0].Text", "click",  "ExportSLBut",
+          "get",   "SB.Panels[0].Text"},
+         {"COMPLETE: new storyline \"storyline\"", "COMPLETE: input/storyline/mine.stl",
+          "COMPLETE: input/storyline/mine.stl opened", "COMPLETE: period 1 of domain 1 expanded to 2100"}},
     };
     for (const TCase& c : cases) {
         TempDir dir;
@@ -173,11 +259,20 @@ TEST(ActionStatus, EndTextSaysWhatWasWrittenWhere)
     EXPECT_EQ(ActionEndText("COMPLETE", TWritten{2, "/run/here/x.csv", "/run/here/"}, here), "COMPLETE: 2 files in ./");
     EXPECT_EQ(ActionEndText("COMPLETE", TWritten{3, "x.csv", ""}, here), "COMPLETE: 3 files in ./");
     // The action's own remark follows; a text that is no "COMPLETE ..." adds none.
-    EXPECT_EQ(ActionEndText("COMPLETE - 2 rows cut to 70 characters", TWritten{1, "/run/here/IDandSPATIAL.csv", "/run/here/"}, here),
+    EXPECT_EQ(ActionEndText("COMPLETE - 2 rows cut to 70 characters",
+                            TWritten{1, "/run/here/IDandSPATIAL.csv", "/run/here/"}, here),
               "COMPLETE: IDandSPATIAL.csv - 2 rows cut to 70 characters");
     EXPECT_EQ(ActionEndText("COMPLETED", TWritten{1, "/run/here/a.json", "/run/here/"}, here), "COMPLETE: a.json");
     EXPECT_EQ(ActionEndText("PROCESSING", TWritten{1, "/run/here/a.csv", "/run/here/"}, here), "COMPLETE: a.csv");
     EXPECT_EQ(app::ActionFailureText("bad value\nsecond line"), "FAILED: bad value");
+    // What the action did besides writing stands alone, or follows what it wrote.
+    EXPECT_EQ(ActionEndText("", TWritten{}, here, "input/storyline/a.stl opened"),
+              "COMPLETE: input/storyline/a.stl opened");
+    EXPECT_EQ(ActionEndText("", TWritten{1, "/run/here/input/storyline/old.stl", "/run/here/input/storyline/"}, here,
+                            "input/storyline/a.stl opened"),
+              "COMPLETE: input/storyline/old.stl; input/storyline/a.stl opened");
+    EXPECT_EQ(app::ActionPathText("/run/here/input/storyline/a.stl", here), "input/storyline/a.stl");
+    EXPECT_EQ(app::ActionPathText("/elsewhere/a.stl", here), "/elsewhere/a.stl");
 }
 
 }  // namespace
