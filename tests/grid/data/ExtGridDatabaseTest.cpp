@@ -349,7 +349,8 @@ TEST_F(ExtGridDatabaseTest, AnEndlessViewOfShortValuesStopsAtTheBytesItsRowsTake
     Grid->SetCells(0, 1, "kept");
     const std::string before = State();
     const office::TDbReadLimits limits;
-    const auto outcome = testsupport::RunInChildWithin(60, [&] {
+    // About 13 s on a quiet machine; the child is given room for a loaded one.
+    const auto outcome = testsupport::RunInChildWithin(150, [&] {
         const long long start = ResidentKiB("VmRSS");
         std::string message = "loaded";
         try {

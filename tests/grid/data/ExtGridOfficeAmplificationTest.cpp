@@ -166,7 +166,9 @@ TEST_F(OfficeAmplificationTest, OneLongSharedStringInManyCellsIsRefusedBeforeIts
         EXPECT_EQ(outcome.Message, "Incorrect Excel file " + file +
                                        ": the texts of a sheet's cells come to more than 268435456 bytes (256 MiB), "
                                        "the most a sheet may hold when read");
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+        // Building the texts up to the limit takes a few seconds of processor time; the bound
+        // leaves room for a loaded machine and still catches a load that runs on for minutes.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(45));
     }
 }
 
