@@ -49,13 +49,15 @@ std::string OneLineField(std::string text)
 
 int CharCount(std::string_view text) { return static_cast<int>(rtl::Utf8Length(text)); }
 
-// The lines of a text separated by CR LF.
-std::vector<std::string> SplitCrLf(const std::string& text)
+// The lines of a text: a line ends at CR LF, at a lone LF or at a lone CR.
+std::vector<std::string> SplitLines(const std::string& text)
 {
     std::vector<std::string> parts;
     std::size_t pos = 0;
-    for (std::size_t hit; (hit = text.find("\r\n", pos)) != std::string::npos; pos = hit + 2)
+    for (std::size_t hit; (hit = text.find_first_of("\r\n", pos)) != std::string::npos;) {
         parts.push_back(text.substr(pos, hit - pos));
+        pos = hit + (text.compare(hit, 2, "\r\n") == 0 ? 2 : 1);
+    }
     parts.push_back(text.substr(pos));
     return parts;
 }
@@ -230,8 +232,10 @@ void TExtGridExchangePart::SaveASCIIInternal(const std::string& FileName, bool A
                 // A malformed byte would make a UTF-8 file unreadable; in the code page it is
                 // a "?" either way.
                 std::string text = WellFormedUtf8(Grid.SaveCellText(stores[i], r));
-                if (text.find("\r\n") != std::string::npos) {
-                    std::vector<std::string> parts = SplitCrLf(text);
+                // A cell of several lines shows its first on the row's line (each further one
+                // on a line of its own below with Multilinecells); any break counts.
+                if (text.find_first_of("\r\n") != std::string::npos) {
+                    std::vector<std::string> parts = SplitLines(text);
                     text = parts[0];
                     if (Grid.Multilinecells()) {
                         const std::size_t offset = static_cast<std::size_t>(CharCount(main));

@@ -24,7 +24,8 @@ namespace grid {
 
 std::string ReadRestOfStream(rtl::TStream& Stream, const std::string& SourceName)
 {
-    const std::string source = SourceName.empty() ? std::string("the stream") : "\"" + rtl::DisplayPath(SourceName) + "\"";
+    const std::string source =
+        SourceName.empty() ? std::string("the stream") : "\"" + rtl::DisplayPath(SourceName) + "\"";
     const long long expected = std::max(0LL, Stream.Size() - Stream.Position());
     std::string bytes(static_cast<std::size_t>(expected), '\0');
     long long done = 0;
@@ -115,13 +116,11 @@ std::string TExtGridExchange::SaveCellText(int ACol, int ARow)
         const TCellType kind = sg.GetCellType(ACol, ARow);
         if (kind == ctCheckBox || kind == ctTriStateCheckBox) {
             const TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
-            const bool checked = g != nullptr && (kind == ctCheckBox ? g->CellBoolean()
-                                                                      : g->CellCheckBoxState() == ui::cbChecked);
+            const bool checked =
+                g != nullptr && (kind == ctCheckBox ? g->CellBoolean() : g->CellCheckBoxState() == ui::cbChecked);
             const int realRow = sg.RemapRowDisplToReal(ARow);
-            if (checked)
-                sg.GetCheckTrue(ACol, realRow, text);
-            else
-                sg.GetCheckFalse(ACol, realRow, text);
+            if (checked) sg.GetCheckTrue(ACol, realRow, text);
+            else sg.GetCheckFalse(ACol, realRow, text);
         }
     }
     const int kind = DetectCellTextKind(text, true);
@@ -131,7 +130,8 @@ std::string TExtGridExchange::SaveCellText(int ACol, int ARow)
     return text;
 }
 
-// Lines are separated by CR (an LF after it belongs to the break); widths count characters.
+// Lines end at CR LF, at a lone LF or at a lone CR, as the exports that use the width cut
+// them; widths count characters.
 int TExtGridExchange::ColumnTextWidth(int ACol)
 {
     TExtStringGrid& g = Grid();
@@ -140,12 +140,12 @@ int TExtGridExchange::ColumnTextWidth(int ACol)
         const std::string text = SaveCellText(ACol, r);
         std::size_t start = 0;
         while (true) {
-            const std::size_t cr = text.find('\r', start);
-            const std::size_t end = cr == std::string::npos ? text.size() : cr;
-            widest = std::max(widest, static_cast<int>(rtl::Utf8Length(std::string_view(text).substr(start, end - start))));
-            if (cr == std::string::npos || !g.Multilinecells()) break;
-            start = cr + 1;
-            if (start < text.size() && text[start] == '\n') ++start;
+            const std::size_t brk = text.find_first_of("\r\n", start);
+            const std::size_t end = brk == std::string::npos ? text.size() : brk;
+            widest =
+                std::max(widest, static_cast<int>(rtl::Utf8Length(std::string_view(text).substr(start, end - start))));
+            if (brk == std::string::npos || !g.Multilinecells()) break;
+            start = brk + (text.compare(brk, 2, "\r\n") == 0 ? 2 : 1);
         }
     }
     return widest;
