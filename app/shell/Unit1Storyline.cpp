@@ -136,25 +136,6 @@ void ShowStorylineMessage(const TStorylineMessage& message)
     if (Form1 != nullptr) Form1->RefuseAction(message.Text);
 }
 
-// Before the storyline is dropped (New, Open, closing the window): when it
-// changed since it was made, opened or saved, the user chooses to save it,
-// discard the edits or cancel. True when the action may go on: nothing
-// changed, the save succeeded, or the edits were discarded. A failed save
-// (its coverage message or its error) keeps the storyline and stops the
-// action.
-bool StorylineMayBeDropped()
-{
-    if (!StorylineEditor.IsModified()) return true;
-    const int answer =
-        ui::MessageDlg("The storyline \"" + StorylineEditor.CurrentStoryline.name + "\" has changed. Save the changes?",
-                       ui::mtConfirmation, ui::mbYesNoCancel);
-    if (answer == ui::mrNo) return true;
-    if (answer != ui::mrYes) return false;
-    const TStorylineMessage message = SaveStoryline(StorylineEditor);
-    ShowStorylineMessage(message);
-    return message.Empty();
-}
-
 // A period year field stores its year at each change; while it holds no whole
 // number (emptied to type another year, or more digits than a number holds)
 // nothing is stored and no message interrupts the typing.
@@ -174,6 +155,40 @@ void CheckYearFieldStored(const ui::TEdit& edit, const char* field)
                          QuotedForMessage(edit.Text()) + ", which is not a year");
 }
 
+// The save of the Save button and of the question before the storyline is
+// dropped: both refuse a year field that shows a year never stored.
+TStorylineMessage SaveShownStoryline(const TForm1& form)
+{
+    CheckYearFieldStored(*form.tsbEdit, "period start year");
+    CheckYearFieldStored(*form.tseEdit, "period end year");
+    return SaveStoryline(StorylineEditor);
+}
+
+// Before the storyline is dropped (New, Open, closing the window): when it
+// changed since it was made, opened or saved, the user chooses to save it,
+// discard the edits or cancel. True when the action may go on: nothing
+// changed, the save succeeded, or the edits were discarded. A failed save
+// (its coverage message, its error or a year field that shows no stored year)
+// keeps the storyline and stops the action.
+bool StorylineMayBeDropped(const TForm1& form)
+{
+    if (!StorylineEditor.IsModified()) return true;
+    const int answer =
+        ui::MessageDlg("The storyline \"" + StorylineEditor.CurrentStoryline.name + "\" has changed. Save the changes?",
+                       ui::mtConfirmation, ui::mbYesNoCancel);
+    if (answer == ui::mrNo) return true;
+    if (answer != ui::mrYes) return false;
+    const TStorylineMessage message = SaveShownStoryline(form);
+    ShowStorylineMessage(message);
+    return message.Empty();
+}
+
+// The number typed into a domain or period selector, read at each key: text
+// that is no whole number (emptied to type another, a letter, more digits than
+// a number holds) gives 0, which no domain or period has, so it is ignored as
+// a number outside the range is, and no message interrupts the typing.
+int TypedNumber(const ui::TComboBox& box) { return rtl::StrToIntDef(box.Text(), 0); }
+
 // A conditions panel covers its table while its box is ticked; the covered
 // table is hidden too, so that it takes neither the focus nor keys.
 void ShowConditionsPanel(ui::TPanel& panel, grid::TExtStringGrid& table, bool covers)
@@ -188,7 +203,7 @@ void ShowConditionsPanel(ui::TPanel& panel, grid::TExtStringGrid& table, bool co
 void TForm1::RegisterStorylineHandlers()
 {
     // Closing the window would drop unsaved edits of the storyline as well.
-    OnCloseQuery = [](rtl::TObject*, bool& canClose) { canClose = StorylineMayBeDropped(); };
+    OnCloseQuery = [this](rtl::TObject*, bool& canClose) { canClose = StorylineMayBeDropped(*this); };
     Bind("NewSLButClick", &TForm1::NewSLButClick);
     Bind("OpenSLButClick", &TForm1::OpenSLButClick);
     Bind("SaveSLButClick", &TForm1::SaveSLButClick);
@@ -221,7 +236,7 @@ void TForm1::RegisterStorylineHandlers()
 
 void TForm1::NewSLButClick(rtl::TObject*)
 {
-    if (!StorylineMayBeDropped()) return;
+    if (!StorylineMayBeDropped(*this)) return;
     NewStoryline(StorylineEditor);
     cIDsCB->SetItemIndex(0);
     ShowStoryline(*this);
@@ -233,7 +248,7 @@ void TForm1::NewSLButClick(rtl::TObject*)
 
 void TForm1::OpenSLButClick(rtl::TObject*)
 {
-    if (!StorylineMayBeDropped()) return;
+    if (!StorylineMayBeDropped(*this)) return;
     // A bad file raises its error before anything changes: the storyline and
     // the page stay as they were.
     if (!OD->Execute() || !OpenStoryline(StorylineEditor, OD->FileName())) return;
@@ -242,12 +257,7 @@ void TForm1::OpenSLButClick(rtl::TObject*)
     EndActionWith(ActionPathText(OD->FileName(), rtl::GetCurrentDir()) + " opened");
 }
 
-void TForm1::SaveSLButClick(rtl::TObject*)
-{
-    CheckYearFieldStored(*tsbEdit, "period start year");
-    CheckYearFieldStored(*tseEdit, "period end year");
-    ShowStorylineMessage(SaveStoryline(StorylineEditor));
-}
+void TForm1::SaveSLButClick(rtl::TObject*) { ShowStorylineMessage(SaveShownStoryline(*this)); }
 
 void TForm1::ExportSLButClick(rtl::TObject*)
 {
@@ -279,13 +289,13 @@ void TForm1::dnrCBChange(rtl::TObject*)
 {
     // The page shows the chosen domain, so that the tables show the events the
     // edits go to. A number outside the domains is ignored.
-    if (SelectDomain(StorylineEditor, rtl::StrToInt(dnrCB->Text()))) ShowDomain(*this);
+    if (SelectDomain(StorylineEditor, TypedNumber(*dnrCB))) ShowDomain(*this);
 }
 
 void TForm1::pnrCBChange(rtl::TObject*)
 {
     // A number outside the domain's periods is ignored.
-    if (SelectPeriod(StorylineEditor, rtl::StrToInt(pnrCB->Text()))) ShowPeriod(*this);
+    if (SelectPeriod(StorylineEditor, TypedNumber(*pnrCB))) ShowPeriod(*this);
 }
 
 void TForm1::tsbEditChange(rtl::TObject*) { StoreYearField(*tsbEdit, SetPeriodStart); }

@@ -1924,6 +1924,7 @@ object Form1: TForm1
         Width = 60
         Height = 23
         Text = ''
+        MaxLength = 4
         NumbersOnly = True
         OnChange = tsbEditChange
       end
@@ -1940,6 +1941,7 @@ object Form1: TForm1
         Width = 60
         Height = 23
         Text = ''
+        MaxLength = 4
         NumbersOnly = True
         OnChange = tseEditChange
       end

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -263,7 +264,7 @@ TEST_F(StorylinePageTest, ChoosingAPeriodShowsItsYearsLandUseAndOnlyItsOwnEvents
     EXPECT_EQ(Domain().grazing[2].gtype[1], "sheep");
 }
 
-TEST_F(StorylinePageTest, TypedDomainAndPeriodNumbersOutsideTheirRangeAreIgnoredAndTextThatIsNoNumberIsAnError)
+TEST_F(StorylinePageTest, TypedDomainAndPeriodNumbersOutsideTheirRangeOrNoNumberAtAllAreIgnoredWithoutABox)
 {
     Click(Form->NewSLBut);
     EditCell(Form->plantingTB, 1, 1, "maize");
@@ -278,11 +279,32 @@ TEST_F(StorylinePageTest, TypedDomainAndPeriodNumbersOutsideTheirRangeAreIgnored
     EXPECT_EQ(Form->plantingTB->Cells(1, 1), "maize");
     Type(Form->dnrCB, "2");
     EXPECT_EQ(StorylineEditor.CurrentDomainIndex, 1);
-    EXPECT_TRUE(Backend->ErrorTexts().empty());
 
-    Type(Form->pnrCB, "x");
-    EXPECT_EQ(StorylineEditor.CurrentPeriodIndex, 1);
-    EXPECT_EQ(Backend->ErrorTexts(), (std::vector<std::string>{"'x' is not a valid integer value."}));
+    // Each key of a letter, of a number longer than a number holds, or of a sign alone
+    // leaves the domain and the period as they are, and no box interrupts the typing.
+    for (const std::string& text :
+         std::vector<std::string>{"x", "1x", "-", "1-", std::string(40, '1'), "99999999999"}) {
+        Type(Form->pnrCB, text);
+        Type(Form->dnrCB, text);
+        EXPECT_EQ(StorylineEditor.CurrentPeriodIndex, 1) << text;
+        EXPECT_EQ(StorylineEditor.CurrentDomainIndex, 1) << text;
+    }
+    EXPECT_EQ(Form->plantingTB->Cells(1, 1), "maize");
+    EXPECT_EQ(Backend->ErrorTexts(), std::vector<std::string>{});
+}
+
+// A year has four digits in the storyline file: the year fields take no fifth digit,
+// typed or pasted.
+TEST_F(StorylinePageTest, TheYearFieldsTakeFourDigits)
+{
+    Click(Form->NewSLBut);
+    Type(Form->tsbEdit, "20051");
+    Type(Form->tseEdit, std::string(1000, '7'));
+    EXPECT_EQ(Form->tsbEdit->Text(), "2005");
+    EXPECT_EQ(Form->tseEdit->Text(), "7777");
+    EXPECT_EQ(Domain().periodstart[1], 2005);
+    EXPECT_EQ(Domain().periodend[1], 7777);
+    EXPECT_EQ(Backend->ErrorTexts(), std::vector<std::string>{});
 }
 
 TEST_F(StorylinePageTest, ChoosingADomainShowsItsCellsPeriodsAndEvents)
@@ -704,6 +726,51 @@ TEST_F(StorylineUnsavedTest, AChangedPeriodStartIsNotLostByClosingNewOrOpen)
     CloseWindow();
     EXPECT_EQ(Questions(), std::vector<std::string>{});
     EXPECT_TRUE(App->Terminated());
+}
+
+// "Yes" saves as the Save button does: a year field emptied to type another year shows
+// no stored year, so the save is refused with the button's error, nothing is written,
+// and neither the close, New nor Open goes on.
+TEST_F(StorylineUnsavedTest, SavingFromTheQuestionRefusesAYearFieldHoldingNoYearAndNothingGoesOn)
+{
+    const std::string question = "The storyline \"storyline\" has changed. Save the changes?";
+    const fs::path stories = Dir.Path() / "input" / "storyline";
+    fs::create_directories(stories);
+    fs::copy_file(testsupport::TestDataDir() / "app" / "storyline" / "two_domains.stl", stories / "two_domains.stl");
+    Click(Form->NewSLBut);
+    Type(Form->tseEdit, "2080");  // a storyline the save takes, stored with the end 2080
+    Form->tseEdit->SetFocus();
+    Form->tseEdit->SelectAll();
+    THeadlessBackend::PressKey(ui::VK_DELETE);
+    App->ProcessMessages();
+    ASSERT_EQ(Form->tseEdit->Text(), "");
+    ASSERT_EQ(Domain().periodend[1], 2080);
+
+    const std::vector<std::pair<std::string, std::function<void()>>> actions{
+        {"close", [this] { CloseWindow(); }},
+        {"new", [this] { Click(Form->NewSLBut); }},
+        {"open",
+         [this] {
+             OpenFile = "two_domains.stl";
+             Click(Form->OpenSLBut);
+         }},
+    };
+    std::size_t errors = 0;
+    for (const auto& [name, action] : actions) {
+        Answers = {Save};
+        action();
+        EXPECT_EQ(Questions(), std::vector<std::string>{question}) << name;
+        const std::vector<std::string> shown = Backend->ErrorTexts();
+        ASSERT_EQ(shown.size(), ++errors) << name;
+        EXPECT_EQ(shown.back(), "The storyline is not saved: the period end year field holds '', which is not a year.")
+            << name;
+        EXPECT_FALSE(App->Terminated()) << name;
+        EXPECT_FALSE(fs::exists(stories / "storyline.stl")) << name;
+        EXPECT_EQ(Form->slnEdit->Text(), "storyline") << name;
+        EXPECT_EQ(Form->tseEdit->Text(), "") << name;
+        EXPECT_EQ(Domain().periodend[1], 2080) << name;
+        EXPECT_TRUE(StorylineEditor.IsModified()) << name;
+    }
 }
 
 }  // namespace

@@ -92,11 +92,11 @@ TEST(StorylineSaveRefusalEndToEnd, EditsTheFileCannotGiveBackAreRefusedAndTheRes
          "the end year of period 1 of domain 1 is 926, not a year of four digits",
          {},
          {}},
-        {"end year of eight digits",
+        {"end year typed with eight digits keeps four",
          RetypeYear("tseEdit", "20031000"),
-         "the end year of period 1 of domain 1 is 20031000, not a year of four digits",
-         {},
-         {}},
+         "",
+         {"get", "tseEdit.Text", "get", "ttseEdit.Text"},
+         {"2003", "2003"}},
         {"letter typed before ALL",
          {"key", "cIDmemo", "Home", "type", "cIDmemo", "x"},
          "the cell list of domain 1: the cell id 'xALL' is outside 1 to 1104",
@@ -147,26 +147,28 @@ TEST(StorylineSaveRefusalEndToEnd, EditsTheFileCannotGiveBackAreRefusedAndTheRes
     }
 }
 
-// Typing a long number into the period start field raises no box at each key (once
-// the number no longer fits, each key used to show a box holding the whole text); the
-// save names the field with a cut of its text, and the earlier file stays.
-TEST(StorylineSaveRefusalEndToEnd, ALongNumberTypedIntoThePeriodStartRaisesNoBoxAndIsRefusedOnSave)
+// Typing a long number into the period start field raises no box at each key and the
+// field keeps the four digits a year has; emptied with Backspace it shows no year, so
+// the save names the field and the earlier file stays.
+TEST(StorylineSaveRefusalEndToEnd, ALongNumberTypedIntoThePeriodStartStopsAtFourDigitsAndAnEmptiedOneIsRefused)
 {
     TempDir dir;
     const std::string earlier = ReadFileBytes(Fixture("expanded.stl"));
     WriteFileBytes(Saved(dir.Path(), "expanded"), earlier);
     TDriveResult r =
-        Drive(dir.Path(), {"click", "NewSLBut", "set", "slnEdit.Text=expanded", "key", "tsbEdit", "End", "type",
-                           "tsbEdit", std::string(1000, '7'), "get", "ttsbEdit.Text", "click", "SaveSLBut"});
+        Drive(dir.Path(), Joined({{"click", "NewSLBut", "set", "slnEdit.Text=expanded", "key", "tsbEdit", "End", "type",
+                                   "tsbEdit", std::string(1000, '7'), "get", "tsbEdit.Text"},
+                                  RetypeYear("tsbEdit", ""),
+                                  {"get", "ttsbEdit.Text", "click", "SaveSLBut"}}));
     EXPECT_EQ(r.Status, 1);
-    EXPECT_EQ(r.Out, (TSteps{"2001"}));
-    EXPECT_EQ(r.Err, "error: The storyline is not saved: the period start year field holds '20017777777777777777…' "
-                     "(1004 characters), which is not a year\n");
+    EXPECT_EQ(r.Out, (TSteps{"2001", "2001"}));
+    EXPECT_EQ(r.Err, "error: The storyline is not saved: the period start year field holds '', which is not a year\n");
     EXPECT_EQ(ReadFileBytes(Saved(dir.Path(), "expanded")), earlier);
 
-    // The expansion, which reads the field as it stands, names it the same short way.
-    TDriveResult exported = Drive(dir.Path(), {"click", "NewSLBut", "key", "tsbEdit", "End", "type", "tsbEdit",
-                                               std::string(1000, '7'), "click", "ExportSLBut"});
+    // The expansion, which reads the field as it stands, names a long text set into it
+    // with a cut of the text.
+    TDriveResult exported = Drive(
+        dir.Path(), {"click", "NewSLBut", "set", "tsbEdit.Text=2001" + std::string(1000, '7'), "click", "ExportSLBut"});
     EXPECT_EQ(exported.Status, 1);
     EXPECT_EQ(exported.Err, "error: The period start year field holds '20017777777777777777…' (1004 characters), which "
                             "is not a year\n");
