@@ -1,5 +1,6 @@
 // A cell's style attribute for the HTML export, cut down to the declarations the grid's mini-HTML uses.
 #include "grid/data/ExtGridHtmlSafeStyle.h"
+#include "platform/rtl/StrUtils.h"
 
 #include <algorithm>
 
@@ -47,14 +48,6 @@ bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 bool IsHexDigit(char c) { return IsDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F'); }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 std::string_view Trimmed(std::string_view s)
 {
     while (!s.empty() && IsBlank(s.front())) s.remove_prefix(1);
@@ -85,7 +78,7 @@ bool IsHexColour(std::string_view v)
 // rgb(...) or rgba(...) holding numbers only: the one function a kept value may call.
 bool IsRgbColour(std::string_view v)
 {
-    const std::string lower = Lower(v);
+    const std::string lower = rtl::LowerCase(v);
     const std::size_t open = lower.starts_with("rgba(") ? 5 : lower.starts_with("rgb(") ? 4 : 0;
     if (open == 0 || !lower.ends_with(")")) return false;
     return AllOf(std::string_view(lower).substr(open, lower.size() - open - 1),
@@ -120,7 +113,7 @@ bool IsLength(std::string_view v, bool UpToWhole)
 {
     double number = 0;
     if (!TakeNumber(v, number)) return false;
-    const std::string unit = Lower(Trimmed(v));
+    const std::string unit = rtl::LowerCase(Trimmed(v));
     if (unit.empty()) return number == 0;
     if (std::find(std::begin(LengthUnits), std::end(LengthUnits), unit) == std::end(LengthUnits)) return false;
     return !UpToWhole || unit != "%" || number <= 100;
@@ -164,7 +157,7 @@ bool KeepsDeclaration(std::string_view Declaration)
 {
     const std::size_t colon = Declaration.find(':');
     if (colon == std::string_view::npos) return false;
-    const std::string name = Lower(Trimmed(Declaration.substr(0, colon)));
+    const std::string name = rtl::LowerCase(Trimmed(Declaration.substr(0, colon)));
     const auto* property = std::find_if(std::begin(StyleProperties), std::end(StyleProperties),
                                         [&](const TStyleProperty& p) { return p.Name == name; });
     return property != std::end(StyleProperties) && ValueFits(property->Value, Trimmed(Declaration.substr(colon + 1)));

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/data/ExtGridHtmlSafeStyle.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace grid {
 
@@ -26,18 +27,10 @@ bool IsLetter(char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
 bool IsLetterOrDigit(char c) { return IsLetter(c) || (c >= '0' && c <= '9'); }
 bool IsBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '\f'; }
 
-std::string Lower(std::string_view s)
-{
-    std::string out(s);
-    for (char& c : out)
-        if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
-    return out;
-}
-
 template <std::size_t N>
 bool Listed(const std::string_view (&List)[N], std::string_view Name)
 {
-    return std::find(std::begin(List), std::end(List), Lower(Name)) != std::end(List);
+    return std::find(std::begin(List), std::end(List), rtl::LowerCase(Name)) != std::end(List);
 }
 
 struct TAttribute {
@@ -124,7 +117,7 @@ std::optional<TAttribute> KeptAttribute(const TAttribute& Attribute)
         if (!Attribute.HasValue || !IsSafeLinkTarget(Attribute.Value)) return std::nullopt;
         return Attribute;
     }
-    if (Lower(Attribute.Name) != "style") return Attribute;
+    if (rtl::LowerCase(Attribute.Name) != "style") return Attribute;
     TAttribute style = Attribute;
     style.Value = SafeCellStyle(Attribute.Value);
     if (style.Value.empty()) return std::nullopt;
@@ -179,7 +172,7 @@ bool IsSafeLinkTarget(std::string_view Target)
 {
     std::size_t i = 0;
     while (i < Target.size() && static_cast<unsigned char>(Target[i]) <= 0x20) ++i;
-    const std::string head = Lower(Target.substr(i, 7));
+    const std::string head = rtl::LowerCase(Target.substr(i, 7));
     return std::any_of(std::begin(SafeSchemes), std::end(SafeSchemes),
                        [&](std::string_view scheme) { return head.starts_with(scheme); });
 }

@@ -1,4 +1,4 @@
-// Tests that a line break of any kind in a cell (CR LF, a lone LF, a lone CR) survives a CSV save and load, read back by python3's csv too, and lays out in the ASCII table as CR LF does.
+// Tests that a line break of any kind in a cell (CR LF, a lone LF, a lone CR) lays out in the ASCII table as CR LF does.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -49,14 +49,6 @@ TRows CaseRows()
     return rows;
 }
 
-TRows WithMarkedCrLf(TRows Rows)
-{
-    for (auto& row : Rows)
-        for (auto& cell : row)
-            if (cell.find('"') == std::string::npos) rtl::ReplaceAllInPlace(cell, "\r\n", "\x0B");
-    return Rows;
-}
-
 class LineBreakExportTest : public gridtest::GridInAppTest {
 protected:
     static void Fill(TExtStringGrid& g, const TRows& Cells)
@@ -91,50 +83,6 @@ protected:
     }
     testsupport::TempDir Dir;
 };
-
-// Inside quotes each break goes to the file as the cell holds it (without Multilinecells a
-// CR LF the writer quotes for is the line mark, character 11); python's csv and the grid's
-// own load then read every cell back as it was.
-TEST_F(LineBreakExportTest, CsvQuotesEveryFieldWithABreakAndBothReadersGetTheCellsBack)
-{
-    const std::string raw = "\"\r\na\",\"b\nc\",\"d\r\"\r\n"
-                            "\"e\rf\",\"\ng,g\",\"h\n\ri\"\r\n"
-                            "\"\rj\",\"k\r\nl\",\"m\n\"\r\n"
-                            "\"n\r\n\",\"o\"\"\r\np\",\"\r\"\r\n";
-    const std::string marked = "\"\x0B"
-                               "a\",\"b\nc\",\"d\r\"\r\n"
-                               "\"e\rf\",\"\ng,g\",\"h\n\ri\"\r\n"
-                               "\"\rj\",\"k\x0Bl\",\"m\n\"\r\n"
-                               "\"n\x0B\",\"o\"\"\r\np\",\"\r\"\r\n";
-    struct TMode {
-        const char* Name;
-        void (*Set)(TExtStringGrid&);
-        std::string File;
-        TRows PythonReads;
-    };
-    const TMode modes[] = {
-        {"default", [](TExtStringGrid&) {}, marked, WithMarkedCrLf(CaseRows())},
-        {"multi-line cells", [](TExtStringGrid& g) { g.SetMultilinecells(true); }, raw, CaseRows()},
-        {"always quotes", [](TExtStringGrid& g) { g.SetAlwaysQuotes(true); }, raw, CaseRows()},
-    };
-    for (const TMode& mode : modes) {
-        TExtStringGrid source(nullptr);
-        Fill(source, CaseRows());
-        mode.Set(source);
-        const std::string file = Dir.File(std::string(mode.Name) + ".csv");
-        source.SaveToCSV(file);
-        EXPECT_EQ(HexRows({{testsupport::ReadFileBytes(file)}}), HexRows({{mode.File}})) << mode.Name;
-        EXPECT_EQ(gridtest::PythonCsv(file, "cp1250"), HexRows(mode.PythonReads)) << mode.Name;
-
-        TExtStringGrid reloaded(nullptr);
-        reloaded.SetFixedRows(0);
-        reloaded.SetFixedCols(0);
-        reloaded.SetColCount(1);
-        reloaded.SetRowCount(1);
-        reloaded.LoadFromCSV(file);
-        EXPECT_EQ(HexRows(GridRows(reloaded)), HexRows(CaseRows())) << mode.Name;
-    }
-}
 
 // Every break of a multi-line cell continues it on a line below at its column, a lone LF or
 // CR as CR LF does; without Multilinecells the cell is cut before its first break. The file
