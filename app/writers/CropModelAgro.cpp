@@ -43,12 +43,42 @@ struct TSeasonCrop {
     bool Winter;  // splits its nitrogen 25 % / 75 %
 };
 constexpr std::array<TSeasonCrop, CropNames2016.size()> SeasonCrops = {{
-    {{"2016.04.20", "7", "MAIZgen", "2016.11.01", "30", "100"}, {"2015.10.30", "25"}, {"2016.03.30", "25"}, "0", "150", false},
-    {{"2016.04.15", "6", "SUNFgen", "2016.09.20", "30", "100"}, {"2015.10.30", "25"}, {"2016.03.30", "25"}, "0", "60", false},
-    {{"2015.10.20", "500", "WHEAgen", "2016.07.15", "30", "100"}, {"2015.10.05", "25"}, {"2016.03.05", "5"}, "20", "100", true},
-    {{"2015.10.10", "450", "BARLgen", "2016.07.10", "30", "100"}, {"2015.10.05", "25"}, {"2016.03.05", "5"}, "20", "90", true},
-    {{"2015.09.15", "100", "CANOgen", "2016.07.10", "30", "100"}, {"2015.09.05", "25"}, {"2016.03.05", "5"}, "20", "120", true},
-    {{"2016.02.01", "100", "PASTgen", "2016.09.15", "30", "100"}, {"2015.10.30", "25"}, {"2016.03.05", "5"}, "0", "20", false},
+    {{"2016.04.20", "7", "MAIZgen", "2016.11.01", "30", "100"},
+     {"2015.10.30", "25"},
+     {"2016.03.30", "25"},
+     "0",
+     "150",
+     false},
+    {{"2016.04.15", "6", "SUNFgen", "2016.09.20", "30", "100"},
+     {"2015.10.30", "25"},
+     {"2016.03.30", "25"},
+     "0",
+     "60",
+     false},
+    {{"2015.10.20", "500", "WHEAgen", "2016.07.15", "30", "100"},
+     {"2015.10.05", "25"},
+     {"2016.03.05", "5"},
+     "20",
+     "100",
+     true},
+    {{"2015.10.10", "450", "BARLgen", "2016.07.10", "30", "100"},
+     {"2015.10.05", "25"},
+     {"2016.03.05", "5"},
+     "20",
+     "90",
+     true},
+    {{"2015.09.15", "100", "CANOgen", "2016.07.10", "30", "100"},
+     {"2015.09.05", "25"},
+     {"2016.03.05", "5"},
+     "20",
+     "120",
+     true},
+    {{"2016.02.01", "100", "PASTgen", "2016.09.15", "30", "100"},
+     {"2015.10.30", "25"},
+     {"2016.03.05", "5"},
+     "0",
+     "20",
+     false},
 }};
 
 // "4M agr": the events of each crop name of the field table (exact text).
@@ -61,11 +91,36 @@ struct TFieldCrop {
     bool Winter;  // 20 % / 80 % of the nitrogen; else "0" and the nitrogen as written
 };
 constexpr std::array<TFieldCrop, 5> FieldCrops = {{
-    {"Kukorica", {"2017.04.20", "7", "MAIZgen", "2017.10.20", "30", "100"}, {"2016.09.15", "25"}, {"2017.04.05", "25"}, {"2016.09.30", "25"}, false},
-    {"Napraforgó", {"2017.04.15", "7", "SUNFgen", "2017.09.20", "30", "100"}, {"2016.09.15", "25"}, {"2017.04.05", "25"}, {"2016.09.30", "25"}, false},
-    {"Őszi káposztarepce", {"2017.09.01", "7", "RAPSgen", "2017.07.01", "30", "100"}, {"2016.08.25", "25"}, {"2017.03.05", "5"}, {"2016.09.05", "25"}, true},
-    {"Őszi búza", {"2017.10.05", "7", "WHEAgen", "2017.07.10", "30", "100"}, {"2016.09.25", "25"}, {"2017.03.05", "5"}, {"2016.09.25", "25"}, true},
-    {"Őszi árpa", {"2017.09.25", "7", "BARLgen", "2017.07.05", "30", "100"}, {"2016.09.20", "25"}, {"2017.03.05", "5"}, {"2016.09.20", "25"}, true},
+    {"Kukorica",
+     {"2017.04.20", "7", "MAIZgen", "2017.10.20", "30", "100"},
+     {"2016.09.15", "25"},
+     {"2017.04.05", "25"},
+     {"2016.09.30", "25"},
+     false},
+    {"Napraforgó",
+     {"2017.04.15", "7", "SUNFgen", "2017.09.20", "30", "100"},
+     {"2016.09.15", "25"},
+     {"2017.04.05", "25"},
+     {"2016.09.30", "25"},
+     false},
+    {"Őszi káposztarepce",
+     {"2017.09.01", "7", "RAPSgen", "2017.07.01", "30", "100"},
+     {"2016.08.25", "25"},
+     {"2017.03.05", "5"},
+     {"2016.09.05", "25"},
+     true},
+    {"Őszi búza",
+     {"2017.10.05", "7", "WHEAgen", "2017.07.10", "30", "100"},
+     {"2016.09.25", "25"},
+     {"2017.03.05", "5"},
+     {"2016.09.25", "25"},
+     true},
+    {"Őszi árpa",
+     {"2017.09.25", "7", "BARLgen", "2017.07.05", "30", "100"},
+     {"2016.09.20", "25"},
+     {"2017.03.05", "5"},
+     {"2016.09.20", "25"},
+     true},
 }};
 
 void EventLine(TModelFileLayout& layout, const char* keyword, const std::string& a, const std::string& b,
@@ -121,8 +176,7 @@ TAgrAmounts DefaultAgrAmounts(int crop)
 TAgrAmounts AgrAmountsOfRow(int crop, const std::string& amount, const TAgrAmounts& held)
 {
     if (amount.empty()) return held;
-    if (SeasonCrops[static_cast<std::size_t>(crop)].Winter)
-        return {Share(amount, 0.25, 5), Share(amount, 0.75, 5)};
+    if (SeasonCrops[static_cast<std::size_t>(crop)].Winter) return {Share(amount, 0.25, 5), Share(amount, 0.75, 5)};
     return {"0", amount};
 }
 
@@ -188,10 +242,12 @@ int CreateFieldAgroFiles(const TFieldAgrOptions& options, const TStatusEvent& on
     };
     // The table holds 93 fields; the loop ends with its data, so a shorter
     // table no longer writes files without a name (".agr").
+    // Columns 1-4: manure, nitrogen, field id and crop.
+    constexpr int FieldTableFieldsRead = 4;
     std::vector<TField> fields;
     for (const TTableRow& row : ReadTableRows(options.FieldTable, 1, FieldTableRows)) {
         if (IsBlankRow(row.Text)) continue;
-        SplitTableRow(row.Text, ';', options.FieldTable, row.Line);
+        SplitTableRow(row.Text, ';', options.FieldTable, row.Line, FieldTableFieldsRead);
         TField field{SharedFields[1], SharedFields[2], SharedFields[3], SharedFields[4]};
         CheckNameFromRow(field.Id, "field id", options.FieldTable, row.Line);
         fields.push_back(std::move(field));

@@ -26,7 +26,8 @@ TFertilisationTable ReadFertilisationTable(const std::string& fileName)
     TTableRow row;
     while (stream.Next(row)) {
         if (IsBlankRow(row.Text)) continue;
-        SplitTableRow(row.Text, ';', fileName, row.Line);
+        // Column 2, the amount, may be empty ("4711;"), but a row without it is cut short.
+        SplitTableRow(row.Text, ';', fileName, row.Line, 2);
         table.Rows.push_back({SharedFields[1], SharedFields[2], row.Line});
     }
     return table;

@@ -66,6 +66,8 @@ void TWeatherCodes::ReadGridTable(const std::string& fileName)
     while (table.Next(row)) {
         if (IsBlankRow(row.Text)) continue;
         ++rows;
+        // Only the row's beginning is split, but the whole row must hold the code's column.
+        RequireRowFields(row.Text, ';', fileName, row.Line, 3);
         SplitTableRow(FirstChars(row.Text, GridRowCut), ';', fileName, row.Line);
         const std::int64_t id = IntegerFromRow(SharedFields[1], fileName, row.Line);
         // Only ids inside the code table's range get a code: a grid row with

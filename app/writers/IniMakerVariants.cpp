@@ -22,18 +22,14 @@ constexpr std::size_t SiteFieldCount = 9;
 // Grid table 3 and the selection list are read up to one row per 10 km cell.
 constexpr std::size_t CellTableRows = CellCount10km;
 
-constexpr int SpinupControlValues[RunControlSimulationControlLines] = {1, 1, 0, 1, 1, 1, 1,
-                                                                        0, 1, 0, 0, 0, 0, 0};
+constexpr int SpinupControlValues[RunControlSimulationControlLines] = {1, 1, 0, 1, 1, 1, 1, 0, 1, 0, 0, 0, 0, 0};
 
 struct TOutputVariable {
     int Code;
     const char* Name;
 };
 
-std::string OutputLine(int code, const std::string& name)
-{
-    return PadRight(std::to_string(code), 10) + name;
-}
+std::string OutputLine(int code, const std::string& name) { return PadRight(std::to_string(code), 10) + name; }
 
 // What the three spin-up writers share; each sets the lines that differ.
 TRunControlContent SpinupContent()
@@ -118,7 +114,7 @@ struct TGrid1Row {
 
 TGrid1Row SplitGrid1Row(const TTableRow& row, const std::string& fileName)
 {
-    SplitTableRow(row.Text, FieldSeparator, fileName, row.Line);
+    SplitTableRow(row.Text, FieldSeparator, fileName, row.Line, 6);
     return {SharedFields[1], SharedFields[3], SharedFields[4], SharedFields[6]};
 }
 
@@ -144,8 +140,8 @@ const std::vector<std::string>& SpinupAnnualOutputs22()
         // soil1c0 … soil4c4 at 418, 428, 438 and 448.
         for (int pool = 1; pool <= 4; ++pool)
             for (int k = 0; k <= 4; ++k)
-                result.push_back(OutputLine(408 + 10 * pool + k,
-                                            "soil" + std::to_string(pool) + "c" + std::to_string(k)));
+                result.push_back(
+                    OutputLine(408 + 10 * pool + k, "soil" + std::to_string(pool) + "c" + std::to_string(k)));
         return result;
     }();
     return lines;
@@ -199,8 +195,7 @@ void LayOutSelectedIni(const std::string& run, const std::string& cell4, const T
     LayOutRunControlFile(c, layout);
 }
 
-void LayOutGridIni100m(const std::string& id, const std::string& cell, const TCellSite& site,
-                       TModelFileLayout& layout)
+void LayOutGridIni100m(const std::string& id, const std::string& cell, const TCellSite& site, TModelFileLayout& layout)
 {
     TRunControlContent c = SpinupContent();
     c.WeatherFile = "input/weather/grid/observed/foresee/" + cell + ".wth";
@@ -262,7 +257,7 @@ int MakeSelectedInis(const TSelectedIniOptions& options, const TStatusEvent& onS
     runs.reserve(selection.size());
     for (std::size_t k = 1; k <= selection.size(); ++k) {
         const TTableRow& row = selection[k - 1];
-        SplitTableRow(row.Text, FieldSeparator, options.SelectionList, row.Line);
+        SplitTableRow(row.Text, FieldSeparator, options.SelectionList, row.Line, 3);
         TRun run{SharedFields[1], SelectionCell4(SharedFields[3])};
         // A run name becomes a file name, and the cell number names the
         // weather file and output prefix: both are checked before any file.
@@ -305,9 +300,9 @@ int MakeGridInis100m(const TGridIni100mOptions& options, const TStatusEvent& onS
             CheckNameFromRow(r.Id, "100 m id", options.GridTable1, row.Line);
             const int cell = CellNumberFromRow(r.Cell, options.GridTable1, row.Line);
             if (!table.HasSiteRow(static_cast<std::size_t>(cell)))
-                table.CheckSiteRow(static_cast<std::size_t>(cell),
-                                   RowPlace(options.GridTable1, row.Line) + "100 m cell " + r.Id +
-                                       " in 10 km cell " + r.Cell);
+                table.CheckSiteRow(static_cast<std::size_t>(cell), RowPlace(options.GridTable1, row.Line) +
+                                                                       "100 m cell " + r.Id + " in 10 km cell " +
+                                                                       r.Cell);
         }
     }
 

@@ -12,8 +12,11 @@ TCcSiteValues GetSiteFromCc(const TGetFromCcOptions& options)
     TTableStream table(options.GridTable3);
     TTableRow row;
     while (table.Next(row)) {
-        SplitFields(row.Text, ';');
+        SplitTableRow(row.Text, ';', options.GridTable3, row.Line);
         if (SharedFields[1] != options.CellId) continue;
+        // The cell's row gives columns 5, 8 and 9: a row cut short before them
+        // is refused rather than shown as empty values.
+        RequireRowFields(row.Text, ';', options.GridTable3, row.Line, 9);
         values.Found = true;
         values.Elevation = SharedFields[5];
         values.MeanTemperature = SharedFields[8];

@@ -127,7 +127,7 @@ std::vector<int> ReadChemicalSelector(const std::vector<std::string>& lines, int
     }
     std::vector<int> columns(cellCount);
     for (int i = 0; i < cellCount; ++i) {
-        SplitTableRow(lines[i], ';', ChemicalSelectorFileName, i + 1);
+        SplitTableRow(lines[i], ';', ChemicalSelectorFileName, i + 1, 2);
         const std::string value = SharedFields[2];
         int column = 0;
         if (!rtl::TryStrToInt(value, column)) {

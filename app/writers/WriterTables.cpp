@@ -1,6 +1,8 @@
 // Reads the writers' input tables to the end of their data; checks the names and cell numbers taken from rows.
 #include "app/writers/WriterTables.h"
 
+#include <algorithm>
+
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/FileNameParts.h"
 #include "app/shared/GlobalTables.h"
@@ -106,6 +108,21 @@ void SplitTableRow(std::string_view text, char separator, const std::string& fil
         throw rtl::EListError(RowPlace(fileName, line) + "more than " + std::to_string(SharedFieldsCapacity) +
                               " fields in '" + shown + (shown.size() < text.size() ? "...'" : "'"));
     }
+}
+
+void SplitTableRow(std::string_view text, char separator, const std::string& fileName, int line, int fieldsRead)
+{
+    SplitTableRow(text, separator, fileName, line);
+    if (SharedFields.Count < fieldsRead && !IsBlankRow(text))
+        throw EShortRow(text, SharedFields.Count, fieldsRead, TTablePlace{&fileName, line});
+}
+
+void RequireRowFields(std::string_view text, char separator, const std::string& fileName, int line, int fieldsRead)
+{
+    if (IsBlankRow(text)) return;
+    // SplitFields gives one field more than the row has separators.
+    const auto fields = static_cast<int>(std::count(text.begin(), text.end(), separator)) + 1;
+    if (fields < fieldsRead) throw EShortRow(text, fields, fieldsRead, TTablePlace{&fileName, line});
 }
 
 void CheckNameFromRow(std::string_view name, std::string_view what, const std::string& fileName, int line)

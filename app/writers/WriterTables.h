@@ -91,6 +91,17 @@ std::string RowPlace(const std::string& fileName, int line);
 // had too many.
 void SplitTableRow(std::string_view text, char separator, const std::string& fileName, int line);
 
+// The same for a row the writer reads up to field `fieldsRead`: a row of
+// fewer fields is a row cut short and raises EShortRow naming the file, the
+// line, its field count and its beginning, so no file is written from fields
+// that are not there. A blank row is split as it stands (every field empty):
+// what a blank row means is each table's own rule.
+void SplitTableRow(std::string_view text, char separator, const std::string& fileName, int line, int fieldsRead);
+
+// Refuses `text` as SplitTableRow(..., fieldsRead) does, without splitting it:
+// for a writer that splits only the beginning of a row.
+void RequireRowFields(std::string_view text, char separator, const std::string& fileName, int line, int fieldsRead);
+
 // Checks a name taken from a table row before a file is named by it: a name
 // the file-name rule refuses (FileNamePartFault: empty, leaving the target
 // folder, a control character, a device name, ...) raises rtl::Exception

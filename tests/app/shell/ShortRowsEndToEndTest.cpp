@@ -101,6 +101,26 @@ bool NamesLine(const std::string& text, int line)
     return false;
 }
 
+const fs::path Season = fs::path("drives") / "e" / "4M100m";
+const char* const SeasonCrops[] = {"kukorica", "napraforgo", "buza", "arpa", "repce", "ret es legelo"};
+const Lines GridTable1Header = {"id100m;id1km;id10km;lat;long;elev;landuse"};
+
+// The six fertilisation tables of "Create PRO" and "Create AGR", each with the row
+// 4711;130, the maize table with `extraRow` after it; grid table 1 with the cell 4711
+// and `extraGridRow` when one is given.
+void WriteSeasonInputs(const fs::path& dir, const std::string& extraRow, const std::string& extraGridRow = "")
+{
+    for (const char* crop : SeasonCrops) {
+        Lines rows = {"id100m;N", "4711;130"};
+        if (std::string(crop) == "kukorica" && !extraRow.empty()) rows.push_back(extraRow);
+        WriteTable(dir / Season / (std::string(crop) + "_fertilization_2016.csv"), rows);
+    }
+    Lines grid = GridTable1Header;
+    grid.push_back("4711;471;415;46.1;18.3;110;1");
+    if (!extraGridRow.empty()) grid.push_back(extraGridRow);
+    WriteTable(dir / SoilGrid / "Tolvek_DB_GRID_TABLE1.csv", grid);
+}
+
 struct TShortRowCase {
     const char* Button;
     std::function<void(const fs::path& dir)> WriteInputs;  // the sound inputs and the one cut table
@@ -317,6 +337,39 @@ TEST(ShortRowsEndToEnd, ARowCutShortIsRefusedNamingTheFileAndLineAndTheEarlierOu
              WriteTable(dir / SoilGrid / "FIXED" / "b.csv", {"ID;B", "1;p", "2"});
          },
          SoilGrid / "FIXED" / "b.csv", 3, SoilGrid / "SOIL_GRID_100m.csv"},
+        // Writers of model files that split their rows into the shared fields.
+        {"Button62", [](const fs::path& dir) { WriteSeasonInputs(dir, "4712"); },
+         Season / "kukorica_fertilization_2016.csv", 3, Season / "project" / "kukorica.pro"},
+        {"Button62", [](const fs::path& dir) { WriteSeasonInputs(dir, "4712;130", "4712;471"); },
+         SoilGrid / "Tolvek_DB_GRID_TABLE1.csv", 3, Season / "project" / "kukorica.pro"},
+        {"Button63", [](const fs::path& dir) { WriteSeasonInputs(dir, "4712"); },
+         Season / "kukorica_fertilization_2016.csv", 3, Season / "agromanagement" / "4711_kukorica.agr"},
+        {"Button54",
+         [](const fs::path& dir) {
+             WriteTable(dir / "drives" / "e" / "4Mvizgyujto" / "forman.csv",
+                        {"manure;N;field;crop", "12;150;F01;Kukorica", "0;137,5;F02"});
+         },
+         fs::path("drives") / "e" / "4Mvizgyujto" / "forman.csv", 3,
+         fs::path("drives") / "e" / "4Mvizgyujto" / "agromanagement" / "F01.agr"},
+        {"Button58",
+         [](const fs::path& dir) {
+             WriteTable(
+                 dir / SoilGrid / "Tolvek_DB_GRID_TABLE3.csv",
+                 {"id10km;id100m;lat;long;elev;landuse;nuts3;Tavg;dTavg", "1;26410;45.8;17.9;97;3;HU231;11.00;10.31"});
+             Lines grid = GridTable1Header;
+             grid.insert(grid.end(), {"26410;2641;1;45.8123;17.9012;97.5;1", "26411;2641;1;45.81"});
+             WriteTable(dir / SoilGrid / "Tolvek_DB_GRID_TABLE1.csv", grid);
+         },
+         SoilGrid / "Tolvek_DB_GRID_TABLE1.csv", 3, SoilGrid / "Tolvek" / "INI" / "100m" / "26410_spinup.ini"},
+        // "GET from CC" writes no file: the cell's row cut before its column 9 is
+        // refused rather than shown as empty values.
+        {"Button52",
+         [](const fs::path& dir) {
+             WriteTable(dir / "Tolvek_DB_GRID_TABLE3.csv",
+                        {"id10km;id100m;lat;long;elev;landuse;nuts3;Tavg;dTavg",
+                         "414;1;45.8;17.9;97;3;HU231;11.00;10.31", "415;1;45.8;17.9;97;3;HU231;11.00"});
+         },
+         "Tolvek_DB_GRID_TABLE3.csv", 3, fs::path()},
     };
     for (const TShortRowCase& c : cases) {
         SCOPED_TRACE(std::string(c.Button) + " with a row of " + c.Table.filename().string() + " cut short");

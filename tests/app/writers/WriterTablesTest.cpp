@@ -69,10 +69,26 @@ TEST(WriterTables, ARowOfMoreThan1000FieldsNamesFileLineAndRow)
 {
     const std::string thousand = "first" + std::string(999, ';');
     EXPECT_NO_THROW(SplitTableRow(thousand, ';', "t.csv", 3));
-    const std::string message = MessageOf<rtl::EListError>(
-        [&] { SplitTableRow(thousand + ";", ';', "e:\\Tolvek SOIL GRID\\grid.csv", 7); });
+    const std::string message =
+        MessageOf<rtl::EListError>([&] { SplitTableRow(thousand + ";", ';', "e:\\Tolvek SOIL GRID\\grid.csv", 7); });
     EXPECT_EQ(message, "\"drives/e/Tolvek SOIL GRID/grid.csv\" line 7: more than 1000 fields in 'first" +
                            std::string(55, ';') + "...'");
+}
+
+// A row of fewer fields than the writer reads is refused with its field count, file and
+// line, whether it is split whole or only its beginning is; a trailing empty field is a
+// field, and a blank row is split as it stands (each table decides what it means).
+TEST(WriterTables, ARowOfFewerFieldsThanReadIsRefusedUnlessBlank)
+{
+    const std::string file = "e:\\Tolvek SOIL GRID\\grid.csv";
+    const std::string expected = "the row has 2 fields, fewer than the 3 read from it: '4711;130' is cut short (file "
+                                 "\"drives/e/Tolvek SOIL GRID/grid.csv\", line 4)";
+    EXPECT_EQ(MessageOf<EShortRow>([&] { SplitTableRow("4711;130", ';', file, 4, 3); }), expected);
+    EXPECT_EQ(MessageOf<EShortRow>([&] { RequireRowFields("4711;130", ';', file, 4, 3); }), expected);
+    for (const char* sound : {"4711;130;", "4711;130;x;y", "", "  "}) {
+        EXPECT_NO_THROW(SplitTableRow(sound, ';', file, 4, 3)) << sound;
+        EXPECT_NO_THROW(RequireRowFields(sound, ';', file, 4, 3)) << sound;
+    }
 }
 
 // A table row without end (a file that is one line from some point on) is refused as it is
@@ -105,7 +121,8 @@ TEST(WriterTables, DecimalTextIsWhatParseDecimalReadsAsANumber)
         const char saved = DecimalSeparatorAtStart;
         DecimalSeparatorAtStart = separator;
         rtl::FormatSettings.DecimalSeparator = separator;
-        for (const char* number : {"12", "-0.35", "45,5", "+3", "1e5", "2.5E-3", "0", "1.", "000123456789012345678901234567890"})
+        for (const char* number :
+             {"12", "-0.35", "45,5", "+3", "1e5", "2.5E-3", "0", "1.", "000123456789012345678901234567890"})
             EXPECT_TRUE(IsDecimalText(number)) << number << " " << separator;
         for (const char* text : {"", "abc", "1x50", "1.2.3", "0.34,5", "-", ".", "12 cm"})
             EXPECT_FALSE(IsDecimalText(text)) << text << " " << separator;
