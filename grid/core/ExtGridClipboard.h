@@ -26,6 +26,10 @@ public:
     // The paste worker and the text parser: number of cells (fields) pasted.
     int PasteFromClipboardInternal(int ACol, int ARow, int& OutRows, int& OutCols);
     int PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols);
+    // As above, also telling how many of the text's fields were stored and how many were
+    // refused (by a cell that cannot be edited, a paste event or the grid's edge).
+    int PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols, int& OutStored,
+                  int& OutRefused);
     // Writes TAB- and line-separated text at the selection, growing the grid, without editing checks.
     void SetSelectionAsText(const std::string& Value);
     // The cell as a number (empty: 0); VIdoZovuVozir names the position and cell otherwise.

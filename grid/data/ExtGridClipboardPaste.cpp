@@ -119,8 +119,7 @@ bool SmartFillSeries(TExtStringGrid& grid, const rtl::TRect& Sel, int Pasted)
 {
     const bool column = Sel.Left == Sel.Right;
     const std::string first = grid.GetCellEx(Sel.Left, Sel.Top);
-    const std::string second = column ? grid.GetCellEx(Sel.Left, Sel.Top + 1)
-                                      : grid.GetCellEx(Sel.Left + 1, Sel.Top);
+    const std::string second = column ? grid.GetCellEx(Sel.Left, Sel.Top + 1) : grid.GetCellEx(Sel.Left + 1, Sel.Top);
     const rtl::TFormatSettings& fs = rtl::FormatSettings;
     const auto has = [](const std::string& s, char ch) { return s.find(ch) != std::string::npos; };
     // Visits the selected cells column by column, top to bottom, until next() fails.
@@ -288,9 +287,19 @@ int TExtGridClipboard::PasteFromClipboardInternal(int ACol, int ARow, int& OutRo
 // outside the grid (where a hidden column keeps its cells).
 int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols)
 {
+    int stored = 0;
+    int refused = 0;
+    return PasteText(ACol, ARow, Text, OutRows, OutCols, stored, refused);
+}
+
+int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols,
+                                 int& OutStored, int& OutRefused)
+{
     TExtStringGrid& g = Grid();
     OutRows = 0;
     OutCols = 0;
+    OutStored = 0;
+    OutRefused = 0;
     const TNavigation& nav = g.Navigation();
     const bool editing =
         (g.Options() & ui::goEditing) || nav.AllowClipboardAlways() || g.MouseActions().RangeSelectAndEdit();
@@ -316,6 +325,7 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
             for (const std::string& raw : fields) {
                 ++result;
                 if (remainder) break;
+                bool placed = false;
                 if (j >= g.ColCount() + h && nav.AllowClipboardColGrow()) g.SetColCount(j + 1 - h);
                 if (j < g.ColCount() + h && i < g.RowCount() && CellEditableForPaste(g, j, i)) {
                     std::string value = UnquotePastedField(raw);
@@ -330,6 +340,7 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
                         g.OnClipboardBeforePasteCell(&g, j, i, value, allow);
                     }
                     if (allow) {
+                        placed = true;
                         g.StoreCellText(j, i, value);
                         maxCol = std::max(maxCol, j);
                         maxRow = std::max(maxRow, i);
@@ -338,6 +349,7 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
                         if (!wide && g.OnClipboardAfterPasteCell) g.OnClipboardAfterPasteCell(&g, j, i, value);
                     }
                 }
+                ++(placed ? OutStored : OutRefused);
                 ++j;
             }
             const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().empty());

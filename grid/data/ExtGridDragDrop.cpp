@@ -2,6 +2,7 @@
 #include "grid/data/ExtGridDragDrop.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridAuxWindows.h"
@@ -111,12 +112,13 @@ ui::HRESULT TGridDropTarget::DragEnter(ui::IDataObject* dataObj, ui::DWORD keySt
     return TESGDropTarget::DragEnter(dataObj, keyState, pt, effect);
 }
 
-ui::HRESULT TGridDropTarget::Drop(ui::IDataObject* dataObj, ui::DWORD keyState, ui::POINTL pt, ui::DWORD& effect)
+// The payload a drop delivers is chosen as the drop does: a URL, a column or a cell block
+// before rich text (while rich text drops are on) and text; dropped files are delivered too.
+bool TGridDropTarget::RefusesPayload(TDropFormats Formats)
 {
-    FDropTaken = false;
-    const ui::HRESULT result = TESGDropTarget::Drop(dataObj, keyState, pt, effect);
-    if (!FDropTaken) effect = ui::DROPEFFECT_NONE;
-    return result;
+    if (Formats & (dfURL | dfURI | dfCol | dfGridCells | dfFile)) return false;
+    if ((Formats & dfRTF) && RtfDropAccepted()) return false;
+    return (Formats & dfText) != 0 && !TakesPastedText(*FGrid);
 }
 
 void TGridDropTarget::DragMouseMove(rtl::TPoint pt, bool& Allow, TDropFormats DropFormats)
@@ -147,6 +149,7 @@ void TGridDropTarget::DragMouseMove(rtl::TPoint pt, bool& Allow, TDropFormats Dr
     if (DropFormats & (dfFile | dfGridCells)) Allow = true;
     Allow = Allow && (valid || (DropFormats & dfFile) != 0);
     if ((DropFormats & (dfURL | dfURI)) && dd.OleAcceptURLs()) Allow = true;
+    if (RefusesPayload(DropFormats)) Allow = false;
     if (g.OnOleDragOver) g.OnOleDragOver(&g, r, c, Allow);
 
     // The marks sit on the cell's left line (column drags) or top line (rows), in screen
@@ -221,7 +224,10 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
         if (dd.OleInsertRows()) MakeRoom(r, rows + 1, append);
         int outRows = 0;
         int outCols = 0;
-        FDropTaken = g.PasteText(c, r, s, outRows, outCols) > 0;
+        int stored = 0;
+        int refused = 0;
+        g.PasteText(c, r, s, outRows, outCols, stored, refused);
+        if (stored > 0) DropTaken(refused == 0);
         int left = std::max(c, g.FixedCols());
         int right = c + cols - (SelectsRows(g) ? g.FixedCols() : 1);
         right = std::clamp(right, left, g.ColCount() - 1);
@@ -260,7 +266,7 @@ void TGridDropTarget::DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStr
                     g.SetRowHeights(r + static_cast<int>(i), h);
             }
         }
-        FDropTaken = true;
+        DropTaken();
     }
     HideArrows(true, false, true);
     HideMoveButton();
@@ -284,7 +290,7 @@ void TGridDropTarget::DropCol(rtl::TPoint pt, int Col)
         c = target;
     }
     if (g.OnOleDropCol) g.OnOleDropCol(&g, r, c, Col);
-    FDropTaken = true;
+    DropTaken();
 }
 
 void TGridDropTarget::DropCellText(rtl::TPoint pt, const std::string& s, bool IsURL)
@@ -302,7 +308,7 @@ void TGridDropTarget::DropCellText(rtl::TPoint pt, const std::string& s, bool Is
     }
     if (allow && c >= 0 && r >= 0) {
         g.SetCellEx(c, r, s);
-        FDropTaken = true;
+        DropTaken();
     }
     HideArrows(true, false, true);
 }
@@ -323,21 +329,35 @@ void TGridDropTarget::DropFiles(rtl::TPoint pt, const std::vector<std::string>& 
         bool allow = true;
         if (g.OnOleDropFile) g.OnOleDropFile(&g, r, c, name, allow);
         // The handler of the file took it, unless it refused.
-        FDropTaken = allow && static_cast<bool>(g.OnOleDropFile);
-        const std::string upper = rtl::UpperCase(name);
-        if (allow && upper.find(".CSV") != std::string::npos) {
-            if (g.OnOleDrop) g.OnOleDrop(&g, -1, -1, name, allow);
-            if (allow) {
-                g.LoadFromCSV(name);
-                FDropTaken = true;
-            }
-        }
+        if (allow && g.OnOleDropFile) DropTaken();
+        if (allow) LoadDroppedFile(name);
     } else if (Files.size() > 1) {
         bool allow = true;
         if (g.OnOleDropFiles) g.OnOleDropFiles(&g, r, c, Files, allow);
-        FDropTaken = allow && static_cast<bool>(g.OnOleDropFiles);
+        if (allow && g.OnOleDropFiles) DropTaken();
     }
     HideArrows(true, false, true);
+}
+
+// A CSV file or a spreadsheet (.xls or .xlsx) is loaded into the grid, once OnOleDrop (told
+// the file name, at row and column -1) allows it. The kind is told by the name's extension
+// alone: a folder name holding ".csv" or ".xls" does not make another file one.
+void TGridDropTarget::LoadDroppedFile(const std::string& Name)
+{
+    TExtStringGrid& g = *FGrid;
+    const std::string ext = rtl::UpperCase(std::filesystem::path(Name).extension().string());
+    const bool csv = ext == ".CSV";
+    const bool sheet = ext == ".XLS" || ext == ".XLSX";
+    if (!csv && !sheet) return;
+    bool allow = true;
+    if (g.OnOleDrop) g.OnOleDrop(&g, -1, -1, Name, allow);
+    if (!allow) return;
+    if (csv) {
+        g.LoadFromCSV(Name);
+    } else {
+        g.LoadFromXLS(Name);
+    }
+    DropTaken();
 }
 
 // --- TGridDropSource ---

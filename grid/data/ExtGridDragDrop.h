@@ -25,9 +25,6 @@ public:
     TExtStringGrid* Grid() const { return FGrid; }
     // Takes the grid's accept switches as they are when a drag comes in.
     ui::HRESULT DragEnter(ui::IDataObject* dataObj, ui::DWORD keyState, ui::POINTL pt, ui::DWORD& effect) override;
-    // Places the payload; a drop the grid did not take answers no effect, so that the
-    // source of a move keeps its cells.
-    ui::HRESULT Drop(ui::IDataObject* dataObj, ui::DWORD keyState, ui::POINTL pt, ui::DWORD& effect) override;
 
     void DropText(rtl::TPoint pt, const std::string& s) override;
     void DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStream> ms) override;
@@ -49,10 +46,12 @@ private:
     // Inserts (or appends) Count rows for a drop at ARow, keeping the top row in view.
     void MakeRoom(int& ARow, int Count, bool Append);
     void DropCellText(rtl::TPoint pt, const std::string& s, bool IsURL);
+    void LoadDroppedFile(const std::string& Name);
+    // Whether a drop of these formats would be refused whole: its text goes to a grid that
+    // takes no pasted text.
+    bool RefusesPayload(TDropFormats Formats);
 
     TExtStringGrid* FGrid;
-    // Whether the drop being delivered placed anything (or its event took it).
-    bool FDropTaken = false;
 };
 
 // Drags from one grid: moves the floating image with the cursor and remembers the effect.

@@ -15,16 +15,10 @@ namespace {
 
 bool RtfAware = false;
 
-unsigned Registered(const char* name)
-{
-    return ui::RegisterClipboardFormat(name);
-}
+unsigned Registered(const char* name) { return ui::RegisterClipboardFormat(name); }
 
 // A block of 8-bit text (system code page) up to its first zero byte.
-std::string Text8(const std::string& block)
-{
-    return rtl::Win1250ToUtf8(block.substr(0, block.find('\0')));
-}
+std::string Text8(const std::string& block) { return rtl::Win1250ToUtf8(block.substr(0, block.find('\0'))); }
 
 std::string Zero8(const std::string& utf8) { return rtl::Utf8ToWin1250(utf8) + '\0'; }
 
@@ -231,6 +225,8 @@ ui::HRESULT TESGDropTarget::Drop(ui::IDataObject* dataObj, ui::DWORD keyState, u
         effect = ui::DROPEFFECT_NONE;
         return ui::S_OK;
     }
+    FTaken = false;
+    FTakenWhole = true;
     rtl::TPoint p{pt.x, pt.y};
     TEnumFormats formats(dataObj);
     if (formats.HasURI()) {
@@ -248,8 +244,21 @@ ui::HRESULT TESGDropTarget::Drop(ui::IDataObject* dataObj, ui::DWORD keyState, u
         std::vector<std::string> files;
         if (formats.HasFile() && formats.DroppedFiles(files)) DropFiles(p, files);
     }
-    effect = ShiftStateToDropEffect(keyState, effect);
+    effect = TakenEffect(keyState, effect);
     return ui::S_OK;
+}
+
+void TESGDropTarget::DropTaken(bool Whole)
+{
+    FTaken = true;
+    FTakenWhole = FTakenWhole && Whole;
+}
+
+ui::DWORD TESGDropTarget::TakenEffect(ui::DWORD KeyState, ui::DWORD Offered) const
+{
+    if (!FTaken) return ui::DROPEFFECT_NONE;
+    const ui::DWORD effect = ShiftStateToDropEffect(KeyState, Offered);
+    return FTakenWhole || effect != ui::DROPEFFECT_MOVE ? effect : ui::DROPEFFECT_COPY;
 }
 
 void TESGDropTarget::DragMouseMove(rtl::TPoint, bool&, TDropFormats) {}
@@ -279,7 +288,8 @@ ui::HRESULT TESGDropSource::GiveFeedback(ui::DWORD effect)
 
 // --- TSourceDataObject ---
 
-TSourceDataObject::TSourceDataObject(const std::string& Text, rtl::TMemoryStream* Stream, int Col, const std::string& RTF)
+TSourceDataObject::TSourceDataObject(const std::string& Text, rtl::TMemoryStream* Stream, int Col,
+                                     const std::string& RTF)
     : textdata(Text), rtfdata(RTF), scolidx(Col), memstr(Stream)
 {
 }
@@ -356,7 +366,8 @@ ui::HRESULT TSourceEnumFormatEtc::Next(unsigned celt, ui::FORMATETC* rgelt, unsi
     const std::vector<unsigned> list = FormatList();
     unsigned n = 0;
     while (n < celt && FIndex < static_cast<int>(list.size())) {
-        rgelt[n] = ui::FORMATETC{list[static_cast<std::size_t>(FIndex)], nullptr, ui::DVASPECT_CONTENT, -1, ui::TYMED_HGLOBAL};
+        rgelt[n] =
+            ui::FORMATETC{list[static_cast<std::size_t>(FIndex)], nullptr, ui::DVASPECT_CONTENT, -1, ui::TYMED_HGLOBAL};
         ++n;
         ++FIndex;
     }

@@ -130,8 +130,19 @@ public:
     virtual void DragMouseEnter() = 0;
     virtual void DragMouseLeave() = 0;
 
+protected:
+    // Told by a payload operation that placed its payload, Whole false when part of it was
+    // refused. A drop no operation took answers no effect and one taken only in part at most
+    // a copy, so the source of a move removes nothing the target did not take.
+    void DropTaken(bool Whole = true);
+
 private:
+    // The effect a drop answers once its payload operations have run.
+    ui::DWORD TakenEffect(ui::DWORD KeyState, ui::DWORD Offered) const;
+
     TDropFormats FDropFormats = 0;
+    bool FTaken = false;
+    bool FTakenWhole = true;
     bool FAcceptable = false;
     bool FIsURIDrag = false;
 };
@@ -182,7 +193,9 @@ public:
 class TSourceEnumFormatEtc : public ui::IEnumFORMATETC {
 public:
     TSourceEnumFormatEtc(bool HasCol, bool HasGridCells, int Index = 0)
-        : FIndex(Index), FHasCol(HasCol), FHasGridCells(HasGridCells) {}
+        : FIndex(Index), FHasCol(HasCol), FHasGridCells(HasGridCells)
+    {
+    }
     ui::HRESULT Next(unsigned celt, ui::FORMATETC* rgelt, unsigned* pceltFetched) override;
     ui::HRESULT Skip(unsigned celt) override;
     ui::HRESULT Reset() override;

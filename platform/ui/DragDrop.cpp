@@ -7,6 +7,7 @@
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/InputRouter.h"
 #include "platform/ui/Keyboard.h"
 
 namespace ui {
@@ -51,7 +52,8 @@ void PutU32(std::string& block, std::size_t offset, std::uint32_t v)
 std::uint32_t GetU32(const std::string& block, std::size_t offset)
 {
     std::uint32_t v = 0;
-    for (int i = 0; i < 4; ++i) v |= static_cast<std::uint32_t>(static_cast<unsigned char>(block[offset + i])) << (8 * i);
+    for (int i = 0; i < 4; ++i)
+        v |= static_cast<std::uint32_t>(static_cast<unsigned char>(block[offset + i])) << (8 * i);
     return v;
 }
 
@@ -107,7 +109,7 @@ public:
             FTarget->DragOver(keys, pt, effect);
         }
         FCurrent = FTarget ? (effect & FOk) : DROPEFFECT_NONE;
-        FSource->GiveFeedback(FCurrent);
+        if (FSource->GiveFeedback(FCurrent) == DRAGDROP_S_USEDEFAULTCURSORS) ShowDragCursor(FCurrent);
     }
 
     // A key that matters to the drag went down or up without a mouse event.
@@ -120,6 +122,13 @@ public:
     }
 
 private:
+    // The standard cursors of a drag: the no-drop shape where the drop would be refused.
+    static void ShowDragCursor(DWORD effect)
+    {
+        TApplication* app = Application();
+        if (app != nullptr && app->HasBackend())
+            app->Backend().SetCursorShape(effect == DROPEFFECT_NONE ? crNoDrop : crDrag);
+    }
     void Leave()
     {
         if (!FTarget) return;
@@ -263,10 +272,7 @@ HRESULT RegisterDragDrop(HWND hwnd, std::shared_ptr<IDropTarget> target)
     return S_OK;
 }
 
-HRESULT RevokeDragDrop(HWND hwnd)
-{
-    return TargetRegistry().erase(hwnd) != 0 ? S_OK : DRAGDROP_E_NOTREGISTERED;
-}
+HRESULT RevokeDragDrop(HWND hwnd) { return TargetRegistry().erase(hwnd) != 0 ? S_OK : DRAGDROP_E_NOTREGISTERED; }
 
 std::shared_ptr<IDropTarget> RegisteredDropTarget(HWND hwnd)
 {
@@ -295,6 +301,8 @@ HRESULT DoDragDrop(IDataObject* dataObj, IDropSource* dropSource, DWORD okEffect
         {
             if (GetCaptureControl() == &Tracker) SetCaptureControl(nullptr);
             LoopActive = false;
+            // The pointer takes the shape of whatever it is over again.
+            TInputRouter::RefreshCursor();
         }
     } scope(tracker);
     loop.Step();

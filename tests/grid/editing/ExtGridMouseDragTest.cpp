@@ -1,4 +1,4 @@
-// Drags started from a string grid with the mouse onto another grid, and a CSV file dropped on a grid through SDL.
+// Drags started from a string grid with the mouse onto another grid or another drop target, and files dropped on a grid.
 #include <gtest/gtest.h>
 #include <SDL.h>
 
@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <thread>
@@ -14,12 +15,15 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsDragDrop.h"
+#include "grid/foundation/EsgDragDrop.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DragDrop.h"
+#include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/Keyboard.h"
+#include "tests/grid/data/XlsTestRecords.h"
 #include "tests/support/PrivateDisplay.h"
 #include "tests/support/TempDir.h"
 
@@ -120,8 +124,8 @@ TEST_F(GridMouseDragTest, CellsDraggedOntoAnotherGridMoveCopyWithCtrlAndStayWith
 }
 
 // A drop the other grid does not take (its OnOleDrop refuses, or it cannot be edited, so
-// the pasted text goes nowhere) answers no effect: the dragged cells and rows stay in the
-// source, the target is as it was, and the target still reports the drop.
+// the pasted text would go nowhere) answers no effect: the dragged cells and rows stay in
+// the source and the target is as it was.
 TEST_F(GridMouseDragTest, ADropTheOtherGridRefusesLeavesTheCellsInTheSource)
 {
     struct Case {
@@ -168,9 +172,11 @@ TEST_F(GridMouseDragTest, ADropTheOtherGridRefusesLeavesTheCellsInTheSource)
                         [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }});
         EXPECT_FALSE(ui::DragLoopActive());
         EXPECT_TRUE(started);
-        EXPECT_TRUE(allowedOver);
-        EXPECT_EQ(dropped, 1);
-        EXPECT_EQ(stopEffect, static_cast<int>(ui::DROPEFFECT_NONE));
+        // A read-only grid refuses the drag while it is over it, so the drag ends without a
+        // drop (as cancelled: no stop event); a refusing OnOleDrop is asked at the drop.
+        EXPECT_EQ(allowedOver, k.RefuseByEvent);
+        EXPECT_EQ(dropped, k.RefuseByEvent ? 1 : 0);
+        EXPECT_EQ(stopEffect, k.RefuseByEvent ? static_cast<int>(ui::DROPEFFECT_NONE) : -1);
         EXPECT_EQ(Source->RowCount(), 6);
         EXPECT_EQ(Target->RowCount(), 6);
         for (int r = 0; r < 6; ++r)
@@ -357,6 +363,239 @@ TEST_F(GridMouseDragTest, ADragHeldNearTheTargetsEdgeScrollsItOnTheDragScrollTim
     const int b = tops[0];
     EXPECT_EQ(tops, (std::vector<int>{b, b + 1, b + 2, b + 2, b + 2}));
     EXPECT_EQ(directions, (std::vector<int>{grid::dsdDown, grid::dsdDown, grid::dsdDown}));
+}
+
+}  // namespace
+
+namespace {
+
+// A move the other grid takes only in part (a cell it cannot edit, its paste event refusing
+// a cell, or a field past its last column where it does not grow) answers a copy: the source keeps every dragged
+// cell and the target holds what it took. A move taken whole still clears the source.
+TEST_F(GridMouseDragTest, ADropTakenOnlyInPartCopiesAndTheSourceKeepsEveryCell)
+{
+    struct Case {
+        const char* Name;
+        int OntoCol;
+        std::function<void(grid::TExtStringGrid*)> Refuse;
+        std::vector<std::string> Landed;  // target row 3, columns 1 to 3, afterwards
+        bool Moved;
+    };
+    const Case cases[] = {
+        {"taken whole", 1, [](grid::TExtStringGrid*) {}, {"s11", "s21", "t33"}, true},
+        {"a cell it cannot edit",
+         1,
+         [](grid::TExtStringGrid* g) {
+             g->OnCanEditCell = [](grid::TSender, int, int ACol, bool& CanEdit) { CanEdit = CanEdit && ACol != 2; };
+         },
+         {"s11", "t23", "t33"},
+         false},
+        {"its paste event refuses a cell",
+         1,
+         [](grid::TExtStringGrid* g) {
+             g->OnClipboardBeforePasteCell = [](grid::TSender, int ACol, int, std::string&, bool& Allow) {
+                 Allow = ACol != 2;
+             };
+         },
+         {"s11", "t23", "t33"},
+         false},
+        {"a field past its last column",
+         3,
+         [](grid::TExtStringGrid* g) { g->Navigation().SetAllowClipboardColGrow(false); },
+         {"t13", "t23", "s11"},
+         false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        TearDown();
+        SetUp();
+        k.Refuse(Target);
+        Source->SetSelection(rtl::TRect{1, 1, 2, 1});
+        int stopEffect = -1;
+        Source->OnOleDragStop = [&](grid::TSender, int effect) { stopEffect = effect; };
+        const rtl::TPoint at = Centre(Target, k.OntoCol, 3);
+        DragFromSource(Centre(Source, 1, 1), 8,
+                       {[&] { THeadlessBackend::MouseMove(Target, at.X, at.Y); },
+                        [&] { THeadlessBackend::MouseMove(Target, at.X + 1, at.Y); },
+                        [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }});
+        EXPECT_FALSE(ui::DragLoopActive());
+        EXPECT_EQ((std::vector<std::string>{Target->Cells(1, 3), Target->Cells(2, 3), Target->Cells(3, 3)}), k.Landed);
+        EXPECT_EQ(stopEffect, static_cast<int>(k.Moved ? ui::DROPEFFECT_MOVE : ui::DROPEFFECT_COPY));
+        EXPECT_EQ(Source->Cells(1, 1), k.Moved ? "" : "s11");
+        EXPECT_EQ(Source->Cells(2, 1), k.Moved ? "" : "s21");
+        EXPECT_EQ(Source->Cells(3, 1), "s31");
+    }
+}
+
+// A drop target built on the shared base answers the effect of what its payload operation
+// took: no effect for a drop it refused, a copy for one taken in part, the move otherwise;
+// the source grid removes the dragged cells only after the move.
+class TVerdictTarget : public grid::TESGDropTarget {
+public:
+    enum TVerdict { Refuse, TakePart, TakeWhole };
+    TVerdict Verdict = Refuse;
+    std::string Text;
+    void DropText(rtl::TPoint, const std::string& s) override
+    {
+        Text = s;
+        if (Verdict != Refuse) DropTaken(Verdict == TakeWhole);
+    }
+    void DropStream(rtl::TPoint, std::unique_ptr<rtl::TMemoryStream>) override {}
+    void DropCol(rtl::TPoint, int) override {}
+    void DropRTF(rtl::TPoint, const std::string&) override {}
+    void DropFiles(rtl::TPoint, const std::vector<std::string>&) override {}
+    void DropURL(rtl::TPoint, const std::string&) override {}
+    void DragMouseEnter() override {}
+    void DragMouseLeave() override {}
+};
+
+TEST_F(GridMouseDragTest, ATargetOnTheSharedBaseAnswersTheEffectOfWhatItTook)
+{
+    struct Case {
+        TVerdictTarget::TVerdict Verdict;
+        ui::DWORD Effect;
+        const char* LeftBehind;
+    };
+    const Case cases[] = {{TVerdictTarget::Refuse, ui::DROPEFFECT_NONE, "s11"},
+                          {TVerdictTarget::TakePart, ui::DROPEFFECT_COPY, "s11"},
+                          {TVerdictTarget::TakeWhole, ui::DROPEFFECT_MOVE, ""}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Verdict);
+        TearDown();
+        SetUp();
+        Form->SetBounds(0, 0, 500, 420);
+        auto* panel = new ui::TPanel(Form);
+        panel->SetParent(Form);
+        panel->SetBounds(0, 320, 200, 90);
+        auto target = std::make_shared<TVerdictTarget>();
+        target->Verdict = k.Verdict;
+        ASSERT_EQ(ui::RegisterDragDrop(panel->Handle(), target), ui::S_OK);
+        Source->SetSelection(rtl::TRect{1, 1, 1, 1});
+        int stopEffect = -1;
+        Source->OnOleDragStop = [&](grid::TSender, int effect) { stopEffect = effect; };
+        DragFromSource(Centre(Source, 1, 1), 8,
+                       {[&] { THeadlessBackend::MouseMove(panel, 50, 40); },
+                        [&] { THeadlessBackend::MouseMove(panel, 51, 40); },
+                        [&] { THeadlessBackend::MouseUp(panel, 51, 40); }});
+        EXPECT_FALSE(ui::DragLoopActive());
+        EXPECT_EQ(target->Text, "s11");
+        EXPECT_EQ(stopEffect, static_cast<int>(k.Effect));
+        EXPECT_EQ(Source->Cells(1, 1), k.LeftBehind);
+        ui::RevokeDragDrop(panel->Handle());
+    }
+}
+
+// A drag source that records the effect of every feedback.
+class TFeedbackSource : public grid::TESGDropSource {
+public:
+    std::vector<ui::DWORD> Effects;
+    void CurrentEffect(ui::DWORD effect) override { Effects.push_back(effect); }
+};
+
+// Over a grid that would refuse the drop (it cannot be edited, or its OnOleDragOver says no)
+// the drag answers no effect and shows the no-drop cursor, and releasing there drops
+// nothing; over a grid that takes it, the move and the drag cursor.
+TEST_F(GridMouseDragTest, DraggingOverAGridThatWouldRefuseShowsNoEffectAndTheNoDropCursor)
+{
+    struct Case {
+        const char* Name;
+        bool Editable;
+        bool EventRefuses;
+        ui::DWORD Effect;
+        int Cursor;
+        const char* Landed;
+    };
+    const Case cases[] = {{"editable grid", true, false, ui::DROPEFFECT_MOVE, ui::crDrag, "x"},
+                          {"read-only grid", false, false, ui::DROPEFFECT_NONE, ui::crNoDrop, "t23"},
+                          {"OnOleDragOver refuses", true, true, ui::DROPEFFECT_NONE, ui::crNoDrop, "t23"}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        TearDown();
+        SetUp();
+        if (!k.Editable) Target->SetOptions(Target->Options() & ~ui::goEditing);
+        bool seenAllow = !k.Editable;
+        Target->OnOleDragOver = [&](grid::TSender, int, int, bool& Allow) {
+            seenAllow = Allow;
+            if (k.EventRefuses) Allow = false;
+        };
+        int dropped = 0;
+        Target->OnOleDropped = [&](grid::TSender, const rtl::TRect&) { ++dropped; };
+        auto& backend = static_cast<THeadlessBackend&>(App->Backend());
+        std::vector<int> cursors;
+        const rtl::TPoint at = Centre(Target, 2, 3);
+        std::vector<std::function<void()>> steps{[&] { THeadlessBackend::MouseMove(Target, at.X, at.Y); },
+                                                 [&] { THeadlessBackend::MouseMove(Target, at.X + 1, at.Y); },
+                                                 [&] { cursors.push_back(backend.CursorShape()); },
+                                                 [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }};
+        std::size_t next = 0;
+        App->OnIdle = [&](rtl::TObject*, bool& done) {
+            done = false;
+            if (next < steps.size()) steps[next++]();
+        };
+        ui::SetKeyDown(ui::VK_LBUTTON, true);
+        TFeedbackSource source;
+        ui::DWORD effect = ui::DROPEFFECT_NONE;
+        grid::StartOleTextDrag(&source, "x", "", effect, ui::DROPEFFECT_COPY | ui::DROPEFFECT_MOVE, nullptr);
+        App->OnIdle = nullptr;
+        EXPECT_FALSE(ui::DragLoopActive());
+        ASSERT_FALSE(source.Effects.empty());
+        EXPECT_EQ(source.Effects.back(), k.Effect);
+        EXPECT_EQ(cursors, std::vector<int>{k.Cursor});
+        EXPECT_EQ(effect, k.Effect);
+        EXPECT_EQ(seenAllow, k.Editable);
+        EXPECT_EQ(dropped, k.Editable && !k.EventRefuses ? 1 : 0);
+        EXPECT_EQ(Target->Cells(2, 3), k.Landed);
+        // Once the drag is over the pointer shows what it is over again.
+        EXPECT_NE(backend.CursorShape(), ui::crNoDrop);
+    }
+}
+
+// A spreadsheet dropped from the desktop (.xls and .xlsx alike) is loaded into the grid it
+// lands on, through the same path a file dropped on the window takes; OnOleDrop may refuse
+// it, and a folder whose name holds ".csv" does not make the workbook a CSV file.
+TEST_F(GridMouseDragTest, ASpreadsheetDroppedFromTheDesktopIsLoadedIntoTheGrid)
+{
+    if (!std::filesystem::exists("/usr/bin/python3")) GTEST_SKIP() << "python3 is not installed";
+    testsupport::TempDir dir;
+    using R = xlstest::TRecords;
+    const std::string xls = dir.File("book.xls");
+    // A shared string "oats" in A1 and the number 2.5 in B1.
+    R sst;
+    sst.Add(0x00FC, R::U32Bytes(1) + R::U32Bytes(1) + R::U16Bytes(4) + std::string(1, '\0') + "oats");
+    R sheet;
+    sheet.Add(0x00FD, R::U16Bytes(0) + R::U16Bytes(0) + R::U16Bytes(0) + R::U32Bytes(0))
+        .Add(0x0203, R::U16Bytes(0) + R::U16Bytes(1) + R::U16Bytes(0) + std::string("\0\0\0\0\0\0\x04\x40", 8));
+    xlstest::WriteBiff8Workbook(xls, sst.Bytes(), sheet.Bytes());
+    std::filesystem::create_directory(dir.File("crops.csv.d"));
+    const std::string xlsx = dir.File("crops.csv.d/book.xlsx");
+    const std::string script = "/usr/bin/python3 -c \"import openpyxl; b = openpyxl.Workbook(); "
+                               "b.active.append(['barley', 7]); b.save('" +
+                               xlsx + "')\"";
+    ASSERT_EQ(std::system(script.c_str()), 0);
+
+    struct Case {
+        const std::string& File;
+        bool Refuse;
+        std::vector<std::string> Row;  // the first row afterwards
+    };
+    const Case cases[] = {{xls, false, {"oats", "2.5"}}, {xlsx, false, {"barley", "7"}}, {xlsx, true, {"t00", "t10"}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.File + (k.Refuse ? " refused" : ""));
+        TearDown();
+        SetUp();
+        Target->SetFixedCols(0);
+        Target->SetFixedRows(0);
+        std::string told;
+        Target->OnOleDrop = [&](grid::TSender, int ARow, int ACol, const std::string& data, bool& Allow) {
+            told = std::to_string(ACol) + "," + std::to_string(ARow) + " " + data;
+            Allow = !k.Refuse;
+        };
+        const rtl::TPoint at = Target->ClientToScreen(Centre(Target, 2, 3));
+        const ui::DWORD effect = ui::DropFilesOnWindow(Form, at.X - Form->Left(), at.Y - Form->Top(), {k.File});
+        EXPECT_EQ(told, "-1,-1 " + k.File);
+        EXPECT_EQ((std::vector<std::string>{Target->Cells(0, 0), Target->Cells(1, 0)}), k.Row);
+        EXPECT_EQ(effect == ui::DROPEFFECT_NONE, k.Refuse);
+    }
 }
 
 }  // namespace
