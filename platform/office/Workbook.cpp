@@ -14,11 +14,10 @@
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/SheetDates.h"
 #include "platform/office/SheetText.h"
-#include "platform/office/SheetTextBudget.h"
 #include "platform/office/WorkbookStyles.h"
+#include "platform/office/XlsxSheetParts.h"
 #include "platform/office/XmlParts.h"
 #include "platform/office/ZipArchive.h"
-#include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/SafeFile.h"
 
@@ -51,124 +50,11 @@ const char* const SheetContentType = "application/vnd.openxmlformats-officedocum
 const char* const StylesRelType = "http://schemas.openxmlformats.org/officeDocument/2006/relationships/styles";
 const char* const StylesContentType = "application/vnd.openxmlformats-officedocument.spreadsheetml.styles+xml";
 
-// How the cells of one workbook show their numbers: date styles and the date system.
-struct TNumberLook {
-    TCellFormats Formats;
-    bool Date1904 = false;
-};
-
-// "B12" → column 2, row 12; false for anything else.
-bool ParseCellRef(const std::string& ref, int& col, int& row)
-{
-    std::size_t i = 0;
-    while (i < ref.size() && std::isalpha(static_cast<unsigned char>(ref[i]))) ++i;
-    col = ColumnNumber(ref.substr(0, i));
-    if (col == 0 || i == ref.size()) return false;
-    char* end = nullptr;
-    const long r = std::strtol(ref.c_str() + i, &end, 10);
-    if (*end != '\0' || r <= 0 || r > MaxSheetRows) return false;
-    row = static_cast<int>(r);
-    return true;
-}
-
 // A part name relative to xl/ (or absolute) as the zip entry name.
 std::string PartPath(const std::string& target)
 {
     if (!target.empty() && target[0] == '/') return target.substr(1);
     return "xl/" + target;
-}
-
-// A string item: its text, or its rich-text runs one after the other; each piece's escapes
-// are read on their own, as each is a string of the format.
-std::string InlineText(xmlNode* is)
-{
-    std::string text;
-    for (xmlNode* t : Children(is, "t")) text += DecodeSheetText(TextOf(t));
-    for (xmlNode* r : Children(is, "r")) text += DecodeSheetText(TextOf(FirstChild(r, "t")));
-    return text;
-}
-
-std::vector<std::string> ReadSharedStrings(TZipReader& zip, const std::string& part)
-{
-    std::vector<std::string> strings;
-    if (part.empty() || !zip.Has(part)) return strings;
-    TXmlDoc doc = ParseXmlPart(zip.Read(part), part, zip.FileName());
-    for (xmlNode* si : Children(xmlDocGetRootElement(doc.get()), "si")) strings.push_back(InlineText(si));
-    return strings;
-}
-
-const std::string& SharedString(const std::string& index, const std::string& ref,
-                                const std::vector<std::string>& shared, const std::string& fileName)
-{
-    char* end = nullptr;
-    const long i = std::strtol(index.c_str(), &end, 10);
-    if (*end != '\0' || i < 0 || i >= static_cast<long>(shared.size()))
-        throw EOfficeFileError("Incorrect Excel file " + fileName + ": shared string \"" + index + "\" of cell " + ref);
-    return shared[static_cast<std::size_t>(i)];
-}
-
-// A number in a date style is a date: it reads as the program writes dates.
-std::string NumberText(const std::string& number, xmlNode* c, const std::string& ref, const TNumberLook& look,
-                       const std::string& fileName)
-{
-    char* end = nullptr;
-    const double d = std::strtod(number.c_str(), &end);
-    if (*end != '\0')
-        throw EOfficeFileError("Incorrect Excel file " + fileName + ": number \"" + number + "\" in cell " + ref);
-    const std::string style = Attribute(c, "s");
-    const int styleIndex = style.empty() ? -1 : std::atoi(style.c_str());
-    if (look.Formats.IsDate(styleIndex)) return SheetDateText(d, look.Formats.IsTimeOnly(styleIndex), look.Date1904);
-    return rtl::FloatToStr(d);
-}
-
-// A text built from the cell's own bytes, counted in the sheet's budget.
-std::string Counted(std::string text, TSheetTextBudget& budget)
-{
-    budget.Take(text.size());
-    return text;
-}
-
-// The text of a cell. A shared string is counted in the budget before it is copied: many
-// cells may name one long string.
-std::string CellText(xmlNode* c, const std::string& ref, const std::vector<std::string>& shared,
-                     const TNumberLook& look, const std::string& fileName, TSheetTextBudget& budget)
-{
-    const std::string type = Attribute(c, "t");
-    xmlNode* v = FirstChild(c, "v");
-    if (type == "inlineStr") return Counted(InlineText(FirstChild(c, "is")), budget);
-    // A cell without a value (a formatted one) is empty and still counts in the used range.
-    if (!v) return {};
-    // An error value ("#DIV/0!", "#N/A") reads as its text, as the programs show it.
-    if (type == "str" || type == "e") return Counted(DecodeSheetText(TextOf(v)), budget);
-    const std::string value = TextOf(v);
-    // A formula whose value was never calculated (<v></v>): an empty cell.
-    if (value.empty()) return {};
-    if (type == "s") {
-        const std::string& text = SharedString(value, ref, shared, fileName);
-        budget.Take(text.size());
-        return text;
-    }
-    if (type == "b") return value == "1" || value == "true" ? "1" : "0";
-    return Counted(NumberText(value, c, ref, look, fileName), budget);
-}
-
-void ReadSheetCells(const std::string& bytes, const std::string& part, const std::string& fileName,
-                    const std::vector<std::string>& shared, const TNumberLook& look, TWorksheet& sheet)
-{
-    TXmlDoc doc = ParseXmlPart(bytes, part, fileName);
-    xmlNode* data = FirstChild(xmlDocGetRootElement(doc.get()), "sheetData");
-    TSheetTextBudget budget(fileName);
-    for (xmlNode* row : Children(data, "row")) {
-        for (xmlNode* c : Children(row, "c")) {
-            TSheetCell cell;
-            const std::string ref = Attribute(c, "r");
-            if (!ParseCellRef(ref, cell.Col, cell.Row))
-                throw EOfficeFileError("Incorrect Excel file " + fileName + ": cell reference \"" + ref + "\" in " +
-                                       part);
-            cell.Text = CellText(c, ref, shared, look, fileName, budget);
-            sheet.Cells.push_back(std::move(cell));
-        }
-    }
 }
 
 struct TRelationship {
@@ -225,7 +111,7 @@ public:
     {
         const std::string& fileName = FZip.FileName();
         if (!FCommonRead) {
-            FShared = ReadSharedStrings(FZip, FSharedPart);
+            FShared = ReadXlsxSharedStrings(FZip, FSharedPart);
             if (!FStylesPart.empty() && FZip.Has(FStylesPart))
                 FLook.Formats = TCellFormats::Read(FZip.Read(FStylesPart), FStylesPart, fileName);
             FCommonRead = true;
@@ -233,7 +119,7 @@ public:
         const std::string& part = FParts[static_cast<std::size_t>(index)];
         if (!FZip.Has(part)) throw EOfficeFileError("Incorrect Excel file " + fileName + ": missing " + part);
         TWorksheet sheet;
-        ReadSheetCells(FZip.Read(part), part, fileName, FShared, FLook, sheet);
+        ReadXlsxSheetCells(FZip, part, FShared, FLook, sheet);
         return sheet;
     }
 

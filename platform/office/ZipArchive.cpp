@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <memory>
 #include <new>
+#include <vector>
 
 #include "platform/office/OfficeErrors.h"
 #include "platform/rtl/Paths.h"
@@ -65,10 +66,30 @@ TZipEntries TZipReader::ReadAll()
     return entries;
 }
 
+void TZipReader::ReadInPieces(const std::string& name, const TTakePiece& take)
+{
+    const zip_int64_t index = zip_name_locate(FArchive->Zip, name.c_str(), 0);
+    if (index < 0) throw EOfficeFileError("Incorrect file " + FFileName + ": no part " + name);
+    std::uint64_t declaredSize = 0;
+    ReadIndexInPieces(index, declaredSize, take);
+}
+
+std::string TZipReader::ReadIndex(std::int64_t index)
+{
+    std::string bytes;
+    std::uint64_t declaredSize = 0;
+    ReadIndexInPieces(index, declaredSize, [&](const char* piece, std::size_t size) {
+        if (bytes.capacity() < declaredSize) bytes.reserve(static_cast<std::size_t>(declaredSize));
+        bytes.append(piece, size);
+    });
+    return bytes;
+}
+
 // A part read in chunks: the size its header declares is checked against the caps before a
 // byte is inflated, and the part may not grow past it, so a forged header can neither make
-// the reader ask for gigabytes nor hand it more than it declared.
-std::string TZipReader::ReadIndex(std::int64_t index)
+// the reader ask for gigabytes nor hand it more than it declared. Running out of memory
+// while the piece is taken is reported naming the part.
+void TZipReader::ReadIndexInPieces(std::int64_t index, std::uint64_t& declaredSize, const TTakePiece& take)
 {
     zip_stat_t st;
     if (zip_stat_index(FArchive->Zip, static_cast<zip_uint64_t>(index), 0, &st) != 0)
@@ -81,27 +102,27 @@ std::string TZipReader::ReadIndex(std::int64_t index)
         throw EOfficeFileError("Part " + name + " in " + FFileName + " is compressed " +
                                std::to_string(st.size / std::max<zip_uint64_t>(st.comp_size, 1)) +
                                " to 1, more than a real file is: not read");
+    declaredSize = st.size;
     zip_file_t* f = zip_fopen_index(FArchive->Zip, static_cast<zip_uint64_t>(index), 0);
     if (!f) throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
     std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> guard(f, zip_fclose);
-    std::string bytes;
-    try {
-        bytes.reserve(static_cast<std::size_t>(st.size));
-    } catch (const std::bad_alloc&) {
-        throw EOfficeFileError("Not enough memory to read " + name + " in " + FFileName);
-    }
-    char chunk[65536];
+    std::vector<char> chunk(65536);
+    std::uint64_t done = 0;
     while (true) {
-        const zip_int64_t n = zip_fread(f, chunk, sizeof chunk);
+        const zip_int64_t n = zip_fread(f, chunk.data(), chunk.size());
         if (n < 0) throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
         if (n == 0) break;
-        if (bytes.size() + static_cast<std::size_t>(n) > st.size)
+        if (done + static_cast<std::uint64_t>(n) > st.size)
             throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
-        bytes.append(chunk, static_cast<std::size_t>(n));
+        done += static_cast<std::uint64_t>(n);
+        try {
+            take(chunk.data(), static_cast<std::size_t>(n));
+        } catch (const std::bad_alloc&) {
+            throw EOfficeFileError("Not enough memory to read " + name + " in " + FFileName);
+        }
     }
-    if (bytes.size() != st.size) throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
+    if (done != st.size) throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
     FBytesRead += st.size;
-    return bytes;
 }
 
 // The deflate level of written parts. The library's default is the highest level, which
@@ -122,7 +143,8 @@ std::string WriteZipBytes(const TZipEntries& entries)
     zip_source_keep(buffer);
     for (const auto& [name, bytes] : entries) {
         zip_source_t* part = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
-        const zip_int64_t index = part ? zip_file_add(archive, name.c_str(), part, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
+        const zip_int64_t index =
+            part ? zip_file_add(archive, name.c_str(), part, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
                                                   WrittenDeflateLevel) != 0) {
             if (part && index < 0) zip_source_free(part);

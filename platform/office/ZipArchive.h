@@ -1,7 +1,9 @@
 // Zip archives as office files store their parts: read part by part on demand, written from memory.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <memory>
 #include <string>
@@ -31,11 +33,17 @@ public:
     bool Has(const std::string& name) const;
     // The part's bytes; a part the archive lacks raises the error.
     std::string Read(const std::string& name);
+    // The part's bytes handed to `take` piece by piece as they are inflated, under the same
+    // checks as Read, for a reader that parses the part as it comes and never holds it whole.
+    using TTakePiece = std::function<void(const char* bytes, std::size_t size)>;
+    void ReadInPieces(const std::string& name, const TTakePiece& take);
     // Every part, for a file written back whole.
     TZipEntries ReadAll();
 
 private:
     std::string ReadIndex(std::int64_t index);
+    // The part's size as its header declares it, after the checks; `take` gets its bytes.
+    void ReadIndexInPieces(std::int64_t index, std::uint64_t& declaredSize, const TTakePiece& take);
     struct TArchive;
     std::unique_ptr<TArchive> FArchive;
     std::string FFileName;

@@ -172,6 +172,42 @@ TEST_F(OfficeAmplificationTest, OneLongSharedStringInManyCellsIsRefusedBeforeIts
     }
 }
 
+// A sheet part of some 200 MB made of elements that keep nothing (rows without cells, with
+// attributes) from under 2 MB of file, within the ratio a zip part may be compressed: the
+// part is read as a stream, so the load takes memory for the cells it keeps, not for the
+// part's elements (a tree of them took gigabytes), and it loads the two cells around them.
+TEST_F(OfficeAmplificationTest, ASheetPartOfManyElementsThatKeepNothingLoadsInLittleMemory)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
+#endif
+    const std::string xlsx = Dir.File("rows.xlsx");
+    // A block of 2 MB repeated: past the 32 kB the deflate window reaches back, each block
+    // compresses alone, so the part keeps the block's ratio of some 120 to 1.
+    Python("import random\nrandom.seed(7)\n"
+           "run = '<row r=\"7\" spans=\"1:2\"/>' * 40\n"
+           "block = ''.join(run + '<row r=\"%d\"/>' % random.randrange(1000000) for i in range(2100))\n" +
+           XlsxScript(xlsx,
+                      "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>first</t></is></c></row>' + block * 100 + "
+                      "'<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>last</t></is></c></row>'") +
+           "print(zipfile.ZipFile(r'" + xlsx + "').getinfo('xl/worksheets/sheet1.xml').file_size)\n");
+    EXPECT_GT(std::stoll(Printed), 200000000);
+    EXPECT_LT(std::filesystem::file_size(xlsx), 2u << 20);
+    const auto start = std::chrono::steady_clock::now();
+    const testsupport::TBoundedOutcome outcome = testsupport::RunInChildWithin(60, [&] {
+        std::size_t pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{128} << 20);
+        const rlimit lowered{limit, limit};
+        setrlimit(RLIMIT_AS, &lowered);
+        const std::string error = LoadError(xlsx);
+        return error.empty() ? Cells() : error;
+    });
+    EXPECT_EQ(outcome.Signal, 0);
+    EXPECT_EQ(outcome.Message, "first|\n|last\n");
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
 // Each of these took time growing with the square of the file: a shared-string table carried
 // over thousands of CONTINUE records, and one long number format named by thousands of cell
 // formats (in both formats). Each loads in well under the time the old reading took, and
