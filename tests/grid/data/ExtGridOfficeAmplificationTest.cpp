@@ -18,6 +18,7 @@
 #include "tests/grid/data/XlsTestRecords.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/BoundedChild.h"
+#include "tests/grid/data/XlsxTestScript.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -26,27 +27,6 @@ using xlstest::TRecords;
 using R = xlstest::TRecords;
 
 const char* const Python3 = "/usr/bin/python3";
-
-// A workbook of one sheet "Data" written by python's zipfile: the sheet's rows and the parts
-// added to it (a dictionary) are python expressions.
-std::string XlsxScript(const std::string& file, const std::string& rows, const std::string& extraParts = "{}")
-{
-    return "import zipfile\n"
-           "ns = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'\n"
-           "rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'\n"
-           "parts = {\n"
-           " 'xl/workbook.xml': '<workbook xmlns=\"%s\" xmlns:r=\"%s\"><sheets><sheet name=\"Data\" sheetId=\"1\" "
-           "r:id=\"rId1\"/></sheets></workbook>' % (ns, rel),\n"
-           " 'xl/_rels/workbook.xml.rels': '<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-           "relationships\"><Relationship Id=\"rId1\" Type=\"%s/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-           "</Relationships>' % rel,\n"
-           " 'xl/worksheets/sheet1.xml': ('<worksheet xmlns=\"%s\"><sheetData>' % ns) + " +
-           rows + " + '</sheetData></worksheet>',\n}\nparts.update(" + extraParts + ")\nwith zipfile.ZipFile(r'" +
-           file +
-           "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
-           "    for name, data in parts.items():\n"
-           "        z.writestr(name, data)\n";
-}
 
 // The pieces of a record holding `head` and then the texts (one-byte characters) as the
 // format stores them: a piece holds at most `maxPiece` bytes, a text's count and option byte
@@ -138,11 +118,12 @@ TEST_F(OfficeAmplificationTest, OneLongSharedStringInManyCellsIsRefusedBeforeIts
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
 #endif
     const std::string xlsx = Dir.File("shared.xlsx");
-    Python(XlsxScript(xlsx,
-                      "''.join('<row r=\"%d\"><c r=\"A%d\" t=\"s\"><v>0</v></c></row>' % (i, i) "
-                      "for i in range(1, 3001))",
-                      "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\"><si><t>' % ns + 'x' * 1000000 + "
-                      "'</t></si></sst>'}"));
+    Python(
+        xlsxtest::OneSheetWorkbookScript(xlsx,
+                                         "''.join('<row r=\"%d\"><c r=\"A%d\" t=\"s\"><v>0</v></c></row>' % (i, i) "
+                                         "for i in range(1, 3001))",
+                                         "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\"><si><t>' % ns + 'x' * 1000000 + "
+                                         "'</t></si></sst>'}"));
     const std::string xls = Dir.File("shared.xls");
     std::string cells;
     for (unsigned col = 0; col < 5000; ++col)
@@ -187,9 +168,9 @@ TEST_F(OfficeAmplificationTest, ASheetPartOfManyElementsThatKeepNothingLoadsInLi
     Python("import random\nrandom.seed(7)\n"
            "run = '<row r=\"7\" spans=\"1:2\"/>' * 40\n"
            "block = ''.join(run + '<row r=\"%d\"/>' % random.randrange(1000000) for i in range(2100))\n" +
-           XlsxScript(xlsx,
-                      "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>first</t></is></c></row>' + block * 100 + "
-                      "'<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>last</t></is></c></row>'") +
+           xlsxtest::OneSheetWorkbookScript(
+               xlsx, "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>first</t></is></c></row>' + block * 100 + "
+                     "'<row r=\"2\"><c r=\"B2\" t=\"inlineStr\"><is><t>last</t></is></c></row>'") +
            "print(zipfile.ZipFile(r'" + xlsx + "').getinfo('xl/worksheets/sheet1.xml').file_size)\n");
     EXPECT_GT(std::stoll(Printed), 200000000);
     EXPECT_LT(std::filesystem::file_size(xlsx), 2u << 20);
@@ -235,11 +216,11 @@ TEST_F(OfficeAmplificationTest, ContinuedStringTablesAndLongFormatsOfManyCellFor
                                 TRecords().Add(0x027E, CellHead(0, 0, 39999) + R::U32Bytes(40625u << 2 | 2)).Bytes());
     // The same in a styles part: a format of 200,000 characters named by 20,000 cell formats.
     const std::string xlsxFormats = Dir.File("formats.xlsx");
-    Python(
-        XlsxScript(xlsxFormats, "'<row r=\"1\"><c r=\"A1\" s=\"19999\"><v>40625</v></c></row>'",
-                   "{'xl/styles.xml': '<styleSheet xmlns=\"%s\"><numFmts><numFmt numFmtId=\"164\" formatCode=\"' % ns "
-                   "+ '0' * 199990 + 'yyyy-mm-dd\"/></numFmts><cellXfs>' + '<xf numFmtId=\"164\"/>' * 20000 + "
-                   "'</cellXfs></styleSheet>'}"));
+    Python(xlsxtest::OneSheetWorkbookScript(
+        xlsxFormats, "'<row r=\"1\"><c r=\"A1\" s=\"19999\"><v>40625</v></c></row>'",
+        "{'xl/styles.xml': '<styleSheet xmlns=\"%s\"><numFmts><numFmt numFmtId=\"164\" formatCode=\"' % ns "
+        "+ '0' * 199990 + 'yyyy-mm-dd\"/></numFmts><cellXfs>' + '<xf numFmtId=\"164\"/>' * 20000 + "
+        "'</cellXfs></styleSheet>'}"));
     struct Case {
         std::string File;
         std::string Cell;
@@ -267,7 +248,8 @@ TEST_F(OfficeAmplificationTest, CellsPastTheLastColumnAreRefusedBeforeTheGridCha
     xlstest::WriteBiff8Workbook(runOn, "", TRecords().Add(0x00BD, mulRk).Bytes());
     xlstest::WriteBiff8Workbook(
         oneCell, "", TRecords().Add(0x0204, CellHead(0, 16384) + R::U16Bytes(1) + std::string("\0x", 2)).Bytes());
-    Python(XlsxScript(wide, "'<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"XFD1\"><v>2</v></c></row>'"));
+    Python(xlsxtest::OneSheetWorkbookScript(wide,
+                                            "'<row r=\"1\"><c r=\"A1\"><v>1</v></c><c r=\"XFD1\"><v>2</v></c></row>'"));
     struct Case {
         std::string File;
         std::string Why;

@@ -19,38 +19,12 @@
 #include "tests/grid/data/GridTestTables.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/BoundedChild.h"
+#include "tests/grid/data/XlsxTestScript.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
 const char* const Python3 = "/usr/bin/python3";
-
-// A minimal workbook of one sheet "Data" whose sheet part is `sheetData` (the rows), with
-// extra parts added as python expressions of their bytes, deflated.
-std::string WorkbookScript(const std::string& file, const std::string& sheetData, const std::string& extraParts = "{}")
-{
-    return "import zipfile\n"
-           "ns = 'http://schemas.openxmlformats.org/spreadsheetml/2006/main'\n"
-           "rel = 'http://schemas.openxmlformats.org/officeDocument/2006/relationships'\n"
-           "parts = {\n"
-           " 'xl/workbook.xml': '<workbook xmlns=\"%s\" xmlns:r=\"%s\"><sheets><sheet name=\"Data\" sheetId=\"1\" "
-           "r:id=\"rId1\"/></sheets></workbook>' % (ns, rel),\n"
-           " 'xl/_rels/workbook.xml.rels': '<Relationships xmlns=\"http://schemas.openxmlformats.org/package/2006/"
-           "relationships\"><Relationship Id=\"rId1\" Type=\"%s/worksheet\" Target=\"worksheets/sheet1.xml\"/>"
-           "</Relationships>' % rel,\n"
-           " 'xl/worksheets/sheet1.xml': ('<worksheet xmlns=\"%s\"><sheetData>' % ns) + " +
-           sheetData +
-           " + '</sheetData></worksheet>',\n"
-           "}\n"
-           "parts.update(" +
-           extraParts +
-           ")\n"
-           "with zipfile.ZipFile(r'" +
-           file +
-           "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
-           "    for name, data in parts.items():\n"
-           "        z.writestr(name, data)\n";
-}
 
 class OfficeForeignFilesTest : public gridtest::GridInAppTest {
 protected:
@@ -120,15 +94,15 @@ TEST_F(OfficeForeignFilesTest, CellsBeyondTheFormatOrTooFarApartAreRefusedBefore
     for (const Case& k : cases) {
         SCOPED_TRACE(k.Name);
         const std::string file = Dir.File(std::string(k.Name) + ".xlsx");
-        Python(WorkbookScript(file, k.Rows));
+        Python(xlsxtest::OneSheetWorkbookScript(file, k.Rows));
         ExpectRefused(file, k.Why, [&] { Grid->LoadFromXLS(file); });
         EXPECT_EQ(Grid->ColCount(), 3);
         EXPECT_EQ(Grid->RowCount(), 3);
     }
     // The last cell the format holds, alone, loads as a one-cell grid.
     const std::string last = Dir.File("last.xlsx");
-    Python(
-        WorkbookScript(last, "'<row r=\"1048576\"><c r=\"XFD1048576\" t=\"inlineStr\"><is><t>end</t></is></c></row>'"));
+    Python(xlsxtest::OneSheetWorkbookScript(
+        last, "'<row r=\"1048576\"><c r=\"XFD1048576\" t=\"inlineStr\"><is><t>end</t></is></c></row>'"));
     Grid->SetFixedRows(0);
     Grid->SetFixedCols(0);
     Grid->LoadFromXLS(last);
@@ -141,9 +115,9 @@ TEST_F(OfficeForeignFilesTest, PartsTheWorkbookDoesNotReferToAreNotReadAndABombS
 {
     const std::string zeros = "b'<!--' + b' ' * (60 << 20) + b'-->'";
     const std::string unused = Dir.File("unused.xlsx");
-    Python(WorkbookScript(unused, "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>kept</t></is></c></row>'",
-                          "{'xl/media/a.bin': " + zeros + ", 'xl/media/b.bin': " + zeros +
-                              ", 'docProps/c.xml': " + zeros + "}"));
+    Python(xlsxtest::OneSheetWorkbookScript(
+        unused, "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>kept</t></is></c></row>'",
+        "{'xl/media/a.bin': " + zeros + ", 'xl/media/b.bin': " + zeros + ", 'docProps/c.xml': " + zeros + "}"));
     EXPECT_LT(std::filesystem::file_size(unused), 1u << 20);
     Grid->SetFixedRows(0);
     Grid->SetFixedCols(0);
@@ -151,7 +125,8 @@ TEST_F(OfficeForeignFilesTest, PartsTheWorkbookDoesNotReferToAreNotReadAndABombS
     EXPECT_EQ(Cells(), "kept\n");
 
     const std::string bomb = Dir.File("bomb.xlsx");
-    Python(WorkbookScript(bomb, "'<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><!--' + ' ' * (60 << 20) + '-->'"));
+    Python(xlsxtest::OneSheetWorkbookScript(
+        bomb, "'<row r=\"1\"><c r=\"A1\"><v>1</v></c></row><!--' + ' ' * (60 << 20) + '-->'"));
     auto names = Grid->GetXLSSheets(bomb);
     ASSERT_EQ(names->Count(), 1) << "the sheet list reads no sheet";
     EXPECT_EQ(names->Strings(0), "Data");
@@ -169,9 +144,9 @@ TEST_F(OfficeForeignFilesTest, RunningOutOfMemoryIsTheOfficeErrorNamingTheFile)
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
 #endif
     const std::string file = Dir.File("strings.xlsx");
-    Python(WorkbookScript(file, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
-                          "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\">' % ns + "
-                          "''.join('<si><t>%d</t></si>' % i for i in range(3000000)) + '</sst>'}"));
+    Python(xlsxtest::OneSheetWorkbookScript(file, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
+                                            "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\">' % ns + "
+                                            "''.join('<si><t>%d</t></si>' % i for i in range(3000000)) + '</sst>'}"));
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     const pid_t child = fork();
@@ -338,10 +313,11 @@ TEST_F(OfficeForeignFilesTest, APartDeclaringADocumentTypeIsRefusedAtOnceNamingT
         "''.join('<!ENTITY %s \"%s\">' % (chr(98 + i), ('&' + chr(97 + i) + ';') * 10) for i in range(9)) + ']>'";
     const std::string sharedStrings = Dir.File("strings.xlsx"), sheet = Dir.File("sheet.xlsx"),
                       book = Dir.File("book.xlsx");
-    Python(
-        WorkbookScript(sharedStrings, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
-                       "{'xl/sharedStrings.xml': " + bomb + " + '<sst xmlns=\"%s\"><si><t>&j;</t></si></sst>' % ns}"));
-    Python(WorkbookScript(sheet, "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&j;</t></is></c></row>'") +
+    Python(xlsxtest::OneSheetWorkbookScript(sharedStrings, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
+                                            "{'xl/sharedStrings.xml': " + bomb +
+                                                " + '<sst xmlns=\"%s\"><si><t>&j;</t></si></sst>' % ns}"));
+    Python(xlsxtest::OneSheetWorkbookScript(
+               sheet, "'<row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>&j;</t></is></c></row>'") +
            "z = zipfile.ZipFile(r'" + sheet +
            "')\nparts = {n: z.read(n) for n in z.namelist()}\nz.close()\n"
            "parts['xl/worksheets/sheet1.xml'] = (" +
@@ -351,9 +327,9 @@ TEST_F(OfficeForeignFilesTest, APartDeclaringADocumentTypeIsRefusedAtOnceNamingT
            sheet +
            "', 'w', zipfile.ZIP_DEFLATED) as z:\n"
            "    for name, data in parts.items(): z.writestr(name, data)\n");
-    Python(WorkbookScript(book, "''",
-                          "{'xl/workbook.xml': '<!DOCTYPE workbook SYSTEM \"file:///etc/passwd\">' + "
-                          "parts['xl/workbook.xml']}"));
+    Python(xlsxtest::OneSheetWorkbookScript(book, "''",
+                                            "{'xl/workbook.xml': '<!DOCTYPE workbook SYSTEM \"file:///etc/passwd\">' + "
+                                            "parts['xl/workbook.xml']}"));
     const std::string document = Dir.File("report.docx");
     Python("import docx, zipfile\ndocx.Document().save(r'" + document +
            "')\n"
@@ -401,10 +377,11 @@ TEST_F(OfficeForeignFilesTest, APartDeclaringADocumentTypeIsRefusedAtOnceNamingT
 TEST_F(OfficeForeignFilesTest, LargeSheetsAndTheLongestCellTextLoadWithTheParsersDefaultLimits)
 {
     const std::string file = Dir.File("large.xlsx");
-    Python(WorkbookScript(file, "''.join('<row r=\"%d\"><c r=\"A%d\" t=\"inlineStr\"><is><t>row %d of many</t></is></c>"
-                                "<c r=\"B%d\"><v>%d</v></c></row>' % (i, i, i, i, i) for i in range(1, 120001)) + "
-                                "'<row r=\"120001\"><c r=\"A120001\" t=\"inlineStr\"><is><t>' + 'x' * 32767 + "
-                                "'</t></is></c></row>'") +
+    Python(xlsxtest::OneSheetWorkbookScript(
+               file, "''.join('<row r=\"%d\"><c r=\"A%d\" t=\"inlineStr\"><is><t>row %d of many</t></is></c>"
+                     "<c r=\"B%d\"><v>%d</v></c></row>' % (i, i, i, i, i) for i in range(1, 120001)) + "
+                     "'<row r=\"120001\"><c r=\"A120001\" t=\"inlineStr\"><is><t>' + 'x' * 32767 + "
+                     "'</t></is></c></row>'") +
            "print(len(zipfile.ZipFile(r'" + file + "').read('xl/worksheets/sheet1.xml')) > 10000000)\n");
     EXPECT_EQ(Printed, "True\n");
     Grid->SetFixedRows(0);
@@ -428,9 +405,9 @@ TEST_F(OfficeForeignFilesTest, EscapedCharactersOfAnotherProgramsWorkbookReadAsT
            "    ws.cell(row=1, column=i + 1, value=text)\n"
            "wb.save(r'" +
            file + "')\n" +
-           WorkbookScript(file + "2.xlsx",
-                          "'<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"x\"</f><v>tab_x0009_cr_x000D_</v></c>"
-                          "<c r=\"B1\" t=\"inlineStr\"><is><r><t>_x0041</t></r><r><t>_</t></r></is></c></row>'"));
+           xlsxtest::OneSheetWorkbookScript(
+               file + "2.xlsx", "'<row r=\"1\"><c r=\"A1\" t=\"str\"><f>\"x\"</f><v>tab_x0009_cr_x000D_</v></c>"
+                                "<c r=\"B1\" t=\"inlineStr\"><is><r><t>_x0041</t></r><r><t>_</t></r></is></c></row>'"));
     Grid->SetFixedRows(0);
     Grid->SetFixedCols(0);
     Grid->LoadFromXLS(file);
