@@ -112,13 +112,37 @@ ui::HRESULT TGridDropTarget::DragEnter(ui::IDataObject* dataObj, ui::DWORD keySt
     return TESGDropTarget::DragEnter(dataObj, keyState, pt, effect);
 }
 
-// The payload a drop delivers is chosen as the drop does: a URL, a column or a cell block
-// before rich text (while rich text drops are on) and text; dropped files are delivered too.
+// The payload a drop delivers is chosen as the drop does: a URL, else a column, else a cell
+// block before rich text (while rich text drops are on) and text, with dropped files
+// delivered beside them. URLs, cell blocks, rich text and text all write cells, so a grid
+// that takes no pasted text refuses them; a column (reordered, not written) and files (told
+// to their handlers) are not refused here.
 bool TGridDropTarget::RefusesPayload(TDropFormats Formats)
 {
-    if (Formats & (dfURL | dfURI | dfCol | dfGridCells | dfFile)) return false;
-    if ((Formats & dfRTF) && RtfDropAccepted()) return false;
-    return (Formats & dfText) != 0 && !TakesPastedText(*FGrid);
+    bool writesCells = false;
+    if (Formats & (dfURL | dfURI)) {
+        writesCells = true;
+    } else if ((Formats & (dfCol | dfFile)) == 0) {
+        writesCells = (Formats & (dfGridCells | dfText)) != 0 || ((Formats & dfRTF) != 0 && RtfDropAccepted());
+    }
+    return writesCells && !TakesPastedText(*FGrid);
+}
+
+ui::HRESULT TGridDropTarget::Drop(ui::IDataObject* dataObj, ui::DWORD keyState, ui::POINTL pt, ui::DWORD& effect)
+{
+    // The rich text of a grid drag is the text of one cell; the plain text beside it tells
+    // how many cells were dragged, so that placing the rich text alone is not taken as a move.
+    FDraggedText.clear();
+    FHasDraggedText = false;
+    if (dataObj != nullptr && Acceptable() && RtfDropAccepted()) {
+        TEnumFormats formats(dataObj);
+        if (formats.HasRTF() && !formats.HasURI() && !formats.HasCol() && !formats.HasGridCells() &&
+            formats.HasText()) {
+            FDraggedText = formats.Text();
+            FHasDraggedText = true;
+        }
+    }
+    return TESGDropTarget::Drop(dataObj, keyState, pt, effect);
 }
 
 void TGridDropTarget::DragMouseMove(rtl::TPoint pt, bool& Allow, TDropFormats DropFormats)
@@ -248,7 +272,8 @@ void TGridDropTarget::DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStr
     bool append = false;
     TargetCell(pt, false, c, r, append);
     if (dd.OleEntireRows()) c = 0;
-    if (ms && c >= 0 && r >= 0) {
+    // A grid that takes no pasted text keeps its cells and rows.
+    if (ms && c >= 0 && r >= 0 && TakesPastedText(g)) {
         // The dropped block is read and checked whole before rows are made for it: a
         // corrupt block raises its read error with the grid unchanged.
         ms->SetPosition(0);
@@ -306,11 +331,23 @@ void TGridDropTarget::DropCellText(rtl::TPoint pt, const std::string& s, bool Is
     } else if (g.OnOleDrop) {
         g.OnOleDrop(&g, r, c, s, allow);
     }
-    if (allow && c >= 0 && r >= 0) {
+    // A grid that takes no pasted text keeps its cell, as it does for dropped text.
+    if (allow && c >= 0 && r >= 0 && TakesPastedText(g)) {
         g.SetCellEx(c, r, s);
-        DropTaken();
+        DropTaken(IsURL || DraggedOneCell());
     }
     HideArrows(true, false, true);
+}
+
+// Whether the plain text offered beside the dropped rich text holds a single cell (or there
+// was none): only then did writing the rich text into one cell place all that was dragged.
+bool TGridDropTarget::DraggedOneCell()
+{
+    if (!FHasDraggedText) return true;
+    int cols = 0;
+    int rows = 0;
+    FGrid->TextDimensions(FDraggedText, cols, rows);
+    return cols <= 1 && rows == 0;
 }
 
 void TGridDropTarget::DropRTF(rtl::TPoint pt, const std::string& s) { DropCellText(pt, s, false); }

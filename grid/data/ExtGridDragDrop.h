@@ -25,6 +25,8 @@ public:
     TExtStringGrid* Grid() const { return FGrid; }
     // Takes the grid's accept switches as they are when a drag comes in.
     ui::HRESULT DragEnter(ui::IDataObject* dataObj, ui::DWORD keyState, ui::POINTL pt, ui::DWORD& effect) override;
+    // Notes the plain text offered beside rich text before the drop is handed out.
+    ui::HRESULT Drop(ui::IDataObject* dataObj, ui::DWORD keyState, ui::POINTL pt, ui::DWORD& effect) override;
 
     void DropText(rtl::TPoint pt, const std::string& s) override;
     void DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStream> ms) override;
@@ -47,11 +49,15 @@ private:
     void MakeRoom(int& ARow, int Count, bool Append);
     void DropCellText(rtl::TPoint pt, const std::string& s, bool IsURL);
     void LoadDroppedFile(const std::string& Name);
-    // Whether a drop of these formats would be refused whole: its text goes to a grid that
-    // takes no pasted text.
+    // Whether a drop of these formats would be refused whole: the cells it would write
+    // belong to a grid that takes no pasted text.
     bool RefusesPayload(TDropFormats Formats);
+    bool DraggedOneCell();
 
     TExtStringGrid* FGrid;
+    // The plain text offered beside the rich text of the drop under way.
+    std::string FDraggedText;
+    bool FHasDraggedText = false;
 };
 
 // Drags from one grid: moves the floating image with the cursor and remembers the effect.

@@ -18,6 +18,7 @@
 #include "grid/foundation/EsgDragDrop.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Clock.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/ExtCtrls.h"
@@ -63,6 +64,7 @@ protected:
     void TearDown() override
     {
         for (int vk : {ui::VK_LBUTTON, ui::VK_CONTROL, ui::VK_ESCAPE}) ui::SetKeyDown(vk, false);
+        grid::SetRtfDropAccepted(false);
         App.reset();
         ui::SetMonotonicClock(nullptr);
     }
@@ -547,6 +549,135 @@ TEST_F(GridMouseDragTest, DraggingOverAGridThatWouldRefuseShowsNoEffectAndTheNoD
         EXPECT_EQ(Target->Cells(2, 3), k.Landed);
         // Once the drag is over the pointer shows what it is over again.
         EXPECT_NE(backend.CursorShape(), ui::crNoDrop);
+    }
+}
+
+// With rich text drops on, a grid drag offers the dragged cell's text as rich text and the
+// target grid prefers it to the plain text, writing it into the one cell under the pointer.
+// That places every dragged cell only when one cell was dragged: then the drop is a move;
+// with more cells it is a copy and the source keeps them all.
+TEST_F(GridMouseDragTest, RichTextDroppedForSeveralCellsCopiesAndTheSourceKeepsThem)
+{
+    struct Case {
+        const char* Name;
+        int Right;  // the source selection spans row 1, columns 1 to Right
+        bool Moved;
+    };
+    const Case cases[] = {{"one cell", 1, true}, {"two cells", 2, false}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        TearDown();
+        SetUp();
+        Target->DragDropSettings().SetOleDropRTF(true);
+        Source->SetSelection(rtl::TRect{1, 1, k.Right, 1});
+        int stopEffect = -1;
+        Source->OnOleDragStop = [&](grid::TSender, int effect) { stopEffect = effect; };
+        const rtl::TPoint at = Centre(Target, 1, 3);
+        DragFromSource(Centre(Source, 1, 1), 8,
+                       {[&] { THeadlessBackend::MouseMove(Target, at.X, at.Y); },
+                        [&] { THeadlessBackend::MouseMove(Target, at.X + 1, at.Y); },
+                        [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }});
+        EXPECT_FALSE(ui::DragLoopActive());
+        // The rich text went into the one cell; the plain text would have filled the next.
+        EXPECT_EQ(Target->Cells(1, 3), "s11");
+        EXPECT_EQ(Target->Cells(2, 3), "t23");
+        EXPECT_EQ(stopEffect, static_cast<int>(k.Moved ? ui::DROPEFFECT_MOVE : ui::DROPEFFECT_COPY));
+        EXPECT_EQ(Source->Cells(1, 1), k.Moved ? "" : "s11");
+        EXPECT_EQ(Source->Cells(2, 1), "s21");
+    }
+}
+
+// A grid that cannot be edited refuses every payload that would write its cells: a cell
+// block and rich text dragged from another grid, and a URL dragged in from outside. Over it
+// the drag shows no effect and the no-drop cursor; where its OnOleDragOver lets the drop
+// happen all the same, the drop writes nothing and answers no effect, so the source keeps
+// its cells. An editable grid takes each of them.
+TEST_F(GridMouseDragTest, AGridThatCannotBeEditedTakesNoCellBlockRichTextOrUrl)
+{
+    enum TPayload { CellBlock, RichText, Url };
+    struct Case {
+        const char* Name;
+        TPayload Payload;
+        bool Editable;
+        bool ForcedByEvent;  // OnOleDragOver allows the drop whatever it was told
+        const char* Landed;  // target cell (2,3) afterwards
+    };
+    const Case cases[] = {
+        {"cell block, editable", CellBlock, true, false, "s11"},
+        {"cell block, read-only", CellBlock, false, false, "t23"},
+        {"cell block, read-only, allowed by event", CellBlock, false, true, "t23"},
+        {"rich text, editable", RichText, true, false, "s11"},
+        {"rich text, read-only", RichText, false, false, "t23"},
+        {"rich text, read-only, allowed by event", RichText, false, true, "t23"},
+        {"URL, editable", Url, true, false, "https://x.hu"},
+        {"URL, read-only", Url, false, false, "t23"},
+        {"URL, read-only, allowed by event", Url, false, true, "t23"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        TearDown();
+        SetUp();
+        if (!k.Editable) Target->SetOptions(Target->Options() & ~ui::goEditing);
+        if (k.Payload == CellBlock) Source->Navigation().SetAllowFmtClipboard(true);
+        if (k.Payload == RichText) Target->DragDropSettings().SetOleDropRTF(true);
+        bool seenAllow = !k.Editable;
+        Target->OnOleDragOver = [&](grid::TSender, int, int, bool& Allow) {
+            seenAllow = Allow;
+            if (k.ForcedByEvent) Allow = true;
+        };
+        Source->SetSelection(rtl::TRect{1, 1, 1, 1});
+        int stopEffect = -1;
+        Source->OnOleDragStop = [&](grid::TSender, int effect) { stopEffect = effect; };
+        auto& backend = static_cast<THeadlessBackend&>(App->Backend());
+        std::vector<int> cursors;
+        const rtl::TPoint at = Centre(Target, 2, 3);
+        std::vector<std::function<void()>> steps{[&] { THeadlessBackend::MouseMove(Target, at.X, at.Y); },
+                                                 [&] { THeadlessBackend::MouseMove(Target, at.X + 1, at.Y); },
+                                                 [&] { cursors.push_back(backend.CursorShape()); },
+                                                 [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }};
+        ui::DWORD urlEffect = ui::DROPEFFECT_NONE;
+        if (k.Payload == Url) {
+            std::string url16 = ui::Utf8ToUtf16LE("https://x.hu");
+            url16.append(2, '\0');
+            auto data = ui::MakeBlockDataObject(
+                {{ui::CF_UNICODETEXT, url16}, {grid::CF_URL(), std::string("https://x.hu\0", 13)}});
+            std::size_t next = 0;
+            App->OnIdle = [&](rtl::TObject*, bool& done) {
+                done = false;
+                if (next < steps.size()) steps[next++]();
+            };
+            THeadlessBackend::MouseDown(Form, 245, 310);
+            ui::SetKeyDown(ui::VK_LBUTTON, true);
+            TFeedbackSource source;
+            ui::DoDragDrop(data.get(), &source, ui::DROPEFFECT_COPY | ui::DROPEFFECT_LINK, urlEffect);
+            App->OnIdle = nullptr;
+        } else {
+            DragFromSource(Centre(Source, 1, 1), 8, steps);
+        }
+        EXPECT_FALSE(ui::DragLoopActive());
+        EXPECT_EQ(seenAllow, k.Editable);
+        const bool refusedOver = !k.Editable && !k.ForcedByEvent;
+        ASSERT_EQ(cursors.size(), 1u);
+        EXPECT_EQ(cursors.front() == ui::crNoDrop, refusedOver);
+        EXPECT_EQ(Target->Cells(2, 3), k.Landed);
+        EXPECT_EQ(Target->RowCount(), 6);
+        if (k.Payload == Url) {
+            // The drop answers a copy once it placed the URL (the link effect is shown while
+            // dragging only).
+            EXPECT_EQ(urlEffect, k.Editable ? ui::DROPEFFECT_COPY : ui::DROPEFFECT_NONE);
+        } else {
+            // Refused over the grid the drag ends as cancelled (no stop event); refused at the
+            // drop it answers no effect.
+            const int expected = k.Editable        ? static_cast<int>(ui::DROPEFFECT_MOVE)
+                                 : k.ForcedByEvent ? static_cast<int>(ui::DROPEFFECT_NONE)
+                                                   : -1;
+            EXPECT_EQ(stopEffect, expected);
+            EXPECT_EQ(Source->Cells(1, 1), k.Editable ? "" : "s11");
+        }
+        if (!k.Editable) {
+            for (int r = 0; r < 6; ++r)
+                for (int c = 0; c < 4; ++c) EXPECT_EQ(Target->Cells(c, r), "t" + std::to_string(c) + std::to_string(r));
+        }
     }
 }
 
