@@ -30,6 +30,9 @@ public:
     // refused (by a cell that cannot be edited, a paste event or the grid's edge).
     int PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols, int& OutStored,
                   int& OutRefused);
+    // Whether the grid takes pasted text at all (editing, clipboard always allowed, or range
+    // select and edit): the paste and the drops that write cells ask the same.
+    bool TakesPastedText();
     // Writes TAB- and line-separated text at the selection, growing the grid, without editing checks.
     void SetSelectionAsText(const std::string& Value);
     // The cell as a number (empty: 0); VIdoZovuVozir names the position and cell otherwise.

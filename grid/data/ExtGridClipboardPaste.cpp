@@ -285,6 +285,13 @@ int TExtGridClipboard::PasteFromClipboardInternal(int ACol, int ARow, int& OutRo
 // Fields go to existing cells only: a field beyond the last row, or beyond the last column
 // without AllowClipboardColGrow, is counted but not stored, so a paste never writes cells
 // outside the grid (where a hidden column keeps its cells).
+bool TExtGridClipboard::TakesPastedText()
+{
+    TExtStringGrid& g = Grid();
+    return (g.Options() & ui::goEditing) || g.Navigation().AllowClipboardAlways() ||
+           g.MouseActions().RangeSelectAndEdit();
+}
+
 int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols)
 {
     int stored = 0;
@@ -301,9 +308,7 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
     OutStored = 0;
     OutRefused = 0;
     const TNavigation& nav = g.Navigation();
-    const bool editing =
-        (g.Options() & ui::goEditing) || nav.AllowClipboardAlways() || g.MouseActions().RangeSelectAndEdit();
-    if (ACol < 0 || ARow < 0 || !editing) return 0;
+    if (ACol < 0 || ARow < 0 || !TakesPastedText()) return 0;
     const int h = g.SaveHiddenCells() ? g.NumHiddenColumns() : 0;
     const std::vector<std::string> lines = SplitPasteLines(Text);
     if (nav.AllowClipboardColGrow()) CheckPastedColumns(lines, ACol, h, g.ColCount());

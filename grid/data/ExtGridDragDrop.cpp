@@ -23,13 +23,6 @@ constexpr int ArrowHalf = 5;
 
 bool SelectsRows(TExtStringGrid& g) { return (g.Options() & ui::goRowSelect) != 0; }
 
-// Whether the grid takes pasted text at all, as the clipboard text parser decides it.
-bool TakesPastedText(TExtStringGrid& g)
-{
-    return (g.Options() & ui::goEditing) || g.Navigation().AllowClipboardAlways() ||
-           g.MouseActions().RangeSelectAndEdit();
-}
-
 // The comma-separated row heights of a block header.
 std::vector<std::string> SplitHeights(const std::string& s)
 {
@@ -125,7 +118,7 @@ bool TGridDropTarget::RefusesPayload(TDropFormats Formats)
     } else if ((Formats & (dfCol | dfFile)) == 0) {
         writesCells = (Formats & (dfGridCells | dfText)) != 0 || ((Formats & dfRTF) != 0 && RtfDropAccepted());
     }
-    return writesCells && !TakesPastedText(*FGrid);
+    return writesCells && !FGrid->TakesPastedText();
 }
 
 ui::HRESULT TGridDropTarget::Drop(ui::IDataObject* dataObj, ui::DWORD keyState, ui::POINTL pt, ui::DWORD& effect)
@@ -237,7 +230,7 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
     if (g.OnOleDrop) g.OnOleDrop(&g, r, c, s, allow);
     // A drop that lands on no cell places nothing (the text would go to row or column -1);
     // a grid that takes no pasted text gets no rows made for the text either.
-    if (allow && c >= 0 && r >= 0 && TakesPastedText(g)) {
+    if (allow && c >= 0 && r >= 0 && g.TakesPastedText()) {
         rtl::TRect sel = g.DropSelection();
         if (sel.Top >= r && dd.OleRemoveRows()) {
             sel.Top += rows + 1;
@@ -273,7 +266,7 @@ void TGridDropTarget::DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStr
     TargetCell(pt, false, c, r, append);
     if (dd.OleEntireRows()) c = 0;
     // A grid that takes no pasted text keeps its cells and rows.
-    if (ms && c >= 0 && r >= 0 && TakesPastedText(g)) {
+    if (ms && c >= 0 && r >= 0 && g.TakesPastedText()) {
         // The dropped block is read and checked whole before rows are made for it: a
         // corrupt block raises its read error with the grid unchanged.
         ms->SetPosition(0);
@@ -332,7 +325,7 @@ void TGridDropTarget::DropCellText(rtl::TPoint pt, const std::string& s, bool Is
         g.OnOleDrop(&g, r, c, s, allow);
     }
     // A grid that takes no pasted text keeps its cell, as it does for dropped text.
-    if (allow && c >= 0 && r >= 0 && TakesPastedText(g)) {
+    if (allow && c >= 0 && r >= 0 && g.TakesPastedText()) {
         g.SetCellEx(c, r, s);
         DropTaken(IsURL || DraggedOneCell());
     }
