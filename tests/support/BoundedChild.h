@@ -2,19 +2,21 @@
 #pragma once
 
 #include <signal.h>
+#include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <exception>
+#include <fstream>
 #include <functional>
 #include <string>
 
 namespace testsupport {
 
 struct TBoundedOutcome {
-    bool Raised = false;   // the work raised an exception
-    std::string Message;   // its what(), or what the work returned
-    int Signal = 0;        // the signal that ended the child (SIGALRM: it took too long)
+    bool Raised = false;  // the work raised an exception
+    std::string Message;  // its what(), or what the work returned
+    int Signal = 0;       // the signal that ended the child (SIGALRM: it took too long)
 };
 
 // Forks; the child runs `work` with an alarm of `seconds` and hands back what the work
@@ -49,6 +51,18 @@ inline TBoundedOutcome RunInChildWithin(unsigned seconds, const std::function<st
     outcome.Raised = WIFEXITED(status) && WEXITSTATUS(status) == 1;
     outcome.Signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
     return outcome;
+}
+
+// Lowers the process's address space to what it has mapped now plus `spare` bytes, so that
+// work which would take more fails its allocation instead of taking the machine. Meant for the
+// child of RunInChildWithin; false when the limit cannot be set.
+inline bool LimitAddressSpaceToMappedPlus(rlim_t spare)
+{
+    std::size_t pages = 0;
+    std::ifstream("/proc/self/statm") >> pages;
+    const rlim_t limit = pages * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE)) + spare;
+    const rlimit lowered{limit, limit};
+    return ::setrlimit(RLIMIT_AS, &lowered) == 0;
 }
 
 }  // namespace testsupport

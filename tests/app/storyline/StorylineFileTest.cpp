@@ -473,11 +473,7 @@ TEST(StorylineFile, AnEndlessLineIsRefusedNamingItWithoutReadingItWhole)
                    Lines({"STORYLINE: endless", "TIME SPAN: 2001-2100", "NR OF DOMAINS: 1"}) + "CELLS IN DOMAIN: 1");
     std::filesystem::resize_file(file, std::filesystem::file_size(file) + (std::uintmax_t{512} << 20));
     const auto outcome = testsupport::RunInChildWithin(10, [&] {
-        std::size_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{128} << 20);
-        const rlimit lowered{limit, limit};
-        if (setrlimit(RLIMIT_AS, &lowered) != 0) return std::string("no limit");
+        if (!testsupport::LimitAddressSpaceToMappedPlus(rlim_t{128} << 20)) return std::string("no limit");
         TStorylineEditor e;
         NewStoryline(e);
         OpenStoryline(e, file);

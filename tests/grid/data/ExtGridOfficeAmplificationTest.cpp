@@ -134,11 +134,7 @@ TEST_F(OfficeAmplificationTest, OneLongSharedStringInManyCellsIsRefusedBeforeIts
         SCOPED_TRACE(file);
         const auto start = std::chrono::steady_clock::now();
         const testsupport::TBoundedOutcome outcome = testsupport::RunInChildWithin(60, [&] {
-            std::size_t pages = 0;
-            std::ifstream("/proc/self/statm") >> pages;
-            const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{1} << 30);
-            const rlimit lowered{limit, limit};
-            setrlimit(RLIMIT_AS, &lowered);
+            testsupport::LimitAddressSpaceToMappedPlus(rlim_t{1} << 30);
             const std::string before = Cells();
             const std::string error = LoadError(file);
             return error + (Cells() != before ? " (the grid changed)" : "");
@@ -176,11 +172,7 @@ TEST_F(OfficeAmplificationTest, ASheetPartOfManyElementsThatKeepNothingLoadsInLi
     EXPECT_LT(std::filesystem::file_size(xlsx), 2u << 20);
     const auto start = std::chrono::steady_clock::now();
     const testsupport::TBoundedOutcome outcome = testsupport::RunInChildWithin(60, [&] {
-        std::size_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{128} << 20);
-        const rlimit lowered{limit, limit};
-        setrlimit(RLIMIT_AS, &lowered);
+        testsupport::LimitAddressSpaceToMappedPlus(rlim_t{128} << 20);
         const std::string error = LoadError(xlsx);
         return error.empty() ? Cells() : error;
     });

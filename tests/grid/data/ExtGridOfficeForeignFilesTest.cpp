@@ -154,12 +154,7 @@ TEST_F(OfficeForeignFilesTest, RunningOutOfMemoryIsTheOfficeErrorNamingTheFile)
     if (child == 0) {
         // The child lives with 100 MiB more address space than it has mapped now: the
         // strings are read as the part streams, and 3,000,000 of them need more than that.
-        std::size_t mapped = 0;
-        std::ifstream statm("/proc/self/statm");
-        statm >> mapped;
-        const rlim_t limit = mapped * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{100} << 20);
-        const rlimit lim{limit, limit};
-        setrlimit(RLIMIT_AS, &lim);
+        testsupport::LimitAddressSpaceToMappedPlus(rlim_t{100} << 20);
         std::string message = "loaded";
         try {
             Grid->LoadFromXLS(file);

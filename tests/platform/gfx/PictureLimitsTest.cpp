@@ -74,11 +74,7 @@ TBytes PngClaiming(std::uint32_t width, std::uint32_t height)
 // Codes packed least significant bit first, as GIF stores them.
 class TLzwWriter {
 public:
-    explicit TLzwWriter(int minCodeSize)
-        : FMin(minCodeSize), FClear(1 << minCodeSize), FEnd(FClear + 1)
-    {
-        Clear();
-    }
+    explicit TLzwWriter(int minCodeSize) : FMin(minCodeSize), FClear(1 << minCodeSize), FEnd(FClear + 1) { Clear(); }
 
     // Every index as a code of its own.
     void Literals(const std::vector<std::uint8_t>& indexes)
@@ -173,8 +169,14 @@ TBytes GifFile(int width, int height, const std::vector<TGifFrameSpec>& frames)
     b.insert(b.end(), std::begin(palette), std::end(palette));
     for (const TGifFrameSpec& f : frames) {
         if (f.DelayCs >= 0) {
-            const std::uint8_t gce[] = {0x21, 0xF9, 4, 0, static_cast<std::uint8_t>(f.DelayCs & 0xFF),
-                                        static_cast<std::uint8_t>(f.DelayCs >> 8), 0, 0};
+            const std::uint8_t gce[] = {0x21,
+                                        0xF9,
+                                        4,
+                                        0,
+                                        static_cast<std::uint8_t>(f.DelayCs & 0xFF),
+                                        static_cast<std::uint8_t>(f.DelayCs >> 8),
+                                        0,
+                                        0};
             b.insert(b.end(), std::begin(gce), std::end(gce));
         }
         const std::size_t at = b.size();
@@ -209,11 +211,7 @@ TRefusal DecodeInBoundedChild(const TBytes& bytes)
 {
     const auto outcome = testsupport::RunInChildWithin(10, [&] {
 #if !defined(__SANITIZE_ADDRESS__)
-        std::size_t pages = 0;
-        std::ifstream("/proc/self/statm") >> pages;
-        const rlim_t limit = pages * static_cast<rlim_t>(sysconf(_SC_PAGESIZE)) + (rlim_t{128} << 20);
-        const rlimit lowered{limit, limit};
-        if (setrlimit(RLIMIT_AS, &lowered) != 0) return std::string("no limit");
+        if (!testsupport::LimitAddressSpaceToMappedPlus(rlim_t{128} << 20)) return std::string("no limit");
 #endif
         const auto start = std::chrono::steady_clock::now();
         TDecodedImage out;
@@ -233,7 +231,8 @@ const std::string SizeLimit = " pixels is larger than the limit of 32767 pixels 
 // ended as an empty picture; now the claimed size is refused before any of it is allocated.
 TEST(PictureLimits, HugeClaimedSizesAreRefusedAtOnceNamingTheSize)
 {
-    std::vector<TGifFrameSpec> fourBigFrames(4, TGifFrameSpec{0, 0, 8000, 8000, false, 10, ZeroFrameData(8000LL * 8000)});
+    std::vector<TGifFrameSpec> fourBigFrames(4,
+                                             TGifFrameSpec{0, 0, 8000, 8000, false, 10, ZeroFrameData(8000LL * 8000)});
     struct Case {
         const char* Name;
         TBytes Bytes;
@@ -267,7 +266,8 @@ TEST(PictureLimits, APictureAreaTooLargeForItsFramesIsRefused)
     // Each frame is kept as a whole picture: 2 frames of 6000x6000 hold 72 million pixels.
     std::vector<TGifFrameSpec> frames(2, TGifFrameSpec{0, 0, 1, 1, false, 5, ZeroFrameData(1)});
     const TRefusal refusal = DecodeInBoundedChild(GifFile(6000, 6000, frames));
-    EXPECT_EQ(refusal.Message, "The GIF picture of 6000x6000 pixels in 2 frames holds more than 67108864 pixels in all");
+    EXPECT_EQ(refusal.Message,
+              "The GIF picture of 6000x6000 pixels in 2 frames holds more than 67108864 pixels in all");
     EXPECT_LT(refusal.Seconds, 0.5);
 }
 
@@ -305,7 +305,8 @@ TEST(PictureLimits, TheLoadErrorNamesTheFile)
     const std::string text = "no picture";
     testsupport::WriteFileBytes(dir.File("text.gif"), text);
     picture.LoadFromFile(dir.File("text.gif"));
-    EXPECT_EQ(picture.LoadError(), "\"" + dir.File("text.gif") + "\": The data is no PNG, JPEG, GIF, BMP or ICO picture");
+    EXPECT_EQ(picture.LoadError(),
+              "\"" + dir.File("text.gif") + "\": The data is no PNG, JPEG, GIF, BMP or ICO picture");
 
     const TBytes cut = Fixture("anim.gif");
     TGIFImage gif;
@@ -338,7 +339,8 @@ TEST(PictureLimits, InterlacedAndPlainGifFramesDecodeToTheSamePixels)
         EXPECT_EQ(out.Frames[0].DelayCs, 7);
         for (int y = 0; y < height; ++y)
             for (int x = 0; x < width; ++x)
-                ASSERT_EQ(out.Frames[0].Pixels[static_cast<std::size_t>(y * width + x)], colours[y % 4]) << x << "," << y;
+                ASSERT_EQ(out.Frames[0].Pixels[static_cast<std::size_t>(y * width + x)], colours[y % 4])
+                    << x << "," << y;
     }
 }
 
