@@ -149,6 +149,14 @@ std::string QuotedPath(const std::string& fileName);
 // byte-order mark) is refused as UTF-16, which it is.
 void CheckLineBreaks(std::string_view firstLine, const std::string& fileName);
 
+// A file whose lines end in line breaks but whose last line has none was
+// cut short: a copy that stopped early ends inside a line, and its last value
+// ("0.0" of "0.030") reads as a whole one. Raises rtl::Exception naming the
+// file, the line and how that line ends. A file of one line without a line
+// break, and an empty file, pass. The shared readers call it when they open a
+// file, so a batch refuses such an input before its first file.
+void CheckLastLineEnd(const std::string& fileName);
+
 // The largest 100 m cell id; the tools' id tables are indexed directly by it.
 inline constexpr int Max100mId = 11059795;
 

@@ -252,6 +252,7 @@ std::vector<std::string> ReadTextLines(const std::string& fileName)
     rtl::TTextFile file(fileName);
     file.Reset();
     file.SetMaxLineLength(MaxInputLineBytes);
+    CheckLastLineEnd(fileName);
     std::vector<std::string> lines;
     std::string line;
     while (file.ReadLn(line)) lines.push_back(line);

@@ -11,6 +11,13 @@
 
 namespace app {
 
+TWeatherOutput::TWeatherOutput(const std::string& fileName) : FFile(fileName)
+{
+    const std::string folder = rtl::ExtractFilePath(fileName);
+    if (!folder.empty()) RequireFolder(folder);
+    FFile.Rewrite();
+}
+
 TWeatherInput::TWeatherInput(std::string fileName) : FTable(std::move(fileName))
 {
     FTable.Open();

@@ -12,10 +12,12 @@
 namespace app {
 
 // An output file written line by line; it replaces an old file of that name
-// only when closed, so an error leaves the old file as it was.
+// only when closed, so an error leaves the old file as it was. Its folder and
+// the folders above it are made when missing, as every batch makes its output
+// folder: a tool writing into "3type\" or "wth\" does not need it made by hand.
 class TWeatherOutput {
 public:
-    explicit TWeatherOutput(const std::string& fileName) : FFile(fileName) { FFile.Rewrite(); }
+    explicit TWeatherOutput(const std::string& fileName);
     void Line(std::string_view text) { FFile.WriteLn(text); }
     void Close() { FFile.Close(); }
 

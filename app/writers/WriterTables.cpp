@@ -33,6 +33,7 @@ TTableStream::TTableStream(const std::string& fileName, int headerLines)
     FFile->Assign(fileName);
     FFile->Reset();
     FFile->SetMaxLineLength(MaxInputLineBytes);
+    CheckLastLineEnd(fileName);
     std::string header;
     for (int i = 0; i < headerLines && ReadLine(header); ++i) {
     }

@@ -9,8 +9,8 @@
 
 namespace weatherfixtures {
 
-using batchfixtures::fs::path;
 using batchfixtures::TCellNaming;
+using batchfixtures::fs::path;
 
 // A model weather day line written independently of the code under test:
 // nine values right-aligned in columns 6, 6, 8, 8, 8, 8, 9, 9, 8.
@@ -40,9 +40,11 @@ inline std::string CellDayLine(int cell, int year, int dayOfYear, char separator
                     Localised("512.30", separator), Localised("123.4", separator), "30000"});
 }
 
-inline std::vector<std::string> ModelWeatherFile(int cell, const std::vector<std::pair<int, int>>& days, char separator = '.')
+inline std::vector<std::string> ModelWeatherFile(int cell, const std::vector<std::pair<int, int>>& days,
+                                                 char separator = '.')
 {
-    std::vector<std::string> lines = {"model weather of cell " + std::to_string(cell), "header 2", "header 3", "header 4"};
+    std::vector<std::string> lines = {"model weather of cell " + std::to_string(cell), "header 2", "header 3",
+                                      "header 4"};
     for (const auto& [year, day] : days) lines.push_back(CellDayLine(cell, year, day, separator));
     return lines;
 }
@@ -78,7 +80,10 @@ inline std::vector<std::string> ForeseeJoinFile(int cell)
 inline std::vector<std::string> CarpatclimJoinFile(int cell)
 {
     const std::string tmax = std::to_string(cell % 7 + 3) + ".5";
-    return {"CARPATCLIM", "h2", "h3", "h4",
+    return {"CARPATCLIM",
+            "h2",
+            "h3",
+            "h4",
             "1964.02.28 59 " + tmax + " -1.2 0.0 0.25 0.0 120.5",
             "1964.02.29 60 9.9 9.9 0.0 9.99 0.0 999.9",
             "1964.03.01 61 6.0 -2.0 0.0 0.00 0.0 130.0",
@@ -89,7 +94,6 @@ inline void WriteJoinInputs(const path& root)
 {
     ForEveryCell(WeatherGrid(root) / "FORESEE" / "wth", TCellNaming::Plain, ".wth", ForeseeJoinFile);
     ForEveryCell(WeatherGrid(root) / "CARPATCLIM", TCellNaming::Plain, ".wth", CarpatclimJoinFile);
-    batchfixtures::fs::create_directories(WeatherGrid(root) / "CARPATCLIM" / "wth");
 }
 
 // --- the conversions to daily tables ---
@@ -108,7 +112,8 @@ inline void WriteCarpatclimTableInputs(const path& root, char separator)
 }
 
 // "e:\WTHDATA\foresee\": plain-numbered model weather files that go on after 2018.
-inline const std::vector<std::pair<int, int>> WthdataDays = {{2016, 365}, {2017, 365}, {2018, 364}, {2018, 365}, {2019, 1}};
+inline const std::vector<std::pair<int, int>> WthdataDays = {
+    {2016, 365}, {2017, 365}, {2018, 364}, {2018, 365}, {2019, 1}};
 
 inline path WthdataForesee(const path& root) { return root / "drives" / "e" / "WTHDATA" / "foresee"; }
 
@@ -140,21 +145,20 @@ inline path ObservedForesee()
 
 // Every input the model-weather buttons read (joins, CARPATCLIM tables, the FORESEE
 // extracts, the spin-up and observed model weather files), written with "," decimals.
+// The tools' output folders ("wth\", "fn\", "extended\") are not made: the tools
+// make them.
 inline void WriteModelWeatherButtonInputs(const path& root)
 {
     WriteJoinInputs(root);
     WriteCarpatclimTableInputs(root, ',');
     WriteCellTables(root);
     WriteWthdataInputs(root, ',');
-    batchfixtures::fs::create_directories(WthdataForesee(root) / "fn");
     const path spinup = root / "drives" / "e" / "spinup_soc" / "met";
     ForEveryCell(spinup, TCellNaming::Plain, ".mtc43", [](int cell) { return ModelWeatherFile(cell, WthdataDays); });
-    batchfixtures::fs::create_directories(spinup / "wth");
     const path observed = ObservedForesee();
     ForEveryCell(root / "drives" / "c" / observed, TCellNaming::Padded4, ".wth",
                  [](int cell) { return ModelWeatherFile(cell, WthdataDays); });
     batchfixtures::WriteTable(root / "drives" / "e" / observed / "0001.wth", ModelWeatherFile(1, WthdataDays));
-    batchfixtures::fs::create_directories(root / "drives" / "e" / observed / "extended");
 }
 
 // Every input the crop-model weather buttons read: CARPATCLIM tables, the old-to-new key
@@ -169,14 +173,16 @@ inline void WriteCropWeatherButtonInputs(const path& root)
     batchfixtures::Write1104RowTable(e / "Tolvek SOIL GRID" / "KEY_10kmID_OLD_NEW.csv", {"OLD;NEW"},
                                      [](int cell) { return std::to_string(cell) + ";" + std::to_string(1105 - cell); });
     const auto cropFile = [](int cell) {
-        return Lines{std::to_string(cell), "46,25", "19.0", "120", "", "", "2015.03.01\t1\t2\t3\t1.5", "2016.12.31\t1\t2\t3\t4"};
+        return Lines{std::to_string(cell),    "46,25", "19.0", "120", "", "", "2015.03.01\t1\t2\t3\t1.5",
+                     "2016.12.31\t1\t2\t3\t4"};
     };
     const path synced = path("TolvekCloud") / "PRODUCTS" / "ALAPADAT";
     for (const path& folder : {root / "drives" / "c" / synced / "CC", e / synced / "CC", d / synced / "CC",
                                d / "TolvekCloud" / "DATA" / "CC"})
         ForEveryCell(folder, TCellNaming::Padded4, ".wth", cropFile);
-    ForEveryCell(d / synced / "FORESEE_CarpatClim_grid", TCellNaming::Plain, "-data.csv",
-                 [](int) { return Lines{"header", "1,2016,60,11.3,-1.5,6.2,0.25,512.3,123.4,30000"}; });
+    ForEveryCell(d / synced / "FORESEE_CarpatClim_grid", TCellNaming::Plain, "-data.csv", [](int) {
+        return Lines{"header", "1,2016,60,11.3,-1.5,6.2,0.25,512.3,123.4,30000"};
+    });
     ForEveryCell(e / "4Mvizgyujto" / "weather", TCellNaming::Plain, ".wth", cropFile);
     ForEveryCell(e / "4Mrun" / "weather", TCellNaming::Plain, ".wth", cropFile);
     for (const path& folder : {e / synced / "CC", e / synced / "CC" / "CC20162017"})

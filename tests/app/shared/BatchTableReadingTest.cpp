@@ -42,7 +42,6 @@ TEST(BatchTableReading, DataLoopReadsThenTestsForTheEnd)
         {"header only", "h\r\n", {"2:"}},
         {"header without line break", "h", {"2:"}},
         {"two rows", "h\r\na\r\nb\r\n", {"2:a", "3:b"}},
-        {"last row without line break", "h\r\na\r\nb", {"2:a", "3:b"}},
         {"empty row kept", "h\r\na\r\n\r\nb\r\n", {"2:a", "3:", "4:b"}},
     };
     for (const TReadCase& c : cases) {
@@ -66,6 +65,46 @@ TEST(BatchTableReading, AnEmptyOrCrOnlyFileIsRefusedNamingIt)
               "\"" + name +
                   "\": its lines end in a carriage return alone (CR), which is not read as a line break; "
                   "save it with CR LF or LF line ends");
+}
+
+// A file whose lines end in line breaks but whose last line has none was cut
+// short (a copy that stopped early): its last value, "0.0" of "0.030", used to be
+// read as a whole one. It is refused when opened, naming the file, the line and
+// how the line ends; a file of one line without a break and LF-only files pass.
+TEST(BatchTableReading, ALastLineWithoutTheLineEndOfTheOthersIsRefusedAsCut)
+{
+    struct TCutCase {
+        const char* Name;
+        std::string Bytes;
+        std::string Refusal;  // "" when the file is read
+    };
+    const std::vector<TCutCase> cases = {
+        {"CR LF lines, the last cut", "h\r\n0.1\r\n0.0", " ends inside line 3 (\"0.0\" with no line end after it)"},
+        {"LF lines, the last cut", "h\na\nb;0.0", " ends inside line 3 (\"b;0.0\" with no line end after it)"},
+        {"cut between CR and LF", "h\r\na;0.030\r", " ends inside line 2 (\"a;0.030\" with no line end after it)"},
+        {"a long last line shows its end", "h\r\n" + std::string(100, 'x') + "0.0",
+         " ends inside line 2 (\"" + std::string(37, 'x') + "0.0\" with no line end after it)"},
+        {"code page letters", "h\r\n\xF5r\xE9t",
+         " ends inside line 2 (\"\xC5\x91r\xC3\xA9t\" with no line end after it)"},
+        {"whole CR LF lines", "h\r\na\r\n", ""},
+        {"whole LF lines", "h\na\n", ""},
+        {"one line without a break", "h", ""},
+        {"an empty last line", "h\r\na\r\n\r\n", ""},
+    };
+    for (const TCutCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        testsupport::TempDir dir;
+        const std::string name = dir.File("t.csv");
+        testsupport::WriteFileBytes(name, c.Bytes);
+        const std::string error = ErrorOf([&] { DataRows(name); });
+        if (c.Refusal.empty()) {
+            EXPECT_EQ(error, "(no error)");
+        } else {
+            EXPECT_EQ(error, "\"" + name + "\"" + c.Refusal +
+                                 ", while the lines before it end in line breaks: the file looks cut short, as a "
+                                 "copy that stopped early is; copy it whole again");
+        }
+    }
 }
 
 TEST(BatchTableReading, ReadingPastTheEndGivesEmptyLines)

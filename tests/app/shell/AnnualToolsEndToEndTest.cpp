@@ -240,8 +240,7 @@ TEST(AnnualToolsEndToEnd, SoilVariantButtonsWriteTheirFiles)
         lines[46] = "SOIL COMPOSITION AND CHARACTERISTIC VALUES (-9999: no measured data)";
         return lines;
     });
-    fs::create_directories(tenKm / "3type");
-    fs::create_directories(tenKm / "euptf");
+    // No "3type\" or "euptf\" folder: the tools make the folders they write into.
     Lines ptf = {"header"};
     for (int cell = 1; cell <= 1104; ++cell)
         ptf.push_back(std::to_string(cell) + "\t45.3\t44\t43\t42\t30\t31\t32\t33\t10\t11\t12\t13");

@@ -98,7 +98,7 @@ TEST(WriterTables, ALineLongerThanAnyRowIsRefusedNamingFileAndLine)
 {
     TempDir dir;
     const std::string file = dir.File("endless.csv");
-    WriteFileBytes(file, "id;a\r\n1;x\r\n2;" + std::string(MaxInputLineBytes, 'y'));
+    WriteFileBytes(file, "id;a\r\n1;x\r\n2;" + std::string(MaxInputLineBytes, 'y') + "\r\n");
     const std::string expected =
         "I/O error 27: \"" + file + "\", line 3 is longer than " + std::to_string(MaxInputLineBytes) + " bytes";
     EXPECT_EQ(MessageOf<rtl::EInOutError>([&] { ReadTableRows(file); }), expected);
@@ -108,7 +108,7 @@ TEST(WriterTables, ALineLongerThanAnyRowIsRefusedNamingFileAndLine)
                   table.ForEachDataLine([](const std::string&, const TTablePlace&) {});
               }),
               expected);
-    WriteFileBytes(file, "id;a\r\n1;x\r\n2;" + std::string(MaxInputLineBytes - 2, 'y'));
+    WriteFileBytes(file, "id;a\r\n1;x\r\n2;" + std::string(MaxInputLineBytes - 2, 'y') + "\r\n");
     EXPECT_EQ(ReadTableRows(file).size(), 2u);
 }
 
