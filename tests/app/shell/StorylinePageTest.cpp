@@ -19,6 +19,7 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/rtl/Paths.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -555,20 +556,36 @@ TEST_F(StorylinePageTest, MessagePanelClosesWithEnterOrEscapeAndGivesTheFocusBac
     EXPECT_FALSE(fs::exists(Dir.Path() / "input" / "storyline" / "storyline.stl"));
 }
 
-TEST_F(StorylinePageTest, WithoutAStorylineEditsChangeOnlyThePageAndTheButtonsDoNothing)
+// Before New or Open the edits change only the page, and the buttons that need a
+// storyline say that they did nothing, in the panel and on the status line, instead of
+// leaving an earlier action's line standing.
+TEST_F(StorylinePageTest, WithoutAStorylineEditsChangeOnlyThePageAndTheButtonsSaySoAndDoNothing)
 {
     EditCell(Form->plantingTB, 0, 1, "2001-04-20");
     Type(Form->tsbEdit, "2005");
     Type(Form->tseEdit, "");
     Choose(Form->luCB, 2);
-    Click(Form->AddPerBut);
-    Click(Form->ExportSLBut);
-    Click(Form->SaveSLBut);
+    const std::string none =
+        ": there is no storyline with a domain yet. New Storyline begins one (with empty tables) and Open Storyline "
+        "opens one.";
+    const std::pair<ui::TButton*, std::string> buttons[] = {
+        {Form->AddPerBut, "No period was added" + none},
+        {Form->ExportSLBut, "There is no storyline to expand: New Storyline begins one (with empty tables) and Open "
+                            "Storyline opens one."},
+        {Form->SaveSLBut, "Nothing was saved" + none},
+    };
+    for (const auto& [button, message] : buttons) {
+        Form->SB->Panels()[0].SetText("COMPLETE: 1104 files in input/soil/grid/10km/");
+        Click(button);
+        EXPECT_TRUE(Form->MSGpanel1->Visible());
+        EXPECT_EQ(Form->MSGpLabel->Caption(), message);
+        EXPECT_EQ(Form->SB->Panels()[0].Text(), "FAILED: " + message);
+        Click(Form->Image31);
+    }
     EXPECT_EQ(Form->plantingTB->Cells(0, 1), "2001-04-20");
     EXPECT_EQ(Form->pnrCB->Items().Count(), 0);
     EXPECT_TRUE(StorylineEditor.CurrentStoryline.domains.empty());
     EXPECT_EQ(StorylineEditor.CurrentPeriodIndex, 0);
-    EXPECT_FALSE(Form->MSGpanel1->Visible());
     EXPECT_FALSE(fs::exists(Dir.Path() / "input"));
     EXPECT_TRUE(Backend->ErrorTexts().empty());
 }
