@@ -137,7 +137,7 @@ void ShowStoryline(TForm1& form)
 }
 
 // What the buttons that need a storyline say before New or Open: the name and
-// rows typed so far belong to no storyline, and nothing is kept of them.
+// rows typed so far belong to no storyline, so nothing is saved or expanded.
 constexpr const char* NoStorylineYet =
     ": there is no storyline with a domain yet. New Storyline begins one (with empty tables) and Open Storyline "
     "opens one.";
