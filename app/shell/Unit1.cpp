@@ -1,7 +1,9 @@
 // The main window's creation, activation, message panel and map button.
 #include "app/shell/Unit1.h"
 
+#include <algorithm>
 #include <exception>
+#include <initializer_list>
 
 #include "app/shared/Unit2.h"
 #include "app/shell/ActionStatus.h"
@@ -11,6 +13,7 @@
 #include "app/shell/StartupData.h"
 #include "app/shell/Unit3.h"
 #include "app/storyline/StorylineModel.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/Paths.h"
@@ -365,12 +368,45 @@ void TForm1::Image31Click(rtl::TObject*)
     if (before != nullptr && before->CanFocus()) before->SetFocus();
 }
 
+namespace {
+
+// The message label's height as the form lays it out: a shorter text keeps it.
+constexpr int MessageLabelLeastHeight = 70;
+
+int WrappedTextHeight(const ui::TLabel& label, const std::string& text)
+{
+    gfx::TCanvas measure;
+    measure.Font().Assign(&label.Font());
+    rtl::TRect r = rtl::Rect(0, 0, label.Width(), 0);
+    measure.DrawText(text, r, gfx::DT_WORDBREAK | gfx::DT_EXPANDTABS | gfx::DT_CALCRECT);
+    return r.Height();
+}
+
+// The panel grows downwards with its label, so that a text of more lines than the
+// label's four (an expansion's report of each table) shows whole, as far as the window
+// reaches; the pictures stay below the text. A shorter text gives the panel its size
+// of the form back.
+void FitMessagePanel(ui::TPanel& panel, ui::TLabel& label, const std::string& text,
+                     std::initializer_list<ui::TControl*> below)
+{
+    const int room = label.Height() + (panel.Parent()->ClientHeight() - panel.Top() - panel.Height());
+    const int height = std::max(MessageLabelLeastHeight, std::min(room, WrappedTextHeight(label, text)));
+    const int grow = height - label.Height();
+    if (grow == 0) return;
+    label.SetHeight(height);
+    panel.SetHeight(panel.Height() + grow);
+    for (ui::TControl* control : below) control->SetTop(control->Top() + grow);
+}
+
+}  // namespace
+
 // The panel takes the focus while it shows, as a message box does, so that Enter and
 // Escape reach it wherever the focus was; closing it gives the focus back.
 void TForm1::ShowMessagePanel(const std::string& text, bool showConfirm, bool showCancel)
 {
     Image31->SetVisible(showConfirm);
     Image30->SetVisible(showCancel);
+    FitMessagePanel(*MSGpanel1, *MSGpLabel, text, {Image31, Image30});
     MSGpLabel->SetCaption(text);
     MSGpanel1->SetVisible(true);
     MSGpanel1->BringToFront();
