@@ -361,6 +361,9 @@ public:
     void SaveSLButClick(rtl::TObject* Sender);
     void ExportSLButClick(rtl::TObject* Sender);
     void AddPerButClick(rtl::TObject* Sender);
+    void DelPerButClick(rtl::TObject* Sender);
+    void AddDomButClick(rtl::TObject* Sender);
+    void DelDomButClick(rtl::TObject* Sender);
     void mowcondCBClick(rtl::TObject* Sender);
     void irrcondCBClick(rtl::TObject* Sender);
     void dnrCBChange(rtl::TObject* Sender);

@@ -76,6 +76,15 @@ void ShowLandUsePanel(TForm1& form, const std::string& landUse)
         if (panel != front) panel->SetVisible(false);
 }
 
+// The cell-ID selector shows the item whose cells the domain's list holds, and
+// no item when the list is none of them (typed by hand): never an item whose
+// cells differ from the list, as "ALL" of an earlier New did beside an opened list.
+void ShowCellSelectorItem(ui::TComboBox& selector, const std::string& cellIDs)
+{
+    if (SelectCellIDs(selector.ItemIndex(), selector.Text()) == cellIDs) return;
+    selector.SetItemIndex(CellIDSelectorItemOf(cellIDs));
+}
+
 // A selector listing "1" to `count`, showing `shown` (nothing for 0).
 void ShowNumberItems(ui::TComboBox& box, int count, int shown)
 {
@@ -126,6 +135,17 @@ void ShowStoryline(TForm1& form)
     ShowNumberItems(*form.dnrCB, StorylineEditor.CurrentDomainIndex > 0 ? 1 : 0, StorylineEditor.CurrentDomainIndex);
     ShowDomain(form);
 }
+
+// What the buttons that need a storyline say before New or Open: the name and
+// rows typed so far belong to no storyline, so nothing is saved or expanded.
+constexpr const char* NoStorylineYet =
+    ": there is no storyline with a domain yet. New Storyline begins one (with empty tables) and Open Storyline "
+    "opens one.";
+constexpr const char* NoPeriodsDeleted =
+    "Periods cannot be deleted: a domain keeps the periods it has. New Storyline begins a storyline of one period.";
+constexpr const char* NoDomainsChanged =
+    "Domains cannot be added or deleted here: a storyline begun with New Storyline has one domain, and one of "
+    "several domains is opened from its file.";
 
 // Each message a storyline action shows in the panel is a refusal: the status line
 // says so too, so that no earlier line stays standing over it.
@@ -209,6 +229,9 @@ void TForm1::RegisterStorylineHandlers()
     Bind("SaveSLButClick", &TForm1::SaveSLButClick);
     Bind("ExportSLButClick", &TForm1::ExportSLButClick);
     Bind("AddPerButClick", &TForm1::AddPerButClick);
+    Bind("DelPerButClick", &TForm1::DelPerButClick);
+    Bind("AddDomButClick", &TForm1::AddDomButClick);
+    Bind("DelDomButClick", &TForm1::DelDomButClick);
     Bind("mowcondCBClick", &TForm1::mowcondCBClick);
     Bind("irrcondCBClick", &TForm1::irrcondCBClick);
     Bind("dnrCBChange", &TForm1::dnrCBChange);
@@ -257,31 +280,74 @@ void TForm1::OpenSLButClick(rtl::TObject*)
     EndActionWith(ActionPathText(OD->FileName(), rtl::GetCurrentDir()) + " opened");
 }
 
-void TForm1::SaveSLButClick(rtl::TObject*) { ShowStorylineMessage(SaveShownStoryline(*this)); }
+void TForm1::SaveSLButClick(rtl::TObject*)
+{
+    // Before New or Open the save says that nothing was written, rather than
+    // leaving an earlier action's line standing over what the page shows.
+    if (!StorylineEditor.HasStoryline()) {
+        ShowStorylineMessage(TStorylineMessage{std::string("Nothing was saved") + NoStorylineYet});
+        return;
+    }
+    ShowStorylineMessage(SaveShownStoryline(*this));
+}
 
 void TForm1::ExportSLButClick(rtl::TObject*)
 {
-    if (!StorylineEditor.HasStoryline()) return;
-    const TStorylineMessage message = ExpandStoryline(StorylineEditor, ReadExpansionInput(*this));
-    ShowStorylineMessage(message);
-    if (!message.Empty()) return;
-    const int period = StorylineEditor.CurrentPeriodIndex;
-    EndActionWith("period " + rtl::IntToStr(period) + " of domain " +
-                  rtl::IntToStr(StorylineEditor.CurrentDomainIndex) + " expanded to " +
-                  rtl::IntToStr(StorylineEditor.CurrentDomain().periodend[static_cast<std::size_t>(period)]));
+    const TExpansionResult result = ExpandStoryline(StorylineEditor, ReadExpansionInput(*this));
+    const TStorylineMessage message = ExpansionMessage(result);
+    if (!result.Expanded()) {
+        ShowStorylineMessage(message);
+        return;
+    }
+    // The tables show the events the expansion made, so that what the page
+    // shows is what Save writes, and a row typed next goes where it is seen.
+    FillTables(*this);
+    // An expansion not in full is no refusal: the panel says what each table
+    // holds now and what was left out, and the line says which tables.
+    if (!message.Empty()) ShowMessagePanel(message.Text, message.ShowConfirm, message.ShowCancel);
+    const std::string shortfall = ExpansionShortfall(result);
+    EndActionWith("period " + rtl::IntToStr(result.Period) + " of domain " + rtl::IntToStr(result.Domain) +
+                  " expanded to " + rtl::IntToStr(result.EndYear) + (shortfall.empty() ? "" : " - " + shortfall));
 }
 
 void TForm1::AddPerButClick(rtl::TObject*)
 {
-    if (!AddPeriod(StorylineEditor)) return;
+    if (!StorylineEditor.HasStoryline()) {
+        ShowStorylineMessage(TStorylineMessage{std::string("No period was added") + NoStorylineYet});
+        return;
+    }
+    if (!AddPeriod(StorylineEditor)) {
+        ShowStorylineMessage(TStorylineMessage{"No period was added: domain " +
+                                               rtl::IntToStr(StorylineEditor.CurrentDomainIndex) + " has " +
+                                               rtl::IntToStr(MaxPeriods) + " periods, as many as a domain holds."});
+        return;
+    }
     pnrCB->Items().Add(rtl::IntToStr(StorylineEditor.StorylinePeriodCount));
     pnrCB->SetText(rtl::IntToStr(StorylineEditor.CurrentPeriodIndex));
     ShowPeriod(*this);
+    EndActionWith("period " + rtl::IntToStr(StorylineEditor.CurrentPeriodIndex) + " of domain " +
+                  rtl::IntToStr(StorylineEditor.CurrentDomainIndex) + " added");
 }
 
-void TForm1::mowcondCBClick(rtl::TObject*) { ShowConditionsPanel(*MowCond_Panel, *mowingTB, mowcondCB->Checked()); }
+// The page offers no way to remove a period or to add or remove a domain: the
+// buttons say so instead of doing nothing.
+void TForm1::DelPerButClick(rtl::TObject*) { ShowStorylineMessage(TStorylineMessage{NoPeriodsDeleted}); }
 
-void TForm1::irrcondCBClick(rtl::TObject*) { ShowConditionsPanel(*irrcond_panel, *irrigationTB, irrcondCB->Checked()); }
+void TForm1::AddDomButClick(rtl::TObject*) { ShowStorylineMessage(TStorylineMessage{NoDomainsChanged}); }
+
+void TForm1::DelDomButClick(rtl::TObject*) { ShowStorylineMessage(TStorylineMessage{NoDomainsChanged}); }
+
+void TForm1::mowcondCBClick(rtl::TObject*)
+{
+    ShowConditionsPanel(*MowCond_Panel, *mowingTB, mowcondCB->Checked());
+    EndActionWith(mowcondCB->Checked() ? "mowing conditions shown" : "Mowing table shown");
+}
+
+void TForm1::irrcondCBClick(rtl::TObject*)
+{
+    ShowConditionsPanel(*irrcond_panel, *irrigationTB, irrcondCB->Checked());
+    EndActionWith(irrcondCB->Checked() ? "irrigation conditions shown" : "Irrigation table shown");
+}
 
 // --- Fields and selectors ------------------------------------------------------------
 
@@ -314,7 +380,11 @@ void TForm1::luCBChange(rtl::TObject*)
 
 void TForm1::cIDsCBChange(rtl::TObject*) { cIDmemo->SetText(SelectCellIDs(cIDsCB->ItemIndex(), cIDsCB->Text())); }
 
-void TForm1::cIDmemoChange(rtl::TObject*) { SetCellIDs(StorylineEditor, cIDmemo->Text()); }
+void TForm1::cIDmemoChange(rtl::TObject*)
+{
+    SetCellIDs(StorylineEditor, cIDmemo->Text());
+    if (StorylineEditor.HasStoryline()) ShowCellSelectorItem(*cIDsCB, StorylineEditor.CurrentDomain().cellIDs);
+}
 
 void TForm1::slnEditChange(rtl::TObject*) { SetStorylineName(StorylineEditor, slnEdit->Text()); }
 

@@ -57,4 +57,12 @@ std::string SelectCellIDs(int itemIndex, std::string_view selectorText)
     return cells;
 }
 
+int CellIDSelectorItemOf(std::string_view cellIDs)
+{
+    if (cellIDs.empty()) return -1;
+    for (int item = 0; item < CellIDSelectorItemCount; ++item)
+        if (SelectCellIDs(item, CellIDSelectorItems[static_cast<std::size_t>(item)]) == cellIDs) return item;
+    return -1;
+}
+
 }  // namespace app

@@ -22,4 +22,8 @@ extern const std::array<const char*, CellIDSelectorItemCount> CellIDSelectorItem
 // (none chosen) gives an empty list.
 std::string SelectCellIDs(int itemIndex, std::string_view selectorText);
 
+// The first selector item whose cell list is `cellIDs`, or -1 when none is
+// (a list typed by hand, an empty one).
+int CellIDSelectorItemOf(std::string_view cellIDs);
+
 }  // namespace app

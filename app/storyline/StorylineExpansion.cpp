@@ -19,6 +19,8 @@ constexpr std::array<const char*, EventKindCount> KindNames{"Planting",    "Harv
 constexpr int LastSpringMonth = 6;
 
 constexpr const char* OutsideSpanMessage = "Period time span is outside the total time span!";
+constexpr const char* NoStorylineMessage =
+    "There is no storyline to expand: New Storyline begins one (with empty tables) and Open Storyline opens one.";
 
 struct TTemplateRow {
     int Row;  // row number in the table
@@ -112,16 +114,34 @@ std::vector<std::string> EventOf(TEventKind kind, const TTemplateRow& row, std::
 
 std::string Joined(const std::string& a, const std::string& b) { return a.empty() ? b : a + "\n" + b; }
 
-std::string TableMessage(TEventKind kind, const TTableExpansion& e)
+std::string KindName(TEventKind kind) { return KindNames[static_cast<std::size_t>(kind)]; }
+
+// One table's line of the report: how many events it got, from which date to
+// which, and the first event left out; or that it was not expanded.
+std::string TableReport(TEventKind kind, const TTableExpansion& e)
 {
-    const std::string name = KindNames[static_cast<std::size_t>(kind)];
+    const std::string name = KindName(kind);
     if (e.Outcome == TTableExpansion::eoNoAdvance)
         return name + " dates do not advance the year: the table was not expanded!";
+    const std::size_t count = e.Events.size();
+    std::string line = name + ": " + std::to_string(count) + (count == 1 ? " event, " : " events, ") +
+                       e.Events.front()[0] + (count == 1 ? std::string() : " to " + e.Events.back()[0]);
     if (e.Truncated)
-        return name + ": a period holds " + std::to_string(EventSlotCount(kind)) + " events; the events from " +
-               e.FirstDroppedDate + " on were not written!";
-    return {};
+        line += ", as many as a period holds; the events from " + e.FirstDroppedDate + " on were not written!";
+    return line;
 }
+
+// The names of the tables with the outcome, in table order: "Planting, Harvest".
+std::string TableNames(const TExpansionResult& result, bool (*has)(const TTableExpansion&))
+{
+    std::string names;
+    for (TEventKind kind : AllEventKinds)
+        if (has(result.Tables[static_cast<std::size_t>(kind)])) names += (names.empty() ? "" : ", ") + KindName(kind);
+    return names;
+}
+
+bool IsCut(const TTableExpansion& e) { return e.Truncated; }
+bool IsNotAdvancing(const TTableExpansion& e) { return e.Outcome == TTableExpansion::eoNoAdvance; }
 
 void WriteEvents(Tdomain& domain, TEventKind kind, int period, const TTableExpansion& e)
 {
@@ -180,21 +200,36 @@ int YearOfField(const std::string& text, const char* field)
     return year;
 }
 
+TExpansionResult Refused(const char* why)
+{
+    TExpansionResult result;
+    result.Refusal = why;
+    return result;
+}
+
 }  // namespace
 
-TStorylineMessage ExpandStoryline(TStorylineEditor& editor, const TExpansionInput& input)
+bool TExpansionResult::InFull() const
 {
-    if (!editor.HasStoryline()) return {};
+    if (!Expanded()) return false;
+    for (const TTableExpansion& e : Tables)
+        if (IsCut(e) || IsNotAdvancing(e)) return false;
+    return true;
+}
+
+TExpansionResult ExpandStoryline(TStorylineEditor& editor, const TExpansionInput& input)
+{
+    if (!editor.HasStoryline()) return Refused(NoStorylineMessage);
     const int periodStart = YearOfField(input.PeriodStart, "period start year");
     const int totalStart = YearOfField(input.TotalStart, "total start year");
-    if (periodStart < totalStart) return TStorylineMessage{OutsideSpanMessage};
+    if (periodStart < totalStart) return Refused(OutsideSpanMessage);
     const int periodEnd = YearOfField(input.PeriodEnd, "period end year");
     const int totalEnd = YearOfField(input.TotalEnd, "total end year");
-    if (periodEnd > totalEnd) return TStorylineMessage{OutsideSpanMessage};
+    if (periodEnd > totalEnd) return Refused(OutsideSpanMessage);
 
-    std::array<TTableExpansion, EventKindCount> expansions;
+    TExpansionResult result;
     for (TEventKind kind : AllEventKinds)
-        expansions[static_cast<std::size_t>(kind)] =
+        result.Tables[static_cast<std::size_t>(kind)] =
             ExpandEventTable(kind, input.Tables[static_cast<std::size_t>(kind)], periodEnd);
 
     Tdomain& domain = editor.CurrentDomain();
@@ -202,15 +237,37 @@ TStorylineMessage ExpandStoryline(TStorylineEditor& editor, const TExpansionInpu
     domain.periodstart[static_cast<std::size_t>(period)] = periodStart;
     domain.periodend[static_cast<std::size_t>(period)] = periodEnd;
     domain.landuse[static_cast<std::size_t>(period)] = input.LandUse;
-
-    TStorylineMessage message;
     for (TEventKind kind : AllEventKinds) {
-        const TTableExpansion& e = expansions[static_cast<std::size_t>(kind)];
+        const TTableExpansion& e = result.Tables[static_cast<std::size_t>(kind)];
         if (e.Outcome == TTableExpansion::eoExpanded) WriteEvents(domain, kind, period, e);
-        const std::string text = TableMessage(kind, e);
-        if (!text.empty()) message.Text = Joined(message.Text, text);
     }
-    return message;
+    result.Domain = editor.CurrentDomainIndex;
+    result.Period = period;
+    result.EndYear = periodEnd;
+    return result;
+}
+
+TStorylineMessage ExpansionMessage(const TExpansionResult& result)
+{
+    if (!result.Expanded()) return TStorylineMessage{result.Refusal};
+    if (result.InFull()) return {};
+    std::string text = "Period " + std::to_string(result.Period) + " of domain " + std::to_string(result.Domain) +
+                       " was expanded to " + std::to_string(result.EndYear) + ", but not in full:";
+    for (TEventKind kind : AllEventKinds) {
+        const TTableExpansion& e = result.Tables[static_cast<std::size_t>(kind)];
+        if (e.Outcome != TTableExpansion::eoNoTemplate) text = Joined(text, TableReport(kind, e));
+    }
+    return TStorylineMessage{text};
+}
+
+std::string ExpansionShortfall(const TExpansionResult& result)
+{
+    std::string text;
+    const std::string cut = TableNames(result, IsCut);
+    if (!cut.empty()) text = "events left out: " + cut;
+    const std::string notExpanded = TableNames(result, IsNotAdvancing);
+    if (!notExpanded.empty()) text += (text.empty() ? "" : "; ") + std::string("not expanded: ") + notExpanded;
+    return text;
 }
 
 }  // namespace app

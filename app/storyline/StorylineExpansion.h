@@ -44,12 +44,37 @@ struct TTableExpansion {
 // text.
 TTableExpansion ExpandEventTable(TEventKind kind, const TEventTableTexts& table, int endYear);
 
+// What an expansion of the current period did.
+struct TExpansionResult {
+    // Why nothing changed (no storyline, a period outside the total time
+    // span); empty when the period was expanded.
+    std::string Refusal;
+    int Domain = 0;  // the domain and period expanded
+    int Period = 0;
+    int EndYear = 0;  // the period's end year
+    // Each table's expansion, in AllEventKinds order.
+    std::array<TTableExpansion, EventKindCount> Tables;
+
+    bool Expanded() const { return Refusal.empty(); }
+    // Expanded, and no table cut at its last slot or left as it was because
+    // its cycle does not advance the year.
+    bool InFull() const;
+};
+
 // Expands every table into the current period's slots, after storing the
-// period's years and land use. Nothing happens without a storyline. A period
-// outside the total time span, a table whose cycle does not advance the year
-// and a table whose events do not all fit into its slots give a message; year
-// fields that are not integers raise rtl::EConvertError. Every table is
-// expanded before any slot changes, so an error leaves the storyline as it was.
-TStorylineMessage ExpandStoryline(TStorylineEditor& editor, const TExpansionInput& input);
+// period's years and land use. Without a storyline, or with a period outside
+// the total time span, nothing changes and the result says why; year fields
+// that are not integers raise rtl::EConvertError. Every table is expanded
+// before any slot changes, so an error leaves the storyline as it was.
+TExpansionResult ExpandStoryline(TStorylineEditor& editor, const TExpansionInput& input);
+
+// The message panel's text after an expansion: the refusal; for an expansion
+// not in full, what each table holds now and what was left out; empty for an
+// expansion in full, which the tables show.
+TStorylineMessage ExpansionMessage(const TExpansionResult& result);
+
+// For the status line, the tables an expansion did not take in full: "events
+// left out: Planting, Harvest; not expanded: Grazing"; empty when in full.
+std::string ExpansionShortfall(const TExpansionResult& result);
 
 }  // namespace app

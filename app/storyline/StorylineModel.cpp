@@ -4,6 +4,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf8.h"
 
+#include <algorithm>
 #include <string>
 
 namespace app {
@@ -17,30 +18,33 @@ namespace {
 template <class Record, int SlotCount, std::size_t FieldCount>
 using TFieldList = std::array<TSlotTexts<SlotCount> Record::*, FieldCount>;
 
-constexpr TFieldList<Tplanting, CropEventSlots, 4> PlantingFields{
-    &Tplanting::date, &Tplanting::crop, &Tplanting::cultivar, &Tplanting::density};
-constexpr TFieldList<Tharvest, CropEventSlots, 3> HarvestFields{
-    &Tharvest::date, &Tharvest::cutptot, &Tharvest::taken};
+constexpr TFieldList<Tplanting, CropEventSlots, 4> PlantingFields{&Tplanting::date, &Tplanting::crop,
+                                                                  &Tplanting::cultivar, &Tplanting::density};
+constexpr TFieldList<Tharvest, CropEventSlots, 3> HarvestFields{&Tharvest::date, &Tharvest::cutptot, &Tharvest::taken};
 constexpr TFieldList<Tfertilization, EventSlots, 4> FertilizationFields{
     &Tfertilization::date, &Tfertilization::ftype, &Tfertilization::amount, &Tfertilization::depth};
-constexpr TFieldList<Tirrigation, EventSlots, 2> IrrigationFields{
-    &Tirrigation::date, &Tirrigation::amount};
-constexpr TFieldList<Tcultivation, EventSlots, 3> CultivationFields{
-    &Tcultivation::date, &Tcultivation::ctype, &Tcultivation::depth};
-constexpr TFieldList<Tgrazing, EventSlots, 4> GrazingFields{
-    &Tgrazing::datesta, &Tgrazing::dateend, &Tgrazing::gtype, &Tgrazing::density};
-constexpr TFieldList<Tmowing, EventSlots, 3> MowingFields{
-    &Tmowing::date, &Tmowing::afterlai, &Tmowing::taken};
-constexpr TFieldList<Tthinning, EventSlots, 5> ThinningFields{
-    &Tthinning::date, &Tthinning::ratew, &Tthinning::ratenw, &Tthinning::takenw, &Tthinning::takennw};
+constexpr TFieldList<Tirrigation, EventSlots, 2> IrrigationFields{&Tirrigation::date, &Tirrigation::amount};
+constexpr TFieldList<Tcultivation, EventSlots, 3> CultivationFields{&Tcultivation::date, &Tcultivation::ctype,
+                                                                    &Tcultivation::depth};
+constexpr TFieldList<Tgrazing, EventSlots, 4> GrazingFields{&Tgrazing::datesta, &Tgrazing::dateend, &Tgrazing::gtype,
+                                                            &Tgrazing::density};
+constexpr TFieldList<Tmowing, EventSlots, 3> MowingFields{&Tmowing::date, &Tmowing::afterlai, &Tmowing::taken};
+constexpr TFieldList<Tthinning, EventSlots, 5> ThinningFields{&Tthinning::date, &Tthinning::ratew, &Tthinning::ratenw,
+                                                              &Tthinning::takenw, &Tthinning::takennw};
 
 struct TKindShape {
     int SlotCount;
     int FieldCount;
 };
 constexpr std::array<TKindShape, EventKindCount> KindShapes{{
-    {CropEventSlots, 4}, {CropEventSlots, 3}, {EventSlots, 4}, {EventSlots, 2},
-    {EventSlots, 3}, {EventSlots, 4}, {EventSlots, 3}, {EventSlots, 5},
+    {CropEventSlots, 4},
+    {CropEventSlots, 3},
+    {EventSlots, 4},
+    {EventSlots, 2},
+    {EventSlots, 3},
+    {EventSlots, 4},
+    {EventSlots, 3},
+    {EventSlots, 5},
 }};
 
 void CheckKind(TEventKind kind)
@@ -149,15 +153,9 @@ bool TStorylineEditor::HasStoryline() const
 
 // Compared whole rather than flagged by each rule: an edit undone by hand asks
 // nothing, and no rule that changes the storyline can forget to say so.
-bool TStorylineEditor::IsModified() const
-{
-    return HasStoryline() && !(CurrentStoryline == SavedStoryline);
-}
+bool TStorylineEditor::IsModified() const { return HasStoryline() && !(CurrentStoryline == SavedStoryline); }
 
-void TStorylineEditor::MarkUnmodified()
-{
-    SavedStoryline = CurrentStoryline;
-}
+void TStorylineEditor::MarkUnmodified() { SavedStoryline = CurrentStoryline; }
 
 Tdomain& TStorylineEditor::CurrentDomain()
 {
@@ -260,16 +258,44 @@ void SetLandUse(TStorylineEditor& editor, std::string_view landUse)
     editor.CurrentDomain().landuse[static_cast<std::size_t>(editor.CurrentPeriodIndex)] = landUse;
 }
 
+namespace {
+
+bool IsBlankLine(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+
+// Ends a cell list with ";" and one blank, so that the next line's first cell
+// follows as a cell of its own.
+void EndWithSeparator(std::string& cells)
+{
+    while (!cells.empty() && (cells.back() == ' ' || cells.back() == '\t')) cells.pop_back();
+    if (!cells.empty() && cells.back() != ';') cells += ';';
+    cells += ' ';
+}
+
+}  // namespace
+
+// The cells of every line are kept: a list typed on two lines ("101; 102;" Enter
+// "103;") is one list of three cells, not the first line alone. A single line is
+// kept as typed, blanks and all, so that a list saves to the bytes it was read from.
 void SetCellIDs(TStorylineEditor& editor, std::string_view cellIDsText)
 {
     if (!editor.HasStoryline()) return;
-    const std::size_t lineEnd = cellIDsText.find_first_of("\r\n");
-    editor.CurrentDomain().cellIDs = cellIDsText.substr(0, lineEnd);
+    std::string& cells = editor.CurrentDomain().cellIDs;
+    if (cellIDsText.find_first_of("\r\n") == std::string_view::npos) {
+        cells = cellIDsText;
+        return;
+    }
+    cells.clear();
+    std::size_t start = 0;
+    while (start <= cellIDsText.size()) {
+        const std::size_t end = std::min(cellIDsText.find_first_of("\r\n", start), cellIDsText.size());
+        const std::string_view line = cellIDsText.substr(start, end - start);
+        start = end + 1;
+        if (IsBlankLine(line)) continue;
+        if (!cells.empty()) EndWithSeparator(cells);
+        cells += line;
+    }
 }
 
-void SetStorylineName(TStorylineEditor& editor, std::string_view name)
-{
-    editor.CurrentStoryline.name = name;
-}
+void SetStorylineName(TStorylineEditor& editor, std::string_view name) { editor.CurrentStoryline.name = name; }
 
 }  // namespace app

@@ -74,8 +74,7 @@ enum TEventKind : int {
 };
 inline constexpr int EventKindCount = 8;
 inline constexpr std::array<TEventKind, EventKindCount> AllEventKinds{
-    ekPlanting, ekHarvest, ekFertilization, ekIrrigation,
-    ekCultivation, ekGrazing, ekMowing, ekThinning};
+    ekPlanting, ekHarvest, ekFertilization, ekIrrigation, ekCultivation, ekGrazing, ekMowing, ekThinning};
 
 int EventSlotCount(TEventKind kind);   // 5 or 20
 int EventFieldCount(TEventKind kind);  // fields of one event, 2..5
@@ -178,7 +177,8 @@ void SetPeriodStart(TStorylineEditor& editor, int year);
 void SetPeriodEnd(TStorylineEditor& editor, int year);
 // The current period's land use, stored as typed.
 void SetLandUse(TStorylineEditor& editor, std::string_view landUse);
-// The current domain's cells: the first line of the cell-ID field.
+// The current domain's cells: the lines of the cell-ID field as one list, each
+// line break a break between cells; blank lines are left out.
 void SetCellIDs(TStorylineEditor& editor, std::string_view cellIDsText);
 // The storyline's name; stored also before the first New.
 void SetStorylineName(TStorylineEditor& editor, std::string_view name);

@@ -1827,6 +1827,7 @@ object Form1: TForm1
         Height = 26
         Caption = 'Add Domain'
         TabOrder = 0
+        OnClick = AddDomButClick
       end
       object DelDomBut: TButton
         Left = 128
@@ -1835,6 +1836,7 @@ object Form1: TForm1
         Height = 26
         Caption = 'Delete Domain'
         TabOrder = 0
+        OnClick = DelDomButClick
       end
       object Label54: TLabel
         Left = 8
@@ -1910,6 +1912,7 @@ object Form1: TForm1
         Height = 26
         Caption = 'Delete Period'
         TabOrder = 0
+        OnClick = DelPerButClick
       end
       object Label57: TLabel
         Left = 8

@@ -194,7 +194,9 @@ TEST_F(StatusLineTest, EveryStorylineActionEndsWithItsOwnLine)
     EXPECT_EQ(Form1->Label2->Caption(), refusal());
     EXPECT_GT(DarkPixelsInStatusBar(), 0);
     closePanel();
-    EXPECT_EQ(StatusBarText(), refusal());  // closing the panel takes nothing back
+    // The refusal read in the panel leaves the line with the panel, so that it does not
+    // stand over what the user does next.
+    EXPECT_EQ(StatusBarText(), "");
 
     type(Form1->tsbEdit, "1990");  // before the total span
     click(Form1->ExportSLBut);

@@ -247,27 +247,28 @@ TEST(StorylineEndToEnd, ExportRepeatsTheTablesYearByYearIntoThePeriodAndSaveWrit
     Append(steps, TypeRow("fertilizationTB", 2, {"2001-06-01", "urea", "60", "0.05"}));
     Append(steps,
            {"click", "ExportSLBut", "get", "MSGpanel1.Visible",
-            // The tables keep showing the template until the period is chosen again.
+            // The tables show what the expansion made.
             "get", "plantingTB.Cells[0,2]", "click", "SaveSLBut", "click", "AddPerBut", "choose", "pnrCB", "0", "get",
             "plantingTB.Cells[0,4]", "get", "fertilizationTB.Cells[1,8]", "get", "fertilizationTB.Cells[0,9]"});
     TDriveResult r = Drive(dir.Path(), steps);
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
-    EXPECT_EQ(r.Out, (std::vector<std::string>{"False", "", "2004-04-20", "urea", ""}));
+    EXPECT_EQ(r.Out, (std::vector<std::string>{"False", "2002-04-20", "2004-04-20", "urea", ""}));
     EXPECT_EQ(ReadFileBytes(Saved(dir.Path(), "expanded")), ReadFileBytes(Expected("expanded.stl")));
 
-    // A yearly planting over the new storyline's hundred years fills the five slots
-    // and says which events were left out.
+    // A yearly planting over the new storyline's hundred years fills the five slots,
+    // shows them, and says which events were left out.
     TempDir century;
     std::vector<std::string> yearly{"click", "NewSLBut"};
     Append(yearly, TypeRow("plantingTB", 1, {"2001-04-20", "maize", "early", "7"}));
-    Append(yearly, {"click", "ExportSLBut", "get", "MSGpanel1.Visible", "get", "MSGpLabel.Caption", "click",
-                    "AddPerBut", "choose", "pnrCB", "0", "get", "plantingTB.Cells[0,5]"});
+    Append(yearly, {"click", "ExportSLBut", "get", "MSGpanel1.Visible", "get", "MSGpLabel.Caption", "get",
+                    "plantingTB.Cells[0,5]"});
     TDriveResult r2 = Drive(century.Path(), yearly);
     ASSERT_EQ(r2.Status, 0) << r2.Err;
-    EXPECT_EQ(r2.Out, (std::vector<std::string>{
-                          "True", "Planting: a period holds 5 events; the events from 2006-04-20 on were not written!",
-                          "2005-04-20"}));
+    EXPECT_EQ(r2.Out, (std::vector<std::string>{"True", "Period 1 of domain 1 was expanded to 2100, but not in full:",
+                                                "Planting: 5 events, 2001-04-20 to 2005-04-20, as many as a period "
+                                                "holds; the events from 2006-04-20 on were not written!",
+                                                "2005-04-20"}));
 }
 
 TEST(StorylineEndToEnd, OpenDialogCancelledUnansweredOrRefusingItsFileChangesNothing)

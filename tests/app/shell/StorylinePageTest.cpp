@@ -1,6 +1,7 @@
 // The storyline page's handlers in the headless main window: what each control does to the storyline and to the page.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -18,7 +19,9 @@
 #include "grid/core/ExtGrid.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/Color.h"
 #include "platform/rtl/Paths.h"
+#include "platform/ui/ComCtrls.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/ExtCtrls.h"
 #include "platform/ui/Forms.h"
@@ -555,20 +558,36 @@ TEST_F(StorylinePageTest, MessagePanelClosesWithEnterOrEscapeAndGivesTheFocusBac
     EXPECT_FALSE(fs::exists(Dir.Path() / "input" / "storyline" / "storyline.stl"));
 }
 
-TEST_F(StorylinePageTest, WithoutAStorylineEditsChangeOnlyThePageAndTheButtonsDoNothing)
+// Before New or Open the edits change only the page, and the buttons that need a
+// storyline say that they did nothing, in the panel and on the status line, instead of
+// leaving an earlier action's line standing.
+TEST_F(StorylinePageTest, WithoutAStorylineEditsChangeOnlyThePageAndTheButtonsSaySoAndDoNothing)
 {
     EditCell(Form->plantingTB, 0, 1, "2001-04-20");
     Type(Form->tsbEdit, "2005");
     Type(Form->tseEdit, "");
     Choose(Form->luCB, 2);
-    Click(Form->AddPerBut);
-    Click(Form->ExportSLBut);
-    Click(Form->SaveSLBut);
+    const std::string none =
+        ": there is no storyline with a domain yet. New Storyline begins one (with empty tables) and Open Storyline "
+        "opens one.";
+    const std::pair<ui::TButton*, std::string> buttons[] = {
+        {Form->AddPerBut, "No period was added" + none},
+        {Form->ExportSLBut, "There is no storyline to expand: New Storyline begins one (with empty tables) and Open "
+                            "Storyline opens one."},
+        {Form->SaveSLBut, "Nothing was saved" + none},
+    };
+    for (const auto& [button, message] : buttons) {
+        Form->SB->Panels()[0].SetText("COMPLETE: 1104 files in input/soil/grid/10km/");
+        Click(button);
+        EXPECT_TRUE(Form->MSGpanel1->Visible());
+        EXPECT_EQ(Form->MSGpLabel->Caption(), message);
+        EXPECT_EQ(Form->SB->Panels()[0].Text(), "FAILED: " + message);
+        Click(Form->Image31);
+    }
     EXPECT_EQ(Form->plantingTB->Cells(0, 1), "2001-04-20");
     EXPECT_EQ(Form->pnrCB->Items().Count(), 0);
     EXPECT_TRUE(StorylineEditor.CurrentStoryline.domains.empty());
     EXPECT_EQ(StorylineEditor.CurrentPeriodIndex, 0);
-    EXPECT_FALSE(Form->MSGpanel1->Visible());
     EXPECT_FALSE(fs::exists(Dir.Path() / "input"));
     EXPECT_TRUE(Backend->ErrorTexts().empty());
 }
@@ -582,6 +601,54 @@ TEST_F(StorylinePageTest, ChoosingAClimateProjectionOrTypingOutputVariablesKeeps
     EXPECT_EQ(Lines(Form->cIDmemo->Lines()), (std::vector<std::string>{"12; 13; "}));
     EXPECT_EQ(Domain().cellIDs, "12; 13; ");
     EXPECT_EQ(StorylineEditor.CurrentStoryline.name, "storyline");
+}
+
+// Dark pixels of the message panel in a band of rows, from the label's left edge to the
+// confirm picture's, where only text is drawn.
+int DarkPixelsOfMessageLabel(app::TForm1* form, int fromY, int toY)
+{
+    int dark = 0;
+    for (int y = std::max(fromY, 0); y < toY; ++y)
+        for (int x = form->MSGpLabel->Left(); x < form->Image31->Left(); ++x) {
+            const gfx::TColor c = THeadlessBackend::Pixel(form->MSGpanel1, x, y);
+            if (gfx::GetRValue(c) < 100 && gfx::GetGValue(c) < 100 && gfx::GetBValue(c) < 100) ++dark;
+        }
+    return dark;
+}
+
+// An expansion's report of five tables is more than the panel's four lines: the panel
+// grows so that its last line is drawn above the confirm picture, within the window, and
+// a short message afterwards gets the panel's size of the form back.
+TEST_F(StorylinePageTest, TheMessagePanelGrowsToShowAWholeExpansionReportAndShrinksForAShortMessage)
+{
+    const int designHeight = Form->MSGpanel1->Height(), designConfirmTop = Form->Image31->Top();
+    const int designLabelBottom = Form->MSGpLabel->Top() + Form->MSGpLabel->Height();
+    Click(Form->NewSLBut);
+    Type(Form->tseEdit, "2010");
+    EditCell(Form->plantingTB, 0, 1, "2001-04-20");
+    EditCell(Form->harvestTB, 0, 1, "2001-09-30");
+    EditCell(Form->fertilizationTB, 0, 1, "2001-03-01");
+    EditCell(Form->irrigationTB, 0, 1, "2001-07-10");
+    EditCell(Form->cultivationTB, 0, 1, "2001-10-15");
+    Click(Form->ExportSLBut);
+    ASSERT_TRUE(Form->MSGpanel1->Visible());
+    const std::string report = Form->MSGpLabel->Caption();
+    ASSERT_EQ(std::count(report.begin(), report.end(), '\n'), 5) << report;
+    const ui::TLabel* label = Form->MSGpLabel;
+    const int labelBottom = label->Top() + label->Height();
+    EXPECT_GT(Form->MSGpanel1->Height(), designHeight);
+    EXPECT_LE(labelBottom, Form->Image31->Top());
+    EXPECT_LE(Form->MSGpanel1->Top() + Form->MSGpanel1->Height(), Form->ClientHeight());
+    // Text is drawn below the label's four lines of the form, down to its foot, where
+    // the last line ("Cultivation: ...") stands.
+    EXPECT_GT(DarkPixelsOfMessageLabel(Form, designLabelBottom, labelBottom - 20), 0);
+    EXPECT_GT(DarkPixelsOfMessageLabel(Form, labelBottom - 20, labelBottom), 0);
+    Click(Form->Image31);
+
+    Click(Form->DelPerBut);
+    ASSERT_TRUE(Form->MSGpanel1->Visible());
+    EXPECT_EQ(Form->MSGpanel1->Height(), designHeight);
+    EXPECT_EQ(Form->Image31->Top(), designConfirmTop);
 }
 
 // Counts the pixels of a cell's inside that differ from white.

@@ -62,4 +62,15 @@ TEST_F(StorylineCellSelection, AllOrNoItem)
     EXPECT_EQ(SelectCellIDs(12, "HU21"), "");
 }
 
+// The selector names a list by the item that makes it; a list no item makes (typed by
+// hand, a part of an item's list, an empty list, "ALL" in other letters) names none.
+TEST_F(StorylineCellSelection, AListIsNamedByTheItemWhoseCellsItHoldsAndOtherListsByNone)
+{
+    EXPECT_EQ(CellIDSelectorItemOf("ALL"), 0);
+    EXPECT_EQ(CellIDSelectorItemOf("6; 8; "), 3);
+    EXPECT_EQ(CellIDSelectorItemOf("8; 9; "), 6);
+    EXPECT_EQ(CellIDSelectorItemOf(CellsExcept({4, 5, 6, 8, 1104})), 1);
+    for (const char* list : {"8; ", "8; 9;", "12; 13; ", "", "all"}) EXPECT_EQ(CellIDSelectorItemOf(list), -1) << list;
+}
+
 }  // namespace

@@ -60,8 +60,8 @@ TEST(StorylineExpansion, PeriodWithPlantingHarvestAndFertilizationIsSavedAsExpec
     const std::map<int, std::vector<std::string>> fertilization{{1, {"2001-03-01", "N", "100", "0.1"}},
                                                                 {2, {"2001-06-01", "P", "50", "0.2"}}};
     // The edit rule stores the template as it is typed, as the grids would.
-    for (const auto& [kind, rows] : {std::pair{ekPlanting, planting}, std::pair{ekHarvest, harvest},
-                                     std::pair{ekFertilization, fertilization}})
+    for (const auto& [kind, rows] :
+         {std::pair{ekPlanting, planting}, std::pair{ekHarvest, harvest}, std::pair{ekFertilization, fertilization}})
         for (const auto& [row, cells] : rows)
             for (std::size_t col = 0; col < cells.size(); ++col)
                 StoreTableEdit(e, kind, static_cast<int>(col), row, cells[col]);
@@ -73,7 +73,7 @@ TEST(StorylineExpansion, PeriodWithPlantingHarvestAndFertilizationIsSavedAsExpec
     for (TEventKind kind : {ekIrrigation, ekCultivation, ekGrazing, ekMowing, ekThinning})
         input.Tables[kind] = Table(kind, {});
 
-    EXPECT_TRUE(ExpandStoryline(e, input).Empty());
+    EXPECT_TRUE(ExpandStoryline(e, input).InFull());
     EXPECT_TRUE(SaveStoryline(e).Empty());
     EXPECT_EQ(testsupport::ReadFileBytes(dir.Path() / "input" / "storyline" / "expansion.stl"),
               testsupport::ReadFileBytes(testsupport::TestDataDir() / "app" / "storyline" / "expanded_period.stl"));
@@ -89,23 +89,47 @@ TEST(StorylineExpansion, CyclesRepeatUntilThePeriodEnds)
         std::vector<std::string> Dates;
     };
     const Case cases[] = {
-        {"spring planting every year", ekPlanting, {{1, {"2001-04-20"}}}, 2005,
+        {"spring planting every year",
+         ekPlanting,
+         {{1, {"2001-04-20"}}},
+         2005,
          {"2001-04-20", "2002-04-20", "2003-04-20", "2004-04-20", "2005-04-20"}},
-        {"autumn planting every year", ekPlanting, {{1, {"2001-10-05"}}}, 2003,
+        {"autumn planting every year",
+         ekPlanting,
+         {{1, {"2001-10-05"}}},
+         2003,
          {"2001-10-05", "2002-10-05", "2003-10-05"}},
         {"spring planting over two years", ekPlanting, {{1, {"2001-04-20"}}}, 2002, {"2001-04-20", "2002-04-20"}},
-        {"autumn then spring planting", ekPlanting, {{1, {"2001-10-05"}}, {2, {"2002-04-20"}}}, 2002,
+        {"autumn then spring planting",
+         ekPlanting,
+         {{1, {"2001-10-05"}}, {2, {"2002-04-20"}}},
+         2002,
          {"2001-10-05", "2002-04-20", "2002-10-05"}},
-        {"first repetition after the end", ekFertilization, {{1, {"2001-03-01"}}, {2, {"2001-06-01"}}}, 2001,
+        {"first repetition after the end",
+         ekFertilization,
+         {{1, {"2001-03-01"}}, {2, {"2001-06-01"}}},
+         2001,
          {"2001-03-01", "2001-06-01"}},
-        {"fertilization twice a year", ekFertilization, {{1, {"2001-03-01"}}, {2, {"2001-06-01"}}}, 2004,
+        {"fertilization twice a year",
+         ekFertilization,
+         {{1, {"2001-03-01"}}, {2, {"2001-06-01"}}},
+         2004,
          {"2001-03-01", "2001-06-01", "2002-03-01", "2002-06-01", "2003-03-01", "2003-06-01", "2004-03-01",
           "2004-06-01"}},
-        {"harvests one year apart", ekHarvest, {{1, {"2001-09-15"}}, {2, {"2003-07-10"}}}, 2005,
+        {"harvests one year apart",
+         ekHarvest,
+         {{1, {"2001-09-15"}}, {2, {"2003-07-10"}}},
+         2005,
          {"2001-09-15", "2003-07-10", "2004-09-15", "2005-07-10"}},
-        {"irrigation with gaps of two years", ekIrrigation, {{1, {"2001-07-01"}}, {2, {"2003-07-01"}}}, 2008,
+        {"irrigation with gaps of two years",
+         ekIrrigation,
+         {{1, {"2001-07-01"}}, {2, {"2003-07-01"}}},
+         2008,
          {"2001-07-01", "2003-07-01", "2004-07-01", "2006-07-01", "2007-07-01"}},
-        {"rows after an empty row", ekIrrigation, {{1, {"2001-07-01"}}, {3, {"2001-08-01"}}}, 2002,
+        {"rows after an empty row",
+         ekIrrigation,
+         {{1, {"2001-07-01"}}, {3, {"2001-08-01"}}},
+         2002,
          {"2001-07-01", "2001-08-01", "2002-07-01", "2002-08-01"}},
     };
     for (const Case& c : cases) {
@@ -120,21 +144,25 @@ TEST(StorylineExpansion, CyclesRepeatUntilThePeriodEnds)
 TEST(StorylineExpansion, OtherFieldsComeFromTheirTemplateRowsInTurn)
 {
     const TTableExpansion e = ExpandEventTable(
-        ekThinning, Table(ekThinning, {{1, {"2001-02-01", "1", "2", "3", "4"}}, {2, {"2001-11-01", "5", "6", "7", "8"}}}),
-        2002);
-    const Rows expected{{"2001-02-01", "1", "2", "3", "4"}, {"2001-11-01", "5", "6", "7", "8"},
-                        {"2002-02-01", "1", "2", "3", "4"}, {"2002-11-01", "5", "6", "7", "8"}};
+        ekThinning,
+        Table(ekThinning, {{1, {"2001-02-01", "1", "2", "3", "4"}}, {2, {"2001-11-01", "5", "6", "7", "8"}}}), 2002);
+    const Rows expected{{"2001-02-01", "1", "2", "3", "4"},
+                        {"2001-11-01", "5", "6", "7", "8"},
+                        {"2002-02-01", "1", "2", "3", "4"},
+                        {"2002-11-01", "5", "6", "7", "8"}};
     EXPECT_EQ(e.Events, expected);
 }
 
 TEST(StorylineExpansion, RepeatedGrazingEndsAsManyYearsLaterAsItStarts)
 {
-    const TTableExpansion e = ExpandEventTable(
-        ekGrazing,
-        Table(ekGrazing, {{1, {"2001-05-01", "2001-09-30", "cattle", "1.5"}}, {2, {"2001-10-15", "autumn", "sheep", "3"}}}),
-        2002);
-    const Rows expected{{"2001-05-01", "2001-09-30", "cattle", "1.5"}, {"2001-10-15", "autumn", "sheep", "3"},
-                        {"2002-05-01", "2002-09-30", "cattle", "1.5"}, {"2002-10-15", "autumn", "sheep", "3"}};
+    const TTableExpansion e = ExpandEventTable(ekGrazing,
+                                               Table(ekGrazing, {{1, {"2001-05-01", "2001-09-30", "cattle", "1.5"}},
+                                                                 {2, {"2001-10-15", "autumn", "sheep", "3"}}}),
+                                               2002);
+    const Rows expected{{"2001-05-01", "2001-09-30", "cattle", "1.5"},
+                        {"2001-10-15", "autumn", "sheep", "3"},
+                        {"2002-05-01", "2002-09-30", "cattle", "1.5"},
+                        {"2002-10-15", "autumn", "sheep", "3"}};
     EXPECT_EQ(e.Events, expected);
 }
 
@@ -147,11 +175,23 @@ TEST(StorylineExpansion, EventsBeyondTheSlotsAreNotWrittenAndReported)
     input.Tables[ekPlanting] =
         Table(ekPlanting, {{1, {"2001-04-20", "maize", "early", "7"}}, {2, {"2001-10-05", "wheat", "GK", "500"}}});
 
-    const TStorylineMessage m = ExpandStoryline(e, input);
+    input.Tables[ekIrrigation] = Table(ekIrrigation, {{1, {"2001-07-10", "25"}}});
+    input.Tables[ekThinning] = Table(ekThinning, {{1, {"2001-02-01", "1", "2", "3", "4"}}});
 
-    EXPECT_EQ(m.Text, "Planting: a period holds 5 events; the events from 2005-10-05 on were not written!");
+    const TExpansionResult result = ExpandStoryline(e, input);
+    const TStorylineMessage m = ExpansionMessage(result);
+
+    // Every table the expansion wrote is named with what it holds now, and the cut
+    // one with the first event left out.
+    EXPECT_FALSE(result.InFull());
+    EXPECT_EQ(m.Text, "Period 1 of domain 1 was expanded to 2006, but not in full:\n"
+                      "Planting: 5 events, 2001-04-20 to 2005-04-20, as many as a period holds; the events from "
+                      "2005-10-05 on were not written!\n"
+                      "Irrigation: 6 events, 2001-07-10 to 2006-07-10\n"
+                      "Thinning: 6 events, 2001-02-01 to 2006-02-01");
     EXPECT_TRUE(m.ShowConfirm);
     EXPECT_FALSE(m.ShowCancel);
+    EXPECT_EQ(ExpansionShortfall(result), "events left out: Planting");
     const Tplanting& p = e.CurrentDomain().planting[1];
     EXPECT_EQ(p.date[4], "2003-10-05");
     EXPECT_EQ(p.date[5], "2005-04-20");
@@ -181,10 +221,16 @@ TEST(StorylineExpansion, CycleThatDoesNotAdvanceTheYearIsRefusedWithAMessage)
     TExpansionInput input = Input("2001", "2100", "2001", "2100");
     input.Tables[ekPlanting] = Table(ekPlanting, {{1, {"2001-10-05"}}, {2, {"2001-04-20"}}});
     input.Tables[ekIrrigation] = Table(ekIrrigation, {{1, {"2001-07-01", "30"}}});
-    const TStorylineMessage m = ExpandStoryline(e, input);
-    EXPECT_EQ(m.Text,
+    input.Tables[ekHarvest] = Table(ekHarvest, {{1, {"2001-09-30", "55", "80"}}});
+    const TExpansionResult result = ExpandStoryline(e, input);
+    EXPECT_EQ(ExpansionMessage(result).Text,
+              "Period 1 of domain 1 was expanded to 2100, but not in full:\n"
               "Planting dates do not advance the year: the table was not expanded!\n"
-              "Irrigation: a period holds 20 events; the events from 2021-07-01 on were not written!");
+              "Harvest: 5 events, 2001-09-30 to 2005-09-30, as many as a period holds; the events from 2006-09-30 on "
+              "were not written!\n"
+              "Irrigation: 20 events, 2001-07-01 to 2020-07-01, as many as a period holds; the events from 2021-07-01 "
+              "on were not written!");
+    EXPECT_EQ(ExpansionShortfall(result), "events left out: Harvest, Irrigation; not expanded: Planting");
     EXPECT_EQ(e.CurrentDomain().planting[1].date[3], "");
     EXPECT_EQ(e.CurrentDomain().planting[1].date[2], "2001-04-20");
     EXPECT_EQ(e.CurrentDomain().irrigation[1].date[20], "2020-07-01");
@@ -198,11 +244,11 @@ TEST(StorylineExpansion, EmptyTableKeepsItsSlotsAndShorterExpansionEmptiesTheRes
     StoreTableEdit(e, ekMowing, 0, 1, "2001-06-01");  // not in the table any more
     TExpansionInput input = Input("2001", "2010", "2001", "2010");
     input.Tables[ekIrrigation] = Table(ekIrrigation, {{1, {"2001-07-01", "30"}}});
-    ASSERT_TRUE(ExpandStoryline(e, input).Empty());
+    ASSERT_TRUE(ExpandStoryline(e, input).InFull());
     EXPECT_EQ(e.CurrentDomain().irrigation[1].date[10], "2010-07-01");
 
     input.PeriodEnd = "2003";
-    ASSERT_TRUE(ExpandStoryline(e, input).Empty());
+    ASSERT_TRUE(ExpandStoryline(e, input).InFull());
     const Tdomain& d = e.CurrentDomain();
     EXPECT_EQ(d.irrigation[1].date[3], "2003-07-01");
     EXPECT_EQ(d.irrigation[1].date[4], "");
@@ -217,7 +263,7 @@ TEST(StorylineExpansion, StoresThePeriodYearsAndLandUse)
     NewStoryline(e);
     TExpansionInput input = Input("2010", "2040", "2001", "2100");
     input.LandUse = "grassland";
-    EXPECT_TRUE(ExpandStoryline(e, input).Empty());
+    EXPECT_TRUE(ExpansionMessage(ExpandStoryline(e, input)).Empty());
     EXPECT_EQ(e.CurrentDomain().periodstart[1], 2010);
     EXPECT_EQ(e.CurrentDomain().periodend[1], 2040);
     EXPECT_EQ(e.CurrentDomain().landuse[1], "grassland");
@@ -229,7 +275,10 @@ TEST(StorylineExpansion, PeriodOutsideTheTotalSpanOrNoStorylineChangesNothing)
     NewStoryline(e);
     for (TExpansionInput input : {Input("2000", "2050", "2001", "2100"), Input("2001", "2101", "2001", "2100")}) {
         input.Tables[ekIrrigation] = Table(ekIrrigation, {{1, {"2001-07-01", "30"}}});
-        EXPECT_EQ(ExpandStoryline(e, input).Text, "Period time span is outside the total time span!");
+        const TExpansionResult result = ExpandStoryline(e, input);
+        EXPECT_FALSE(result.Expanded());
+        EXPECT_EQ(ExpansionMessage(result).Text, "Period time span is outside the total time span!");
+        EXPECT_EQ(ExpansionShortfall(result), "");
         EXPECT_EQ(e.CurrentDomain().periodstart[1], 2001);
         EXPECT_EQ(e.CurrentDomain().periodend[1], 2100);
         EXPECT_EQ(e.CurrentDomain().irrigation[1].date[1], "");
@@ -238,7 +287,10 @@ TEST(StorylineExpansion, PeriodOutsideTheTotalSpanOrNoStorylineChangesNothing)
     TStorylineEditor none;
     TExpansionInput input = Input("2001", "2002", "2001", "2002");
     input.Tables[ekIrrigation] = Table(ekIrrigation, {{1, {"2001-07-01", "30"}}});
-    EXPECT_TRUE(ExpandStoryline(none, input).Empty());
+    const TExpansionResult refused = ExpandStoryline(none, input);
+    EXPECT_FALSE(refused.Expanded());
+    EXPECT_EQ(ExpansionMessage(refused).Text, "There is no storyline to expand: New Storyline begins one (with empty "
+                                              "tables) and Open Storyline opens one.");
     EXPECT_TRUE(none.CurrentStoryline.domains.empty());
 }
 

@@ -16,8 +16,7 @@ void FillPeriod(Tdomain& domain, int period)
 {
     for (TEventKind kind : AllEventKinds)
         for (int slot = 1; slot <= EventSlotCount(kind); ++slot)
-            for (int f = 0; f < EventFieldCount(kind); ++f)
-                EventText(domain, kind, period, f, slot) = "2099-01-01";
+            for (int f = 0; f < EventFieldCount(kind); ++f) EventText(domain, kind, period, f, slot) = "2099-01-01";
 }
 
 bool PeriodIsEmpty(const Tdomain& domain, int period)
@@ -36,9 +35,8 @@ TEST(StorylineModel, EventRecordsHaveTheirSlotsAndFieldsAndNothingBeyond)
         int Slots;
         int Fields;
     };
-    const Case cases[] = {{ekPlanting, 5, 4},    {ekHarvest, 5, 3},  {ekFertilization, 20, 4},
-                          {ekIrrigation, 20, 2}, {ekCultivation, 20, 3}, {ekGrazing, 20, 4},
-                          {ekMowing, 20, 3},     {ekThinning, 20, 5}};
+    const Case cases[] = {{ekPlanting, 5, 4},     {ekHarvest, 5, 3},  {ekFertilization, 20, 4}, {ekIrrigation, 20, 2},
+                          {ekCultivation, 20, 3}, {ekGrazing, 20, 4}, {ekMowing, 20, 3},        {ekThinning, 20, 5}};
     auto domain = std::make_unique<Tdomain>();
     for (const Case& c : cases) {
         SCOPED_TRACE(static_cast<int>(c.Kind));
@@ -67,8 +65,8 @@ TEST(StorylineModel, AnEventIsPresentOnlyWithATenCharacterDate)
         bool Present;
     };
     // Characters are counted, not bytes: "ő" is one character.
-    const Case cases[] = {{"2001-04-20", true}, {"2001-4-20", false}, {"2001-04-200", false},
-                          {"", false}, {"2001-04-2ő", true}};
+    const Case cases[] = {
+        {"2001-04-20", true}, {"2001-4-20", false}, {"2001-04-200", false}, {"", false}, {"2001-04-2ő", true}};
     for (const Case& c : cases) {
         domain->planting[1].date[2] = c.Date;
         EXPECT_EQ(IsEventPresent(*domain, ekPlanting, 1, 2), c.Present) << c.Date;
@@ -231,11 +229,32 @@ TEST(StorylineModel, LandUseAndCellsAreStoredAsTyped)
     NewStoryline(editor);
     SetLandUse(editor, "Grassland");
     EXPECT_EQ(editor.CurrentDomain().landuse[1], "Grassland");
-    // The cell list is the first line of the cell-ID field.
-    SetCellIDs(editor, "12; 13; \r\n14; ");
-    EXPECT_EQ(editor.CurrentDomain().cellIDs, "12; 13; ");
     SetCellIDs(editor, "ALL");
     EXPECT_EQ(editor.CurrentDomain().cellIDs, "ALL");
+}
+
+// The cell list holds the cells of every line of the cell-ID field, each line break a
+// break between cells; a single line stays as typed.
+TEST(StorylineModel, CellsOfEveryLineOfTheCellFieldAreKept)
+{
+    const struct {
+        const char* Typed;
+        const char* Stored;
+    } cases[] = {
+        {"12; 13; ", "12; 13; "},
+        {"101; 102; 230;\r\n231; 232;", "101; 102; 230; 231; 232;"},
+        {"12; 13; \r\n14; ", "12; 13; 14; "},
+        {"12\n13\n14", "12; 13; 14"},
+        {"\r\n\r\nALL\r\n  \r\n", "ALL"},
+        {"12;  \r\n\r\n13; ", "12; 13; "},
+        {"", ""},
+    };
+    TStorylineEditor editor;
+    NewStoryline(editor);
+    for (const auto& c : cases) {
+        SetCellIDs(editor, c.Typed);
+        EXPECT_EQ(editor.CurrentDomain().cellIDs, c.Stored) << c.Typed;
+    }
 }
 
 }  // namespace
