@@ -13,7 +13,9 @@
 #include <utility>
 
 #include "app/shared/InputLines.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
+#include "app/shared/WideText.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
@@ -82,14 +84,15 @@ std::string_view TFieldViews::Missing(int k) const
 
 namespace {
 
-// The beginning of a row as a message shows it: rows may be megabytes long.
+// The beginning of a row as a message shows it (hidden characters as their
+// code): rows may be megabytes long.
 std::string RowBeginning(std::string_view row)
 {
     constexpr std::size_t ShownBytes = 60;
-    if (row.size() <= ShownBytes) return std::string(row);
+    if (row.size() <= ShownBytes) return ShownText(row);
     std::size_t end = ShownBytes;
     while (end > 0 && (static_cast<unsigned char>(row[end]) & 0xC0) == 0x80) --end;  // whole characters
-    return std::string(row.substr(0, end)) + "...";
+    return ShownText(row.substr(0, end)) + "...";
 }
 
 }  // namespace
@@ -307,16 +310,16 @@ std::string ModelFixedText(double value, int precision, int decimals)
     return text;
 }
 
-std::string QuotedPath(const std::string& fileName) { return "\"" + rtl::DisplayPath(fileName) + "\""; }
+std::string QuotedPath(const std::string& fileName) { return "\"" + ShownText(rtl::DisplayPath(fileName)) + "\""; }
 
 namespace {
 
 // The byte-order marks of UTF-16 as the code page reads them: FF FE is "˙ţ",
-// FE FF "ţ˙".
+// FE FF "ţ˙" (those of UTF-32 add NUL bytes).
 constexpr std::string_view Utf16LittleEndianMark = "\xCB\x99\xC5\xA3";
 constexpr std::string_view Utf16BigEndianMark = "\xC5\xA3\xCB\x99";
 
-bool IsUtf16(std::string_view firstLine)
+bool IsWideText(std::string_view firstLine)
 {
     return firstLine.find('\0') != std::string_view::npos || firstLine.starts_with(Utf16LittleEndianMark) ||
            firstLine.starts_with(Utf16BigEndianMark);
@@ -326,11 +329,12 @@ bool IsUtf16(std::string_view firstLine)
 
 void CheckLineBreaks(std::string_view firstLine, const std::string& fileName)
 {
-    // UTF-16 text holds a NUL byte beside every ASCII letter, its CR LF
-    // included, so it would otherwise be taken for a file of CR-only lines.
-    if (IsUtf16(firstLine))
-        throw rtl::Exception(QuotedPath(fileName) +
-                             " is UTF-16 text, which the tables are not read as; save it as 8-bit text "
+    // UTF-16 and UTF-32 text hold NUL bytes beside every ASCII letter, their
+    // CR LF included, so they would otherwise be taken for a file of CR-only
+    // lines.
+    if (IsWideText(firstLine))
+        throw rtl::Exception(QuotedPath(fileName) + " is " + WideTextName(firstLine) +
+                             " text, which the tables are not read as; save it as 8-bit text "
                              "(Windows-1250) with CR LF or LF line ends");
     if (firstLine.find('\r') == std::string_view::npos) return;
     throw rtl::Exception(QuotedPath(fileName) +
@@ -404,7 +408,7 @@ void CheckLastLineEnd(const std::string& fileName)
     if (last == '\n' || last == '\0' || !HoldsLineFeed(stream.File, MaxInputLineBytes + 2)) return;
     const auto [line, tail] = LastLine(stream.File);
     throw rtl::Exception(QuotedPath(fileName) + " ends inside line " + std::to_string(line) + " (\"" +
-                         rtl::Win1250ToUtf8(tail) +
+                         ShownText(rtl::Win1250ToUtf8(tail)) +
                          "\" with no line end after it), while the lines before it end in line breaks: the file "
                          "looks cut short, as a copy that stopped early is; copy it whole again");
 }
@@ -419,8 +423,8 @@ int ReadStrictInt(std::string_view text, const TTablePlace& place, int first, in
     const std::string value(text);
     int number = 0;
     if (!rtl::TryStrToInt(value, number)) {
-        throw rtl::EConvertError("'" + value + "' is not a valid integer value (" + what + ", " + place.Describe() +
-                                 ")");
+        throw rtl::EConvertError("'" + ShownText(value) + "' is not a valid integer value (" + what + ", " +
+                                 place.Describe() + ")");
     }
     if (number < first || number > last) {
         throw rtl::EConvertError(std::string(what) + " " + value + " is outside " + std::to_string(first) + " to " +

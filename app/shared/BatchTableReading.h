@@ -140,13 +140,14 @@ private:
 // for it on this system (rtl::DisplayPath, "drives/e/Tolvek SOIL GRID/x.csv"
 // for "e:\Tolvek SOIL GRID\x.csv"), the same form the platform's input/output
 // errors and the row places use, so one message never names a place two ways.
+// Hidden characters of the name show as their code (ShownText).
 std::string QuotedPath(const std::string& fileName);
 
 // The first line of a table holds a carriage return when the file's lines end
 // in CR alone: the whole file then reads as that one line (a header without
 // data). Raises rtl::Exception naming the file, so such a table is refused
-// rather than taken as empty. A first line of UTF-16 text (a NUL byte, or its
-// byte-order mark) is refused as UTF-16, which it is.
+// rather than taken as empty. A first line of UTF-16 or UTF-32 text (a NUL
+// byte, or its byte-order mark) is refused naming which of the two it is.
 void CheckLineBreaks(std::string_view firstLine, const std::string& fileName);
 
 // A file whose lines end in line breaks but whose last line has none was

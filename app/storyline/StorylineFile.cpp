@@ -2,16 +2,23 @@
 #include "app/storyline/StorylineFile.h"
 
 #include "app/shared/FileNameParts.h"
+#include "app/shared/MessageQuoting.h"
+#include "app/storyline/StorylineFilePlaces.h"
 #include "app/storyline/StorylineFileRules.h"
+#include "app/storyline/StorylineLines.h"
 #include "app/writers/ModelFileLayout.h"
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/Utf8.h"
 
 #include <array>
 #include <cerrno>
 #include <string>
+#include <string_view>
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -85,20 +92,83 @@ void LayOutDomain(const Tdomain& domain, TModelFileLayout& layout)
 void CheckFileNamePart(const std::string& name)
 {
     if (const char* fault = FileNamePartFault(name))
-        throw rtl::Exception("'" + name + "' cannot be the name of a storyline file: it " + fault);
+        throw rtl::Exception("'" + ShownText(name) + "' cannot be the name of a storyline file: it " + fault);
 }
 
-// The text about to be written must read back, through the reader Open uses,
+// What a message calls the bytes a save is about to write.
+constexpr const char* BytesToBeSaved = "the storyline file to be saved";
+
+[[noreturn]] void RefuseSave(const std::string& what) { throw rtl::Exception("The storyline is not saved: " + what); }
+
+// Line `index` of the file would be read as `read`, not as `written`: the
+// message names the first value of the line that Open would read otherwise.
+[[noreturn]] void RefuseReadOtherwise(const Tstoryline& storyline, std::size_t index, std::string_view written,
+                                      std::string_view read, const std::string& why)
+{
+    const std::vector<TStorylineFileValue> ours = StorylineFileLineValues(storyline, index, written);
+    const std::vector<TStorylineFileValue> back = StorylineFileLineValues(storyline, index, read);
+    for (std::size_t i = 0; i < ours.size() && i < back.size(); ++i)
+        if (ours[i].Text != back[i].Text)
+            RefuseSave("Open would read " + ours[i].Place + ", " + QuotedForMessage(ours[i].Text) + ", as " +
+                       QuotedForMessage(back[i].Text) + why);
+    RefuseSave("Open would read line " + std::to_string(index + 1) + " of the file, " + QuotedForMessage(written) +
+               ", as " + QuotedForMessage(read) + why);
+}
+
+// Open refuses line `index`: the message names its longest value with Open's reason.
+[[noreturn]] void RefuseLine(const Tstoryline& storyline, std::size_t index, std::string_view written,
+                             const std::string& reason)
+{
+    const std::vector<TStorylineFileValue> values = StorylineFileLineValues(storyline, index, written);
+    std::string holds;
+    std::size_t longest = 0;
+    for (const TStorylineFileValue& value : values)
+        if (holds.empty() || value.Text.size() > longest) {
+            holds = ", which holds " + value.Place + ", a value of " + std::to_string(rtl::Utf8Length(value.Text)) +
+                    " characters";
+            longest = value.Text.size();
+        }
+    RefuseSave("Open would refuse line " + std::to_string(index + 1) + " of the file" + holds + ": " + reason);
+}
+
+// The bytes about to be written go through Open's own line reader: its
+// encoding decision (code page letters side by side that also spell UTF-8
+// text are read as UTF-8 where they decide it) and its bound on a line's
+// length. Every line must come back as it was laid out.
+void CheckLinesReadBack(const Tstoryline& storyline, const TModelFileLayout& layout, std::string bytes)
+{
+    TStorylineLines lines(std::move(bytes), BytesToBeSaved, StorylineMaxLineBytes);
+    std::string line;
+    bool ended = false;
+    for (std::size_t i = 0; i < layout.LineCount(); ++i) {
+        try {
+            lines.Next(line, ended);
+        } catch (const rtl::Exception& error) {
+            RefuseLine(storyline, i, layout.Line(i), error.Message());
+        }
+        if (line == layout.Line(i)) continue;
+        RefuseReadOtherwise(storyline, i, layout.Line(i), line,
+                            lines.ReadsAsUtf8() ? ": in the file its code page letters also spell UTF-8 text, and Open "
+                                                  "would read the file as UTF-8"
+                                                : "");
+    }
+}
+
+// The bytes about to be written must read back, through the reader Open uses,
 // to a storyline that writes the same text again: what Open would refuse or
 // read otherwise is refused before the earlier file is touched. The value
-// checks name the common faults; this catches any other.
-void CheckReadsBack(const TModelFileLayout& layout)
+// checks name the common faults and the line check above the file's bytes;
+// this catches any other.
+void CheckReadsBack(const Tstoryline& storyline, const TModelFileLayout& layout)
 {
+    // The bytes TModelFileLayout::SaveToFile writes: the text in the code page.
+    const std::string bytes = rtl::Utf8ToWin1250(layout.Text());
+    CheckLinesReadBack(storyline, layout, bytes);
     Tstoryline back;
     try {
-        back = ReadStorylineText(layout.Text(), "the storyline file to be saved");
+        back = ReadStorylineBytes(bytes, BytesToBeSaved);
     } catch (const rtl::Exception& error) {
-        throw rtl::Exception("The storyline is not saved: Open would refuse it: " + error.Message());
+        RefuseSave("Open would refuse it: " + error.Message());
     }
     TModelFileLayout again;
     LayOutStorylineFile(back, again);
@@ -108,9 +178,7 @@ void CheckReadsBack(const TModelFileLayout& layout)
     const auto lineText = [](const TModelFileLayout& l, std::size_t i) {
         return i < l.LineCount() ? std::string(l.Line(i)) : std::string();
     };
-    throw rtl::Exception("The storyline is not saved: Open would read line " + std::to_string(line + 1) +
-                         " of the file, " + QuotedForMessage(lineText(layout, line)) + ", as " +
-                         QuotedForMessage(lineText(again, line)));
+    RefuseReadOtherwise(storyline, line, lineText(layout, line), lineText(again, line), "");
 }
 
 }  // namespace
@@ -163,7 +231,7 @@ TStorylineMessage SaveStoryline(TStorylineEditor& editor)
     CheckStorylineValues(storyline);
     TModelFileLayout layout;
     LayOutStorylineFile(storyline, layout);
-    CheckReadsBack(layout);
+    CheckReadsBack(storyline, layout);
     const std::string folder = StorylineFolder();
     // A missing folder is made; when it cannot be, the reason it failed is
     // reported naming the folder (writing the file would only say it is not

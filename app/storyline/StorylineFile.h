@@ -43,8 +43,9 @@ std::string StorylineFileName(const std::string& name);
 // storyline folder (created when missing) under the name plus ".stl". Returns
 // the coverage message when the check fails (nothing is written then). A name
 // the file-name rule refuses (FileNamePartFault), a value the file cannot
-// hold as it stands (CheckStorylineValues), or any text Open would refuse or
-// read back otherwise raises rtl::Exception naming the value or the line; a
+// hold as it stands (CheckStorylineValues), or any value Open would refuse or
+// read back otherwise from the bytes about to be written (its encoding
+// decision, its line bound) raises rtl::Exception naming the value; a
 // folder that cannot be made raises rtl::EInOutError naming it and the
 // reason. Nothing is written then, and an earlier file stays as it was.
 TStorylineMessage SaveStoryline(TStorylineEditor& editor);
@@ -53,8 +54,9 @@ TStorylineMessage SaveStoryline(TStorylineEditor& editor);
 
 // Reads a whole file into a new storyline. Lines may end in CR LF, LF or CR;
 // the text is UTF-8 after a UTF-8 byte-order mark, or when its first line
-// beyond ASCII is UTF-8 text, the code page otherwise (TStorylineLines); a
-// UTF-16 file, a NUL byte, and a UTF-8 letter the code page lacks are
+// beyond ASCII is UTF-8 text of letters the code page holds, the code page
+// otherwise (TStorylineLines); a UTF-16 or UTF-32 file, a NUL byte, a line
+// longer than StorylineMaxLineBytes and a UTF-8 letter the code page lacks are
 // refused. A number that does not convert, a period count outside 1..10, a
 // domain count outside 0..1104, an event line with more fields than its kind's
 // slots hold or not a whole number of events, or an event date that is not
@@ -63,9 +65,9 @@ TStorylineMessage SaveStoryline(TStorylineEditor& editor);
 // line end after it), raises rtl::EConvertError naming the last line and the
 // period it ends in. A missing file raises rtl::EInOutError.
 Tstoryline ReadStorylineFile(const std::string& fileName);
-// Reads a storyline from UTF-8 text in memory as the file reader reads a file;
-// messages name `sourceName` in place of a file.
-Tstoryline ReadStorylineText(std::string utf8Text, const std::string& sourceName);
+// Reads a storyline from a file's bytes in memory exactly as the file reader
+// reads a file of them; messages name `sourceName` in place of a file.
+Tstoryline ReadStorylineBytes(std::string bytes, const std::string& sourceName);
 
 // "Open Storyline": replaces the editor's storyline with the file's and points
 // the indexes to domain 1, period 1 (all 0 for a file without domains). A

@@ -2,6 +2,7 @@
 #include "app/storyline/StorylineFile.h"
 
 #include "app/shared/GlobalTables.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
 #include "app/storyline/StorylineFileRules.h"
 #include "app/storyline/StorylineLines.h"
@@ -35,16 +36,14 @@ constexpr long long ToLineEnd = std::numeric_limits<int>::max();
 // damaged file, refused before memory is taken for it.
 constexpr int MaxDomains = CellCount10km;
 
-// The longest line of a storyline is a domain's cell list (1,104 ids) or a period's
-// events (at most 100 fields): a few kilobytes. A longer line is no storyline and is
-// refused as it is read, not held whole first.
-constexpr std::size_t MaxLineBytes = 1 << 20;
-
 class TStorylineReader {
 public:
-    explicit TStorylineReader(const std::string& fileName) : FFileName(fileName), FLines(fileName, MaxLineBytes) {}
-    TStorylineReader(std::string utf8Text, const std::string& sourceName)
-        : FFileName(sourceName), FLines(std::move(utf8Text), sourceName)
+    explicit TStorylineReader(const std::string& fileName)
+        : FFileName(fileName), FLines(fileName, StorylineMaxLineBytes)
+    {
+    }
+    TStorylineReader(std::string bytes, const std::string& sourceName)
+        : FFileName(sourceName), FLines(std::move(bytes), sourceName, StorylineMaxLineBytes)
     {
     }
 
@@ -100,7 +99,7 @@ private:
     {
         const std::string text = rtl::Utf8Copy(line, pos, length);
         int value = 0;
-        if (!rtl::TryStrToInt(text, value)) Fail("'" + text + "' is not a valid integer value");
+        if (!rtl::TryStrToInt(text, value)) Fail("'" + ShownText(text) + "' is not a valid integer value");
         return value;
     }
 
@@ -171,7 +170,7 @@ private:
     void CheckDate(const std::string& date) const
     {
         if (rtl::Utf8Length(date) != static_cast<std::size_t>(EventDateLength))
-            Fail("'" + date + "' is not an event date (yyyy-mm-dd)");
+            Fail("'" + ShownText(date) + "' is not an event date (yyyy-mm-dd)");
     }
 
     static int DateFieldCount(TEventKind kind) { return kind == ekGrazing ? 2 : 1; }
@@ -187,9 +186,9 @@ private:
 
 Tstoryline ReadStorylineFile(const std::string& fileName) { return TStorylineReader(fileName).Read(); }
 
-Tstoryline ReadStorylineText(std::string utf8Text, const std::string& sourceName)
+Tstoryline ReadStorylineBytes(std::string bytes, const std::string& sourceName)
 {
-    return TStorylineReader(std::move(utf8Text), sourceName).Read();
+    return TStorylineReader(std::move(bytes), sourceName).Read();
 }
 
 bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName)

@@ -10,7 +10,6 @@
 #include "platform/rtl/Utf8.h"
 
 #include <algorithm>
-#include <cstdio>
 #include <functional>
 #include <optional>
 
@@ -22,7 +21,6 @@ namespace {
 constexpr std::size_t NameChars = 100;
 constexpr std::size_t LandUseChars = 20;
 constexpr std::size_t YearDigits = 4;
-constexpr std::size_t QuotedChars = 20;
 
 using TPlace = std::function<std::string()>;
 
@@ -45,12 +43,9 @@ std::optional<char32_t> FirstCharOutsideCodePage(std::string_view text)
 // second makes the file unreadable.
 void CheckAnyText(std::string_view text, const TPlace& place)
 {
-    if (const std::optional<char32_t> ch = FirstCharOutsideCodePage(text)) {
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(*ch));
-        Refuse(place() + " holds '" + rtl::Utf8EncodeChar(*ch) + "' (" + code +
-               "), which the storyline file's code page (Windows-1250) cannot hold");
-    }
+    if (const std::optional<char32_t> ch = FirstCharOutsideCodePage(text))
+        Refuse(place() + " holds " + QuotedCharacter(*ch) +
+               ", which the storyline file's code page (Windows-1250) cannot hold");
     if (text.find_first_of("\r\n") != std::string_view::npos)
         Refuse(place() + " holds a line break, which would end its line in the storyline file");
     if (text.find('\0') != std::string_view::npos) Refuse(place() + " holds a NUL character");
@@ -82,11 +77,6 @@ void CheckYear(int year, const TPlace& place)
 
 bool IsBlank(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
-std::string PeriodPlace(int period, int domain)
-{
-    return "period " + std::to_string(period) + " of domain " + std::to_string(domain);
-}
-
 // A row without its date (grazing: both dates) is not written: when it holds
 // anything, saving would lose it without a word.
 void CheckUndatedRow(const Tdomain& domain, TEventKind kind, int period, int slot, int d)
@@ -103,17 +93,14 @@ void CheckUndatedRow(const Tdomain& domain, TEventKind kind, int period, int slo
 
 void CheckEvents(const Tdomain& domain, TEventKind kind, int period, int d)
 {
-    const TEventTable& table = EventTable(kind);
     for (int slot = 1; slot <= EventSlotCount(kind); ++slot) {
         if (!IsEventPresent(domain, kind, period, slot)) {
             CheckUndatedRow(domain, kind, period, slot, d);
             continue;
         }
         for (int f = 0; f < EventFieldCount(kind); ++f)
-            CheckEventField(EventText(domain, kind, period, f, slot), [&] {
-                return "\"" + std::string(table.Columns[static_cast<std::size_t>(f)].Meaning) + "\" (" +
-                       rtl::Trim(table.Title) + " row " + std::to_string(slot) + ", " + PeriodPlace(period, d) + ")";
-            });
+            CheckEventField(EventText(domain, kind, period, f, slot),
+                            [&] { return EventFieldPlace(kind, f, slot, period, d); });
     }
 }
 
@@ -159,11 +146,16 @@ std::string CellListFault(std::string_view cellIDs)
     return {};
 }
 
-std::string QuotedForMessage(std::string_view text)
+std::string PeriodPlace(int period, int domain)
 {
-    const std::size_t chars = rtl::Utf8Length(text);
-    if (chars <= QuotedChars) return "'" + std::string(text) + "'";
-    return "'" + rtl::Utf8Copy(text, 1, QuotedChars) + "…' (" + std::to_string(chars) + " characters)";
+    return "period " + std::to_string(period) + " of domain " + std::to_string(domain);
+}
+
+std::string EventFieldPlace(TEventKind kind, int field, int slot, int period, int domain)
+{
+    const TEventTable& table = EventTable(kind);
+    return "\"" + std::string(table.Columns[static_cast<std::size_t>(field)].Meaning) + "\" (" +
+           rtl::Trim(table.Title) + " row " + std::to_string(slot) + ", " + PeriodPlace(period, domain) + ")";
 }
 
 void CheckStorylineValues(const Tstoryline& storyline)

@@ -1,6 +1,7 @@
 // The values a storyline file can hold as they stand: what a save refuses because Open would refuse it or read it otherwise.
 #pragma once
 
+#include "app/shared/MessageQuoting.h"  // QuotedForMessage, with which the storyline's messages quote values
 #include "app/storyline/StorylineModel.h"
 
 #include <string>
@@ -13,10 +14,11 @@ namespace app {
 // an empty text when the list is good.
 std::string CellListFault(std::string_view cellIDs);
 
-// A value as a message quotes it: whole when short, else its first 20
-// characters, "…" and its length, so that a long value does not fill the
-// message.
-std::string QuotedForMessage(std::string_view text);
+// Where a value stands on the page, as the save's messages name it: "period 2
+// of domain 1"; an event field as "\"Planted Cultivar\" (Planting row 3,
+// period 2 of domain 1)" (`field` counted from 0, `slot` the table row).
+std::string PeriodPlace(int period, int domain);
+std::string EventFieldPlace(TEventKind kind, int field, int slot, int period, int domain);
 
 // Every value of the storyline is checked against the file it is about to be
 // written to: a character the file's code page lacks, a ";" in an event field

@@ -1,6 +1,8 @@
-// The lines of a storyline file: line ends of every kind, UTF-8 or the code page, UTF-16 and NUL bytes refused, the end of the file.
+// The lines of a storyline file: line ends of every kind, UTF-8 or the code page, wide text and NUL bytes refused, the end of the file.
 #include "app/storyline/StorylineLines.h"
 
+#include "app/shared/MessageQuoting.h"
+#include "app/shared/WideText.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
@@ -10,8 +12,8 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
-#include <cstdio>
 #include <string_view>
 #include <utility>
 
@@ -21,39 +23,65 @@ namespace {
 
 constexpr std::size_t ChunkBytes = 64 * 1024;
 constexpr std::string_view Utf8Mark = "\xEF\xBB\xBF";
+// The byte-order marks of wide text; those of UTF-32 begin or end with those
+// of UTF-16, so they are looked for first.
+struct TWideTextMark {
+    std::string_view Bytes;
+    const char* Encoding;
+};
+constexpr std::array<TWideTextMark, 4> WideTextMarks{{{std::string_view("\xFF\xFE\0\0", 4), "UTF-32"},
+                                                      {std::string_view("\0\0\xFE\xFF", 4), "UTF-32"},
+                                                      {"\xFF\xFE", "UTF-16"},
+                                                      {"\xFE\xFF", "UTF-16"}}};
+constexpr std::size_t LongestMark = 4;
 
 bool IsAscii(std::string_view bytes)
 {
     return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// True when every character of the UTF-8 text `utf8` is one the code page holds.
+bool SpellsOnlyCodePageCharacters(std::string_view utf8)
+{
+    std::size_t pos = 0;
+    while (pos < utf8.size())
+        if (rtl::UnicodeToWin1250(rtl::Utf8NextChar(utf8, pos)) < 0) return false;
+    return true;
+}
+
 }  // namespace
 
-TStorylineLines::TStorylineLines(const std::string& fileName, std::size_t maxLineBytes)
-    : FFileName(fileName), FMaxLineBytes(maxLineBytes)
+TStorylineLines::TDescriptor::~TDescriptor()
 {
-    FHandle = rtl::OpenRegularFileToRead(rtl::MapPath(fileName), fileName);
+    if (Handle >= 0) ::close(Handle);
+}
+
+TStorylineLines::TStorylineLines(const std::string& fileName, std::size_t maxLineBytes)
+    : FFileName(fileName), FMaxLineBytes(maxLineBytes),
+      FFile(rtl::OpenRegularFileToRead(rtl::MapPath(fileName), fileName))
+{
     // Enough bytes to see a byte-order mark, unless the file is shorter.
-    while (FBuffer.size() < Utf8Mark.size() && FillBuffer()) {
+    while (FBuffer.size() < LongestMark && FillBuffer()) {
     }
+    ReadMarks();
+}
+
+TStorylineLines::TStorylineLines(std::string bytes, const std::string& sourceName, std::size_t maxLineBytes)
+    : FFileName(sourceName), FMaxLineBytes(maxLineBytes), FBuffer(std::move(bytes)), FAtEnd(true)
+{
+    ReadMarks();
+}
+
+void TStorylineLines::ReadMarks()
+{
     const std::string_view start = FBuffer;
-    if (start.substr(0, 2) == "\xFF\xFE" || start.substr(0, 2) == "\xFE\xFF") RefuseUtf16();
-    if (start.substr(0, Utf8Mark.size()) == Utf8Mark) {
+    for (const TWideTextMark& mark : WideTextMarks)
+        if (start.starts_with(mark.Bytes)) RefuseWideText(mark.Encoding);
+    if (start.starts_with(Utf8Mark)) {
         FEncoding = enUtf8;
         FMarked = true;
         FPos = Utf8Mark.size();
     }
-}
-
-TStorylineLines::TStorylineLines(std::string utf8Text, const std::string& sourceName)
-    : FFileName(sourceName), FMaxLineBytes(utf8Text.size()), FBuffer(std::move(utf8Text)), FAtEnd(true),
-      FEncoding(enUtf8), FMarked(true)
-{
-}
-
-TStorylineLines::~TStorylineLines()
-{
-    if (FHandle >= 0) ::close(FHandle);
 }
 
 bool TStorylineLines::FillBuffer()
@@ -65,7 +93,7 @@ bool TStorylineLines::FillBuffer()
     FBuffer.resize(had + ChunkBytes);
     ssize_t got = 0;
     do {
-        got = ::read(FHandle, FBuffer.data() + had, ChunkBytes);
+        got = ::read(FFile.Handle, FBuffer.data() + had, ChunkBytes);
     } while (got < 0 && errno == EINTR);
     if (got < 0) rtl::RaiseInOutError("read", FFileName, errno);
     FBuffer.resize(had + static_cast<std::size_t>(got));
@@ -73,20 +101,20 @@ bool TStorylineLines::FillBuffer()
     return got > 0;
 }
 
-void TStorylineLines::RefuseUtf16() const
+void TStorylineLines::RefuseWideText(const char* encoding) const
 {
-    throw rtl::EConvertError("\"" + rtl::DisplayPath(FFileName) +
-                             "\" is UTF-16 text, not a storyline: a storyline file is 8-bit text");
+    throw rtl::EConvertError("\"" + ShownText(rtl::DisplayPath(FFileName)) + "\" is " + encoding +
+                             " text, not a storyline: a storyline file is 8-bit text");
 }
 
 // Names the line being read (the one after the lines handed out).
 void TStorylineLines::Refuse(const std::string& what) const
 {
-    throw rtl::EConvertError("\"" + rtl::DisplayPath(FFileName) + "\", line " + std::to_string(FLineCount + 1) + ": " +
-                             what);
+    throw rtl::EConvertError("\"" + ShownText(rtl::DisplayPath(FFileName)) + "\", line " +
+                             std::to_string(FLineCount + 1) + ": " + what);
 }
 
-// UTF-16 text without a mark shows as a NUL byte beside nearly every letter; a
+// UTF-16 or UTF-32 text without a mark shows as NUL bytes beside nearly every letter; a
 // NUL byte here and there in 8-bit text is a damaged byte, named where it
 // stands.
 void TStorylineLines::CheckNulBytes(std::string_view bytes) const
@@ -94,7 +122,7 @@ void TStorylineLines::CheckNulBytes(std::string_view bytes) const
     const std::size_t first = bytes.find('\0');
     if (first == std::string_view::npos) return;
     const auto nuls = static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\0'));
-    if (nuls >= 2 && nuls * 3 >= bytes.size()) RefuseUtf16();
+    if (nuls >= 2 && nuls * 3 >= bytes.size()) RefuseWideText(WideTextName(bytes));
     Refuse("byte " + std::to_string(first + 1) +
            " of the line is a NUL byte (0x00), which a storyline file never holds");
 }
@@ -103,7 +131,12 @@ void TStorylineLines::CheckNulBytes(std::string_view bytes) const
 // the first line beyond ASCII decides how the file is read: a text another
 // editor saved as UTF-8 is not taken for the code page's letters ("Ködmön"
 // read as "KĂ¶dmĂ¶n"), and a file that switches between the two is refused
-// rather than read half wrong.
+// rather than read half wrong. Code page letters side by side may happen to
+// form UTF-8 too ("É–" is C9 96, the UTF-8 of "ɖ"; "ÓŁ" that of "ӣ"): UTF-8
+// that spells a character the code page lacks was no file of this program's
+// nor one it could save again, so such a line is read as the code page. Bytes
+// that spell code page letters either way ("Ă©" or "é") are read as UTF-8, as
+// another program's UTF-8 is; a save refuses to write them where they decide.
 void TStorylineLines::DecodeLine(std::string_view bytes, std::string& line)
 {
     if (FEncoding == enWin1250) {
@@ -116,9 +149,9 @@ void TStorylineLines::DecodeLine(std::string_view bytes, std::string& line)
     }
     const bool utf8 = rtl::Utf8IsValid(bytes);
     if (FEncoding == enUndecided) {
-        FEncoding = utf8 ? enUtf8 : enWin1250;
+        FEncoding = utf8 && SpellsOnlyCodePageCharacters(bytes) ? enUtf8 : enWin1250;
         FDecidingLine = FLineCount + 1;
-        if (!utf8) {
+        if (FEncoding == enWin1250) {
             rtl::AppendWin1250AsUtf8(line, bytes.data(), bytes.size());
             return;
         }
@@ -138,13 +171,9 @@ void TStorylineLines::CheckCodePage(const std::string& line) const
 {
     std::size_t pos = 0;
     while (pos < line.size()) {
-        const std::size_t at = pos;
         const char32_t ch = rtl::Utf8NextChar(line, pos);
         if (rtl::UnicodeToWin1250(ch) >= 0) continue;
-        char code[16];
-        std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-        Refuse("'" + line.substr(at, pos - at) + "' (" + code +
-               ") is a letter the storyline file's code page (Windows-1250) cannot hold");
+        Refuse(QuotedCharacter(ch) + " is a letter the storyline file's code page (Windows-1250) cannot hold");
     }
 }
 
@@ -167,7 +196,7 @@ bool TStorylineLines::Next(std::string& line, bool& ended)
         if (!FillBuffer()) break;
     }
     if (scanned > FMaxLineBytes)
-        throw rtl::EInOutError("I/O error 27: \"" + rtl::DisplayPath(FFileName) + "\", line " +
+        throw rtl::EInOutError("I/O error 27: \"" + ShownText(rtl::DisplayPath(FFileName)) + "\", line " +
                                    std::to_string(FLineCount + 1) + " is longer than " + std::to_string(FMaxLineBytes) +
                                    " bytes",
                                EFBIG);

@@ -1,4 +1,4 @@
-// The lines of a storyline file as its reader takes them: any line end, UTF-8 or the code page, UTF-16 and NUL bytes refused, a cut last line seen.
+// The lines of a storyline file as its reader takes them: any line end, UTF-8 or the code page, wide text and NUL bytes refused, a cut last line seen.
 #pragma once
 
 #include <cstddef>
@@ -7,19 +7,26 @@
 
 namespace app {
 
+// The longest line a storyline file holds: a domain's cell list (1,104 ids) or
+// a period's events (at most 100 fields) take a few kilobytes. A longer line is
+// no storyline and is refused as it is read, not held whole first.
+constexpr std::size_t StorylineMaxLineBytes = std::size_t{1} << 20;
+
 // Reads a storyline file line by line, streaming (a line is never held beyond
 // `maxLineBytes`):
 // - CR LF, LF and a CR alone all end a line, mixed as they come;
 // - the text is UTF-8 after a UTF-8 byte-order mark (the mark itself is no
 //   part of the first line); without the mark, the first line holding bytes
-//   beyond ASCII decides: UTF-8 when that line is UTF-8 text, the system code
-//   page (Windows-1250) otherwise. A later line that is not UTF-8 text in a
-//   file read as UTF-8 raises rtl::EConvertError naming it and the line that
-//   decided, and so does a UTF-8 letter the code page lacks (the file could
-//   not be saved again as it reads);
-// - a UTF-16 file (its byte-order mark, or the NUL bytes of its text) is no
-//   storyline and raises rtl::EConvertError saying so; a NUL byte alone in a
-//   line of 8-bit text raises rtl::EConvertError naming its line and place;
+//   beyond ASCII decides: UTF-8 when that line is UTF-8 text spelling only
+//   characters the code page holds, the system code page (Windows-1250)
+//   otherwise. A later line that is not UTF-8 text in a file read as UTF-8
+//   raises rtl::EConvertError naming it and the line that decided, and so
+//   does a UTF-8 letter the code page lacks (the file could not be saved
+//   again as it reads);
+// - a UTF-16 or UTF-32 file (its byte-order mark, or the NUL bytes of its
+//   text) is no storyline and raises rtl::EConvertError saying which it is; a
+//   NUL byte alone in a line of 8-bit text raises rtl::EConvertError naming
+//   its line and place;
 // - whether the last line ended with a line end is told, so that a file cut
 //   inside a line is seen.
 // Opening raises rtl::EInOutError naming the file (missing, a folder, a pipe);
@@ -27,10 +34,10 @@ namespace app {
 class TStorylineLines {
 public:
     TStorylineLines(const std::string& fileName, std::size_t maxLineBytes);
-    // The lines of a text already in memory (UTF-8), named `sourceName` in
-    // messages: the text a save is about to write, read back as Open reads it.
-    TStorylineLines(std::string utf8Text, const std::string& sourceName);
-    ~TStorylineLines();
+    // The lines of a file's bytes already in memory, read exactly as a file of
+    // them is read, named `sourceName` in messages: the bytes a save is about
+    // to write, read back as Open would read them.
+    TStorylineLines(std::string bytes, const std::string& sourceName, std::size_t maxLineBytes);
     TStorylineLines(const TStorylineLines&) = delete;
     TStorylineLines& operator=(const TStorylineLines&) = delete;
 
@@ -39,10 +46,24 @@ public:
     bool Next(std::string& line, bool& ended);
     // Lines handed out so far.
     int LineCount() const { return FLineCount; }
+    // True once the text is read as UTF-8 (its mark, or the line that decided).
+    bool ReadsAsUtf8() const { return FEncoding == enUtf8; }
 
 private:
+    // The descriptor of the file, closed with the reader, also when the
+    // constructor refuses the file after opening it.
+    struct TDescriptor {
+        int Handle = -1;
+        TDescriptor() = default;
+        explicit TDescriptor(int handle) : Handle(handle) {}
+        ~TDescriptor();
+        TDescriptor(const TDescriptor&) = delete;
+        TDescriptor& operator=(const TDescriptor&) = delete;
+    };
+
+    void ReadMarks();
     bool FillBuffer();
-    [[noreturn]] void RefuseUtf16() const;
+    [[noreturn]] void RefuseWideText(const char* encoding) const;
     [[noreturn]] void Refuse(const std::string& what) const;
     void CheckNulBytes(std::string_view bytes) const;
     void DecodeLine(std::string_view bytes, std::string& line);
@@ -50,7 +71,7 @@ private:
 
     std::string FFileName;
     std::size_t FMaxLineBytes;
-    int FHandle = -1;
+    TDescriptor FFile;
     std::string FBuffer;
     std::size_t FPos = 0;
     bool FAtEnd = false;

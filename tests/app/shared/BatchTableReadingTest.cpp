@@ -346,6 +346,38 @@ TEST(BatchTableReading, AUtf16TableIsRefusedAsUtf16)
     }
 }
 
+// UTF-32 text, three NUL bytes beside each ASCII letter, is refused as UTF-32, with its
+// byte-order mark or without, where it used to be called UTF-16.
+TEST(BatchTableReading, AUtf32TableIsRefusedAsUtf32)
+{
+    testsupport::TempDir dir;
+    const std::string name = dir.File("t.csv");
+    const std::string expected = "\"" + name +
+                                 "\" is UTF-32 text, which the tables are not read as; save it as 8-bit text "
+                                 "(Windows-1250) with CR LF or LF line ends";
+    const auto wide = [](const std::string& ascii, bool bigEndian) {
+        std::string bytes;
+        for (char c : ascii) bytes += bigEndian ? std::string(3, '\0') + c : c + std::string(3, '\0');
+        return bytes;
+    };
+    const std::string text = "h;x\r\n1;2\r\n";
+    for (const std::string& bytes : {std::string("\xFF\xFE\0\0", 4) + wide(text, false), wide(text, false),
+                                     std::string("\0\0\xFE\xFF", 4) + wide(text, true), wide(text, true)}) {
+        testsupport::WriteFileBytes(name, bytes);
+        EXPECT_EQ(ErrorOf([&] { DataRows(name); }), expected);
+    }
+}
+
+// A control character in a value (a terminal escape) shows as its code in the message.
+TEST(BatchTableReading, AControlCharacterInAValueIsShownAsItsCode)
+{
+    const std::string file = "t.csv";
+    EXPECT_EQ(ErrorOf([&] {
+                  app::ReadStrictInt("1\x1B[2J", TTablePlace{&file, 3}, 1, 9, "cell id");
+              }),
+              "'1<U+001B>[2J' is not a valid integer value (cell id, file \"t.csv\", line 3)");
+}
+
 TEST(IdTable, EntriesComeOutInIdOrderCutTo70Characters)
 {
     app::TIdTable table(20);

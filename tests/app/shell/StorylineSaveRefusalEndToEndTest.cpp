@@ -114,6 +114,25 @@ TEST(StorylineSaveRefusalEndToEnd, EditsTheFileCannotGiveBackAreRefusedAndTheRes
          {},
          {}},
         {"separator typed into the land use", {"type", "luCB", "crop;land"}, "", {"get", "luCB.Text"}, {"crop;land"}},
+        // Code page letters side by side whose bytes also spell UTF-8 of a letter the code
+        // page lacks used to be saved and then refused by Open; those that spell UTF-8 of
+        // code page letters ("Ă©", read as "é") are refused by the save, naming the field.
+        {"code page letters that also spell UTF-8 typed into a cultivar",
+         KeyRow("plantingTB", 1, {"2001-04-20", "maize", "SZÉ–1", "7"}),
+         "",
+         {"get", "plantingTB.Cells[2,1]"},
+         {"SZÉ–1"}},
+        {"code page letters that also spell UTF-8 typed into the land use",
+         {"type", "luCB", "PĂŞUNE"},
+         "",
+         {"get", "luCB.Text"},
+         {"PĂŞUNE"}},
+        {"code page letters that Open would read as other letters typed into a cultivar",
+         KeyRow("plantingTB", 1, {"2001-04-20", "maize", "Ă©", "7"}),
+         "Open would read \"Planted Cultivar\" (Planting row 1, period 1 of domain 1), 'Ă©', as 'é': in the file its "
+         "code page letters also spell UTF-8 text, and Open would read the file as UTF-8\n",
+         {},
+         {}},
         {"wholly empty rows above a typed one",
          KeyRow("fertilizationTB", 3, {"2001-03-01", "NH4NO3", "120", "0.1"}),
          "",
@@ -175,7 +194,8 @@ TEST(StorylineSaveRefusalEndToEnd, ALongNumberTypedIntoThePeriodStartStopsAtFour
 }
 
 // Another editor's UTF-8 without a mark opens as UTF-8 and saves to the program's own
-// bytes; one holding a letter the code page lacks is refused naming its line.
+// bytes; one marked as UTF-8 holding a letter the code page lacks is refused naming its
+// line.
 TEST(StorylineSaveRefusalEndToEnd, AUtf8StorylineWithoutAMarkOpensAndSavesToTheSameBytes)
 {
     TempDir dir;
@@ -191,7 +211,7 @@ TEST(StorylineSaveRefusalEndToEnd, AUtf8StorylineWithoutAMarkOpensAndSavesToTheS
 
     const std::size_t at = utf8.find("Ködmön");
     utf8.replace(at, std::string("Ködmön").size(), "Bjørn");
-    WriteFileBytes(dir.Path() / "nordic.stl", utf8);
+    WriteFileBytes(dir.Path() / "nordic.stl", "\xEF\xBB\xBF" + utf8);
     TDriveResult refused = Drive(dir.Path(), {"dialog", (dir.Path() / "nordic.stl").string(), "click", "OpenSLBut"});
     EXPECT_EQ(refused.Status, 1);
     EXPECT_EQ(refused.Err, "error: \"" + (dir.Path() / "nordic.stl").string() +

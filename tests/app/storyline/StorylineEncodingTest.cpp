@@ -1,13 +1,16 @@
-// How a storyline file's bytes are read: UTF-8 without its mark, the code page, and a NUL byte named where it stands.
+// How a storyline file's bytes are read: UTF-8 without its mark, the code page, wide text, and a NUL byte named where it stands.
 #include "app/storyline/StorylineFile.h"
 
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Utf8.h"
 #include "tests/support/TempDir.h"
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -75,17 +78,86 @@ TEST(StorylineEncoding, AFileWithoutAMarkIsReadAsUtf8WhenItIsUtf8TextAndAsTheCod
                                            "dm\xF6"
                                            "n");
     const std::string file = "\"" + dir.File("other.stl") + "\", line ";
-    // A letter the code page lacks is refused as a save refuses it, with or without the mark.
+    // A letter the code page lacks is refused as a save refuses it in a file marked as
+    // UTF-8, or in one whose first line beyond ASCII made it UTF-8.
     const std::string nordic = Replaced(utf8, "Ködmön", "Bjørn");
     const std::string lacks = file + std::to_string(cultivarLine) +
                               ": 'ø' (U+00F8) is a letter the storyline file's code page (Windows-1250) cannot hold";
-    EXPECT_EQ(Refusal(dir, nordic), lacks);
     EXPECT_EQ(Refusal(dir, "\xEF\xBB\xBF" + nordic), lacks);
+    EXPECT_EQ(Refusal(dir, Replaced(nordic, "STORYLINE: maize_grass", "STORYLINE: Kertész")), lacks);
     // A file whose first line beyond ASCII is UTF-8 and a later one is not is no
     // text of one encoding: refused naming both lines.
     const std::string mixed = WithLf(Replaced(saved, "STORYLINE: maize_grass", "STORYLINE: Kert\xC3\xA9sz"));
     EXPECT_EQ(Refusal(dir, mixed), file + std::to_string(cultivarLine) +
                                        ": this line is not UTF-8 text, but line 1 is: the file mixes two encodings");
+}
+
+// Code page letters side by side may also be UTF-8 text: "É–" (C9 96) is the UTF-8 of
+// "ɖ", which the code page lacks. Such a line, the first beyond ASCII, used to make the
+// file UTF-8 and then be refused; it is read in the code page, and so is UTF-8 text of
+// a letter the code page lacks where it decides (it could not be saved back as UTF-8).
+TEST(StorylineEncoding, CodePageLettersThatAlsoSpellUtf8OfALetterTheCodePageLacksAreReadAsTheCodePage)
+{
+    TempDir dir;
+    const std::string saved = SavedStoryline();
+    const std::string cultivar = "Mv K\xF6"
+                                 "dm\xF6"
+                                 "n";
+    const std::vector<std::string> words{"SZÉ–1", "KÓŁKO", "VÝŠKA", "ÚŽ1", "PĂŞUNE", "GLEBA CIĘŻKA"};
+    for (const std::string& word : words) {
+        SCOPED_TRACE(word);
+        const std::string bytes = rtl::Utf8ToWin1250(word);
+        ASSERT_TRUE(rtl::Utf8IsValid(bytes));
+        Tstoryline read;
+        EXPECT_EQ(Refusal(dir, Replaced(saved, cultivar, bytes), &read), "");
+        EXPECT_EQ(read.domains[1].planting[1].cultivar[2], word);
+    }
+    // Another editor's UTF-8 of a letter the code page lacks, without a mark, reads as the
+    // code page's letters, which a save writes back byte for byte.
+    Tstoryline read;
+    EXPECT_EQ(Refusal(dir, Replaced(saved, cultivar, "Bjørn"), &read), "");
+    EXPECT_EQ(read.domains[1].planting[1].cultivar[2], "BjĂ¸rn");
+}
+
+// UTF-16 and UTF-32 files are refused naming which they are, with their byte-order mark
+// or without; the refusal closes the file it opened (50 refused Opens used to keep 50
+// descriptors open).
+TEST(StorylineEncoding, AWideFileIsRefusedNamingItsEncodingAndClosesItsDescriptor)
+{
+    TempDir dir;
+    const auto wide = [](const std::string& ascii, std::size_t width, bool bigEndian) {
+        std::string bytes;
+        for (char c : ascii) {
+            std::string unit(width, '\0');
+            unit[bigEndian ? width - 1 : 0] = c;
+            bytes += unit;
+        }
+        return bytes;
+    };
+    const std::string text = "STORYLINE: wide\r\nTIME SPAN: 2001-2100\r\n";
+    const std::pair<std::string, std::string> files[] = {
+        {std::string("\xFF\xFE") + wide(text, 2, false), "UTF-16"},
+        {std::string("\xFE\xFF") + wide(text, 2, true), "UTF-16"},
+        {wide(text, 2, false), "UTF-16"},
+        {wide(text, 2, true), "UTF-16"},
+        {std::string("\xFF\xFE\0\0", 4) + wide(text, 4, false), "UTF-32"},
+        {std::string("\0\0\xFE\xFF", 4) + wide(text, 4, true), "UTF-32"},
+        {wide(text, 4, false), "UTF-32"},
+        {wide(text, 4, true), "UTF-32"},
+    };
+    const auto openDescriptors = [] {
+        return std::distance(std::filesystem::directory_iterator("/proc/self/fd"),
+                             std::filesystem::directory_iterator());
+    };
+    const auto before = openDescriptors();
+    for (int run = 0; run < 50; ++run) {
+        for (const auto& [bytes, encoding] : files) {
+            SCOPED_TRACE(encoding);
+            EXPECT_EQ(Refusal(dir, bytes), "\"" + dir.File("other.stl") + "\" is " + encoding +
+                                               " text, not a storyline: a storyline file is 8-bit text");
+        }
+    }
+    EXPECT_EQ(openDescriptors(), before);
 }
 
 TEST(StorylineEncoding, ANulByteIsNamedWithItsLineAndPlace)

@@ -257,11 +257,15 @@ TEST(StorylineFile, SaveDoesNothingWithoutStorylineAndRefusesNamesThatAreNoFileN
     for (const char* name : {"", "..", "..\\up", "sub/x", "a:b", "what?", "\x1b[31mred", "a\x01b", " lead", "trail ",
                              "dot.", "CON", "nul", "Com1", "LPT9", "aux.old", "PRN .x"}) {
         SetStorylineName(e, name);
+        // A control character of the name shows as its code, not as a terminal escape.
+        std::string shown = name;
+        if (shown == "\x1b[31mred") shown = "<U+001B>[31mred";
+        if (shown == "a\x01b") shown = "a<U+001B>";  // "\x01b" is the one character 0x1B
         try {
             SaveStoryline(e);
             ADD_FAILURE() << "saved under " << name;
         } catch (const rtl::Exception& error) {
-            EXPECT_TRUE(Contains(error.Message(), std::string("'") + name + "'"));
+            EXPECT_TRUE(Contains(error.Message(), "'" + shown + "'")) << error.Message();
         }
     }
     EXPECT_FALSE(std::filesystem::exists(dir.Path() / "input" / "storyline"));

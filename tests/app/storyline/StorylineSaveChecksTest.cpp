@@ -1,8 +1,11 @@
 // Saving refuses a storyline the file would not give back as it stands, before the earlier file is touched; what it saves opens to the same storyline.
 #include "app/storyline/StorylineFile.h"
 
+#include "app/storyline/StorylineFileRules.h"
+#include "app/storyline/StorylineLines.h"
 #include "app/storyline/StorylineTables.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"
@@ -73,6 +76,9 @@ TEST(StorylineSaveChecks, AValueTheFileCannotGiveBackIsRefusedNamingItsPlaceAndT
              Type(e, ekThinning, 3, {"2001-04-20", std::string("5\0", 2)});
          },
          "\"CutOff/Total Woody Biomass Ratio (%)\" (Thinning row 3, period 1 of domain 1) holds a NUL character"},
+        {"right-to-left override in the land use", [](auto& e) { SetLandUse(e, "crop\u202Eland"); },
+         "the land use of period 1 of domain 1 holds U+202E, which the storyline file's code page (Windows-1250) "
+         "cannot hold"},
         {"line break in the land use", [](auto& e) { SetLandUse(e, "crop\nland"); },
          "the land use of period 1 of domain 1 holds a line break"},
         {"land use longer than the file keeps", [](auto& e) { SetLandUse(e, "cropland with hedgerows"); },
@@ -254,6 +260,180 @@ TEST(StorylineSaveChecks, RandomEditsAreRefusedOrOpenAsTheStorylineThePageHeld)
     // Both outcomes are met, many times over.
     EXPECT_GT(refused, 40);
     EXPECT_GT(saved, 40);
+}
+
+// Every character of the code page beyond ASCII (the 123 it assigns), as UTF-8.
+std::vector<std::string> CodePageCharacters()
+{
+    std::vector<std::string> chars;
+    for (int byte = 0x80; byte <= 0xFF; ++byte) {
+        const char32_t ch = rtl::Win1250ToUnicode(static_cast<unsigned char>(byte));
+        if (ch >= 0x80 && ch < 0xA0) continue;  // a byte the code page leaves unassigned
+        chars.push_back(rtl::Utf8EncodeChar(ch));
+    }
+    return chars;
+}
+
+// A value field of the page: how a refusal names it, and how a value is typed into it.
+struct TValueField {
+    std::string Place;
+    std::function<void(TStorylineEditor&, const std::string&)> Type;
+};
+
+bool IsDateField(TEventKind kind, int field) { return field == 0 || (kind == ekGrazing && field == 1); }
+
+// A new storyline whose tables hold an event in row 2 (row 1 stays empty, so the file
+// holds it as its first event).
+TStorylineEditor NewWithEvents()
+{
+    TStorylineEditor e;
+    NewStoryline(e);
+    SetStorylineName(e, "letters");
+    for (TEventKind kind : AllEventKinds)
+        for (int f = 0; f < EventFieldCount(kind); ++f)
+            StoreTableEdit(e, kind, f, 2, IsDateField(kind, f) ? "2001-04-20" : "x");
+    return e;
+}
+
+// The name, the land use and every field of the eight tables (row 2); a date keeps its
+// ten characters, the value standing at its end.
+std::vector<TValueField> ValueFields()
+{
+    std::vector<TValueField> fields{
+        {"the name", [](TStorylineEditor& e, const std::string& v) { SetStorylineName(e, "n" + v + "n"); }},
+        {"the land use of period 1 of domain 1", [](TStorylineEditor& e, const std::string& v) { SetLandUse(e, v); }},
+    };
+    for (TEventKind kind : AllEventKinds)
+        for (int field = 0; field < EventFieldCount(kind); ++field)
+            fields.push_back(
+                {EventFieldPlace(kind, field, 2, 1, 1), [kind, field](TStorylineEditor& e, const std::string& v) {
+                     const std::string date = "2001-04-20";
+                     StoreTableEdit(e, kind, field, 2,
+                                    IsDateField(kind, field) ? date.substr(0, 10 - rtl::Utf8Length(v)) + v : v);
+                 }});
+    return fields;
+}
+
+// True when the code page bytes of `value` are also UTF-8 text of characters the code
+// page holds ("Ă©" is C3 A9, the UTF-8 of "é"): in the file they cannot be told from
+// another program's UTF-8.
+bool ReadsAsUtf8Too(const std::string& value)
+{
+    const std::string bytes = rtl::Utf8ToWin1250(value);
+    if (!rtl::Utf8IsValid(bytes)) return false;
+    for (std::size_t pos = 0; pos < bytes.size();)
+        if (rtl::UnicodeToWin1250(rtl::Utf8NextChar(bytes, pos)) < 0) return false;
+    return true;
+}
+
+// Saves `e` over an earlier file and opens it again: the storyline opens as the file
+// holds it, or the save is refused beginning `refusal` and the earlier file stays.
+void ExpectOpensAsSavedOrRefused(TStorylineEditor& e, const std::string& refusal, const std::string& value)
+{
+    const std::string file = StorylineFileName(e.CurrentStoryline.name);
+    const std::string earlier = "earlier file\r\n";
+    WriteFileBytes(file, earlier);
+    std::string message;
+    try {
+        ASSERT_TRUE(SaveStoryline(e).Empty());
+    } catch (const rtl::Exception& error) {
+        message = error.Message();
+    }
+    if (!refusal.empty()) {
+        EXPECT_EQ(message.substr(0, refusal.size()), refusal) << value;
+        EXPECT_EQ(ReadFileBytes(file), earlier) << value;
+        return;
+    }
+    ASSERT_EQ(message, "") << value;
+    TStorylineEditor opened;
+    ASSERT_TRUE(OpenStoryline(opened, file));
+    EXPECT_TRUE(opened.CurrentStoryline == AsTheFileHoldsIt(e.CurrentStoryline)) << value;
+    std::filesystem::remove(file);
+}
+
+// Every character of the code page, alone and in pairs, typed into the fields of the
+// page, through Save and then Open: the storyline opens as it was saved, or, where its
+// bytes also spell UTF-8 text of code page letters and so decide that the file is read
+// as UTF-8, Save refuses naming the field and leaves the earlier file as it was.
+// ("SZÉ–1", "KÓŁKO" or "PĂŞUNE" used to be saved and then refused by Open; "Ă©" opened
+// as "é".) Each letter goes into every field of one storyline; every pair goes into a
+// field of a storyline whose name ("Ő", no UTF-8 text) makes the file the code page's,
+// twenty-nine pairs to a storyline. The pairs whose bytes are UTF-8 text, those of code
+// page letters and every tenth of the others, also go alone into a storyline, where
+// they decide how the file is read, the fields taken in turn.
+TEST(StorylineSaveChecks, EveryCodePageLetterAloneAndInPairsInEachFieldOpensAsSavedOrIsRefusedNamingTheField)
+{
+    const std::vector<std::string> chars = CodePageCharacters();
+    ASSERT_EQ(chars.size(), 123u);
+    std::vector<std::string> pairs, deciding;
+    for (const std::string& first : chars)
+        for (const std::string& second : chars) {
+            const std::string pair = first + second;
+            pairs.push_back(pair);
+            const bool utf8 = rtl::Utf8IsValid(rtl::Utf8ToWin1250(pair));
+            if (ReadsAsUtf8Too(pair) || (utf8 && pairs.size() % 10 == 0)) deciding.push_back(pair);
+        }
+    const std::vector<TValueField> fields = ValueFields();
+    ASSERT_EQ(fields.size(), 30u);
+    TempDir dir;
+    CurrentDirScope scope(dir.Path());
+    const TStorylineEditor withEvents = NewWithEvents();
+    for (const std::string& letter : chars) {
+        TStorylineEditor e = withEvents;
+        for (const TValueField& field : fields) field.Type(e, letter);
+        ExpectOpensAsSavedOrRefused(e, "", letter);
+    }
+    const std::size_t perStoryline = fields.size() - 1;
+    for (std::size_t first = 0; first < pairs.size(); first += perStoryline) {
+        TStorylineEditor e = withEvents;
+        fields[0].Type(e, "Ő");
+        for (std::size_t k = 0; k < perStoryline && first + k < pairs.size(); ++k)
+            fields[k + 1].Type(e, pairs[first + k]);
+        ExpectOpensAsSavedOrRefused(e, "", pairs[first]);
+    }
+    int refused = 0;
+    for (std::size_t i = 0; i < deciding.size(); ++i) {
+        const TValueField& field = fields[i % fields.size()];
+        SCOPED_TRACE(field.Place);
+        TStorylineEditor e = withEvents;
+        field.Type(e, deciding[i]);
+        const bool readsAsUtf8 = ReadsAsUtf8Too(deciding[i]);
+        refused += readsAsUtf8 ? 1 : 0;
+        ExpectOpensAsSavedOrRefused(
+            e, readsAsUtf8 ? "The storyline is not saved: Open would read " + field.Place + ", " : "", deciding[i]);
+    }
+    EXPECT_GT(refused, 50);
+    EXPECT_GT(deciding.size() - static_cast<std::size_t>(refused), 100u);
+}
+
+// A value longer than Open reads on one line is refused by the save naming the field,
+// where it used to be saved and then refused by Open; one line's worth of it is saved.
+TEST(StorylineSaveChecks, AValueLongerThanOpenReadsOnALineIsRefusedNamingTheField)
+{
+    TempDir dir;
+    CurrentDirScope scope(dir.Path());
+    TStorylineEditor e;
+    BuildGood(e);
+    ASSERT_TRUE(SaveStoryline(e).Empty());
+    const std::string earlier = ReadFileBytes(StorylineFileName("edits"));
+    const std::string huge(1100000, 'w');
+    Type(e, ekPlanting, 2, {"2001-10-05", "wheat", huge, "450"});
+    try {
+        SaveStoryline(e);
+        ADD_FAILURE() << "saved";
+    } catch (const rtl::Exception& error) {
+        EXPECT_EQ(error.Message(), "The storyline is not saved: Open would refuse line 7 of the file, which holds "
+                                   "\"Planted Cultivar\" (Planting row 2, period 1 of domain 1), a value of 1100000 "
+                                   "characters: I/O error 27: \"the storyline file to be saved\", line 7 is longer "
+                                   "than 1048576 bytes");
+    }
+    EXPECT_EQ(ReadFileBytes(StorylineFileName("edits")), earlier);
+
+    Type(e, ekPlanting, 2, {"2001-10-05", "wheat", std::string(StorylineMaxLineBytes - 100, 'w'), "450"});
+    ASSERT_TRUE(SaveStoryline(e).Empty());
+    TStorylineEditor opened;
+    ASSERT_TRUE(OpenStoryline(opened, StorylineFileName("edits")));
+    EXPECT_TRUE(opened.CurrentStoryline == AsTheFileHoldsIt(e.CurrentStoryline));
 }
 
 // Saving checks every value and reads the whole text back before writing it, and Open
