@@ -282,6 +282,9 @@ TEST(SdlBackendTest, AHintUnderTheRestingPointerStaysUntilThePointerLeaves)
     control->SetBounds(20, 20, 200, 60);
     control->SetHint("The whole text of a cell too narrow for it");
     control->SetShowHint(true);
+    // The pointer starts off the window, wherever an earlier test left it (resting on the
+    // control, it would show the hint before the move below).
+    SDL_WarpMouseGlobal(700, 600);
     form->Show();
     SDL_Window* window = sdl->SdlWindow(form);
     ASSERT_TRUE(RunUntil(app, [&] {
