@@ -10,6 +10,9 @@
 #include <cstring>
 #include <string>
 
+#include "platform/backend/SdlEventWait.h"
+#include "platform/backend/SdlModalWindow.h"
+#include "platform/backend/X11ErrorReporting.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Controls.h"
@@ -108,10 +111,17 @@ TSdlBackend::TSdlBackend()
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0)
         throw rtl::EOSError(std::string("Cannot open the display: ") + SDL_GetError());
     RefuseInvisibleVideoDriver(display, wayland);
+    // An X protocol error (a request for a window already gone) must not end the program
+    // and lose the user's unsaved edits.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver != nullptr && std::strcmp(driver, "x11") == 0) FX11Errors = std::make_unique<TX11ErrorReporting>();
     FWakeEvent = SDL_RegisterEvents(1);
     SDL_StartTextInput();
     std::uint32_t wake = FWakeEvent;
-    TMessageQueue::Instance().SetWakeHandler([wake] {
+    FWait = std::make_shared<TSdlEventWait>();
+    std::shared_ptr<TSdlEventWait> wait = FWait;
+    TMessageQueue::Instance().SetWakeHandler([wake, wait] {
+        wait->Wake();
         SDL_Event e;
         std::memset(&e, 0, sizeof e);
         e.type = wake;
@@ -130,6 +140,7 @@ TSdlBackend::~TSdlBackend()
         if (cursor != nullptr) SDL_FreeCursor(cursor);
     FSystemCursors.clear();
     SDL_StopTextInput();
+    FX11Errors.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
 
@@ -149,12 +160,47 @@ static Uint32 WindowKind(TWinControl* window)
     return 0;
 }
 
+// A form that is not framed by the window manager (a pop-up, a hint) cannot own a box; the
+// form it was opened from does.
+static TCustomForm* FramedForm(TCustomForm* form)
+{
+    while (auto* popup = dynamic_cast<TPopupWindow*>(form))
+        form = popup->OwnerControl() != nullptr ? GetParentForm(popup->OwnerControl()) : nullptr;
+    return form;
+}
+
+// A modal form opens over the form that was active (it is shown before it is activated),
+// else over the main form.
+SDL_Window* TSdlBackend::ModalOwnerWindow(const TCustomForm* form) const
+{
+    TApplication* app = Application();
+    if (form == nullptr || app == nullptr || app->ModalForm() != form) return nullptr;
+    for (TCustomForm* candidate : {app->ActiveForm(), app->MainForm()}) {
+        TCustomForm* owner = FramedForm(candidate);
+        if (owner == nullptr || owner == form) continue;
+        if (SDL_Window* window = SdlWindow(owner)) return window;
+    }
+    return nullptr;
+}
+
+void TSdlBackend::BringModalForward(const TWinControl* blocked)
+{
+    TApplication* app = Application();
+    TCustomForm* modal = app != nullptr ? app->ModalForm() : nullptr;
+    if (modal == nullptr || blocked == modal || dynamic_cast<const TCustomForm*>(blocked) == nullptr) return;
+    if (dynamic_cast<const TPopupWindow*>(blocked) != nullptr) return;
+    if (SDL_Window* window = SdlWindow(modal)) SDL_RaiseWindow(window);
+}
+
 void TSdlBackend::WindowShown(TWinControl* window)
 {
     if (FWindows.count(window) != 0) return;
     auto* form = dynamic_cast<TCustomForm*>(window);
     const Uint32 kind = WindowKind(window);
-    const Uint32 flags = SDL_WINDOW_SHOWN | kind;
+    // A modal box is tied to its owner before it is shown: the window manager reads the
+    // owner and the modal state when the window is mapped.
+    SDL_Window* owner = ModalOwnerWindow(form);
+    const Uint32 flags = (owner != nullptr ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | kind;
     // Without a window manager SDL gives every window it maps the keyboard, and when that
     // window goes the keyboard goes nowhere, clicks or not. A tooltip or pop-up hands it
     // straight back to the window that had it (the program routes keys to its focused
@@ -168,6 +214,10 @@ void TSdlBackend::WindowShown(TWinControl* window)
     // The window's surface is made now: making it maps the window again, which would take
     // the keyboard once more after it was handed back.
     SDL_GetWindowSurface(w);
+    if (owner != nullptr) {
+        MakeModalFor(w, owner);
+        SDL_ShowWindow(w);
+    }
     Present(window, rtl::Rect(0, 0, window->Width(), window->Height()));
     if (keeper != nullptr) SDL_SetWindowInputFocus(keeper);
 }
@@ -330,7 +380,10 @@ void TSdlBackend::HandleEvent(const SDL_Event& event)
         if (top == nullptr) return;
         switch (event.window.event) {
         case SDL_WINDOWEVENT_CLOSE: TInputRouter::CloseRequested(top); break;
-        case SDL_WINDOWEVENT_FOCUS_GAINED: TInputRouter::WindowActivated(top); break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            BringModalForward(top);
+            TInputRouter::WindowActivated(top);
+            break;
         case SDL_WINDOWEVENT_FOCUS_LOST: ResetKeyboardState(); break;
         case SDL_WINDOWEVENT_LEAVE:
             if (LeftForGood(top))
@@ -373,6 +426,7 @@ void TSdlBackend::HandleEvent(const SDL_Event& event)
         TWinControl* top = WindowOf(event.button.windowID);
         if (top != nullptr) top = MouseWindow(top, x, y);
         if (top == nullptr) return;
+        if (event.type == SDL_MOUSEBUTTONDOWN) BringModalForward(top);
         TMouseButton button = event.button.button == SDL_BUTTON_RIGHT    ? mbRight
                               : event.button.button == SDL_BUTTON_MIDDLE ? mbMiddle
                                                                          : mbLeft;
@@ -441,7 +495,7 @@ void TSdlBackend::WaitEvents(int timeoutMs)
 {
     TMessageQueue& queue = TMessageQueue::Instance();
     if (queue.PostedCount() != 0) return;
-    SDL_WaitEventTimeout(nullptr, std::max(1, timeoutMs));
+    FWait->Wait(timeoutMs, FWindows.empty() ? nullptr : FWindows.begin()->second);
 }
 
 rtl::TSize TSdlBackend::ScreenSize() const

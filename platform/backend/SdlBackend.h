@@ -18,6 +18,10 @@ union SDL_Event;
 
 namespace ui {
 
+class TCustomForm;
+class TSdlEventWait;
+class TX11ErrorReporting;
+
 class TSdlBackend : public TBackend {
 public:
     // Opens the video subsystem; raises rtl::EOSError with a clear message when there is no display.
@@ -57,11 +61,19 @@ private:
     // Hints let the mouse through to the window under them, as the platform's do.
     TWinControl* MouseWindow(TWinControl* top, int& x, int& y) const;
     bool LeftForGood(TWinControl* top) const;
+    // The window a modal form opens over (nullptr when the form is not modal or has none).
+    SDL_Window* ModalOwnerWindow(const TCustomForm* form) const;
+    // A click on, or the keyboard going to, a window that the modal form blocks brings the
+    // modal form's window to the front.
+    void BringModalForward(const TWinControl* blocked);
 
     std::map<const TWinControl*, SDL_Window*> FWindows;
     // Windows whose frame the window manager has reported and that were kept on the work area.
     std::set<const TWinControl*> FFramed;
     std::uint32_t FWakeEvent = 0;
+    // The loop's wait; shared with the wake-up handler, which other threads call.
+    std::shared_ptr<TSdlEventWait> FWait;
+    std::unique_ptr<TX11ErrorReporting> FX11Errors;
     // The window, not a hint, that the mouse was last reported in.
     TWinControl* FMouseWindow = nullptr;
     // Files of a desktop drop that is still arriving (one event per file).

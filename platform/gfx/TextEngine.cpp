@@ -254,8 +254,12 @@ TLaidOut Layout(const TFontFace& face, const std::string& rawText, const TLayout
             pango_layout_set_height(layout, spec.WordWrap && spec.Height >= 0 ? spec.Height * PANGO_SCALE : -1);
         }
     }
-    if (face.Underline || face.StrikeOut || underlineIndex >= 0) {
+    const bool wraps = spec.Width >= 0 && spec.WordWrap;
+    if (face.Underline || face.StrikeOut || underlineIndex >= 0 || wraps) {
         PangoAttrList* attrs = pango_attr_list_new();
+        // A line broken inside a word shows the word's own characters and nothing more:
+        // pango would add a hyphen there, which inside a path or a number reads as part of it.
+        if (wraps) pango_attr_list_insert(attrs, pango_attr_insert_hyphens_new(FALSE));
         if (face.Underline) pango_attr_list_insert(attrs, pango_attr_underline_new(PANGO_UNDERLINE_SINGLE));
         if (face.StrikeOut) pango_attr_list_insert(attrs, pango_attr_strikethrough_new(TRUE));
         if (underlineIndex >= 0 && static_cast<std::size_t>(underlineIndex) < text.size()) {

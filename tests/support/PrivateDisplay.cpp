@@ -23,9 +23,7 @@ pid_t privateServer = 0;
 
 void StopPrivateServer()
 {
-    if (privateServer <= 0) return;
-    ::kill(privateServer, SIGTERM);
-    ::waitpid(privateServer, nullptr, 0);
+    StopProcess(privateServer);
     privateServer = 0;
 }
 
@@ -44,33 +42,11 @@ std::string ReadDisplayNumber(int fd)
 
 bool StartPrivateServer()
 {
-    const char* xvfb = "/usr/bin/Xvfb";
-    if (::access(xvfb, X_OK) != 0) return false;
-    int fds[2];
-    if (::pipe(fds) != 0) return false;
-    const pid_t child = ::fork();
-    if (child < 0) return false;
-    if (child == 0) {
-        ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive the test
-        ::close(fds[0]);
-        const std::string fd = std::to_string(fds[1]);
-        // -noreset: by default the server resets when its last client disconnects and refuses
-        // connections meanwhile, so a test that closes its windows and opens new ones found no
-        // display under load (and SDL then fell back to its offscreen driver, without cursors).
-        ::execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp",
-                "-noreset", static_cast<char*>(nullptr));
-        ::_exit(127);
-    }
-    ::close(fds[1]);
-    const std::string number = ReadDisplayNumber(fds[0]);
-    ::close(fds[0]);
-    privateServer = child;
+    const TXvfbServer server = StartXvfb();
+    if (server.Process == 0) return false;
+    privateServer = server.Process;
     std::atexit(StopPrivateServer);
-    if (number.empty()) {
-        StopPrivateServer();
-        return false;
-    }
-    ::setenv("DISPLAY", (":" + number).c_str(), 1);
+    ::setenv("DISPLAY", server.Display.c_str(), 1);
     return true;
 }
 
@@ -85,6 +61,42 @@ bool OpenDisplay()
 }
 
 }  // namespace
+
+TXvfbServer StartXvfb()
+{
+    const char* xvfb = "/usr/bin/Xvfb";
+    if (::access(xvfb, X_OK) != 0) return {};
+    int fds[2];
+    if (::pipe(fds) != 0) return {};
+    const pid_t child = ::fork();
+    if (child < 0) return {};
+    if (child == 0) {
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);  // never outlive the test
+        ::close(fds[0]);
+        const std::string fd = std::to_string(fds[1]);
+        // -noreset: by default the server resets when its last client disconnects and refuses
+        // connections meanwhile, so a test that closes its windows and opens new ones found no
+        // display under load (and SDL then fell back to its offscreen driver, without cursors).
+        ::execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+                static_cast<char*>(nullptr));
+        ::_exit(127);
+    }
+    ::close(fds[1]);
+    const std::string number = ReadDisplayNumber(fds[0]);
+    ::close(fds[0]);
+    if (number.empty()) {
+        StopProcess(child);
+        return {};
+    }
+    return {child, ":" + number};
+}
+
+void StopProcess(int process)
+{
+    if (process <= 0) return;
+    ::kill(process, SIGTERM);
+    ::waitpid(process, nullptr, 0);
+}
 
 bool HaveDisplay()
 {

@@ -4,6 +4,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/FontMapping.h"
+#include "platform/gfx/TextEngine.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -39,7 +40,8 @@ struct TextSurface {
 
 bool Within(const rtl::TRect& inner, const rtl::TRect& outer)
 {
-    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right && inner.Bottom <= outer.Bottom;
+    return inner.Left >= outer.Left && inner.Top >= outer.Top && inner.Right <= outer.Right &&
+           inner.Bottom <= outer.Bottom;
 }
 
 TEST(CanvasText, DefaultFontIsTheInterfaceFontAt96Dpi)
@@ -84,7 +86,8 @@ TEST(CanvasText, TextOutDrawsAtItsPositionAndMovesThePen)
     s.C.TextOut(10, 20, "Hello");
     const rtl::TRect ink = s.Inked();
     const rtl::TSize ext = s.C.TextExtent("Hello");
-    EXPECT_TRUE(Within(ink, rtl::Bounds(10, 20, ext.cx + 1, ext.cy))) << ink.Left << "," << ink.Top << "," << ink.Right << "," << ink.Bottom;
+    EXPECT_TRUE(Within(ink, rtl::Bounds(10, 20, ext.cx + 1, ext.cy)))
+        << ink.Left << "," << ink.Top << "," << ink.Right << "," << ink.Bottom;
     EXPECT_GT(ink.Width(), ext.cx / 2);
     EXPECT_EQ(s.C.PenPos(), rtl::Point(10 + ext.cx, 20));
 }
@@ -193,6 +196,34 @@ TEST(CanvasText, FinalLineBreakAndLongWords)
     EXPECT_GT(whole.Width(), 40);
     EXPECT_GT(c.DrawTextEx(word, broken, DT_CALCRECT | DT_WORDBREAK | DT_EDITCONTROL), 2 * h);
     EXPECT_LE(broken.Width(), 40);
+}
+
+// A word broken over lines (a long path in a message box) shows exactly its own
+// characters: the lines joined give the text back, and no line draws a glyph more than it
+// has characters (once a hyphen was added at each break, and read as part of the path).
+TEST(CanvasText, AWordBrokenOverLinesGainsNoHyphen)
+{
+    TCanvas c;
+    const text::TFontFace& face = text::FaceFor(c.Font());
+    const std::string path = "e:\\4M\\pro\\scenarios_southern_plain_foldername_verylong\\Bjorn_maize_2026.stl";
+    text::TLayoutSpec spec;
+    spec.Width = 60;
+    spec.WordWrap = true;
+    spec.BreakLongWords = true;  // as DrawText with DT_WORDBREAK | DT_EDITCONTROL lays it out
+    const text::TLaidOut out = text::Layout(face, path, spec);
+    ASSERT_GT(out.LineCount, 2);
+    const char* all = pango_layout_get_text(out.Layout);
+    std::string joined;
+    for (GSList* l = pango_layout_get_lines_readonly(out.Layout); l != nullptr; l = l->next) {
+        auto* line = static_cast<PangoLayoutLine*>(l->data);
+        const std::string text(all + line->start_index, static_cast<std::size_t>(line->length));
+        joined += text;
+        int glyphs = 0;
+        for (GSList* r = line->runs; r != nullptr; r = r->next)
+            glyphs += static_cast<PangoGlyphItem*>(r->data)->glyphs->num_glyphs;
+        EXPECT_EQ(glyphs, static_cast<int>(text.size())) << "line \"" << text << "\"";
+    }
+    EXPECT_EQ(joined, path);
 }
 
 TEST(CanvasText, WordBreakWrapsInsideTheRectangle)

@@ -13,9 +13,13 @@
 #include "platform/backend/SdlBackend.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Keyboard.h"
+#include "platform/ui/MessageQueue.h"
 #include "tests/support/PrivateDisplay.h"
 #include "platform/ui/PopupWindow.h"
 #include "platform/ui/StdCtrls.h"
+
+// Xlib last: its macros (Status, None, Bool) would clash with the program's names.
+#include <SDL_syswm.h>
 
 namespace {
 
@@ -278,6 +282,9 @@ TEST(SdlBackendTest, AHintUnderTheRestingPointerStaysUntilThePointerLeaves)
     control->SetBounds(20, 20, 200, 60);
     control->SetHint("The whole text of a cell too narrow for it");
     control->SetShowHint(true);
+    // The pointer starts off the window, wherever an earlier test left it (resting on the
+    // control, it would show the hint before the move below).
+    SDL_WarpMouseGlobal(700, 600);
     form->Show();
     SDL_Window* window = sdl->SdlWindow(form);
     ASSERT_TRUE(RunUntil(app, [&] {
@@ -449,6 +456,106 @@ TEST(SdlBackendTest, AStaleMoveEventDoesNotUndoAMoveOfTheProgram)
     SDL_GetWindowPosition(sdl->SdlWindow(form), &x, &y);
     EXPECT_EQ(x, 100);
     EXPECT_EQ(y, 90);
+}
+
+// SDL's connection to the display, found through one of its windows.
+Display* SdlDisplay(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+    return info.info.x11.display;
+}
+
+// An X protocol error (here an event sent to a window that is gone) is reported and the
+// program goes on; Xlib's own handler ended the program, edits and all.
+TEST(SdlBackendTest, AnXErrorIsReportedAndTheProgramGoesOn)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    TApplication app;
+    TSdlBackend* sdl = UseSdlBackend(app);
+    auto* form = new TForm(&app);
+    form->SetBounds(40, 40, 200, 100);
+    form->SetColor(gfx::clWhite);
+    form->Show();
+    Display* display = SdlDisplay(sdl->SdlWindow(form));
+    if (display == nullptr) GTEST_SKIP() << "SDL does not run on X11 here";
+    const Window gone = XCreateSimpleWindow(display, DefaultRootWindow(display), 0, 0, 1, 1, 0, 0, 0);
+    XDestroyWindow(display, gone);
+    XEvent event;
+    std::memset(&event, 0, sizeof event);
+    event.xclient.type = ClientMessage;
+    event.xclient.window = gone;
+    event.xclient.format = 32;
+    testing::internal::CaptureStderr();
+    XSendEvent(display, gone, False, NoEventMask, &event);
+    XSync(display, False);
+    const std::string reported = testing::internal::GetCapturedStderr();
+    EXPECT_NE(reported.find("BadWindow"), std::string::npos) << reported;
+    EXPECT_NE(reported.find("X_SendEvent"), std::string::npos) << reported;
+    char hex[32];
+    std::snprintf(hex, sizeof hex, "0x%lx", gone);
+    EXPECT_NE(reported.find(hex), std::string::npos) << reported;
+    // The program goes on: its window still shows what it paints.
+    form->SetColor(gfx::clRed);
+    EXPECT_TRUE(RunUntil(app, [&] { return WindowSurfacePixel(sdl->SdlWindow(form), 100, 50) == gfx::clRed; }));
+}
+
+// Counts the wake-ups SDL sent through the display: X client messages of its own type.
+struct TDisplayWakeUps {
+    Atom Type = None;
+    int Count = 0;
+    static int Watch(void* self, SDL_Event* event)
+    {
+        auto* counter = static_cast<TDisplayWakeUps*>(self);
+        if (event->type != SDL_SYSWMEVENT || event->syswm.msg->subsystem != SDL_SYSWM_X11) return 1;
+        const XEvent& x = event->syswm.msg->msg.x11.event;
+        if (x.type == ClientMessage && x.xclient.message_type == counter->Type) ++counter->Count;
+        return 1;
+    }
+};
+
+// A message posted from another thread ends the loop's wait at once, and the wake-up sends
+// nothing to the display. SDL's own wake-up is an X event sent to its newest window, a
+// pop-up list as often as not; when the loop closed that list (Escape) while the event was
+// on its way, the display answered BadWindow in X_SendEvent and the program ended.
+TEST(SdlBackendTest, AWakeFromAnotherThreadEndsTheWaitAndSendsNothingToTheDisplay)
+{
+    if (!HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    TApplication app;
+    TSdlBackend* sdl = UseSdlBackend(app);
+    auto* form = new TForm(&app);
+    form->SetBounds(40, 40, 200, 100);
+    form->Show();
+    auto* list = new TPopupWindow(form);
+    list->SetBounds(60, 150, 80, 60);
+    list->Show();
+    Display* display = SdlDisplay(sdl->SdlWindow(form));
+    if (display == nullptr) GTEST_SKIP() << "SDL does not run on X11 here";
+    XSync(display, False);
+    app.ProcessMessages();
+    TDisplayWakeUps wakeUps{XInternAtom(display, "_SDL_WAKEUP", False)};
+    SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);
+    SDL_AddEventWatch(&TDisplayWakeUps::Watch, &wakeUps);
+    TMessageQueue& queue = TMessageQueue::Instance();
+    for (int round = 0; round < 3; ++round) {
+        SCOPED_TRACE(round);
+        std::thread poster([&] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(50));
+            queue.Post({0, WM_NULL, 0, 0});
+        });
+        const auto start = std::chrono::steady_clock::now();
+        sdl->WaitEvents(5000);
+        const auto waited = std::chrono::steady_clock::now() - start;
+        poster.join();
+        EXPECT_LT(waited, std::chrono::seconds(2));
+        XSync(display, False);
+        app.ProcessMessages();
+        queue.Clear();
+    }
+    SDL_DelEventWatch(&TDisplayWakeUps::Watch, &wakeUps);
+    SDL_EventState(SDL_SYSWMEVENT, SDL_DISABLE);
+    EXPECT_EQ(wakeUps.Count, 0);
 }
 
 }  // namespace
