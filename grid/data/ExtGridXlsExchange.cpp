@@ -9,6 +9,7 @@
 #include "platform/office/A1Notation.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/Workbook.h"
+#include "platform/office/WorkbookWriter.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 
