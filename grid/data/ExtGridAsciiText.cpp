@@ -49,6 +49,17 @@ std::string OneLineField(std::string text)
 
 int CharCount(std::string_view text) { return static_cast<int>(rtl::Utf8Length(text)); }
 
+// The automatic width of a fixed-width column: its longest field as written (line breaks as
+// blanks, whatever Multilinecells says) over all rows, and one blank more. A width taken from
+// the longest line alone would cut the written field of a multi-line cell.
+int FixedFieldWidth(TExtStringGrid& g, int storeCol)
+{
+    int widest = 0;
+    for (int r = 0; r < g.RowCount(); ++r)
+        widest = std::max(widest, CharCount(OneLineField(g.SaveCellText(storeCol, r))));
+    return widest + 1;
+}
+
 // The lines of a text: a line ends at CR LF, at a lone LF or at a lone CR.
 std::vector<std::string> SplitLines(const std::string& text)
 {
@@ -100,7 +111,7 @@ void TExtGridFiles::SaveToFixed(const std::string& FileName, TIntList& FieldList
     const int firstCol = g.SaveStartCol();
     const int lastCol = g.SaveEndCol() + (g.SaveHiddenCells() ? g.NumHiddenColumns() : 0);
     for (int c = firstCol; c <= lastCol; ++c)
-        if (FieldList.Count() <= c - firstCol) FieldList.Add(g.ColumnTextWidth(part.SavedStoreCol(c)) + 1);
+        if (FieldList.Count() <= c - firstCol) FieldList.Add(FixedFieldWidth(g, part.SavedStoreCol(c)));
     rtl::TStringList lines;
     g.ExportNotification(TExtStringGrid::esExportStart, g.SaveStartRow());
     for (int r = g.SaveStartRow(); r <= g.SaveEndRow(); ++r) {
