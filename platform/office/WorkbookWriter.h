@@ -6,8 +6,21 @@
 
 namespace office {
 
-// Writes rows of texts as a sheet (row 1, column A first). A text that is a plain decimal
-// number is stored as a number, every other one as an inline string.
+// The rows of a sheet to write, handed to the writer one at a time, so that a large sheet is
+// never held whole: row 1, column A first, every row ColCount() texts wide.
+class TSheetRows {
+public:
+    virtual ~TSheetRows() = default;
+    virtual int RowCount() const = 0;
+    virtual int ColCount() const = 0;
+    // Row r (from 0; each row asked once, in order) into `texts`, which comes with ColCount()
+    // empty texts; false for a row that holds no text, which leaves them empty.
+    virtual bool ReadRow(int r, std::vector<std::string>& texts) = 0;
+};
+
+// Writes the rows as a sheet. A text that is a plain decimal number is stored as a number,
+// a text in the program's date and time formats as a date, every other one as an inline
+// string.
 //
 // SaveNewWorkbook writes a workbook that holds only this sheet. SaveSheetInWorkbook replaces
 // the sheet of that name in an existing workbook (the last one so named) or adds it after
@@ -18,11 +31,9 @@ namespace office {
 // A sheet of more rows or columns than the format holds (MaxSheetRows, MaxSheetColumns) is
 // refused before anything is written, with EOfficeFileError naming the file and the limit:
 // the programs reading it would cut it without a word. Rows without a cell are not written.
-void SaveNewWorkbook(const std::string& fileName, const std::string& sheetName,
-                     const std::vector<std::vector<std::string>>& rows);
-void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetName,
-                         const std::vector<std::vector<std::string>>& rows);
-// The refusal of both, for a writer that checks the size before it gathers the rows.
+void SaveNewWorkbook(const std::string& fileName, const std::string& sheetName, TSheetRows& rows);
+void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetName, TSheetRows& rows);
+// The refusal of both, for a writer that checks the size before it reads a row.
 void CheckSheetSize(const std::string& fileName, long long rowCount, long long colCount);
 
 }  // namespace office
