@@ -1,6 +1,5 @@
 // The string grid's fixed-width text files and its ASCII table export.
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +47,17 @@ std::string OneLineField(std::string text)
 }
 
 int CharCount(std::string_view text) { return static_cast<int>(rtl::Utf8Length(text)); }
+
+// The automatic width of a fixed-width column: its longest field as written (line breaks as
+// blanks, whatever Multilinecells says) over all rows, and one blank more. A width taken from
+// the longest line alone would cut the written field of a multi-line cell.
+int FixedFieldWidth(TExtStringGrid& g, int storeCol)
+{
+    int widest = 0;
+    for (int r = 0; r < g.RowCount(); ++r)
+        widest = std::max(widest, CharCount(OneLineField(g.SaveCellText(storeCol, r))));
+    return widest + 1;
+}
 
 // The lines of a text: a line ends at CR LF, at a lone LF or at a lone CR.
 std::vector<std::string> SplitLines(const std::string& text)
@@ -100,7 +110,7 @@ void TExtGridFiles::SaveToFixed(const std::string& FileName, TIntList& FieldList
     const int firstCol = g.SaveStartCol();
     const int lastCol = g.SaveEndCol() + (g.SaveHiddenCells() ? g.NumHiddenColumns() : 0);
     for (int c = firstCol; c <= lastCol; ++c)
-        if (FieldList.Count() <= c - firstCol) FieldList.Add(g.ColumnTextWidth(part.SavedStoreCol(c)) + 1);
+        if (FieldList.Count() <= c - firstCol) FieldList.Add(FixedFieldWidth(g, part.SavedStoreCol(c)));
     rtl::TStringList lines;
     g.ExportNotification(TExtStringGrid::esExportStart, g.SaveStartRow());
     for (int r = g.SaveStartRow(); r <= g.SaveEndRow(); ++r) {
@@ -194,22 +204,18 @@ static ui::TAlignment ExportAlignment(TExtStringGrid& g, int ACol, int ARow)
 // its full width, so the columns after it stay aligned.
 void TExtGridExchangePart::SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode)
 {
-    // The earlier file is read before the hourglass shows, so that an error reading it leaves
+    // The earlier file is opened before the hourglass shows, so that an error opening it leaves
     // the cursor as it was. Its bytes stay as they are (its line ends and its encoding); the new
-    // lines follow in its encoding unless Unicode asks for the grid's.
-    std::optional<TEarlierFile> earlier;
-    if (Append && rtl::FileExists(FileName)) earlier = ReadEarlierFile(FileName);
+    // lines follow at its end in its encoding unless Unicode asks for the grid's.
+    TExportFile file(FileName, Append && rtl::FileExists(FileName), Unicode, Grid.Encoding());
     TFileStringList lines;
     const ui::TCursor oldCursor = ui::Screen().Cursor();
     ui::Screen().SetCursor(ui::crHourGlass);
     auto finish = [&] {
         Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
         ui::Screen().SetCursor(oldCursor);
-        const TAppendedFile file = AppendedFile(earlier ? &*earlier : nullptr, Unicode, Grid.Encoding());
-        const std::string bytes = file.Head + EncodedWithoutMark(lines.Text(), file.Encoding, file.BigEndian);
-        rtl::TFileStream out(FileName, rtl::fmCreate);
-        out.WriteBuffer(bytes.data(), static_cast<long long>(bytes.size()));
-        out.Commit();
+        file.Write(EncodedWithoutMark(lines.Text(), file.Encoding(), file.BigEndian()));
+        file.Commit();
     };
     try {
         const int fc = Grid.SaveStartCol();

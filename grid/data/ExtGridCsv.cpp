@@ -1,7 +1,6 @@
 // The string grid's CSV export: quoting, line breaks in fields, the JavaCSV markers and appending to a file.
 #include <algorithm>
 #include <array>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <typeinfo>
@@ -134,16 +133,14 @@ bool AppendStoredCsvField(std::string& line, const std::string& text, const TCsv
     return true;
 }
 
-// The text of a file written in pieces: the file's head goes first (a byte-order mark, or
-// an earlier file's bytes), then UTF-8 lines gather in a buffer that is encoded and written
-// whenever it holds a megabyte, so that a large file is never held whole. The file replaces an
-// old one only when committed complete.
+// The text of a file written in pieces: UTF-8 lines gather in a buffer that is encoded and
+// written whenever it holds a megabyte, so that a large file is never held whole. The file
+// (a new one, or an earlier one appended to) is complete only when committed.
 class TEncodedFileWriter {
 public:
-    TEncodedFileWriter(const std::string& FileName, const TAppendedFile& Layout)
-        : FFile(FileName, rtl::fmCreate), FEncoding(Layout.Encoding), FBigEndian(Layout.BigEndian)
+    explicit TEncodedFileWriter(TExportFile& File)
+        : FFile(File), FEncoding(File.Encoding()), FBigEndian(File.BigEndian())
     {
-        FFile.WriteBuffer(Layout.Head.data(), static_cast<long long>(Layout.Head.size()));
     }
     std::string& Text() { return FText; }
     void WriteIfFull()
@@ -172,11 +169,11 @@ private:
             FBytes.swap(FText);
             break;
         }
-        FFile.WriteBuffer(FBytes.data(), static_cast<long long>(FBytes.size()));
+        FFile.Write(FBytes);
         FText.clear();
     }
 
-    rtl::TFileStream FFile;
+    TExportFile& FFile;
     rtl::TTextEncoding FEncoding;
     bool FBigEndian;
     std::string FText;
@@ -206,11 +203,9 @@ void TExtGridExchangePart::SaveCSVInternal(const std::string& FileName, bool App
                              JavaCSV,
                              Grid.Multilinecells()};
     // An appended file keeps its bytes as they are (its line ends and its encoding); the rows
-    // follow in its encoding unless Unicode asks for the grid's.
-    std::optional<TEarlierFile> earlier;
-    if (Append && rtl::FileExists(FileName)) earlier = ReadEarlierFile(FileName);
-    TEncodedFileWriter out(FileName, AppendedFile(earlier ? &*earlier : nullptr, Unicode, Grid.Encoding()));
-    earlier.reset();
+    // follow at its end in its encoding unless Unicode asks for the grid's.
+    TExportFile file(FileName, Append && rtl::FileExists(FileName), Unicode, Grid.Encoding());
+    TEncodedFileWriter out(file);
     const int firstCol = Grid.SaveStartCol();
     const int lastCol = Grid.SaveEndCol() + (SaveHiddenCells ? Grid.NumHiddenColumns() : 0);
     TFileProgressReporter progress(Grid.OnFileProgress, &Grid);

@@ -1,19 +1,142 @@
-// The file an append adds to: its bytes kept as they are, and the encoding the new text follows them in.
+// The file an export writes or appends to: an earlier file is added to in place, its bytes kept as they are.
 #include "grid/data/ExtGridEarlierFile.h"
 
-#include <algorithm>
-#include <utility>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
-#include "grid/data/ExtGridTextFileSupport.h"
+#include <cerrno>
+#include <cstdint>
+#include <cstring>
+#include <new>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
+#include "platform/rtl/RegularFile.h"
+#include "platform/rtl/SafeFile.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {
 
 namespace {
 
-bool AllAscii(const std::string& Bytes)
+// The earlier file is read in pieces of this size, never whole.
+constexpr std::size_t PieceSize = 1 << 20;
+
+const std::string Utf8Mark = "\xEF\xBB\xBF";
+
+bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
+
+// Reads up to `size` bytes at `offset`; fewer only at the end of the file.
+std::size_t ReadAt(int handle, const std::string& FileName, char* bytes, std::size_t size, off_t offset)
 {
-    return std::none_of(Bytes.begin(), Bytes.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+    std::size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pread(handle, bytes + done, size - done, offset + static_cast<off_t>(done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) rtl::RaiseInOutError("read", FileName, errno);
+        if (n == 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
+}
+
+// Where a piece of UTF-8 may be cut so that no character is split: before the last
+// character when the piece ends inside it.
+std::size_t Utf8Cut(std::string_view piece)
+{
+    std::size_t lead = piece.size();
+    for (int back = 0; back < 4 && lead > 0; ++back) {
+        const auto byte = static_cast<unsigned char>(piece[--lead]);
+        if (IsContinuation(byte)) continue;
+        if (byte < 0x80) return piece.size();
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        return lead + length <= piece.size() ? piece.size() : lead;
+    }
+    return piece.size();
+}
+
+// Whether a byte of the text is not ASCII; eight bytes are looked at at a time.
+bool HasHighByte(std::string_view text)
+{
+    std::size_t pos = 0;
+    for (std::uint64_t word = 0; pos + sizeof word <= text.size(); pos += sizeof word) {
+        std::memcpy(&word, text.data() + pos, sizeof word);
+        if ((word & 0x8080808080808080ULL) != 0) return true;
+    }
+    for (; pos < text.size(); ++pos)
+        if (static_cast<unsigned char>(text[pos]) >= 0x80) return true;
+    return false;
+}
+
+// Reads the unmarked file's bytes through, a piece at a time: whether they are all ASCII and
+// whether they are valid UTF-8. The first byte that is no UTF-8 settles both.
+void ScanUnmarked(int handle, const std::string& FileName, off_t size, TEarlierFile& file)
+{
+    std::string piece;
+    bool valid = true;
+    for (off_t offset = 0; offset < size && valid;) {
+        const std::size_t carried = piece.size();
+        piece.resize(carried + PieceSize);
+        const std::size_t got = ReadAt(handle, FileName, piece.data() + carried, PieceSize, offset);
+        piece.resize(carried + got);
+        offset += static_cast<off_t>(got);
+        if (got == 0) break;
+        const std::size_t cut = offset < size ? Utf8Cut(piece) : piece.size();
+        const std::string_view whole(piece.data(), cut);
+        if (file.AllAscii) file.AllAscii = !HasHighByte(whole);
+        valid = rtl::Utf8IsValid(whole);
+        piece.erase(0, cut);
+    }
+    if (!piece.empty()) valid = valid && rtl::Utf8IsValid(piece);
+    if (!valid) file.AllAscii = false;
+    // A file of another program in UTF-8 without a mark is not taken for the code page.
+    file.Encoding = valid && !file.AllAscii ? rtl::TTextEncoding::teUTF8NoBOM : rtl::TTextEncoding::teAnsi;
+}
+
+bool IsLineBreak(unsigned unit) { return unit == '\n' || unit == '\r'; }
+
+TEarlierFile InspectEarlierFile(int handle, const std::string& FileName, off_t size)
+{
+    TEarlierFile file;
+    if (size == 0) return file;
+    file.Empty = false;
+    char head[3] = {};
+    const std::size_t headSize = ReadAt(handle, FileName, head, sizeof head, 0);
+    const std::string_view start(head, headSize);
+    char last[2] = {};
+    if (start.starts_with(Utf8Mark)) {
+        file.Encoding = rtl::TTextEncoding::teUTF8;
+        file.Marked = true;
+        file.AllAscii = false;
+        if (size > 3) {
+            ReadAt(handle, FileName, last, 1, size - 1);
+            file.LastLineOpen = !IsLineBreak(static_cast<unsigned char>(last[0]));
+        }
+        return file;
+    }
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
+        file.Encoding = rtl::TTextEncoding::teUnicode;
+        file.BigEndian = start[0] == '\xFE';
+        file.Marked = true;
+        file.AllAscii = false;
+        // The last whole code unit after the mark (an odd byte at the end is no character).
+        const off_t units = (size - 2) / 2;
+        if (units > 0) {
+            ReadAt(handle, FileName, last, 2, 2 + (units - 1) * 2);
+            const auto a = static_cast<unsigned char>(last[0]), b = static_cast<unsigned char>(last[1]);
+            file.LastLineOpen = !IsLineBreak(file.BigEndian ? (a << 8) | b : (b << 8) | a);
+        }
+        return file;
+    }
+    ScanUnmarked(handle, FileName, size, file);
+    ReadAt(handle, FileName, last, 1, size - 1);
+    file.LastLineOpen = !IsLineBreak(static_cast<unsigned char>(last[0]));
+    return file;
 }
 
 // Whether text in Encoding may follow the earlier file's bytes as they are: the same
@@ -22,30 +145,121 @@ bool ContinuesIn(const TEarlierFile& Earlier, rtl::TTextEncoding Encoding)
 {
     if (Earlier.BigEndian) return false;
     if (Earlier.Encoding == Encoding) return true;
-    return !Earlier.Marked && AllAscii(Earlier.Bytes) &&
+    return !Earlier.Marked && Earlier.AllAscii &&
            (Encoding == rtl::TTextEncoding::teAnsi || Encoding == rtl::TTextEncoding::teUTF8NoBOM);
 }
 
+// The earlier file's text, decoded a piece at a time (no character split between pieces),
+// handed to `take` as UTF-8.
+template <class TTake>
+void DecodeInPieces(int handle, const std::string& FileName, off_t size, const TEarlierFile& Earlier, TTake take)
+{
+    // A marked file's mark goes before each piece, so that each is decoded as the whole file
+    // would be.
+    std::string mark;
+    if (Earlier.Encoding == rtl::TTextEncoding::teUTF8) mark = Utf8Mark;
+    if (Earlier.Encoding == rtl::TTextEncoding::teUnicode) mark = Earlier.BigEndian ? "\xFE\xFF" : "\xFF\xFE";
+    const bool utf16 = Earlier.Encoding == rtl::TTextEncoding::teUnicode;
+    std::string piece;
+    for (off_t offset = static_cast<off_t>(mark.size()); offset < size;) {
+        const std::size_t carried = piece.size();
+        piece.resize(carried + PieceSize);
+        const std::size_t got = ReadAt(handle, FileName, piece.data() + carried, PieceSize, offset);
+        piece.resize(carried + got);
+        offset += static_cast<off_t>(got);
+        const bool atEnd = got == 0 || offset >= size;
+        std::size_t cut = piece.size();
+        if (!atEnd) {
+            if (utf16) {
+                cut -= cut % 2;
+                // A high surrogate waits for the low one that may follow it.
+                const std::size_t highByte = Earlier.BigEndian ? cut - 2 : cut - 1;
+                if (cut >= 2 && (static_cast<unsigned char>(piece[highByte]) & 0xFC) == 0xD8) cut -= 2;
+            } else if (Earlier.Encoding != rtl::TTextEncoding::teAnsi) {
+                cut = Utf8Cut(piece);
+            }
+        }
+        const std::string_view whole(piece.data(), cut);
+        if (Earlier.Encoding == rtl::TTextEncoding::teUTF8NoBOM) take(whole);
+        else if (Earlier.Encoding == rtl::TTextEncoding::teAnsi) take(rtl::Win1250ToUtf8(whole));
+        else take(rtl::DecodeText(mark + std::string(whole)));
+        piece.erase(0, cut);
+        if (got == 0) break;
+    }
+}
+
+[[noreturn]] void RaiseCannotCreate(const std::string& FileName, int err)
+{
+    throw rtl::EFCreateError("Cannot create file \"" + rtl::DisplayPath(FileName) + "\". " + std::strerror(err));
+}
+
+// Opens the earlier file to read, with the errors of a stream opened to read.
+int OpenToRead(const std::string& FileName, const std::string& mapped)
+{
+    int err = 0;
+    mode_t kind = 0;
+    const int handle = rtl::OpenRegularFileToRead(mapped, err, kind);
+    if (handle < 0 && kind != 0)
+        throw rtl::EFOpenError("Cannot open file \"" + rtl::DisplayPath(FileName) + "\". It is " +
+                               rtl::NonRegularFileKind(kind) + ", not a file");
+    if (handle < 0)
+        throw rtl::EFOpenError("Cannot open file \"" + rtl::DisplayPath(FileName) + "\". " +
+                               rtl::OpenFailureReason(mapped, err));
+    return handle;
+}
+
+class TDescriptor {
+public:
+    explicit TDescriptor(int handle = -1) : FHandle(handle) {}
+    ~TDescriptor() { Close(); }
+    TDescriptor(TDescriptor&& other) noexcept : FHandle(std::exchange(other.FHandle, -1)) {}
+    TDescriptor& operator=(TDescriptor&& other) noexcept
+    {
+        if (this != &other) {
+            Close();
+            FHandle = std::exchange(other.FHandle, -1);
+        }
+        return *this;
+    }
+    int Get() const { return FHandle; }
+    // Closes it, returning the error of the close (0 when it went well).
+    int Close()
+    {
+        if (FHandle < 0) return 0;
+        const int result = ::close(std::exchange(FHandle, -1));
+        return result == 0 ? 0 : errno;
+    }
+
+private:
+    int FHandle;
+};
+
+bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 }  // namespace
 
-bool TEarlierFile::OpenLastLine() const { return !Text.empty() && Text.back() != '\n' && Text.back() != '\r'; }
-
-TEarlierFile ReadEarlierFile(const std::string& FileName)
+TAppendedFile AppendedFile(const TEarlierFile* Earlier, bool Unicode, rtl::TTextEncoding NewEncoding)
 {
-    TEarlierFile file;
-    file.Bytes = ReadWholeFile(FileName);
-    file.Text = rtl::DecodeText(file.Bytes, &file.Encoding);
-    file.BigEndian = file.Bytes.starts_with("\xFE\xFF");
-    file.Marked = file.Encoding != rtl::TTextEncoding::teAnsi;
-    // A file of another program in UTF-8 without a mark is not taken for the code page.
-    if (!file.Marked && !AllAscii(file.Bytes) && rtl::Utf8IsValid(file.Bytes)) {
-        file.Text = file.Bytes;
-        file.Encoding = rtl::TTextEncoding::teUTF8NoBOM;
+    TAppendedFile file;
+    if (Earlier == nullptr || Earlier->Empty) {
+        file.Encoding = Unicode ? NewEncoding : rtl::TTextEncoding::teAnsi;
+        file.Head = rtl::EncodeText("", file.Encoding);
+        return file;
     }
+    const std::string lineEnd = Earlier->LastLineOpen ? "\r\n" : "";
+    if (!Unicode || ContinuesIn(*Earlier, NewEncoding)) {
+        file.Encoding = Unicode ? NewEncoding : Earlier->Encoding;
+        file.BigEndian = !Unicode && Earlier->BigEndian;
+        file.Head = EncodedWithoutMark(lineEnd, file.Encoding, file.BigEndian);
+        return file;
+    }
+    file.Encoding = NewEncoding;
+    file.Rewrite = true;
+    file.Head = EncodedWithoutMark(lineEnd, NewEncoding, false);
     return file;
 }
 
-std::string EncodedWithoutMark(const std::string& Text, rtl::TTextEncoding Encoding, bool BigEndian)
+std::string EncodedWithoutMark(std::string_view Text, rtl::TTextEncoding Encoding, bool BigEndian)
 {
     std::string bytes = rtl::EncodeText(Text, Encoding);
     if (Encoding == rtl::TTextEncoding::teUTF8) bytes.erase(0, 3);
@@ -57,24 +271,155 @@ std::string EncodedWithoutMark(const std::string& Text, rtl::TTextEncoding Encod
     return bytes;
 }
 
-TAppendedFile AppendedFile(const TEarlierFile* Earlier, bool Unicode, rtl::TTextEncoding NewEncoding)
+// ----- the file an export writes
+
+struct TExportFile::TState {
+    std::string FileName;
+    std::string Mapped;
+    // A new file, or an earlier file written again: the file that replaces it.
+    std::optional<rtl::TSafeFileWriter> Replacement;
+    // An append: the earlier file, to read and (opened for appending, locked) to write.
+    TDescriptor Reader;
+    TDescriptor Appender;
+    TEarlierFile Earlier;
+    off_t Start = 0;  // the earlier file's size when the append began
+    unsigned long long Written = 0;
+    bool Started = false;
+    bool Committed = false;
+
+    void OpenEarlier();
+    void WriteAppended(std::string_view bytes);
+    void Begin(const TAppendedFile& layout);
+};
+
+// Opens the earlier file to read and to append, and takes the lock that keeps other appending
+// exports of the program waiting until this one is done. A file written again (renamed over)
+// while this one waited is opened anew.
+void TExportFile::TState::OpenEarlier()
 {
-    TAppendedFile file;
-    if (Earlier == nullptr || Earlier->Bytes.empty()) {
-        file.Encoding = Unicode ? NewEncoding : rtl::TTextEncoding::teAnsi;
-        file.Head = rtl::EncodeText("", file.Encoding);
-        return file;
+    while (true) {
+        Reader = TDescriptor(OpenToRead(FileName, Mapped));
+        struct stat readSt {};
+        ::fstat(Reader.Get(), &readSt);
+        // The mode bits count even for the superuser, as for a file written anew.
+        if ((readSt.st_mode & 0222) == 0 || ::access(Mapped.c_str(), W_OK) != 0) RaiseCannotCreate(FileName, EACCES);
+        Appender = TDescriptor(::open(Mapped.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+        if (Appender.Get() < 0) RaiseCannotCreate(FileName, errno);
+        while (::flock(Appender.Get(), LOCK_EX) != 0)
+            if (errno != EINTR) rtl::RaiseInOutError("lock", FileName, errno);
+        struct stat appendSt {
+        }, now{};
+        ::fstat(Appender.Get(), &appendSt);
+        if (SameFile(readSt, appendSt) && ::stat(Mapped.c_str(), &now) == 0 && SameFile(now, appendSt)) {
+            Start = appendSt.st_size;
+            Earlier = InspectEarlierFile(Reader.Get(), FileName, Start);
+            return;
+        }
     }
-    const std::string lineEnd = Earlier->OpenLastLine() ? "\r\n" : "";
-    if (!Unicode || ContinuesIn(*Earlier, NewEncoding)) {
-        file.Encoding = Unicode ? NewEncoding : Earlier->Encoding;
-        file.BigEndian = !Unicode && Earlier->BigEndian;
-        file.Head = Earlier->Bytes + EncodedWithoutMark(lineEnd, file.Encoding, file.BigEndian);
-        return file;
+}
+
+void TExportFile::TState::WriteAppended(std::string_view bytes)
+{
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(Appender.Get(), bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) rtl::RaiseInOutError("write", FileName, n < 0 ? errno : EIO);
+        done += static_cast<std::size_t>(n);
+        Written += static_cast<unsigned long long>(n);
     }
-    file.Encoding = NewEncoding;
-    file.Head = rtl::EncodeText(Earlier->Text + lineEnd, NewEncoding);
-    return file;
+}
+
+void TExportFile::TState::Begin(const TAppendedFile& layout)
+{
+    Started = true;
+    if (!layout.Rewrite) {
+        if (Replacement) Replacement->Write(layout.Head);
+        else WriteAppended(layout.Head);
+        return;
+    }
+    // The earlier file in another encoding is written again in the new one, its text unchanged.
+    Replacement.emplace();
+    try {
+        Replacement->Open(FileName);
+    } catch (const rtl::EInOutError& e) {
+        RaiseCannotCreate(FileName, e.ErrorCode);
+    }
+    Replacement->Write(rtl::EncodeText("", layout.Encoding));
+    DecodeInPieces(Reader.Get(), FileName, Start, Earlier, [&](std::string_view text) {
+        Replacement->Write(EncodedWithoutMark(text, layout.Encoding, false));
+    });
+    Replacement->Write(layout.Head);
+}
+
+namespace {
+
+// Runs a step of the file's writing: running out of memory is the file's error.
+template <class TStep>
+void OnTheFile(const std::string& FileName, TStep step)
+{
+    try {
+        step();
+    } catch (const std::bad_alloc&) {
+        rtl::RaiseInOutError("write", FileName, ENOMEM);
+    }
+}
+
+}  // namespace
+
+TExportFile::TExportFile(const std::string& FileName, bool AppendToEarlier, bool Unicode,
+                         rtl::TTextEncoding NewEncoding)
+    : FState(std::make_unique<TState>())
+{
+    FState->FileName = FileName;
+    FState->Mapped = rtl::MapPath(FileName);
+    OnTheFile(FileName, [&] {
+        if (AppendToEarlier) {
+            FState->OpenEarlier();
+            FLayout = AppendedFile(&FState->Earlier, Unicode, NewEncoding);
+            return;
+        }
+        FLayout = AppendedFile(nullptr, Unicode, NewEncoding);
+        FState->Replacement.emplace();
+        try {
+            FState->Replacement->Open(FileName);
+        } catch (const rtl::EInOutError& e) {
+            RaiseCannotCreate(FileName, e.ErrorCode);
+        }
+    });
+}
+
+TExportFile::~TExportFile()
+{
+    if (FState->Committed || FState->Replacement) return;  // a replacement not committed is discarded
+    // An append that did not complete is cut back to where it began, unless the file has
+    // grown past what this export wrote.
+    struct stat st {};
+    if (FState->Written > 0 && ::fstat(FState->Appender.Get(), &st) == 0 &&
+        static_cast<unsigned long long>(st.st_size) ==
+            static_cast<unsigned long long>(FState->Start) + FState->Written) {
+        const int cut = ::ftruncate(FState->Appender.Get(), FState->Start);
+        static_cast<void>(cut);
+    }
+}
+
+void TExportFile::Write(std::string_view Bytes)
+{
+    OnTheFile(FState->FileName, [&] {
+        if (!FState->Started) FState->Begin(FLayout);
+        if (FState->Replacement) FState->Replacement->Write(Bytes);
+        else FState->WriteAppended(Bytes);
+    });
+}
+
+void TExportFile::Commit()
+{
+    OnTheFile(FState->FileName, [&] {
+        if (!FState->Started) FState->Begin(FLayout);
+        if (FState->Replacement) FState->Replacement->Commit();
+        FState->Committed = true;
+        if (const int err = FState->Appender.Close()) rtl::RaiseInOutError("close", FState->FileName, err);
+        FState->Reader.Close();
+    });
 }
 
 }  // namespace grid

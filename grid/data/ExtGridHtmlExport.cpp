@@ -5,7 +5,6 @@
 #include <sys/wait.h>
 
 #include <algorithm>
-#include <optional>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -463,25 +462,16 @@ void TExtGridFiles::SaveToHTMLString(const std::string& Folder, std::string& Tex
 
 namespace {
 
-// The bytes of the file: the earlier file's bytes as they are, a line break when its last
-// line has none, and the new text. Without the Unicode flag the new text is 7-bit ASCII,
-// written in the earlier file's encoding; with it, in the grid's encoding, and an earlier
-// file in another encoding is written anew in the grid's, its text unchanged.
-std::string HtmlFileBytes(const TEarlierFile* Earlier, const std::string& Text, bool Unicode,
-                          rtl::TTextEncoding Encoding)
-{
-    const TAppendedFile file = AppendedFile(Earlier, Unicode, Encoding);
-    return file.Head + EncodedWithoutMark(Unicode ? Text : ToAscii(Text), file.Encoding, file.BigEndian);
-}
-
-// The whole file is built in memory before it is created, so a missing header or footer
+// The whole page is built in memory before a byte is written, so a missing header or footer
 // file, an earlier file that cannot be read or a failing export leaves an existing file as it
-// was.
+// was. An earlier file keeps its bytes as they are, a line break following when its last line
+// has none. Without the Unicode flag the new text is 7-bit ASCII, written in the earlier
+// file's encoding; with it, in the grid's encoding, and an earlier file in another encoding is
+// written anew in the grid's, its text unchanged.
 void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append, bool Show, bool Unicode)
 {
     const THTMLSettings& hs = grid.HTMLSettings();
-    std::optional<TEarlierFile> earlier;
-    if (Append && rtl::AnythingAtPath(FileName)) earlier = ReadEarlierFile(FileName);
+    TExportFile file(FileName, Append && rtl::AnythingAtPath(FileName), Unicode, grid.Encoding());
     rtl::TStringList lines;
     if (!hs.HeaderFile().empty()) {
         rtl::TStringList header;
@@ -498,13 +488,9 @@ void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append
         footer.LoadFromFile(hs.FooterFile());
         lines.AddStrings(footer);
     }
-    const std::string bytes =
-        HtmlFileBytes(earlier ? &*earlier : nullptr, WellFormedUtf8(lines.Text()), Unicode, grid.Encoding());
-    {
-        rtl::TFileStream file(FileName, rtl::fmCreate);
-        file.WriteBuffer(bytes.data(), static_cast<long long>(bytes.size()));
-        file.Commit();
-    }
+    const std::string text = WellFormedUtf8(lines.Text());
+    file.Write(EncodedWithoutMark(Unicode ? text : ToAscii(text), file.Encoding(), file.BigEndian()));
+    file.Commit();
     if (Show || hs.AutoPreview()) ShellOpen(FileName);
 }
 

@@ -12,10 +12,10 @@ namespace {
 enum class TStyleValue {
     Colour,      // a colour name, #hex or rgb(...)
     FontFamily,  // font names, quoted or not, separated by commas
-    FontSize,    // a length or a size keyword
+    FontSize,    // a length within FontSizeBounds or a size keyword
     FontWeight,  // a keyword or a number
     Keyword,     // one keyword (italic, underline, center, top, ...)
-    CellSize,    // a length within the cell: at most 100 %, or a keyword such as auto
+    CellSize,    // a length within CellSizeBounds, or a keyword such as auto
 };
 
 struct TStyleProperty {
@@ -39,7 +39,16 @@ constexpr TStyleProperty StyleProperties[] = {
     {"height", TStyleValue::CellSize},
 };
 
-constexpr std::string_view LengthUnits[] = {"pt", "px", "em", "%"};
+// The largest length a kept value may give in each unit: what a cell and its text take on a
+// page, so that no style stretches a cell or a letter over screens (a width of 99999px, a
+// font of 100000px). Cell widths and heights: 100 % of what holds the cell, 2000 px, 1500 pt
+// (the same 2000 px) or 125 em (at 16 px). Font sizes: 200 px, 150 pt (the same 200 px),
+// 12.5 em or 1250 % (12.5 times the text around it).
+struct TLengthBounds {
+    double Px, Pt, Em, Percent;
+};
+constexpr TLengthBounds CellSizeBounds{2000, 1500, 125, 100};
+constexpr TLengthBounds FontSizeBounds{200, 150, 12.5, 1250};
 
 constexpr std::size_t LongestKeyword = 32;
 
@@ -107,16 +116,19 @@ bool TakeNumber(std::string_view& v, double& number)
     return digits > 0;
 }
 
-// A number and its unit, blanks allowed between them (the mini-HTML writes "14 pt" too); a
-// zero needs none. With UpToWhole, a percentage above 100 would reach past the cell.
-bool IsLength(std::string_view v, bool UpToWhole)
+// A number and its unit, blanks allowed between them (the mini-HTML writes "14 pt" too), at
+// most the unit's bound; a zero needs no unit.
+bool IsLength(std::string_view v, const TLengthBounds& bounds)
 {
     double number = 0;
     if (!TakeNumber(v, number)) return false;
     const std::string unit = rtl::LowerCase(Trimmed(v));
     if (unit.empty()) return number == 0;
-    if (std::find(std::begin(LengthUnits), std::end(LengthUnits), unit) == std::end(LengthUnits)) return false;
-    return !UpToWhole || unit != "%" || number <= 100;
+    if (unit == "px") return number <= bounds.Px;
+    if (unit == "pt") return number <= bounds.Pt;
+    if (unit == "em") return number <= bounds.Em;
+    if (unit == "%") return number <= bounds.Percent;
+    return false;
 }
 
 bool IsFontNameCharacter(char c) { return IsLetter(c) || IsDigit(c) || c == ' ' || c == '-' || c == '_'; }
@@ -144,10 +156,10 @@ bool ValueFits(TStyleValue kind, std::string_view v)
     switch (kind) {
     case TStyleValue::Colour: return IsColour(v);
     case TStyleValue::FontFamily: return IsFontFamily(v);
-    case TStyleValue::FontSize: return IsKeyword(v) || IsLength(v, false);
+    case TStyleValue::FontSize: return IsKeyword(v) || IsLength(v, FontSizeBounds);
     case TStyleValue::FontWeight: return IsKeyword(v) || (!v.empty() && v.size() <= 4 && AllOf(v, IsDigit));
     case TStyleValue::Keyword: return IsKeyword(v);
-    case TStyleValue::CellSize: return IsKeyword(v) || IsLength(v, true);
+    case TStyleValue::CellSize: return IsKeyword(v) || IsLength(v, CellSizeBounds);
     }
     return false;
 }

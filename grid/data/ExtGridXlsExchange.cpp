@@ -1,14 +1,17 @@
 // Spreadsheet exchange of the grid: listing sheets, loading a sheet's used range, saving a sheet.
 #include <algorithm>
 #include <filesystem>
+#include <typeinfo>
 #include <unordered_map>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridDisplayText.h"
 #include "grid/data/ExtGridLoadLimits.h"
 #include "grid/data/ExtGridOfficeCursor.h"
 #include "platform/office/A1Notation.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/Workbook.h"
+#include "platform/office/WorkbookWriter.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
 
@@ -150,6 +153,61 @@ void LoadXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::
     office::ReadingOfficeFile(Filename, [&] { LoadXlsSheetUnguarded(grid, Filename, SheetName); });
 }
 
+// A cell's line breaks as a sheet keeps them: each CR LF, lone CR and LF becomes one LF (a
+// CR alone used to be dropped, joining the lines it parted).
+std::string SheetLineBreaks(std::string text)
+{
+    std::size_t to = 0;
+    for (std::size_t from = 0; from < text.size(); ++from) {
+        const char c = text[from];
+        if (c == '\r' && from + 1 < text.size() && text[from + 1] == '\n') continue;
+        text[to++] = c == '\r' ? '\n' : c;
+    }
+    text.resize(to);
+    return text;
+}
+
+// Whether a cell the store holds nothing for (no text, no object) saves as the empty text:
+// a grid of this class with no save hook and, for formatted texts, no display hook.
+bool EmptyCellsSaveEmpty(TExtStringGrid& grid)
+{
+    if (typeid(grid) != typeid(TExtStringGrid) || grid.OnSaveCell) return false;
+    return !grid.SaveVirtCells() || DisplayTextIsStoredText(grid);
+}
+
+// The grid's save area as the sheet's rows, read from the grid as the sheet is written: a
+// row the store holds nothing for is passed over without a look at its cells when such
+// cells save as empty texts.
+class TGridSheetRows : public office::TSheetRows {
+public:
+    explicit TGridSheetRows(TExtStringGrid& grid)
+        : FGrid(grid), FStartRow(grid.SaveStartRow()), FStartCol(grid.SaveStartCol())
+    {
+    }
+    int RowCount() const override { return FGrid.RowCount() - FStartRow; }
+    int ColCount() const override { return FGrid.ColCount() - FStartCol; }
+    bool ReadRow(int r, std::vector<std::string>& texts) override
+    {
+        const int row = FStartRow + r;
+        FGrid.ExportNotification(TExtStringGrid::esExportNextRow, row);
+        // Asked again for every row: a handler of the notification may set a hook.
+        if (EmptyCellsSaveEmpty(FGrid) && !StoreHoldsRow(row)) return false;
+        for (std::size_t i = 0; i < texts.size(); ++i)
+            texts[i] = SheetLineBreaks(FGrid.SaveCellText(FStartCol + static_cast<int>(i), row));
+        return true;
+    }
+
+private:
+    bool StoreHoldsRow(int row) const
+    {
+        bool filled = false;
+        FGrid.CellStore().ScanFilledRows(row, row, [&filled](int) { filled = true; });
+        return filled;
+    }
+    TExtStringGrid& FGrid;
+    int FStartRow, FStartCol;
+};
+
 void SaveXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::string* SheetName)
 {
     THourGlassScope hourglass;
@@ -157,22 +215,13 @@ void SaveXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::
     std::transform(ext.begin(), ext.end(), ext.begin(), ::tolower);
     // Only the open workbook format is written; the old binary one needs the spreadsheet server.
     if (ext == ".xls") throw VIdoZovuVozir("Excel OLE server not found");
-    std::vector<std::vector<std::string>> rows;
-    const int startRow = grid.SaveStartRow(), startCol = grid.SaveStartCol();
-    // A grid larger than a sheet is refused before a row is gathered or a byte written.
-    office::CheckSheetSize(Filename, grid.RowCount() - startRow, grid.ColCount() - startCol);
-    grid.ExportNotification(TExtStringGrid::esExportStart, startRow);
-    for (int r = startRow; r < grid.RowCount(); ++r) {
-        grid.ExportNotification(TExtStringGrid::esExportNextRow, r);
-        std::vector<std::string>& row = rows.emplace_back();
-        for (int c = startCol; c < grid.ColCount(); ++c) {
-            std::string text = grid.SaveCellText(c, r);
-            text.erase(std::remove(text.begin(), text.end(), '\r'), text.end());
-            row.push_back(std::move(text));
-        }
-    }
-    // A failed save raises an input/output error naming the file; an existing file stays as
-    // it was (the workbook is written beside it and renamed over it only when complete).
+    TGridSheetRows rows(grid);
+    // A grid larger than a sheet is refused before a row is read or a byte written.
+    office::CheckSheetSize(Filename, rows.RowCount(), rows.ColCount());
+    grid.ExportNotification(TExtStringGrid::esExportStart, grid.SaveStartRow());
+    // The rows go from the grid to the file as they are read, never gathered whole. A failed
+    // save raises an input/output error naming the file; an existing file stays as it was
+    // (the workbook is written beside it and renamed over it only when complete).
     if (SheetName && std::filesystem::exists(rtl::MapPath(Filename)))
         office::SaveSheetInWorkbook(Filename, *SheetName, rows);
     else office::SaveNewWorkbook(Filename, SheetName ? *SheetName : "Sheet1", rows);

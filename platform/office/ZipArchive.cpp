@@ -1,9 +1,14 @@
-// Zip archives as office files store their parts: read part by part on demand, written from memory.
+// Zip archives as office files store their parts: read part by part on demand, written from memory and files.
 #include "platform/office/ZipArchive.h"
 
 #include <zip.h>
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
+#include <ctime>
+#include <map>
 #include <memory>
 #include <new>
 #include <vector>
@@ -129,7 +134,55 @@ void TZipReader::ReadIndexInPieces(std::int64_t index, std::uint64_t& declaredSi
 // spends about eight times the time of this one for files under 5 % smaller.
 constexpr zip_uint32_t WrittenDeflateLevel = 5;
 
-std::string WriteZipBytes(const TZipEntries& entries)
+namespace {
+
+// A part read from a file as the archive is written: the library is told its size, so the
+// entry comes out as that of a part held in memory.
+struct TFilePartReader {
+    int Handle;
+    std::uint64_t Size;
+    std::uint64_t Offset = 0;
+    std::time_t Made = std::time(nullptr);
+    zip_error_t Error{};
+};
+
+zip_int64_t ReadFilePart(void* state, void* data, zip_uint64_t length, zip_source_cmd_t command)
+{
+    auto& part = *static_cast<TFilePartReader*>(state);
+    switch (command) {
+    case ZIP_SOURCE_OPEN: part.Offset = 0; return 0;
+    case ZIP_SOURCE_READ: {
+        const std::uint64_t wanted = std::min<std::uint64_t>(length, part.Size - part.Offset);
+        if (wanted == 0) return 0;
+        const ssize_t got = ::pread(part.Handle, data, wanted, static_cast<off_t>(part.Offset));
+        if (got <= 0) {
+            zip_error_set(&part.Error, ZIP_ER_READ, got < 0 ? errno : EIO);
+            return -1;
+        }
+        part.Offset += static_cast<std::uint64_t>(got);
+        return got;
+    }
+    case ZIP_SOURCE_CLOSE: return 0;
+    case ZIP_SOURCE_STAT: {
+        auto* st = static_cast<zip_stat_t*>(data);
+        zip_stat_init(st);
+        st->size = part.Size;
+        st->mtime = part.Made;
+        st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
+        return sizeof(zip_stat_t);
+    }
+    case ZIP_SOURCE_ERROR: return zip_error_to_data(&part.Error, data, length);
+    case ZIP_SOURCE_FREE: return 0;
+    case ZIP_SOURCE_SUPPORTS:
+        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
+                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default: zip_error_set(&part.Error, ZIP_ER_OPNOTSUPP, 0); return -1;
+    }
+}
+
+}  // namespace
+
+void WriteZip(const TZipEntries& entries, const std::vector<TZipFilePart>& fileParts, const TWriteZipBytes& write)
 {
     zip_error_t error;
     zip_error_init(&error);
@@ -141,8 +194,11 @@ std::string WriteZipBytes(const TZipEntries& entries)
         throw EOfficeFileError("Cannot make a zip archive");
     }
     zip_source_keep(buffer);
-    for (const auto& [name, bytes] : entries) {
-        zip_source_t* part = zip_source_buffer(archive, bytes.data(), bytes.size(), 0);
+    // The entries go in by name, those in memory and those in files alike.
+    std::map<std::string, const TZipFilePart*> inFiles;
+    for (const TZipFilePart& part : fileParts) inFiles[part.Name] = &part;
+    std::vector<std::unique_ptr<TFilePartReader>> readers;
+    auto add = [&](const std::string& name, zip_source_t* part) {
         const zip_int64_t index =
             part ? zip_file_add(archive, name.c_str(), part, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
         if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
@@ -152,22 +208,47 @@ std::string WriteZipBytes(const TZipEntries& entries)
             zip_source_free(buffer);
             throw EOfficeFileError("Cannot add " + name + " to a zip archive");
         }
+    };
+    auto file = inFiles.begin();
+    auto addFileParts = [&](const std::string* before) {
+        for (; file != inFiles.end() && (!before || file->first < *before); ++file) {
+            readers.push_back(
+                std::make_unique<TFilePartReader>(TFilePartReader{file->second->Handle, file->second->Size}));
+            add(file->first, zip_source_function(archive, ReadFilePart, readers.back().get()));
+        }
+    };
+    for (const auto& [name, bytes] : entries) {
+        addFileParts(&name);
+        if (file != inFiles.end() && file->first == name) continue;  // the file's part stands for it
+        add(name, zip_source_buffer(archive, bytes.data(), bytes.size(), 0));
     }
+    addFileParts(nullptr);
     if (zip_close(archive) != 0) {
         zip_discard(archive);
         zip_source_free(buffer);
         throw EOfficeFileError("Cannot make a zip archive");
     }
-    std::string out;
-    if (zip_source_open(buffer) == 0) {
-        zip_source_seek(buffer, 0, SEEK_END);
-        const zip_int64_t size = zip_source_tell(buffer);
-        zip_source_seek(buffer, 0, SEEK_SET);
-        out.resize(static_cast<std::size_t>(size));
-        zip_source_read(buffer, out.data(), size);
-        zip_source_close(buffer);
+    struct TBufferScope {
+        zip_source_t* Buffer;
+        bool Open;
+        ~TBufferScope()
+        {
+            if (Open) zip_source_close(Buffer);
+            zip_source_free(Buffer);
+        }
+    } scope{buffer, zip_source_open(buffer) == 0};
+    if (!scope.Open) throw EOfficeFileError("Cannot make a zip archive");
+    std::vector<char> piece(1 << 20);
+    for (zip_int64_t got; (got = zip_source_read(buffer, piece.data(), piece.size())) != 0;) {
+        if (got < 0) throw EOfficeFileError("Cannot make a zip archive");
+        write(piece.data(), static_cast<std::size_t>(got));
     }
-    zip_source_free(buffer);
+}
+
+std::string WriteZipBytes(const TZipEntries& entries)
+{
+    std::string out;
+    WriteZip(entries, {}, [&out](const char* bytes, std::size_t size) { out.append(bytes, size); });
     return out;
 }
 

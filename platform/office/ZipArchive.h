@@ -1,4 +1,4 @@
-// Zip archives as office files store their parts: read part by part on demand, written from memory.
+// Zip archives as office files store their parts: read part by part on demand, written from memory and files.
 #pragma once
 
 #include <cstddef>
@@ -52,5 +52,18 @@ private:
 
 // Writing returns the archive's bytes (deflated entries).
 std::string WriteZipBytes(const TZipEntries& entries);
+
+// A part whose bytes lie in an open file, from its start: a part too large to hold in memory.
+struct TZipFilePart {
+    std::string Name;
+    int Handle = -1;
+    std::uint64_t Size = 0;
+};
+
+// Writes the archive of the entries and the file parts (a file part stands for an entry of
+// the same name), handing its bytes to `write` a piece at a time; the same bytes as
+// WriteZipBytes of the entries with the file parts read in.
+using TWriteZipBytes = std::function<void(const char* bytes, std::size_t size)>;
+void WriteZip(const TZipEntries& entries, const std::vector<TZipFilePart>& fileParts, const TWriteZipBytes& write);
 
 }  // namespace office

@@ -1,12 +1,20 @@
 // Tests of the exports that append to an earlier file: its bytes stay as they are, whatever its line ends and its encoding.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <filesystem>
 #include <functional>
 #include <string>
 
 #include "grid/core/ExtGrid.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/Exceptions.h"
 #include "tests/grid/GridOnFormTest.h"
+#include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -36,6 +44,39 @@ struct TAppendingExport {
     TExport Append;
 };
 
+const TAppendingExport Exports[] = {
+    {"CSV", [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.SaveToCSV(f, u); },
+     [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.AppendToCSV(f, u); }},
+    {"ASCII", [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.SaveToASCII(f, u); },
+     [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.AppendToASCII(f, u); }},
+    {"HTML", [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.SaveToHTML(f, false, u); },
+     [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.AppendToHTML(f, false, u); }},
+};
+
+// A file of `size` bytes that takes next to no room on the disk: `head` at its start, `tail`
+// at its end and zero bytes (holes) between.
+void WriteSparseFile(const std::string& file, const std::string& head, long long size, const std::string& tail)
+{
+    const int handle = ::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    ASSERT_GE(handle, 0);
+    ASSERT_EQ(::pwrite(handle, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
+    ASSERT_EQ(::pwrite(handle, tail.data(), tail.size(), size - static_cast<off_t>(tail.size())),
+              static_cast<ssize_t>(tail.size()));
+    ::close(handle);
+}
+
+// The last `count` bytes of a file.
+std::string FileTail(const std::string& file, std::size_t count)
+{
+    std::string bytes(count, '\0');
+    const int handle = ::open(file.c_str(), O_RDONLY);
+    const off_t size = ::lseek(handle, 0, SEEK_END);
+    const ssize_t got = ::pread(handle, bytes.data(), count, size - static_cast<off_t>(count));
+    ::close(handle);
+    bytes.resize(got < 0 ? 0 : static_cast<std::size_t>(got));
+    return bytes;
+}
+
 // ASCII text as UTF-16 code units in big-endian order.
 std::string Utf16BigEndian(const std::string& Ascii)
 {
@@ -55,14 +96,6 @@ std::string Utf16BigEndian(const std::string& Ascii)
 // earlier line again with CR LF, and a big-endian UTF-16 file again in little-endian order).
 TEST_F(AppendTest, TheEarlierFilesBytesStayAsTheyAreAndTheNewTextFollowsInItsEncoding)
 {
-    const TAppendingExport exports[] = {
-        {"CSV", [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.SaveToCSV(f, u); },
-         [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.AppendToCSV(f, u); }},
-        {"ASCII", [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.SaveToASCII(f, u); },
-         [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.AppendToASCII(f, u); }},
-        {"HTML", [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.SaveToHTML(f, false, u); },
-         [](grid::TExtStringGrid& g, const std::string& f, bool u) { g.AppendToHTML(f, false, u); }},
-    };
     const struct {
         const char* Name;
         std::string Earlier;
@@ -79,7 +112,7 @@ TEST_F(AppendTest, TheEarlierFilesBytesStayAsTheyAreAndTheNewTextFollowsInItsEnc
         {"UTF-16 big-endian, LF", "\xFE\xFF" + Utf16BigEndian("a;1\nb;2\n"), false, "", true},
     };
     const std::string fresh = Dir.File("fresh.txt"), appended = Dir.File("appended.txt");
-    for (const auto& e : exports) {
+    for (const auto& e : Exports) {
         for (const auto& f : earlierFiles) {
             SCOPED_TRACE(std::string(e.Name) + ", " + f.Name);
             e.Save(*Grid, fresh, f.Unicode);
@@ -91,5 +124,149 @@ TEST_F(AppendTest, TheEarlierFilesBytesStayAsTheyAreAndTheNewTextFollowsInItsEnc
             EXPECT_EQ(testsupport::ReadFileBytes(appended),
                       f.Earlier + (f.BigEndian ? Utf16BigEndian(following) : following));
         }
+    }
+}
+
+// An append reads of the earlier file only what decides its encoding and whether its last
+// line is open, then adds to its end: a file of gigabytes takes neither its size in memory nor
+// the time to write it again (it used to be read, decoded and copied whole, and past 2 GiB it
+// was refused as too large to read, so a growing log could no longer be appended to). A marked
+// file is known from its mark and its last bytes; an unmarked one is read through in pieces.
+TEST_F(AppendTest, AnEarlierFileOfGigabytesIsAddedToInPlaceInLittleMemoryAndTime)
+{
+    const struct {
+        const char* Name;
+        std::string Head;
+        long long Size;
+        std::string Tail;
+        std::string Between;
+    } earlierFiles[] = {
+        {"UTF-8 with a mark, 3 GB", "\xEF\xBB\xBF\xC5\x91;1\r\n", 3000000000LL, "last;2\r\n", ""},
+        {"code page, 2.2 GB, the last line open", "a;1\r\n", 2200000000LL, "last;2", "\r\n"},
+    };
+    const std::string fresh = Dir.File("fresh.txt"), earlier = Dir.File("earlier.txt");
+    for (const auto& e : Exports) {
+        e.Save(*Grid, fresh, false);
+        const std::string added = testsupport::ReadFileBytes(fresh);
+        for (const auto& f : earlierFiles) {
+            SCOPED_TRACE(std::string(e.Name) + ", " + f.Name);
+            WriteSparseFile(earlier, f.Head, f.Size, f.Tail);
+            const auto start = std::chrono::steady_clock::now();
+            const testsupport::TBoundedOutcome outcome = testsupport::RunInChildWithin(120, [&] {
+                testsupport::LimitAddressSpaceToMappedPlus(rlim_t{64} << 20);
+                e.Append(*Grid, earlier, false);
+                return std::string("appended");
+            });
+            EXPECT_EQ(outcome.Signal, 0);
+            EXPECT_EQ(outcome.Message, "appended");
+            // Reading 2.2 GB through takes a second or two; the bound leaves room for a loaded
+            // machine and still catches a file written again.
+            EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(60));
+            const std::string following = f.Between + added;
+            EXPECT_EQ(std::filesystem::file_size(earlier), static_cast<std::uintmax_t>(f.Size) + following.size());
+            EXPECT_EQ(FileTail(earlier, f.Tail.size() + following.size()), f.Tail + following);
+            std::string head(f.Head.size(), '\0');
+            {
+                const int handle = ::open(earlier.c_str(), O_RDONLY);
+                EXPECT_EQ(::pread(handle, head.data(), head.size(), 0), static_cast<ssize_t>(head.size()));
+                ::close(handle);
+            }
+            EXPECT_EQ(head, f.Head);
+            std::filesystem::remove(earlier);
+        }
+    }
+}
+
+// Two processes appending to one file at once both land, each block whole: an append adds to
+// the file's end, and the exports of the program wait for each other's (they used to write
+// the whole file again and rename it over the old one, so the last rename won and the other
+// append was lost without a word). Only the first sees the earlier file's open last line.
+TEST_F(AppendTest, TwoProcessesAppendingAtOnceBothLand)
+{
+    constexpr int AppendsEach = 40;
+    const std::string fresh = Dir.File("fresh.txt"), shared = Dir.File("shared.txt");
+    for (const auto& e : Exports) {
+        SCOPED_TRACE(e.Name);
+        e.Save(*Grid, fresh, false);
+        const std::string added = testsupport::ReadFileBytes(fresh);
+        testsupport::WriteFileBytes(shared, "earlier");
+        pid_t children[2];
+        for (pid_t& child : children) {
+            child = ::fork();
+            if (child == 0) {
+                ::alarm(120);
+                int code = 0;
+                try {
+                    for (int i = 0; i < AppendsEach; ++i) e.Append(*Grid, shared, false);
+                } catch (...) {
+                    code = 1;
+                }
+                ::_exit(code);
+            }
+        }
+        for (pid_t child : children) {
+            int status = 0;
+            ::waitpid(child, &status, 0);
+            EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+        }
+        std::string expected = "earlier\r\n";
+        for (int i = 0; i < 2 * AppendsEach; ++i) expected += added;
+        const std::string written = testsupport::ReadFileBytes(shared);
+        EXPECT_EQ(written.size(), expected.size());
+        EXPECT_TRUE(written == expected);
+    }
+}
+
+// An append that fails on its way (here a handler of the saved texts) leaves the earlier file
+// as it was, though megabytes of rows had gone to it already.
+TEST_F(AppendTest, AFailedAppendIsCutBackToTheEarlierFile)
+{
+    Grid->SetColCount(10);
+    Grid->SetRowCount(30000);
+    for (int r = 0; r < 30000; ++r)
+        for (int c = 0; c < 10; ++c) Grid->SetCells(c, r, "cell " + std::to_string(r));
+    Grid->OnSaveCell = [](grid::TSender, int, int row, std::string&) {
+        if (row == 25000) throw rtl::Exception("stopped");
+    };
+    const std::string file = Dir.File("earlier.csv");
+    testsupport::WriteFileBytes(file, "earlier;1\r\n");
+    EXPECT_THROW(Grid->AppendToCSV(file), rtl::Exception);
+    EXPECT_EQ(testsupport::ReadFileBytes(file), "earlier;1\r\n");
+}
+
+// With Unicode, an earlier file in another encoding than the grid's is written again in the
+// grid's, its text unchanged, before the new rows: read and written a piece at a time, with no
+// character cut where one piece ends (a UTF-16 surrogate pair, a UTF-8 sequence) and no piece
+// taken for a file of its own (a code-page piece that starts with the bytes of a mark).
+TEST_F(AppendTest, AnEarlierFileInAnotherEncodingIsWrittenAgainWholeInTheGridsEncoding)
+{
+    std::string emoji16, pairs;
+    for (int i = 0; i < 600000; ++i) {
+        emoji16 += std::string("\xD8\x3D\xDE\x00", 4);  // U+1F600 in UTF-16, big-endian
+        pairs += "\xF0\x9F\x98\x80";
+    }
+    std::string accents;
+    for (int i = 0; i < 700000; ++i) accents += "\xC5\x91";  // U+0151 in UTF-8
+    const std::string codePage = std::string(1 << 20, 'x') + "\xFF\xFE" + "y\xF5\r\n";
+    const struct {
+        const char* Name;
+        std::string Earlier;
+        std::string Text;  // the earlier file's text, in UTF-8
+    } earlierFiles[] = {
+        {"UTF-16 big-endian", "\xFE\xFF" + Utf16BigEndian("a") + emoji16 + Utf16BigEndian("\n"), "a" + pairs + "\n"},
+        {"UTF-8 without a mark", "a" + accents, "a" + accents + "\r\n"},
+        {"code page", codePage, rtl::Win1250ToUtf8(codePage)},
+    };
+    const std::string fresh = Dir.File("fresh.csv"), appended = Dir.File("appended.csv");
+    Grid->SaveToCSV(fresh, true);
+    const std::string added = testsupport::ReadFileBytes(fresh).substr(3);
+    for (const auto& f : earlierFiles) {
+        SCOPED_TRACE(f.Name);
+        testsupport::WriteFileBytes(appended, f.Earlier);
+        Grid->AppendToCSV(appended, true);
+        const std::string written = testsupport::ReadFileBytes(appended);
+        const std::string expected = "\xEF\xBB\xBF" + f.Text + added;
+        EXPECT_EQ(written.size(), expected.size());
+        EXPECT_TRUE(written == expected);
     }
 }

@@ -75,6 +75,28 @@ TEST_F(AsciiTextTest, FixedWidthWritesALineBreakInAFieldAsABlankSoEachRowStaysOn
         for (int c = 0; c < 3; ++c) EXPECT_EQ(Grid->Cells(c, r), expected[r][c]) << c << "," << r;
 }
 
+// An automatic width holds the field as it is written, its line breaks as blanks: with or
+// without Multilinecells, "two\r\nlines" is written whole (the width used to be its longest
+// line + 1, which cut it to "two l" or "two li" for every reader of the file).
+TEST_F(AsciiTextTest, FixedWidthAutomaticWidthHoldsAMultiLineFieldAsWritten)
+{
+    Grid->SetColCount(2);
+    Grid->SetRowCount(3);
+    SetRow(0, {"note", "n"});
+    SetRow(1, {"two\r\nlines", "1"});
+    SetRow(2, {"a\nb\rc", "22"});
+    for (bool multiline : {false, true}) {
+        SCOPED_TRACE(multiline ? "Multilinecells" : "single-line cells");
+        Grid->SetMultilinecells(multiline);
+        TIntList widths(-1, -1);
+        Grid->SaveToFixed(Dir.File("f.txt"), widths);
+        EXPECT_EQ(widths.StrValue(), "10,3");
+        EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("f.txt")), "note      n  \r\n"
+                                                                 "two lines 1  \r\n"
+                                                                 "a b c     22 \r\n");
+    }
+}
+
 TEST_F(AsciiTextTest, FixedWidthReadsFieldsBetweenSortedPositions)
 {
     testsupport::WriteFileBytes(Dir.File("in.txt"), "abcdefgh\r\nab\r\n  x  yy \r\n");

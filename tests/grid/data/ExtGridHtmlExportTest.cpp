@@ -551,6 +551,15 @@ TEST_F(HtmlExportTest, CellStylesKeepOnlyTheMiniHtmlPropertiesWithPlainValues)
         {"<span style=\"color:expression(alert(1));font-size:image-set('http://e/x' 1x);width:calc(100vw);"
          "height:150%;margin-top:-999px;transform:scale(9)\">a</span>",
          "span -"},
+        // Lengths past what a page holds (a font of 100000px used to be kept: 7,499 pt in a
+        // reader); the bounds themselves are kept.
+        {"<span style=\"width:99999px;height:2001px;font-size:100000px;color:red\">a</span>", "span color:red"},
+        {"<font style=\"font-size:151pt;width:1501pt;height:126em\">a</font>", "font -"},
+        {"<span style=\"font-size:13em;width:101%;font-size:1251%\">a</span>", "span -"},
+        {"<span style=\"font-size:200px;width:2000px;height:1500pt;font-size:150 pt;width:125em;font-size:12.5em;"
+         "font-size:1250%\">a</span>",
+         "span font-size:200px;width:2000px;height:1500pt;font-size:150 pt;width:125em;font-size:12.5em;"
+         "font-size:1250%"},
         // Words hidden from a check by escapes, comments or quotes.
         {"<span style=\"\\62 ackground-image:url(x);color:/**/red;font-family:x\\;position:fixed\">a</span>", "span -"},
         {"<p style='font-family:\"a;position:fixed;left:0;x\";color:blue'>a</p>", "p color:blue"},
