@@ -272,7 +272,7 @@ TEST_F(CellBlockPaste, BlockMovedPartlyPastTheEdgeStaysInItsSource)
     const Table before = Snapshot(*Grid);
     ClickCell(Source, 1, 1);
     Press('A', ui::ssCtrl);
-    DragOnto(1, 1, 5, 5, false);
+    DragOnto(2, 2, 5, 5, false);
     EXPECT_EQ(Lines(Snapshot(*Grid)), Lines(Put(before, 5, 5, {{"a", "b"}, {"d", "e"}})));
     EXPECT_EQ(Lines(Snapshot(*Source)), Lines(source));
 }
