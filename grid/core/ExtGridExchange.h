@@ -6,6 +6,7 @@
 // defined beside their code on the grid's own state.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 
@@ -43,7 +44,8 @@ public:
     virtual void AdjustSelectionForMerge();
     virtual void BeforePasteCells();
     virtual void AfterPasteCells();
-    virtual void MarkRowsModified(rtl::TPoint FromPoint, const rtl::TRect& R, TExtGridOperationTypes::TClipOperation LastOp);
+    virtual void MarkRowsModified(rtl::TPoint FromPoint, const rtl::TRect& R,
+                                  TExtGridOperationTypes::TClipOperation LastOp);
     // --- text cell files, CSV, fixed-width and ASCII text
     // Settings the text file writers and readers use (see the CSV and save-range notes).
     bool QuoteQuoteCells() const;
@@ -82,14 +84,20 @@ public:
     // TExtGridClipboard (ExtGridClipboard.h).
     rtl::TPoint ClipTopLeft() const;
     TExtGridOperationTypes::TClipOperation ClipLastOp() const;
-    // Places a binary cell block read by ReadBinCellBlock with its first cell at Point (a
-    // whole-grid block first sizes and clears the grid). Every target is checked first: a
-    // cell that would land left of column 0 or above row 0 raises VIdoZovuVozir and no cell
-    // changes. No object value from the block becomes the cell's object.
-    void PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block);
-    // Raises VIdoZovuVozir when a cell of Block placed at Point would land outside the
-    // int range of columns and rows.
-    void CheckBinCellPlacement(rtl::TPoint Point, const TBinCellBlock& Block) const;
+    // How a binary cell block lands. Loaded (a cell file or stream), a whole-grid block first
+    // clears and sizes the grid and puts its cells at their saved places from Point. Pasted
+    // or dropped, any block only places cells, its first cell at Point: the grid is never
+    // cleared or shrunk, cells beyond the last row or column are left out as a pasted text's
+    // fields are, and the texts changed are one undo step.
+    enum class TBinPlacement : std::uint8_t { Load, Paste };
+    // Places a binary cell block read by ReadBinCellBlock at Point as How says. Every target
+    // is checked first: a cell that would land left of column 0 or above row 0 raises
+    // VIdoZovuVozir and no cell changes. No object value from the block becomes the cell's
+    // object. Returns the number of the block's cells left out (outside the grid).
+    int PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block, TBinPlacement How);
+    // Raises VIdoZovuVozir when a cell of Block placed at Point as How says would land
+    // outside the int range of columns and rows.
+    void CheckBinCellPlacement(rtl::TPoint Point, const TBinCellBlock& Block, TBinPlacement How) const;
     // --- drag and drop of cells, rows and columns
     // The drop target registered for the grid's window while DragDropSettings.OleDropTarget
     // is on (null otherwise), and whether the registration succeeded.
@@ -137,7 +145,6 @@ public:
     // outside 0 .. AllColCount - 1 raises "Columns is not in valid range".
     int PrintColWidth(int ACol) const;
     int PrintColOffset(int ACol) const;
-
 };
 
 }  // namespace grid

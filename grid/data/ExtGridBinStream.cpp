@@ -7,6 +7,7 @@
 
 #include "grid/core/CellGraphicsFilePicture.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridBinStream.h"
@@ -145,6 +146,12 @@ void CheckCellsInRectangle(const TBinCellBlock& block)
     }
 }
 
+// Only a load of a block saved from a whole grid clears and sizes the grid.
+bool LoadsWholeGrid(const TBinCellBlock& Block, TExtGridExchange::TBinPlacement How)
+{
+    return How == TExtGridExchange::TBinPlacement::Load && Block.Header.FullGrid;
+}
+
 bool IsBlockBase(const TCellProperties* p)
 {
     return p != nullptr && p->IsBaseCell() && (p->CellSpanX() > 0 || p->CellSpanY() > 0);
@@ -221,7 +228,8 @@ void WriteTypedRecord(TBinRecordWriter& w, const TCellGraphic& g)
     case TBinTypedRecord::Picture: {
         TGridPicIO rec;
         if (const auto* pic = dynamic_cast<const gfx::TPicture*>(g.CellBitmap())) rec.Picture->Assign(pic);
-        else if (const auto* graphic = dynamic_cast<const gfx::TGraphic*>(g.CellBitmap())) rec.Picture->SetGraphic(graphic);
+        else if (const auto* graphic = dynamic_cast<const gfx::TGraphic*>(g.CellBitmap()))
+            rec.Picture->SetGraphic(graphic);
         rec.Write(w);
         break;
     }
@@ -298,8 +306,7 @@ void TExtGridFiles::SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& St
         header.ColCount += g.NumHiddenColumns();
         right += g.NumHiddenColumns();
     }
-    if (g.SaveFixedCells())
-        header.FullGrid = header.RowCount == g.RowCount() && header.ColCount == g.ColCount();
+    if (g.SaveFixedCells()) header.FullGrid = header.RowCount == g.RowCount() && header.ColCount == g.ColCount();
     else
         header.FullGrid =
             header.RowCount == g.RowCount() - g.FixedRows() && header.ColCount == g.ColCount() - g.FixedCols();
@@ -387,21 +394,22 @@ TBinCellBlock ReadBinCellBlock(rtl::TStream& Stream)
 void TExtGridFiles::LoadAtPointFromBinStream(rtl::TPoint Point, rtl::TStream& Stream)
 {
     TBinCellBlock block = ReadBinCellBlock(Stream);
-    Grid().PlaceBinCellBlock(Point, block);
+    Grid().PlaceBinCellBlock(Point, block, TExtGridExchange::TBinPlacement::Load);
 }
 
-// A whole-grid block places its cells at their saved positions (from Point); a partial one
-// places its first cell at Point.
-void TExtGridExchange::CheckBinCellPlacement(rtl::TPoint Point, const TBinCellBlock& Block) const
+// A whole-grid block places its cells at their saved positions (from Point) when loaded; any
+// other block, and every pasted or dropped one, places its first cell at Point.
+void TExtGridExchange::CheckBinCellPlacement(rtl::TPoint Point, const TBinCellBlock& Block, TBinPlacement How) const
 {
-    const bool full = Block.Header.FullGrid;
+    const bool full = LoadsWholeGrid(Block, How);
     const long long left = static_cast<long long>(Point.X) + (full ? Block.FirstCol : 0);
     const long long top = static_cast<long long>(Point.Y) + (full ? Block.FirstRow : 0);
     const long long right = left + std::max(0, Block.Header.ColCount - 1);
     const long long bottom = top + std::max(0, Block.Header.RowCount - 1);
     constexpr long long last = std::numeric_limits<int>::max();
     if (left < 0 || top < 0 || right > last || bottom > last)
-        throw VIdoZovuVozir("Cells cannot be placed at column " + std::to_string(left) + ", row " + std::to_string(top));
+        throw VIdoZovuVozir("Cells cannot be placed at column " + std::to_string(left) + ", row " +
+                            std::to_string(top));
     // A cell inside a merged block names its base cell by its distance from it; one whose
     // base would lie left of column 0 or above row 0 is refused here, before any cell
     // changes (the grid finds a cell's block on every repaint, the first one while placing).
@@ -422,14 +430,24 @@ void TExtGridExchange::CheckBinCellPlacement(rtl::TPoint Point, const TBinCellBl
     }
 }
 
-void TExtGridExchange::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block)
+int TExtGridExchange::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block, TBinPlacement How)
 {
     TExtStringGrid& g = Grid();
-    CheckBinCellPlacement(Point, Block);
+    CheckBinCellPlacement(Point, Block, How);
     const TGridPropIO& header = Block.Header;
+    const bool full = LoadsWholeGrid(Block, How);
+    const bool paste = How == TBinPlacement::Paste;
+    // A pasted cell goes where a pasted text's field would: into the grid's columns (and,
+    // when hidden columns are saved, theirs) and rows. A cell written beyond them would stay
+    // in the cell store unseen and come back when the grid grows.
+    const int colLimit = g.ColCount() + (g.SaveHiddenCells() ? g.NumHiddenColumns() : 0);
+    const int rowLimit = g.RowCount();
+    TExtGridUndoRedo* undo = paste ? g.UndoRedo() : nullptr;
+    int leftOut = 0;
     g.BeginUpdate();
+    if (undo != nullptr) undo->StartSequence();
     try {
-        if (header.FullGrid) {
+        if (full) {
             // A whole grid saved without its fixed cells starts at the first normal cell: the
             // grid keeps room for the fixed rows and columns before it, and the sizes go to
             // the saved columns and rows, so no saved cell lands outside the grid.
@@ -441,17 +459,24 @@ void TExtGridExchange::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block
             for (int r = 0; r < header.RowCount; ++r)
                 g.SetRowHeights(Block.FirstRow + r, Block.RowHeights[static_cast<std::size_t>(r)]);
         }
-        const int originCol = header.FullGrid ? 0 : Block.FirstCol;
-        const int originRow = header.FullGrid ? 0 : Block.FirstRow;
+        const int originCol = full ? 0 : Block.FirstCol;
+        const int originRow = full ? 0 : Block.FirstRow;
         int lastRow = -1;
         int lastProgress = -1;
         for (TBinLoadedCell& cell : Block.Cells) {
             const int tc = Point.X + cell.Cell.Col - originCol;
             const int tr = Point.Y + cell.Cell.Row - originRow;
-            g.SetCellEx(tc, tr, NumberFromInvariantText(cell.Cell.Cell));
+            if (paste && (tc >= colLimit || tr >= rowLimit)) {
+                ++leftOut;
+                continue;
+            }
+            const std::string text = NumberFromInvariantText(cell.Cell.Cell);
+            if (undo != nullptr) undo->RegisterChange(tc, tr, g.GetCellEx(tc, tr), text);
+            g.SetCellEx(tc, tr, text);
             if (tr != lastRow) {
                 lastRow = tr;
-                const int p = static_cast<int>(std::lround(static_cast<double>(tr) / std::max(1, g.RowCount()) * 100.0));
+                const int p =
+                    static_cast<int>(std::lround(static_cast<double>(tr) / std::max(1, g.RowCount()) * 100.0));
                 if (p != lastProgress && g.OnFileProgress) {
                     lastProgress = p;
                     g.OnFileProgress(&g, static_cast<std::int16_t>(p));
@@ -467,10 +492,13 @@ void TExtGridExchange::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block
             if (cell.Graphic) StoreLoadedGraphic(*g.CreateCellGraphic(tc, tr), cell, tc, tr);
         }
     } catch (...) {
+        if (undo != nullptr) undo->StopSequence();
         g.EndUpdate();
         throw;
     }
+    if (undo != nullptr) undo->StopSequence();
     g.EndUpdate();
+    return leftOut;
 }
 
 }  // namespace grid

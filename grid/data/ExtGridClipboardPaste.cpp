@@ -230,7 +230,7 @@ int TExtGridExchangePart::PasteCellBlock(int ACol, int ARow, int& OutRows, int& 
         rtl::TStringStream stream(cb.GetData(CF_GRIDCELLS()));
         TBinCellBlock block = ReadBinCellBlock(stream);
         const TGridPropIO& header = block.Header;
-        Grid.CheckBinCellPlacement(rtl::TPoint{ACol, ARow}, block);
+        Grid.CheckBinCellPlacement(rtl::TPoint{ACol, ARow}, block, TExtGridExchange::TBinPlacement::Paste);
         const TNavigation& nav = Grid.Navigation();
         if (nav.AllowClipboardRowGrow() || nav.AllowClipboardColGrow() || nav.ClipboardPasteAction() == paInsert) {
             if (nav.AllowClipboardColGrow() && ACol + header.ColCount >= Grid.ColCount())
@@ -241,7 +241,7 @@ int TExtGridExchangePart::PasteCellBlock(int ACol, int ARow, int& OutRows, int& 
             OutRows = Grid.RowCount();
             if (nav.ClipboardPasteAction() == paInsert) Grid.InsertRows(ARow, header.RowCount);
         }
-        Grid.PlaceBinCellBlock(rtl::TPoint{ACol, ARow}, block);
+        Grid.PlaceBinCellBlock(rtl::TPoint{ACol, ARow}, block, TExtGridExchange::TBinPlacement::Paste);
         const rtl::TRect pasted = rtl::Rect(ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1);
         const rtl::TPoint from = header.ID == static_cast<long long>(Grid.Handle()) ? ClipTopLeft : rtl::TPoint{-1, -1};
         Grid.MarkRowsModified(from, pasted, ClipLastOp);

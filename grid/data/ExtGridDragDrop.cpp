@@ -272,10 +272,12 @@ void TGridDropTarget::DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStr
         ms->SetPosition(0);
         TBinCellBlock block = ReadBinCellBlock(*ms);
         const TGridPropIO& header = block.Header;
-        g.CheckBinCellPlacement(rtl::TPoint{c, r + (append && dd.OleInsertRows() ? 1 : 0)}, block);
+        constexpr auto dropped = TExtGridExchange::TBinPlacement::Paste;
+        g.CheckBinCellPlacement(rtl::TPoint{c, r + (append && dd.OleInsertRows() ? 1 : 0)}, block, dropped);
         if (r < dd.SourceY()) dd.SetDeltaY(header.RowCount);
         if (dd.OleInsertRows()) MakeRoom(r, header.RowCount, append);
-        g.PlaceBinCellBlock(rtl::TPoint{c, r}, block);
+        // Cells that fall outside the grid are left out: the source of a move keeps them.
+        const bool whole = g.PlaceBinCellBlock(rtl::TPoint{c, r}, block, dropped) == 0;
         if (dd.OleInsertRows()) {
             std::vector<std::string> heights = SplitHeights(header.RowHeights);
             for (std::size_t i = 0; i < heights.size(); ++i) {
@@ -284,7 +286,7 @@ void TGridDropTarget::DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStr
                     g.SetRowHeights(r + static_cast<int>(i), h);
             }
         }
-        DropTaken();
+        DropTaken(whole);
     }
     HideArrows(true, false, true);
     HideMoveButton();
