@@ -126,6 +126,7 @@ bool TBaseGrid::IsFixed(int, int) { return false; }
 int TBaseGrid::GetNodeIndent(int) { return 0; }
 bool TBaseGrid::HasNodes() { return false; }
 void TBaseGrid::FooterRowChanged() {}
+bool TBaseGrid::RestoreCheckBoxState(int, int, ui::TCheckBoxState) { return false; }
 void TBaseGrid::UpdateAutoRangeScroll(int, int) {}
 bool TBaseGrid::HasCellBorderEvent() { return false; }
 bool TBaseGrid::GetUseVCLStyles() { return false; }
@@ -134,8 +135,7 @@ int TBaseGrid::RealColIndex(int ACol) { return ACol; }
 int TBaseGrid::DisplColIndex(int ACol) { return ACol; }
 int TBaseGrid::TotalColCount() const { return ColCount(); }
 
-void TBaseGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect,
-                                 ui::TGridDrawState)
+void TBaseGrid::DrawCellContents(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect, ui::TGridDrawState)
 {
     rtl::TRect r = ARect;
     ACanvas.DrawText(GetCellEx(ACol, ARow), r, gfx::DT_CENTER | gfx::DT_VCENTER | gfx::DT_SINGLELINE);
@@ -152,9 +152,8 @@ void TBaseGrid::GetDisplWideText(int ACol, int ARow, std::string& Value)
 }
 
 void TBaseGrid::GetDefaultCellProperties(int, int, gfx::TFont& AFont, gfx::TBrush& ABrush, gfx::TColor& ColorTo,
-                                         gfx::TColor& MirrorColor, gfx::TColor& MirrorColorTo,
-                                         ui::TAlignment& HAlign, TVAlignment& VAlign, bool& WordWrap,
-                                         TCellGradientDirection& GradientDirection)
+                                         gfx::TColor& MirrorColor, gfx::TColor& MirrorColorTo, ui::TAlignment& HAlign,
+                                         TVAlignment& VAlign, bool& WordWrap, TCellGradientDirection& GradientDirection)
 {
     AFont.Assign(&Font());
     ABrush.SetColor(Color());

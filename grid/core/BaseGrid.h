@@ -14,6 +14,7 @@
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/gfx/Region.h"
 #include "platform/rtl/Types.h"
+#include "platform/ui/StdCtrlsButtons.h"
 
 namespace gfx {
 class TCanvas;
@@ -199,7 +200,10 @@ public:
     // Raw slot access: neither frees nor creates.
     TCellProperties* GetCellPropsDirect(int c, int r) const;
     void SetCellPropsDirect(int c, int r, TCellProperties* Value);
-    static rtl::TObject* CellPropsGraphic(const TCellProperties* P) { return P != nullptr ? P->GraphicObject() : nullptr; }
+    static rtl::TObject* CellPropsGraphic(const TCellProperties* P)
+    {
+        return P != nullptr ? P->GraphicObject() : nullptr;
+    }
     TCellProperties* CreateCellProperties(int c, int r);
 
     // The caller's object kept in the property object (never freed by the grid).
@@ -263,8 +267,7 @@ public:
     // Paints a cell completely (background, selection, lines, content) on any canvas.
     void PaintCell(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect, ui::TGridDrawState AState);
     // Background and lines only, in the rectangle given.
-    void PaintCellExt(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect,
-                      ui::TGridDrawState AState);
+    void PaintCellExt(gfx::TCanvas& ACanvas, int ACol, int ARow, const rtl::TRect& ARect, ui::TGridDrawState AState);
     void DrawGridCell(gfx::TCanvas& ACanvas, int ACol, int ARow, rtl::TRect ARect, ui::TGridDrawState AState,
                       bool Full);
     bool HideLastRow() const { return FHideLastRow; }
@@ -287,22 +290,23 @@ public:
     virtual void FooterRowChanged();
     virtual bool CellHasCheckBox(int ACol, int ARow) = 0;
     virtual void SetCheckBoxValue(int ACol, int ARow, const std::string& Value) = 0;
+    // Puts the cell's check box (row as displayed) into a state an undo step recorded; false,
+    // changing nothing, when the cell holds no check box.
+    virtual bool RestoreCheckBoxState(int ACol, int ARow, ui::TCheckBoxState State);
     virtual void GetDisplText(int ACol, int ARow, std::string& Value);
     virtual void GetDisplWideText(int ACol, int ARow, std::string& Value);
     virtual void GetDefaultCellProperties(int ACol, int ARow, gfx::TFont& AFont, gfx::TBrush& ABrush,
-                                          gfx::TColor& ColorTo, gfx::TColor& MirrorColor,
-                                          gfx::TColor& MirrorColorTo, ui::TAlignment& HAlign,
-                                          TVAlignment& VAlign, bool& WordWrap,
+                                          gfx::TColor& ColorTo, gfx::TColor& MirrorColor, gfx::TColor& MirrorColorTo,
+                                          ui::TAlignment& HAlign, TVAlignment& VAlign, bool& WordWrap,
                                           TCellGradientDirection& GradientDirection);
     virtual ui::TAlignment GetDefaultAlignment();
     virtual void UpdateAutoRangeScroll(int ACol, int ARow);
     virtual bool HasCellBorderEvent();
     virtual bool GetUseVCLStyles();
     virtual void GetVisualProperties(int ACol, int ARow, ui::TGridDrawState& AState, bool Print, bool Select,
-                                     bool Remap, gfx::TBrush& ABrush, gfx::TColor& AColorTo,
-                                     gfx::TColor& AMirrorColor, gfx::TColor& AMirrorColorTo, gfx::TFont& AFont,
-                                     ui::TAlignment& HA, TVAlignment& VA, bool& WW,
-                                     TCellGradientDirection& GD);
+                                     bool Remap, gfx::TBrush& ABrush, gfx::TColor& AColorTo, gfx::TColor& AMirrorColor,
+                                     gfx::TColor& AMirrorColorTo, gfx::TFont& AFont, ui::TAlignment& HA,
+                                     TVAlignment& VA, bool& WW, TCellGradientDirection& GD);
     virtual int RealColIndex(int ACol);
     virtual int DisplColIndex(int ACol);
     virtual int TotalColCount() const;
@@ -333,6 +337,10 @@ public:
     TExtGridUndoRedo* UndoRedo() const { return FUndoRedo; }
     // Links the undo component (not owned) and points the component at this grid.
     void SetUndoRedo(TExtGridUndoRedo* v);
+    // Rows changed places, came or went, or were hidden or shown. The undo record names
+    // cells by row, so it ends here: an undo step never writes into a row that holds
+    // another record now.
+    void RowOrderChanged();
     TGetDisplTextEvent OnGetDisplText;
     TGetDisplWideTextEvent OnGetDisplWideText;
 
@@ -372,13 +380,14 @@ protected:
     void TopLeftChanged() override;
     // The brush, second colour and font a cell starts from before GetVisualProperties:
     // the grid's colour (fixed colour for fixed cells) and font.
-    virtual void InitCellLook(int ACol, int ARow, ui::TGridDrawState AState, gfx::TBrush& ABrush,
-                              gfx::TColor& AColorTo, gfx::TFont& AFont);
+    virtual void InitCellLook(int ACol, int ARow, ui::TGridDrawState AState, gfx::TBrush& ABrush, gfx::TColor& AColorTo,
+                              gfx::TFont& AFont);
     void Notification(rtl::TComponent* AComponent, rtl::TOperation Operation) override;
     // The platform grid drops a deleted row's or column's cells; the property objects the
     // grid owns there are freed first.
     void DeleteRow(int ARow) override;
     void DeleteColumn(int ACol) override;
+    void RowCellsReordered() override { RowOrderChanged(); }
 
     bool FDefaultDrawing = false;
     int FGridLineWidth = 1;
@@ -410,7 +419,10 @@ protected:
     // One past the largest column whose slot may hold a property object.
     int SlotColExtent() const { return FSlotColExtent; }
     // Records that a slot at column c may hold a property object.
-    void NoteSlotCol(int c) { if (c >= FSlotColExtent) FSlotColExtent = c + 1; }
+    void NoteSlotCol(int c)
+    {
+        if (c >= FSlotColExtent) FSlotColExtent = c + 1;
+    }
 
 private:
     // One past the largest column whose slot this grid has written; with the store's row

@@ -298,6 +298,7 @@ public:
     int GetNodeIndent(int ARow) override;
     bool CellHasCheckBox(int ACol, int ARow) override;
     void SetCheckBoxValue(int ACol, int ARow, const std::string& Value) override;
+    bool RestoreCheckBoxState(int ACol, int ARow, ui::TCheckBoxState State) override;
     void GetDisplText(int ACol, int ARow, std::string& Value) override;
     void UpdateAutoRangeScroll(int ACol, int ARow) override;
     void FooterRowChanged() override;

@@ -285,6 +285,31 @@ bool TExtGridCellGraphics::SetCheckBoxState(int ACol, int ARow, ui::TCheckBoxSta
     return true;
 }
 
+// The states before (a tri-state box's grayed one too) and after go into the undo record,
+// so that undoing a check-all click gives each row back its own earlier state.
+bool TExtGridCellGraphics::SetCheckBoxUndoable(int ACol, int ARow, bool State)
+{
+    TExtStringGrid& sg = Grid();
+    const int real = sg.RealRowIndex(ARow);
+    const TCellGraphic* g = CheckBoxGraphicForRow(sg, ACol, real);
+    if (g == nullptr) return false;
+    bool checked = false;
+    if (g->CellType() != ctTriStateCheckBox && !GetCheckBoxState(ACol, real, checked)) return false;
+    const ui::TCheckBoxState before =
+        g->CellType() == ctTriStateCheckBox ? g->CellCheckBoxState() : BoolToCheckBoxState(checked);
+    if (!SetCheckBoxState(ACol, real, State)) return false;
+    const ui::TCheckBoxState after = BoolToCheckBoxState(State);
+    TExtGridUndoRedo* undo = sg.UndoRedo();
+    if (undo == nullptr || before == after) return true;
+    std::string checkTrue;
+    std::string checkFalse;
+    sg.GetCheckTrue(ACol, ARow, checkTrue);
+    sg.GetCheckFalse(ACol, ARow, checkFalse);
+    undo->RegisterCheckBoxChange(ACol, ARow, before, after, before == ui::cbChecked ? checkTrue : checkFalse,
+                                 State ? checkTrue : checkFalse);
+    return true;
+}
+
 bool TExtGridCellGraphics::ChangeCheckBoxState(int ACol, int ARow, bool Value)
 {
     TExtStringGrid& sg = Grid();
@@ -356,6 +381,8 @@ bool TExtGridCellGraphics::ToggleCheckBoxCell(int ACol, int ARow, bool CheckEdit
     if (IsTextCheckKind(kind)) current = sg.GetCellEx(ACol, ARow) == checkTrue;
     else if (kind == ctRowCheckBox) current = sg.CheckBoxRowSelected(ARow);
     else if (kind == ctTriStateCheckBox) current = g->CellCheckBoxState() == ui::cbChecked;
+    const ui::TCheckBoxState before =
+        kind == ctTriStateCheckBox ? g->CellCheckBoxState() : BoolToCheckBoxState(current);
 
     bool allow = true;
     if (sg.OnCheckBoxCanToggle) sg.OnCheckBoxCanToggle(&sg, ACol, ARow, current, allow);
@@ -386,6 +413,7 @@ bool TExtGridCellGraphics::ToggleCheckBoxCell(int ACol, int ARow, bool CheckEdit
     }
 
     bool newState = false;
+    ui::TCheckBoxState after = ui::cbUnchecked;
     if (kind == ctCheckBox) {
         g->SetCellBoolean(!g->CellBoolean());
         newState = g->CellBoolean();
@@ -397,6 +425,7 @@ bool TExtGridCellGraphics::ToggleCheckBoxCell(int ACol, int ARow, bool CheckEdit
         else s = s == ui::cbChecked ? ui::cbUnchecked : ui::cbChecked;
         g->SetCellCheckBoxState(s);
         newState = s == ui::cbChecked;
+        after = s;
     } else if (kind == ctRowCheckBox) {
         newState = !current;
         sg.SetCheckBoxRowSelected(ARow, newState);
@@ -404,6 +433,7 @@ bool TExtGridCellGraphics::ToggleCheckBoxCell(int ACol, int ARow, bool CheckEdit
         newState = sg.GetCellEx(ACol, ARow) != checkTrue;
         sg.SetCellEx(ACol, ARow, newState ? checkTrue : checkFalse);
     }
+    if (kind != ctTriStateCheckBox) after = BoolToCheckBoxState(newState);
     sg.RepaintCell(ACol, ARow);
 
     if (grouped && nodeRow) {
@@ -428,13 +458,11 @@ bool TExtGridCellGraphics::ToggleCheckBoxCell(int ACol, int ARow, bool CheckEdit
 
     sg.CheckBoxChange(ACol, ARow, newState);
     sg.FGridModified = true;
-    // The undo item records the texts of the state before and after the toggle, so that
-    // undoing (which goes through SetCheckBoxValue) brings back the state before it.
-    if (TExtGridUndoRedo* undo = sg.UndoRedo()) {
-        const std::string before = current ? checkTrue : checkFalse;
-        const std::string after = newState ? checkTrue : checkFalse;
-        undo->RegisterChange(ACol, sg.RealRowIndex(ARow), before, after);
-    }
+    // The undo item records the states before and after the toggle (a tri-state box's
+    // grayed one too) at the row as displayed, where undo and redo find the box again.
+    if (TExtGridUndoRedo* undo = sg.UndoRedo())
+        undo->RegisterCheckBoxChange(ACol, ARow, before, after, current ? checkTrue : checkFalse,
+                                     newState ? checkTrue : checkFalse);
     return true;
 }
 

@@ -20,7 +20,7 @@ namespace gfx {
 class TBitmap;
 class TIcon;
 class TPicture;
-}
+}  // namespace gfx
 
 namespace grid {
 
@@ -68,6 +68,9 @@ public:
     // Sets a state without change event.
     bool SetCheckBoxState(int ACol, int ARow, bool State);
     bool SetCheckBoxState(int ACol, int ARow, ui::TCheckBoxState State);
+    // Sets the box of the cell (row as displayed) for a user's action, recording the change
+    // for undo; no change event. False when the cell holds no check box.
+    bool SetCheckBoxUndoable(int ACol, int ARow, bool State);
     // Sets a state as the user would, with the change event when the state changes.
     bool ChangeCheckBoxState(int ACol, int ARow, bool Value);
     void CheckAll(int ACol);
@@ -190,11 +193,10 @@ public:
     void RemoveProgressPie(int ACol, int ARow);
     void AddExtProgress(int ACol, int ARow, int Min, int Max);
     void RemoveExtProgress(int ACol, int ARow);
-    void AddRangeIndicator(int ACol, int ARow, int Range, gfx::TColor NegColor, gfx::TColor PosColor,
-                           bool ShowValue);
+    void AddRangeIndicator(int ACol, int ARow, int Range, gfx::TColor NegColor, gfx::TColor PosColor, bool ShowValue);
     void RemoveRangeIndicator(int ACol, int ARow);
-    void AddShape(int ACol, int ARow, TCellShape Shape, gfx::TColor FillColor, gfx::TColor LineColor,
-                  TCellHAlign hal, TCellVAlign val);
+    void AddShape(int ACol, int ARow, TCellShape Shape, gfx::TColor FillColor, gfx::TColor LineColor, TCellHAlign hal,
+                  TCellVAlign val);
     bool HasShape(int ACol, int ARow);
     void SetShapeColor(int ACol, int ARow, gfx::TColor FillColor);
     // The fill colour of a shape cell; 0x1FFFFFFF (no colour) for any other cell.
@@ -203,12 +205,11 @@ public:
     void AddRating(int ACol, int ARow, int Scale, gfx::TColor FillColor, gfx::TColor EmptyColor);
     bool HasRating(int ACol, int ARow);
     void RemoveRating(int ACol, int ARow);
-    void AddButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal,
-                   TCellVAlign val);
+    void AddButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal, TCellVAlign val);
     void AddBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, gfx::TBitmap* Glyph,
                       TCellHAlign hal, TCellVAlign val);
-    gfx::TBitmap* CreateBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption,
-                                  TCellHAlign hal, TCellVAlign val);
+    gfx::TBitmap* CreateBitButton(int ACol, int ARow, int bw, int bh, const std::string& Caption, TCellHAlign hal,
+                                  TCellVAlign val);
     // The next four take a displayed column.
     void SetButtonText(int ACol, int ARow, const std::string& Caption);
     std::string GetButtonText(int ACol, int ARow);

@@ -105,6 +105,16 @@ void TExtStringGrid::SetCheckBoxValue(int ACol, int ARow, const std::string& Val
     SetCheckBoxState(ACol, ARow, Value == FCheckTrue);
 }
 
+// Undo items name the row as displayed; the box's state is kept by the real row, which
+// differs while rows above it are hidden.
+bool TExtStringGrid::RestoreCheckBoxState(int ACol, int ARow, ui::TCheckBoxState State)
+{
+    if (!CellHasCheckBox(ACol, ARow)) return false;
+    const int real = RealRowIndex(ARow);
+    if (GetCellType(ACol, ARow) == ctTriStateCheckBox) return SetCheckBoxState(ACol, real, State);
+    return SetCheckBoxState(ACol, real, State == ui::cbChecked);
+}
+
 std::string TExtGridCellAccess::DefaultCheckTrue(int) { return Grid().FCheckTrue; }
 std::string TExtGridCellAccess::DefaultCheckFalse(int) { return Grid().FCheckFalse; }
 

@@ -223,11 +223,14 @@ TGridItem& TExtGridRowsColumns::GridItems(int Index) const
 int TExtGridRowsColumns::FilterLevel() const { return Grid().FHiddenRows->FilterLevel; }
 void TExtGridRowsColumns::SetFilterLevel(int Value) { Grid().FHiddenRows->FilterLevel = Value; }
 
+// Every change of the hidden rows passes here. It changes which row each displayed row
+// shows, also where no stored row moves (the last row hidden or shown).
 void TExtGridRowsColumns::ClearHiddenRowLookup()
 {
     TExtStringGrid& g = Grid();
     g.FHiddenRows->LookupValid = false;
     g.FHiddenRows->Lookup.clear();
+    g.RowOrderChanged();
 }
 
 void TExtGridRowsColumns::BuildHiddenRowLookup()

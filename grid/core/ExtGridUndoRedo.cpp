@@ -50,7 +50,17 @@ TUndoRedoItem& TExtGridUndoRedo::Append()
     return item;
 }
 
-void TExtGridUndoRedo::RegisterChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue)
+// A group's start marker goes in with its first change, so that a group that registers
+// nothing leaves no step behind.
+void TExtGridUndoRedo::StartPendingGroup()
+{
+    if (FGroupDepth == 0 || FGroupStarted) return;
+    FGroupStarted = true;
+    StartSequence();
+}
+
+TUndoRedoItem& TExtGridUndoRedo::AppendChange(int ACol, int ARow, const std::string& OldValue,
+                                              const std::string& NewValue)
 {
     FItems->Truncate(FLevel);
     if (FMaxLevel > 0) {
@@ -64,6 +74,21 @@ void TExtGridUndoRedo::RegisterChange(int ACol, int ARow, const std::string& Old
     item.SetRow(ARow);
     item.SetValue(NewValue);
     item.SetOrigValue(OldValue);
+    return item;
+}
+
+void TExtGridUndoRedo::RegisterChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue)
+{
+    StartPendingGroup();
+    AppendChange(ACol, ARow, OldValue, NewValue);
+}
+
+void TExtGridUndoRedo::RegisterCheckBoxChange(int ACol, int ARow, ui::TCheckBoxState OldState,
+                                              ui::TCheckBoxState NewState, const std::string& OldValue,
+                                              const std::string& NewValue)
+{
+    StartPendingGroup();
+    AppendChange(ACol, ARow, OldValue, NewValue).SetCheckBoxStates(OldState, NewState);
 }
 
 void TExtGridUndoRedo::AppendMarker(bool start)
@@ -77,64 +102,91 @@ void TExtGridUndoRedo::StartSequence() { AppendMarker(true); }
 
 void TExtGridUndoRedo::StopSequence() { AppendMarker(false); }
 
-// Items name the column the cell is stored at, which is its displayed column (a hidden
-// column's cells lie beyond ColCount and cannot be made current).
-void TExtGridUndoRedo::MakeCurrent(int col, int row)
+void TExtGridUndoRedo::BeginGroup() { ++FGroupDepth; }
+
+void TExtGridUndoRedo::EndGroup()
 {
-    if (col >= 0 && col < FGrid->ColCount()) FGrid->SetCol(col);
-    if (row >= 0 && row < FGrid->RowCount()) FGrid->SetRow(row);
+    if (FGroupDepth == 0 || --FGroupDepth > 0) return;
+    if (!FGroupStarted) return;
+    FGroupStarted = false;
+    StopSequence();
 }
 
+void TExtGridUndoRedo::RowOrderChanged() { Reset(); }
+
+// Items name the column the cell is stored at, which is its displayed column (a hidden
+// column's cells lie beyond ColCount and cannot be made current). A fixed cell (the header
+// holding a check-all box) is never made current.
+void TExtGridUndoRedo::MakeCurrent(int col, int row)
+{
+    if (col >= FGrid->FixedCols() && col < FGrid->ColCount()) FGrid->SetCol(col);
+    if (row >= FGrid->FixedRows() && row < FGrid->RowCount()) FGrid->SetRow(row);
+}
+
+// The item's fields are read before the event: a handler may change the record. One that
+// ends it (by sorting, say) leaves the step unwritten, since its row may name another
+// record by then.
 void TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox)
 {
-    const std::string& text = undo ? item.OrigValue() : item.Value();
+    const int col = item.Col();
+    const int row = item.Row();
+    const std::string text = undo ? item.OrigValue() : item.Value();
+    const bool checkBoxChange = item.CheckBoxChange();
+    const ui::TCheckBoxState state = undo ? item.OrigState() : item.State();
+    const unsigned generation = FGeneration;
     const TExtGridUndoRedoEvent& event = undo ? OnUndo : OnRedo;
-    if (event) event(this, FGrid, item.Col(), item.Row(), FGrid->GetCellEx(item.Col(), item.Row()), text);
-    if (viaCheckBox && FGrid->CellHasCheckBox(item.Col(), item.Row()))
-        FGrid->SetCheckBoxValue(item.Col(), item.Row(), text);
-    else FGrid->SetCellEx(item.Col(), item.Row(), text);
-    MakeCurrent(item.Col(), item.Row());
+    if (event) event(this, FGrid, col, row, FGrid->GetCellEx(col, row), text);
+    if (generation != FGeneration || FGrid == nullptr) return;
+    // A check box's change takes the box back or forward to its recorded state (a tri-state
+    // box's grayed state too), within a sequence as well as alone.
+    if (checkBoxChange) FGrid->RestoreCheckBoxState(col, row, state);
+    else if (viaCheckBox && FGrid->CellHasCheckBox(col, row)) FGrid->SetCheckBoxValue(col, row, text);
+    else FGrid->SetCellEx(col, row, text);
+    MakeCurrent(col, row);
 }
 
 void TExtGridUndoRedo::Undo()
 {
     if (FGrid == nullptr || FLevel <= 0 || FLevel > FItems->Count()) return;
+    const unsigned generation = FGeneration;
     const TUndoRedoItem& target = FItems->Items(FLevel - 1);
     --FLevel;
     if (target.SequenceStop()) {
         // The whole sequence back to its start marker (or to the start of the record when
         // the marker was evicted).
-        while (FLevel > 0) {
+        while (FLevel > 0 && generation == FGeneration) {
             const TUndoRedoItem& item = FItems->Items(FLevel - 1);
             --FLevel;
             if (item.SequenceStart()) break;
             if (!item.IsMarker()) ApplyStep(item, true, false);
         }
-        FGrid->Invalidate();
+        if (FGrid != nullptr) FGrid->Invalidate();
         return;
     }
     // A start marker with no change after it is stepped over without writing any cell
     // (its -1 coordinates name no cell).
     if (target.SequenceStart()) return;
+    const int row = target.Row();
     ApplyStep(target, true, true);
-    FGrid->RepaintCell(FGrid->Col(), target.Row());
+    if (FGrid != nullptr) FGrid->RepaintCell(FGrid->Col(), row);
 }
 
 void TExtGridUndoRedo::Redo()
 {
     if (FGrid == nullptr || FLevel < 0 || FLevel >= FItems->Count()) return;
+    const unsigned generation = FGeneration;
     const TUndoRedoItem& target = FItems->Items(FLevel);
     ++FLevel;
     if (target.SequenceStart()) {
         // Every change up to the stop marker, or to the end of the record for a sequence
         // not yet closed (its last change is written too).
-        while (FLevel < FItems->Count()) {
+        while (FLevel < FItems->Count() && generation == FGeneration) {
             const TUndoRedoItem& item = FItems->Items(FLevel);
             ++FLevel;
             if (item.SequenceStop()) break;
             if (!item.IsMarker()) ApplyStep(item, false, false);
         }
-        FGrid->Invalidate();
+        if (FGrid != nullptr) FGrid->Invalidate();
         return;
     }
     // A stop marker with no change before it is stepped over without writing any cell.
@@ -142,13 +194,22 @@ void TExtGridUndoRedo::Redo()
     // A single change is redone the way it is undone: a check box takes its state through
     // the check-box setter, so the box shows checked and its cell text stays as it was.
     ApplyStep(target, false, true);
-    FGrid->RepaintCell(FGrid->Col(), FGrid->Row());
+    if (FGrid != nullptr) FGrid->RepaintCell(FGrid->Col(), FGrid->Row());
 }
 
+// Emptying the record also closes a group's sequence: the group's next change opens a new
+// one in the record that starts here.
 void TExtGridUndoRedo::Reset()
 {
     FItems->Clear();
     FLevel = 0;
+    FGroupStarted = false;
+    ++FGeneration;
+}
+
+void TBaseGrid::RowOrderChanged()
+{
+    if (FUndoRedo != nullptr) FUndoRedo->RowOrderChanged();
 }
 
 // Linking from the grid's side also points the component at the grid, and each side

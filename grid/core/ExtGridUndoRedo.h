@@ -7,6 +7,7 @@
 
 #include "grid/core/GridEvents.h"
 #include "platform/rtl/Component.h"
+#include "platform/ui/StdCtrlsButtons.h"
 
 namespace grid {
 
@@ -31,6 +32,18 @@ public:
     bool SequenceStop() const { return FSequenceStop; }
     void SetSequenceStop(bool v) { FSequenceStop = v; }
     bool IsMarker() const { return FSequenceStart || FSequenceStop; }
+    // A check box's change: the box goes back to OrigState and forward to State through the
+    // grid's check box (the texts are the check texts of the two states). A tri-state box's
+    // grayed state has no text of its own, so the states are kept beside them.
+    bool CheckBoxChange() const { return FCheckBoxChange; }
+    ui::TCheckBoxState OrigState() const { return FOrigState; }
+    ui::TCheckBoxState State() const { return FState; }
+    void SetCheckBoxStates(ui::TCheckBoxState Orig, ui::TCheckBoxState New)
+    {
+        FCheckBoxChange = true;
+        FOrigState = Orig;
+        FState = New;
+    }
 
 private:
     int FRow = -1;
@@ -39,6 +52,9 @@ private:
     std::string FOrigValue;
     bool FSequenceStart = false;
     bool FSequenceStop = false;
+    bool FCheckBoxChange = false;
+    ui::TCheckBoxState FOrigState = ui::cbUnchecked;
+    ui::TCheckBoxState FState = ui::cbUnchecked;
 };
 
 // The record: items in the order of registration, owned.
@@ -69,6 +85,19 @@ public:
     virtual void RegisterChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue);
     virtual void StartSequence();
     virtual void StopSequence();
+    // A check box of the cell (row as displayed) went from OldState to NewState; OldValue and
+    // NewValue are its check texts of the two states.
+    void RegisterCheckBoxChange(int ACol, int ARow, ui::TCheckBoxState OldState, ui::TCheckBoxState NewState,
+                                const std::string& OldValue, const std::string& NewValue);
+    // The changes registered between BeginGroup and EndGroup are one undo step, bracketed as
+    // StartSequence and StopSequence bracket them; a group that registered nothing leaves
+    // nothing in the record, so no Undo is spent on it.
+    void BeginGroup();
+    void EndGroup();
+    // The grid's rows changed places, came or went, or were hidden or shown: the rows the
+    // record names may hold other records now, so the record ends here (Undo and Redo then
+    // have nothing to do) and the next change starts it anew.
+    void RowOrderChanged();
 
     void Undo();
     void Redo();
@@ -93,15 +122,44 @@ protected:
 
 private:
     TUndoRedoItem& Append();
+    // A change appended after the done items, the oldest evicted beyond MaxLevel.
+    TUndoRedoItem& AppendChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue);
     void AppendMarker(bool start);
     // Writes the item's old (undo) or new (redo) text and makes its cell current.
     void ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox);
     void MakeCurrent(int col, int row);
+    // Opens the group's sequence before its first change.
+    void StartPendingGroup();
 
     std::unique_ptr<TUndoRedoCollection> FItems;
     TBaseGrid* FGrid = nullptr;
     int FLevel = 0;
     int FMaxLevel = 0;
+    // BeginGroup calls not yet ended, and whether the group's start marker is in the record.
+    int FGroupDepth = 0;
+    bool FGroupStarted = false;
+    // Counts the times the record was emptied: a step whose event or write ends the record
+    // (a handler that sorts, say) stops the walk over items that are gone.
+    unsigned FGeneration = 0;
+};
+
+// Makes the changes registered during its life one undo step (see BeginGroup); without an
+// undo component it does nothing.
+class TUndoGroup {
+public:
+    explicit TUndoGroup(TExtGridUndoRedo* AUndo) : FUndo(AUndo)
+    {
+        if (FUndo != nullptr) FUndo->BeginGroup();
+    }
+    ~TUndoGroup()
+    {
+        if (FUndo != nullptr) FUndo->EndGroup();
+    }
+    TUndoGroup(const TUndoGroup&) = delete;
+    TUndoGroup& operator=(const TUndoGroup&) = delete;
+
+private:
+    TExtGridUndoRedo* FUndo;
 };
 
 }  // namespace grid

@@ -101,6 +101,9 @@ bool TExtStringGrid::RowsMoveAsBlock()
 // cells kept beyond the old row count, and moved into place with everything below them.
 void TExtStringGrid::OpenRowBlock(int RowIndex, int RCount)
 {
+    // New rows end the undo record also at the end of the grid, where no row moves: a row
+    // emptied there for them may be one a recorded change names.
+    RowOrderChanged();
     const int oldCount = RowCount();
     SetRowCountKeepingRows(oldCount + RCount);
     const int cols = std::max(TotalColCount(), SlotColExtent());

@@ -265,6 +265,9 @@ void TExtGridSortFilterPart::PermuteRowsInBulk(const std::vector<int>& Order, in
     }
     if (exchanges == 0) return;
     Swaps += exchanges;
+    // Rows that change places end the undo record also where the cells are copied column by
+    // column rather than moved in the cell store.
+    Grid.RowOrderChanged();
     const int cols = Grid.TotalColCount();
     if (Grid.CellStore().MappedCols() <= cols) {
         // Every stored cell lies in a column the sort carries: the store moves whole rows,
@@ -355,6 +358,8 @@ int TExtGridSortFilterPart::SingleColumnSortColumn() const
 void TExtGridSortFilterPart::SortExchangeRows(int ARow1, int ARow2, int SortColumn)
 {
     ++Swaps;
+    // The exchange copies cells (only the sort column's with SingleColumn).
+    Grid.RowOrderChanged();
     TIntList& xref = SortCrossRefs;
     if (ARow1 < xref.Count() && ARow2 < xref.Count()) {
         const int x1 = xref[ARow1];

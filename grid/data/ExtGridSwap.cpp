@@ -39,10 +39,8 @@ void TExtGridRowsColumns::SwapColumns(int ACol1, int ACol2)
     const int width = g.ColWidths(ACol1);
     g.SetColWidths(ACol1, g.ColWidths(ACol2));
     g.SetColWidths(ACol2, width);
-    if (g.SortSettings().Column() == ACol1)
-        g.SortSettings().SetColumn(ACol2);
-    else if (g.SortSettings().Column() == ACol2)
-        g.SortSettings().SetColumn(ACol1);
+    if (g.SortSettings().Column() == ACol1) g.SortSettings().SetColumn(ACol2);
+    else if (g.SortSettings().Column() == ACol2) g.SortSettings().SetColumn(ACol1);
     g.Invalidate();
 }
 
@@ -52,6 +50,8 @@ void TExtGridRowsColumns::SwapRows(int ARow1, int ARow2)
     TExtStringGrid& g = Grid();
     if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= g.RowCount() || ARow2 >= g.RowCount()) return;
     for (int c = 0; c < g.TotalColCount(); ++c) SwapStoredCells(g, c, ARow1, c, ARow2);
+    // The cells are exchanged one by one, past the cell store's own row moves.
+    g.RowOrderChanged();
     const int height = g.RowHeights(ARow1);
     g.SetRowHeights(ARow1, g.RowHeights(ARow2));
     g.SetRowHeights(ARow2, height);

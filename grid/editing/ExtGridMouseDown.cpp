@@ -3,6 +3,7 @@
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
@@ -41,8 +42,8 @@ bool InRect(const rtl::TRect& r, int X, int Y) { return X >= r.Left && X < r.Rig
 
 bool InSelection(const rtl::TRect& s, int ACol, int ARow)
 {
-    return ACol >= std::min(s.Left, s.Right) && ACol <= std::max(s.Left, s.Right) && ARow >= std::min(s.Top, s.Bottom) &&
-           ARow <= std::max(s.Top, s.Bottom);
+    return ACol >= std::min(s.Left, s.Right) && ACol <= std::max(s.Left, s.Right) &&
+           ARow >= std::min(s.Top, s.Bottom) && ARow <= std::max(s.Top, s.Bottom);
 }
 
 }  // namespace
@@ -179,10 +180,8 @@ bool TExtGridPointerPart::PressAttachmentZones(int ACol, int ARow, int X, int Y,
     const rtl::TRect rect = Grid.CellRect(ACol, ARow);
     if (Grid.ControlLook().SpinButtonsAlwaysVisible() && Grid.HasSpinEdit(ACol, ARow, Grid.DefaultEditor()) &&
         X > rect.Right - 18) {
-        if (Y > rect.Top + (rect.Bottom - rect.Top) / 2)
-            FSpinDnClick = true;
-        else
-            FSpinUpClick = true;
+        if (Y > rect.Top + (rect.Bottom - rect.Top) / 2) FSpinDnClick = true;
+        else FSpinUpClick = true;
     }
     const bool nodeCell = ACol == Grid.CellNode().NodeColumn() && Grid.IsNode(ARow) && Grid.IsNodeGlyphHit(ARow, X);
     if (nodeCell && ARow < Grid.FixedRows() && Grid.MouseActions().NodeAllExpandContract()) {
@@ -338,29 +337,35 @@ bool TExtGridPointerPart::PressCheckBox(int ACol, int ARow, int X, int Y, ui::TS
     Grid.HideInplaceEdit();
     if (Grid.CanFocus()) Grid.SetFocus();
     const int realRow = Grid.RealRowIndex(ARow);
-    bool changed = true;
-    if (radio) {
-        Grid.SelectRadioButton(w, ARow, true);
-        if (Grid.OnRadioButtonClick) Grid.OnRadioButtonClick(&Grid, w, ARow, 0);
-    } else {
-        changed = Grid.ToggleCheckBoxCell(w, ARow, true);
-    }
-    if (changed) {
-        if (Grid.ShowModified().Enabled()) {
-            Grid.SetRowModified(ARow, true);
-            Grid.RepaintCell(0, ARow);
+    // A header's check-all box sets the box of every shown row: the header's toggle and the
+    // rows' changes are one undo step, which gives each row back its own earlier state.
+    const bool checkAll = ARow < Grid.FixedRows() && Grid.MouseActions().CheckAllCheck();
+    {
+        const TUndoGroup undoGroup(checkAll ? Grid.UndoRedo() : nullptr);
+        bool changed = true;
+        if (radio) {
+            Grid.SelectRadioButton(w, ARow, true);
+            if (Grid.OnRadioButtonClick) Grid.OnRadioButtonClick(&Grid, w, ARow, 0);
+        } else {
+            changed = Grid.ToggleCheckBoxCell(w, ARow, true);
         }
-        if (hotmail) Grid.SetRowSelect(realRow, !Grid.RowSelect(realRow));
-        bool state = false;
-        Grid.GetCheckBoxState(w, ARow, state);
-        if (!Grid.Navigation().AlwaysEdit() && ACol >= Grid.FixedCols() && ARow >= Grid.FixedRows())
-            Grid.MoveColRow(ACol, ARow, true, true);
-        Grid.CheckBoxClick(ACol, ARow, state);
-        if (ARow < Grid.FixedRows() && Grid.MouseActions().CheckAllCheck()) {
-            for (int r = Grid.FixedRows(); r < Grid.RowCount(); ++r)
-                if (!Grid.IsSuppressedRow(r) && Grid.HasCheckBox(ACol, r)) Grid.SetCheckBoxState(w, r, state);
-            if (Grid.OnCheckBoxChange) Grid.OnCheckBoxChange(&Grid, w, ARow, state);
-            Grid.Invalidate();
+        if (changed) {
+            if (Grid.ShowModified().Enabled()) {
+                Grid.SetRowModified(ARow, true);
+                Grid.RepaintCell(0, ARow);
+            }
+            if (hotmail) Grid.SetRowSelect(realRow, !Grid.RowSelect(realRow));
+            bool state = false;
+            Grid.GetCheckBoxState(w, ARow, state);
+            if (!Grid.Navigation().AlwaysEdit() && ACol >= Grid.FixedCols() && ARow >= Grid.FixedRows())
+                Grid.MoveColRow(ACol, ARow, true, true);
+            Grid.CheckBoxClick(ACol, ARow, state);
+            if (checkAll) {
+                for (int r = Grid.FixedRows(); r < Grid.RowCount(); ++r)
+                    if (!Grid.IsSuppressedRow(r) && Grid.HasCheckBox(ACol, r)) Grid.SetCheckBoxUndoable(w, r, state);
+                if (Grid.OnCheckBoxChange) Grid.OnCheckBoxChange(&Grid, w, ARow, state);
+                Grid.Invalidate();
+            }
         }
     }
     if (Grid.OnMouseDown) Grid.OnMouseDown(&Grid, ui::mbLeft, Shift, X, Y);

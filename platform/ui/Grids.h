@@ -506,6 +506,9 @@ protected:
     void DeleteRow(int ARow) override;
     void DeleteRows(int ARow, int Count) override;
     void RowsMoved(int FromIndex, int Count, int ToIndex) override;
+    // The stored rows changed places, or rows left or came in: a row number taken before
+    // may name another row's cells now. Every such change of the cell store passes here.
+    virtual void RowCellsReordered() {}
 
 private:
     // Rows from AFirstRow on hold other cells: the grid repaints and an open editor among

@@ -81,6 +81,7 @@ void TStringGrid::RowCellsWritten(int ARow, int AFirstCol, int ALastCol)
 void TStringGrid::PermuteRowCells(int ALeft, const std::vector<int>& AOrder)
 {
     FCells.PermuteRows(ALeft, AOrder);
+    RowCellsReordered();
     Invalidate();
     if (!FEditUpdate && FInplaceEdit != nullptr && FInplaceEdit->Visible() && Row() >= ALeft &&
         Row() < ALeft + static_cast<int>(AOrder.size()))
@@ -89,6 +90,7 @@ void TStringGrid::PermuteRowCells(int ALeft, const std::vector<int>& AOrder)
 
 void TStringGrid::RowCellsMoved(int AFirstRow)
 {
+    RowCellsReordered();
     Invalidate();
     if (!FEditUpdate && FInplaceEdit != nullptr && FInplaceEdit->Visible() && Row() >= AFirstRow)
         FInplaceEdit->UpdateContents();
@@ -150,6 +152,7 @@ void TStringGrid::ColumnMoved(int FromIndex, int ToIndex)
 void TStringGrid::RowMoved(int FromIndex, int ToIndex)
 {
     FCells.MoveRow(FromIndex, ToIndex);
+    RowCellsReordered();
     TCustomDrawGrid::RowMoved(FromIndex, ToIndex);
 }
 
@@ -159,14 +162,20 @@ void TStringGrid::DeleteRow(int ARow)
 {
     TCustomDrawGrid::DeleteRow(ARow);
     FCells.ClearRow(RowCount());
+    RowCellsReordered();
 }
 
-void TStringGrid::RowsMoved(int FromIndex, int Count, int ToIndex) { FCells.MoveRowBlock(FromIndex, Count, ToIndex); }
+void TStringGrid::RowsMoved(int FromIndex, int Count, int ToIndex)
+{
+    FCells.MoveRowBlock(FromIndex, Count, ToIndex);
+    RowCellsReordered();
+}
 
 void TStringGrid::DeleteRows(int ARow, int Count)
 {
     TCustomDrawGrid::DeleteRows(ARow, Count);
     FCells.ClearRows(RowCount(), Count);
+    RowCellsReordered();
 }
 
 void TStringGrid::DeleteColumn(int ACol)

@@ -218,6 +218,49 @@ TEST_F(UndoRedoTest, NewEditAfterUndoDiscardsTheUndoneEdits)
     EXPECT_FALSE(Undo->CanUndo());
 }
 
+// A group's changes are one step; a group that registered nothing leaves no step, so the
+// next Undo undoes the change before it.
+TEST_F(UndoRedoTest, AGroupIsOneStepAndAnEmptyGroupNone)
+{
+    Edit(1, 1, "a");
+    Undo->BeginGroup();
+    Undo->EndGroup();
+    EXPECT_EQ(Undo->Items().Count(), 1);
+    Undo->BeginGroup();
+    Edit(1, 2, "b");
+    Edit(1, 3, "c");
+    Undo->EndGroup();
+    Undo->Undo();
+    EXPECT_EQ(Grid->Cells(1, 2), "");
+    EXPECT_EQ(Grid->Cells(1, 3), "");
+    EXPECT_EQ(Grid->Cells(1, 1), "a");
+    Undo->Undo();
+    EXPECT_EQ(Grid->Cells(1, 1), "");
+}
+
+// A handler that sorts while a step is undone moves the rows the remaining changes name:
+// the walk stops there and writes nothing more.
+TEST_F(UndoRedoTest, AnUndoHandlerThatSortsStopsTheWalkUnwritten)
+{
+    const std::string names[] = {"d", "c", "b", "a"};
+    for (int r = 1; r <= 4; ++r) {
+        Grid->SetCells(1, r, names[r - 1]);
+        Grid->SetCells(2, r, names[r - 1] + "1");
+    }
+    Undo->StartSequence();
+    Edit(2, 1, "d2");
+    Edit(2, 2, "c2");
+    Undo->StopSequence();
+    int calls = 0;
+    Undo->OnUndo = [&](TSender, TBaseGrid*, int, int, const std::string&, const std::string&) {
+        if (++calls == 1) Grid->SortByColumn(1);
+    };
+    Undo->Undo();
+    EXPECT_EQ(calls, 1);
+    for (int r = 1; r <= 4; ++r) EXPECT_EQ(Grid->Cells(2, r), Grid->Cells(1, r) + (r <= 2 ? "1" : "2")) << r;
+    EXPECT_FALSE(Undo->CanUndo());
+}
+
 TEST_F(UndoRedoTest, ResetEmptiesTheRecord)
 {
     Edit(1, 1, "a");
