@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "grid/core/CellGraphics.h"
+#include "grid/core/CellTextInSight.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridCellPaint.h"
 #include "grid/core/ExtGridPaintPart.h"
@@ -31,8 +32,8 @@ namespace {
 constexpr int MaxSingleLineChars = 4096;
 
 // The glyph of each filter type of a filter-edit cell, in the order of TFilterType.
-constexpr const char* FilterTypeGlyphs[] = {"JYXGRDSTARTSWITH", "JYXGRDENDSWITH", "JYXGRDCONTAINS",
-                                            "JYXGRDNOTCONTAINS", "JYXGRDEQUAL",   "JYXGRDNOTEQUAL",
+constexpr const char* FilterTypeGlyphs[] = {"JYXGRDSTARTSWITH",  "JYXGRDENDSWITH", "JYXGRDCONTAINS",
+                                            "JYXGRDNOTCONTAINS", "JYXGRDEQUAL",    "JYXGRDNOTEQUAL",
                                             "JYXGRDLARGER",      "JYXGRDSMALLER",  "JYXGRDCLEAR"};
 
 // Every character (code point) of the text replaced by the mask character.
@@ -109,12 +110,13 @@ void TCellPipeline::DrawCellTextStage(TCellPaint& P)
     std::string text = Grid.GetFormattedCell(P.Col, P.Row);
     // The search footer's highlight marks each match in the text.
     const TSearchPanel* panel = Grid.SearchPanel();
-    const bool highlight = Grid.SearchFooter().Visible() && panel != nullptr && panel->EditControl() != nullptr &&
-                           ((panel->HiliteButton() != nullptr && panel->HiliteButton()->Down()) ||
-                            Grid.SearchFooter().AlwaysHighLight());
+    const bool highlight =
+        Grid.SearchFooter().Visible() && panel != nullptr && panel->EditControl() != nullptr &&
+        ((panel->HiliteButton() != nullptr && panel->HiliteButton()->Down()) || Grid.SearchFooter().AlwaysHighLight());
     if (highlight) {
         const std::string search = panel->EditControl()->Text();
-        const bool normalRow = P.Row >= Grid.FixedRows() && !(Grid.FixedFooters() > 0 && P.Row >= Grid.RowCount() - Grid.FixedFooters());
+        const bool normalRow =
+            P.Row >= Grid.FixedRows() && !(Grid.FixedFooters() > 0 && P.Row >= Grid.RowCount() - Grid.FixedFooters());
         const int column = Grid.SearchFooter().SearchColumn();
         const bool inColumn = column == -1 ? P.Col >= Grid.FixedCols() : column == P.RealCol;
         if (!search.empty() && normalRow && inColumn) {
@@ -219,10 +221,9 @@ void TCellPipeline::DrawFilterGlyph(TCellPaint& P, const rtl::TRect& R)
         DrawResourceBitmap(P.Canvas, Grid.FixedColor(), target, "ESGFILT", 1.0);
         return;
     }
-    DrawBitmapScaledTransparent(P.Canvas, glyph, P.Canvas.Brush().Color(),
-                                rtl::TRect{target.Left, target.Top, target.Left + glyph.Width(),
-                                           target.Top + glyph.Height()},
-                                1.0);
+    DrawBitmapScaledTransparent(
+        P.Canvas, glyph, P.Canvas.Brush().Color(),
+        rtl::TRect{target.Left, target.Top, target.Left + glyph.Width(), target.Top + glyph.Height()}, 1.0);
 }
 
 // A frame around the selection, each cell on its edges drawing its own sides of it, with the
@@ -337,24 +338,32 @@ void TCellPipeline::DrawPlainCellText(TCellPaint& P, std::string Text, rtl::TRec
         if (P.VA == vtaBottom) R.Top = R.Bottom - h * lines;
         flags &= ~(gfx::DT_VCENTER | gfx::DT_BOTTOM);
         for (const std::string& line : SplitLines(Text)) {
+            // The lines below the cell would be clipped away whole: they are not laid out.
+            if (R.Top >= R.Bottom) break;
             rtl::TRect lr = R;
-            const int used = c.DrawText(line.empty() ? " " : line, lr, flags);
+            const int used = c.DrawText(line.empty() ? " " : CellTextInSight(c, line, lr, flags), lr, flags);
             R.Top += std::max(used, h);
         }
     } else if (!Text.empty()) {
         if (flags & gfx::DT_SINGLELINE) Text = LeadingChars(Text, MaxSingleLineChars);
+        // Of a long text only the beginning that fills the cell is laid out, so that a repaint
+        // (one after each key while it is edited) costs what the cell shows.
+        std::string shown = CellTextInSight(c, Text, R, flags);
         // The platform places only single lines vertically; a wrapped text is measured and
         // placed by its vertical alignment here, so VAlignment works with word wrap too.
         if ((flags & gfx::DT_WORDBREAK) && P.VA != vtaTop) {
             rtl::TRect m = R;
-            const int height = c.DrawText(Text, m, flags | gfx::DT_CALCRECT);
+            const int height = c.DrawText(shown, m, flags | gfx::DT_CALCRECT);
             const int room = R.Bottom - R.Top;
             if (height < room) R.Top += P.VA == vtaCenter ? (room - height) / 2 : room - height;
             flags &= ~(gfx::DT_VCENTER | gfx::DT_BOTTOM);
         }
         // A right-aligned italic text gets one blank so its slanted end is not cut.
-        if (c.Font().Style().Contains(gfx::fsItalic) && (flags & gfx::DT_RIGHT)) Text += ' ';
-        c.DrawText(Text, R, flags);
+        if (c.Font().Style().Contains(gfx::fsItalic) && (flags & gfx::DT_RIGHT)) {
+            Text += ' ';
+            shown += ' ';
+        }
+        c.DrawText(shown, R, flags);
     }
     // The error mark.
     int errPos = 0;
@@ -441,8 +450,8 @@ void TExtGridLook::DrawSortIndicator(gfx::TCanvas& ACanvas, int ACol, int X, int
             c.LineTo(x + 4, Y - 4);
         } else {
             const gfx::TBitmap& g = s.DownGlyph();
-            DrawBitmapScaledTransparent(c, g, sg.FixedColor(), rtl::TRect{x - 4, Y - 4, x - 4 + g.Width(), Y - 4 + g.Height()},
-                                        1.0);
+            DrawBitmapScaledTransparent(c, g, sg.FixedColor(),
+                                        rtl::TRect{x - 4, Y - 4, x - 4 + g.Width(), Y - 4 + g.Height()}, 1.0);
         }
     } else {
         if (plainGlyphs) {
@@ -452,8 +461,8 @@ void TExtGridLook::DrawSortIndicator(gfx::TCanvas& ACanvas, int ACol, int X, int
             c.LineTo(x - 4, Y + 4);
         } else {
             const gfx::TBitmap& g = s.UpGlyph();
-            DrawBitmapScaledTransparent(c, g, sg.FixedColor(), rtl::TRect{x - 4, Y - 4, x - 4 + g.Width(), Y - 4 + g.Height()},
-                                        1.0);
+            DrawBitmapScaledTransparent(c, g, sg.FixedColor(),
+                                        rtl::TRect{x - 4, Y - 4, x - 4 + g.Width(), Y - 4 + g.Height()}, 1.0);
         }
     }
     c.Pen().SetColor(gfx::clBlack);

@@ -10,6 +10,19 @@
 
 namespace grid {
 
+namespace {
+
+// In the open pop-up the wheel moves the hot item. Before any item is hot it moves from the
+// chosen one, as the closed picker steps from the chosen colour (with none chosen the first
+// item becomes hot): the pop-up opens on the chosen colour, so a notch is a step from it.
+template <typename TSelector>
+void HotFromChosen(TSelector& selector)
+{
+    if (selector.ItemHot() < 0 && selector.ItemIndex() >= 0) selector.SetItemHot(selector.ItemIndex());
+}
+
+}  // namespace
+
 bool TExtColorPickerDropDown::Popped() const { return DroppedDown(); }
 
 bool TExtColorPickerDropDown::HandleOpenEnter(ui::WORD key)
@@ -142,11 +155,16 @@ void TExtColorPickerDropDown::StepSelection(int step)
     if (!Enabled() || ReadOnly()) return;
     const bool open = Popped();
     if (FColorSelectionStyle == csList && FItemSelector != nullptr) {
-        if (!open) StepClosedList(step);
-        else if (step > 0) FItemSelector->HotNext();
+        if (!open) {
+            StepClosedList(step);
+            return;
+        }
+        if (FItemSelector->SelectorPanel() != nullptr) HotFromChosen(*FItemSelector->SelectorPanel());
+        if (step > 0) FItemSelector->HotNext();
         else FItemSelector->HotPrevious();
     } else if (FColorSelectionStyle == csDiscrete && FColorSelector != nullptr) {
         if (open) {
+            HotFromChosen(*FColorSelector);
             if (step > 0) FColorSelector->HotNext();
             else FColorSelector->HotPrevious();
             return;

@@ -10,6 +10,7 @@
 #include "grid/foundation/ExtUtilNumbers.h"
 #include "grid/foundation/ExtUtilTextForms.h"
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/TextPieces.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Utf8.h"
@@ -109,7 +110,8 @@ void TExtInplaceEdit::ShowInvalidEntryBalloon(const std::string& Title, const st
     }
     const rtl::TPoint at = ClientToScreen(rtl::TPoint{0, Height()});
     FBalloon->SetHost(top->Handle());
-    FBalloon->SetScreenBounds(rtl::TRect{at.X, at.Y + 2, at.X + width + 2 * BalloonPadding, at.Y + 2 + height + BalloonPadding});
+    FBalloon->SetScreenBounds(
+        rtl::TRect{at.X, at.Y + 2, at.X + width + 2 * BalloonPadding, at.Y + 2 + height + BalloonPadding});
     FBalloon->BringToFront();
     FBalloon->SetVisible(true);
 }
@@ -361,8 +363,9 @@ bool TExtInplaceEdit::ValidateOnKey(ui::WORD Key, bool Ctrl, bool Shift)
         else if (FGrid->HandleAllocated()) ui::PostMessage(FGrid->Handle(), ui::WM_KEYDOWN, ui::VK_TAB, 0);
         return true;
     }
-    const bool walkOut = FGrid->Navigation().CursorWalkEditor() && Shift && SelLength() == 0 &&
-                         ((Key == ui::VK_LEFT && SelStart() == 0) || (Key == ui::VK_RIGHT && SelStart() == TextLength()));
+    const bool walkOut =
+        FGrid->Navigation().CursorWalkEditor() && Shift && SelLength() == 0 &&
+        ((Key == ui::VK_LEFT && SelStart() == 0) || (Key == ui::VK_RIGHT && SelStart() == TextLength()));
     if (walkOut) {
         FGrid->SetCurrentCell(FGrid->EditorTextToCell(FGrid->Col(), FGrid->Row(), GetText()));
         if (!ValidateEditorText()) return true;
@@ -443,8 +446,8 @@ bool TExtInplaceEdit::FilterChar(char32_t& Key)
 {
     if (FGrid == nullptr) return true;
     const bool ctrl = CtrlDown();
-    if (Key == U'.' && (FGrid->ForceDecimalSeparator() ||
-                        (FGrid->ExcelStyleDecimalSeparator() && (FCharKeyData & KeypadKeyBit) != 0)))
+    if (Key == U'.' &&
+        (FGrid->ForceDecimalSeparator() || (FGrid->ExcelStyleDecimalSeparator() && (FCharKeyData & KeypadKeyBit) != 0)))
         Key = LocaleDecimalSeparator();
     if (Key == chCtrlA && ctrl) return false;
     if (Key == chLineFeed && ctrl &&
@@ -472,8 +475,8 @@ bool TExtInplaceEdit::FilterChar(char32_t& Key)
         const char32_t dec = LocaleDecimalSeparator();
         const char32_t thousand = LocaleThousandSeparator();
         const bool minusAllowed = kind == edFloat;
-        const bool isNumberKey = IsNumberChar(Key) || Key == dec || Key == thousand || IsControlKey(Key) ||
-                                 (Key == U'-' && minusAllowed);
+        const bool isNumberKey =
+            IsNumberChar(Key) || Key == dec || Key == thousand || IsControlKey(Key) || (Key == U'-' && minusAllowed);
         if (!isNumberKey) return false;
         if (Key == thousand && Key != dec) return false;
         if (Key == dec && text.find(Encode(dec)) != std::string::npos && sel.find(Encode(dec)) == std::string::npos)
@@ -546,10 +549,24 @@ void TExtInplaceEdit::AfterKeyUp()
     FGrid->SetFormulaEditing(!text.empty() && text[0] == '=');
     const int caret = SelStart();
     if (caret == 0) return;
-    const std::u32string chars = rtl::Utf8Decode(text);
-    const std::string before = rtl::Utf8Encode(chars.substr(0, static_cast<std::size_t>(caret - 1)));
-    const rtl::TPoint at{Canvas().TextWidth(before), 0};
-    FGrid->EditorCaretChanged(text, at, caret);
+    FGrid->EditorCaretChanged(text, rtl::TPoint{XBeforeCaret(text, caret), 0}, caret);
+}
+
+// Where the character before the caret starts: the width of the text before it on its line.
+// The line is measured in pieces, as the edit measures a long line, so that a key at the end of
+// a long text lays out its last piece only, and rows above the caret's are not measured.
+int TExtInplaceEdit::XBeforeCaret(const std::string& Text, int Caret)
+{
+    const std::u32string chars = rtl::Utf8Decode(Text);
+    const int end = std::min(Caret - 1, static_cast<int>(chars.size()));
+    int start = end;
+    while (start > 0 && chars[start - 1] != U'\n' && chars[start - 1] != U'\r') --start;
+    const auto measure = [&](int from, int count) {
+        return Canvas().TextWidth(rtl::Utf8Encode(std::u32string_view(chars).substr(from, count)));
+    };
+    int lineEnd = end;
+    while (lineEnd < static_cast<int>(chars.size()) && chars[lineEnd] != U'\n' && chars[lineEnd] != U'\r') ++lineEnd;
+    return gfx::text::PrefixWidth(chars, gfx::text::TSpan{start, lineEnd - start}, end - start, measure);
 }
 
 // A user's change of the text: OnEditChange first, then the text goes into the cell
@@ -661,8 +678,7 @@ void TExtInplaceEdit::Paste()
         FGrid->OnClipboardBeforePasteCell(this, FGrid->Col(), FGrid->Row(), pasted, allow);
     const int pastedLength = static_cast<int>(rtl::Utf8Length(pasted));
     if (allow && (FLengthLimit < 1 || pastedLength <= FLengthLimit)) {
-        if (std::size_t lb = pasted.find("\r\n"); lb != std::string::npos && lb + 2 == pasted.size())
-            pasted.erase(lb);
+        if (std::size_t lb = pasted.find("\r\n"); lb != std::string::npos && lb + 2 == pasted.size()) pasted.erase(lb);
         const std::u32string text = rtl::Utf8Decode(GetText());
         const int start = SelStart();
         const int length = SelLength();

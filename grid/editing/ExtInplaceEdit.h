@@ -70,6 +70,7 @@ private:
     void LeaveCellByArrow(ui::TMessage& Message);
     void LookupComplete();
     void AfterKeyUp();
+    int XBeforeCaret(const std::string& Text, int Caret);
     void LoseFocus(ui::TMessage& Message);
     void GainFocus(ui::TMessage& Message);
     bool Copy();

@@ -43,6 +43,7 @@ struct TEngine {
     TTextCache<int, ReleaseNothing> Widths{MaxWidthBytes};
     // A layout too large for the cache, kept until the next layout is asked for.
     TLaidOut Uncached;
+    std::size_t LaidOutTextBytes = 0;
     int NextFaceId = 1;
 
     TEngine()
@@ -226,6 +227,7 @@ TLaidOut Layout(const TFontFace& face, const std::string& rawText, const TLayout
     ReleaseLayout(e.Uncached);
     int underlineIndex = spec.UnderlineIndex;
     const std::string text = LayoutText(rawText, underlineIndex);
+    e.LaidOutTextBytes += text.size();
     PangoLayout* layout = pango_layout_new(e.Context);
     pango_layout_set_font_description(layout, face.Description);
     if (spec.SingleParagraph && text.find_first_of("\r\n") != std::string::npos) {
@@ -309,7 +311,8 @@ TCacheUse CacheUse()
 {
     std::lock_guard<std::recursive_mutex> guard(EngineLock());
     TEngine& e = Engine();
-    return {e.Layouts.Bytes(), e.Layouts.MaxBytes(), e.Layouts.Count(), e.Widths.Bytes(), e.Widths.MaxBytes()};
+    return {e.Layouts.Bytes(), e.Layouts.MaxBytes(), e.Layouts.Count(),
+            e.Widths.Bytes(),  e.Widths.MaxBytes(),  e.LaidOutTextBytes};
 }
 
 }  // namespace gfx::text

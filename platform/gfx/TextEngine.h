@@ -64,13 +64,16 @@ TLaidOut Layout(const TFontFace& face, const std::string& text, const TLayoutSpe
 // The width of a single line of text (fast path, cached).
 int TextWidth(const TFontFace& face, const std::string& text);
 
-// What the caches of layouts and widths hold, in the bytes by which they are bounded.
+// What the caches of layouts and widths hold, in the bytes by which they are bounded, and
+// the bytes of text laid out anew (not found in the cache) since the program started: the
+// work of shaping text, which a key or a repaint should keep to what it shows.
 struct TCacheUse {
     std::size_t LayoutBytes = 0;
     std::size_t LayoutLimit = 0;
     std::size_t LayoutCount = 0;
     std::size_t WidthBytes = 0;
     std::size_t WidthLimit = 0;
+    std::size_t LaidOutTextBytes = 0;
 };
 TCacheUse CacheUse();
 

@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "platform/gfx/Canvas.h"
+#include "platform/gfx/TextPieces.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Caret.h"
 #include "platform/ui/Clipboard.h"
@@ -17,81 +18,9 @@ namespace {
 
 constexpr int TextMargin = 2;
 
-// A line longer than this is measured and drawn in pieces of about this many characters:
-// typing at the end of a line of thousands of characters then lays out one short piece per
-// key instead of the whole line, and a repaint lays out only the pieces in sight. Shorter
-// lines are laid out whole.
-constexpr int PieceLength = 256;
-
-// A mark that joins the character before it: a piece never starts with one.
-bool JoinsPrevious(char32_t ch)
-{
-    return (ch >= 0x300 && ch <= 0x36F) || (ch >= 0x1AB0 && ch <= 0x1AFF) || (ch >= 0x1DC0 && ch <= 0x1DFF) ||
-           (ch >= 0x20D0 && ch <= 0x20FF) || (ch >= 0xFE00 && ch <= 0xFE0F) || (ch >= 0xFE20 && ch <= 0xFE2F) ||
-           ch == 0x200D;
-}
-
-// Characters [Start, Start + Length) of a text.
-struct TSpan {
-    int Start = 0;
-    int Length = 0;
-};
-
-// The pieces of a long line end after a blank where one lies in a piece's last quarter, so
-// that no pair of letters is measured apart; they depend only on the text before them, so
-// that typing at the line's end changes its last piece only.
-std::vector<TSpan> LinePieces(const std::u32string& chars, int start, int length)
-{
-    std::vector<TSpan> pieces;
-    const int end = start + length;
-    while (start < end) {
-        int next = std::min(start + PieceLength, end);
-        if (next < end) {
-            int blank = next - 1;
-            while (blank > start + PieceLength * 3 / 4 && chars[blank] != U' ') --blank;
-            if (chars[blank] == U' ') next = blank + 1;
-            while (next > start + 1 && JoinsPrevious(chars[next])) --next;
-        }
-        pieces.push_back({start, next - start});
-        start = next;
-    }
-    return pieces;
-}
-
-// The width of the first `count` characters of the line; `measure(start, count)` gives
-// the width of a run of characters laid out as one.
-template <typename TMeasure>
-int PrefixWidth(const std::u32string& chars, const TSpan& line, int count, TMeasure&& measure)
-{
-    if (line.Length <= PieceLength) return measure(line.Start, count);
-    const int end = line.Start + count;
-    int width = 0;
-    for (const TSpan& piece : LinePieces(chars, line.Start, line.Length)) {
-        if (piece.Start >= end) break;
-        width += measure(piece.Start, std::min(piece.Length, end - piece.Start));
-    }
-    return width;
-}
-
-// Draws the characters [from, to) of the line whose left edge is at x, with `draw(x,
-// start, count)`; of a long line only the pieces left of `right` and right of 0.
-template <typename TMeasure, typename TDraw>
-void DrawLineSpan(const std::u32string& chars, const TSpan& line, TSpan span, int x, int right, TMeasure&& measure,
-                  TDraw&& draw)
-{
-    const int to = span.Start + span.Length;
-    if (line.Length <= PieceLength) {
-        draw(x + PrefixWidth(chars, line, span.Start - line.Start, measure), span.Start, span.Length);
-        return;
-    }
-    for (const TSpan& piece : LinePieces(chars, line.Start, line.Length)) {
-        if (x >= right || piece.Start >= to) break;
-        const int width = measure(piece.Start, piece.Length);
-        const int a = std::max(span.Start, piece.Start), b = std::min(to, piece.Start + piece.Length);
-        if (a < b && x + width > 0) draw(x + measure(piece.Start, a - piece.Start), a, b - a);
-        x += width;
-    }
-}
+using gfx::text::DrawLineSpan;
+using gfx::text::PieceLength;
+using gfx::text::PrefixWidth;
 
 // A field the user cannot type into looks so, as the platform draws it: disabled, or
 // read-only in the window colour, it has the button-face background. A colour the form

@@ -11,6 +11,7 @@
 #include "grid/dropdown/ColorBoxSelector.h"
 #include "grid/dropdown/ColorCubePanel.h"
 #include "grid/dropdown/ColorSpectrumPanel.h"
+#include "grid/dropdown/DropDownEditButton.h"
 #include "grid/dropdown/DropDownForm.h"
 #include "grid/dropdown/ExtColorPicker.h"
 #include "platform/backend/HeadlessBackend.h"
@@ -354,7 +355,7 @@ TEST_F(ExtColorPickerTest, TheWheelOverTheClosedListPickerStepsTheColourAndStops
 }
 
 // In the open list the wheel moves the hot item from the one under the pointer (from none: the
-// first), stopping at the ends; Enter picks it.
+// chosen one, and from none chosen: the first), stopping at the ends; Enter picks it.
 TEST_F(ExtColorPickerTest, TheWheelInTheOpenListMovesTheHotItemThatEnterPicks)
 {
     Picker->SetItemIndex(4);
@@ -374,10 +375,12 @@ TEST_F(ExtColorPickerTest, TheWheelInTheOpenListMovesTheHotItemThatEnterPicks)
     EXPECT_EQ(Picker->ItemIndex(), 5);
     EXPECT_EQ(SwatchPixel(), 0x800080) << "Purple";
 
+    Picker->SetSelectedColor(0x123456);  // no item
+    ASSERT_EQ(Picker->ItemIndex(), -1);
     Open();
     ASSERT_EQ(Picker->ColorList()->ItemHot(), -1);
     Wheel(panel, -1, 5, 5);
-    EXPECT_EQ(Picker->ColorList()->ItemHot(), 0) << "from no hot item: the first";
+    EXPECT_EQ(Picker->ColorList()->ItemHot(), 0) << "with no item hot or chosen: the first";
     Wheel(panel, -1, 5, 5);
     EXPECT_EQ(Picker->ColorList()->ItemHot(), 0);
     Wheel(panel, 20, 5, 5);
@@ -385,6 +388,51 @@ TEST_F(ExtColorPickerTest, TheWheelInTheOpenListMovesTheHotItemThatEnterPicks)
     Key(ui::VK_RETURN);
     EXPECT_EQ(Picker->ItemIndex(), 15);
     EXPECT_EQ(Picker->SelectedColor(), 0xFFFFFFu);
+}
+
+// The pop-up opens on the chosen colour: before the pointer has made an item hot, a notch of the
+// wheel steps from the chosen colour, in the list and in the palette, whether the pop-up was
+// opened with F4 or with a click on the button; Enter takes the colour one step away.
+TEST_F(ExtColorPickerTest, TheWheelInTheOpenedPopupStepsFromTheChosenColour)
+{
+    struct Case {
+        TColorSelectionStyle style;
+        bool byClick;
+        int notches;  // positive: down, to the next colour
+    };
+    const Case cases[] = {{csList, false, 1},    {csList, false, -1},    {csList, true, 1},
+                          {csList, true, -1},    {csDiscrete, false, 1}, {csDiscrete, false, -1},
+                          {csDiscrete, true, 1}, {csDiscrete, true, -1}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.style == csList ? "list" : "palette")
+                                        << (c.byClick ? ", opened by a click" : ", opened with F4") << ", notch "
+                                        << c.notches);
+        Picker->SetColorSelectionStyle(c.style);
+        const auto colour = [&](int i) {
+            return c.style == csList ? Picker->Colors().Items(i)->Color()
+                                     : Picker->ColorPanel()->Items().Items(i)->Color();
+        };
+        Picker->SetSelectedColor(colour(3));
+        App->ProcessMessages();
+        ASSERT_EQ(SwatchPixel(), static_cast<std::int32_t>(colour(3)));
+        if (c.byClick) {
+            THeadlessBackend::Click(Picker->Button(), 3, 3);
+            App->ProcessMessages();
+        } else {
+            Key(ui::VK_F4);
+        }
+        ASSERT_TRUE(Picker->DroppedDown());
+        // The pointer stays where the pop-up was opened from: over the button or the edit.
+        if (c.byClick) Wheel(Picker->Button(), c.notches, 3, 3);
+        else WheelOverEdit(c.notches);
+        EXPECT_TRUE(Picker->DroppedDown());
+        Key(ui::VK_RETURN);
+        EXPECT_FALSE(Picker->DroppedDown());
+        const int expected = 3 + c.notches;
+        EXPECT_EQ(Picker->SelectedColor(), colour(expected));
+        if (c.style == csList) EXPECT_EQ(Picker->ItemIndex(), expected);
+        EXPECT_EQ(SwatchPixel(), static_cast<std::int32_t>(colour(expected)));
+    }
 }
 
 TEST_F(ExtColorPickerTest, TheWheelStepsThePaletteClosedAndItsHotBoxOpen)

@@ -1,0 +1,166 @@
+// The grid's in-place editor on a very long cell text: a typed key at the end of a 10,000-character cell beside a key into a short cell, and 20,000 rows pasted into a cell with F2, Ctrl+V beside the same text handled in plain C++.
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "bench/support/Floor.h"
+#include "grid/core/ExtGrid.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/rtl/Utf8.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Forms.h"
+
+namespace {
+
+constexpr int LongCell = 10000;
+constexpr int KeysTimed = 200;
+constexpr int PastedRows = 20000;
+const std::string Words = "Storyline of the southern plain, maize and grass ";
+
+std::string TextOfLength(std::size_t n)
+{
+    std::string s;
+    while (s.size() < n) s += Words;
+    s.resize(n);
+    return s;
+}
+
+// A storyline table: four columns of Calibri text in rows 24 high, on a shown form.
+struct TTableForm {
+    std::unique_ptr<ui::TApplication> App;
+    grid::TExtStringGrid* Grid = nullptr;
+
+    TTableForm()
+    {
+        App = std::make_unique<ui::TApplication>();
+        App->SetBackend(std::make_unique<ui::THeadlessBackend>());
+        auto* form = new ui::TForm(App.get());
+        form->SetBounds(0, 0, 600, 300);
+        Grid = new grid::TExtStringGrid(form);
+        Grid->SetParent(form);
+        Grid->SetBounds(0, 22, 470, 150);
+        Grid->SetColCount(4);
+        Grid->SetRowCount(6);
+        Grid->SetFixedCols(0);
+        Grid->SetDefaultRowHeight(24);
+        Grid->Font().SetName("Calibri");
+        Grid->Font().SetHeight(-16);
+        Grid->SetOptions(Grid->Options() | ui::goEditing);
+        form->Show();
+        Grid->SetFocus();
+        App->ProcessMessages();
+    }
+    // F2 on the cell, with the caret at the end of its text.
+    void OpenEditor(int col, int row)
+    {
+        Grid->FocusCell(col, row);
+        ui::THeadlessBackend::PressKey(ui::VK_F2);
+        App->ProcessMessages();
+    }
+    void Close()
+    {
+        ui::THeadlessBackend::PressKey(ui::VK_RETURN);
+        App->ProcessMessages();
+    }
+    // Seconds per key of typing KeysTimed letters into the open editor, each with its repaint.
+    double SecondsPerKey()
+    {
+        return benchfloor::Seconds([&] {
+                   for (int i = 0; i < KeysTimed; ++i) {
+                       const char letter = static_cast<char>('a' + i % 26);
+                       ui::THeadlessBackend::KeyDown(letter - 'a' + 'A');
+                       ui::THeadlessBackend::TypeText(std::string(1, letter));
+                       ui::THeadlessBackend::KeyUp(letter - 'a' + 'A');
+                       App->ProcessMessages();
+                   }
+               }) /
+               KeysTimed;
+    }
+};
+
+// The figure is a key at the end of a 10,000-character cell; its floor is the same key into a
+// short cell of the same table, where the editor and the cell show as much text.
+void BM_KeyAtTheEndOfALongCell(benchmark::State& state)
+{
+    TTableForm table;
+    benchfloor::TPair pair;
+    for (auto _ : state) {
+        pair = benchfloor::Interleaved(
+            3,
+            [&] {
+                table.Grid->SetCells(1, 1, TextOfLength(LongCell));
+                table.OpenEditor(1, 1);
+                const double s = table.SecondsPerKey();
+                table.Close();
+                return s;
+            },
+            [&] {
+                table.Grid->SetCells(2, 1, "maize");
+                table.OpenEditor(2, 1);
+                const double s = table.SecondsPerKey();
+                table.Close();
+                return s;
+            });
+    }
+    if (table.Grid->Cells(1, 1).size() != LongCell + KeysTimed) state.SkipWithError("the long cell lost keys");
+    benchfloor::Report(state, pair, "a key into a 10,000-character cell within 2x of a key into a short one");
+}
+BENCHMARK(BM_KeyAtTheEndOfALongCell)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+std::string PastedText()
+{
+    std::string rows;
+    for (int i = 0; i < PastedRows; ++i) rows += "row " + std::to_string(i) + "\tmaize\t1991\r\n";
+    return rows;
+}
+
+// The text work of the paste in plain C++: the clipboard text decoded, its last line break
+// dropped, its line breaks made single, spliced into the cell's text and stored back as UTF-8,
+// with the start of each line found.
+double FloorPaste(const std::string& pasted, std::string& cell)
+{
+    return benchfloor::Seconds([&] {
+        std::u32string chars = rtl::Utf8Decode(pasted);
+        chars.resize(chars.size() - 2);
+        std::u32string single;
+        single.reserve(chars.size());
+        for (std::size_t i = 0; i < chars.size(); ++i)
+            if (!(chars[i] == U'\r' && i + 1 < chars.size() && chars[i + 1] == U'\n')) single += chars[i];
+        std::vector<int> lineStarts{0};
+        for (std::size_t i = 0; i < single.size(); ++i)
+            if (single[i] == U'\n') lineStarts.push_back(static_cast<int>(i + 1));
+        cell = rtl::Utf8Encode(single);
+        benchmark::DoNotOptimize(lineStarts.data());
+    });
+}
+
+void BM_PasteTwentyThousandRowsIntoACell(benchmark::State& state)
+{
+    TTableForm table;
+    const std::string pasted = PastedText();
+    ui::Clipboard().SetAsText(pasted);
+    std::string plainCell;
+    benchfloor::TPair pair;
+    for (auto _ : state) {
+        pair = benchfloor::Interleaved(
+            3,
+            [&] {
+                table.Grid->SetCells(1, 2, "");
+                return benchfloor::Seconds([&] {
+                    table.OpenEditor(1, 2);
+                    ui::THeadlessBackend::PressKey('V', ui::ssCtrl);
+                    table.App->ProcessMessages();
+                    table.Close();
+                });
+            },
+            [&] { return FloorPaste(pasted, plainCell); });
+    }
+    if (table.Grid->Cells(1, 2).size() < plainCell.size()) state.SkipWithError("the cell lost pasted rows");
+    state.counters["rows"] = PastedRows;
+    benchfloor::Report(state, pair, "20,000 rows pasted into a cell under 1 s");
+}
+BENCHMARK(BM_PasteTwentyThousandRowsIntoACell)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+}  // namespace

@@ -1,0 +1,62 @@
+// Long lines of text measured and drawn in pieces, so that a key or a repaint lays out the pieces it changes or shows, not the whole line.
+#pragma once
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+namespace gfx::text {
+
+// A line longer than this is measured and drawn in pieces of about this many characters:
+// typing at the end of a line of thousands of characters then lays out one short piece per
+// key instead of the whole line, and a repaint lays out only the pieces in sight. Shorter
+// lines are laid out whole.
+constexpr int PieceLength = 256;
+
+// Characters [Start, Start + Length) of a text.
+struct TSpan {
+    int Start = 0;
+    int Length = 0;
+};
+
+// The pieces of a long line end after a blank where one lies in a piece's last quarter, so
+// that no pair of letters is measured apart; they depend only on the text before them, so
+// that typing at the line's end changes its last piece only.
+std::vector<TSpan> LinePieces(const std::u32string& chars, int start, int length);
+
+// The width of the first `count` characters of the line; `measure(start, count)` gives
+// the width of a run of characters laid out as one.
+template <typename TMeasure>
+int PrefixWidth(const std::u32string& chars, const TSpan& line, int count, TMeasure&& measure)
+{
+    if (line.Length <= PieceLength) return measure(line.Start, count);
+    const int end = line.Start + count;
+    int width = 0;
+    for (const TSpan& piece : LinePieces(chars, line.Start, line.Length)) {
+        if (piece.Start >= end) break;
+        width += measure(piece.Start, std::min(piece.Length, end - piece.Start));
+    }
+    return width;
+}
+
+// Draws the characters [from, to) of the line whose left edge is at x, with `draw(x,
+// start, count)`; of a long line only the pieces left of `right` and right of 0.
+template <typename TMeasure, typename TDraw>
+void DrawLineSpan(const std::u32string& chars, const TSpan& line, TSpan span, int x, int right, TMeasure&& measure,
+                  TDraw&& draw)
+{
+    const int to = span.Start + span.Length;
+    if (line.Length <= PieceLength) {
+        draw(x + PrefixWidth(chars, line, span.Start - line.Start, measure), span.Start, span.Length);
+        return;
+    }
+    for (const TSpan& piece : LinePieces(chars, line.Start, line.Length)) {
+        if (x >= right || piece.Start >= to) break;
+        const int width = measure(piece.Start, piece.Length);
+        const int a = std::max(span.Start, piece.Start), b = std::min(to, piece.Start + piece.Length);
+        if (a < b && x + width > 0) draw(x + measure(piece.Start, a - piece.Start), a, b - a);
+        x += width;
+    }
+}
+
+}  // namespace gfx::text

@@ -1,0 +1,129 @@
+// The in-place editor on very long cell texts, driven with real key messages: each key's work stays bounded by what is seen.
+#include <gtest/gtest.h>
+
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "grid/core/ExtGrid.h"
+#include "grid/editing/ExtInplaceEdit.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/gfx/TextEngine.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Forms.h"
+
+using namespace grid;
+using ui::THeadlessBackend;
+
+namespace {
+
+// A table as the storyline page has them: four columns of Calibri text in rows 24 high.
+class ExtInplaceEditLongTextTest : public ::testing::Test {
+protected:
+    void SetUp() override
+    {
+        App = std::make_unique<ui::TApplication>();
+        App->SetBackend(std::make_unique<ui::THeadlessBackend>());
+        Form = new ui::TForm(App.get());
+        Form->SetBounds(10, 10, 600, 300);
+        Grid = new TExtStringGrid(Form);
+        Grid->SetParent(Form);
+        Grid->SetBounds(0, 22, 470, 150);
+        Grid->SetColCount(4);
+        Grid->SetRowCount(6);
+        Grid->SetFixedCols(0);
+        Grid->SetDefaultRowHeight(24);
+        Grid->Font().SetName("Calibri");
+        Grid->Font().SetHeight(-16);
+        Grid->SetOptions(Grid->Options() | ui::goEditing);
+        Form->Show();
+        Grid->SetFocus();
+        App->ProcessMessages();
+    }
+    void TearDown() override { App.reset(); }
+    // A key as typing produces it, then the repaint it causes.
+    void TypeKey(char letter)
+    {
+        const int vk = letter >= 'a' && letter <= 'z' ? letter - 'a' + 'A' : letter == ' ' ? ui::VK_SPACE : letter;
+        THeadlessBackend::KeyDown(vk);
+        THeadlessBackend::TypeText(std::string(1, letter));
+        THeadlessBackend::KeyUp(vk);
+        App->ProcessMessages();
+    }
+    // F2 on the current cell opens its editor with the caret at the end of its text.
+    TExtInplaceEdit* OpenEditor()
+    {
+        THeadlessBackend::PressKey(ui::VK_F2);
+        App->ProcessMessages();
+        return Grid->NormalEdit();
+    }
+
+    std::unique_ptr<ui::TApplication> App;
+    ui::TForm* Form = nullptr;
+    TExtStringGrid* Grid = nullptr;
+};
+
+const std::string Words = "Storyline of the southern plain, maize and grass ";
+
+std::string TextOfLength(std::size_t n)
+{
+    std::string s;
+    while (s.size() < n) s += Words;
+    s.resize(n);
+    return s;
+}
+
+std::size_t LaidOutBytes() { return gfx::text::CacheUse().LaidOutTextBytes; }
+
+// Keys typed at the end of a 10,000-character cell, each shown as it is typed, lay out about
+// what a key into a short cell lays out: the edit's last piece and the cell's lines in sight.
+// Each key once laid out the whole text twice, for the cell's repaint and for the caret's
+// place (10,000 keys took a minute).
+TEST_F(ExtInplaceEditLongTextTest, AKeyAtTheEndOfALongCellLaysOutWhatAKeyIntoAShortCellDoes)
+{
+    const auto bytesPerKey = [&](int col, const std::string& text) {
+        Grid->SetCells(col, 1, text);
+        Grid->FocusCell(col, 1);
+        OpenEditor();
+        TypeKey('a');  // the first key lays out the pieces of the text before the caret once
+        const std::size_t before = LaidOutBytes();
+        for (int i = 0; i < 40; ++i) TypeKey(Words[static_cast<std::size_t>(i) % Words.size()]);
+        const std::size_t perKey = (LaidOutBytes() - before) / 40;
+        THeadlessBackend::PressKey(ui::VK_RETURN);
+        App->ProcessMessages();
+        EXPECT_EQ(Grid->Cells(col, 1), text + "a" + Words.substr(0, 40));
+        return perKey;
+    };
+    const std::size_t shortCell = bytesPerKey(2, "maize");
+    const std::size_t longCell = bytesPerKey(1, TextOfLength(10000));
+    EXPECT_LT(longCell, shortCell + 1024) << "short: " << shortCell << " bytes a key";
+}
+
+// Twenty thousand rows pasted into a cell's editor with F2, Ctrl+V are stored whole, and the
+// paste and its repaints lay out what the cell and the editor show, not every row (the paste
+// took nearly two minutes).
+TEST_F(ExtInplaceEditLongTextTest, TwentyThousandRowsPastedIntoACellAreStoredWholeAndOnlyTheirBeginningIsLaidOut)
+{
+    std::string rows;
+    for (int i = 0; i < 20000; ++i) rows += "row " + std::to_string(i) + "\tmaize\t1991\r\n";
+    ui::Clipboard().SetAsText(rows);
+    Grid->FocusCell(2, 2);
+    App->ProcessMessages();
+    const std::size_t before = LaidOutBytes();
+    const std::clock_t start = std::clock();
+    OpenEditor();
+    THeadlessBackend::PressKey('V', ui::ssCtrl);
+    App->ProcessMessages();
+    THeadlessBackend::PressKey(ui::VK_RETURN);
+    App->ProcessMessages();
+    const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
+    // The editor keeps each line break as LF (only a text's single line break at its end is dropped).
+    std::string stored;
+    for (int i = 0; i < 20000; ++i) stored += "row " + std::to_string(i) + "\tmaize\t1991\n";
+    EXPECT_TRUE(Grid->Cells(2, 2) == stored) << Grid->Cells(2, 2).size() << " bytes stored";
+    EXPECT_LT(LaidOutBytes() - before, std::size_t{64} << 10);
+    // Processor time with room for a busy machine; the paste once took 104 s.
+    EXPECT_LT(seconds, 20.0);
+}
+
+}  // namespace
