@@ -286,7 +286,8 @@ public:
     }
 
 private:
-    // A row without its number follows the row before it, as other programs read it.
+    // A row without its number follows the row before it, as other programs read it. A number
+    // that is none matters only to a cell without its reference (FRow stays unknown, -1).
     void StartRow(std::string_view name, const TXmlAttributes& attributes)
     {
         FInRow = name == "row";
@@ -294,15 +295,14 @@ private:
         FColumn = 0;
         const std::string number = attributes.Value("r");
         if (number.empty()) {
-            ++FRow;
-        } else {
-            char* end = nullptr;
-            const long r = std::strtol(number.c_str(), &end, 10);
-            if (*end != '\0' || r <= 0 || r > MaxSheetRows)
-                throw EOfficeFileError("Incorrect Excel file " + FFileName + ": row number " + QuotedValue(number) +
-                                       " in " + FPart);
-            FRow = static_cast<int>(r);
+            if (FRow >= 0) ++FRow;
+            return;
         }
+        char* end = nullptr;
+        const long r = std::strtol(number.c_str(), &end, 10);
+        const bool valid = *end == '\0' && r > 0 && r <= MaxSheetRows;
+        FRow = valid ? static_cast<int>(r) : -1;
+        if (!valid) FBadRowNumber = number;
     }
     void StartCell(std::string_view name, const TXmlAttributes& attributes)
     {
@@ -319,6 +319,9 @@ private:
     void PlaceCell()
     {
         if (FCell.Ref.empty()) {
+            if (FRow < 0)
+                throw EOfficeFileError("Incorrect Excel file " + FFileName + ": row number " +
+                                       QuotedValue(FBadRowNumber) + " in " + FPart);
             if (FRow == 0 || FRow > MaxSheetRows || FColumn >= MaxSheetColumns)
                 throw EOfficeFileError("Incorrect Excel file " + FFileName + ": a cell without reference in " + FPart +
                                        " comes after the last " + (FColumn >= MaxSheetColumns ? "column" : "row") +
@@ -365,8 +368,9 @@ private:
     TWorksheet& FSheet;
     TCellElement FCell;
     bool FInData = false, FDataDone = false, FInRow = false, FInCell = false, FInValue = false, FInInline = false;
-    // The number of the row read and the column of its last cell.
+    // The number of the row read (-1 when its number is none) and the column of its last cell.
     int FRow = 0, FColumn = 0;
+    std::string FBadRowNumber;
 };
 
 }  // namespace

@@ -131,9 +131,9 @@ TEST_F(OfficeAmplificationTest, OneLongSharedStringInManyCellsIsRefusedBeforeIts
                                          "'</t></si></sst>'}"));
     const std::string xls = Dir.File("shared.xls");
     std::string cells;
-    for (unsigned col = 0; col < 5000; ++col)
+    for (unsigned col = 0; col < 10000; ++col)
         cells += TRecords().Add(0x00FD, CellHead(0, col) + R::U32Bytes(0)).Bytes();
-    xlstest::WriteBiff8Workbook(xls, SstRecords({std::string(65535, 'y')}, 8224, 5000), cells);
+    xlstest::WriteBiff8Workbook(xls, SstRecords({std::string(65535, 'y')}, 8224, 10000), cells);
     EXPECT_LT(std::filesystem::file_size(xlsx), 64u << 10);
     for (const std::string& file : {xlsx, xls}) {
         SCOPED_TRACE(file);

@@ -145,9 +145,10 @@ TEST_F(OfficeForeignFilesTest, RunningOutOfMemoryIsTheOfficeErrorNamingTheFile)
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
 #endif
     const std::string file = Dir.File("strings.xlsx");
-    Python(xlsxtest::OneSheetWorkbookScript(file, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
-                                            "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\">' % ns + "
-                                            "''.join('<si><t>%d</t></si>' % i for i in range(3000000)) + '</sst>'}"));
+    Python(
+        xlsxtest::OneSheetWorkbookScript(file, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
+                                         "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\">' % ns + "
+                                         "''.join('<si><t>%030d</t></si>' % i for i in range(3000000)) + '</sst>'}"));
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     const pid_t child = fork();
@@ -391,24 +392,19 @@ TEST_F(OfficeForeignFilesTest, LargeSheetsAndTheLongestCellTextLoadWithTheParser
 
 // The row number of a row and the reference of a cell are optional, and streaming writers
 // leave them out: a row without one follows the row before it, a cell without one stands in
-// the column after the cell before it in its row, as openpyxl reads them too. Both were
+// the column after the cell before it in its row, as other programs read them. Both were
 // refused whole ("cell reference \"\"").
 TEST_F(OfficeForeignFilesTest, RowsAndCellsWithoutTheirReferencesFollowTheOnesBefore)
 {
     const std::string file = Dir.File("unnumbered.xlsx");
     Python(xlsxtest::OneSheetWorkbookScript(
-               file, "'<row><c t=\"inlineStr\"><is><t>a</t></is></c><c><v>2</v></c></row>"
-                     "<row r=\"4\"><c r=\"B4\"><v>3</v></c><c><v>4</v></c><c r=\"E4\"/><c><v>6</v></c></row>"
-                     "<row><c><v>5</v></c></row>'") +
-           "import openpyxl\nws = openpyxl.load_workbook(r'" + file +
-           "').active\n"
-           "for row in ws.iter_rows(values_only=True): print('|'.join('' if v is None else str(v) for v in row))\n");
-    const std::string expected = "a|2||||\n|||||\n|||||\n|3|4|||6\n5|||||\n";
-    EXPECT_EQ(Printed, expected) << "openpyxl places them so";
+        file, "'<row><c t=\"inlineStr\"><is><t>a</t></is></c><c><v>2</v></c></row>"
+              "<row r=\"4\"><c r=\"B4\"><v>3</v></c><c><v>4</v></c><c r=\"E4\"/><c><v>6</v></c></row>"
+              "<row><c><v>5</v></c></row>'"));
     Grid->SetFixedRows(0);
     Grid->SetFixedCols(0);
     Grid->LoadFromXLS(file);
-    EXPECT_EQ(Cells(), expected);
+    EXPECT_EQ(Cells(), "a|2||||\n|||||\n|||||\n|3|4|||6\n5|||||\n");
 }
 
 // A cell of type "d" holds its date as ISO 8601 text (openpyxl writes so with iso_dates): it
@@ -458,7 +454,7 @@ TEST_F(OfficeForeignFilesTest, RefusalsQuoteLongValuesCutWithTheirSize)
          ": cell reference " + cut('1', 1000001, "A") + " in xl/worksheets/sheet1.xml"},
         {"shared", "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>' + '7' * 1000000 + '</v></c></row>'",
          ": shared string " + cut('7', 1000000) + " in cell A1"},
-        {"row", "'<row r=\"' + '5' * 1000000 + '\"/>'",
+        {"row", "'<row r=\"' + '5' * 1000000 + '\"><c><v>1</v></c></row>'",
          ": row number " + cut('5', 1000000) + " in xl/worksheets/sheet1.xml"},
     };
     for (const Case& k : cases) {
