@@ -1,6 +1,7 @@
 // Spreadsheets and documents from other programs and hostile ones: what the grid loads, refuses and writes.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -149,6 +150,11 @@ TEST_F(OfficeForeignFilesTest, RunningOutOfMemoryIsTheOfficeErrorNamingTheFile)
         xlsxtest::OneSheetWorkbookScript(file, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
                                          "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\">' % ns + "
                                          "''.join('<si><t>%030d</t></si>' % i for i in range(3000000)) + '</sst>'}"));
+    // The strings are held in small blocks, which heap that earlier tests of the process freed
+    // (and the limit counts as mapped) would take in: the test needs a heap without much free.
+    malloc_trim(0);
+    if (mallinfo2().fordblks > (std::size_t{64} << 20))
+        GTEST_SKIP() << "earlier tests left " << (mallinfo2().fordblks >> 20) << " MiB of free heap";
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     const pid_t child = fork();
