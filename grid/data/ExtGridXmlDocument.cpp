@@ -15,7 +15,7 @@
 #include <string_view>
 #include <utility>
 
-#include "grid/data/ExtGridXmlAttributeScan.h"
+#include "platform/office/XmlAttributeScan.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {
@@ -299,7 +299,7 @@ void ReadXmlDocument(std::string_view Bytes, const TXmlRecordHandler& OnRecord)
     // The parser checks each attribute of a start tag against all before it (libxml2 before
     // 2.12): a tag of a hundred thousand attributes takes seconds, of a million hours. A tag
     // wider than the import could use is refused before the parser sees it.
-    if (const auto wide = FindWideElement(Bytes, MaxXmlAttributes))
+    if (const auto wide = office::FindWideElement(Bytes, MaxXmlAttributes))
         throw EXmlParseError(XML_ERR_USER_STOP, wide->Line,
                              "the element <" + wide->Name + "> has more than " + std::to_string(MaxXmlAttributes) +
                                  " attributes, more than the columns of a worksheet",

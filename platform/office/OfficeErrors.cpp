@@ -6,6 +6,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "platform/office/OfficeLimits.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
 
@@ -29,6 +30,14 @@ void CheckOfficeFileToRead(const std::string& fileName, const std::string& kind)
     // something at the path, and it is no file.
     if (err == ELOOP) throw EOfficeFileError(opening + fileName + ": it is a loop of symbolic links, not a file");
     throw EOfficeFileError(opening + fileName + ": " + std::strerror(err));
+}
+
+std::string QuotedValue(std::string_view value)
+{
+    if (value.size() <= MaxQuotedValueLength) return "\"" + std::string(value) + "\"";
+    std::size_t cut = MaxQuotedValueLength;
+    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
+    return "\"" + std::string(value.substr(0, cut)) + "...\" (" + std::to_string(value.size()) + " bytes)";
 }
 
 }  // namespace office

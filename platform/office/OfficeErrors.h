@@ -4,6 +4,7 @@
 #include <new>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "platform/rtl/Exceptions.h"
 
@@ -19,6 +20,11 @@ public:
 // without end, and a folder or a loop of symbolic links is no missing file. The message says
 // what the path is; `kind` ("database") names what the file was to be.
 void CheckOfficeFileToRead(const std::string& fileName, const std::string& kind = {});
+
+// A value a message names, in double quotes: a value longer than MaxQuotedValueLength bytes
+// is cut there (at a character's start) and followed by "..." and its length in bytes, so that
+// a file naming a number of megabytes gives a message one can read.
+std::string QuotedValue(std::string_view value);
 
 // Runs a read of the file: running out of memory on the way is reported as the office error
 // naming the file, never as a bare library exception.

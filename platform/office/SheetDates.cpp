@@ -82,7 +82,70 @@ std::string ToFormatCode(const std::string& pattern)
     return code;
 }
 
+// Reads `count` digits at `pos` into `value`.
+bool Digits(const std::string& text, std::size_t& pos, int count, int& value)
+{
+    if (pos + static_cast<std::size_t>(count) > text.size()) return false;
+    value = 0;
+    for (int i = 0; i < count; ++i, ++pos) {
+        if (!std::isdigit(static_cast<unsigned char>(text[pos]))) return false;
+        value = value * 10 + (text[pos] - '0');
+    }
+    return true;
+}
+
+bool At(const std::string& text, std::size_t pos, char c) { return pos < text.size() && text[pos] == c; }
+
+// "hh:mm", "hh:mm:ss" or "hh:mm:ss.fff…" from `pos`, then a zone ("Z", "+hh:mm", "-hhmm") or the end.
+bool IsoTime(const std::string& text, std::size_t pos, rtl::TDateTime& value)
+{
+    int hour = 0, minute = 0, second = 0, msec = 0;
+    if (!Digits(text, pos, 2, hour) || !At(text, pos++, ':') || !Digits(text, pos, 2, minute)) return false;
+    if (At(text, pos, ':')) {
+        ++pos;
+        if (!Digits(text, pos, 2, second)) return false;
+        if (At(text, pos, '.') || At(text, pos, ',')) {
+            ++pos;
+            int scale = 100, digits = 0;
+            for (; pos < text.size() && std::isdigit(static_cast<unsigned char>(text[pos])); ++pos, ++digits) {
+                msec += (text[pos] - '0') * scale;
+                scale /= 10;
+            }
+            if (digits == 0) return false;
+        }
+    }
+    if (At(text, pos, 'Z')) {
+        ++pos;
+    } else if (At(text, pos, '+') || At(text, pos, '-')) {
+        int zoneHour = 0, zoneMinute = 0;
+        ++pos;
+        if (!Digits(text, pos, 2, zoneHour)) return false;
+        if (At(text, pos, ':')) ++pos;
+        if (pos < text.size() && !Digits(text, pos, 2, zoneMinute)) return false;
+    }
+    return pos == text.size() && rtl::TryEncodeTime(hour, minute, second, msec, value);
+}
+
 }  // namespace
+
+bool IsoSheetDateText(const std::string& iso, std::string& text)
+{
+    rtl::TDateTime date = 0, time = 0;
+    std::size_t pos = 0;
+    int year = 0, month = 0, day = 0;
+    if (iso.size() > 2 && iso[2] == ':') {
+        if (!IsoTime(iso, 0, time)) return false;
+        text = rtl::TimeToStr(time);
+        return true;
+    }
+    if (!Digits(iso, pos, 4, year) || !At(iso, pos++, '-') || !Digits(iso, pos, 2, month) || !At(iso, pos++, '-') ||
+        !Digits(iso, pos, 2, day) || !rtl::TryEncodeDate(year, month, day, date))
+        return false;
+    if (pos < iso.size() && (iso[pos] == 'T' || iso[pos] == ' ') && !IsoTime(iso, pos + 1, time)) return false;
+    if (pos < iso.size() && iso[pos] != 'T' && iso[pos] != ' ') return false;
+    text = rtl::DateTimeToStr(date + time);
+    return true;
+}
 
 TSheetDateKind ParseSheetDate(const std::string& text, double& serial)
 {

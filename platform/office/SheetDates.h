@@ -17,6 +17,12 @@ TSheetDateKind ParseSheetDate(const std::string& text, double& serial);
 // the long time.
 std::string SheetDateText(double serial, bool timeOnly, bool date1904 = false);
 
+// The text of a date cell that holds its date in ISO 8601 ("2024-02-29", "2024-02-29T10:30:00",
+// "10:30:00", with seconds' fractions and a zone allowed and the zone left aside), as
+// SheetDateText writes a date serial: the date, with the time unless it is midnight, or the
+// time alone. False, with `text` untouched, for anything else.
+bool IsoSheetDateText(const std::string& iso, std::string& text);
+
 // Whether a number format shows a date or time: the built-in formats 14 to 22 and 45 to 47,
 // or a format code with day, month, year, hour or second letters outside quotes, escapes and
 // brackets. TimeOnly: such a code without day, month or year.

@@ -107,7 +107,7 @@ private:
     std::vector<std::string> FParts;
     std::string FSharedPart, FStylesPart;
     bool FCommonRead = false;
-    std::vector<std::string> FShared;
+    TSharedStrings FShared;
     TNumberLook FLook;
 };
 
@@ -153,7 +153,8 @@ TWorkbook ReadXlsx(const std::string& fileName)
         names.push_back(Attribute(s, "name"));
         auto rel = rels.find(Attribute(s, "id"));
         if (rel == rels.end())
-            throw EOfficeFileError("Incorrect Excel file " + fileName + ": sheet \"" + names.back() + "\" has no part");
+            throw EOfficeFileError("Incorrect Excel file " + fileName + ": sheet " + QuotedValue(names.back()) +
+                                   " has no part");
         parts.push_back(PartPath(rel->second.Target));
     }
     const std::string date1904 = Attribute(FirstChild(root, "workbookPr"), "date1904");

@@ -1,6 +1,7 @@
 // Spreadsheet workbooks read: .xlsx (zip parts of XML) and .xls.
 #pragma once
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -16,8 +17,10 @@ struct TSheetCell {
 struct TWorksheet {
     std::string Name;
     // The cells the sheet holds, row by row; a cell without a value (a formatted one, a
-    // formula never calculated) has an empty text and counts in the used range.
-    std::vector<TSheetCell> Cells;
+    // formula never calculated) has an empty text and counts in the used range. A deque: it
+    // grows without moving what it holds, so a sheet takes the memory its cells are counted
+    // at (TSheetHeldBytes), never twice that while it grows.
+    std::deque<TSheetCell> Cells;
     // The used range in absolute A1 notation ("$B$2:$E$40", "$C$3" for one cell, "" when
     // the sheet holds nothing).
     std::string UsedRangeAddress() const;
@@ -29,8 +32,9 @@ struct TWorksheet {
 // booleans as "1" or "0" (the .xls reader gives them as those numbers, so both formats
 // read them alike), error values as their texts ("#DIV/0!", "#N/A"); formulas without a
 // cached value read as empty cells. Opening and reading raise EOfficeFileError naming the
-// file and what is wrong, running out of memory included; a sheet whose cell texts come to
-// more than MaxSheetTextBytes is refused as it is read, before it takes that memory.
+// file and what is wrong, running out of memory included; a sheet whose cells, with the
+// shared strings they may name, take more than MaxSheetHeldBytes to hold is refused as it is
+// read, before it takes that memory.
 class TWorkbook {
 public:
     // Where the cells of a sheet come from: each format reads them its own way.

@@ -3,6 +3,7 @@
 
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/SheetDates.h"
+#include "platform/office/SheetHeldBytes.h"
 #include "platform/office/XlsRecords.h"
 
 namespace office {
@@ -38,16 +39,20 @@ std::string SheetName(TXlsCursor& in, const TXlsGlobals& g)
     return g.Biff8 ? in.UnicodeText(count) : in.ByteText(count, g.CodePage);
 }
 
-void ReadSharedStrings(TXlsCursor& in, TXlsGlobals& g)
+void ReadSharedStrings(TXlsCursor& in, TXlsGlobals& g, const std::string& fileName)
 {
+    TSheetHeldBytes held(fileName, g.SharedStringsHeld);
     in.U32();  // how many cells use them
     const std::uint32_t unique = in.U32();
     // The count is the file's word: the strings are read while the record holds them, each at
     // least three bytes, so a false count neither allocates nor loops beyond the record.
     for (std::uint32_t i = 0; i < unique && in.Left() > 0; ++i) {
         const std::size_t count = in.U16();
-        g.SharedStrings.push_back(in.UnicodeText(count));
+        std::string text = in.UnicodeText(count);
+        held.TakeString(text.size());
+        g.SharedStrings.push_back(std::move(text));
     }
+    g.SharedStringsHeld = held.Held();
 }
 
 void ReadFormat(TXlsCursor& in, TXlsGlobals& g)
@@ -92,7 +97,7 @@ bool ReadGlobalsRecord(const TXlsRecord& record, TXlsGlobals& g, std::vector<int
         if (kind == WorksheetKind) g.Sheets.push_back(std::move(entry));
         break;
     }
-    case xrSst: ReadSharedStrings(in, g); break;
+    case xrSst: ReadSharedStrings(in, g, fileName); break;
     case xrFormat: ReadFormat(in, g); break;
     case xrXf:
         in.U16();  // font

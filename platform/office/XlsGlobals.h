@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <deque>
 #include <map>
 #include <string>
 #include <string_view>
@@ -34,10 +35,12 @@ private:
 };
 
 struct TXlsGlobals {
-    bool Biff8 = true;  // the Excel 97 format; false: Excel 5 and 95
+    bool Biff8 = true;                   // the Excel 97 format; false: Excel 5 and 95
     std::vector<TXlsSheetEntry> Sheets;  // the worksheets, in the workbook's order
-    int ActiveSheet = 0;  // an index of Sheets
-    std::vector<std::string> SharedStrings;
+    int ActiveSheet = 0;                 // an index of Sheets
+    std::deque<std::string> SharedStrings;
+    // What the shared strings take to hold (TSheetHeldBytes): each sheet's count starts from it.
+    std::uint64_t SharedStringsHeld = 0;
     TXlsNumberFormats Formats;
     bool Date1904 = false;
     TXlsCodePage CodePage;
@@ -45,7 +48,7 @@ struct TXlsGlobals {
 
 // Reads the globals at the start of the stream. A stream that does not start with a workbook
 // BOF record, an encrypted workbook and a damaged record raise EOfficeFileError naming the
-// file and what is wrong.
+// file and what is wrong; so do shared strings that take more than MaxSheetHeldBytes to hold.
 TXlsGlobals ReadXlsGlobals(std::string_view stream, const std::string& fileName);
 
 }  // namespace office

@@ -6,7 +6,7 @@
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/OfficeLimits.h"
 #include "platform/office/SheetDates.h"
-#include "platform/office/SheetTextBudget.h"
+#include "platform/office/SheetHeldBytes.h"
 #include "platform/office/XlsGlobals.h"
 #include "platform/office/XlsRecords.h"
 #include "platform/rtl/NumberText.h"
@@ -49,7 +49,7 @@ const char* ErrorText(std::uint8_t code)
 class TSheetReader {
 public:
     TSheetReader(const TXlsGlobals& globals, const std::string& fileName)
-        : FGlobals(globals), FFileName(fileName), FBudget(fileName)
+        : FGlobals(globals), FFileName(fileName), FHeld(fileName, globals.SharedStringsHeld)
     {
     }
 
@@ -57,16 +57,16 @@ public:
     TWorksheet Take() { return std::move(FSheet); }
 
 private:
-    // A text built from the record's own bytes.
+    // A cell of a text built from the record's own bytes, counted with what its record takes.
     void Add(int row, int col, std::string text)
     {
-        FBudget.Take(text.size());
+        FHeld.TakeCell(text.size());
         FSheet.Cells.push_back({row + 1, col + 1, std::move(text)});
     }
     // A text many cells may name: counted before it is copied.
     void AddShared(int row, int col, const std::string& text)
     {
-        FBudget.Take(text.size());
+        FHeld.TakeCell(text.size());
         FSheet.Cells.push_back({row + 1, col + 1, text});
     }
     // The sheets of the format have at most MaxSheetColumns columns; a record naming one past
@@ -96,7 +96,7 @@ private:
     const TXlsGlobals& FGlobals;
     const std::string& FFileName;
     TWorksheet FSheet;
-    TSheetTextBudget FBudget;
+    TSheetHeldBytes FHeld;
     // The cell of a formula whose text result comes in the STRING record after it.
     std::size_t FStringCell = NoCell;
 };
@@ -162,7 +162,7 @@ void TSheetReader::Read(const TXlsRecord& record)
     if (record.Id == xrString) {
         if (FStringCell != NoCell) {
             std::string text = Text(in);
-            FBudget.Take(text.size());
+            FHeld.TakeText(text.size());
             FSheet.Cells[FStringCell].Text = std::move(text);
         }
         FStringCell = NoCell;

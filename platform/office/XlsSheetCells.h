@@ -16,8 +16,8 @@ struct TXlsGlobals;
 // error values as their texts ("#DIV/0!"), formulas as their stored results; formatted cells
 // without a value as empty cells. Only the cells the records name are stored: the dimensions
 // the sheet claims allocate nothing. Damage, a cell past the last column a sheet has and
-// cell texts of more than MaxSheetTextBytes raise EOfficeFileError naming the file (and the
-// record), before the memory is taken.
+// cells that with the shared strings take more than MaxSheetHeldBytes to hold (TSheetHeldBytes)
+// raise EOfficeFileError naming the file (and the record), before the memory is taken.
 TWorksheet ReadXlsSheetCells(std::string_view stream, std::size_t offset, const TXlsGlobals& globals,
                              const std::string& fileName);
 

@@ -9,7 +9,7 @@
 #include "platform/office/OfficeLimits.h"
 #include "platform/office/SheetDates.h"
 #include "platform/office/SheetText.h"
-#include "platform/office/SheetTextBudget.h"
+#include "platform/office/SheetHeldBytes.h"
 #include "platform/office/XmlPartStream.h"
 #include "platform/rtl/NumberText.h"
 
@@ -114,7 +114,9 @@ private:
 // The <si> items of the shared-strings part (the children of its root).
 class TSharedStringsReader : public TXmlPartHandler {
 public:
-    TSharedStringsReader(const std::string& part, const std::string& fileName) : FItem(part, fileName) {}
+    TSharedStringsReader(const std::string& part, const std::string& fileName) : FItem(part, fileName), FHeld(fileName)
+    {
+    }
 
     void StartElement(int depth, std::string_view name, const TXmlAttributes&) override
     {
@@ -132,7 +134,9 @@ public:
             FItem.EndElement(depth);
             return;
         }
-        Strings.push_back(FItem.Result());
+        std::string text = FItem.Result();
+        FHeld.TakeString(text.size());
+        Strings.Texts.push_back(std::move(text));
         FInItem = false;
     }
     void Text(std::string_view text) override
@@ -140,10 +144,16 @@ public:
         if (FInItem) FItem.Text(text);
     }
 
-    std::vector<std::string> Strings;
+    TSharedStrings Take()
+    {
+        Strings.Held = FHeld.Held();
+        return std::move(Strings);
+    }
 
 private:
+    TSharedStrings Strings;
     TStringItem FItem;
+    TSheetHeldBytes FHeld;
     bool FInItem = false;
 };
 
@@ -161,56 +171,60 @@ bool ParseCellRef(const std::string& ref, int& col, int& row)
     return true;
 }
 
-// What the part says of one <c> element.
+// What the part says of one <c> element, and where the cell stands.
 struct TCellElement {
     std::string Ref, Type, Style;
+    int Col = 0, Row = 0;
     bool HasValue = false, HasInline = false;
     std::string Value;  // the text of its first <v>
+    // The cell as messages name it: its reference, or where it stands when it has none.
+    std::string Name() const { return Ref.empty() ? ColumnLetters(Col) + std::to_string(Row) : Ref; }
 };
 
 // The text of a cell, from what its element holds.
 class TCellTexts {
 public:
-    TCellTexts(const std::string& fileName, const std::vector<std::string>& shared, const TNumberLook& look)
-        : FFileName(fileName), FShared(shared), FLook(look), FBudget(fileName)
+    TCellTexts(const std::string& fileName, const TSharedStrings& shared, const TNumberLook& look)
+        : FFileName(fileName), FShared(shared), FLook(look)
     {
     }
 
-    // A shared string is counted in the budget before it is copied: many cells may name one long string.
-    std::string Text(const TCellElement& c, std::string inlineText)
+    std::string Text(const TCellElement& c, std::string inlineText) const
     {
-        if (c.Type == "inlineStr") return Counted(std::move(inlineText));
+        if (c.Type == "inlineStr") return inlineText;
         // A cell without a value (a formatted one) is empty and still counts in the used range.
         if (!c.HasValue) return {};
         // An error value ("#DIV/0!", "#N/A") reads as its text, as the programs show it.
-        if (c.Type == "str" || c.Type == "e") return Counted(DecodeSheetText(c.Value));
+        if (c.Type == "str" || c.Type == "e") return DecodeSheetText(c.Value);
         // A formula whose value was never calculated (<v></v>): an empty cell.
         if (c.Value.empty()) return {};
-        if (c.Type == "s") {
-            const std::string& text = SharedString(c);
-            FBudget.Take(text.size());
-            return text;
-        }
+        if (c.Type == "s") return SharedString(c);
         if (c.Type == "b") return c.Value == "1" || c.Value == "true" ? "1" : "0";
-        return Counted(NumberText(c));
+        if (c.Type == "d") return DateText(c);
+        return NumberText(c);
     }
 
 private:
-    // A text built from the cell's own bytes, counted in the sheet's budget.
-    std::string Counted(std::string text)
+    [[noreturn]] void Refuse(const std::string& what, const TCellElement& c) const
     {
-        FBudget.Take(text.size());
-        return text;
+        throw EOfficeFileError("Incorrect Excel file " + FFileName + ": " + what + " " + QuotedValue(c.Value) +
+                               " in cell " + c.Name());
     }
 
     const std::string& SharedString(const TCellElement& c) const
     {
         char* end = nullptr;
         const long i = std::strtol(c.Value.c_str(), &end, 10);
-        if (*end != '\0' || i < 0 || i >= static_cast<long>(FShared.size()))
-            throw EOfficeFileError("Incorrect Excel file " + FFileName + ": shared string \"" + c.Value +
-                                   "\" of cell " + c.Ref);
-        return FShared[static_cast<std::size_t>(i)];
+        if (*end != '\0' || i < 0 || i >= static_cast<long>(FShared.Texts.size())) Refuse("shared string", c);
+        return FShared.Texts[static_cast<std::size_t>(i)];
+    }
+
+    // A date cell holds its date as ISO 8601 text; it reads as a number in a date style does.
+    std::string DateText(const TCellElement& c) const
+    {
+        std::string text;
+        if (!IsoSheetDateText(c.Value, text)) Refuse("date", c);
+        return text;
     }
 
     // A number in a date style is a date: it reads as the program writes dates.
@@ -218,9 +232,7 @@ private:
     {
         char* end = nullptr;
         const double d = std::strtod(c.Value.c_str(), &end);
-        if (*end != '\0')
-            throw EOfficeFileError("Incorrect Excel file " + FFileName + ": number \"" + c.Value + "\" in cell " +
-                                   c.Ref);
+        if (*end != '\0') Refuse("number", c);
         const int styleIndex = c.Style.empty() ? -1 : std::atoi(c.Style.c_str());
         if (FLook.Formats.IsDate(styleIndex))
             return SheetDateText(d, FLook.Formats.IsTimeOnly(styleIndex), FLook.Date1904);
@@ -228,26 +240,25 @@ private:
     }
 
     const std::string& FFileName;
-    const std::vector<std::string>& FShared;
+    const TSharedStrings& FShared;
     const TNumberLook& FLook;
-    TSheetTextBudget FBudget;
 };
 
 // The <c> elements of the <row> elements of the first <sheetData> of a worksheet part:
 // worksheet (depth 0) > sheetData (1) > row (2) > c (3) > v or is (4) > ...
 class TSheetCellsReader : public TXmlPartHandler {
 public:
-    TSheetCellsReader(const std::string& part, const std::string& fileName, const std::vector<std::string>& shared,
+    TSheetCellsReader(const std::string& part, const std::string& fileName, const TSharedStrings& shared,
                       const TNumberLook& look, TWorksheet& sheet)
-        : FPart(part), FFileName(fileName), FTexts(fileName, shared, look), FValue(part, fileName),
-          FInline(part, fileName), FSheet(sheet)
+        : FPart(part), FFileName(fileName), FTexts(fileName, shared, look), FHeld(fileName, shared.Held),
+          FValue(part, fileName), FInline(part, fileName), FSheet(sheet)
     {
     }
 
     void StartElement(int depth, std::string_view name, const TXmlAttributes& attributes) override
     {
         if (depth == 1 && name == "sheetData" && !FDataDone) FInData = true;
-        else if (depth == 2 && FInData) FInRow = name == "row";
+        else if (depth == 2 && FInData) StartRow(name, attributes);
         else if (depth == 3 && FInRow) StartCell(name, attributes);
         else if (depth == 4 && FInCell) StartCellChild(name);
         else if (depth > 4 && FInInline) FInline.StartElement(depth, name);
@@ -275,6 +286,24 @@ public:
     }
 
 private:
+    // A row without its number follows the row before it, as other programs read it. A number
+    // that is none matters only to a cell without its reference (FRow stays unknown, -1).
+    void StartRow(std::string_view name, const TXmlAttributes& attributes)
+    {
+        FInRow = name == "row";
+        if (!FInRow) return;
+        FColumn = 0;
+        const std::string number = attributes.Value("r");
+        if (number.empty()) {
+            if (FRow >= 0) ++FRow;
+            return;
+        }
+        char* end = nullptr;
+        const long r = std::strtol(number.c_str(), &end, 10);
+        const bool valid = *end == '\0' && r > 0 && r <= MaxSheetRows;
+        FRow = valid ? static_cast<int>(r) : -1;
+        if (!valid) FBadRowNumber = number;
+    }
     void StartCell(std::string_view name, const TXmlAttributes& attributes)
     {
         FInCell = name == "c";
@@ -283,7 +312,28 @@ private:
         FCell.Ref = attributes.Value("r");
         FCell.Type = attributes.Value("t");
         FCell.Style = attributes.Value("s");
+        PlaceCell();
         FInline.Begin(4);
+    }
+    // A cell without its reference stands in the column after the cell before it in its row.
+    void PlaceCell()
+    {
+        if (FCell.Ref.empty()) {
+            if (FRow < 0)
+                throw EOfficeFileError("Incorrect Excel file " + FFileName + ": row number " +
+                                       QuotedValue(FBadRowNumber) + " in " + FPart);
+            if (FRow == 0 || FRow > MaxSheetRows || FColumn >= MaxSheetColumns)
+                throw EOfficeFileError("Incorrect Excel file " + FFileName + ": a cell without reference in " + FPart +
+                                       " comes after the last " + (FColumn >= MaxSheetColumns ? "column" : "row") +
+                                       " a sheet has");
+            FCell.Row = FRow;
+            FCell.Col = ++FColumn;
+        } else if (ParseCellRef(FCell.Ref, FCell.Col, FCell.Row)) {
+            FColumn = FCell.Col;
+        } else {
+            throw EOfficeFileError("Incorrect Excel file " + FFileName + ": cell reference " + QuotedValue(FCell.Ref) +
+                                   " in " + FPart);
+        }
     }
     // The first <v> and the first <is> count; later ones are skipped, as is the inline
     // string of a cell of another type.
@@ -297,39 +347,44 @@ private:
             FInInline = FCell.Type == "inlineStr";
         }
     }
+    // The cell is counted with its text before it is kept.
     void EndCell()
     {
         FInCell = false;
         TSheetCell cell;
-        if (!ParseCellRef(FCell.Ref, cell.Col, cell.Row))
-            throw EOfficeFileError("Incorrect Excel file " + FFileName + ": cell reference \"" + FCell.Ref + "\" in " +
-                                   FPart);
+        cell.Col = FCell.Col;
+        cell.Row = FCell.Row;
         cell.Text = FTexts.Text(FCell, FInline.Result());
+        FHeld.TakeCell(cell.Text.size());
         FSheet.Cells.push_back(std::move(cell));
     }
 
     const std::string& FPart;
     const std::string& FFileName;
     TCellTexts FTexts;
+    TSheetHeldBytes FHeld;
     TTextCapture FValue;
     TStringItem FInline;
     TWorksheet& FSheet;
     TCellElement FCell;
     bool FInData = false, FDataDone = false, FInRow = false, FInCell = false, FInValue = false, FInInline = false;
+    // The number of the row read (-1 when its number is none) and the column of its last cell.
+    int FRow = 0, FColumn = 0;
+    std::string FBadRowNumber;
 };
 
 }  // namespace
 
-std::vector<std::string> ReadXlsxSharedStrings(TZipReader& zip, const std::string& part)
+TSharedStrings ReadXlsxSharedStrings(TZipReader& zip, const std::string& part)
 {
     if (part.empty() || !zip.Has(part)) return {};
     TSharedStringsReader reader(part, zip.FileName());
     StreamPart(zip, part, reader);
-    return std::move(reader.Strings);
+    return reader.Take();
 }
 
-void ReadXlsxSheetCells(TZipReader& zip, const std::string& part, const std::vector<std::string>& shared,
-                        const TNumberLook& look, TWorksheet& sheet)
+void ReadXlsxSheetCells(TZipReader& zip, const std::string& part, const TSharedStrings& shared, const TNumberLook& look,
+                        TWorksheet& sheet)
 {
     TSheetCellsReader reader(part, zip.FileName(), shared, look, sheet);
     StreamPart(zip, part, reader);

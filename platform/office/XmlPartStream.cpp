@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "platform/office/OfficeErrors.h"
+#include "platform/office/OfficeLimits.h"
 
 namespace office {
 
@@ -130,8 +131,16 @@ void NoteError(void* user, xmlErrorPtr error)
                            std::to_string(XML_MAX_TEXT_LENGTH) + " bytes");
 }
 
+[[noreturn]] void RefuseWideXmlElement(const TWideElement& element, const std::string& partName,
+                                       const std::string& fileName)
+{
+    throw EOfficeFileError("Incorrect part " + partName + " in " + fileName + ": the element <" + element.Name +
+                           "> on line " + std::to_string(element.Line) + " has more than " +
+                           std::to_string(MaxXmlPartAttributes) + " attributes, more than an office part carries");
+}
+
 TXmlPartStream::TXmlPartStream(TXmlPartHandler& handler, const std::string& partName, const std::string& fileName)
-    : FState(std::make_unique<TState>(handler, partName, fileName))
+    : FState(std::make_unique<TState>(handler, partName, fileName)), FScan(MaxXmlPartAttributes)
 {
     xmlSAXHandler& sax = FState->Sax;
     sax.initialized = XML_SAX2_MAGIC;
@@ -155,6 +164,8 @@ TXmlPartStream::~TXmlPartStream()
 
 void TXmlPartStream::Feed(const char* bytes, std::size_t size)
 {
+    if (const auto& wide = FScan.Feed(std::string_view(bytes, size)))
+        RefuseWideXmlElement(*wide, FState->PartName, FState->FileName);
     while (size > 0) {
         const int piece = static_cast<int>(std::min<std::size_t>(size, INT_MAX / 2));
         xmlParseChunk(FState->Ctxt, bytes, piece, 0);

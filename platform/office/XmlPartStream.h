@@ -9,6 +9,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/office/XmlAttributeScan.h"
+
 namespace office {
 
 // The attributes of an element as the parser hands them over.
@@ -27,6 +29,10 @@ private:
 constexpr std::size_t MaxXmlTextBytes = XML_MAX_TEXT_LENGTH;
 // The refusal of a part holding a longer one, as ParseXmlPart words it.
 [[noreturn]] void RefuseHugeXmlText(const std::string& partName, const std::string& fileName);
+// The refusal of a part holding an element of more than MaxXmlPartAttributes attributes, found
+// by TXmlAttributeScan before the parser sees it (ParseXmlPart and the stream both scan).
+[[noreturn]] void RefuseWideXmlElement(const TWideElement& element, const std::string& partName,
+                                       const std::string& fileName);
 
 // What a reader of a part does with what the stream meets. Depth 0 is the root element.
 // A handler may raise an exception: the parse stops and the stream raises it.
@@ -42,7 +48,8 @@ public:
 // A part parsed as its bytes come, building nothing: memory stays with what the handler keeps.
 // It takes parts as ParseXmlPart does: the parser's default limits (no huge mode), no network,
 // no entity of the part's own, as a part declaring a document type is refused as soon as its
-// DOCTYPE starts. Its errors are ParseXmlPart's: EOfficeFileError naming the part and the file.
+// DOCTYPE starts, and no element of more than MaxXmlPartAttributes attributes, as the bytes
+// are scanned before the parser sees them. Its errors are ParseXmlPart's: EOfficeFileError naming the part and the file.
 class TXmlPartStream {
 public:
     TXmlPartStream(TXmlPartHandler& handler, const std::string& partName, const std::string& fileName);
@@ -60,6 +67,7 @@ public:
 private:
     void RaiseNoted();
     std::unique_ptr<TState> FState;
+    TXmlAttributeScan FScan;
 };
 
 }  // namespace office

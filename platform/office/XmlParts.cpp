@@ -8,6 +8,9 @@
 #include <memory>
 
 #include "platform/office/OfficeErrors.h"
+#include "platform/office/OfficeLimits.h"
+#include "platform/office/XmlAttributeScan.h"
+#include "platform/office/XmlPartStream.h"
 #include "platform/rtl/Utf8.h"
 
 namespace office {
@@ -48,9 +51,11 @@ void RefuseDocumentType(void* userData, const xmlChar*, const xmlChar*, const xm
 
 // The parser's default limits stay on (no XML_PARSE_HUGE): a text node of a part may hold up
 // to 10,000,000 bytes, far above the 32,767 characters a spreadsheet cell or a document run
-// holds, and elements nest up to 256 deep, far deeper than any part does.
+// holds, and elements nest up to 256 deep, far deeper than any part does. An element of more
+// attributes than a part carries is refused before the parser sees it.
 TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, const std::string& fileName)
 {
+    if (const auto wide = FindWideElement(bytes, MaxXmlPartAttributes)) RefuseWideXmlElement(*wide, partName, fileName);
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
     if (!ctxt) throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
     TPartParseNotes notes;

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "platform/office/OfficeErrors.h"
+#include "platform/office/ZipPartInflater.h"
 #include "platform/rtl/Paths.h"
 
 namespace office {
@@ -21,6 +22,40 @@ namespace office {
 namespace {
 
 std::string PartName(const zip_stat_t& st) { return st.name != nullptr ? st.name : std::string(); }
+
+// The file was found and is readable (CheckOfficeFileToRead): what the library could not take
+// is the archive itself, and the message says what is wrong with it.
+[[noreturn]] void RaiseOpenError(const std::string& fileName, int err)
+{
+    const std::string incorrect = "Incorrect file " + fileName + ": ";
+    switch (err) {
+    case ZIP_ER_MEMORY: throw EOfficeFileError("Not enough memory to read " + fileName);
+    case ZIP_ER_NOZIP: throw EOfficeFileError(incorrect + "it is no zip archive");
+    // The library gives this when an entry of the directory names a size or position of
+    // 0xFFFFFFFF (the mark of a 64-bit one) without the zip64 field that would hold it.
+    case ZIP_ER_NOENT:
+        throw EOfficeFileError(incorrect +
+                               "its zip directory is damaged: an entry marks its size or position as held in a "
+                               "zip64 field that it lacks");
+    case ZIP_ER_INCONS:
+    case ZIP_ER_MULTIDISK:
+    case ZIP_ER_CRC:
+    case ZIP_ER_COMPNOTSUPP:
+    case ZIP_ER_EOF: break;
+    default: {
+        zip_error_t error;
+        zip_error_init_with_code(&error, err);
+        std::string reason = zip_error_strerror(&error);
+        zip_error_fini(&error);
+        throw EOfficeFileError("Cannot open " + fileName + ": " + reason);
+    }
+    }
+    zip_error_t error;
+    zip_error_init_with_code(&error, err);
+    std::string reason = zip_error_strerror(&error);
+    zip_error_fini(&error);
+    throw EOfficeFileError(incorrect + "its zip archive is damaged (" + reason + ")");
+}
 
 }  // namespace
 
@@ -39,11 +74,7 @@ TZipReader::TZipReader(const std::string& fileName) : FArchive(std::make_unique<
     const std::string path = rtl::MapPath(fileName);
     FArchive->Zip = zip_open(path.c_str(), ZIP_RDONLY, &err);
     if (FArchive->Zip) return;
-    zip_error_t error;
-    zip_error_init_with_code(&error, err);
-    std::string reason = zip_error_strerror(&error);
-    zip_error_fini(&error);
-    throw EOfficeFileError("Cannot open " + fileName + ": " + reason);
+    RaiseOpenError(fileName, err);
 }
 
 TZipReader::~TZipReader() = default;
@@ -75,59 +106,56 @@ void TZipReader::ReadInPieces(const std::string& name, const TTakePiece& take)
 {
     const zip_int64_t index = zip_name_locate(FArchive->Zip, name.c_str(), 0);
     if (index < 0) throw EOfficeFileError("Incorrect file " + FFileName + ": no part " + name);
-    std::uint64_t declaredSize = 0;
-    ReadIndexInPieces(index, declaredSize, take);
+    ReadIndexInPieces(index, false, take);
 }
 
 std::string TZipReader::ReadIndex(std::int64_t index)
 {
     std::string bytes;
-    std::uint64_t declaredSize = 0;
-    ReadIndexInPieces(index, declaredSize, [&](const char* piece, std::size_t size) {
-        if (bytes.capacity() < declaredSize) bytes.reserve(static_cast<std::size_t>(declaredSize));
-        bytes.append(piece, size);
-    });
+    ReadIndexInPieces(index, true, [&](const char* piece, std::size_t size) { bytes.append(piece, size); });
     return bytes;
 }
 
-// A part read in chunks: the size its header declares is checked against the caps before a
-// byte is inflated, and the part may not grow past it, so a forged header can neither make
-// the reader ask for gigabytes nor hand it more than it declared. Running out of memory
-// while the piece is taken is reported naming the part.
-void TZipReader::ReadIndexInPieces(std::int64_t index, std::uint64_t& declaredSize, const TTakePiece& take)
+// A part read in chunks of its compressed bytes, inflated here: a part held whole is checked
+// against the bound on whole parts by the size it declares before a byte is inflated, and no
+// part may grow past that size, so a forged header can neither make the reader ask for
+// gigabytes nor hand it more than it declared. Running out of memory is reported naming the part.
+void TZipReader::ReadIndexInPieces(std::int64_t index, bool whole, const TTakePiece& take)
 {
     zip_stat_t st;
     if (zip_stat_index(FArchive->Zip, static_cast<zip_uint64_t>(index), 0, &st) != 0)
         throw EOfficeFileError("Cannot read part " + std::to_string(index) + " in " + FFileName);
-    const std::string name = PartName(st);
-    if (st.size > MaxTotalBytes - FBytesRead)
-        throw EOfficeFileError("Part " + name + " in " + FFileName + " is too large (" + std::to_string(st.size) +
-                               " bytes; the parts read may hold " + std::to_string(MaxTotalBytes >> 20) + " MiB)");
-    if ((st.valid & ZIP_STAT_COMP_SIZE) && st.size > (std::uint64_t{1} << 20) && st.size / MaxPlainRatio > st.comp_size)
-        throw EOfficeFileError("Part " + name + " in " + FFileName + " is compressed " +
-                               std::to_string(st.size / std::max<zip_uint64_t>(st.comp_size, 1)) +
-                               " to 1, more than a real file is: not read");
-    declaredSize = st.size;
-    zip_file_t* f = zip_fopen_index(FArchive->Zip, static_cast<zip_uint64_t>(index), 0);
-    if (!f) throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
-    std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> guard(f, zip_fclose);
-    std::vector<char> chunk(65536);
-    std::uint64_t done = 0;
-    while (true) {
-        const zip_int64_t n = zip_fread(f, chunk.data(), chunk.size());
-        if (n < 0) throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
-        if (n == 0) break;
-        if (done + static_cast<std::uint64_t>(n) > st.size)
-            throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
-        done += static_cast<std::uint64_t>(n);
-        try {
-            take(chunk.data(), static_cast<std::size_t>(n));
-        } catch (const std::bad_alloc&) {
-            throw EOfficeFileError("Not enough memory to read " + name + " in " + FFileName);
+    TZipPartInfo part;
+    part.Name = PartName(st);
+    const zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
+    if ((st.valid & needed) != needed) throw EOfficeFileError("Cannot read " + part.Name + " in " + FFileName);
+    if (st.encryption_method != ZIP_EM_NONE)
+        throw EOfficeFileError("Part " + part.Name + " in " + FFileName + " is encrypted: not read");
+    part.Method = st.comp_method;
+    part.Size = st.size;
+    part.HasCrc = (st.valid & ZIP_STAT_CRC) != 0;
+    part.Crc = st.crc;
+    if (whole && st.size > MaxWholeBytes - FWholeBytesRead)
+        throw EOfficeFileError("Part " + part.Name + " in " + FFileName + " is too large (" + std::to_string(st.size) +
+                               " bytes; the parts read whole may hold " + std::to_string(MaxWholeBytes >> 20) +
+                               " MiB)");
+    try {
+        TZipPartInflater inflater(part, FFileName, take);
+        // The compressed bytes as they stand in the archive: the library inflates nothing.
+        zip_file_t* f = zip_fopen_index(FArchive->Zip, static_cast<zip_uint64_t>(index), ZIP_FL_COMPRESSED);
+        if (!f) throw EOfficeFileError("Cannot read " + part.Name + " in " + FFileName);
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> guard(f, zip_fclose);
+        std::vector<char> chunk(65536);
+        while (true) {
+            const zip_int64_t n = zip_fread(f, chunk.data(), chunk.size());
+            if (n < 0) throw EOfficeFileError("Cannot read " + part.Name + " in " + FFileName);
+            if (n == 0 || !inflater.Take(chunk.data(), static_cast<std::size_t>(n))) break;
         }
+        inflater.Finish();
+    } catch (const std::bad_alloc&) {
+        throw EOfficeFileError("Not enough memory to read " + part.Name + " in " + FFileName);
     }
-    if (done != st.size) throw EOfficeFileError("Cannot read " + name + " in " + FFileName);
-    FBytesRead += st.size;
+    if (whole) FWholeBytesRead += st.size;
 }
 
 // The deflate level of written parts. The library's default is the highest level, which

@@ -15,13 +15,17 @@ namespace office {
 
 using TZipEntries = std::map<std::string, std::string>;
 
-// An open zip archive whose parts are read one at a time, only when asked for. A hostile
-// archive cannot make the reader hold more than MaxTotalBytes of parts, nor inflate a part
-// of more than MaxPlainRatio times its compressed size. Every failure, running out of memory
-// included, raises EOfficeFileError naming the file (and the part).
+// An open zip archive whose parts are read one at a time, only when asked for. Only stored and
+// deflated parts are read (the methods office files use), inflated here as they come: a part
+// may not inflate to more than MaxPlainRatio times the compressed bytes really taken for it so
+// far (whatever sizes the archive's directory declares), nor to more or fewer bytes than it
+// declares, nor to bytes that do not match its checksum. Parts read whole may together hold
+// no more than MaxWholeBytes; a part read in pieces is bounded by what its reader keeps. Every
+// failure, running out of memory included, raises EOfficeFileError naming the file (and the
+// part).
 class TZipReader {
 public:
-    static constexpr std::uint64_t MaxTotalBytes = MaxZipPartsBytes;
+    static constexpr std::uint64_t MaxWholeBytes = MaxZipPartsBytes;
     static constexpr std::uint64_t MaxPlainRatio = MaxZipPlainRatio;
 
     explicit TZipReader(const std::string& fileName);
@@ -34,7 +38,8 @@ public:
     // The part's bytes; a part the archive lacks raises the error.
     std::string Read(const std::string& name);
     // The part's bytes handed to `take` piece by piece as they are inflated, under the same
-    // checks as Read, for a reader that parses the part as it comes and never holds it whole.
+    // checks as Read but the bound on whole parts, for a reader that parses the part as it
+    // comes and never holds it whole.
     using TTakePiece = std::function<void(const char* bytes, std::size_t size)>;
     void ReadInPieces(const std::string& name, const TTakePiece& take);
     // Every part, for a file written back whole.
@@ -42,12 +47,12 @@ public:
 
 private:
     std::string ReadIndex(std::int64_t index);
-    // The part's size as its header declares it, after the checks; `take` gets its bytes.
-    void ReadIndexInPieces(std::int64_t index, std::uint64_t& declaredSize, const TTakePiece& take);
+    // Hands the part's bytes to `take`; `whole` counts them against MaxWholeBytes first.
+    void ReadIndexInPieces(std::int64_t index, bool whole, const TTakePiece& take);
     struct TArchive;
     std::unique_ptr<TArchive> FArchive;
     std::string FFileName;
-    std::uint64_t FBytesRead = 0;
+    std::uint64_t FWholeBytesRead = 0;
 };
 
 // Writing returns the archive's bytes (deflated entries).

@@ -28,6 +28,11 @@ using R = xlstest::TRecords;
 
 const char* const Python3 = "/usr/bin/python3";
 
+// The refusal of a sheet whose cells and strings take more than a sheet may hold once read.
+const std::string HeldRefusal =
+    ": the cells of a sheet and the strings they name take more than 536870912 bytes (512 MiB) to hold, the most a "
+    "sheet may take when read";
+
 // The pieces of a record holding `head` and then the texts (one-byte characters) as the
 // format stores them: a piece holds at most `maxPiece` bytes, a text's count and option byte
 // stay together, and characters carried on into the next piece start it with an option byte.
@@ -109,8 +114,8 @@ protected:
 };
 
 // One long shared string named by thousands of cells: every cell gets its copy, gigabytes
-// from a few kilobytes of file. The load is refused once the texts pass the limit of a
-// sheet, naming the file and the limit, before the memory is taken (the load runs with a
+// from a few kilobytes of file. The load is refused once the cells pass what a sheet may
+// hold, naming the file and the limit, before the memory is taken (the load runs with a
 // gigabyte of address space to spare) and with the grid as it was.
 TEST_F(OfficeAmplificationTest, OneLongSharedStringInManyCellsIsRefusedBeforeItsMemoryIsTaken)
 {
@@ -126,26 +131,24 @@ TEST_F(OfficeAmplificationTest, OneLongSharedStringInManyCellsIsRefusedBeforeIts
                                          "'</t></si></sst>'}"));
     const std::string xls = Dir.File("shared.xls");
     std::string cells;
-    for (unsigned col = 0; col < 5000; ++col)
+    for (unsigned col = 0; col < 10000; ++col)
         cells += TRecords().Add(0x00FD, CellHead(0, col) + R::U32Bytes(0)).Bytes();
-    xlstest::WriteBiff8Workbook(xls, SstRecords({std::string(65535, 'y')}, 8224, 5000), cells);
+    xlstest::WriteBiff8Workbook(xls, SstRecords({std::string(65535, 'y')}, 8224, 10000), cells);
     EXPECT_LT(std::filesystem::file_size(xlsx), 64u << 10);
     for (const std::string& file : {xlsx, xls}) {
         SCOPED_TRACE(file);
         const auto start = std::chrono::steady_clock::now();
-        const testsupport::TBoundedOutcome outcome = testsupport::RunInChildWithin(60, [&] {
+        const testsupport::TBoundedOutcome outcome = testsupport::RunInChildWithin(120, [&] {
             testsupport::LimitAddressSpaceToMappedPlus(rlim_t{1} << 30);
             const std::string before = Cells();
             const std::string error = LoadError(file);
             return error + (Cells() != before ? " (the grid changed)" : "");
         });
         EXPECT_EQ(outcome.Signal, 0);
-        EXPECT_EQ(outcome.Message, "Incorrect Excel file " + file +
-                                       ": the texts of a sheet's cells come to more than 268435456 bytes (256 MiB), "
-                                       "the most a sheet may hold when read");
+        EXPECT_EQ(outcome.Message, "Incorrect Excel file " + file + HeldRefusal);
         // Building the texts up to the limit takes a few seconds of processor time; the bound
         // leaves room for a loaded machine and still catches a load that runs on for minutes.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(45));
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(100));
     }
 }
 
@@ -179,6 +182,204 @@ TEST_F(OfficeAmplificationTest, ASheetPartOfManyElementsThatKeepNothingLoadsInLi
     EXPECT_EQ(outcome.Signal, 0);
     EXPECT_EQ(outcome.Message, "first|\n|last\n");
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+}
+
+// A grid of 600,000 rows of ten texts saves a sheet part of some 450 MB, which the load
+// refused ("the parts read may hold 256 MiB") though other programs open it: a sheet's part is
+// streamed, so only what its cells build is bounded, and every cell comes back in place.
+TEST_F(OfficeAmplificationTest, AGridSavedWithASheetPartPastTheOldBoundOnPartsLoadsBack)
+{
+    constexpr int Rows = 600000, Cols = 10;
+    Grid->SetColCount(Cols);
+    Grid->SetRowCount(Rows);
+    const auto text = [](int c, int r) { return "x" + std::to_string(r * Cols + c); };
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) Grid->SetCells(c, r, text(c, r));
+    const std::string file = Dir.File("long.xlsx");
+    Grid->SaveToXLS(file);
+    Python("import zipfile\nprint(zipfile.ZipFile(r'" + file +
+           "').getinfo('xl/worksheets/sheet1.xml').file_size > 256 << 20)\n");
+    ASSERT_EQ(Printed, "True\n");
+    Grid->SetColCount(1);
+    Grid->SetRowCount(1);
+    Grid->LoadFromXLS(file);
+    ASSERT_EQ(Grid->ColCount(), Cols);
+    ASSERT_EQ(Grid->RowCount(), Rows);
+    int wrong = 0;
+    for (int r = 0; r < Rows; ++r)
+        for (int c = 0; c < Cols; ++c) wrong += Grid->Cells(c, r) != text(c, r);
+    EXPECT_EQ(wrong, 0);
+    EXPECT_EQ(Grid->Cells(Cols - 1, Rows - 1), "x5999999");
+}
+
+// Empty cells and empty shared strings build a record each that their bytes do not show: a
+// 40-byte cell from an 11-byte <c r="A1"/>, a 32-byte string from a 5-byte <si/>. Megabytes of
+// them within the ratio a part may be compressed are refused once what they take to hold
+// passes the limit of a sheet, in bounded memory and seconds, the grid as it was; before,
+// such a file took a gigabyte and then loaded a grid of A1:J1000.
+TEST_F(OfficeAmplificationTest, EmptyCellsAndEmptyStringsCountWhatTheyTakeToHold)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
+#endif
+    const std::string cells = Dir.File("cells.xlsx"), strings = Dir.File("strings.xlsx");
+    // Runs of one cell or string with a random one after each keep the part's ratio some 100 to 1.
+    Python("import random\nrandom.seed(7)\n"
+           "cells = ''.join('<c r=\"A1\"/>' * 40 + '<c r=\"%s%d\"/>' % (random.choice('ABCDEFGHIJ'), "
+           "random.randrange(1, 1001)) for i in range(2000))\n"
+           "strings = ''.join('<si/>' * 40 + '<si><t>%d</t></si>' % random.randrange(1000) for i in range(2000))\n" +
+           xlsxtest::OneSheetWorkbookScript(cells, "'<row r=\"1\">' + cells * 220 + '<c r=\"J1000\"/></row>'") +
+           xlsxtest::OneSheetWorkbookScript(strings, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
+                                            "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\">' % ns + strings * 250 + "
+                                            "'</sst>'}"));
+    for (const std::string& file : {cells, strings}) {
+        SCOPED_TRACE(file);
+        EXPECT_LT(std::filesystem::file_size(file), 4u << 20);
+        // Reading up to the limit takes some ten seconds of processor time, most of it the
+        // memory's first touch; the alarm leaves room for a loaded machine.
+        const testsupport::TBoundedOutcome outcome = testsupport::RunInChildWithin(180, [&] {
+            testsupport::LimitAddressSpaceToMappedPlus(rlim_t{768} << 20);
+            const std::string before = Cells();
+            const std::string error = LoadError(file);
+            return error + (Cells() != before ? " (the grid changed)" : "");
+        });
+        EXPECT_EQ(outcome.Signal, 0);
+        EXPECT_EQ(outcome.Message, "Incorrect Excel file " + file + HeldRefusal);
+    }
+}
+
+// The ratio of a part is judged on the bytes really inflated as they come, not on the sizes
+// the archive's directory declares (never checked): a deflated sheet of millions of empty
+// cells whose directory declares it compressed over the next part is refused after its first
+// megabytes. Only the methods office files use are read: a part of another method (bzip2,
+// which the zip library would inflate without bound on a false size) is refused before a byte
+// is read. A directory entry marking its size as held in a zip64 field it lacks is named as
+// what is wrong, not "No such file".
+TEST_F(OfficeAmplificationTest, PartsAreJudgedOnTheBytesReallyInflatedAndOnlyStoredOrDeflatedAreRead)
+{
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
+#endif
+    const std::string overstated = Dir.File("overstated.xlsx"), bzip2 = Dir.File("bzip2.xlsx"),
+                      zip64 = Dir.File("zip64.xlsx");
+    // The central directory entry of a part, found from the end record.
+    const std::string patch =
+        "import struct, random\n"
+        "random.seed(7)\n"
+        "def directory(data):\n"
+        "    return struct.unpack_from('<I', data, data.rfind(b'PK\\x05\\x06') + 16)[0]\n"
+        "def central(data, name):\n"
+        "    pos = directory(data)\n"
+        "    while data[pos + 46:pos + 46 + struct.unpack_from('<H', data, pos + 28)[0]] != name:\n"
+        "        pos += 46 + sum(struct.unpack_from('<HHH', data, pos + 28))\n"
+        "    return pos\n";
+    Python(patch +
+           xlsxtest::OneSheetWorkbookScript(overstated, "'<row r=\"1\">' + '<c r=\"A1\"/>' * 20000000 + '</row>'",
+                                            "{'xl/media/pad.bin': random.randbytes(3 << 20)}") +
+           // The sheet's compressed size as declared runs on over the next part, up to the directory.
+           "data = bytearray(open(r'" + overstated +
+           "', 'rb').read())\n"
+           "at = central(data, b'xl/worksheets/sheet1.xml')\n"
+           "local = struct.unpack_from('<I', data, at + 42)[0]\n"
+           "start = local + 30 + sum(struct.unpack_from('<HH', data, local + 26))\n"
+           "size = directory(data) - start\n"
+           "struct.pack_into('<I', data, at + 20, size)\n"
+           "struct.pack_into('<I', data, local + 18, size)\n"
+           "open(r'" +
+           overstated + "', 'wb').write(data)\n" +
+           xlsxtest::OneSheetWorkbookScript(bzip2, "'<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>'") +
+           "parts = [(i.filename, zipfile.ZipFile(r'" + bzip2 + "').read(i)) for i in zipfile.ZipFile(r'" + bzip2 +
+           "').infolist()]\n"
+           "with zipfile.ZipFile(r'" +
+           bzip2 +
+           "', 'w') as z:\n"
+           "    for name, part in parts:\n"
+           "        z.writestr(name, part, zipfile.ZIP_BZIP2 if 'sheet' in name else zipfile.ZIP_DEFLATED)\n" +
+           xlsxtest::OneSheetWorkbookScript(zip64, "'<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>'") +
+           "data = bytearray(open(r'" + zip64 +
+           "', 'rb').read())\n"
+           "struct.pack_into('<I', data, central(data, b'xl/worksheets/sheet1.xml') + 20, 0xFFFFFFFF)\n"
+           "open(r'" +
+           zip64 + "', 'wb').write(data)\n");
+    struct Case {
+        std::string File;
+        std::string Start, End;
+    };
+    const Case cases[] = {
+        {overstated, "Part xl/worksheets/sheet1.xml in " + overstated + " is compressed ",
+         " to 1, more than a real file is: not read"},
+        {bzip2,
+         "Part xl/worksheets/sheet1.xml in " + bzip2 +
+             " is compressed with method 12, which office files do not use (only stored and deflated parts are read)",
+         ""},
+        {zip64,
+         "Incorrect file " + zip64 +
+             ": its zip directory is damaged: an entry marks its size or position as held in a zip64 field that it "
+             "lacks",
+         ""},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.File);
+        const auto start = std::chrono::steady_clock::now();
+        const testsupport::TBoundedOutcome outcome = testsupport::RunInChildWithin(60, [&] {
+            testsupport::LimitAddressSpaceToMappedPlus(rlim_t{256} << 20);
+            const std::string error = LoadError(k.File);
+            return error.empty() ? "loaded " + Cells() : error;
+        });
+        EXPECT_EQ(outcome.Signal, 0);
+        EXPECT_EQ(outcome.Message.rfind(k.Start, 0), 0u) << outcome.Message;
+        EXPECT_TRUE(outcome.Message.size() >= k.Start.size() + k.End.size() &&
+                    outcome.Message.compare(outcome.Message.size() - k.End.size(), k.End.size(), k.End) == 0)
+            << outcome.Message;
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    }
+}
+
+// The XML parser checks each attribute of an element against all before it: a workbook part
+// whose root carries 130,000 attributes froze the sheet list for minutes, a sheet's row as
+// many the load. Every part, read whole or streamed, is scanned first and such an element
+// refused with its name and line; an element of as many attributes as a part may carry loads.
+TEST_F(OfficeAmplificationTest, ElementsOfTooManyAttributesAreRefusedBeforeTheParserSeesThem)
+{
+    const std::string book = Dir.File("wide-book.xlsx"), row = Dir.File("wide-row.xlsx"),
+                      widest = Dir.File("widest-row.xlsx");
+    const std::string attributes = "' '.join('a%d=\"\"' % i for i in range(130000))";
+    Python(xlsxtest::OneSheetWorkbookScript(
+               book, "'<row r=\"1\"><c r=\"A1\"><v>1</v></c></row>'",
+               "{'xl/workbook.xml': '<workbook xmlns=\"%s\" xmlns:r=\"%s\" ' % (ns, rel) + " + attributes +
+                   " + '><sheets><sheet name=\"Data\" sheetId=\"1\" r:id=\"rId1\"/></sheets></workbook>'}") +
+           xlsxtest::OneSheetWorkbookScript(row, "'\\n<row r=\"1\" ' + " + attributes +
+                                                     " + '><c r=\"A1\"><v>1</v></c></row>'") +
+           xlsxtest::OneSheetWorkbookScript(widest, "'<row r=\"1\" ' + ' '.join('a%d=\"\"' % i for i in "
+                                                    "range(1023)) + '><c r=\"A1\"><v>7</v></c></row>'"));
+    const auto refusal = [](const std::string& part, const std::string& file, const std::string& element, int line) {
+        return "Incorrect part " + part + " in " + file + ": the element <" + element + "> on line " +
+               std::to_string(line) + " has more than 1024 attributes, more than an office part carries";
+    };
+    struct Case {
+        std::string File;
+        bool ListOnly;
+        std::string Expected;
+    };
+    const Case cases[] = {
+        {book, true, refusal("xl/workbook.xml", book, "workbook", 1)},
+        {row, false, refusal("xl/worksheets/sheet1.xml", row, "row", 2)},
+        {widest, false, "loaded 7\n"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.File);
+        const auto start = std::chrono::steady_clock::now();
+        const testsupport::TBoundedOutcome outcome = testsupport::RunInChildWithin(60, [&]() -> std::string {
+            if (k.ListOnly) return Grid->GetXLSSheets(k.File)->Strings(0);
+            Grid->SetFixedRows(0);
+            Grid->SetFixedCols(0);
+            const std::string error = LoadError(k.File);
+            return error.empty() ? "loaded " + Cells() : error;
+        });
+        EXPECT_EQ(outcome.Signal, 0);
+        EXPECT_EQ(outcome.Message, k.Expected);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+    }
 }
 
 // Each of these took time growing with the square of the file: a shared-string table carried

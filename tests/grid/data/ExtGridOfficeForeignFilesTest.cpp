@@ -1,6 +1,7 @@
 // Spreadsheets and documents from other programs and hostile ones: what the grid loads, refuses and writes.
 #include <gtest/gtest.h>
 
+#include <malloc.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "platform/office/OfficeErrors.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "tests/grid/data/GridTestTables.h"
@@ -144,9 +146,15 @@ TEST_F(OfficeForeignFilesTest, RunningOutOfMemoryIsTheOfficeErrorNamingTheFile)
     GTEST_SKIP() << "the address sanitizer reserves more address space than the limit leaves";
 #endif
     const std::string file = Dir.File("strings.xlsx");
-    Python(xlsxtest::OneSheetWorkbookScript(file, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
-                                            "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\">' % ns + "
-                                            "''.join('<si><t>%d</t></si>' % i for i in range(3000000)) + '</sst>'}"));
+    Python(
+        xlsxtest::OneSheetWorkbookScript(file, "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>0</v></c></row>'",
+                                         "{'xl/sharedStrings.xml': '<sst xmlns=\"%s\">' % ns + "
+                                         "''.join('<si><t>%030d</t></si>' % i for i in range(3000000)) + '</sst>'}"));
+    // The strings are held in small blocks, which heap that earlier tests of the process freed
+    // (and the limit counts as mapped) would take in: the test needs a heap without much free.
+    malloc_trim(0);
+    if (mallinfo2().fordblks > (std::size_t{64} << 20))
+        GTEST_SKIP() << "earlier tests left " << (mallinfo2().fordblks >> 20) << " MiB of free heap";
     int pipeFds[2];
     ASSERT_EQ(pipe(pipeFds), 0);
     const pid_t child = fork();
@@ -386,6 +394,88 @@ TEST_F(OfficeForeignFilesTest, LargeSheetsAndTheLongestCellTextLoadWithTheParser
     EXPECT_EQ(Grid->Cells(0, 119999), "row 120000 of many");
     EXPECT_EQ(Grid->Cells(1, 119999), "120000");
     EXPECT_EQ(Grid->Cells(0, 120000), std::string(32767, 'x'));
+}
+
+// The row number of a row and the reference of a cell are optional, and streaming writers
+// leave them out: a row without one follows the row before it, a cell without one stands in
+// the column after the cell before it in its row, as other programs read them. Both were
+// refused whole ("cell reference \"\"").
+TEST_F(OfficeForeignFilesTest, RowsAndCellsWithoutTheirReferencesFollowTheOnesBefore)
+{
+    const std::string file = Dir.File("unnumbered.xlsx");
+    Python(xlsxtest::OneSheetWorkbookScript(
+        file, "'<row><c t=\"inlineStr\"><is><t>a</t></is></c><c><v>2</v></c></row>"
+              "<row r=\"4\"><c r=\"B4\"><v>3</v></c><c><v>4</v></c><c r=\"E4\"/><c><v>6</v></c></row>"
+              "<row><c><v>5</v></c></row>'"));
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->LoadFromXLS(file);
+    EXPECT_EQ(Cells(), "a|2||||\n|||||\n|||||\n|3|4|||6\n5|||||\n");
+}
+
+// A cell of type "d" holds its date as ISO 8601 text (openpyxl writes so with iso_dates): it
+// loads as the same date stored as a number in a date format does, date, date and time, or
+// time alone. It was refused as no number; a date that is none still is, naming the cell.
+TEST_F(OfficeForeignFilesTest, IsoDateCellsLoadAsTheirNumericDatesDo)
+{
+    const std::string iso = Dir.File("iso.xlsx"), numeric = Dir.File("numeric.xlsx"), bad = Dir.File("bad.xlsx");
+    Python("import openpyxl, datetime\n"
+           "for path, iso in ((r'" +
+           iso + "', True), (r'" + numeric +
+           "', False)):\n"
+           "    wb = openpyxl.Workbook(iso_dates=iso)\n"
+           "    ws = wb.active\n"
+           "    ws.append([datetime.date(2024, 2, 29), datetime.datetime(2024, 2, 29, 10, 30), "
+           "datetime.time(10, 30, 15)])\n"
+           "    wb.save(path)\n" +
+           xlsxtest::OneSheetWorkbookScript(bad, "'<row r=\"1\"><c r=\"B1\" t=\"d\"><v>2024-02-30</v></c></row>'"));
+    Grid->SetFixedRows(0);
+    Grid->SetFixedCols(0);
+    Grid->LoadFromXLS(numeric);
+    const std::string numericCells = Cells();
+    Grid->LoadFromXLS(iso);
+    EXPECT_EQ(Cells(), numericCells);
+    EXPECT_EQ(Cells(), rtl::DateToStr(rtl::EncodeDate(2024, 2, 29)) + "|" +
+                           rtl::DateTimeToStr(rtl::EncodeDateTime(2024, 2, 29, 10, 30, 0, 0)) + "|" +
+                           rtl::TimeToStr(rtl::EncodeTime(10, 30, 15, 0)) + "\n");
+    ExpectRefused(bad, ": date \"2024-02-30\" in cell B1", [&] { Grid->LoadFromXLS(bad); });
+}
+
+// A refusal quotes what it names cut to a readable length, with its size: a file naming a
+// number, a reference or a shared string of megabytes gave a message of megabytes.
+TEST_F(OfficeForeignFilesTest, RefusalsQuoteLongValuesCutWithTheirSize)
+{
+    struct Case {
+        const char* Name;
+        const char* Rows;
+        std::string Why;
+    };
+    const auto cut = [](char c, std::size_t size, const std::string& start = "") {
+        return "\"" + (start + std::string(64, c)).substr(0, 64) + "...\" (" + std::to_string(size) + " bytes)";
+    };
+    const Case cases[] = {
+        {"number", "'<row r=\"1\"><c r=\"A1\"><v>' + '9' * 1000000 + 'x</v></c></row>'",
+         ": number " + cut('9', 1000001) + " in cell A1"},
+        {"reference", "'<row r=\"1\"><c r=\"A' + '1' * 1000000 + '\"><v>1</v></c></row>'",
+         ": cell reference " + cut('1', 1000001, "A") + " in xl/worksheets/sheet1.xml"},
+        {"shared", "'<row r=\"1\"><c r=\"A1\" t=\"s\"><v>' + '7' * 1000000 + '</v></c></row>'",
+         ": shared string " + cut('7', 1000000) + " in cell A1"},
+        {"row", "'<row r=\"' + '5' * 1000000 + '\"><c><v>1</v></c></row>'",
+         ": row number " + cut('5', 1000000) + " in xl/worksheets/sheet1.xml"},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        const std::string file = Dir.File(std::string(k.Name) + ".xlsx");
+        Python(xlsxtest::OneSheetWorkbookScript(file, k.Rows));
+        const std::string before = Cells();
+        try {
+            Grid->LoadFromXLS(file);
+            ADD_FAILURE() << "loaded";
+        } catch (const office::EOfficeFileError& e) {
+            EXPECT_EQ(std::string(e.what()), "Incorrect Excel file " + file + k.Why);
+        }
+        EXPECT_EQ(Cells(), before);
+    }
 }
 
 // Spreadsheet strings escape characters as "_xHHHH_" (a carriage return is "_x000D_") and a
