@@ -247,7 +247,8 @@ TEST_F(AppendTest, AnEarlierFileInAnotherEncodingIsWrittenAgainWholeInTheGridsEn
     }
     std::string accents;
     for (int i = 0; i < 700000; ++i) accents += "\xC5\x91";  // U+0151 in UTF-8
-    const std::string codePage = std::string(1 << 20, 'x') + "\xFF\xFE" + "y\xF5\r\n";
+    std::string codePage(1 << 20, 'x');
+    codePage += "\xFF\xFEy\xF5\r\n";
     const struct {
         const char* Name;
         std::string Earlier;

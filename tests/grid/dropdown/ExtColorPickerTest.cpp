@@ -430,7 +430,9 @@ TEST_F(ExtColorPickerTest, TheWheelInTheOpenedPopupStepsFromTheChosenColour)
         EXPECT_FALSE(Picker->DroppedDown());
         const int expected = 3 + c.notches;
         EXPECT_EQ(Picker->SelectedColor(), colour(expected));
-        if (c.style == csList) EXPECT_EQ(Picker->ItemIndex(), expected);
+        if (c.style == csList) {
+            EXPECT_EQ(Picker->ItemIndex(), expected);
+        }
         EXPECT_EQ(SwatchPixel(), static_cast<std::int32_t>(colour(expected)));
     }
 }
