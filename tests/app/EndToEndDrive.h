@@ -15,6 +15,15 @@ namespace e2e {
 
 namespace fs = std::filesystem;
 
+// The tools' fixed folders below the working folder, as the drive maps "e:\...".
+inline const fs::path SoilGrid = fs::path("drives") / "e" / "Tolvek SOIL GRID";
+inline const fs::path TenKm = fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" /
+                              "Tolvek File System" / "input" / "soil" / "grid" / "10km";
+inline const fs::path WeatherGrid = fs::path("drives") / "e" / "Tolvek WEATHER GRID";
+inline const fs::path Season = fs::path("drives") / "e" / "4M100m";
+// The crops of the crop-model season tables ("<crop>_fertilization_2016.csv").
+inline const char* const SeasonCrops[] = {"kukorica", "napraforgo", "buza", "arpa", "repce", "ret es legelo"};
+
 struct TDriveResult {
     int Status = -1;
     std::vector<std::string> Out;  // the lines printed by the get steps
@@ -58,10 +67,7 @@ inline TDriveResult Drive(const fs::path& dir, const std::vector<std::string>& a
     return result;
 }
 
-inline fs::path Fixture(const std::string& relative)
-{
-    return testsupport::TestDataDir() / "app" / relative;
-}
+inline fs::path Fixture(const std::string& relative) { return testsupport::TestDataDir() / "app" / relative; }
 
 // Copies a fixture file to `target`, making the folders on the way.
 inline void CopyFixture(const std::string& relative, const fs::path& target)

@@ -12,13 +12,12 @@
 namespace {
 
 using e2e::Drive;
+using e2e::SoilGrid;
 using e2e::TDriveResult;
 using Lines = std::vector<std::string>;
 using testsupport::ReadFileBytes;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
-
-const fs::path SoilGrid = fs::path("drives") / "e" / "Tolvek SOIL GRID";
 
 // A table of a header and `rows` rows made by `row`, its lines ended by `lineEnd`.
 std::string TableText(const std::string& header, int rows, const std::function<std::string(int)>& row,
@@ -56,10 +55,10 @@ const char* FaultName(TFault fault)
 
 struct TToolCase {
     const char* Button;
-    fs::path Input;                                   // below the run's folder
+    fs::path Input;                                                          // below the run's folder
     std::function<std::string(const std::string& lineEnd, int rows)> Table;  // a sound table
-    int Rows;                                         // the rows a sound table has
-    fs::path Output;                                  // a file an earlier run wrote
+    int Rows;                                                                // the rows a sound table has
+    fs::path Output;                                                         // a file an earlier run wrote
     std::vector<TFault> Faults;
 };
 
@@ -86,20 +85,35 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
     };
     const auto grid3 = [](const std::string& end, int rows) { return TableText("h", rows, GridTable3Row, end); };
     const std::vector<TToolCase> cases = {
-        {"Button27", SoilGrid / "10km_SOIL_GRID.csv", tenKmGrid, 1104,
+        {"Button27",
+         SoilGrid / "10km_SOIL_GRID.csv",
+         tenKmGrid,
+         1104,
          fs::path("drives") / "e" / "4Mvizgyujto" / "soil" / "1_5_7.soi",
          {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
-        {"Button25", SoilGrid / "100m_SOIL_GRID.csv",
+        {"Button25",
+         SoilGrid / "100m_SOIL_GRID.csv",
          [](const std::string& end, int rows) {
-             return TableText("ID100m;ID1km;ID10km;old", rows, [](int k) { return std::to_string(k) + ";1;1;1;x"; }, end);
+             return TableText(
+                 "ID100m;ID1km;ID10km;old", rows, [](int k) { return std::to_string(k) + ";1;1;1;x"; }, end);
          },
-         3, SoilGrid / "KEY_Cell_IDs.csv", {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}},
-        {"Button26", SoilGrid / "10km_SOIL_GRID.csv", tenKmGrid, 1104, SoilGrid / "Tolvek_DB_GRID_TABLE3.csv",
+         3,
+         SoilGrid / "KEY_Cell_IDs.csv",
          {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}},
-        {"Button51", SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", grid3, 1104,
+        {"Button26",
+         SoilGrid / "10km_SOIL_GRID.csv",
+         tenKmGrid,
+         1104,
+         SoilGrid / "Tolvek_DB_GRID_TABLE3.csv",
+         {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}},
+        {"Button51",
+         SoilGrid / "Tolvek_DB_GRID_TABLE3.csv",
+         grid3,
+         1104,
          fs::path("drives") / "e" / "spinup_soc" / "ini" / "1_spinup.ini",
          {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
-        {"Button36", "SOImaker_data.csv",
+        {"Button36",
+         "SOImaker_data.csv",
          [](const std::string& end, int rows) {
              // Its two header lines and `rows` soil rows; the whole file for all of them.
              const Lines lines = e2e::SplitLines(e2e::SoilParameterFileOf1104Cells(), "\r\n");
@@ -108,20 +122,28 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
              for (std::size_t k = 0; k < count; ++k) text += lines[k] + end;
              return text;
          },
-         1104, fs::path("input") / "soil" / "grid" / "10km" / "10km0001.soi",
+         1104,
+         fs::path("input") / "soil" / "grid" / "10km" / "10km0001.soi",
          {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
-        {"Button22", SoilGrid / "byFILEs_1km" / "1.csv",
+        {"Button22",
+         SoilGrid / "byFILEs_1km" / "1.csv",
          [](const std::string& end, int rows) {
-             return TableText("h", rows, [](int k) { return std::to_string(k) + ";1;1;1;1;1;250"; }, end);
+             return TableText(
+                 "h", rows, [](int k) { return std::to_string(k) + ";1;1;1;1;1;250"; }, end);
          },
-         2, SoilGrid / "1km_CELLs_elevation.csv", {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}},
-        {"Button84", fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt",
+         2,
+         SoilGrid / "1km_CELLs_elevation.csv",
+         {TFault::Empty, TFault::CrOnly, TFault::Folder, TFault::LinkLoop}},
+        {"Button84",
+         fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt",
          [](const std::string& end, int rows) {
-             return TableText("ID\tTHS1", rows, [](int k) { return std::to_string(k) + "\t45.3\t44\t43\t42\t30\t31\t32\t33\t10\t11\t12\t13"; }, end);
+             return TableText(
+                 "ID\tTHS1", rows,
+                 [](int k) { return std::to_string(k) + "\t45.3\t44\t43\t42\t30\t31\t32\t33\t10\t11\t12\t13"; }, end);
          },
          1104,
-         fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "input" / "soil" /
-             "grid" / "10km" / "euptf" / "10km0001.soi",
+         fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "input" /
+             "soil" / "grid" / "10km" / "euptf" / "10km0001.soi",
          {TFault::Empty, TFault::HeaderOnly, TFault::CrOnly, TFault::Half, TFault::Folder, TFault::LinkLoop}},
     };
     for (const TToolCase& c : cases) {
@@ -149,7 +171,8 @@ TEST(BatchInputFaultsEndToEnd, CreateKeysWithoutItsGridOrWithAHeaderOnlyWritesTh
     for (const bool headerOnly : {false, true}) {
         TempDir dir;
         fs::create_directories(dir.Path() / SoilGrid);
-        if (headerOnly) batchfixtures::WriteTable(dir.Path() / SoilGrid / "100m_SOIL_GRID.csv", {"ID100m;ID1km;ID10km;old"});
+        if (headerOnly)
+            batchfixtures::WriteTable(dir.Path() / SoilGrid / "100m_SOIL_GRID.csv", {"ID100m;ID1km;ID10km;old"});
         const TDriveResult r = Drive(dir.Path(), {"click", "Button25", "get", "SB.Panels[0].Text"});
         ASSERT_EQ(r.Status, 0) << r.Err;
         EXPECT_EQ(r.Out, Lines{"COMPLETE: drives/e/Tolvek SOIL GRID/KEY_Cell_IDs.csv"});

@@ -16,17 +16,16 @@ using batchfixtures::TableBytes;
 using batchfixtures::TCellNaming;
 using batchfixtures::WriteTable;
 using e2e::Drive;
+using e2e::Season;
+using e2e::SoilGrid;
 using e2e::TDriveResult;
+using e2e::TenKm;
+using e2e::WeatherGrid;
 using Lines = std::vector<std::string>;
 using testsupport::ReadFileBytes;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
 
-const fs::path SoilGrid = fs::path("drives") / "e" / "Tolvek SOIL GRID";
-const fs::path TenKm = fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" /
-                       "input" / "soil" / "grid" / "10km";
-const fs::path WeatherGrid = fs::path("drives") / "e" / "Tolvek WEATHER GRID";
-const fs::path Season = fs::path("drives") / "e" / "4M100m";
 const fs::path Representative = SoilGrid / "USDA" / "3reps" / "77_calibSOIspinup.soi";
 
 // Writes `lines` as a table whose last line stops `keep` characters in, with no
@@ -101,7 +100,7 @@ TEST(CutInputsEndToEnd, AnInputCutInsideItsLastLineIsRefusedBeforeTheFirstFile)
          SoilGrid / "Tolvek_DB_SOIL_TABLE_base.csv", 3, SoilGrid / "Tolvek_DB_SOIL_TABLE.csv"},
         {"Button62",
          [](const fs::path& dir) {
-             for (const char* crop : {"kukorica", "napraforgo", "buza", "arpa", "repce", "ret es legelo"})
+             for (const char* crop : e2e::SeasonCrops)
                  WriteTable(dir / Season / (std::string(crop) + "_fertilization_2016.csv"), {"id100m;N", "4711;130"});
              WriteCutTable(dir / Season / "kukorica_fertilization_2016.csv", {"id100m;N", "4711;130", "4712;130"}, 7);
              WriteTable(dir / SoilGrid / "Tolvek_DB_GRID_TABLE1.csv",

@@ -14,13 +14,12 @@ namespace {
 using batchfixtures::TableBytes;
 using batchfixtures::WriteTable;
 using e2e::Drive;
+using e2e::SoilGrid;
 using e2e::TDriveResult;
 using Lines = std::vector<std::string>;
 using testsupport::ReadFileBytes;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
-
-const fs::path SoilGrid = fs::path("drives") / "e" / "Tolvek SOIL GRID";
 
 // A per-cell row of the 100 m soil grid with elevation `elevation` (column 7) and
 // land use `landUse` (column 9).

@@ -16,19 +16,20 @@ namespace {
 using batchfixtures::SoilRow;
 using batchfixtures::WriteTable;
 using e2e::Drive;
+using e2e::Season;
+using e2e::SeasonCrops;
+using e2e::SoilGrid;
 using e2e::TDriveResult;
+using e2e::TenKm;
+using e2e::WeatherGrid;
 using Lines = std::vector<std::string>;
 using testsupport::ReadFileBytes;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
 
-const fs::path SoilGrid = fs::path("drives") / "e" / "Tolvek SOIL GRID";
-const fs::path TenKm = fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" /
-                       "input" / "soil" / "grid" / "10km";
 const fs::path EuPtf =
     fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt";
 
-const fs::path WeatherGrid = fs::path("drives") / "e" / "Tolvek WEATHER GRID";
 const fs::path Statistics = fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "STATISTICS";
 const fs::path Provider = fs::path("drives") / "c" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "STATISTICS";
 const fs::path SyncedCC = fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "CC";
@@ -101,8 +102,6 @@ bool NamesLine(const std::string& text, int line)
     return false;
 }
 
-const fs::path Season = fs::path("drives") / "e" / "4M100m";
-const char* const SeasonCrops[] = {"kukorica", "napraforgo", "buza", "arpa", "repce", "ret es legelo"};
 const Lines GridTable1Header = {"id100m;id1km;id10km;lat;long;elev;landuse"};
 
 // The six fertilisation tables of "Create PRO" and "Create AGR", each with the row

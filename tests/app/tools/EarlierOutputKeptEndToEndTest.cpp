@@ -18,13 +18,12 @@ namespace {
 using batchfixtures::TableBytes;
 using batchfixtures::WriteTable;
 using e2e::Drive;
+using e2e::SoilGrid;
 using e2e::TDriveResult;
 using Lines = std::vector<std::string>;
 using testsupport::ReadFileBytes;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
-
-const fs::path SoilGrid = fs::path("drives") / "e" / "Tolvek SOIL GRID";
 
 // How an input is spoilt.
 enum class TFault { Empty, Folder, LinkToFolder, LinkLoop, DanglingLink, Unreadable, CrOnly };
