@@ -37,7 +37,6 @@ void TForm1::Button52Click(rtl::TObject*)
     TGetFromCcOptions options;
     options.CellId = Edit27->Text();
     const TCcSiteValues site = GetSiteFromCc(options);
-    if (!site.Found) return;
     Edit24->SetText(site.Elevation);
     Edit25->SetText(site.MeanTemperature);
     Edit26->SetText(site.TemperatureRange);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/CellInputs.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/WeatherFiles.h"
@@ -177,17 +178,21 @@ int ReadPageInt(const std::string& text, const char* what)
 void WriteCarbonBalance(const TWeatherToolOptions& places, const std::string& runName, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING...");
-    // A cell without a file keeps its zeros; one whose file lacks a base year
-    // leaves the changes measured from it empty, which the table's readers
-    // take as no value rather than as a change of 0.
+    // A cell without a file keeps its zeros; a run without a single file is
+    // refused (a mistyped run name finds none) before the earlier table is
+    // touched. A cell whose file lacks a base year leaves the changes measured
+    // from it empty, which the table's readers take as no value rather than as
+    // a change of 0.
+    const auto annualOutputOf = [&](int cell) {
+        return places.Path(std::string(OutputFolder) + "grid\\10km\\" + runName + "\\" + PaddedCellNumber(cell) +
+                           ".annout.txt");
+    };
+    const TCellInputs inputs = FindCellInputs(CellCount10km, annualOutputOf);
     std::vector<TCarbonBalance> results(CellCount10km + 1, TCarbonBalance{{}, true, true});
     int withoutBase = 0;
-    for (int cell = 1; cell <= CellCount10km; ++cell) {
-        const std::string fileName = places.Path(std::string(OutputFolder) + "grid\\10km\\" + runName + "\\" +
-                                                 PaddedCellNumber(cell) + ".annout.txt");
-        if (!rtl::AnythingAtPath(fileName)) continue;
+    for (int cell : inputs.Found) {
         TCarbonBalance& balance = results[static_cast<std::size_t>(cell)];
-        balance = CarbonBalanceOf(fileName);
+        balance = CarbonBalanceOf(annualOutputOf(cell));
         if (!balance.Has2000 || !balance.Has2001) ++withoutBase;
     }
     TWeatherOutput out(places.Path(std::string(OutputFolder) + runName + "_tsoc.csv"));
@@ -204,27 +209,37 @@ void WriteCarbonBalance(const TWeatherToolOptions& places, const std::string& ru
         out.Line(line);
     }
     out.Close();
-    if (withoutBase == 0) {
-        ReportStatus(status, "COMPLETE");
-    } else {
+    std::string complete = CellsCompleteText(inputs, static_cast<int>(inputs.Found.size()));
+    if (withoutBase != 0) {
         const bool one = withoutBase == 1;
-        ReportStatus(status, "COMPLETE - " + std::to_string(withoutBase) + (one ? " cell has" : " cells have") +
-                                 " no 2000 or 2001 row: " + (one ? "its" : "their") +
-                                 " changes from that year are left empty");
+        complete += "; " + std::to_string(withoutBase) + (one ? " cell has" : " cells have") +
+                    " no 2000 or 2001 row: " + (one ? "its" : "their") + " changes from that year are left empty";
     }
+    ReportStatus(status, complete);
 }
 
 void WriteVariantDifferences(const TWeatherToolOptions& places, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING...");
     static const char* const Variants[] = {"CChu", "CCeu", "FShu", "FSeu"};
+    const auto variantFileOf = [&](int cell, int v) {
+        return places.Path(std::string(SensitivityFolder) + "RESULTS\\" + Variants[v] + "\\" + PaddedCellNumber(cell) +
+                           ".annout.txt");
+    };
+    // A cell is found with any of its four files; a variant without its file
+    // keeps zeros. A folder without a single file is refused before the
+    // earlier table is touched.
+    const TCellInputs inputs = FindCellInputs(CellCount10km, [&](int cell) {
+        std::vector<std::string> files;
+        for (int v = 0; v < 4; ++v) files.push_back(variantFileOf(cell, v));
+        return files;
+    });
     // values[cell][year index 1..50][variant 0..3]
     std::vector<std::array<std::array<double, 4>, 51>> values(CellCount10km + 1);
     TFieldViews f;
-    for (int cell = 1; cell <= CellCount10km; ++cell) {
+    for (int cell : inputs.Found) {
         for (int v = 0; v < 4; ++v) {
-            const std::string fileName = places.Path(std::string(SensitivityFolder) + "RESULTS\\" + Variants[v] + "\\" +
-                                                     PaddedCellNumber(cell) + ".annout.txt");
+            const std::string fileName = variantFileOf(cell, v);
             if (!rtl::AnythingAtPath(fileName)) continue;
             TWeatherInput input(fileName);
             input.Skip(1);
@@ -259,7 +274,7 @@ void WriteVariantDifferences(const TWeatherToolOptions& places, const TToolStatu
         }
     }
     out.Close();
-    ReportStatus(status, "COMPLETE");
+    ReportStatus(status, CellsCompleteText(inputs, static_cast<int>(inputs.Found.size())));
 }
 
 void WriteScenarioMeans(const TWeatherToolOptions& places, const TScenarioMeanOptions& options,

@@ -4,12 +4,12 @@
 #include <cmath>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/CellInputs.h"
 #include "app/shared/Unit2.h"
 #include "app/tools/RepresentativeSubcells.h"
 #include "app/tools/SoilGrid100m.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
-#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/TextFile.h"
 
 namespace app {
@@ -19,6 +19,12 @@ namespace {
 std::string PercentText(double value) { return std::to_string(static_cast<long long>(std::nearbyint(value))) + "%"; }
 
 long long RoundedToEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
+
+// The file of `cell` in a folder of per-cell files: "byFILEs_1km\7.csv".
+std::string CellFile(const TGridKeyOptions& options, const char* folder, int cell)
+{
+    return options.File(std::string(folder) + "\\" + std::to_string(cell) + ".csv");
+}
 
 // Walks the data rows of a sorted key table (column 1 the coarse cell, column 2
 // the 100 m id) and finds each key's row in the 100 m soil grid, joined
@@ -102,18 +108,22 @@ void Create1kmGrid(const TGridKeyOptions& options, const TToolStatus& status)
     ReportStatus(status, "COMPLETE");
 }
 
+// The cells without a file are passed over; a run that finds none refuses
+// before the earlier table is touched, and one that finds some says how many
+// cells it wrote.
 void GetElevation(const TGridKeyOptions& options, const TToolStatus& status)
 {
     TStatusOnChange progress(status);
     progress.Show("PROCESSING...");
+    const TCellInputs inputs =
+        FindCellInputs(options.Cell1kmCount, [&](int cell) { return CellFile(options, "byFILEs_1km", cell); });
     rtl::TTextFile output(options.File("1km_CELLs_elevation.csv"));
     output.Rewrite();
     output.WriteLn("ID1km;elevation");
     TFieldViews fields;
-    for (int cell = 1; cell <= options.Cell1kmCount; ++cell) {
-        const std::string cellFile = options.File("byFILEs_1km\\" + std::to_string(cell) + ".csv");
-        if (!rtl::AnythingAtPath(cellFile)) continue;
-        TBatchTable file(cellFile);
+    int written = 0;
+    for (int cell : inputs.Found) {
+        TBatchTable file(CellFile(options, "byFILEs_1km", cell));
         file.Open();
         file.ReadHeader();
         // A header alone is a cell without 100 m rows (the cell files are made
@@ -129,22 +139,26 @@ void GetElevation(const TGridKeyOptions& options, const TToolStatus& status)
         });
         file.Close();
         output.WriteLn(std::to_string(cell) + ";" + std::to_string(RoundedToEven(sum / static_cast<double>(rows))));
+        ++written;
         progress.Show(PercentText(cell / 2000.0));
     }
+    RequireCellsWritten(inputs, written);
     output.Close();
+    progress.Show(CellsCompleteText(inputs, written));
 }
 
 void GetLandUse(const TGridKeyOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING...");
+    const TCellInputs inputs =
+        FindCellInputs(Max10kmCell, [&](int cell) { return CellFile(options, "byFILEs_10km", cell); });
     rtl::TTextFile output(options.File("10km_CELLs_landuse.csv"));
     output.Rewrite();
     output.WriteLn("ID10km;landuse");
     TFieldViews fields;
-    for (int cell = 1; cell <= Max10kmCell; ++cell) {
-        const std::string cellFile = options.File("byFILEs_10km\\" + std::to_string(cell) + ".csv");
-        if (!rtl::AnythingAtPath(cellFile)) continue;
-        TBatchTable file(cellFile);
+    int written = 0;
+    for (int cell : inputs.Found) {
+        TBatchTable file(CellFile(options, "byFILEs_10km", cell));
         file.Open();
         file.ReadHeader();
         // A cell without 100 m rows has no land use; its one empty row would
@@ -158,9 +172,12 @@ void GetLandUse(const TGridKeyOptions& options, const TToolStatus& status)
         });
         file.Close();
         output.WriteLn(std::to_string(cell) + ";" + std::to_string(DominantLandUse(counts)));
+        ++written;
         ReportStatus(status, PercentText(cell / 12.0));
     }
+    RequireCellsWritten(inputs, written);
     output.Close();
+    ReportStatus(status, CellsCompleteText(inputs, written));
 }
 
 // A 1 km id the coordinate table lacks ends the action with an error naming

@@ -6,12 +6,13 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/CellInputs.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/tools/IdTable.h"
+#include "app/writers/BatchFileWriter.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
-#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/TextFile.h"
 
 namespace app {
@@ -109,33 +110,34 @@ void AppendColumn5ById(TBatchTable& input, TIdTable& table, TCutRows& cutRows)
 
 }  // namespace
 
+// A grid that is not there is refused naming it, as a folder, a link that
+// loops or an empty or unreadable file in its place is, before the earlier
+// key table is touched: a table of the header alone would replace the keys
+// with none.
 void CreateCellKeys(const TGridKeyOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING...");
     const std::string gridName = options.File("100m_SOIL_GRID.csv");
-    // Only a grid that is not there at all gives the header alone. A folder, a
-    // link that loops or an empty or unreadable file in its place ends the
-    // action naming it, before the earlier key table is touched.
-    std::unique_ptr<TBatchTable> grid;
-    if (rtl::AnythingAtPath(gridName)) {
-        grid = std::make_unique<TBatchTable>(gridName);
-        grid->Open();
-        grid->ReadRequiredHeader();
-    }
-    rtl::TTextFile output(options.File("KEY_Cell_IDs.csv"));
+    RequireInputThere(gridName);
+    TBatchTable grid(gridName);
+    grid.Open();
+    grid.ReadRequiredHeader();
+    const std::string keysName = options.File("KEY_Cell_IDs.csv");
+    RequireFolderOf(keysName);
+    rtl::TTextFile output(keysName);
     output.Rewrite();
     output.WriteLn(CellKeyHeader);
     // A header alone has no data line: the empty line read past its end is
     // no row of keys.
-    if (grid && !grid->AtEnd()) {
+    if (!grid.AtEnd()) {
         TFieldViews fields;
-        grid->ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
+        grid.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
             RequireNoNulByte(line, place);
             fields.Split(line);
             output.WriteLn(JoinFields(fields, {1, 2, 3, 4}));
         });
     }
-    if (grid) grid->Close();
+    grid.Close();
     output.Close();
     ReportStatus(status, "COMPLETE");
 }

@@ -4,11 +4,11 @@
 #include <cmath>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/CellInputs.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
-#include "platform/rtl/RegularFile.h"
 #include "platform/rtl/TextFile.h"
 
 namespace app {
@@ -121,25 +121,25 @@ void FindRepresentatives10km(const TGridKeyOptions& options, const TToolStatus& 
 }
 
 // Only a cell whose file is not there at all is passed over; anything else at
-// its place is read, and fails naming itself when it is no readable table.
+// its place is read, and fails naming itself when it is no readable table. A
+// search that finds no cell file refuses before the earlier table is touched.
 void FindRepresentatives1km(const TGridKeyOptions& options, const TToolStatus& status)
 {
     TStatusOnChange progress(status);
     progress.Show("PROCESSING...");
+    const auto cellFileOf = [&](int cell) { return options.File("byFILEs_1km\\" + std::to_string(cell) + ".csv"); };
+    const TCellInputs inputs = FindCellInputs(options.Cell1kmCount, cellFileOf);
     rtl::TTextFile output(options.File("100m_IDs_in_1km_CELLs.csv"));
     output.Rewrite();
     output.WriteLn("ID1km;ID100m");
     std::vector<TProfileRow> rows;
-    for (int cell = 1; cell <= options.Cell1kmCount; ++cell) {
-        const std::string cellFile = options.File("byFILEs_1km\\" + std::to_string(cell) + ".csv");
-        if (rtl::AnythingAtPath(cellFile)) {
-            ReadCellRows(cellFile, MaxRowsPer1kmSearchCell, rows);
-            output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(rows));
-        }
+    for (int cell : inputs.Found) {
+        ReadCellRows(cellFileOf(cell), MaxRowsPer1kmSearchCell, rows);
+        output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(rows));
         progress.Show(PercentText(cell / 1992.0));
     }
     output.Close();
-    progress.Show("COMPLETE");
+    progress.Show(CellsCompleteText(inputs, static_cast<int>(inputs.Found.size())));
 }
 
 }  // namespace app

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "app/shared/BatchTableReading.h"
-#include "app/shared/Unit2.h"
+#include "app/writers/PageFields.h"
 
 namespace app {
 
@@ -15,12 +15,16 @@ constexpr double MinimumLowerLimit = 0.02;
 
 }  // namespace
 
+// Every field is checked before any result is worked out: an empty or
+// non-numeric field is refused naming it, the silt too, which the formulas do
+// not use but the user typed as part of the texture.
 TRitchieOutput RitchieWaterContents(const TRitchieInput& input)
 {
-    const double bd = ParseDecimal(input.BulkDensity);
-    const double om = ParseDecimal(input.OrganicMatter);
-    const double sand = ParseDecimal(input.Sand);
-    const double clay = ParseDecimal(input.Clay);
+    const double bd = PageNumber(input.BulkDensity, {"Edit8", "the bulk density"});
+    const double om = PageNumber(input.OrganicMatter, {"Edit9", "the organic matter"});
+    const double sand = PageNumber(input.Sand, {"Edit10", "the sand"});
+    PageNumber(input.Silt, {"Edit11", "the silt"});
+    const double clay = PageNumber(input.Clay, {"Edit12", "the clay"});
 
     double dul = DefaultDrainedUpperLimit;
     if (sand > 0 && clay > 0) dul = 0.186 * std::pow(sand / clay, -0.141) * bd + 0.01 * om;

@@ -22,6 +22,8 @@ struct TRitchieOutput {
     std::string AvailableWater;
 };
 
+// An empty field or one that is not a number raises rtl::EConvertError naming
+// the field and its text (PageNumber), before any output is worked out.
 TRitchieOutput RitchieWaterContents(const TRitchieInput& input);
 
 }  // namespace app

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "app/shared/Unit2.h"
+#include "app/writers/BatchFileWriter.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/TextFile.h"
 
@@ -19,11 +20,47 @@ constexpr const char* OtherProblem = ";EGYÉB GUBANC";
 // get one of the two general messages.
 constexpr std::array<const char*, SoilDbColumnCount + 1> ColumnMessages = {
     nullptr,  // column 0 does not exist
-    "", ";IRREÁLIS TALAJMÉLYSÉG",
-    "", ";IRREÁLIS SOM 0-30CM", nullptr, "", "", "", "", ";IRREÁLIS THS 0-30CM", ";IRREÁLIS FC 0-30CM", ";IRREÁLIS WP 0-30CM",
-    "", ";IRREÁLIS SOM 30-60CM", nullptr, "", "", "", "", ";IRREÁLIS THS 30-60CM", ";IRREÁLIS FC 30-60CM", ";IRREÁLIS WP 30-60CM",
-    "", ";IRREÁLIS SOM 60-100CM", nullptr, "", "", "", "", ";IRREÁLIS THS 60-100CM", ";IRREÁLIS FC 60-100CM", ";IRREÁLIS WP 60-100CM",
-    "", ";IRREÁLIS SOM 100-200CM", nullptr, "", "", "", "", ";IRREÁLIS THS 100-200CM", ";IRREÁLIS FC 100-200CM",
+    "",
+    ";IRREÁLIS TALAJMÉLYSÉG",
+    "",
+    ";IRREÁLIS SOM 0-30CM",
+    nullptr,
+    "",
+    "",
+    "",
+    "",
+    ";IRREÁLIS THS 0-30CM",
+    ";IRREÁLIS FC 0-30CM",
+    ";IRREÁLIS WP 0-30CM",
+    "",
+    ";IRREÁLIS SOM 30-60CM",
+    nullptr,
+    "",
+    "",
+    "",
+    "",
+    ";IRREÁLIS THS 30-60CM",
+    ";IRREÁLIS FC 30-60CM",
+    ";IRREÁLIS WP 30-60CM",
+    "",
+    ";IRREÁLIS SOM 60-100CM",
+    nullptr,
+    "",
+    "",
+    "",
+    "",
+    ";IRREÁLIS THS 60-100CM",
+    ";IRREÁLIS FC 60-100CM",
+    ";IRREÁLIS WP 60-100CM",
+    "",
+    ";IRREÁLIS SOM 100-200CM",
+    nullptr,
+    "",
+    "",
+    "",
+    "",
+    ";IRREÁLIS THS 100-200CM",
+    ";IRREÁLIS FC 100-200CM",
     ";IRREÁLIS WP 100-200CM",
 };
 
@@ -67,8 +104,7 @@ struct TRowSigns {
             Fields[c] = field;
             if (plain && digit && plainTextIsExact && p - start <= LongestPlainText)
                 NonPositive[c] = negative || !nonZero;
-            else
-                NonPositive[c] = ParseDecimal(field) <= 0;
+            else NonPositive[c] = ParseDecimal(field) <= 0;
             if (p == end) break;
             ++p;
         }
@@ -129,6 +165,8 @@ void RewriteSoilTableHeader(const TSoilTableOptions& options, const TToolStatus&
     ReportStatus(status, "PROCESSING");
     TBatchTable table(options.File(SoilDbTableName));
     table.Open();
+    // The copy goes to the folder "FIXED\", made when it is missing.
+    RequireFolderOf(options.File(SoilDbFixedFolderCopyName));
     rtl::TTextFile copy(options.File(SoilDbFixedFolderCopyName));
     copy.Rewrite();
     table.ReadHeader();

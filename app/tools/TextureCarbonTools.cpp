@@ -12,6 +12,7 @@
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
+#include "app/writers/BatchFileWriter.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 
@@ -127,6 +128,7 @@ void GroupCarbonByTexture(const TGridKeyOptions& options, const TToolStatus& sta
     TBatchTable carbon(options.File("SOC_0-30cm.csv"));
     carbon.Open();
     std::array<std::unique_ptr<rtl::TTextFile>, 13> files;
+    RequireFolderOf(ClassFileName(options, 1));
     for (int k = 1; k <= 12; ++k) {
         files[static_cast<std::size_t>(k)] = std::make_unique<rtl::TTextFile>(ClassFileName(options, k));
         files[static_cast<std::size_t>(k)]->Rewrite();
@@ -220,6 +222,7 @@ void FindCarbonPercentileIds(const TGridKeyOptions& options, const TToolStatus& 
                         FixedText(low, 4, 2) + ";" + FixedText(mean, 4, 2) + ";" + FixedText(high, 4, 2));
         ReportStatus(status, std::to_string(k));
     }
+    RequireFolderOf(options.File("USDA\\groupIDs.csv"));
     rtl::TTextFile output(options.File("USDA\\groupIDs.csv"));
     output.Rewrite();
     for (const std::string& line : lines) output.WriteLn(line);

@@ -16,6 +16,12 @@ void RequireFolder(const std::string& folder)
     rtl::RaiseInOutError("create folder", rtl::ExcludeTrailingPathDelimiter(folder), errno);
 }
 
+void RequireFolderOf(const std::string& fileName)
+{
+    const std::string folder = rtl::ExtractFilePath(fileName);
+    if (!folder.empty()) RequireFolder(folder);
+}
+
 void TBatchFileWriter::Save(const TModelFileLayout& layout, const std::string& fileName)
 {
     Write([&] { layout.SaveToFile(fileName); });

@@ -13,6 +13,8 @@ class TModelFileLayout;
 // the reason (e.g. "Permission denied"), before any file is tried: otherwise
 // the first file would fail with a "No such file or directory" that hides it.
 void RequireFolder(const std::string& folder);
+// The same for the folder of `fileName`, before a tool writes the file.
+void RequireFolderOf(const std::string& fileName);
 
 // A batch writer (the 1104 run-control or soil files, the crop-model files,
 // the weather and soil tools that write a file per cell) saves each file

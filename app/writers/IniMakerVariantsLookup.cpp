@@ -1,13 +1,18 @@
 // Looks up the elevation and temperatures of one 10 km cell in grid table 3 ("GET from CC").
 #include "app/writers/IniMakerVariantsLookup.h"
 
+#include "app/shared/BatchTableReading.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
+#include "app/writers/PageFields.h"
 #include "app/writers/WriterTables.h"
+#include "platform/rtl/Exceptions.h"
 
 namespace app {
 
 TCcSiteValues GetSiteFromCc(const TGetFromCcOptions& options)
 {
+    PageWholeNumber(options.CellId, {"Edit27", "the CC id"});
     TCcSiteValues values;
     TTableStream table(options.GridTable3);
     TTableRow row;
@@ -21,6 +26,12 @@ TCcSiteValues GetSiteFromCc(const TGetFromCcOptions& options)
         values.Elevation = SharedFields[5];
         values.MeanTemperature = SharedFields[8];
         values.TemperatureRange = SharedFields[9];
+    }
+    // The fields would otherwise keep the values of the cell looked up before,
+    // shown beside the new id.
+    if (!values.Found) {
+        throw rtl::Exception("no row for the CC id " + QuotedForMessage(options.CellId) + " (Edit27) in " +
+                             QuotedPath(options.GridTable3) + "; the site fields keep their values");
     }
     return values;
 }

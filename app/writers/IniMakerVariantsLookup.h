@@ -7,13 +7,12 @@ namespace app {
 
 // What the page gives the look-up: the text of the "CC id:" field `Edit27`.
 struct TGetFromCcOptions {
-    std::string CellId = "415";                          // Edit27
+    std::string CellId = "415";                            // Edit27
     std::string GridTable3 = "Tolvek_DB_GRID_TABLE3.csv";  // in the current directory
 };
 
 // The values for the fields `Edit24` ("elevation:"), `Edit25` ("annTavg:") and
-// `Edit26` ("annDT:"). Without a matching row `Found` is false and the handler
-// leaves the fields as they are.
+// `Edit26` ("annDT:").
 struct TCcSiteValues {
     bool Found = false;
     std::string Elevation;         // column 5
@@ -23,7 +22,9 @@ struct TCcSiteValues {
 
 // Reads grid table 3 after its header line; every row whose column 1 equals
 // the id gives the values, a later match overwriting an earlier one. A missing
-// table raises rtl::EInOutError.
+// table raises rtl::EInOutError; an id that is empty or not a whole number
+// (rtl::EConvertError) or that no row has (rtl::Exception) is refused naming
+// the field and its text, so the handler changes no field.
 TCcSiteValues GetSiteFromCc(const TGetFromCcOptions& options);
 
 }  // namespace app

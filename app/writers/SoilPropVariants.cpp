@@ -281,10 +281,12 @@ void WriteSelectedSoilFiles(const TWeatherToolOptions& places, const TToolStatus
         LayOutSelectedSoilFile(layouts[k], entries[static_cast<std::size_t>(row.Entry)].Name, f, elevationOfId[row.Id]);
     }
     // A file per selected row: a stop on the way says how many came before it.
+    const std::string folder = places.Path(std::string(SoilGridFolder) + "Tolvek\\selected\\");
+    RequireFolder(folder);
     TBatchFileWriter files(static_cast<int>(layouts.size()));
     for (std::size_t k = 0; k < layouts.size(); ++k) {
         const std::string& name = entries[static_cast<std::size_t>(selectedRows[k].Entry)].Name;
-        files.Save(layouts[k], places.Path(std::string(SoilGridFolder) + "Tolvek\\selected\\" + name + ".soi"));
+        files.Save(layouts[k], folder + name + ".soi");
     }
     ReportStatus(status, "COMPLETE");
 }

@@ -13,8 +13,7 @@ namespace app {
 
 TWeatherOutput::TWeatherOutput(const std::string& fileName) : FFile(fileName)
 {
-    const std::string folder = rtl::ExtractFilePath(fileName);
-    if (!folder.empty()) RequireFolder(folder);
+    RequireFolderOf(fileName);
     FFile.Rewrite();
 }
 

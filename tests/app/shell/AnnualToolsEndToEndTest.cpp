@@ -137,7 +137,8 @@ TEST(AnnualToolsEndToEnd, AnnualAndStatisticsButtonsWriteTheirFiles)
                                         "get",
                                         "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, (Lines{"COMPLETE", "COMPLETE", "COMPLETE", "COMPLETE"})) << r.Err;
+    EXPECT_EQ(r.Out, (Lines{"COMPLETE - 1 of 1104 cells", "COMPLETE - 1 of 1104 cells", "COMPLETE", "COMPLETE"}))
+        << r.Err;
     EXPECT_EQ(r.Err, "");
     EXPECT_EQ(ReadTable(output / "myrun_tsoc.csv").at(2),
               "2;1,000000;2,000000;3,000000;4,000000;0,200000;0,400000;0,000000");
@@ -164,7 +165,8 @@ TEST(AnnualToolsEndToEnd, ProcessTakesEachCellsBasesFromItsOwnFile)
     WriteTable(run / "0003.annout.txt", {"h", "2002 10 20 30 40 5 5 5"});
     const TDriveResult r = Drive(dir.Path(), {"set", "Edit34.Text=r", "click", "Button82", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, Lines{"COMPLETE - 2 cells have no 2000 or 2001 row: their changes from that year are left empty"});
+    EXPECT_EQ(r.Out, Lines{"COMPLETE - 3 of 1104 cells; 2 cells have no 2000 or 2001 row: their changes from that "
+                           "year are left empty"});
     const Lines table = ReadTable(output / "r_tsoc.csv");
     ASSERT_EQ(table.size(), 1105u);
     EXPECT_EQ(Lines(table.begin(), table.begin() + 5),

@@ -164,20 +164,17 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
     }
 }
 
-// "CREATE KEYS" without its 100 m grid at all writes the header alone, as before; a
-// grid with a header only gives no row of empty keys.
-TEST(BatchInputFaultsEndToEnd, CreateKeysWithoutItsGridOrWithAHeaderOnlyWritesTheHeaderAlone)
+// "CREATE KEYS" with a grid of a header only gives no row of empty keys. (Without
+// its grid at all it refuses: NothingToReadEndToEnd.)
+TEST(BatchInputFaultsEndToEnd, CreateKeysWithAHeaderOnlyGridWritesTheHeaderAlone)
 {
-    for (const bool headerOnly : {false, true}) {
-        TempDir dir;
-        fs::create_directories(dir.Path() / SoilGrid);
-        if (headerOnly)
-            batchfixtures::WriteTable(dir.Path() / SoilGrid / "100m_SOIL_GRID.csv", {"ID100m;ID1km;ID10km;old"});
-        const TDriveResult r = Drive(dir.Path(), {"click", "Button25", "get", "SB.Panels[0].Text"});
-        ASSERT_EQ(r.Status, 0) << r.Err;
-        EXPECT_EQ(r.Out, Lines{"COMPLETE: drives/e/Tolvek SOIL GRID/KEY_Cell_IDs.csv"});
-        EXPECT_EQ(ReadFileBytes(dir.Path() / SoilGrid / "KEY_Cell_IDs.csv"), "ID100m;ID1km;ID10km;ID10kmOLD(CC)\r\n");
-    }
+    TempDir dir;
+    fs::create_directories(dir.Path() / SoilGrid);
+    batchfixtures::WriteTable(dir.Path() / SoilGrid / "100m_SOIL_GRID.csv", {"ID100m;ID1km;ID10km;old"});
+    const TDriveResult r = Drive(dir.Path(), {"click", "Button25", "get", "SB.Panels[0].Text"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, Lines{"COMPLETE: drives/e/Tolvek SOIL GRID/KEY_Cell_IDs.csv"});
+    EXPECT_EQ(ReadFileBytes(dir.Path() / SoilGrid / "KEY_Cell_IDs.csv"), "ID100m;ID1km;ID10km;ID10kmOLD(CC)\r\n");
 }
 
 }  // namespace

@@ -25,7 +25,6 @@ struct TRun : batchfixtures::TFixedPlacesRun {
     fs::path E() const { return Dir.Path() / "drives" / "e"; }
 };
 
-
 fs::path Expected(const std::string& name) { return testsupport::TestDataDir() / "app" / "annout" / name; }
 
 const fs::path OutputFolder = fs::path("TolvekCloud") / "PRODUCTS" / "TOLVEK DEVELOP" / "Tolvek File System" / "output";
@@ -59,8 +58,8 @@ TEST(AnnualOutputs, CarbonBalanceSumsTenYearsAndTakesEachCellsBasesFromItsOwnFil
         EXPECT_EQ(ReadFileBytes(run.E() / OutputFolder / "foresee_huptf_tsoc.csv"),
                   ReadFileBytes(Expected(std::string("tsoc_") + sc.Name + ".csv")))
             << sc.Name;
-        EXPECT_EQ(run.Status, (Lines{"PROCESSING...", "COMPLETE - 1 cell has no 2000 or 2001 row: its changes "
-                                                       "from that year are left empty"}));
+        EXPECT_EQ(run.Status, (Lines{"PROCESSING...", "COMPLETE - 2 of 1104 cells; 1 cell has no 2000 or 2001 row: "
+                                                      "its changes from that year are left empty"}));
     }
 }
 
@@ -68,7 +67,8 @@ void WriteVariant(const TRun& run, const char* variant, int cell, const Lines& r
 {
     Lines lines = {"YEAR VALUE"};
     lines.insert(lines.end(), rows.begin(), rows.end());
-    WriteTable(run.E() / SensitivityFolder / "RESULTS" / variant / (batchfixtures::CellName(cell, TCellNaming::Padded4) + ".annout.txt"),
+    WriteTable(run.E() / SensitivityFolder / "RESULTS" / variant /
+                   (batchfixtures::CellName(cell, TCellNaming::Padded4) + ".annout.txt"),
                lines);
 }
 
@@ -92,7 +92,8 @@ TEST(AnnualOutputs, VariantDifferencesWriteEveryCellAndYearWithTheFourPairs)
         Lines expected;
         for (int cell = 1; cell <= 1104; ++cell)
             for (int r = 1; r <= 50; ++r)
-                expected.push_back(std::to_string(cell) + ";" + std::to_string(r) + ";0.000000;0.000000;0.000000;0.000000;0;0;0;0");
+                expected.push_back(std::to_string(cell) + ";" + std::to_string(r) +
+                                   ";0.000000;0.000000;0.000000;0.000000;0;0;0;0");
         expected[0] = "1;1;10.000000;10.000000;12.500000;8.000000;0;56.25000;25.00000;25.00000";
         expected[1103 * 50 + 29] = "1104;30;2.000000;2.000000;2.000000;2.000000;0;0;0;0";
         expected[1103 * 50 + 49] = "1104;50;1.000000;2.000000;4.000000;3.000000;100.00000;33.33333;300.00000;50.00000";
@@ -130,16 +131,19 @@ TEST(AnnualOutputs, ScenarioMeansAverageThirtyRowsOfTheChosenField)
         DecimalSeparatorScope scope(sc.Separator);
         TRun run;
         const fs::path base = run.E() / "sens";
-        batchfixtures::WritePerCellFiles(base / "RCP45RAW", 1, 1104, TCellNaming::Padded4, "m_", ".annout", [](int cell) {
-            Lines lines = {"YEAR A B"};
-            for (int k = 1; k <= (cell == 7 ? 10 : 31); ++k)
-                lines.push_back(std::to_string(2000 + k) + "   x   " + std::to_string(cell + k));
-            return lines;
-        });
+        batchfixtures::WritePerCellFiles(
+            base / "RCP45RAW", 1, 1104, TCellNaming::Padded4, "m_", ".annout", [](int cell) {
+                Lines lines = {"YEAR A B"};
+                for (int k = 1; k <= (cell == 7 ? 10 : 31); ++k)
+                    lines.push_back(std::to_string(2000 + k) + "   x   " + std::to_string(cell + k));
+                return lines;
+            });
         // The other three scenarios read the same files.
-        for (const char* scenario : {"RCP45", "RCP85RAW", "RCP85"}) fs::create_directory_symlink(base / "RCP45RAW", base / scenario);
+        for (const char* scenario : {"RCP45", "RCP85RAW", "RCP85"})
+            fs::create_directory_symlink(base / "RCP45RAW", base / scenario);
         app::WriteScenarioMeans(run.Places, {"e:\\sens\\", "m_", "3"}, run.Report);
-        EXPECT_EQ(ReadFileBytes(base / "maize_results.csv"), ReadFileBytes(Expected(std::string("maize_results_") + sc.Name + ".csv")))
+        EXPECT_EQ(ReadFileBytes(base / "maize_results.csv"),
+                  ReadFileBytes(Expected(std::string("maize_results_") + sc.Name + ".csv")))
             << sc.Name;
         EXPECT_EQ(run.Status, (Lines{"PROCESSING...", "8%", "17%", "25%", "33%", "COMPLETED"}));
     }
@@ -163,7 +167,8 @@ TEST(AnnualOutputs, SoilOrganicMatterSplitsRowsAtBlankRunsAndWritesPercentages)
         TRun run;
         WriteSomInputs(run.Dir.Path(), sc.Separator);
         app::WriteSoilOrganicMatter(run.Dir.Path().string(), run.Report);
-        EXPECT_EQ(ReadFileBytes(run.Dir.Path() / "SOMgridSIM.csv"), ReadFileBytes(Expected(std::string("SOMgridSIM_") + sc.Name + ".csv")))
+        EXPECT_EQ(ReadFileBytes(run.Dir.Path() / "SOMgridSIM.csv"),
+                  ReadFileBytes(Expected(std::string("SOMgridSIM_") + sc.Name + ".csv")))
             << sc.Name;
         EXPECT_EQ(run.Status, (Lines{"PROCESSING", "COMPLETE"}));
     }
@@ -183,7 +188,11 @@ TEST(AnnualOutputs, SoilOrganicMatterRefusesMissingMarkerRowsAndZeroDensity)
     };
     const TCase cases[] = {
         {"no marker", 12, {"0 h1", "0 h2", "0 h3", "no marker"}, "", "without a line holding \"0 at its start\""},
-        {"no rows", 13, {"h1", "h2", "h3", "0"}, "", "the row count after the line beginning with \"0\" of cell 13 is 0"},
+        {"no rows",
+         13,
+         {"h1", "h2", "h3", "0"},
+         "",
+         "the row count after the line beginning with \"0\" of cell 13 is 0"},
         {"zero density", 14, SomFileOfCell(14, '.'), "14;1.5;0;1", "the bulk density of layer 2 of cell 14 is 0"},
     };
     for (const TCase& c : cases) {
@@ -198,7 +207,8 @@ TEST(AnnualOutputs, SoilOrganicMatterRefusesMissingMarkerRowsAndZeroDensity)
         }
         const std::string error = ErrorOf([&] { app::WriteSoilOrganicMatter(folder.string(), run.Report); });
         EXPECT_NE(error.find(c.Message), std::string::npos) << c.Name << ": " << error;
-        EXPECT_NE(error.find(c.Density.empty() ? std::to_string(c.Cell) + ".annout" : std::string("BD.csv")), std::string::npos)
+        EXPECT_NE(error.find(c.Density.empty() ? std::to_string(c.Cell) + ".annout" : std::string("BD.csv")),
+                  std::string::npos)
             << c.Name << ": " << error;
         EXPECT_FALSE(fs::exists(folder / "SOMgridSIM.csv")) << c.Name;
     }
@@ -209,8 +219,8 @@ void WriteYearlyTable(const TRun& run)
     Lines lines = {"ID;ROW;X;A;B"};
     for (int cell = 1; cell <= 1104; ++cell)
         for (int row = 0; row < 2; ++row)
-            lines.push_back(std::to_string(cell) + ";" + std::to_string(row) + ";x;" + std::to_string(cell + row) + ";" +
-                            std::to_string(2 * cell + 2 * row));
+            lines.push_back(std::to_string(cell) + ";" + std::to_string(row) + ";x;" + std::to_string(cell + row) +
+                            ";" + std::to_string(2 * cell + 2 * row));
     WriteTable(run.E() / "4Mdata" / "RAW.TXT", lines);
 }
 
@@ -224,7 +234,8 @@ TEST(AnnualOutputs, ShrunkStatisticsMoveValuesTowardsTheGridMedian)
         TRun run;
         WriteYearlyTable(run);
         app::WriteShrunkStatistics(run.Places, {"2", "PROCESSED", "RAW.TXT", "50"}, run.Report);
-        EXPECT_EQ(ReadFileBytes(run.E() / "4Mdata" / "PROCESSED.csv"), ReadFileBytes(Expected(std::string("PROCESSED_") + sc.Name + ".csv")))
+        EXPECT_EQ(ReadFileBytes(run.E() / "4Mdata" / "PROCESSED.csv"),
+                  ReadFileBytes(Expected(std::string("PROCESSED_") + sc.Name + ".csv")))
             << sc.Name;
     }
 }
@@ -237,15 +248,21 @@ TEST(AnnualOutputs, ShrunkStatisticsWithTheInitialShareKeepTheValues)
     const Lines out = ReadTable(run.E() / "4Mdata" / "OUT.csv");
     ASSERT_EQ(out.size(), 1104u);
     EXPECT_EQ(out[9], "10;10.00;11.00;20.00;22.00;10.50;11.00;11.00");
-    EXPECT_EQ(ErrorOf([&] { app::WriteShrunkStatistics(run.Places, {"x", "OUT", "RAW.TXT", "100"}, run.Report); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  app::WriteShrunkStatistics(run.Places, {"x", "OUT", "RAW.TXT", "100"}, run.Report);
+              }),
               "'x' is not a valid integer value (rows per cell)");
     // A median needs two values per cell.
-    EXPECT_EQ(ErrorOf([&] { app::WriteShrunkStatistics(run.Places, {"1", "OUT", "RAW.TXT", "100"}, run.Report); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  app::WriteShrunkStatistics(run.Places, {"1", "OUT", "RAW.TXT", "100"}, run.Report);
+              }),
               "rows per cell 1 is outside 2 to " + std::to_string(app::SharedValuesCapacity));
     // Three rows a cell ask for more rows than the table has: the cells past its
     // end are refused, not given zeros.
     const std::string table = (run.E() / "4Mdata" / "RAW.TXT").string();
-    EXPECT_EQ(ErrorOf([&] { app::WriteShrunkStatistics(run.Places, {"3", "OUT", "RAW.TXT", "100"}, run.Report); }),
+    EXPECT_EQ(ErrorOf([&] {
+                  app::WriteShrunkStatistics(run.Places, {"3", "OUT", "RAW.TXT", "100"}, run.Report);
+              }),
               "\"" + table + "\": the table has 2208 rows for 1104 cells of 3 rows each");
 }
 

@@ -121,6 +121,7 @@ struct TSearchCase {
     int SpoiltCell;
     fs::path Output;
     std::size_t OutputLines;  // of the complete table, its header included
+    const char* Complete;     // its end text
 };
 
 // A cell file that is empty, a folder, a link that loops or names nothing,
@@ -131,8 +132,14 @@ TEST(EarlierOutputKeptEndToEnd, ASpoiltCellFileLeavesTheEarlierSearchTableWhole)
     std::vector<int> allCells;
     for (int cell = 1; cell <= 1104; ++cell) allCells.push_back(cell);
     const std::vector<TSearchCase> cases = {
-        {"Button16", "byFILEs", allCells, 700, "100m_IDs_in_10km_CELLs.csv", 1105},
-        {"Button21", "byFILEs_1km", {1, 5, 700, 150000, 199255}, 700, "100m_IDs_in_1km_CELLs.csv", 6},
+        {"Button16", "byFILEs", allCells, 700, "100m_IDs_in_10km_CELLs.csv", 1105, "COMPLETE"},
+        {"Button21",
+         "byFILEs_1km",
+         {1, 5, 700, 150000, 199255},
+         700,
+         "100m_IDs_in_1km_CELLs.csv",
+         6,
+         "COMPLETE - 5 of 199255 cells"},
     };
     const std::vector<TFault> faults = {TFault::Empty,        TFault::Folder,     TFault::LinkLoop,
                                         TFault::DanglingLink, TFault::Unreadable, TFault::CrOnly};
@@ -145,7 +152,7 @@ TEST(EarlierOutputKeptEndToEnd, ASpoiltCellFileLeavesTheEarlierSearchTableWhole)
         }
         const TDriveResult first = Drive(dir.Path(), {"click", c.Button, "get", "Label2.Caption"});
         ASSERT_EQ(first.Status, 0) << first.Err;
-        ASSERT_EQ(first.Out, Lines{"COMPLETE"});
+        ASSERT_EQ(first.Out, Lines{c.Complete});
         const std::string earlier = ReadFileBytes(folder / c.Output);
         const Lines earlierLines = batchfixtures::ReadTable(folder / c.Output);
         ASSERT_EQ(earlierLines.size(), c.OutputLines);

@@ -27,17 +27,14 @@ struct TKeyFolder {
     void Put(const std::string& fixture, const std::string& name) const { fs::copy_file(KeyData(fixture), File(name)); }
 };
 
-TEST(CellKeys, CreateKeysWritesTheFirstFourColumnsOrTheHeaderAlone)
+TEST(CellKeys, CreateKeysWritesTheFirstFourColumns)
 {
     TKeyFolder f;
-    app::CreateCellKeys(f.Options, f.Report);
-    EXPECT_EQ(f.Bytes("KEY_Cell_IDs.csv"), TableBytes({"ID100m;ID1km;ID10km;ID10kmOLD(CC)"}));
-    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "COMPLETE"}));
-
     WriteTable(f.File("100m_SOIL_GRID.csv"), {"a;b;c;d;e", "11;2;3;4;5;6", "13;9;8;7;6"});
     app::CreateCellKeys(f.Options, f.Report);
     const std::string written = f.Bytes("KEY_Cell_IDs.csv");
     EXPECT_EQ(written, TableBytes({"ID100m;ID1km;ID10km;ID10kmOLD(CC)", "11;2;3;4", "13;9;8;7"}));
+    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "COMPLETE"}));
 
     // A row cut short is refused naming its line; the keys written before stay.
     WriteTable(f.File("100m_SOIL_GRID.csv"), {"a;b;c;d;e", "11;2;3;4;5;6", "12;2;3", "13;9;8;7;6"});

@@ -146,7 +146,7 @@ TEST(RepresentativeSearch, OneKmSearchSkipsCellsWithoutAFile)
     app::FindRepresentatives1km(f.Options, f.Report);
     // Ids are kept to their first 10 characters.
     EXPECT_EQ(f.Bytes("100m_IDs_in_1km_CELLs.csv"), TableBytes({"ID1km;ID100m", "3;32", "17;", "40;4000000001"}));
-    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "0%", "COMPLETE"}));
+    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "0%", "COMPLETE - 3 of 40 cells"}));
 
     std::vector<std::string> overfull = {GridHeader};
     for (int r = 1; r <= 5001; ++r) overfull.push_back(GridRow(std::to_string(r), {"1", "1", "1", "1", "1"}));
@@ -219,7 +219,7 @@ TEST(CoarseGrids, ElevationIsTheRoundedMeanOfEachCellFile)
                                              GridRow("5", {"1", "1", "1", "1", "1"}, "101")});
     app::GetElevation(f.Options, f.Report);
     EXPECT_EQ(f.Bytes("1km_CELLs_elevation.csv"), TableBytes({"ID1km;elevation", "2;101", "9;100"}));
-    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "0%"}));
+    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "0%", "COMPLETE - 2 of 9 cells"}));
 }
 
 TEST(CoarseGrids, LandUseIsTheDominantClassTiesToTheLower)
@@ -238,7 +238,7 @@ TEST(CoarseGrids, LandUseIsTheDominantClassTiesToTheLower)
     WriteTable(f.File("byFILEs_10km/1104.csv"), cellOf({2, 4, 5}));
     app::GetLandUse(f.Options, f.Report);
     EXPECT_EQ(f.Bytes("10km_CELLs_landuse.csv"), TableBytes({"ID10km;landuse", "1;1", "2;2", "1104;3"}));
-    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "0%", "0%", "92%"}));
+    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "0%", "0%", "92%", "COMPLETE - 3 of 1104 cells"}));
 }
 
 TEST(CoarseGrids, FinalizeWritesTheCoordinateRowOfEachCell)

@@ -47,19 +47,17 @@ TEST(IniMakerVariants, WholeFilesMatchForEachSpinupWriter)
     // The list ends with a blank line: two runs, no file named "_spinup.ini".
     EXPECT_EQ(MakeSelectedInis(selected, status), 2);
     EXPECT_EQ(FileNames(dir.Path() / "select"), (std::vector<std::string>{"run5_spinup.ini", "run6_spinup.ini"}));
-    EXPECT_EQ(ReadFileBytes(dir.Path() / "select/run6_spinup.ini"),
-              ReadFileBytes(Inputs / "expected/run6_spinup.ini"));
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "select/run6_spinup.ini"), ReadFileBytes(Inputs / "expected/run6_spinup.ini"));
 
     TGridIni100mOptions grid;
     grid.GridTable3 = Table3();
     grid.GridTable1 = (Inputs / "Tolvek_DB_GRID_TABLE1.csv").string();
     grid.OutputFolder = (dir.Path() / "100m").string();
     EXPECT_EQ(MakeGridInis100m(grid, status), 3);
-    EXPECT_EQ(ReadFileBytes(dir.Path() / "100m/31878_spinup.ini"),
-              ReadFileBytes(Inputs / "expected/31878_spinup.ini"));
+    EXPECT_EQ(ReadFileBytes(dir.Path() / "100m/31878_spinup.ini"), ReadFileBytes(Inputs / "expected/31878_spinup.ini"));
 
-    EXPECT_EQ(statuses, (std::vector<std::string>{"PROCESSING", "COMPLETE", "PROCESSING", "COMPLETE",
-                                                  "PROCESSING", "COMPLETE"}));
+    EXPECT_EQ(statuses,
+              (std::vector<std::string>{"PROCESSING", "COMPLETE", "PROCESSING", "COMPLETE", "PROCESSING", "COMPLETE"}));
 }
 
 TEST(IniMakerVariants, SelectionRowTakesItsCellForNamesAndTheSameRowOfGridTable3ForSiteValues)
@@ -74,7 +72,7 @@ TEST(IniMakerVariants, SelectionRowTakesItsCellForNamesAndTheSameRowOfGridTable3
     ASSERT_GT(lines.size(), 110u);
     EXPECT_EQ(lines[3].substr(0, 49), "input/weather/grid/observed/foresee/0012.wth     ");
     EXPECT_EQ(lines[105].substr(0, 13), "outputs/0012 ");
-    EXPECT_EQ(lines[30].substr(0, 3), "97 ");     // row 1 of grid table 3, not cell 12
+    EXPECT_EQ(lines[30].substr(0, 3), "97 ");  // row 1 of grid table 3, not cell 12
     EXPECT_EQ(lines[31].substr(0, 5), "45.8 ");
 
     EXPECT_EQ(SelectionCell4("7"), "0007");
@@ -211,8 +209,8 @@ TEST(IniMakerVariants, NamesThatWouldLeaveTheOutputFolderEndTheActionNamingTheRo
     o.GridTable3 = Table3();
     o.GridTable1 = (dir.Path() / "grid1.csv").string();
     o.OutputFolder = (dir.Path() / "out").string();
-    ExpectRefusedBeforeAnyFile([&] { MakeGridInis100m(o); },
-                               "grid1.csv\" line 3: 100 m id '../../x' would leave", dir.Path() / "out");
+    ExpectRefusedBeforeAnyFile([&] { MakeGridInis100m(o); }, "grid1.csv\" line 3: 100 m id '../../x' would leave",
+                               dir.Path() / "out");
 }
 
 TEST(IniMakerVariants, MissingTableEndsWithTheInputOutputError)
@@ -225,24 +223,35 @@ TEST(IniMakerVariants, MissingTableEndsWithTheInputOutputError)
     EXPECT_NE(message.find("missing.csv"), std::string::npos) << message;
 }
 
-TEST(IniMakerVariants, GetFromCcTakesTheLastMatchingRowAndReportsNoMatch)
+TEST(IniMakerVariants, GetFromCcTakesTheLastMatchingRowAndRefusesAnIdWithoutOne)
 {
     TempDir dir;
     testsupport::CurrentDirScope cwd(dir.Path());
-    WriteFileBytes(dir.Path() / "Tolvek_DB_GRID_TABLE3.csv",
-                   "id;x;lat;long;elev;a;b;Tavg;dTavg\r\n"
-                   "415;1;46.0;18.0;97;1;HU;11.05;9.97\r\n"
-                   "416;1;46.0;18.0;120;1;HU;10.80;9.90\r\n"
-                   "415;1;46.0;18.0;101;1;HU;11.10;9.95\r\n");
+    WriteFileBytes(dir.Path() / "Tolvek_DB_GRID_TABLE3.csv", "id;x;lat;long;elev;a;b;Tavg;dTavg\r\n"
+                                                             "415;1;46.0;18.0;97;1;HU;11.05;9.97\r\n"
+                                                             "416;1;46.0;18.0;120;1;HU;10.80;9.90\r\n"
+                                                             "415;1;46.0;18.0;101;1;HU;11.10;9.95\r\n");
     const TCcSiteValues found = GetSiteFromCc(TGetFromCcOptions{});
     EXPECT_TRUE(found.Found);
     EXPECT_EQ(found.Elevation, "101");
     EXPECT_EQ(found.MeanTemperature, "11.10");
     EXPECT_EQ(found.TemperatureRange, "9.95");
 
-    TGetFromCcOptions other;
-    other.CellId = "999";
-    EXPECT_FALSE(GetSiteFromCc(other).Found);
+    // An id no row has, an empty one or one that is not a whole number used to
+    // leave the fields showing the cell looked up before: each is refused
+    // naming the field and its text.
+    const std::vector<std::pair<std::string, std::string>> refused = {
+        {"999", "no row for the CC id '999' (Edit27) in \"Tolvek_DB_GRID_TABLE3.csv\"; the site fields keep their "
+                "values"},
+        {"", "Edit27 (the CC id) is empty: a whole number is needed"},
+        {"abc", "'abc' is not a whole number (Edit27, the CC id)"},
+        {"41.5", "'41.5' is not a whole number (Edit27, the CC id)"},
+    };
+    for (const auto& [id, message] : refused) {
+        TGetFromCcOptions other;
+        other.CellId = id;
+        EXPECT_EQ(MessageOf<rtl::Exception>([&] { GetSiteFromCc(other); }), message) << id;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,98 @@
+// The per-cell inputs of a batch that passes over a cell without one: looked for before the output is touched, refused when there is none, counted in the end text.
+#include "app/shared/CellInputs.h"
+
+#include "app/shared/BatchTableReading.h"
+#include "app/shared/MessageQuoting.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/RegularFile.h"
+
+namespace app {
+
+namespace {
+
+bool IsFolderSeparator(char c) { return c == '/' || c == '\\'; }
+
+// The length of the folder part `first` and `last` share, up to and with its
+// last separator.
+std::size_t SharedFolderLength(const std::string& first, const std::string& last)
+{
+    std::size_t shared = 0;
+    for (std::size_t i = 0; i < first.size() && i < last.size() && first[i] == last[i]; ++i)
+        if (IsFolderSeparator(first[i])) shared = i + 1;
+    return shared;
+}
+
+// A name below the shared folder as messages show it: "/" between folders.
+std::string QuotedName(std::string name)
+{
+    for (char& c : name)
+        if (c == '\\') c = '/';
+    return "\"" + ShownText(name) + "\"";
+}
+
+// Where the inputs were looked for: the folder the first and the last share,
+// and their names below it.
+struct TLookedFor {
+    std::string Folder;
+    std::string First;
+    std::string Last;
+};
+
+TLookedFor LookedForOf(const std::string& first, const std::string& last)
+{
+    const std::size_t folder = SharedFolderLength(first, last);
+    return {QuotedPath(first.substr(0, folder)), QuotedName(first.substr(folder)), QuotedName(last.substr(folder))};
+}
+
+}  // namespace
+
+TCellInputs FindCellInputs(int cells, const std::function<std::vector<std::string>(int cell)>& inputsOf)
+{
+    TCellInputs inputs;
+    inputs.Cells = cells;
+    for (int cell = 1; cell <= cells; ++cell) {
+        for (const std::string& input : inputsOf(cell)) {
+            if (!rtl::AnythingAtPath(input)) continue;
+            inputs.Found.push_back(cell);
+            break;
+        }
+    }
+    const TLookedFor where = LookedForOf(inputsOf(1).front(), inputsOf(cells).back());
+    inputs.LookedFor = "the files " + where.First + " to " + where.Last + " in the folder " + where.Folder;
+    if (inputs.Found.empty()) {
+        throw rtl::Exception("no input: none of the files " + where.First + " to " + where.Last + " (" +
+                             std::to_string(cells) + " cells) is in the folder " + where.Folder +
+                             "; nothing was written");
+    }
+    return inputs;
+}
+
+TCellInputs FindCellInputs(int cells, const std::function<std::string(int cell)>& inputOf)
+{
+    return FindCellInputs(cells, [&](int cell) { return std::vector<std::string>{inputOf(cell)}; });
+}
+
+void RequireCellsWritten(const TCellInputs& inputs, int written)
+{
+    if (written > 0) return;
+    const std::size_t found = inputs.Found.size();
+    throw rtl::Exception("no input: the " + std::to_string(found) + (found == 1 ? " cell file" : " cell files") +
+                         " found among " + inputs.LookedFor + (found == 1 ? " holds" : " hold") +
+                         " a header alone; nothing was written");
+}
+
+std::string CellsCompleteText(const TCellInputs& inputs, int written)
+{
+    return "COMPLETE - " + std::to_string(written) + " of " + std::to_string(inputs.Cells) +
+           (inputs.Cells == 1 ? " cell" : " cells");
+}
+
+void RequireInputThere(const std::string& fileName)
+{
+    if (rtl::AnythingAtPath(fileName)) return;
+    const TLookedFor where = LookedForOf(fileName, fileName);
+    throw rtl::Exception("no input: " + where.First + " is not in the folder " + where.Folder +
+                         "; nothing was written");
+}
+
+}  // namespace app
