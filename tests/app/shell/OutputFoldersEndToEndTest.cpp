@@ -71,8 +71,12 @@ TEST(OutputFoldersEndToEnd, ToolsMakeTheFolderTheyWriteInto)
         c.PutInputs(soilGrid);
         ASSERT_FALSE(fs::exists(soilGrid / c.Folder));
         const TDriveResult r = Drive(dir.Path(), {"click", c.Button, "get", "Label2.Caption"});
-        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Status, 0) << r.Err;
         EXPECT_EQ(r.Out, Lines{c.Complete});
+        if (!fs::exists(soilGrid / c.Folder / c.File)) {
+            ADD_FAILURE() << "no " << (c.Folder / c.File);
+            continue;
+        }
         const Lines written = ReadTable(soilGrid / c.Folder / c.File);
         ASSERT_GE(written.size(), c.Expected.size());
         EXPECT_EQ(Lines(written.begin(), written.begin() + static_cast<std::ptrdiff_t>(c.Expected.size())), c.Expected);
