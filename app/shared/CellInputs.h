@@ -20,9 +20,10 @@ struct TCellInputs {
 // which reading it then refuses naming it). A batch that reads an input per
 // cell and passes over a cell without one calls it before it touches its
 // output: when no cell has an input, it raises rtl::Exception "no input: none
-// of the 1104 cells has its file among ..." naming the folder and the first
-// and last names looked for, so that the earlier output stays and the user is
-// not told COMPLETE over a table of nothing.
+// of the files \"0001.annout.txt\" to \"1104.annout.txt\" (1104 cells) is in
+// the folder \"...\"", the folder the first and the last input share and their
+// names below it, so that the earlier output stays and the user is not told
+// COMPLETE over a table of nothing.
 TCellInputs FindCellInputs(int cells, const std::function<std::vector<std::string>(int cell)>& inputsOf);
 
 // The same for one input per cell.

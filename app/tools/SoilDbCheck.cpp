@@ -18,51 +18,17 @@ constexpr const char* OtherProblem = ";EGYÉB GUBANC";
 // The message of each column (1 to 42); nullptr for the lime columns, which
 // are never tested; "" for the columns without a message of their own, which
 // get one of the two general messages.
+// clang-format off
 constexpr std::array<const char*, SoilDbColumnCount + 1> ColumnMessages = {
     nullptr,  // column 0 does not exist
-    "",
-    ";IRREÁLIS TALAJMÉLYSÉG",
-    "",
-    ";IRREÁLIS SOM 0-30CM",
-    nullptr,
-    "",
-    "",
-    "",
-    "",
-    ";IRREÁLIS THS 0-30CM",
-    ";IRREÁLIS FC 0-30CM",
-    ";IRREÁLIS WP 0-30CM",
-    "",
-    ";IRREÁLIS SOM 30-60CM",
-    nullptr,
-    "",
-    "",
-    "",
-    "",
-    ";IRREÁLIS THS 30-60CM",
-    ";IRREÁLIS FC 30-60CM",
-    ";IRREÁLIS WP 30-60CM",
-    "",
-    ";IRREÁLIS SOM 60-100CM",
-    nullptr,
-    "",
-    "",
-    "",
-    "",
-    ";IRREÁLIS THS 60-100CM",
-    ";IRREÁLIS FC 60-100CM",
-    ";IRREÁLIS WP 60-100CM",
-    "",
-    ";IRREÁLIS SOM 100-200CM",
-    nullptr,
-    "",
-    "",
-    "",
-    "",
-    ";IRREÁLIS THS 100-200CM",
-    ";IRREÁLIS FC 100-200CM",
+    "", ";IRREÁLIS TALAJMÉLYSÉG",
+    "", ";IRREÁLIS SOM 0-30CM", nullptr, "", "", "", "", ";IRREÁLIS THS 0-30CM", ";IRREÁLIS FC 0-30CM", ";IRREÁLIS WP 0-30CM",
+    "", ";IRREÁLIS SOM 30-60CM", nullptr, "", "", "", "", ";IRREÁLIS THS 30-60CM", ";IRREÁLIS FC 30-60CM", ";IRREÁLIS WP 30-60CM",
+    "", ";IRREÁLIS SOM 60-100CM", nullptr, "", "", "", "", ";IRREÁLIS THS 60-100CM", ";IRREÁLIS FC 60-100CM", ";IRREÁLIS WP 60-100CM",
+    "", ";IRREÁLIS SOM 100-200CM", nullptr, "", "", "", "", ";IRREÁLIS THS 100-200CM", ";IRREÁLIS FC 100-200CM",
     ";IRREÁLIS WP 100-200CM",
 };
+// clang-format on
 
 constexpr int ProgressEvery = 10000;
 

@@ -37,9 +37,9 @@ TEST(IniVariantsPageEndToEnd, EachSpinupButtonWritesItsFilesIntoItsFixedFolder)
 {
     TempDir dir;
     PutInputs(dir.Path());
-    TDriveResult r = Drive(dir.Path(), {"click", "Button51", "get", "Label2.Caption", "set", "Label2.Caption=",
-                                        "click", "Button70", "get", "Label2.Caption", "set", "Label2.Caption=",
-                                        "click", "Button58", "get", "Label2.Caption"});
+    TDriveResult r = Drive(dir.Path(), {"click", "Button51", "get", "Label2.Caption", "set", "Label2.Caption=", "click",
+                                        "Button70", "get", "Label2.Caption", "set", "Label2.Caption=", "click",
+                                        "Button58", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
     EXPECT_EQ(r.Out, (std::vector<std::string>{"COMPLETE", "COMPLETE", "COMPLETE"}));
@@ -78,22 +78,19 @@ TEST(IniVariantsPageEndToEnd, AMissingGridTableEndsTheActionNamingItAndWritesNot
 }
 
 // "GET from CC" reads grid table 3 of the current directory: the last row with the id
-// fills the three fields; without a match they keep their texts.
-TEST(IniVariantsPageEndToEnd, GetFromCcShowsTheCellsSiteValuesOrKeepsTheFields)
+// fills the three fields. (An id without a row is refused: PageNumberFieldsEndToEnd.)
+TEST(IniVariantsPageEndToEnd, GetFromCcShowsTheCellsSiteValues)
 {
     TempDir dir;
     testsupport::WriteFileBytes(dir.Path() / "Tolvek_DB_GRID_TABLE3.csv",
                                 ReadFileBytes(e2e::Fixture(SpinupFixture("Tolvek_DB_GRID_TABLE3.csv"))) +
                                     "2;1;46.0;18.0;101;1;HU231;11.10;9.95\r\n");
-    TDriveResult r = Drive(dir.Path(), {"set", "Edit27.Text=999", "click", "Button52", "get", "Edit24.Text",
-                                        "get", "Edit25.Text", "get", "Edit26.Text",
-                                        "set", "Edit27.Text=3", "click", "Button52", "get", "Edit24.Text",
-                                        "get", "Edit25.Text", "get", "Edit26.Text",
-                                        "set", "Edit27.Text=2", "click", "Button52", "get", "Edit24.Text",
-                                        "get", "Edit25.Text", "get", "Edit26.Text"});
+    TDriveResult r = Drive(dir.Path(), {"set",         "Edit27.Text=3", "click",       "Button52", "get",
+                                        "Edit24.Text", "get",           "Edit25.Text", "get",      "Edit26.Text",
+                                        "set",         "Edit27.Text=2", "click",       "Button52", "get",
+                                        "Edit24.Text", "get",           "Edit25.Text", "get",      "Edit26.Text"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, (std::vector<std::string>{"97", "11.05", "9.97", "152", "10.95", "10.42", "101", "11.10",
-                                                "9.95"}));
+    EXPECT_EQ(r.Out, (std::vector<std::string>{"152", "10.95", "10.42", "101", "11.10", "9.95"}));
 }
 
 }  // namespace
