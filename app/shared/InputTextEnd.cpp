@@ -194,8 +194,10 @@ TInputTextEnd CheckInputTextEnd(const std::string& fileName, TLastLineRule rule)
         RefuseNulPadding(fileName, file, beforeNuls, fileEnd);
     }
     std::uint64_t textEnd = EndOfRun(file, fileEnd, std::string_view(&EndOfFileMark, 1));
-    if (textEnd > 0 && file.At(textEnd - 1) == '\r') --textEnd;
-    TInputTextEnd end{textEnd, textEnd == 0 || file.At(textEnd - 1) == '\n'};
+    // A CR ends the last line as its CR LF would: the line is whole.
+    const bool endedByCr = textEnd > 0 && file.At(textEnd - 1) == '\r';
+    if (endedByCr) --textEnd;
+    TInputTextEnd end{textEnd, endedByCr || textEnd == 0 || file.At(textEnd - 1) == '\n'};
     if (end.LastLineEnded || rule == TLastLineRule::LeftToTheReader) return end;
     if (!HoldsLineFeed(file, textEnd, MaxInputLineBytes + 2) || LastLineIsBlank(file, textEnd)) return end;
     RefuseUnendedLastLine(fileName, file, textEnd);

@@ -40,6 +40,8 @@ struct TTool {
     fs::path Varied;                                       // the input whose ending varies
     int LineCount;                                         // its line count (0: counted)
     fs::path Output;                                       // the folder of what the tool writes
+    // How it refuses UTF-16 text when another check comes first ("" for the readers' own refusal).
+    std::string Utf16Refusal = "";
 };
 
 // A 57-line soil-property file whose lines 14 and 17-30 hold a value in characters 7 to 14.
@@ -108,7 +110,9 @@ const std::vector<TTool>& Tools()
          [](const fs::path& dir) {
              testsupport::WriteFileBytes(dir / "SOImaker_data.csv", e2e::SoilParameterFileOf1104Cells());
          },
-         "SOImaker_data.csv", 0, fs::path("input") / "soil" / "grid" / "10km"},
+         "SOImaker_data.csv", 0, fs::path("input") / "soil" / "grid" / "10km",
+         // The page finds no set names in UTF-16 text at start.
+         "No set is chosen in \"HYDRAULIC property set:\"; choose one of the sets of \"SOImaker_data.csv\""},
         {"Button77", TReading::FixedLayout, WriteSimilarSoilInputs, Representative, 57, TenKm / "3type"},
         {"Button84", TReading::FixedLayout, WriteEuPtfInputs, TenKm / "3type" / "10km1104.soi", 57, TenKm / "euptf"},
     };
@@ -247,12 +251,14 @@ TEST_P(InputEndingsEndToEnd, EachEndingIsReadAsItsMendedFormOrRefusedNamingTheLi
         const std::string refusal = outcome == TOutcome::RefusedAsCut ? named + " ends inside line " + line + " ("
                                     : outcome == TOutcome::RefusedNul
                                         ? named + " ends in 4000 NUL bytes after line " + line + " (\""
-                                        : named + " is UTF-16 text";
+                                    : tool.Utf16Refusal.empty() ? named + " is UTF-16 text"
+                                                                : tool.Utf16Refusal;
         EXPECT_NE(run.Result.Err.find(refusal), std::string::npos) << run.Result.Err;
-        if (outcome == TOutcome::RefusedAsCut)
+        if (outcome == TOutcome::RefusedAsCut) {
             EXPECT_NE(run.Result.Err.find("if its last line is whole, end that line with a line break"),
                       std::string::npos)
                 << run.Result.Err;
+        }
         for (const std::string& out : run.Result.Out) EXPECT_EQ(out.find("COMPLETE"), std::string::npos) << out;
         EXPECT_TRUE(run.After == run.Before) << run.After.size() << " files against " << run.Before.size();
     }
