@@ -1,22 +1,17 @@
 // Conventions shared by the batch tools of the soil and grid pages: table reading, strict ids, number text, status.
 #include "app/shared/BatchTableReading.h"
 
-#include <sys/stat.h>
-
 #include <algorithm>
 #include <bit>
 #include <cerrno>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstring>
 #include <utility>
 
-#include "app/shared/InputLines.h"
 #include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
 #include "app/shared/WideText.h"
-#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
@@ -342,77 +337,6 @@ void CheckLineBreaks(std::string_view firstLine, const std::string& fileName)
                          "save it with CR LF or LF line ends");
 }
 
-namespace {
-
-// Closes a C stream on every path out of the check.
-struct TClosingStream {
-    std::FILE* File;
-    ~TClosingStream()
-    {
-        if (File) std::fclose(File);
-    }
-};
-
-// True when `file` holds a line feed within its first `limit` bytes (a first
-// line longer than that is refused by the readers anyway).
-bool HoldsLineFeed(std::FILE* file, std::size_t limit)
-{
-    std::rewind(file);
-    char buffer[65536];
-    std::size_t seen = 0;
-    while (seen < limit) {
-        const std::size_t got = std::fread(buffer, 1, sizeof buffer, file);
-        if (got == 0) return false;
-        if (std::memchr(buffer, '\n', got)) return true;
-        seen += got;
-    }
-    return false;
-}
-
-// The number of the last line and its last (up to) 40 bytes, read again
-// from the start: only the refusal pays for it.
-std::pair<long long, std::string> LastLine(std::FILE* file)
-{
-    std::rewind(file);
-    char buffer[65536];
-    long long line = 1;
-    std::string tail;
-    for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, file)) > 0;) {
-        for (std::size_t k = 0; k < got; ++k) {
-            if (buffer[k] == '\n') {
-                ++line;
-                tail.clear();
-            } else {
-                tail += buffer[k];
-                if (tail.size() > 80) tail.erase(0, 40);
-            }
-        }
-    }
-    if (tail.size() > 40) tail.erase(0, tail.size() - 40);
-    if (!tail.empty() && tail.back() == '\r') tail.pop_back();  // cut between CR and LF
-    return {line, tail};
-}
-
-}  // namespace
-
-void CheckLastLineEnd(const std::string& fileName)
-{
-    std::string mapped;
-    struct stat st {};
-    if (!rtl::MapPathAndInspect(fileName, mapped, st) || !S_ISREG(st.st_mode) || st.st_size == 0) return;
-    TClosingStream stream{std::fopen(mapped.c_str(), "rb")};
-    // A file that cannot be opened is left to the reader's own error.
-    if (!stream.File || fseeko(stream.File, -1, SEEK_END) != 0) return;
-    // A last NUL byte is UTF-16 text, which the first line's check refuses as such.
-    const int last = std::fgetc(stream.File);
-    if (last == '\n' || last == '\0' || !HoldsLineFeed(stream.File, MaxInputLineBytes + 2)) return;
-    const auto [line, tail] = LastLine(stream.File);
-    throw rtl::Exception(QuotedPath(fileName) + " ends inside line " + std::to_string(line) + " (\"" +
-                         ShownText(rtl::Win1250ToUtf8(tail)) +
-                         "\" with no line end after it), while the lines before it end in line breaks: the file "
-                         "looks cut short, as a copy that stopped early is; copy it whole again");
-}
-
 std::string TTablePlace::Describe() const
 {
     return "file " + (FileName ? QuotedPath(*FileName) : std::string("\"\"")) + ", line " + std::to_string(Line);
@@ -440,11 +364,9 @@ TBatchTable::TBatchTable(std::string fileName)
 
 TBatchTable::~TBatchTable() = default;
 
-void TBatchTable::Open()
+void TBatchTable::Open(TLastLineRule lastLine)
 {
-    FFile->Reset();
-    FFile->SetMaxLineLength(MaxInputLineBytes);
-    CheckLastLineEnd(FFileName);
+    FEnd = OpenInputText(*FFile, FFileName, lastLine);
     FLine = 0;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/shared/InputTextEnd.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace rtl {
@@ -150,14 +151,6 @@ std::string QuotedPath(const std::string& fileName);
 // byte, or its byte-order mark) is refused naming which of the two it is.
 void CheckLineBreaks(std::string_view firstLine, const std::string& fileName);
 
-// A file whose lines end in line breaks but whose last line has none was
-// cut short: a copy that stopped early ends inside a line, and its last value
-// ("0.0" of "0.030") reads as a whole one. Raises rtl::Exception naming the
-// file, the line and how that line ends. A file of one line without a line
-// break, and an empty file, pass. The shared readers call it when they open a
-// file, so a batch refuses such an input before its first file.
-void CheckLastLineEnd(const std::string& fileName);
-
 // The largest 100 m cell id; the tools' id tables are indexed directly by it.
 inline constexpr int Max100mId = 11059795;
 
@@ -178,7 +171,11 @@ public:
     TBatchTable& operator=(const TBatchTable&) = delete;
 
     // Opens the file; a missing file raises the platform's input/output error.
-    void Open();
+    // Its end is judged by `lastLine` (CheckInputTextEnd): a table's last row
+    // must end in a line break; the end marks after its text are not read.
+    void Open(TLastLineRule lastLine = TLastLineRule::Refused);
+    // False when the last line of the file has no line break (known after Open).
+    bool LastLineEnded() const { return FEnd.LastLineEnded; }
     // Reads the first line (the header) and returns it. An empty file (0 bytes)
     // raises rtl::Exception naming it: it has no header, and its one empty row
     // would be written as a row of empty fields.
@@ -207,6 +204,7 @@ private:
     std::string FFileName;
     std::unique_ptr<rtl::TTextFile> FFile;
     long long FLine = 0;
+    TInputTextEnd FEnd;
 };
 
 // The other table of a sequential join: rows are read forward until one whose

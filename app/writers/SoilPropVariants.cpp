@@ -9,6 +9,7 @@
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
+#include "app/writers/FixedLayoutFile.h"
 #include "app/writers/ModelFileLayout.h"
 #include "app/writers/SoilPropLayout.h"
 #include "app/writers/WeatherFiles.h"
@@ -103,44 +104,19 @@ std::string BareLayerLine(const TSourceLayerValues& values)
     return line;
 }
 
-std::vector<std::string> ReadAllLines(const std::string& fileName)
-{
-    std::vector<std::string> lines;
-    TWeatherInput input(fileName);
-    input.ForEachLine([&](const std::string& line) { lines.push_back(line); });
-    return lines;
-}
-
 // The inputs of the two 10 km variants must be in the 57-line layout; a file
 // of another layout (the 63-line files of the 10 km writer) is refused before
 // its cell is written rather than copied line by line into nonsense.
-void CheckLayout(const std::vector<std::string>& lines, const std::string& fileName)
+void CheckLayout(const TFixedLayoutFile& file)
 {
-    if (lines.size() < static_cast<std::size_t>(LayoutLines)) {
-        throw rtl::Exception(QuotedPath(fileName) + " has " + std::to_string(lines.size()) +
+    if (file.LineCount() < static_cast<std::size_t>(LayoutLines)) {
+        throw rtl::Exception(QuotedPath(file.FileName()) + " has " + std::to_string(file.LineCount()) +
                              " lines, not the 57 of the soil-property layout");
     }
-    if (lines[46] != CompositionHeading) {
-        throw rtl::Exception(QuotedPath(fileName) + " line 47 is \"" + lines[46] +
+    if (file.Line(47) != CompositionHeading) {
+        throw rtl::Exception(QuotedPath(file.FileName()) + " line 47 is \"" + file.Line(47) +
                              "\", not the composition heading of the 57-line layout");
     }
-}
-
-// Characters 7 to 14 (code points) of a line.
-std::string Characters7To14(const std::string& line)
-{
-    std::size_t start = 0, count = 0;
-    while (start < line.size() && count < 6) {
-        ++start;
-        while (start < line.size() && (static_cast<unsigned char>(line[start]) & 0xC0) == 0x80) ++start;
-        ++count;
-    }
-    std::size_t end = start;
-    for (int k = 0; k < 8 && end < line.size(); ++k) {
-        ++end;
-        while (end < line.size() && (static_cast<unsigned char>(line[end]) & 0xC0) == 0x80) ++end;
-    }
-    return line.substr(start, end - start);
 }
 
 std::string PaddedFileName(const std::string& folder, int cell)
@@ -321,39 +297,51 @@ std::vector<std::string> ReadRepresentatives(const std::string& tableName)
     return representative;
 }
 
-// The lines of a representative's calibrated file, which must reach the last
-// line the tool takes from it: past its end the cells would get empty lines.
-std::vector<std::string> ReadRepresentativeFile(const std::string& fileName, int cell)
+// True for the lines of a cell's file that "select similar 3" takes from its
+// representative: 14 and 17 to 30.
+bool TakenFromRepresentative(int line) { return line == 14 || (line >= 17 && line <= 30); }
+
+// Characters 7 to 14 of each line a representative's calibrated file gives
+// its cells, by line number (the others empty). The file must reach the last
+// of them, and each must hold its value there: past the end, or from a line
+// cut or blank, the cells would get empty or cut values.
+std::vector<std::string> ReadRepresentativeValues(const std::string& fileName, int cell)
 {
-    std::vector<std::string> lines = ReadAllLines(fileName);
-    if (lines.size() < static_cast<std::size_t>(RepresentativeLinesRead)) {
-        throw rtl::Exception(QuotedPath(fileName) + " has " + std::to_string(lines.size()) +
-                             (lines.size() == 1 ? " line" : " lines") +
+    const TFixedLayoutFile file(fileName);
+    const std::string forCell = " (for cell " + std::to_string(cell) + ")";
+    if (file.LineCount() < static_cast<std::size_t>(RepresentativeLinesRead)) {
+        throw rtl::Exception(QuotedPath(fileName) + " has " + std::to_string(file.LineCount()) +
+                             (file.LineCount() == 1 ? " line" : " lines") +
                              ", fewer than the 30 read from it (lines 14 and 17 to 30, for cell " +
                              std::to_string(cell) + "); no file was written");
     }
-    return lines;
+    std::vector<std::string> values(RepresentativeLinesRead + 1);
+    for (int line = 1; line <= RepresentativeLinesRead; ++line) {
+        if (TakenFromRepresentative(line))
+            values[static_cast<std::size_t>(line)] =
+                file.Characters(line, 7, 14, "the value \"select similar 3\" takes" + forCell);
+    }
+    return values;
 }
 
-// The 57 lines of a cell's "3type\" file from its own file `a` and its
-// representative's file `c`.
-std::vector<std::string> SimilarSoilLines(const std::vector<std::string>& a, const std::string& aName,
-                                          const std::vector<std::string>& c, const std::string& rep)
+// The 57 lines of a cell's "3type\" file from its own file `a` and the values
+// `c` of its representative `rep`.
+std::vector<std::string> SimilarSoilLines(const TFixedLayoutFile& a, const std::vector<std::string>& c,
+                                          const std::string& rep)
 {
     std::vector<std::string> out;
     out.reserve(LayoutLines);
-    TFieldViews f;
     for (int line = 1; line <= LayoutLines; ++line) {
-        const std::string& own = a[static_cast<std::size_t>(line - 1)];
-        if (line == 14 || (line >= 17 && line <= 30)) {
-            out.push_back(Characters7To14(c[static_cast<std::size_t>(line - 1)]));
+        if (TakenFromRepresentative(line)) {
+            out.push_back(c[static_cast<std::size_t>(line)]);
         } else if (line == 53 && rep == "1028") {
-            f.Split(own, TTablePlace{&aName, line}, ' ');
             std::string reduced;
-            for (int k = 1; k <= 10; ++k) reduced += PadRight(ModelFixedText(ParseDecimal(f[k]) - 0.02, 4, 3), 8);
+            for (const std::string& value :
+                 a.Numbers(line, 10, "the field capacities representative 1028 lowers by 0.02"))
+                reduced += PadRight(ModelFixedText(ParseDecimal(value) - 0.02, 4, 3), 8);
             out.push_back(reduced);
         } else {
-            out.push_back(own);
+            out.push_back(a.Line(line));
         }
     }
     return out;
@@ -384,20 +372,19 @@ void WriteSimilarSoilFiles(const TWeatherToolOptions& places, const TToolStatus&
         ReadRepresentatives(places.Path(std::string(SoilGridFolder) + "Tolvek_DB_GRID_TABLE3_EXP.csv"));
     // Every input is read and checked, and every file laid out, before the
     // first file is written: a bad input leaves the earlier files whole.
-    std::unordered_map<std::string, std::vector<std::string>> representativeLines;
+    std::unordered_map<std::string, std::vector<std::string>> representativeValues;
     std::vector<std::vector<std::string>> cells(CellCount10km);
     for (int cell = 1; cell <= CellCount10km; ++cell) {
         const std::string& rep = representative[static_cast<std::size_t>(cell)];
-        const std::string inName = places.Path(PaddedFileName(TenKmSoilFolder, cell));
-        const std::vector<std::string> a = ReadAllLines(inName);
-        CheckLayout(a, inName);
-        auto c = representativeLines.find(rep);
-        if (c == representativeLines.end()) {
+        const TFixedLayoutFile a(places.Path(PaddedFileName(TenKmSoilFolder, cell)));
+        CheckLayout(a);
+        auto c = representativeValues.find(rep);
+        if (c == representativeValues.end()) {
             const std::string repName =
                 places.Path(std::string(SoilGridFolder) + "USDA\\3reps\\" + rep + "_calibSOIspinup.soi");
-            c = representativeLines.emplace(rep, ReadRepresentativeFile(repName, cell)).first;
+            c = representativeValues.emplace(rep, ReadRepresentativeValues(repName, cell)).first;
         }
-        cells[static_cast<std::size_t>(cell - 1)] = SimilarSoilLines(a, inName, c->second, rep);
+        cells[static_cast<std::size_t>(cell - 1)] = SimilarSoilLines(a, c->second, rep);
     }
     WriteCellLines(places, std::string(TenKmSoilFolder) + "3type\\", cells, status, TCellProgress::Quiet);
     ReportStatus(status, "COMPLETE");
@@ -423,12 +410,11 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
     // Every "3type\" input is read and checked before the first file.
     std::vector<std::vector<std::string>> cells(CellCount10km);
     for (int cell = 1; cell <= CellCount10km; ++cell) {
-        const std::string inName = places.Path(PaddedFileName(inFolder, cell));
-        const std::vector<std::string> a = ReadAllLines(inName);
-        CheckLayout(a, inName);
+        const TFixedLayoutFile a(places.Path(PaddedFileName(inFolder, cell)));
+        CheckLayout(a);
         const auto& row = ptf[static_cast<std::size_t>(cell)];
         std::vector<std::string>& out = cells[static_cast<std::size_t>(cell - 1)];
-        out.push_back(a[0] + " EU-PTF estimated THS, FC, WP");
+        out.push_back(a.Line(1) + " EU-PTF estimated THS, FC, WP");
         for (int line = 2; line <= LayoutLines; ++line) {
             if (line >= 52 && line <= 54) {
                 const int first = 2 + 4 * (line - 52);  // saturation 2-5, field capacity 6-9, wilting point 10-13
@@ -436,7 +422,7 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
                     return ModelFixedText(row[static_cast<std::size_t>(first + layer)] / 100, 4, 3);
                 })));
             } else {
-                out.push_back(a[static_cast<std::size_t>(line - 1)]);
+                out.push_back(a.Line(line));
             }
         }
     }

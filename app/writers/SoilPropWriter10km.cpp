@@ -6,7 +6,7 @@
 
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/GlobalTables.h"
-#include "app/shared/InputLines.h"
+#include "app/shared/InputTextEnd.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/ModelFileLayout.h"
@@ -250,9 +250,7 @@ void LayOutSoilPart(TModelFileLayout& layout, const TCellSoil& soil)
 std::vector<std::string> ReadTextLines(const std::string& fileName)
 {
     rtl::TTextFile file(fileName);
-    file.Reset();
-    file.SetMaxLineLength(MaxInputLineBytes);
-    CheckLastLineEnd(fileName);
+    OpenInputText(file, fileName, TLastLineRule::Refused);
     std::vector<std::string> lines;
     std::string line;
     while (file.ReadLn(line)) lines.push_back(line);

@@ -6,7 +6,7 @@
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/FileNameParts.h"
 #include "app/shared/GlobalTables.h"
-#include "app/shared/InputLines.h"
+#include "app/shared/InputTextEnd.h"
 #include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
@@ -31,9 +31,7 @@ TTableStream::TTableStream(const std::string& fileName, int headerLines)
     : FFileName(fileName), FFile(std::make_unique<rtl::TTextFile>())
 {
     FFile->Assign(fileName);
-    FFile->Reset();
-    FFile->SetMaxLineLength(MaxInputLineBytes);
-    CheckLastLineEnd(fileName);
+    OpenInputText(*FFile, fileName, TLastLineRule::Refused);
     std::string header;
     for (int i = 0; i < headerLines && ReadLine(header); ++i) {
     }

@@ -1,7 +1,9 @@
 // Buffered line-oriented text files in the system code page.
 #include "platform/rtl/TextFile.h"
 
+#include <algorithm>
 #include <cerrno>
+#include <cstdint>
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
@@ -39,6 +41,9 @@ struct TTextFile::Impl {
     // Lines read since Reset, and the longest line ReadLn takes (0: no bound).
     long long lineNumber = 0;
     std::size_t maxLine = 0;
+    // Bytes Fill has read since Reset, and those it may still read (SetReadLimit).
+    std::uint64_t fromFile = 0;
+    std::uint64_t unread = UINT64_MAX;
     // Output: code-page bytes waiting to be written.
     std::string out;
     // Rewrite writes through a temporary file that Close renames over the
@@ -59,14 +64,17 @@ struct TTextFile::Impl {
     {
         pos = 0;
         len = 0;
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(in.size(), unread));
+        if (wanted == 0) return false;
         while (true) {
-            const ssize_t n = ::read(fd, in.data(), in.size());
+            const ssize_t n = ::read(fd, in.data(), wanted);
             if (n >= 0) {
                 len = static_cast<std::size_t>(n);
+                fromFile += len;
+                unread -= len;
                 return n > 0;
             }
-            if (errno != EINTR)
-                RaiseInOutError("read", name, errno);
+            if (errno != EINTR) RaiseInOutError("read", name, errno);
         }
     }
 
@@ -82,8 +90,7 @@ struct TTextFile::Impl {
         while (done < bytes.size()) {
             const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
             if (n < 0) {
-                if (errno == EINTR)
-                    continue;
+                if (errno == EINTR) continue;
                 RaiseInOutError("write", name, errno);
             }
             done += static_cast<std::size_t>(n);
@@ -123,16 +130,14 @@ struct TTextFile::Impl {
             return;
         }
         const int handle = ::open(mapped.c_str(), flags | O_CLOEXEC, 0666);
-        if (handle < 0)
-            RaiseInOutError(operation, name, errno);
+        if (handle < 0) RaiseInOutError(operation, name, errno);
         // A folder opens for reading on Linux; it is no text file.
         struct stat st;
         if (::fstat(handle, &st) == 0 && S_ISDIR(st.st_mode)) {
             ::close(handle);
             RaiseInOutError(operation, name, EISDIR);
         }
-        if (flags & O_CREAT)
-            NoteFileCreated(mapped);
+        if (flags & O_CREAT) NoteFileCreated(mapped);
         appendedPath = mapped;
         fd = handle;
     }
@@ -141,8 +146,7 @@ struct TTextFile::Impl {
     // one endless line would otherwise be taken into memory whole.
     void CheckLineLength(std::size_t bytes) const
     {
-        if (maxLine == 0 || bytes <= maxLine)
-            return;
+        if (maxLine == 0 || bytes <= maxLine) return;
         throw EInOutError("I/O error 27: \"" + DisplayPath(name) + "\", line " + std::to_string(lineNumber + 1) +
                               " is longer than " + std::to_string(maxLine) + " bytes",
                           EFBIG);
@@ -150,17 +154,14 @@ struct TTextFile::Impl {
 
     void Require(TMode wanted, const char* operation)
     {
-        if (mode == wanted)
-            return;
-        if (mode == TMode::Closed)
-            RaiseFileModeError(103, operation, name);
+        if (mode == wanted) return;
+        if (mode == TMode::Closed) RaiseFileModeError(103, operation, name);
         RaiseFileModeError(wanted == TMode::Input ? 104 : 105, operation, name);
     }
 
     void Close()
     {
-        if (mode == TMode::Closed)
-            return;
+        if (mode == TMode::Closed) return;
         const TMode was = mode;
         mode = TMode::Closed;
         pos = len = 0;
@@ -194,13 +195,10 @@ struct TTextFile::Impl {
                 return;
             }
         }
-        if (::close(fd) != 0 && was == TMode::Output)
-            err = errno;
+        if (::close(fd) != 0 && was == TMode::Output) err = errno;
         fd = -1;
-        if (err != 0)
-            RaiseInOutError("close", name, err);
-        if (was == TMode::Output)
-            NoteFileWritten(appendedPath);
+        if (err != 0) RaiseInOutError("close", name, err);
+        if (was == TMode::Output) NoteFileWritten(appendedPath);
     }
 };
 
@@ -210,8 +208,7 @@ TTextFile::TTextFile(const std::string& fileName) : TTextFile() { FImpl->name = 
 
 TTextFile::~TTextFile()
 {
-    if (!FImpl)
-        return;
+    if (!FImpl) return;
     // A file rewritten and left open while an exception unwinds was not
     // finished: keep the old file instead of putting a partial one in place.
     if (FImpl->replacement.IsOpen() && std::uncaught_exceptions() > FImpl->exceptionsAtRewrite) {
@@ -232,8 +229,7 @@ TTextFile& TTextFile::operator=(TTextFile&& other) noexcept
 {
     if (this != &other) {
         try {
-            if (FImpl)
-                FImpl->Close();
+            if (FImpl) FImpl->Close();
         } catch (...) {
         }
         FImpl = std::move(other.FImpl);
@@ -256,6 +252,8 @@ void TTextFile::Reset()
     FImpl->in.resize(kReadBufferSize);
     FImpl->pos = FImpl->len = 0;
     FImpl->lineNumber = 0;
+    FImpl->fromFile = 0;
+    FImpl->unread = UINT64_MAX;
     FImpl->mode = TMode::Input;
 }
 
@@ -300,8 +298,7 @@ bool TTextFile::ReadLn(std::string& line)
     std::size_t taken = 0;
     bool consumed = false;
     while (true) {
-        if (f.pos >= f.len && !f.Fill())
-            break;
+        if (f.pos >= f.len && !f.Fill()) break;
         const char* start = f.in.data() + f.pos;
         const std::size_t avail = f.len - f.pos;
         const void* nl = std::memchr(start, '\n', avail);
@@ -313,8 +310,7 @@ bool TTextFile::ReadLn(std::string& line)
             AppendWin1250AsUtf8(line, start, n);
             f.pos += n + 1;
             ++f.lineNumber;
-            if (crBreak)
-                line.pop_back();
+            if (crBreak) line.pop_back();
             return true;
         }
         // One byte of room beyond the bound for the CR of a break in the next block.
@@ -335,12 +331,24 @@ bool TTextFile::ReadLn(std::string& line)
 
 void TTextFile::SetMaxLineLength(std::size_t bytes) { FImpl->maxLine = bytes; }
 
+void TTextFile::SetReadLimit(std::uint64_t bytes)
+{
+    Impl& f = *FImpl;
+    f.Require(TMode::Input, "limit reading of");
+    // The limit counts from the file's start: bytes already buffered past it are dropped.
+    if (f.fromFile > bytes) {
+        const std::uint64_t over = f.fromFile - bytes;
+        f.len -= static_cast<std::size_t>(std::min<std::uint64_t>(over, f.len - f.pos));
+        f.fromFile = bytes;
+    }
+    f.unread = bytes - f.fromFile;
+}
+
 bool TTextFile::Eof()
 {
     Impl& f = *FImpl;
     f.Require(TMode::Input, "test end of");
-    if (f.pos < f.len)
-        return false;
+    if (f.pos < f.len) return false;
     return !f.Fill();
 }
 
@@ -352,8 +360,7 @@ void TTextFile::Write(std::string_view text)
     // spares a large write its growing copies.
     f.out.reserve(f.out.size() + text.size());
     AppendUtf8AsWin1250(f.out, text.data(), text.size());
-    if (f.out.size() >= kWriteFlushSize)
-        f.WriteFullBuffer();
+    if (f.out.size() >= kWriteFlushSize) f.WriteFullBuffer();
 }
 
 void TTextFile::WriteLn(std::string_view text)
@@ -362,8 +369,7 @@ void TTextFile::WriteLn(std::string_view text)
     f.Require(TMode::Output, "write");
     AppendUtf8AsWin1250(f.out, text.data(), text.size());
     f.out.append("\r\n", 2);
-    if (f.out.size() >= kWriteFlushSize)
-        f.WriteFullBuffer();
+    if (f.out.size() >= kWriteFlushSize) f.WriteFullBuffer();
 }
 
 void TTextFile::Flush()

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -66,6 +67,10 @@ public:
     // the line's number, having read little more than `bytes` of it. 0, the
     // default, sets no bound. Readers of files from elsewhere set one.
     void SetMaxLineLength(std::size_t bytes);
+    // Reads no byte past the first `bytes` of the file, as if it ended there:
+    // for a file whose text is followed by bytes that are no text (an
+    // end-of-file mark). Reset reads to the file's real end again.
+    void SetReadLimit(std::uint64_t bytes);
     // True when no further line can be read (also for an empty file).
     bool Eof();
 

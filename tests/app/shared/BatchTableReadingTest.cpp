@@ -67,42 +67,84 @@ TEST(BatchTableReading, AnEmptyOrCrOnlyFileIsRefusedNamingIt)
                   "save it with CR LF or LF line ends");
 }
 
-// A file whose lines end in line breaks but whose last line has none was cut
-// short (a copy that stopped early): its last value, "0.0" of "0.030", used to be
-// read as a whole one. It is refused when opened, naming the file, the line and
-// how the line ends; a file of one line without a break and LF-only files pass.
-TEST(BatchTableReading, ALastLineWithoutTheLineEndOfTheOthersIsRefusedAsCut)
+// Every way a table may end, read by the tables' reader: a last row without
+// the line break of the rows before it was cut short (a copy that stopped
+// early): its last value, "0.0" of "0.030", used to be read as a whole one. It
+// is refused when opened, naming the file, the line and how the line ends, and
+// saying how to mend a whole file. A file padded with NUL bytes (a crash, an
+// interrupted copy) is refused naming the line they follow. A last line ended
+// by CR alone, a ^Z end mark and a last line of blanks are read as the file
+// with every line ended is.
+TEST(BatchTableReading, EveryEndingOfATableIsReadWholeOrRefusedNamingTheLine)
 {
-    struct TCutCase {
+    struct TEndCase {
         const char* Name;
         std::string Bytes;
-        std::string Refusal;  // "" when the file is read
+        std::vector<std::string> Rows;  // the rows read when it is read
+        std::string Refusal;            // the message after the file's name when it is refused
     };
-    const std::vector<TCutCase> cases = {
-        {"CR LF lines, the last cut", "h\r\n0.1\r\n0.0", " ends inside line 3 (\"0.0\" with no line end after it)"},
-        {"LF lines, the last cut", "h\na\nb;0.0", " ends inside line 3 (\"b;0.0\" with no line end after it)"},
-        {"cut between CR and LF", "h\r\na;0.030\r", " ends inside line 2 (\"a;0.030\" with no line end after it)"},
-        {"a long last line shows its end", "h\r\n" + std::string(100, 'x') + "0.0",
-         " ends inside line 2 (\"" + std::string(37, 'x') + "0.0\" with no line end after it)"},
-        {"code page letters", "h\r\n\xF5r\xE9t",
-         " ends inside line 2 (\"\xC5\x91r\xC3\xA9t\" with no line end after it)"},
-        {"whole CR LF lines", "h\r\na\r\n", ""},
-        {"whole LF lines", "h\na\n", ""},
-        {"one line without a break", "h", ""},
-        {"an empty last line", "h\r\na\r\n\r\n", ""},
+    const std::string cut = ", while the lines before it end in line breaks: the file looks cut short, as a copy that "
+                            "stopped early is, and its last value would be read as a whole one. If it was cut, copy it "
+                            "whole again; if its last line is whole, end that line with a line break (Enter after its "
+                            "last character in a text editor) and save it";
+    const std::string nul = "): a crash or an interrupted copy leaves a file so, and the text before them may be cut "
+                            "short as well; a text file holds no NUL bytes, so copy it whole again";
+    const std::string nuls(4000, '\0');
+    const std::vector<TEndCase> cases = {
+        {"CR LF lines, the last cut",
+         "h\r\n0.1\r\n0.0",
+         {},
+         " ends inside line 3 (\"0.0\" with no line end after it)" + cut},
+        {"LF lines, the last cut",
+         "h\na\nb;0.0",
+         {},
+         " ends inside line 3 (\"b;0.0\" with no line end after it)" + cut},
+        {"a long last line shows its end",
+         "h\r\n" + std::string(100, 'x') + "0.0",
+         {},
+         " ends inside line 2 (\"" + std::string(37, 'x') + "0.0\" with no line end after it)" + cut},
+        {"code page letters",
+         "h\r\n\xF5r\xE9t",
+         {},
+         " ends inside line 2 (\"\xC5\x91r\xC3\xA9t\" with no line end after it)" + cut},
+        {"a ^Z right after the last row",
+         "h\r\na;1\x1A",
+         {},
+         " ends inside line 2 (\"a;1\" with no line end after it)" + cut},
+        {"NUL bytes after a row cut short",
+         "h\r\na;33;14\r\nb;33;1" + nuls,
+         {},
+         " ends in 4000 NUL bytes after line 3 (\"b;33;1\" with no line end after it" + nul},
+        {"NUL bytes after whole rows",
+         "h\r\na;1\r\n" + nuls,
+         {},
+         " ends in 4000 NUL bytes after line 2 (\"a;1\"" + nul},
+        {"nothing but NUL bytes",
+         nuls,
+         {},
+         " holds nothing but 4000 NUL bytes, which a crash or an interrupted copy leaves in place of a file's text; "
+         "copy it whole again"},
+        {"whole CR LF lines", "h\r\na\r\n", {"2:a"}, ""},
+        {"whole LF lines", "h\na\n", {"2:a"}, ""},
+        {"one line without a break", "h", {"2:"}, ""},
+        {"an empty last line", "h\r\na\r\n\r\n", {"2:a", "3:"}, ""},
+        {"the last line ended by CR alone", "h\r\na;0.030\r", {"2:a;0.030"}, ""},
+        {"a ^Z after the last line break", "h\r\na\r\n\x1A", {"2:a"}, ""},
+        {"^Z bytes to the end of a record", "h\na\n" + std::string(20, '\x1A'), {"2:a"}, ""},
+        {"a last line of blanks", "h\r\na\r\n  \t", {"2:a", "3:  \t"}, ""},
     };
-    for (const TCutCase& c : cases) {
+    for (const TEndCase& c : cases) {
         SCOPED_TRACE(c.Name);
         testsupport::TempDir dir;
         const std::string name = dir.File("t.csv");
         testsupport::WriteFileBytes(name, c.Bytes);
-        const std::string error = ErrorOf([&] { DataRows(name); });
+        std::vector<std::string> rows;
+        const std::string error = ErrorOf([&] { rows = DataRows(name); });
         if (c.Refusal.empty()) {
             EXPECT_EQ(error, "(no error)");
+            EXPECT_EQ(rows, c.Rows);
         } else {
-            EXPECT_EQ(error, "\"" + name + "\"" + c.Refusal +
-                                 ", while the lines before it end in line breaks: the file looks cut short, as a "
-                                 "copy that stopped early is; copy it whole again");
+            EXPECT_EQ(error, "\"" + name + "\"" + c.Refusal);
         }
     }
 }

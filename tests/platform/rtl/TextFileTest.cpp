@@ -44,8 +44,7 @@ std::vector<std::string> TestThenRead(const std::string& fileName)
     TTextFile f(fileName);
     f.Reset();
     std::vector<std::string> lines;
-    while (!f.Eof())
-        lines.push_back(f.ReadLn());
+    while (!f.Eof()) lines.push_back(f.ReadLn());
     f.Close();
     return lines;
 }
@@ -61,7 +60,8 @@ TEST(TextFile, HungarianTextLandsAsWindows1250BytesAndReadsBackUnchanged)
     f.WriteLn();
     f.Close();
 
-    EXPECT_EQ(ReadFileBytes(name), "\xD5szi b\xFAza\r\n\xB0" "C\r\n");
+    EXPECT_EQ(ReadFileBytes(name), "\xD5szi b\xFAza\r\n\xB0"
+                                   "C\r\n");
     EXPECT_EQ(TestThenRead(name), (std::vector<std::string>{"Őszi búza", "°C"}));
 }
 
@@ -141,6 +141,30 @@ TEST(TextFile, LinesLongerThanTheBufferAndBreaksAcrossBlocksReadWhole)
     EXPECT_EQ(TestThenRead(name), (std::vector<std::string>{first, second, "end"}));
 }
 
+// A read limit ends the file where its text ends: the bytes after it (an
+// end-of-file mark) are neither read nor seen by Eof, also across read blocks
+// and when set after a read; Reset lifts it.
+TEST(TextFile, AReadLimitEndsTheFileThere)
+{
+    TempDir dir;
+    const std::string name = dir.File("marked.txt");
+    const std::string big(300 * 1024, 'x');
+    WriteFileBytes(name, "one\r\n" + big + "\r\n\x1A\x1A");
+    TTextFile f(name);
+    f.Reset();
+    f.SetReadLimit(5 + big.size() + 2);
+    EXPECT_EQ(f.ReadLn(), "one");
+    EXPECT_EQ(f.ReadLn(), big);
+    EXPECT_TRUE(f.Eof());
+    f.Reset();
+    EXPECT_EQ(f.ReadLn(), "one");
+    f.SetReadLimit(4);
+    EXPECT_TRUE(f.Eof());
+    f.Reset();
+    f.ReadLn();
+    f.ReadLn();
+    EXPECT_EQ(f.ReadLn(), "\x1A\x1A");
+}
 TEST(TextFile, AppendAddsToTheEndOfAnExistingFile)
 {
     TempDir dir;
@@ -172,8 +196,7 @@ TEST(TextFile, LargeOutputIsWrittenCompletely)
     {
         TTextFile f(name);
         f.Rewrite();
-        for (int i = 0; i < 100000; ++i)
-            f.WriteLn("line " + std::to_string(i) + " ő");
+        for (int i = 0; i < 100000; ++i) f.WriteLn("line " + std::to_string(i) + " ő");
         // No Close: the destructor flushes and closes.
     }
     const std::vector<std::string> lines = TestThenRead(name);
@@ -245,8 +268,8 @@ TEST(TextFile, LinesOverTheBoundAreRefusedByNumberAndTheRestReadWhole)
     } cases[] = {
         {"lines of the bound with CR LF, LF and no break", atBound + "\r\n" + atBound + "\n" + atBound, 0},
         // The second line's CR is the last byte of the second block, its LF the next block's first.
-        {"the CR of a line at the bound ends a read block", std::string(2 * block - 2 - bound, 'p') + "\n" + atBound + "\r\nend",
-         0},
+        {"the CR of a line at the bound ends a read block",
+         std::string(2 * block - 2 - bound, 'p') + "\n" + atBound + "\r\nend", 0},
         {"one byte over the bound on the second line", "a\r\n" + atBound + "y\r\nb", 2},
         {"one byte over on a last line without break", "a\n" + atBound + "y", 2},
         {"a lone CR counts as text", "a\n" + atBound + "\r\r\n", 2},
@@ -291,22 +314,21 @@ TEST(TextFile, AFailedWriteOfABigOutputIsRaisedOnceAndKeepsTheOldFile)
         TempDir dir;
         const std::string name = dir.File("table.csv");
         WriteFileBytes(name, "old\r\n");
-        const auto outcome = testsupport::RunInChildUnderFileSizeLimit(
-            limit, testsupport::TOverLimit::WriteFails, [&] {
-                TTextFile f(name);
-                f.Rewrite();
+        const auto outcome = testsupport::RunInChildUnderFileSizeLimit(limit, testsupport::TOverLimit::WriteFails, [&] {
+            TTextFile f(name);
+            f.Rewrite();
+            try {
+                for (int i = 0; i < Lines; ++i) f.WriteLn(line);
+                f.Close();
+            } catch (const EInOutError&) {
                 try {
-                    for (int i = 0; i < Lines; ++i) f.WriteLn(line);
                     f.Close();
-                } catch (const EInOutError&) {
-                    try {
-                        f.Close();
-                    } catch (...) {
-                        throw std::runtime_error("the failure was raised twice");
-                    }
-                    throw;
+                } catch (...) {
+                    throw std::runtime_error("the failure was raised twice");
                 }
-            });
+                throw;
+            }
+        });
         EXPECT_EQ(outcome.ExitCode, 1);
         EXPECT_NE(outcome.Message.find("table.csv"), std::string::npos) << outcome.Message;
         EXPECT_NE(outcome.Message.find("File too large"), std::string::npos) << outcome.Message;
@@ -320,13 +342,12 @@ TEST(TextFile, AFailedAppendOfABigOutputIsRaised)
     TempDir dir;
     const std::string name = dir.File("log.txt");
     WriteFileBytes(name, "first\r\n");
-    const auto outcome = testsupport::RunInChildUnderFileSizeLimit(
-        600'000, testsupport::TOverLimit::WriteFails, [&] {
-            TTextFile f(name);
-            f.Append();
-            for (int i = 0; i < 100000; ++i) f.WriteLn("appended line " + std::to_string(i));
-            f.Close();
-        });
+    const auto outcome = testsupport::RunInChildUnderFileSizeLimit(600'000, testsupport::TOverLimit::WriteFails, [&] {
+        TTextFile f(name);
+        f.Append();
+        for (int i = 0; i < 100000; ++i) f.WriteLn("appended line " + std::to_string(i));
+        f.Close();
+    });
     EXPECT_EQ(outcome.ExitCode, 1);
     EXPECT_NE(outcome.Message.find("log.txt"), std::string::npos) << outcome.Message;
     EXPECT_EQ(ReadFileBytes(name).rfind("first\r\nappended line 0\r\n", 0), 0u);
@@ -341,8 +362,7 @@ TEST(TextFile, FolderIsNoTextFile)
 
 TEST(TextFile, UnreadableFileRaisesInOutError)
 {
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "root reads every file";
+    if (::geteuid() == 0) GTEST_SKIP() << "root reads every file";
     TempDir dir;
     const std::string name = dir.File("locked.txt");
     WriteFileBytes(name, "x");

@@ -1,0 +1,217 @@
+// How the shared readers judge the end of an input text file: its end marks, NUL padding and a last line without a line break.
+#include "app/shared/InputTextEnd.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "app/shared/BatchTableReading.h"
+#include "app/shared/InputLines.h"
+#include "app/shared/MessageQuoting.h"
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
+#include "platform/rtl/TextFile.h"
+
+namespace app {
+
+namespace {
+
+constexpr char EndOfFileMark = '\x1A';  // ^Z
+constexpr std::size_t BlockBytes = 65536;
+// The end of a line a message shows, in bytes.
+constexpr std::size_t ShownTailBytes = 40;
+
+// A file opened for reading bytes at given offsets; closed on every path out.
+class TFileBytes {
+public:
+    explicit TFileBytes(const std::string& mappedPath) : FHandle(::open(mappedPath.c_str(), O_RDONLY | O_CLOEXEC)) {}
+    ~TFileBytes()
+    {
+        if (FHandle >= 0) ::close(FHandle);
+    }
+    TFileBytes(const TFileBytes&) = delete;
+    TFileBytes& operator=(const TFileBytes&) = delete;
+
+    bool IsOpen() const { return FHandle >= 0; }
+    // Up to `count` bytes from `offset`; fewer at the end of the file or on an error.
+    std::size_t Read(std::uint64_t offset, char* into, std::size_t count) const
+    {
+        std::size_t done = 0;
+        while (done < count) {
+            const ssize_t n = ::pread(FHandle, into + done, count - done, static_cast<off_t>(offset + done));
+            if (n <= 0) break;
+            done += static_cast<std::size_t>(n);
+        }
+        return done;
+    }
+    char At(std::uint64_t offset) const
+    {
+        char c = '\0';
+        Read(offset, &c, 1);
+        return c;
+    }
+
+private:
+    int FHandle;
+};
+
+// The offset after the last byte before `end` that is none of `skipped`: the
+// bytes from there to `end` are a run of them. Read backwards a block at a time.
+std::uint64_t EndOfRun(const TFileBytes& file, std::uint64_t end, std::string_view skipped)
+{
+    std::array<char, BlockBytes> block{};
+    while (end > 0) {
+        const std::uint64_t start = end > BlockBytes ? end - BlockBytes : 0;
+        const std::size_t got = file.Read(start, block.data(), static_cast<std::size_t>(end - start));
+        if (got != end - start) return end;
+        for (std::size_t k = got; k > 0; --k)
+            if (skipped.find(block[k - 1]) == std::string_view::npos) return start + k;
+        end = start;
+    }
+    return 0;
+}
+
+// True when the first `end` bytes hold a line feed within their first `limit`
+// bytes (a first line longer than that is refused by the readers anyway).
+bool HoldsLineFeed(const TFileBytes& file, std::uint64_t end, std::uint64_t limit)
+{
+    std::array<char, BlockBytes> block{};
+    const std::uint64_t stop = std::min(end, limit);
+    for (std::uint64_t at = 0; at < stop;) {
+        const std::size_t got =
+            file.Read(at, block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, stop - at)));
+        if (got == 0) return false;
+        if (std::memchr(block.data(), '\n', got)) return true;
+        at += got;
+    }
+    return false;
+}
+
+// UTF-16 or UTF-32 text: a byte-order mark at the start, or a NUL byte in the
+// first line (beside an ASCII letter) before `end`, where padding begins.
+bool IsWideText(const TFileBytes& file, std::uint64_t end)
+{
+    std::array<char, BlockBytes> block{};
+    const std::size_t got =
+        file.Read(0, block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end)));
+    const std::string_view start(block.data(), got);
+    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return true;
+    return start.substr(0, start.find('\n')).find('\0') != std::string_view::npos;
+}
+
+// The last line of the first `end` bytes that holds text: its number (from 1),
+// its last bytes as the message shows them, and whether a line break ends it.
+// Read again from the start: only a refusal pays for it.
+struct TLastTextLine {
+    long long Number = 1;
+    std::string Tail;
+    bool Ended = false;
+};
+
+TLastTextLine LastTextLine(const TFileBytes& file, std::uint64_t end)
+{
+    std::array<char, BlockBytes> block{};
+    TLastTextLine last;
+    long long line = 1;
+    std::string tail;
+    for (std::uint64_t at = 0; at < end;) {
+        const std::size_t got =
+            file.Read(at, block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end - at)));
+        if (got == 0) break;
+        for (std::size_t k = 0; k < got; ++k) {
+            if (block[k] == '\n') {
+                if (!tail.empty() && tail.back() == '\r') tail.pop_back();
+                if (!tail.empty()) last = {line, tail, true};
+                ++line;
+                tail.clear();
+            } else {
+                tail += block[k];
+                if (tail.size() > 2 * ShownTailBytes) tail.erase(0, ShownTailBytes);
+            }
+        }
+        at += got;
+    }
+    if (!tail.empty()) last = {line, tail, false};
+    if (last.Tail.size() > ShownTailBytes) last.Tail.erase(0, last.Tail.size() - ShownTailBytes);
+    last.Tail = ShownText(rtl::Win1250ToUtf8(last.Tail));
+    return last;
+}
+
+[[noreturn]] void RefuseNulPadding(const std::string& fileName, const TFileBytes& file, std::uint64_t textEnd,
+                                   std::uint64_t fileEnd)
+{
+    const std::string count = std::to_string(fileEnd - textEnd) + " NUL bytes";
+    if (textEnd == 0) {
+        throw rtl::Exception(QuotedPath(fileName) + " holds nothing but " + count +
+                             ", which a crash or an interrupted copy leaves in place of a file's text; copy it whole "
+                             "again");
+    }
+    const TLastTextLine last = LastTextLine(file, textEnd);
+    throw rtl::Exception(QuotedPath(fileName) + " ends in " + count + " after line " + std::to_string(last.Number) +
+                         " (\"" + last.Tail + "\"" + (last.Ended ? "" : " with no line end after it") +
+                         "): a crash or an interrupted copy leaves a file so, and the text before them may be cut "
+                         "short as well; a text file holds no NUL bytes, so copy it whole again");
+}
+
+[[noreturn]] void RefuseUnendedLastLine(const std::string& fileName, const TFileBytes& file, std::uint64_t textEnd)
+{
+    const TLastTextLine last = LastTextLine(file, textEnd);
+    throw rtl::Exception(QuotedPath(fileName) + " ends inside line " + std::to_string(last.Number) + " (\"" +
+                         last.Tail +
+                         "\" with no line end after it), while the lines before it end in line breaks: the file "
+                         "looks cut short, as a copy that stopped early is, and its last value would be read as a "
+                         "whole one. If it was cut, copy it whole again; if its last line is whole, end that line "
+                         "with a line break (Enter after its last character in a text editor) and save it");
+}
+
+// True when the bytes after the last line feed before `end` are blanks only.
+bool LastLineIsBlank(const TFileBytes& file, std::uint64_t end)
+{
+    const std::uint64_t blanksFrom = EndOfRun(file, end, " \t");
+    return blanksFrom == 0 || file.At(blanksFrom - 1) == '\n';
+}
+
+}  // namespace
+
+TInputTextEnd CheckInputTextEnd(const std::string& fileName, TLastLineRule rule)
+{
+    std::string mapped;
+    struct stat st {};
+    if (!rtl::MapPathAndInspect(fileName, mapped, st) || !S_ISREG(st.st_mode) || st.st_size == 0) return {};
+    const TFileBytes file(mapped);
+    // A file that cannot be opened is left to the reader's own error.
+    if (!file.IsOpen()) return {};
+    const auto fileEnd = static_cast<std::uint64_t>(st.st_size);
+    const std::uint64_t beforeNuls = EndOfRun(file, fileEnd, std::string_view("\0", 1));
+    if (beforeNuls < fileEnd) {
+        if (beforeNuls > 0 && IsWideText(file, beforeNuls)) return {};
+        RefuseNulPadding(fileName, file, beforeNuls, fileEnd);
+    }
+    std::uint64_t textEnd = EndOfRun(file, fileEnd, std::string_view(&EndOfFileMark, 1));
+    // A CR ends the last line as its CR LF would: the line is whole.
+    const bool endedByCr = textEnd > 0 && file.At(textEnd - 1) == '\r';
+    if (endedByCr) --textEnd;
+    TInputTextEnd end{textEnd, endedByCr || textEnd == 0 || file.At(textEnd - 1) == '\n'};
+    if (end.LastLineEnded || rule == TLastLineRule::LeftToTheReader) return end;
+    if (!HoldsLineFeed(file, textEnd, MaxInputLineBytes + 2) || LastLineIsBlank(file, textEnd)) return end;
+    RefuseUnendedLastLine(fileName, file, textEnd);
+}
+
+void CheckLastLineEnd(const std::string& fileName) { CheckInputTextEnd(fileName, TLastLineRule::Refused); }
+
+TInputTextEnd OpenInputText(rtl::TTextFile& file, const std::string& fileName, TLastLineRule rule)
+{
+    file.Reset();
+    file.SetMaxLineLength(MaxInputLineBytes);
+    const TInputTextEnd end = CheckInputTextEnd(fileName, rule);
+    file.SetReadLimit(end.TextBytes);
+    return end;
+}
+
+}  // namespace app
