@@ -328,8 +328,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, CheckBoxBesideHiddenColumnTest,
 TEST_F(UndoDataMovesTest, ARowAppendedByArrowDownKeepsTheTypedValueUndoable)
 {
     Grid->Navigation().SetAppendOnArrowDown(true);
+    Edit(2, 5, "55");
     GoTo(2, 5);
-    Type("55");
     Press(ui::VK_DOWN);
     ASSERT_EQ(Table(), "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,55,c5 ,,");
     Undo->Undo();
