@@ -337,10 +337,18 @@ public:
     TExtGridUndoRedo* UndoRedo() const { return FUndoRedo; }
     // Links the undo component (not owned) and points the component at this grid.
     void SetUndoRedo(TExtGridUndoRedo* v);
-    // Rows changed places, came or went, or were hidden or shown. The undo record names
-    // cells by row, so it ends here: an undo step never writes into a row that holds
-    // another record now.
-    void RowOrderChanged();
+    // Rows from FirstRow on changed places, came or went, or were hidden or shown. The undo
+    // record names cells by row, so it ends here when it names one of those rows: an undo
+    // step never writes into a row that holds another record now.
+    void RowOrderChanged(int FirstRow = 0);
+    // The same for the stored columns from FirstCol on: moved, swapped, inserted, removed,
+    // hidden or shown.
+    void ColumnOrderChanged(int FirstCol = 0);
+    // The cells of Cells (stored columns, rows as displayed) were replaced past the undo
+    // record: loaded, cleared or exchanged. The record ends when it names one of them; with
+    // no rectangle, every cell was replaced.
+    void CellsReplaced(const rtl::TRect& Cells);
+    void CellsReplaced();
     TGetDisplTextEvent OnGetDisplText;
     TGetDisplWideTextEvent OnGetDisplWideText;
 
@@ -387,7 +395,8 @@ protected:
     // grid owns there are freed first.
     void DeleteRow(int ARow) override;
     void DeleteColumn(int ACol) override;
-    void RowCellsReordered() override { RowOrderChanged(); }
+    void RowCellsReordered(int AFirstRow) override { RowOrderChanged(AFirstRow); }
+    void ColCellsReordered(int AFirstCol) override { ColumnOrderChanged(AFirstCol); }
 
     bool FDefaultDrawing = false;
     int FGridLineWidth = 1;

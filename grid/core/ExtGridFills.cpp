@@ -26,7 +26,8 @@ struct TFillArea {
     int Left, Top, Right, Bottom;
 };
 
-template <typename TWrite> void FillCells(TExtStringGrid& grid, bool DoFixed, TWrite&& Write)
+template <typename TWrite>
+void FillCells(TExtStringGrid& grid, bool DoFixed, TWrite&& Write)
 {
     const TFillArea a = DoFixed
                             ? TFillArea{0, 0, grid.ColCount() - 1, grid.RowCount() - 1}
@@ -165,7 +166,8 @@ std::unique_ptr<rtl::TStringList> TExtGridCellFormatting::DistinctValues(int ACo
     // hooks, formats, links, group counts, merged or property cells, and this very class),
     // a plain stored text is its own save text and is looked at where it lies.
     const bool storedIsSaved = typeid(g) == typeid(TExtStringGrid) && !g.OnGetDisplText && !g.OnGetDisplWideText &&
-                               !g.OnGetFloatFormat && !g.OnSaveCell && !g.URLShowInText() && !g.Grouping().ShowGroupCount();
+                               !g.OnGetFloatFormat && !g.OnSaveCell && !g.URLShowInText() &&
+                               !g.Grouping().ShowGroupCount();
     const int lastRow = g.RowCount() - g.FixedFooters() - 1;
     int next = g.FixedRows();  // the first row not looked at yet
     auto takeSaved = [&](int r) { take(g.SaveCellText(ACol, r), false); };
@@ -196,6 +198,9 @@ std::unique_ptr<rtl::TStringList> TExtGridCellFormatting::DistinctValues(int ACo
 void TExtGridCellFormatting::SwapCells(const ui::TGridCoord& FromCell, const ui::TGridCoord& ToCell)
 {
     TExtStringGrid& g = Grid();
+    // A change the undo record names in either cell would write over the text swapped in.
+    g.CellsReplaced(rtl::TRect{FromCell.X, FromCell.Y, FromCell.X, FromCell.Y});
+    g.CellsReplaced(rtl::TRect{ToCell.X, ToCell.Y, ToCell.X, ToCell.Y});
     const std::string fromText = g.GetGridCell(FromCell.X, FromCell.Y);
     g.SetGridCell(FromCell.X, FromCell.Y, g.GetGridCell(ToCell.X, ToCell.Y));
     g.SetGridCell(ToCell.X, ToCell.Y, fromText);
@@ -208,13 +213,15 @@ void TExtGridCellFormatting::SwapCells(const ui::TGridCoord& FromCell, const ui:
 
 namespace {
 
-template <typename TVisit> void ForEachCellIn(const ui::TGridRect& GridRect, TVisit&& Visit)
+template <typename TVisit>
+void ForEachCellIn(const ui::TGridRect& GridRect, TVisit&& Visit)
 {
     for (int c = GridRect.Left; c <= GridRect.Right; ++c)
         for (int r = GridRect.Top; r <= GridRect.Bottom; ++r) Visit(c, r);
 }
 
-template <typename TChange> void ChangeCellsIn(TExtStringGrid& grid, const ui::TGridRect& GridRect, TChange&& Change)
+template <typename TChange>
+void ChangeCellsIn(TExtStringGrid& grid, const ui::TGridRect& GridRect, TChange&& Change)
 {
     ForEachCellIn(GridRect, [&](int c, int r) {
         Change(*grid.GetCellProperties(c, r));

@@ -167,7 +167,7 @@ void TExtGridChromePart::FooterRowCountChanged(int OldRowCount)
     const int to = Grid.RowCount() - 1;
     if (to < 0 || !RowHoldsAnything(Grid, from)) return;
     // The footer row's cells are copied to the new last row.
-    Grid.RowOrderChanged();
+    Grid.RowOrderChanged(std::min(from, to));
     for (int c = 0; c < Grid.TotalColCount(); ++c) {
         TCellProperties* moved = Grid.GetCellPropsDirect(c, from);
         // The new last row's own property object would be lost under the moved one.

@@ -1,9 +1,37 @@
 // Cell-edit undo and redo: recording changes and sequences, replaying them on the grid.
 #include "grid/core/ExtGridUndoRedo.h"
 
+#include <algorithm>
+#include <limits>
+
 #include "grid/core/BaseGrid.h"
 
 namespace grid {
+
+namespace {
+
+constexpr rtl::TRect NoNamedCells{0, 0, -1, -1};
+
+bool HasCell(const rtl::TRect& r) { return r.Left <= r.Right && r.Top <= r.Bottom; }
+
+bool Overlap(const rtl::TRect& a, const rtl::TRect& b)
+{
+    return HasCell(a) && HasCell(b) && a.Left <= b.Right && b.Left <= a.Right && a.Top <= b.Bottom && b.Top <= a.Bottom;
+}
+
+void Include(rtl::TRect& r, int col, int row)
+{
+    if (!HasCell(r)) {
+        r = rtl::TRect{col, row, col, row};
+        return;
+    }
+    r.Left = std::min(r.Left, col);
+    r.Top = std::min(r.Top, row);
+    r.Right = std::max(r.Right, col);
+    r.Bottom = std::max(r.Bottom, row);
+}
+
+}  // namespace
 
 TUndoRedoItem& TUndoRedoCollection::Add()
 {
@@ -44,7 +72,10 @@ void TExtGridUndoRedo::Notification(rtl::TComponent* AComponent, rtl::TOperation
 // later Undo cannot walk back into them and write their old texts over newer edits.
 TUndoRedoItem& TExtGridUndoRedo::Append()
 {
-    FItems->Truncate(FLevel);
+    if (FLevel < FItems->Count()) {
+        FItems->Truncate(FLevel);
+        RecountNamedBounds();
+    }
     TUndoRedoItem& item = FItems->Add();
     FLevel = FItems->Count();
     return item;
@@ -62,7 +93,10 @@ void TExtGridUndoRedo::StartPendingGroup()
 TUndoRedoItem& TExtGridUndoRedo::AppendChange(int ACol, int ARow, const std::string& OldValue,
                                               const std::string& NewValue)
 {
-    FItems->Truncate(FLevel);
+    if (FLevel < FItems->Count()) {
+        FItems->Truncate(FLevel);
+        RecountNamedBounds();
+    }
     if (FMaxLevel > 0) {
         // Evicting the oldest until there is room keeps the record within MaxLevel even
         // when the limit was lowered after recording.
@@ -74,6 +108,7 @@ TUndoRedoItem& TExtGridUndoRedo::AppendChange(int ACol, int ARow, const std::str
     item.SetRow(ARow);
     item.SetValue(NewValue);
     item.SetOrigValue(OldValue);
+    Include(FNamedBounds, ACol, ARow);
     return item;
 }
 
@@ -112,7 +147,42 @@ void TExtGridUndoRedo::EndGroup()
     StopSequence();
 }
 
-void TExtGridUndoRedo::RowOrderChanged() { Reset(); }
+void TExtGridUndoRedo::RowOrderChanged(int FirstRow)
+{
+    if (HasCell(FNamedBounds) && FNamedBounds.Bottom >= FirstRow) Reset();
+}
+
+void TExtGridUndoRedo::ColumnOrderChanged(int FirstCol)
+{
+    if (HasCell(FNamedBounds) && FNamedBounds.Right >= FirstCol) Reset();
+}
+
+void TExtGridUndoRedo::CellsReplaced(const rtl::TRect& Cells)
+{
+    if (Overlap(FNamedBounds, Cells) && NamesCellIn(Cells)) Reset();
+}
+
+bool TExtGridUndoRedo::NamesCellIn(const rtl::TRect& Cells) const
+{
+    for (int i = 0; i < FItems->Count(); ++i) {
+        const TUndoRedoItem& item = FItems->Items(i);
+        if (item.IsMarker()) continue;
+        if (item.Col() >= Cells.Left && item.Col() <= Cells.Right && item.Row() >= Cells.Top &&
+            item.Row() <= Cells.Bottom)
+            return true;
+    }
+    return false;
+}
+
+// Undone changes stay in the bounds until they are discarded: Redo would write them.
+void TExtGridUndoRedo::RecountNamedBounds()
+{
+    FNamedBounds = NoNamedCells;
+    for (int i = 0; i < FItems->Count(); ++i) {
+        const TUndoRedoItem& item = FItems->Items(i);
+        if (!item.IsMarker()) Include(FNamedBounds, item.Col(), item.Row());
+    }
+}
 
 // Items name the column the cell is stored at, which is its displayed column (a hidden
 // column's cells lie beyond ColCount and cannot be made current). A fixed cell (the header
@@ -204,12 +274,29 @@ void TExtGridUndoRedo::Reset()
     FItems->Clear();
     FLevel = 0;
     FGroupStarted = false;
+    FNamedBounds = NoNamedCells;
     ++FGeneration;
 }
 
-void TBaseGrid::RowOrderChanged()
+void TBaseGrid::RowOrderChanged(int FirstRow)
 {
-    if (FUndoRedo != nullptr) FUndoRedo->RowOrderChanged();
+    if (FUndoRedo != nullptr) FUndoRedo->RowOrderChanged(FirstRow);
+}
+
+void TBaseGrid::ColumnOrderChanged(int FirstCol)
+{
+    if (FUndoRedo != nullptr) FUndoRedo->ColumnOrderChanged(FirstCol);
+}
+
+void TBaseGrid::CellsReplaced(const rtl::TRect& Cells)
+{
+    if (FUndoRedo != nullptr) FUndoRedo->CellsReplaced(Cells);
+}
+
+void TBaseGrid::CellsReplaced()
+{
+    constexpr int last = std::numeric_limits<int>::max();
+    CellsReplaced(rtl::TRect{0, 0, last, last});
 }
 
 // Linking from the grid's side also points the component at the grid, and each side

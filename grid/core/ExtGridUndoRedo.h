@@ -7,6 +7,7 @@
 
 #include "grid/core/GridEvents.h"
 #include "platform/rtl/Component.h"
+#include "platform/rtl/Types.h"
 #include "platform/ui/StdCtrlsButtons.h"
 
 namespace grid {
@@ -94,10 +95,19 @@ public:
     // nothing in the record, so no Undo is spent on it.
     void BeginGroup();
     void EndGroup();
-    // The grid's rows changed places, came or went, or were hidden or shown: the rows the
-    // record names may hold other records now, so the record ends here (Undo and Redo then
-    // have nothing to do) and the next change starts it anew.
-    void RowOrderChanged();
+    // The grid's rows from FirstRow on changed places, came or went, or were hidden or
+    // shown: a change the record names there may name another record now, so the record
+    // ends here (Undo and Redo then have nothing to do) and the next change starts it anew.
+    // A record that names only rows above FirstRow stays: a row appended below it moves
+    // none of its records.
+    void RowOrderChanged(int FirstRow = 0);
+    // The same for the stored columns from FirstCol on: moved, swapped, inserted, removed,
+    // hidden or shown.
+    void ColumnOrderChanged(int FirstCol = 0);
+    // The cells of Cells (inclusive) were replaced past the record: loaded, cleared or
+    // exchanged. A change the record names there would write over what replaced it, so the
+    // record ends when it names one of them.
+    void CellsReplaced(const rtl::TRect& Cells);
 
     void Undo();
     void Redo();
@@ -130,6 +140,10 @@ private:
     void MakeCurrent(int col, int row);
     // Opens the group's sequence before its first change.
     void StartPendingGroup();
+    // Whether a change in the record names a cell of Cells.
+    bool NamesCellIn(const rtl::TRect& Cells) const;
+    // The bounds of the named cells anew, from the changes the record holds.
+    void RecountNamedBounds();
 
     std::unique_ptr<TUndoRedoCollection> FItems;
     TBaseGrid* FGrid = nullptr;
@@ -141,6 +155,10 @@ private:
     // Counts the times the record was emptied: a step whose event or write ends the record
     // (a handler that sorts, say) stops the walk over items that are gone.
     unsigned FGeneration = 0;
+    // The smallest rectangle holding every cell the record's changes name (Left > Right when
+    // it names none); it may be larger after the oldest changes were evicted. A change of
+    // rows, columns or cells outside it leaves the record without a walk over its items.
+    rtl::TRect FNamedBounds{0, 0, -1, -1};
 };
 
 // Makes the changes registered during its life one undo step (see BeginGroup); without an

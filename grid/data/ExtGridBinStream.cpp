@@ -437,6 +437,8 @@ int TExtGridExchange::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block,
     const TGridPropIO& header = Block.Header;
     const bool full = LoadsWholeGrid(Block, How);
     const bool paste = How == TBinPlacement::Paste;
+    // Loaded cells replace the ones the undo record names; pasted ones are recorded.
+    if (!paste) g.CellsReplaced();
     // A pasted cell goes where a pasted text's field would: into the grid's columns (and,
     // when hidden columns are saved, theirs) and rows. A cell written beyond them would stay
     // in the cell store unseen and come back when the grid grows.

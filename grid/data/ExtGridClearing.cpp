@@ -48,6 +48,9 @@ void TExtGridExchangePart::ClearOneCell(int ACol, int ARow, int RealCol)
 void TExtGridCellFormatting::ClearRect(int ACol1, int ARow1, int ACol2, int ARow2)
 {
     TExtStringGrid& g = Grid();
+    // A change the undo record names in the cleared cells would write over the emptied cell
+    // a text the grid no longer holds: the record ends.
+    g.CellsReplaced(rtl::TRect{ACol1, ARow1, ACol2, ARow2});
     // The cells of a displayed column are stored at its displayed index (hidden columns keep
     // theirs beyond ColCount), so the displayed-to-real translation that SaveHiddenCells asks
     // for lands on the displayed index itself: the cells the user sees are the ones cleared.
@@ -61,7 +64,8 @@ void TExtGridCellFormatting::ClearRect(int ACol1, int ARow1, int ACol2, int ARow
     // grid is only known to hold none when the cleared area covers those too.
     int lastCol = std::max(g.TotalColCount(), g.SlotColExtent()) - 1;
     int lastRow = std::max(g.RowCount(), g.CellStore().RowExtent()) - 1;
-    if (!options.ClearTextOnly && ACol1 <= 0 && ARow1 <= 0 && ACol2 >= lastCol && ARow2 >= lastRow) g.FHasCellProps = false;
+    if (!options.ClearTextOnly && ACol1 <= 0 && ARow1 <= 0 && ACol2 >= lastCol && ARow2 >= lastRow)
+        g.FHasCellProps = false;
     if (g.HasState(rtl::csDestroying) || options.BlockCellChange) return;
     g.CellsChanged(rtl::TRect{g.RealColIndex(ACol1), ARow1, g.RealColIndex(ACol2), ARow2});
 }
@@ -88,7 +92,8 @@ void TExtGridCellFormatting::ClearNormalRows(int RowIndex, int RCount)
 {
     TExtStringGrid& g = Grid();
     if (g.ExchangePart().CanClearLines(RCount))
-        ClearRect(g.FixedCols(), RowIndex, g.ColCount() + g.NumHiddenColumns() - g.FixedRightCols() - 1, RowIndex + RCount - 1);
+        ClearRect(g.FixedCols(), RowIndex, g.ColCount() + g.NumHiddenColumns() - g.FixedRightCols() - 1,
+                  RowIndex + RCount - 1);
 }
 
 void TExtGridCellFormatting::ClearNormalCols(int ColIndex, int CCount)
@@ -146,7 +151,8 @@ void TExtGridCellFormatting::Clear()
 {
     TExtStringGrid& g = Grid();
     g.ExchangePart().ClearNodesForClear();
-    if (g.RowCount() > 0 && g.ColCount() > 0) ClearRect(0, 0, g.ColCount() + g.NumHiddenColumns() - 1, g.RowCount() - 1);
+    if (g.RowCount() > 0 && g.ColCount() > 0)
+        ClearRect(0, 0, g.ColCount() + g.NumHiddenColumns() - 1, g.RowCount() - 1);
     g.FSearchInc.clear();
     if (g.NumHiddenColumns() > 0 && g.HasParent()) g.Invalidate();
 }

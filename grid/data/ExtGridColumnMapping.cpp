@@ -75,6 +75,9 @@ void TExtGridRowsColumns::HideColumn(int ACol)
     if (ACol < 0 || ACol >= g.TotalColCount() || IsHiddenColumn(ACol) || g.ColCount() <= 1) return;
     g.HideInplaceEdit();
     int d = g.DisplColIndex(ACol);
+    // Every displayed column from d on shows another column's cells now, the last one too
+    // (its storage stays where it is and becomes the hidden column's).
+    g.ColumnOrderChanged(d);
     auto& hidden = g.FHidden->Real;
     auto pos = std::lower_bound(hidden.begin(), hidden.end(), ACol);
     int k = static_cast<int>(pos - hidden.begin());
@@ -96,6 +99,7 @@ void TExtGridRowsColumns::UnHideColumn(int ACol)
     if (pos == hidden.end() || *pos != ACol) return;
     int k = static_cast<int>(pos - hidden.begin());
     int d = ACol - k;
+    g.ColumnOrderChanged(d);
     int width = g.FHidden->Widths[k];
     g.MoveStoredColumn(g.ColCount() + k, d);
     hidden.erase(pos);

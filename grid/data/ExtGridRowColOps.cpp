@@ -64,6 +64,9 @@ void TExtGridRowsColumns::InsertCols(int ColIndex, int CCount)
     const int displ = ColIndex - before;
     const int oldCols = g.ColCount();
     const int stored = g.TotalColCount();
+    // The stored columns from displ on move right, and the spare columns emptied for the new
+    // ones may be ones the undo record names.
+    g.ColumnOrderChanged(displ);
     for (int& h : hidden.Real)
         if (h >= ColIndex) h += CCount;
     auto realAt = [ColIndex](std::vector<bool>& v) { return v.begin() + std::min<std::ptrdiff_t>(ColIndex, v.size()); };
@@ -108,6 +111,7 @@ void TExtGridRowsColumns::RemoveCols(int ColIndex, int CCount)
             // A hidden column's storage goes to the end of the store and is emptied there.
             const int k = static_cast<int>(pos - hidden.Real.begin());
             const int last = g.TotalColCount() - 1;
+            g.ColumnOrderChanged(g.ColCount() + k);
             g.MoveStoredColumn(g.ColCount() + k, last);
             for (int r = 0; r < std::max(g.RowCount(), g.CellStore().RowExtent()); ++r) {
                 g.FreeCellProperties(last, r, last, r);

@@ -101,9 +101,10 @@ bool TExtStringGrid::RowsMoveAsBlock()
 // cells kept beyond the old row count, and moved into place with everything below them.
 void TExtStringGrid::OpenRowBlock(int RowIndex, int RCount)
 {
-    // New rows end the undo record also at the end of the grid, where no row moves: a row
-    // emptied there for them may be one a recorded change names.
-    RowOrderChanged();
+    // The rows from RowIndex on move down, and the rows emptied at the end for the new ones
+    // may be ones a recorded change names: the undo record ends if it names any of them. A
+    // row appended below every recorded change keeps the record.
+    RowOrderChanged(RowIndex);
     const int oldCount = RowCount();
     SetRowCountKeepingRows(oldCount + RCount);
     const int cols = std::max(TotalColCount(), SlotColExtent());

@@ -1,4 +1,5 @@
 // The string grid's exchange of two whole columns or rows with their cells, objects and sizes.
+#include <algorithm>
 #include <utility>
 
 #include "grid/core/ExtGrid.h"
@@ -36,6 +37,8 @@ void TExtGridRowsColumns::SwapColumns(int ACol1, int ACol2)
     TExtStringGrid& g = Grid();
     if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= g.ColCount() || ACol2 >= g.ColCount()) return;
     for (int r = 0; r < g.RowCount(); ++r) SwapStoredCells(g, ACol1, r, ACol2, r);
+    // The cells are exchanged one by one, past the cell store's own column moves.
+    g.ColumnOrderChanged(std::min(ACol1, ACol2));
     const int width = g.ColWidths(ACol1);
     g.SetColWidths(ACol1, g.ColWidths(ACol2));
     g.SetColWidths(ACol2, width);
@@ -51,7 +54,7 @@ void TExtGridRowsColumns::SwapRows(int ARow1, int ARow2)
     if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= g.RowCount() || ARow2 >= g.RowCount()) return;
     for (int c = 0; c < g.TotalColCount(); ++c) SwapStoredCells(g, c, ARow1, c, ARow2);
     // The cells are exchanged one by one, past the cell store's own row moves.
-    g.RowOrderChanged();
+    g.RowOrderChanged(std::min(ARow1, ARow2));
     const int height = g.RowHeights(ARow1);
     g.SetRowHeights(ARow1, g.RowHeights(ARow2));
     g.SetRowHeights(ARow2, height);

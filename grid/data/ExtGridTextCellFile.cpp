@@ -65,13 +65,12 @@ TCellFileRecord ParseCellFileLine(const std::string& FileName, int LineNo, const
 // line and the rest of the text would come back as a broken line of its own.
 std::string EscapeForCellFile(const std::string& Text)
 {
-    if (Text.find('\r') != std::string::npos || Text.find('\n') == std::string::npos) return EscapeLineBreaksForFile(Text);
+    if (Text.find('\r') != std::string::npos || Text.find('\n') == std::string::npos)
+        return EscapeLineBreaksForFile(Text);
     std::string out(Text);
     for (char& c : out) {
-        if (c == '\n')
-            c = '\x08';
-        else if (c == '\0')
-            c = '\x01';
+        if (c == '\n') c = '\x08';
+        else if (c == '\0') c = '\x01';
     }
     return out;
 }
@@ -237,6 +236,8 @@ void TExtGridFiles::LoadFromStream(rtl::TStream& Stream)
         rows += firstRow;
     }
 
+    // The loaded cells replace the ones the undo record names.
+    g.CellsReplaced();
     if (!header.empty()) {
         g.SetColCount(cols);
         g.SetRowCount(rows);

@@ -12,7 +12,7 @@
 namespace rtl {
 class TStream;
 class TStrings;
-}
+}  // namespace rtl
 
 namespace grid {
 
@@ -45,9 +45,11 @@ private:
 
 // Runs Load with the grid's updates suspended; when it completes, the whole grid is reported
 // changed and the footers are recalculated. An exception ends the update without the report.
+// The loaded cells replace the ones the undo record names, so the record ends first.
 template <class TLoad>
 void LoadCellsUnderUpdate(TExtStringGrid& Grid, TLoad&& Load)
 {
+    Grid.CellsReplaced();
     {
         TUpdateScope update(Grid);
         Load();

@@ -118,6 +118,8 @@ void LoadXlsSheetUnguarded(TExtStringGrid& grid, const std::string& Filename, co
     CheckLoadableArea(Filename, sheet, width, height, width + colOffset, grid.ColCount());
     const std::vector<office::TSheetCell*> cells = CellsInRowOrder(sheet);
 
+    // The loaded cells replace the ones the undo record names.
+    grid.CellsReplaced();
     grid.BeginUpdate();
     struct TWayOut {
         TExtStringGrid& g;

@@ -417,7 +417,9 @@ void TExtGridEditingPart::SelectRowsBetween(int FromRow, int ToRow)
 }
 
 // Enter or Space on a check box, radio or button cell operates it when editing is active
-// (or the control look makes check boxes and radios always active).
+// (or the control look makes check boxes and radios always active). The controls are read
+// and operated at the displayed column, where their cells are stored; the events hear of
+// the real column.
 void TExtGridEditingPart::SpaceOnCellControl(ui::WORD Key)
 {
     const int realCol = Grid.RealColIndex(Grid.Col());
@@ -427,22 +429,22 @@ void TExtGridEditingPart::SpaceOnCellControl(ui::WORD Key)
     Grid.IsEditableCell(realCol, Grid.Row(), active);
     const bool space = Key == ui::VK_SPACE;
     if (space && Grid.HasCheckBox(Grid.Col(), Grid.Row()) && (active || Grid.ControlLook().CheckAlwaysActive())) {
-        Grid.ToggleCheckBoxCell(realCol, Grid.Row(), true);
+        Grid.ToggleCheckBoxCell(Grid.Col(), Grid.Row(), true);
         if (Grid.ShowModified().Enabled()) {
             Grid.SetRowModified(Grid.Row(), true);
             Grid.RepaintCell(0, Grid.Row());
         }
         bool state = false;
-        Grid.GetCheckBoxState(realCol, Grid.Row(), state);
+        Grid.GetCheckBoxState(Grid.Col(), Grid.Row(), state);
         Grid.CheckBoxClick(Grid.Col(), Grid.Row(), state);
     } else if (space && Grid.IsRadio(Grid.Col(), Grid.Row()) && (active || Grid.ControlLook().RadioAlwaysActive())) {
-        Grid.CycleRadioIndex(realCol, Grid.Row(), false);
+        Grid.CycleRadioIndex(Grid.Col(), Grid.Row(), false);
         int index = -1;
-        Grid.GetRadioIdx(realCol, Grid.Row(), index);
+        Grid.GetRadioIdx(Grid.Col(), Grid.Row(), index);
         if (Grid.OnRadioClick) Grid.OnRadioClick(&Grid, realCol, Grid.Row(), index);
     } else if (space && Grid.HasRadioButton(Grid.Col(), Grid.Row()) &&
                (active || Grid.ControlLook().RadioAlwaysActive())) {
-        Grid.SelectRadioButton(realCol, Grid.Row(), false);
+        Grid.SelectRadioButton(Grid.Col(), Grid.Row(), false);
         if (Grid.OnRadioButtonClick) Grid.OnRadioButtonClick(&Grid, realCol, Grid.Row(), 0);
     } else if (active && Grid.GetCellType(Grid.Col(), Grid.Row()) == ctButton) {
         Grid.ButtonClick(Grid.Col(), Grid.Row());
@@ -751,8 +753,15 @@ void TExtGridEditingPart::WrapCursorByKey(ui::WORD Key)
 void TExtStringGrid::KeyUp(ui::WORD& Key, ui::TShiftState Shift)
 {
     switch (Key) {
-    case ui::VK_PRIOR: case ui::VK_NEXT: case ui::VK_END: case ui::VK_LEFT: case ui::VK_UP: case ui::VK_RIGHT:
-    case ui::VK_DOWN: case ui::VK_INSERT: case ui::VK_DELETE: SetSearchInc(std::string()); break;
+    case ui::VK_PRIOR:
+    case ui::VK_NEXT:
+    case ui::VK_END:
+    case ui::VK_LEFT:
+    case ui::VK_UP:
+    case ui::VK_RIGHT:
+    case ui::VK_DOWN:
+    case ui::VK_INSERT:
+    case ui::VK_DELETE: SetSearchInc(std::string()); break;
     default: break;
     }
     const ui::WORD key = Key;

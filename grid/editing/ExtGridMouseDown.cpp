@@ -328,6 +328,8 @@ bool TExtGridPointerPart::PressCheckBox(int ACol, int ARow, int X, int Y, ui::TS
     const bool alwaysActive = radio ? Grid.ControlLook().RadioAlwaysActive() : Grid.ControlLook().CheckAlwaysActive();
     const bool hotmail = ACol == 0 && Grid.MouseActions().HotmailRowSelect();
     if (!(Editable || alwaysActive || hotmail) || ACol >= Grid.ColCount() || ARow >= Grid.RowCount()) return false;
+    // The box is read and toggled at the displayed column, where its cell is stored; the
+    // events hear of the real column.
     const int w = Grid.RealColIndex(ACol);
     if (!Grid.IsInCheckBox(ACol, ARow, X, Y)) return false;
     if (Grid.FEditDisable) {
@@ -344,10 +346,10 @@ bool TExtGridPointerPart::PressCheckBox(int ACol, int ARow, int X, int Y, ui::TS
         const TUndoGroup undoGroup(checkAll ? Grid.UndoRedo() : nullptr);
         bool changed = true;
         if (radio) {
-            Grid.SelectRadioButton(w, ARow, true);
+            Grid.SelectRadioButton(ACol, ARow, true);
             if (Grid.OnRadioButtonClick) Grid.OnRadioButtonClick(&Grid, w, ARow, 0);
         } else {
-            changed = Grid.ToggleCheckBoxCell(w, ARow, true);
+            changed = Grid.ToggleCheckBoxCell(ACol, ARow, true);
         }
         if (changed) {
             if (Grid.ShowModified().Enabled()) {
@@ -356,13 +358,13 @@ bool TExtGridPointerPart::PressCheckBox(int ACol, int ARow, int X, int Y, ui::TS
             }
             if (hotmail) Grid.SetRowSelect(realRow, !Grid.RowSelect(realRow));
             bool state = false;
-            Grid.GetCheckBoxState(w, ARow, state);
+            Grid.GetCheckBoxState(ACol, ARow, state);
             if (!Grid.Navigation().AlwaysEdit() && ACol >= Grid.FixedCols() && ARow >= Grid.FixedRows())
                 Grid.MoveColRow(ACol, ARow, true, true);
             Grid.CheckBoxClick(ACol, ARow, state);
             if (checkAll) {
                 for (int r = Grid.FixedRows(); r < Grid.RowCount(); ++r)
-                    if (!Grid.IsSuppressedRow(r) && Grid.HasCheckBox(ACol, r)) Grid.SetCheckBoxUndoable(w, r, state);
+                    if (!Grid.IsSuppressedRow(r) && Grid.HasCheckBox(ACol, r)) Grid.SetCheckBoxUndoable(ACol, r, state);
                 if (Grid.OnCheckBoxChange) Grid.OnCheckBoxChange(&Grid, w, ARow, state);
                 Grid.Invalidate();
             }

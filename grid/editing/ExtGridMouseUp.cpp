@@ -52,8 +52,8 @@ void TExtStringGrid::WMLButtonUp(ui::TMessage& Message)
 
     const ui::TGridState stateBefore = FGridState;
     const bool moving = stateBefore == ui::gsColMoving || stateBefore == ui::gsRowMoving;
-    const bool sizingRelease = ARow >= 0 && ARow < FixedRows() && (Options() & ui::goColSizing) &&
-                               stateBefore == ui::gsColSizing;
+    const bool sizingRelease =
+        ARow >= 0 && ARow < FixedRows() && (Options() & ui::goColSizing) && stateBefore == ui::gsColSizing;
     const bool onFixed = ACol >= 0 && ARow >= 0 && (ACol < FixedCols() || ARow < FixedRows());
     if (OnClick && pointer.FDoOnClick && !sizingRelease && onFixed) OnClick(this);
     pointer.FDoOnClick = false;
@@ -61,17 +61,16 @@ void TExtStringGrid::WMLButtonUp(ui::TMessage& Message)
     if (pointer.FSelectionClick) {
         pointer.FSelectionClick = false;
         if (ACol >= FixedCols() && ARow >= FixedRows() && ACol >= 0 && ARow >= 0) {
-            if (Options() & ui::goRowSelect)
-                SetSelection(rtl::TRect{FixedCols(), ARow, ColCount() - 1, ARow});
-            else
-                MoveColRow(ACol, ARow, true, true);
+            if (Options() & ui::goRowSelect) SetSelection(rtl::TRect{FixedCols(), ARow, ColCount() - 1, ARow});
+            else MoveColRow(ACol, ARow, true, true);
         }
     }
     const bool disjunctRows = MouseActions().DisjunctRowSelect() && ACol >= 0 && ARow >= FixedRows();
     TBaseGrid::WndProc(Message);
     if (disjunctRows) {
         const rtl::TRect s = Selection();
-        for (int r = std::min(s.Top, s.Bottom); r <= std::max(s.Top, s.Bottom); ++r) SetRowSelect(RealRowIndex(r), true);
+        for (int r = std::min(s.Top, s.Bottom); r <= std::max(s.Top, s.Bottom); ++r)
+            SetRowSelect(RealRowIndex(r), true);
         if (pointer.FDeselectState) SetRowSelect(RealRowIndex(ARow), false);
         pointer.FDeselectState = false;
     }
@@ -162,11 +161,11 @@ void TExtGridPointerPart::ReleaseCheckBox(int ACol, int ARow)
     const int w = Grid.RealColIndex(ACol);
     if (Grid.HasCheckBox(ACol, ARow) && Grid.OnCheckBoxMouseUp) {
         bool state = false;
-        Grid.GetCheckBoxState(w, ARow, state);
+        Grid.GetCheckBoxState(ACol, ARow, state);
         Grid.OnCheckBoxMouseUp(&Grid, w, ARow, state);
     } else if (Grid.IsRadio(ACol, ARow) && Grid.OnRadioMouseUp) {
         int index = -1;
-        Grid.GetRadioIdx(w, ARow, index);
+        Grid.GetRadioIdx(ACol, ARow, index);
         Grid.OnRadioMouseUp(&Grid, w, ARow, index);
     }
 }
@@ -210,10 +209,8 @@ void TExtGridPointerPart::TouchScrollRelease(int X, int Y)
     const bool tap = horizontal ? Grid.LeftCol() == FLeftRight : Grid.TopRow() == FTopDown;
     // A quick flick that scrolled goes on scrolling a few steps on its own.
     if (!tap && ui::GetTickCount() - FTimeStart < 500) {
-        if (horizontal)
-            StartKineticScroll(X > FTouchDown.X ? -1 : 1, true);
-        else
-            StartKineticScroll(Y > FTouchDown.Y ? -1 : 1, false);
+        if (horizontal) StartKineticScroll(X > FTouchDown.X ? -1 : 1, true);
+        else StartKineticScroll(Y > FTouchDown.Y ? -1 : 1, false);
     }
     int ACol = -1;
     int ARow = -1;
@@ -225,9 +222,9 @@ void TExtGridPointerPart::TouchScrollRelease(int X, int Y)
         bool editable = true;
         Grid.IsEditableCell(Grid.RealColIndex(ACol), ARow, editable);
         if (editable && Grid.HasCheckBox(ACol, ARow)) {
-            Grid.ToggleCheckBoxCell(Grid.RealColIndex(ACol), ARow, true);
+            Grid.ToggleCheckBoxCell(ACol, ARow, true);
             bool state = false;
-            Grid.GetCheckBoxState(Grid.RealColIndex(ACol), ARow, state);
+            Grid.GetCheckBoxState(ACol, ARow, state);
             Grid.CheckBoxClick(ACol, ARow, state);
         } else if (editable && Grid.HasButton(ACol, ARow)) {
             Grid.ButtonClick(ACol, ARow);

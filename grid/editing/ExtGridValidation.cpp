@@ -55,9 +55,11 @@ bool TExtStringGrid::ValidateCell(const std::string& NewValue)
             }
             if (valid) RecalcFooter(acol);
             // Only a change is recorded: an undo step that writes what is already there
-            // would make Undo look as if it did nothing.
+            // would make Undo look as if it did nothing. The step names the column the cell
+            // is stored at (acol, the real column, is for the events), so that it writes
+            // this cell back also while columns left of it are hidden.
             if (valid && changed && UndoRedo() != nullptr)
-                UndoRedo()->RegisterChange(acol, arow, editing.FOldCellText, value);
+                UndoRedo()->RegisterChange(editing.FOldCol, arow, editing.FOldCellText, value);
             if (valid && changed) CellsChanged(rtl::TRect{acol, arow, acol, arow});
             Navigation().SetAdvanceOnEnter(advance);
             editing.FNewCellText = value;
@@ -101,7 +103,8 @@ bool TExtStringGrid::ValidateCellWide(const std::string& NewValue)
                 if (value != oldText) {
                     editing.FModified = true;
                     if (FixedCols() > 0) SetRowModified(arow, true);
-                    if (UndoRedo() != nullptr) UndoRedo()->RegisterChange(acol, arow, editing.FOldCellText, stored);
+                    if (UndoRedo() != nullptr)
+                        UndoRedo()->RegisterChange(editing.FOldCol, arow, editing.FOldCellText, stored);
                 }
                 SetCellEx(editing.FOldCol, arow, stored);
                 if (changed) CellsChanged(rtl::TRect{acol, arow, acol, arow});
@@ -196,8 +199,7 @@ bool TExtStringGrid::SelectCell(int ACol, int ARow)
     bool result;
     if (!allow || IsFixed(ACol, ARow))
         result = allow && ((Options() & ui::goRowSelect) != 0 || (FixedRowAlways() && RowCount() == FixedRows()));
-    else
-        result = TBaseGrid::SelectCell(ACol, ARow);
+    else result = TBaseGrid::SelectCell(ACol, ARow);
     if (result) editing.AfterSelectCell(ARow);
     return result;
 }

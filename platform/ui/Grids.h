@@ -506,9 +506,12 @@ protected:
     void DeleteRow(int ARow) override;
     void DeleteRows(int ARow, int Count) override;
     void RowsMoved(int FromIndex, int Count, int ToIndex) override;
-    // The stored rows changed places, or rows left or came in: a row number taken before
-    // may name another row's cells now. Every such change of the cell store passes here.
-    virtual void RowCellsReordered() {}
+    // The stored rows from AFirstRow on changed places, or rows left or came in there: a row
+    // number taken before may name another row's cells now (rows above AFirstRow kept
+    // theirs). Every such change of the cell store passes here.
+    virtual void RowCellsReordered(int /*AFirstRow*/) {}
+    // The same for the stored columns from AFirstCol on.
+    virtual void ColCellsReordered(int /*AFirstCol*/) {}
 
 private:
     // Rows from AFirstRow on hold other cells: the grid repaints and an open editor among

@@ -1,4 +1,6 @@
 // The draw grid's events, and the string grid: cells in the sparse store, rows and columns as lists.
+#include <algorithm>
+
 #include "platform/ui/Grids.h"
 
 namespace ui {
@@ -81,7 +83,7 @@ void TStringGrid::RowCellsWritten(int ARow, int AFirstCol, int ALastCol)
 void TStringGrid::PermuteRowCells(int ALeft, const std::vector<int>& AOrder)
 {
     FCells.PermuteRows(ALeft, AOrder);
-    RowCellsReordered();
+    RowCellsReordered(ALeft);
     Invalidate();
     if (!FEditUpdate && FInplaceEdit != nullptr && FInplaceEdit->Visible() && Row() >= ALeft &&
         Row() < ALeft + static_cast<int>(AOrder.size()))
@@ -90,7 +92,7 @@ void TStringGrid::PermuteRowCells(int ALeft, const std::vector<int>& AOrder)
 
 void TStringGrid::RowCellsMoved(int AFirstRow)
 {
-    RowCellsReordered();
+    RowCellsReordered(AFirstRow);
     Invalidate();
     if (!FEditUpdate && FInplaceEdit != nullptr && FInplaceEdit->Visible() && Row() >= AFirstRow)
         FInplaceEdit->UpdateContents();
@@ -146,13 +148,14 @@ void TStringGrid::SetEditText(int ACol, int ARow, const std::string& Value)
 void TStringGrid::ColumnMoved(int FromIndex, int ToIndex)
 {
     FCells.MoveCol(FromIndex, ToIndex);
+    ColCellsReordered(std::min(FromIndex, ToIndex));
     TCustomDrawGrid::ColumnMoved(FromIndex, ToIndex);
 }
 
 void TStringGrid::RowMoved(int FromIndex, int ToIndex)
 {
     FCells.MoveRow(FromIndex, ToIndex);
-    RowCellsReordered();
+    RowCellsReordered(std::min(FromIndex, ToIndex));
     TCustomDrawGrid::RowMoved(FromIndex, ToIndex);
 }
 
@@ -162,20 +165,20 @@ void TStringGrid::DeleteRow(int ARow)
 {
     TCustomDrawGrid::DeleteRow(ARow);
     FCells.ClearRow(RowCount());
-    RowCellsReordered();
+    RowCellsReordered(ARow);
 }
 
 void TStringGrid::RowsMoved(int FromIndex, int Count, int ToIndex)
 {
     FCells.MoveRowBlock(FromIndex, Count, ToIndex);
-    RowCellsReordered();
+    RowCellsReordered(std::min(FromIndex, ToIndex));
 }
 
 void TStringGrid::DeleteRows(int ARow, int Count)
 {
     TCustomDrawGrid::DeleteRows(ARow, Count);
     FCells.ClearRows(RowCount(), Count);
-    RowCellsReordered();
+    RowCellsReordered(ARow);
 }
 
 void TStringGrid::DeleteColumn(int ACol)
@@ -183,6 +186,7 @@ void TStringGrid::DeleteColumn(int ACol)
     TCustomDrawGrid::DeleteColumn(ACol);
     FCells.DeleteCol(ColCount());
     FCells.InsertCol(ColCount());
+    ColCellsReordered(ACol);
 }
 
 // --- TStringGridStrings ---
