@@ -331,9 +331,13 @@ void TInputRouter::WindowActivated(TWinControl* top)
     });
 }
 
+// While a box is up the program waits for its answer: a close of a window the box blocks
+// is no request to answer, else the window's own question would open over the box.
 void TInputRouter::CloseRequested(TWinControl* top)
 {
-    Deliver([&] { top->Perform(WM_CLOSE, 0, 0); });
+    Deliver([&] {
+        if (TopAcceptsInput(top)) top->Perform(WM_CLOSE, 0, 0);
+    });
 }
 
 TControl* GetCaptureControl()
