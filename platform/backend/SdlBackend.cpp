@@ -215,7 +215,7 @@ void TSdlBackend::WindowShown(TWinControl* window)
     // window goes the keyboard goes nowhere, clicks or not. A tooltip or pop-up hands it
     // straight back to the window that had it (the program routes keys to its focused
     // control whichever of its windows has the keyboard).
-    SDL_Window* keeper = (kind & (SDL_WINDOW_TOOLTIP | SDL_WINDOW_POPUP_MENU)) != 0 ? SDL_GetKeyboardFocus() : nullptr;
+    SDL_Window* keeper = (kind & (SDL_WINDOW_TOOLTIP | SDL_WINDOW_POPUP_MENU)) != 0 ? KeyboardWindow() : nullptr;
     std::string title = form != nullptr ? form->Caption() : std::string();
     SDL_Window* w = SDL_CreateWindow(title.c_str(), window->Left(), window->Top(), std::max(1, window->Width()),
                                      std::max(1, window->Height()), flags);
@@ -223,14 +223,25 @@ void TSdlBackend::WindowShown(TWinControl* window)
     FWindows[window] = w;
     const TWinControl* keeperWindow = keeper != nullptr ? WindowOf(SDL_GetWindowID(keeper)) : nullptr;
     RememberKeyboardReturn(window, owner != nullptr ? owner : keeperWindow);
-    if (mainKind && !WindowManagerRuns(w)) PlaceUnframed(*form);
+    const bool unframed = mainKind && !WindowManagerRuns(w);
     // The window's surface is made now: making it maps the window again, which would take
     // the keyboard once more after it was handed back.
     SDL_GetWindowSurface(w);
     if (owner != nullptr) MakeModalFor(w, SdlWindow(owner));
     if ((flags & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(w);
+    // Placed once shown: SDL shows a hidden window where it was made.
+    if (unframed) PlaceUnframed(*form);
     Present(window, rtl::Rect(0, 0, window->Width(), window->Height()));
     if (keeper != nullptr) SDL_SetWindowInputFocus(keeper);
+}
+
+// The program's window that has the keyboard. The X server's word counts: SDL learns of a
+// window getting the keyboard only a moment later.
+SDL_Window* TSdlBackend::KeyboardWindow() const
+{
+    for (const auto& [control, window] : FWindows)
+        if (HoldsInputFocus(window)) return window;
+    return SDL_GetKeyboardFocus();
 }
 
 // Without a window manager nothing frames a window and nothing can move it: a main window

@@ -67,6 +67,7 @@ private:
     void RememberKeyboardReturn(const TWinControl* window, const TWinControl* heir);
     void ForgetKeyboardReturn(const TWinControl* window);
     SDL_Window* KeyboardHeir(const TWinControl* window) const;
+    SDL_Window* KeyboardWindow() const;
     // A click on, or the keyboard going to, a window that the modal form blocks brings the
     // modal form's window to the front.
     void BringModalForward(const TWinControl* blocked);

@@ -100,10 +100,7 @@ char32_t SystemCharOf(int vk)
 
 }  // namespace
 
-TWinControl* TInputRouter::Focus()
-{
-    return FocusControlPtr;
-}
+TWinControl* TInputRouter::Focus() { return FocusControlPtr; }
 
 void TInputRouter::ChangeFocus(TWinControl* control)
 {
@@ -115,10 +112,7 @@ void TInputRouter::ChangeFocus(TWinControl* control)
         control->Perform(WM_SETFOCUS, old != nullptr ? static_cast<WPARAM>(old->Handle()) : 0, 0);
 }
 
-TControl* TInputRouter::Capture()
-{
-    return CaptureControlPtr;
-}
+TControl* TInputRouter::Capture() { return CaptureControlPtr; }
 
 void TInputRouter::SetCapture(TControl* control)
 {
@@ -131,10 +125,7 @@ void TInputRouter::SetCapture(TControl* control)
     }
 }
 
-TControl* TInputRouter::Hovered()
-{
-    return HoveredControl;
-}
+TControl* TInputRouter::Hovered() { return HoveredControl; }
 
 void TInputRouter::RefreshCursor()
 {
@@ -340,15 +331,9 @@ void TInputRouter::CloseRequested(TWinControl* top)
     });
 }
 
-TControl* GetCaptureControl()
-{
-    return TInputRouter::Capture();
-}
+TControl* GetCaptureControl() { return TInputRouter::Capture(); }
 
-void SetCaptureControl(TControl* control)
-{
-    TInputRouter::SetCapture(control);
-}
+void SetCaptureControl(TControl* control) { TInputRouter::SetCapture(control); }
 
 HWND GetCapture()
 {

@@ -26,7 +26,10 @@ int StartWithin(int start, int areaStart, int areaEnd, int before, int size, int
 }
 
 // The size of the client area along one axis, no larger than leaves the frame on the area.
-int FittedSize(int size, int areaSize, int before, int after) { return std::max(1, std::min(size, areaSize - before - after)); }
+int FittedSize(int size, int areaSize, int before, int after)
+{
+    return std::max(1, std::min(size, areaSize - before - after));
+}
 
 }  // namespace
 

@@ -49,7 +49,8 @@ bool LeavesOut(Display* x, TDockPanel::TEdge edge, int thickness)
 
 }  // namespace
 
-TDockPanel::TDockPanel(const std::string& display, TEdge edge, int thickness) : FConnection(std::make_unique<TConnection>())
+TDockPanel::TDockPanel(const std::string& display, TEdge edge, int thickness)
+    : FConnection(std::make_unique<TConnection>())
 {
     Display* x = XOpenDisplay(display.c_str());
     if (x == nullptr) return;

@@ -40,10 +40,7 @@ using testsupport::UnreadableFileScope;
 // The workbench started headless in an empty temporary folder, as the program starts.
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        InDir = std::make_unique<CurrentDirScope>(Dir.Path());
-    }
+    void SetUp() override { InDir = std::make_unique<CurrentDirScope>(Dir.Path()); }
     void Start()
     {
         App = std::make_unique<ui::TApplication>();
@@ -84,11 +81,16 @@ TEST_F(MainWindowTest, TheWindowHasItsTenPagesWithThreeVisibleTabsAndTheStorylin
         bool TabShown;
     };
     const TPage pages[] = {
-        {Form1->TabSheet6, "INI file maker", true},      {Form1->TabSheet1, "SOI file maker", true},
-        {Form1->TabSheet2, "GRID OPERATIONS", false},    {Form1->TabSheet3, "MAKE SOIL INPUT", false},
-        {Form1->TabSheet4, "CLIMATE", false},            {Form1->TabSheet5, "PTFs", false},
-        {Form1->TabSheet7, "Make INI", false},           {Form1->TabSheet8, "Annout", false},
-        {Form1->TabSheet9, "GoogleSheet > JSON", false}, {Form1->TabSheet10, "StoryLine Creator", true},
+        {Form1->TabSheet6, "INI file maker", true},
+        {Form1->TabSheet1, "SOI file maker", true},
+        {Form1->TabSheet2, "GRID OPERATIONS", false},
+        {Form1->TabSheet3, "MAKE SOIL INPUT", false},
+        {Form1->TabSheet4, "CLIMATE", false},
+        {Form1->TabSheet5, "PTFs", false},
+        {Form1->TabSheet7, "Make INI", false},
+        {Form1->TabSheet8, "Annout", false},
+        {Form1->TabSheet9, "GoogleSheet > JSON", false},
+        {Form1->TabSheet10, "StoryLine Creator", true},
     };
     ASSERT_EQ(Form1->PageControl1->PageCount(), 10);
     for (int i = 0; i < 10; ++i) {

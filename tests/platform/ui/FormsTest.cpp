@@ -198,7 +198,7 @@ TEST_F(UiTest, ShowModalRunsUntilModalResultAndBlocksOtherForms)
     EXPECT_EQ(App->ActiveForm(), main);
     EXPECT_EQ(dialog->Left(), main->Left() + (main->Width() - 100) / 2);
     EXPECT_THROW(main->ShowModal(), rtl::EInvalidOperation);  // visible already
-    dialog->WindowProc = original;  // the handler above refers to this test's locals
+    dialog->WindowProc = original;                            // the handler above refers to this test's locals
 }
 
 // A centred form's whole window, with the title bar and edges the desktop draws around
@@ -212,7 +212,7 @@ TEST_F(UiTest, ScreenCentredFormIsPlacedWithItsFrameOnTheWorkArea)
         rtl::TRect WorkArea;
         TFormBorderStyle Border;
         int Width, Height;
-        int Left, Top;     // of the client area
+        int Left, Top;    // of the client area
         int ShownHeight;  // of the client area
     };
     // The estimated frame: edges of 3 pixels, a title bar of 23 above the top edge.
@@ -231,8 +231,8 @@ TEST_F(UiTest, ScreenCentredFormIsPlacedWithItsFrameOnTheWorkArea)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        SetScreenMonitors({{rtl::Rect(-1024, 0, 0, 768), rtl::Rect(-1024, 0, 0, 768), false},
-                           {c.Screen, c.WorkArea, true}});
+        SetScreenMonitors(
+            {{rtl::Rect(-1024, 0, 0, 768), rtl::Rect(-1024, 0, 0, 768), false}, {c.Screen, c.WorkArea, true}});
         auto* form = NewForm(c.Width, c.Height);
         form->SetBorderStyle(c.Border);
         form->SetPosition(poScreenCenter);

@@ -89,7 +89,9 @@ bool OpenAndCloseWithEscape(Display* x, TMainWindow& main, TBox box)
     SetDialogShownHook([&](TCustomForm& dialog) { AnswerWithEscape(x, main, dialog, shown); });
     switch (box) {
     case TBox::Refusal: MessageDlg("The file cannot be opened.", mtError, mbOK); break;
-    case TBox::Question: MessageDlg("The storyline has changed. Save the changes?", mtConfirmation, mbYesNoCancel); break;
+    case TBox::Question:
+        MessageDlg("The storyline has changed. Save the changes?", mtConfirmation, mbYesNoCancel);
+        break;
     case TBox::OpenDialog: {
         TOpenDialog dialog(&main.App);
         dialog.Execute();
@@ -98,7 +100,9 @@ bool OpenAndCloseWithEscape(Display* x, TMainWindow& main, TBox box)
     case TBox::DropDownList:
     case TBox::DatePicker: {
         TWinControl* field = box == TBox::DropDownList ? static_cast<TWinControl*>(main.Crops) : main.Sowing;
-        auto dropped = [&] { return box == TBox::DropDownList ? main.Crops->DroppedDown() : main.Sowing->DroppedDown(); };
+        auto dropped = [&] {
+            return box == TBox::DropDownList ? main.Crops->DroppedDown() : main.Sowing->DroppedDown();
+        };
         field->SetFocus();
         if (box == TBox::DropDownList) main.Crops->SetDroppedDown(true);
         else main.Sowing->SetDroppedDown(true);

@@ -79,7 +79,8 @@ TEST_P(MainWindowOnTheWorkArea, ShowsItsTitleBarAndStatusLine)
 
         auto statusLineRect = [&] {
             const TScreenRect c = ScreenRectOf(x, client);
-            return TScreenRect{c.Left, c.Top + statusLine->Top(), c.Right, c.Top + statusLine->Top() + statusLine->Height()};
+            return TScreenRect{c.Left, c.Top + statusLine->Top(), c.Right,
+                               c.Top + statusLine->Top() + statusLine->Height()};
         };
         auto placed = [&] {
             const TScreenRect c = ScreenRectOf(x, client);
