@@ -81,12 +81,34 @@ void AnswerWithEscape(Display* x, TMainWindow& main, TCustomForm& box, bool& had
     if (!RunUntil(main.App, [&] { return box.ModalResult() != mrNone; })) box.SetModalResult(mrCancel);
 }
 
-// Opens the box or pop-up and closes it with Escape; false when it never had the keyboard
-// (a box) or never showed (a pop-up).
+bool PopUpOpen(const TMainWindow& main, TBox box)
+{
+    return box == TBox::DropDownList ? main.Crops->DroppedDown() : main.Sowing->DroppedDown();
+}
+
+// Opens the list of the drop-down field or the calendar of the date field and closes it
+// with Escape; false when it did not open beside the window that keeps the keyboard, or
+// did not close.
+bool OpenAndClosePopUp(Display* x, TMainWindow& main, TBox box)
+{
+    if (box == TBox::DropDownList) {
+        main.Crops->SetFocus();
+        main.Crops->SetDroppedDown(true);
+    } else {
+        main.Sowing->SetFocus();
+        main.Sowing->SetDroppedDown(true);
+    }
+    const bool opened = RunUntil(main.App, [&] { return PopUpOpen(main, box) && FocusedWindow(x) == main.XWindow(); });
+    PressKey(x, XK_Escape);
+    return RunUntil(main.App, [&] { return !PopUpOpen(main, box); }) && opened;
+}
+
+// Opens the box or pop-up and closes it with Escape; false when the box never had the
+// keyboard or the pop-up did not open and close.
 bool OpenAndCloseWithEscape(Display* x, TMainWindow& main, TBox box)
 {
-    bool shown = false;
-    SetDialogShownHook([&](TCustomForm& dialog) { AnswerWithEscape(x, main, dialog, shown); });
+    bool answered = false;
+    SetDialogShownHook([&](TCustomForm& dialog) { AnswerWithEscape(x, main, dialog, answered); });
     switch (box) {
     case TBox::Refusal: MessageDlg("The file cannot be opened.", mtError, mbOK); break;
     case TBox::Question:
@@ -98,22 +120,10 @@ bool OpenAndCloseWithEscape(Display* x, TMainWindow& main, TBox box)
         break;
     }
     case TBox::DropDownList:
-    case TBox::DatePicker: {
-        TWinControl* field = box == TBox::DropDownList ? static_cast<TWinControl*>(main.Crops) : main.Sowing;
-        auto dropped = [&] {
-            return box == TBox::DropDownList ? main.Crops->DroppedDown() : main.Sowing->DroppedDown();
-        };
-        field->SetFocus();
-        if (box == TBox::DropDownList) main.Crops->SetDroppedDown(true);
-        else main.Sowing->SetDroppedDown(true);
-        shown = RunUntil(main.App, [&] { return dropped() && FocusedWindow(x) == main.XWindow(); });
-        PressKey(x, XK_Escape);
-        shown = RunUntil(main.App, [&] { return !dropped(); }) && shown;
-        break;
-    }
+    case TBox::DatePicker: answered = OpenAndClosePopUp(x, main, box); break;
     }
     SetDialogShownHook(nullptr);
-    return shown;
+    return answered;
 }
 
 class KeyboardAfterABox : public testing::TestWithParam<std::tuple<bool, TBox>> {};
