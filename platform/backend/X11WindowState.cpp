@@ -44,7 +44,7 @@ Window CheckWindowNamedBy(Display* display, Window window)
 bool WindowManagerRuns(SDL_Window* window)
 {
     const TXWindow x = XWindowOf(window);
-    if (x.Connection == nullptr) return false;
+    if (x.Connection == nullptr) return true;
     const Window named = CheckWindowNamedBy(x.Connection, DefaultRootWindow(x.Connection));
     return named != None && CheckWindowNamedBy(x.Connection, named) == named;
 }

@@ -6,7 +6,8 @@ struct SDL_Window;
 namespace ui {
 
 // True when a window manager runs on the display of `window`: it names a check window on
-// the root that names itself, as the desktop's window managers do. False off X11.
+// the root that names itself, as the desktop's window managers do. True off X11, where the
+// desktop always places and frames the windows.
 bool WindowManagerRuns(SDL_Window* window);
 
 // True when the X server sends the keyboard to `window` now.
