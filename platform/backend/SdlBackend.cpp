@@ -8,11 +8,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <iterator>
 #include <string>
 
 #include "platform/backend/SdlEventWait.h"
 #include "platform/backend/SdlModalWindow.h"
 #include "platform/backend/X11ErrorReporting.h"
+#include "platform/backend/X11WindowState.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Controls.h"
@@ -171,14 +173,14 @@ static TCustomForm* FramedForm(TCustomForm* form)
 
 // A modal form opens over the form that was active (it is shown before it is activated),
 // else over the main form.
-SDL_Window* TSdlBackend::ModalOwnerWindow(const TCustomForm* form) const
+TCustomForm* TSdlBackend::ModalOwner(const TCustomForm* form) const
 {
     TApplication* app = Application();
     if (form == nullptr || app == nullptr || app->ModalForm() != form) return nullptr;
     for (TCustomForm* candidate : {app->ActiveForm(), app->MainForm()}) {
         TCustomForm* owner = FramedForm(candidate);
         if (owner == nullptr || owner == form) continue;
-        if (SDL_Window* window = SdlWindow(owner)) return window;
+        if (SdlWindow(owner) != nullptr) return owner;
     }
     return nullptr;
 }
@@ -192,6 +194,13 @@ void TSdlBackend::BringModalForward(const TWinControl* blocked)
     if (SDL_Window* window = SdlWindow(modal)) SDL_RaiseWindow(window);
 }
 
+// A window that the window manager frames and that stands on its own: not a box, pop-up or hint.
+static bool IsMainKind(const TWinControl* window, Uint32 kind, const TCustomForm* modalOwner)
+{
+    const Uint32 notFramed = SDL_WINDOW_BORDERLESS | SDL_WINDOW_TOOLTIP | SDL_WINDOW_POPUP_MENU;
+    return dynamic_cast<const TCustomForm*>(window) != nullptr && (kind & notFramed) == 0 && modalOwner == nullptr;
+}
+
 void TSdlBackend::WindowShown(TWinControl* window)
 {
     if (FWindows.count(window) != 0) return;
@@ -199,27 +208,69 @@ void TSdlBackend::WindowShown(TWinControl* window)
     const Uint32 kind = WindowKind(window);
     // A modal box is tied to its owner before it is shown: the window manager reads the
     // owner and the modal state when the window is mapped.
-    SDL_Window* owner = ModalOwnerWindow(form);
-    const Uint32 flags = (owner != nullptr ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | kind;
+    TCustomForm* owner = ModalOwner(form);
+    const bool mainKind = IsMainKind(window, kind, owner);
+    const Uint32 flags = (owner != nullptr || mainKind ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | kind;
     // Without a window manager SDL gives every window it maps the keyboard, and when that
     // window goes the keyboard goes nowhere, clicks or not. A tooltip or pop-up hands it
     // straight back to the window that had it (the program routes keys to its focused
     // control whichever of its windows has the keyboard).
-    SDL_Window* keeper = (kind & (SDL_WINDOW_TOOLTIP | SDL_WINDOW_POPUP_MENU)) != 0 ? SDL_GetKeyboardFocus() : nullptr;
+    SDL_Window* keeper = (kind & (SDL_WINDOW_TOOLTIP | SDL_WINDOW_POPUP_MENU)) != 0 ? KeyboardWindow() : nullptr;
     std::string title = form != nullptr ? form->Caption() : std::string();
     SDL_Window* w = SDL_CreateWindow(title.c_str(), window->Left(), window->Top(), std::max(1, window->Width()),
                                      std::max(1, window->Height()), flags);
     if (w == nullptr) throw rtl::EOSError(std::string("Cannot create a window: ") + SDL_GetError());
     FWindows[window] = w;
+    const TWinControl* keeperWindow = keeper != nullptr ? WindowOf(SDL_GetWindowID(keeper)) : nullptr;
+    RememberKeyboardReturn(window, owner != nullptr ? owner : keeperWindow);
+    const bool unframed = mainKind && !WindowManagerRuns(w);
     // The window's surface is made now: making it maps the window again, which would take
     // the keyboard once more after it was handed back.
     SDL_GetWindowSurface(w);
-    if (owner != nullptr) {
-        MakeModalFor(w, owner);
-        SDL_ShowWindow(w);
-    }
+    if (owner != nullptr) MakeModalFor(w, SdlWindow(owner));
+    if ((flags & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(w);
+    // Placed once shown: SDL shows a hidden window where it was made.
+    if (unframed) PlaceUnframed(*form);
     Present(window, rtl::Rect(0, 0, window->Width(), window->Height()));
     if (keeper != nullptr) SDL_SetWindowInputFocus(keeper);
+}
+
+// The program's window that has the keyboard. The X server's word counts: SDL learns of a
+// window getting the keyboard only a moment later.
+SDL_Window* TSdlBackend::KeyboardWindow() const
+{
+    for (const auto& [control, window] : FWindows)
+        if (HoldsInputFocus(window)) return window;
+    return SDL_GetKeyboardFocus();
+}
+
+// Without a window manager nothing frames a window and nothing can move it: a main window
+// opens at the top-left corner of the work area, no larger than it, so that all of it,
+// the status line included, can be reached.
+void TSdlBackend::PlaceUnframed(TCustomForm& form)
+{
+    const rtl::TRect area = PrimaryWorkArea();
+    form.SetBounds(area.Left, area.Top, std::min(form.Width(), area.Width()), std::min(form.Height(), area.Height()));
+}
+
+void TSdlBackend::RememberKeyboardReturn(const TWinControl* window, const TWinControl* heir)
+{
+    if (heir != nullptr && heir != window) FKeyboardReturn[window] = heir;
+}
+
+// The window that gets the keyboard when `window` goes while it has it: the window a box
+// opened over or a pop-up was opened from, else the active form's, else the main form's.
+SDL_Window* TSdlBackend::KeyboardHeir(const TWinControl* window) const
+{
+    const auto remembered = FKeyboardReturn.find(window);
+    if (remembered != FKeyboardReturn.end())
+        if (SDL_Window* heir = SdlWindow(remembered->second)) return heir;
+    TApplication* app = Application();
+    if (app == nullptr) return nullptr;
+    for (const TCustomForm* candidate : {app->ActiveForm(), app->MainForm()})
+        if (candidate != window)
+            if (SDL_Window* heir = SdlWindow(candidate)) return heir;
+    return nullptr;
 }
 
 // Once the window manager has framed a form's window it says how wide the frame is; the
@@ -242,20 +293,28 @@ void TSdlBackend::KeepFramedOnWorkArea(TWinControl* window)
     KeepFrameOnWorkArea(*form, rtl::Rect(left, top, right, bottom));
 }
 
-// A window that goes while it has the keyboard gives it to the active form's window, which
-// a window manager would do and which nothing does without one.
+// A window that goes while it has the keyboard gives it to the window it came from, which
+// a window manager would do and which nothing does without one: the display would leave
+// the keyboard with no window, and typing would reach nothing.
 void TSdlBackend::WindowHidden(TWinControl* window)
 {
     FFramed.erase(window);
     if (FMouseWindow == window) FMouseWindow = nullptr;
     auto it = FWindows.find(window);
     if (it == FWindows.end()) return;
-    const bool hadKeyboard = SDL_GetKeyboardFocus() == it->second;
+    const bool hadKeyboard = SDL_GetKeyboardFocus() == it->second || HoldsInputFocus(it->second);
+    SDL_Window* heir = hadKeyboard ? KeyboardHeir(window) : nullptr;
     SDL_DestroyWindow(it->second);
     FWindows.erase(it);
-    if (!hadKeyboard) return;
-    TApplication* app = Application();
-    if (SDL_Window* active = app != nullptr ? SdlWindow(app->ActiveForm()) : nullptr) SDL_SetWindowInputFocus(active);
+    ForgetKeyboardReturn(window);
+    if (heir != nullptr) GiveInputFocus(heir);
+}
+
+void TSdlBackend::ForgetKeyboardReturn(const TWinControl* window)
+{
+    FKeyboardReturn.erase(window);
+    for (auto it = FKeyboardReturn.begin(); it != FKeyboardReturn.end();)
+        it = it->second == window ? FKeyboardReturn.erase(it) : std::next(it);
 }
 
 // A hint shown under the resting pointer is no place the mouse went: the platform's hint
@@ -379,7 +438,11 @@ void TSdlBackend::HandleEvent(const SDL_Event& event)
         TWinControl* top = WindowOf(event.window.windowID);
         if (top == nullptr) return;
         switch (event.window.event) {
-        case SDL_WINDOWEVENT_CLOSE: TInputRouter::CloseRequested(top); break;
+        case SDL_WINDOWEVENT_CLOSE:
+            // While a box is up, a close of the window under it shows the box instead.
+            BringModalForward(top);
+            TInputRouter::CloseRequested(top);
+            break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             BringModalForward(top);
             TInputRouter::WindowActivated(top);

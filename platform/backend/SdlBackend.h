@@ -61,8 +61,13 @@ private:
     // Hints let the mouse through to the window under them, as the platform's do.
     TWinControl* MouseWindow(TWinControl* top, int& x, int& y) const;
     bool LeftForGood(TWinControl* top) const;
-    // The window a modal form opens over (nullptr when the form is not modal or has none).
-    SDL_Window* ModalOwnerWindow(const TCustomForm* form) const;
+    // The form a modal form opens over (nullptr when the form is not modal or has none).
+    TCustomForm* ModalOwner(const TCustomForm* form) const;
+    void PlaceUnframed(TCustomForm& form);
+    void RememberKeyboardReturn(const TWinControl* window, const TWinControl* heir);
+    void ForgetKeyboardReturn(const TWinControl* window);
+    SDL_Window* KeyboardHeir(const TWinControl* window) const;
+    SDL_Window* KeyboardWindow() const;
     // A click on, or the keyboard going to, a window that the modal form blocks brings the
     // modal form's window to the front.
     void BringModalForward(const TWinControl* blocked);
@@ -70,6 +75,8 @@ private:
     std::map<const TWinControl*, SDL_Window*> FWindows;
     // Windows whose frame the window manager has reported and that were kept on the work area.
     std::set<const TWinControl*> FFramed;
+    // The window each box or pop-up gives the keyboard back to when it goes.
+    std::map<const TWinControl*, const TWinControl*> FKeyboardReturn;
     std::uint32_t FWakeEvent = 0;
     // The loop's wait; shared with the wake-up handler, which other threads call.
     std::shared_ptr<TSdlEventWait> FWait;

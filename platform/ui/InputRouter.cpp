@@ -100,10 +100,7 @@ char32_t SystemCharOf(int vk)
 
 }  // namespace
 
-TWinControl* TInputRouter::Focus()
-{
-    return FocusControlPtr;
-}
+TWinControl* TInputRouter::Focus() { return FocusControlPtr; }
 
 void TInputRouter::ChangeFocus(TWinControl* control)
 {
@@ -115,10 +112,7 @@ void TInputRouter::ChangeFocus(TWinControl* control)
         control->Perform(WM_SETFOCUS, old != nullptr ? static_cast<WPARAM>(old->Handle()) : 0, 0);
 }
 
-TControl* TInputRouter::Capture()
-{
-    return CaptureControlPtr;
-}
+TControl* TInputRouter::Capture() { return CaptureControlPtr; }
 
 void TInputRouter::SetCapture(TControl* control)
 {
@@ -131,10 +125,7 @@ void TInputRouter::SetCapture(TControl* control)
     }
 }
 
-TControl* TInputRouter::Hovered()
-{
-    return HoveredControl;
-}
+TControl* TInputRouter::Hovered() { return HoveredControl; }
 
 void TInputRouter::RefreshCursor()
 {
@@ -331,20 +322,18 @@ void TInputRouter::WindowActivated(TWinControl* top)
     });
 }
 
+// While a box is up the program waits for its answer: a close of a window the box blocks
+// is no request to answer, else the window's own question would open over the box.
 void TInputRouter::CloseRequested(TWinControl* top)
 {
-    Deliver([&] { top->Perform(WM_CLOSE, 0, 0); });
+    Deliver([&] {
+        if (TopAcceptsInput(top)) top->Perform(WM_CLOSE, 0, 0);
+    });
 }
 
-TControl* GetCaptureControl()
-{
-    return TInputRouter::Capture();
-}
+TControl* GetCaptureControl() { return TInputRouter::Capture(); }
 
-void SetCaptureControl(TControl* control)
-{
-    TInputRouter::SetCapture(control);
-}
+void SetCaptureControl(TControl* control) { TInputRouter::SetCapture(control); }
 
 HWND GetCapture()
 {

@@ -25,6 +25,12 @@ int StartWithin(int start, int areaStart, int areaEnd, int before, int size, int
     return std::max(start, areaStart + before);
 }
 
+// The size of the client area along one axis, no larger than leaves the frame on the area.
+int FittedSize(int size, int areaSize, int before, int after)
+{
+    return std::max(1, std::min(size, areaSize - before - after));
+}
+
 }  // namespace
 
 rtl::TRect EstimatedFrameExtents(const TCustomForm& form)
@@ -36,18 +42,22 @@ rtl::TRect EstimatedFrameExtents(const TCustomForm& form)
 
 void PlaceFrameCentred(TCustomForm& form, const rtl::TRect& frame, const rtl::TRect& area)
 {
-    form.SetBounds(CentredStart(area.Left, area.Width(), frame.Left, form.Width(), frame.Right),
-                   CentredStart(area.Top, area.Height(), frame.Top, form.Height(), frame.Bottom), form.Width(),
-                   form.Height());
+    const int width = FittedSize(form.Width(), area.Width(), frame.Left, frame.Right);
+    const int height = FittedSize(form.Height(), area.Height(), frame.Top, frame.Bottom);
+    form.SetBounds(CentredStart(area.Left, area.Width(), frame.Left, width, frame.Right),
+                   CentredStart(area.Top, area.Height(), frame.Top, height, frame.Bottom), width, height);
 }
 
 void KeepFrameOnWorkArea(TCustomForm& form, const rtl::TRect& frame)
 {
     const rtl::TPoint centre{form.Left() + form.Width() / 2, form.Top() + form.Height() / 2};
     const rtl::TRect area = MonitorNearestPoint(centre).WorkArea;
-    const int left = StartWithin(form.Left(), area.Left, area.Right, frame.Left, form.Width(), frame.Right);
-    const int top = StartWithin(form.Top(), area.Top, area.Bottom, frame.Top, form.Height(), frame.Bottom);
-    if (left != form.Left() || top != form.Top()) form.SetBounds(left, top, form.Width(), form.Height());
+    const int width = FittedSize(form.Width(), area.Width(), frame.Left, frame.Right);
+    const int height = FittedSize(form.Height(), area.Height(), frame.Top, frame.Bottom);
+    const int left = StartWithin(form.Left(), area.Left, area.Right, frame.Left, width, frame.Right);
+    const int top = StartWithin(form.Top(), area.Top, area.Bottom, frame.Top, height, frame.Bottom);
+    if (left != form.Left() || top != form.Top() || width != form.Width() || height != form.Height())
+        form.SetBounds(left, top, width, height);
 }
 
 rtl::TRect PrimaryWorkArea()

@@ -62,7 +62,7 @@ bool OpenDisplay()
 
 }  // namespace
 
-TXvfbServer StartXvfb()
+TXvfbServer StartXvfb(const std::string& screen)
 {
     const char* xvfb = "/usr/bin/Xvfb";
     if (::access(xvfb, X_OK) != 0) return {};
@@ -77,7 +77,7 @@ TXvfbServer StartXvfb()
         // -noreset: by default the server resets when its last client disconnects and refuses
         // connections meanwhile, so a test that closes its windows and opens new ones found no
         // display under load (and SDL then fell back to its offscreen driver, without cursors).
-        ::execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-noreset",
+        ::execl(xvfb, "Xvfb", "-displayfd", fd.c_str(), "-screen", "0", screen.c_str(), "-nolisten", "tcp", "-noreset",
                 static_cast<char*>(nullptr));
         ::_exit(127);
     }

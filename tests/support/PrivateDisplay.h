@@ -15,7 +15,8 @@ struct TXvfbServer {
     int Process = 0;      // 0 when it could not be started
     std::string Display;  // ":N"
 };
-TXvfbServer StartXvfb();
+// `screen` is the screen's size and depth, as Xvfb takes it ("1366x768x24").
+TXvfbServer StartXvfb(const std::string& screen = "1280x1024x24");
 // Ends a process the test started and waits for it.
 void StopProcess(int process);
 

@@ -94,23 +94,25 @@ bool WaitForWindowManager(const std::string& display)
 
 }  // namespace
 
-TWindowManagerDisplay::TWindowManagerDisplay()
+TWindowManagerDisplay::TWindowManagerDisplay(const std::string& screen, bool withManager)
 {
-    if (::access(WindowManager, X_OK) != 0) {
+    if (withManager && ::access(WindowManager, X_OK) != 0) {
         FMissing = std::string(WindowManager) + " is not installed (scripts/install-deps installs it)";
         return;
     }
-    const TXvfbServer server = StartXvfb();
+    const TXvfbServer server = StartXvfb(screen);
     if (server.Process == 0) {
         FMissing = "Xvfb could not be started";
         return;
     }
     FServer = server.Process;
     FName = server.Display;
-    FManager = StartWindowManager(FName);
-    if (FManager == 0 || !WaitForWindowManager(FName)) {
-        FMissing = "the window manager did not start on " + FName;
-        return;
+    if (withManager) {
+        FManager = StartWindowManager(FName);
+        if (FManager == 0 || !WaitForWindowManager(FName)) {
+            FMissing = "the window manager did not start on " + FName;
+            return;
+        }
     }
     const char* old = std::getenv("DISPLAY");
     FHadDisplay = old != nullptr;

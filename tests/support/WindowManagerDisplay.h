@@ -5,12 +5,14 @@
 
 namespace testsupport {
 
-// Starts a virtual X server and the openbox window manager on it, and points DISPLAY at it
-// for the scope's life (SDL reads DISPLAY when the backend is made). The other real-window
+// Starts a virtual X server and the openbox window manager on it (or none), and points DISPLAY
+// at it for the scope's life (SDL reads DISPLAY when the backend is made). The other real-window
 // tests run without a window manager; this display leaves theirs as it was.
 class TWindowManagerDisplay {
 public:
-    TWindowManagerDisplay();
+    // The screen's size and depth as Xvfb takes it; without `withManager` the display has no
+    // window manager, as a bare X session.
+    explicit TWindowManagerDisplay(const std::string& screen = "1280x1024x24", bool withManager = true);
     ~TWindowManagerDisplay();
     TWindowManagerDisplay(const TWindowManagerDisplay&) = delete;
     TWindowManagerDisplay& operator=(const TWindowManagerDisplay&) = delete;

@@ -40,10 +40,7 @@ using testsupport::UnreadableFileScope;
 // The workbench started headless in an empty temporary folder, as the program starts.
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        InDir = std::make_unique<CurrentDirScope>(Dir.Path());
-    }
+    void SetUp() override { InDir = std::make_unique<CurrentDirScope>(Dir.Path()); }
     void Start()
     {
         App = std::make_unique<ui::TApplication>();
@@ -84,11 +81,16 @@ TEST_F(MainWindowTest, TheWindowHasItsTenPagesWithThreeVisibleTabsAndTheStorylin
         bool TabShown;
     };
     const TPage pages[] = {
-        {Form1->TabSheet6, "INI file maker", true},      {Form1->TabSheet1, "SOI file maker", true},
-        {Form1->TabSheet2, "GRID OPERATIONS", false},    {Form1->TabSheet3, "MAKE SOIL INPUT", false},
-        {Form1->TabSheet4, "CLIMATE", false},            {Form1->TabSheet5, "PTFs", false},
-        {Form1->TabSheet7, "Make INI", false},           {Form1->TabSheet8, "Annout", false},
-        {Form1->TabSheet9, "GoogleSheet > JSON", false}, {Form1->TabSheet10, "StoryLine Creator", true},
+        {Form1->TabSheet6, "INI file maker", true},
+        {Form1->TabSheet1, "SOI file maker", true},
+        {Form1->TabSheet2, "GRID OPERATIONS", false},
+        {Form1->TabSheet3, "MAKE SOIL INPUT", false},
+        {Form1->TabSheet4, "CLIMATE", false},
+        {Form1->TabSheet5, "PTFs", false},
+        {Form1->TabSheet7, "Make INI", false},
+        {Form1->TabSheet8, "Annout", false},
+        {Form1->TabSheet9, "GoogleSheet > JSON", false},
+        {Form1->TabSheet10, "StoryLine Creator", true},
     };
     ASSERT_EQ(Form1->PageControl1->PageCount(), 10);
     for (int i = 0; i < 10; ++i) {
@@ -297,11 +299,12 @@ TEST_F(MainWindowTest, TheStorylineGridsGetTheirColumnWidthsAndOneHeaderCommentP
 }
 
 // On a 1366 x 768 screen the main window, title bar and status bar included, lies wholly
-// on the screen, and on a work area shortened by a panel its title bar stays on it.
+// on the work area, also where a panel shortens it: the window is then made shorter.
 TEST_F(MainWindowTest, TheMainWindowIsPlacedWithItsWholeFrameOnTheWorkArea)
 {
     const rtl::TRect frame = rtl::Rect(3, 26, 3, 3);  // the estimate the platform places with
-    for (const rtl::TRect& workArea : {rtl::Rect(0, 0, 1366, 768), rtl::Rect(0, 32, 1366, 768)}) {
+    for (const rtl::TRect& workArea :
+         {rtl::Rect(0, 0, 1366, 768), rtl::Rect(0, 32, 1366, 768), rtl::Rect(0, 0, 1366, 738)}) {
         ui::SetScreenMonitors({{rtl::Rect(0, 0, 1366, 768), workArea, true}});
         Start();
         EXPECT_EQ(ui::EstimatedFrameExtents(*Form1), frame);
@@ -310,11 +313,10 @@ TEST_F(MainWindowTest, TheMainWindowIsPlacedWithItsWholeFrameOnTheWorkArea)
         EXPECT_GE(Form1->Left() - frame.Left, 0);
         EXPECT_LE(Form1->Left() + Form1->Width() + frame.Right, 1366);
         EXPECT_EQ(Form1->Top() - frame.Top, workArea.Top);
-        if (workArea.Top == 0) {
-            const rtl::TRect statusBar = Form1->SB->BoundsRect();
-            EXPECT_LE(Form1->Top() + statusBar.Bottom, 768);
-            EXPECT_LE(Form1->Top() + Form1->Height() + frame.Bottom, 768);
-        }
+        const rtl::TRect statusBar = Form1->SB->BoundsRect();
+        EXPECT_EQ(statusBar.Bottom, Form1->ClientHeight());
+        EXPECT_LE(Form1->Top() + statusBar.Bottom, workArea.Bottom);
+        EXPECT_LE(Form1->Top() + Form1->Height() + frame.Bottom, workArea.Bottom);
         App.reset();
     }
     ui::SetScreenMonitors({});

@@ -198,12 +198,12 @@ TEST_F(UiTest, ShowModalRunsUntilModalResultAndBlocksOtherForms)
     EXPECT_EQ(App->ActiveForm(), main);
     EXPECT_EQ(dialog->Left(), main->Left() + (main->Width() - 100) / 2);
     EXPECT_THROW(main->ShowModal(), rtl::EInvalidOperation);  // visible already
-    dialog->WindowProc = original;  // the handler above refers to this test's locals
+    dialog->WindowProc = original;                            // the handler above refers to this test's locals
 }
 
 // A centred form's whole window, with the title bar and edges the desktop draws around
-// its client area, is centred on the work area; a window taller than the work area keeps
-// its title bar on it.
+// its client area, is centred on the work area; a window taller than the work area is made
+// as tall as the work area, so that neither its title bar nor its status line is out of reach.
 TEST_F(UiTest, ScreenCentredFormIsPlacedWithItsFrameOnTheWorkArea)
 {
     struct TCase {
@@ -212,37 +212,43 @@ TEST_F(UiTest, ScreenCentredFormIsPlacedWithItsFrameOnTheWorkArea)
         rtl::TRect WorkArea;
         TFormBorderStyle Border;
         int Width, Height;
-        int Left, Top;  // of the client area
+        int Left, Top;    // of the client area
+        int ShownHeight;  // of the client area
     };
     // The estimated frame: edges of 3 pixels, a title bar of 23 above the top edge.
     const TCase cases[] = {
         {"small form", rtl::Rect(0, 0, 1280, 1024), rtl::Rect(0, 0, 1280, 994), bsSingle, 400, 300,
-         (1280 - 406) / 2 + 3, (994 - 329) / 2 + 26},
+         (1280 - 406) / 2 + 3, (994 - 329) / 2 + 26, 300},
         {"main window at 1366 x 768", rtl::Rect(0, 0, 1366, 768), rtl::Rect(0, 0, 1366, 768), bsSingle, 1016, 739,
-         (1366 - 1022) / 2 + 3, 26},
+         (1366 - 1022) / 2 + 3, 26, 739},
         {"taller than a work area below a panel", rtl::Rect(0, 0, 1366, 768), rtl::Rect(0, 27, 1366, 768), bsSingle,
-         1016, 739, (1366 - 1022) / 2 + 3, 27 + 26},
-        {"no border", rtl::Rect(0, 0, 1280, 1024), rtl::Rect(0, 0, 1280, 1024), bsNone, 400, 300, 440, 362},
+         1016, 739, (1366 - 1022) / 2 + 3, 27 + 26, 768 - 27 - 29},
+        {"taller than a work area above a panel", rtl::Rect(0, 0, 1366, 768), rtl::Rect(0, 0, 1366, 740), bsSingle,
+         1016, 739, (1366 - 1022) / 2 + 3, 26, 740 - 29},
+        {"no border", rtl::Rect(0, 0, 1280, 1024), rtl::Rect(0, 0, 1280, 1024), bsNone, 400, 300, 440, 362, 300},
         {"on the primary monitor, not the other", rtl::Rect(0, 0, 800, 600), rtl::Rect(0, 0, 800, 600), bsSingle, 400,
-         300, (800 - 406) / 2 + 3, (600 - 329) / 2 + 26},
+         300, (800 - 406) / 2 + 3, (600 - 329) / 2 + 26, 300},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.What);
-        SetScreenMonitors({{rtl::Rect(-1024, 0, 0, 768), rtl::Rect(-1024, 0, 0, 768), false},
-                           {c.Screen, c.WorkArea, true}});
+        SetScreenMonitors(
+            {{rtl::Rect(-1024, 0, 0, 768), rtl::Rect(-1024, 0, 0, 768), false}, {c.Screen, c.WorkArea, true}});
         auto* form = NewForm(c.Width, c.Height);
         form->SetBorderStyle(c.Border);
         form->SetPosition(poScreenCenter);
         form->Show();
         EXPECT_EQ(form->Left(), c.Left);
         EXPECT_EQ(form->Top(), c.Top);
+        EXPECT_EQ(form->Width(), c.Width);
+        EXPECT_EQ(form->Height(), c.ShownHeight);
         delete form;
     }
     SetScreenMonitors({});
 }
 
 // Once the window manager reports its frame, the window moves as little as needed to
-// bring the whole frame onto the work area of its monitor.
+// bring the whole frame onto the work area of its monitor, and one larger than the work
+// area is made as large as it.
 TEST_F(UiTest, AFrameOffTheWorkAreaIsMovedOntoIt)
 {
     SetScreenMonitors({{rtl::Rect(0, 0, 1366, 768), rtl::Rect(0, 0, 1366, 740), true}});
@@ -250,7 +256,9 @@ TEST_F(UiTest, AFrameOffTheWorkAreaIsMovedOntoIt)
     form->SetBounds(175, 14, 1016, 739);  // centred without its title bar
     KeepFrameOnWorkArea(*form, rtl::Rect(1, 28, 1, 1));
     EXPECT_EQ(form->Left(), 175);
-    EXPECT_EQ(form->Top(), 28);  // the title bar on the work area; the bottom cannot be too
+    EXPECT_EQ(form->Top(), 28);
+    EXPECT_EQ(form->Width(), 1016);
+    EXPECT_EQ(form->Height(), 740 - 29);  // the status line at the bottom stays on the work area
     form->SetBounds(-20, 100, 400, 300);
     KeepFrameOnWorkArea(*form, rtl::Rect(1, 28, 1, 1));
     EXPECT_EQ(form->Left(), 1);
@@ -259,6 +267,7 @@ TEST_F(UiTest, AFrameOffTheWorkAreaIsMovedOntoIt)
     KeepFrameOnWorkArea(*form, rtl::Rect(1, 28, 1, 1));
     EXPECT_EQ(form->Left(), 1366 - 1 - 400);
     EXPECT_EQ(form->Top(), 740 - 1 - 300);
+    EXPECT_EQ(form->Height(), 300);
     SetScreenMonitors({});
 }
 

@@ -1,0 +1,108 @@
+// What the X server says about the program's real windows, for the tests that read it back.
+#pragma once
+
+#include <chrono>
+#include <thread>
+
+#include "platform/ui/Forms.h"
+
+// Xlib last: its macros (Status, None, Bool) would clash with the program's names.
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/extensions/XTest.h>
+
+namespace realdesktop {
+
+// Runs the program's loop until the condition holds or the (generous) bound passes.
+template <typename F>
+bool RunUntil(ui::TApplication& app, F&& done, std::chrono::milliseconds limit = std::chrono::seconds(5))
+{
+    const auto until = std::chrono::steady_clock::now() + limit;
+    while (!done() && std::chrono::steady_clock::now() < until) {
+        app.ProcessMessages();
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    return done();
+}
+
+inline Window XWindowOf(SDL_Window* window)
+{
+    SDL_SysWMinfo info;
+    SDL_VERSION(&info.version);
+    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return None;
+    return info.info.x11.window;
+}
+
+// The window's top-level ancestor: the frame a window manager put around it, else itself.
+inline Window FrameOf(Display* x, Window window)
+{
+    for (;;) {
+        Window root = None, parent = None;
+        Window* children = nullptr;
+        unsigned count = 0;
+        if (!XQueryTree(x, window, &root, &parent, &children, &count)) return None;
+        if (children != nullptr) XFree(children);
+        if (parent == root || parent == None) return window;
+        window = parent;
+    }
+}
+
+// The window the X server sends the keyboard to (None, or PointerRoot, when no window).
+inline Window FocusedWindow(Display* x)
+{
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(x, &focus, &revert);
+    return focus;
+}
+
+// A key pressed and released on the display's keyboard, as the user types it.
+inline void PressKey(Display* x, KeySym key)
+{
+    const KeyCode code = XKeysymToKeycode(x, key);
+    XTestFakeKeyEvent(x, code, True, CurrentTime);
+    XTestFakeKeyEvent(x, code, False, CurrentTime);
+    XFlush(x);
+}
+
+// A window's place and size on the screen.
+struct TScreenRect {
+    int Left = 0, Top = 0, Right = 0, Bottom = 0;
+    bool Within(const TScreenRect& area) const
+    {
+        return Left >= area.Left && Top >= area.Top && Right <= area.Right && Bottom <= area.Bottom;
+    }
+};
+
+inline TScreenRect ScreenRectOf(Display* x, Window window)
+{
+    XWindowAttributes a;
+    if (!XGetWindowAttributes(x, window, &a)) return {};
+    int left = 0, top = 0;
+    Window child = None;
+    XTranslateCoordinates(x, window, DefaultRootWindow(x), 0, 0, &left, &top, &child);
+    const int border = a.border_width;
+    return {left - border, top - border, left + a.width + border, top + a.height + border};
+}
+
+// The work area the window manager reports; the whole screen when none does.
+inline TScreenRect WorkArea(Display* x)
+{
+    TScreenRect area{0, 0, DisplayWidth(x, DefaultScreen(x)), DisplayHeight(x, DefaultScreen(x))};
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    if (XGetWindowProperty(x, DefaultRootWindow(x), XInternAtom(x, "_NET_WORKAREA", False), 0, 4, False, XA_CARDINAL,
+                           &type, &format, &count, &after, &data) == Success &&
+        data != nullptr && count >= 4) {
+        const auto* v = reinterpret_cast<const long*>(data);
+        area = {static_cast<int>(v[0]), static_cast<int>(v[1]), static_cast<int>(v[0] + v[2]),
+                static_cast<int>(v[1] + v[3])};
+    }
+    if (data != nullptr) XFree(data);
+    return area;
+}
+
+}  // namespace realdesktop
