@@ -311,6 +311,9 @@ void SaveNewWorkbook(const std::string& fileName, const std::string& sheetName, 
 void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetName, TSheetRows& rows)
 {
     CheckSheetSize(fileName, rows.RowCount(), rows.ColCount());
+    // A path that is no file (a folder, a pipe) is refused as a workbook to read, before the
+    // target is opened: a pipe opened to write would wait for a reader.
+    CheckOfficeFileToRead(fileName);
     rtl::TSafeFileWriter writer = TakeTarget(fileName);
     TZipEntries parts = ReadingOfficeFile(fileName, [&] { return TZipReader(fileName).ReadAll(); });
     auto wbPart = parts.find("xl/workbook.xml");
