@@ -188,6 +188,8 @@ public:
     }
     int RowCount() const override { return FGrid.RowCount() - FStartRow; }
     int ColCount() const override { return FGrid.ColCount() - FStartCol; }
+    // The export starts once the file is taken: a target refused raises no notification.
+    void Started() override { FGrid.ExportNotification(TExtStringGrid::esExportStart, FStartRow); }
     bool ReadRow(int r, std::vector<std::string>& texts) override
     {
         const int row = FStartRow + r;
@@ -220,10 +222,10 @@ void SaveXlsSheet(TExtStringGrid& grid, const std::string& Filename, const std::
     TGridSheetRows rows(grid);
     // A grid larger than a sheet is refused before a row is read or a byte written.
     office::CheckSheetSize(Filename, rows.RowCount(), rows.ColCount());
-    grid.ExportNotification(TExtStringGrid::esExportStart, grid.SaveStartRow());
-    // The rows go from the grid to the file as they are read, never gathered whole. A failed
-    // save raises an input/output error naming the file; an existing file stays as it was
-    // (the workbook is written beside it and renamed over it only when complete).
+    // The rows go from the grid to the file as they are read, never gathered whole. A target
+    // that cannot be written is refused before a row is read; a failed save raises an
+    // input/output error naming the file; an existing file stays as it was (the workbook is
+    // written beside it and renamed over it only when complete).
     if (SheetName && std::filesystem::exists(rtl::MapPath(Filename)))
         office::SaveSheetInWorkbook(Filename, *SheetName, rows);
     else office::SaveNewWorkbook(Filename, SheetName ? *SheetName : "Sheet1", rows);

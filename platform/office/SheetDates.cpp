@@ -16,6 +16,38 @@ namespace {
 double SerialOf(double value) { return value >= 61 || value < 1 ? value : value - 1; }
 double ValueOf(double serial) { return serial >= 61 || serial < 1 ? serial : serial + 1; }
 
+// The 1904 date system counts from 1 January 1904, the program's day 1462.
+constexpr double Day1904 = 1462;
+
+// The first of the program's day numbers a date serial of each system holds.
+double FirstDayOf(bool date1904) { return date1904 ? Day1904 : 2; }
+
+// The built-in elapsed-time format, which workbooks name by its number alone.
+constexpr int BuiltInElapsedFormat = 46;
+const char* const BuiltInElapsedCode = "[h]:mm:ss";
+
+// The format codes of the elapsed kinds, in the order of TSheetDateKind from sdkElapsedMinutes.
+const char* const ElapsedCodes[] = {"[h]:mm", "[h]:mm:ss", "[h]:mm:ss.0", "[h]:mm:ss.00", "[h]:mm:ss.000"};
+
+TSheetDateKind ElapsedKind(bool seconds, int fractionDigits)
+{
+    if (!seconds) return sdkElapsedMinutes;
+    return static_cast<TSheetDateKind>(sdkElapsedSeconds + fractionDigits);
+}
+
+// An elapsed span: a time text past a day, negative or with a second's fraction.
+bool ParseElapsedSpan(const std::string& text, double& serial, TSheetDateKind& kind)
+{
+    double days = 0;
+    bool seconds = false;
+    int fractionDigits = 0;
+    if (!ParseElapsedText(text, days, seconds, fractionDigits)) return false;
+    if (days >= 0 && days < 1 && fractionDigits == 0 && text[0] != '-') return false;
+    serial = days;
+    kind = ElapsedKind(seconds, fractionDigits);
+    return true;
+}
+
 std::string Trimmed(const std::string& text)
 {
     std::size_t a = 0, b = text.size();
@@ -147,17 +179,20 @@ bool IsoSheetDateText(const std::string& iso, std::string& text)
     return true;
 }
 
-TSheetDateKind ParseSheetDate(const std::string& text, double& serial)
+TSheetDateKind ParseSheetDate(const std::string& text, double& serial, bool date1904)
 {
     const rtl::TFormatSettings& fs = rtl::FormatSettings;
     const std::string t = Trimmed(text);
-    if (t.empty() || t.size() > 40 || !std::isdigit(static_cast<unsigned char>(t[0]))) return sdkNone;
+    if (t.empty() || t.size() > 40) return sdkNone;
+    TSheetDateKind kind = sdkNone;
+    if (ParseElapsedSpan(t, serial, kind)) return kind;
+    if (!std::isdigit(static_cast<unsigned char>(t[0]))) return sdkNone;
     const std::size_t firstSep = t.find(fs.DateSeparator, 1);
     const bool dateLike = firstSep != std::string::npos && t.find(fs.DateSeparator, firstSep + 1) != std::string::npos;
     rtl::TDateTime value = 0;
     if (dateLike) {
-        if (!rtl::TryStrToDateTime(t, value) || value < 2) return sdkNone;
-        serial = SerialOf(value);
+        if (!rtl::TryStrToDateTime(t, value) || value < FirstDayOf(date1904)) return sdkNone;
+        serial = date1904 ? value - Day1904 : SerialOf(value);
         return value == std::floor(value) ? sdkDate : sdkDateTime;
     }
     if (t.find(fs.TimeSeparator) == std::string::npos || t.find(fs.DateSeparator) != std::string::npos) return sdkNone;
@@ -166,9 +201,11 @@ TSheetDateKind ParseSheetDate(const std::string& text, double& serial)
     return sdkTime;
 }
 
+bool IsDate1904Flag(const std::string& flag) { return flag == "1" || flag == "true"; }
+
 std::string SheetDateText(double serial, bool timeOnly, bool date1904)
 {
-    const double value = date1904 ? serial + 1462 : ValueOf(serial);
+    const double value = date1904 ? serial + Day1904 : ValueOf(serial);
     if (timeOnly) return rtl::TimeToStr(value - std::floor(value));
     return rtl::DateTimeToStr(value);
 }
@@ -191,7 +228,9 @@ bool IsTimeOnlyNumberFormat(int numFmtId, const std::string& code)
 
 TDateLook DateLookOf(int numFmtId, const std::string& code)
 {
-    return {IsDateNumberFormat(numFmtId, code), IsTimeOnlyNumberFormat(numFmtId, code)};
+    const bool builtInElapsed = numFmtId == BuiltInElapsedFormat && code.empty();
+    return {IsDateNumberFormat(numFmtId, code), IsTimeOnlyNumberFormat(numFmtId, code),
+            TElapsedFormat::Of(builtInElapsed ? BuiltInElapsedCode : code)};
 }
 
 std::string SheetDateFormatCode(TSheetDateKind kind)
@@ -201,7 +240,8 @@ std::string SheetDateFormatCode(TSheetDateKind kind)
     case sdkDate: return ToFormatCode(fs.ShortDateFormat);
     case sdkDateTime: return ToFormatCode(fs.ShortDateFormat) + " " + ToFormatCode(fs.LongTimeFormat);
     case sdkTime: return ToFormatCode(fs.LongTimeFormat);
-    default: return "General";
+    case sdkNone: return "General";
+    default: return ElapsedCodes[kind - sdkElapsedMinutes];
     }
 }
 

@@ -1,16 +1,39 @@
 // Dates in workbooks: cell texts in the program's date and time formats as date serials with a number format, and back.
 #pragma once
 
+#include <memory>
 #include <string>
+
+#include "platform/office/ElapsedTime.h"
 
 namespace office {
 
-enum TSheetDateKind { sdkNone, sdkDate, sdkDateTime, sdkTime };
+// The elapsed kinds are spans of time in hours, minutes and seconds, to the whole minute, to
+// the whole second or to tenths, hundredths or thousandths of a second.
+enum TSheetDateKind {
+    sdkNone,
+    sdkDate,
+    sdkDateTime,
+    sdkTime,
+    sdkElapsedMinutes,
+    sdkElapsedSeconds,
+    sdkElapsedTenths,
+    sdkElapsedHundredths,
+    sdkElapsedThousandths,
+};
+constexpr int SheetDateKindCount = sdkElapsedThousandths + 1;
 
 // What a cell text is in the program's date and time formats (rtl::FormatSettings): a date
 // (two date separators), a date with a time, or a time alone (time separators, no date
-// separator); with its serial in the 1900 date system. Anything else is sdkNone.
-TSheetDateKind ParseSheetDate(const std::string& text, double& serial);
+// separator); with its serial in the 1900 date system, or with Date1904 in the 1904 one
+// (days from 1 January 1904), which holds no earlier date: a date before it is sdkNone. A
+// time of 24 hours or more, a negative one or one with a second's fraction ("36:00:00",
+// "-1:30", "12:00:00.25") is an elapsed span (ParseElapsedText), its serial the span in days
+// in either system. Anything else is sdkNone.
+TSheetDateKind ParseSheetDate(const std::string& text, double& serial, bool date1904 = false);
+
+// Whether a workbook's date1904 flag (an XML boolean: "1" or "true") names the 1904 system.
+bool IsDate1904Flag(const std::string& flag);
 
 // A serial of the 1900 date system (of the 1904 one with Date1904) as the program writes
 // dates: the short date, followed by the long time unless it is midnight; a time alone as
@@ -29,11 +52,14 @@ bool IsoSheetDateText(const std::string& iso, std::string& text);
 bool IsDateNumberFormat(int numFmtId, const std::string& code);
 bool IsTimeOnlyNumberFormat(int numFmtId, const std::string& code);
 
-// Both answers for one number format. The readers decide them once per format, however many
-// cell formats name it: a format code may be long and named by thousands of them.
+// The answers for one number format. The readers decide them once per format, however many
+// cell formats name it: a format code may be long and named by thousands of them. Elapsed:
+// the format of an elapsed-time code (built-in format 46 is "[h]:mm:ss"), whose numbers read
+// as the span it shows; null for any other.
 struct TDateLook {
     bool Date = false;
     bool TimeOnly = false;
+    std::shared_ptr<const TElapsedFormat> Elapsed;
 };
 TDateLook DateLookOf(int numFmtId, const std::string& code);
 

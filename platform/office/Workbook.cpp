@@ -10,6 +10,7 @@
 
 #include "platform/office/A1Notation.h"
 #include "platform/office/OfficeErrors.h"
+#include "platform/office/SheetDates.h"
 #include "platform/office/WorkbookStyles.h"
 #include "platform/office/XlsxSheetParts.h"
 #include "platform/office/XmlParts.h"
@@ -161,9 +162,9 @@ TWorkbook ReadXlsx(const std::string& fileName)
     int active = 0;
     if (xmlNode* view = FirstChild(FirstChild(root, "bookViews"), "workbookView"))
         active = std::atoi(Attribute(view, "activeTab").c_str());
-    auto sheets = std::make_shared<TXlsxSheets>(
-        std::move(zip), std::move(parts), PartOfType(rels, "/sharedStrings", "xl/sharedStrings.xml"),
-        PartOfType(rels, "/styles", "xl/styles.xml"), date1904 == "1" || date1904 == "true");
+    auto sheets = std::make_shared<TXlsxSheets>(std::move(zip), std::move(parts),
+                                                PartOfType(rels, "/sharedStrings", "xl/sharedStrings.xml"),
+                                                PartOfType(rels, "/styles", "xl/styles.xml"), IsDate1904Flag(date1904));
     return TWorkbook::FromSource(std::move(names), active, std::move(sheets), fileName);
 }
 

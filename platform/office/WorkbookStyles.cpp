@@ -15,13 +15,6 @@ namespace {
 const char* const MainNs = "http://schemas.openxmlformats.org/spreadsheetml/2006/main";
 constexpr int FirstCustomFormat = 164;
 
-const TSheetDateKind DateKinds[3] = {sdkDate, sdkDateTime, sdkTime};
-
-int* StyleOf(TDateStyles& styles, TSheetDateKind kind)
-{
-    return kind == sdkDate ? &styles.Date : kind == sdkDateTime ? &styles.DateTime : &styles.Time;
-}
-
 xmlNode* EnsureChild(xmlNode* parent, const char* name, xmlNode* before)
 {
     if (xmlNode* found = FirstChild(parent, name)) return found;
@@ -55,6 +48,7 @@ TCellFormats TCellFormats::Read(const std::string& xml, const std::string& part,
         }
         formats.FDate.push_back(look->second.Date);
         formats.FTimeOnly.push_back(look->second.TimeOnly);
+        formats.FElapsed.push_back(look->second.Elapsed);
     }
     return formats;
 }
@@ -67,6 +61,12 @@ bool TCellFormats::IsDate(int style) const
 bool TCellFormats::IsTimeOnly(int style) const
 {
     return style >= 0 && style < static_cast<int>(FTimeOnly.size()) && FTimeOnly[static_cast<std::size_t>(style)];
+}
+
+const TElapsedFormat* TCellFormats::Elapsed(int style) const
+{
+    if (style < 0 || style >= static_cast<int>(FElapsed.size())) return nullptr;
+    return FElapsed[static_cast<std::size_t>(style)].get();
 }
 
 std::string NewStylesXml(TDateStyles& styles)
@@ -95,12 +95,13 @@ std::string AddDateStyles(const std::string& xml, const std::string& part, const
     int nextId = FirstCustomFormat;
     for (xmlNode* f : Children(numFmts, "numFmt"))
         nextId = std::max(nextId, std::atoi(Attribute(f, "numFmtId").c_str()) + 1);
-    for (TSheetDateKind kind : DateKinds) {
+    for (int k = sdkDate; k < SheetDateKindCount; ++k) {
+        const TSheetDateKind kind = static_cast<TSheetDateKind>(k);
         const std::string id = std::to_string(nextId++);
         xmlNode* f = xmlNewChild(numFmts, root->ns, BAD_CAST "numFmt", nullptr);
         xmlNewProp(f, BAD_CAST "numFmtId", BAD_CAST id.c_str());
         xmlNewProp(f, BAD_CAST "formatCode", BAD_CAST SheetDateFormatCode(kind).c_str());
-        *StyleOf(styles, kind) = static_cast<int>(Children(cellXfs, "xf").size());
+        styles.Style[static_cast<std::size_t>(kind)] = static_cast<int>(Children(cellXfs, "xf").size());
         xmlNode* xf = xmlNewChild(cellXfs, root->ns, BAD_CAST "xf", nullptr);
         xmlNewProp(xf, BAD_CAST "numFmtId", BAD_CAST id.c_str());
         xmlNewProp(xf, BAD_CAST "fontId", BAD_CAST "0");

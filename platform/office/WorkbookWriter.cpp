@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <charconv>
 #include <cstdlib>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <map>
@@ -118,7 +119,7 @@ private:
 // Writes the rows as the sheet part. Numbers are stored as numbers, texts in the program's
 // date and time formats as date serials in the date styles, everything else as inline
 // strings. Returns whether a date was written.
-bool WriteSheetXml(TSheetRows& rows, const TDateStyles& styles, TSheetPartFile& out)
+bool WriteSheetXml(TSheetRows& rows, const TDateStyles& styles, bool date1904, TSheetPartFile& out)
 {
     std::string& xml = out.Text();
     xml = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n<worksheet xmlns=\"") + MainNs +
@@ -150,10 +151,10 @@ bool WriteSheetXml(TSheetRows& rows, const TDateStyles& styles, TSheetPartFile& 
             TSheetDateKind kind = sdkNone;
             if (IsPlainNumber(text)) {
                 xml += "<c r=\"" + ref + "\"><v>" + text + "</v></c>";
-            } else if ((kind = ParseSheetDate(text, serial)) != sdkNone) {
+            } else if ((kind = ParseSheetDate(text, serial, date1904)) != sdkNone) {
                 anyDate = true;
-                const int style = kind == sdkDate ? styles.Date : kind == sdkDateTime ? styles.DateTime : styles.Time;
-                xml += "<c r=\"" + ref + "\" s=\"" + std::to_string(style) + "\"><v>" + SerialText(serial) + "</v></c>";
+                xml += "<c r=\"" + ref + "\" s=\"" + std::to_string(styles.Of(kind)) + "\"><v>" + SerialText(serial) +
+                       "</v></c>";
             } else {
                 xml += "<c r=\"" + ref + "\" t=\"inlineStr\"><is><t xml:space=\"preserve\">";
                 AppendSheetText(xml, text);
@@ -223,12 +224,31 @@ void ApplyDateStyles(TZipEntries& parts, xmlDoc* rels, TDateStylesChange& change
     parts["[Content_Types].xml"] = std::move(change.ContentTypes);
 }
 
-// The archive goes to a temporary file renamed over the target only when complete.
-void WriteParts(const std::string& fileName, const TZipEntries& parts, const TZipFilePart& sheet)
+// The target, taken before any work: the archive goes to a temporary file beside it, renamed
+// over it only when complete. A target that cannot be written is refused as the other exports
+// refuse it, naming the file and the system's reason.
+rtl::TSafeFileWriter TakeTarget(const std::string& fileName)
 {
-    rtl::TSafeFileWriter writer(fileName);
+    rtl::TSafeFileWriter writer;
+    try {
+        writer.Open(fileName);
+    } catch (const rtl::EInOutError& e) {
+        throw rtl::EInOutError(
+            "Cannot create file \"" + rtl::DisplayPath(fileName) + "\". " + std::strerror(e.ErrorCode), e.ErrorCode);
+    }
+    return writer;
+}
+
+void WriteParts(rtl::TSafeFileWriter& writer, const TZipEntries& parts, const TZipFilePart& sheet)
+{
     WriteZip(parts, {sheet}, [&writer](const char* bytes, std::size_t size) { writer.Write(bytes, size); });
     writer.Commit();
+}
+
+// Whether the workbook counts its dates from 1904 (its workbookPr's date1904 attribute).
+bool WorkbookUsesDate1904(xmlDoc* workbook)
+{
+    return IsDate1904Flag(Attribute(FirstChild(xmlDocGetRootElement(workbook), "workbookPr"), "date1904"));
 }
 
 }  // namespace
@@ -247,6 +267,8 @@ void CheckSheetSize(const std::string& fileName, long long rowCount, long long c
 void SaveNewWorkbook(const std::string& fileName, const std::string& sheetName, TSheetRows& rows)
 {
     CheckSheetSize(fileName, rows.RowCount(), rows.ColCount());
+    rtl::TSafeFileWriter writer = TakeTarget(fileName);
+    rows.Started();
     TZipEntries parts;
     parts["[Content_Types].xml"] =
         "<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n"
@@ -282,13 +304,17 @@ void SaveNewWorkbook(const std::string& fileName, const std::string& sheetName, 
     TDateStyles styles;
     parts["xl/styles.xml"] = NewStylesXml(styles);
     TSheetPartFile sheetFile(fileName);
-    WriteSheetXml(rows, styles, sheetFile);
-    WriteParts(fileName, parts, sheetFile.Part("xl/worksheets/sheet1.xml"));
+    WriteSheetXml(rows, styles, false, sheetFile);
+    WriteParts(writer, parts, sheetFile.Part("xl/worksheets/sheet1.xml"));
 }
 
 void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetName, TSheetRows& rows)
 {
     CheckSheetSize(fileName, rows.RowCount(), rows.ColCount());
+    // A path that is no file (a folder, a pipe) is refused as a workbook to read, before the
+    // target is opened: a pipe opened to write would wait for a reader.
+    CheckOfficeFileToRead(fileName);
+    rtl::TSafeFileWriter writer = TakeTarget(fileName);
     TZipEntries parts = ReadingOfficeFile(fileName, [&] { return TZipReader(fileName).ReadAll(); });
     auto wbPart = parts.find("xl/workbook.xml");
     auto relPart = parts.find(WorkbookRelsPart);
@@ -325,13 +351,14 @@ void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetNa
         stylesError = std::current_exception();
     }
     TSheetPartFile sheetFile(fileName);
-    if (WriteSheetXml(rows, dateStyles.Styles, sheetFile)) {
+    rows.Started();
+    if (WriteSheetXml(rows, dateStyles.Styles, WorkbookUsesDate1904(wb.get()), sheetFile)) {
         if (stylesError) std::rethrow_exception(stylesError);
         ApplyDateStyles(parts, rels.get(), dateStyles);
     }
     if (found) {
         parts["xl/_rels/workbook.xml.rels"] = SerializeXml(rels.get());
-        WriteParts(fileName, parts, sheetFile.Part(sheetPart));
+        WriteParts(writer, parts, sheetFile.Part(sheetPart));
         return;
     }
     // A new sheet: its part, its relationship, its content type and its entry in the list.
@@ -359,7 +386,7 @@ void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetNa
     parts["xl/workbook.xml"] = SerializeXml(wb.get());
     parts["xl/_rels/workbook.xml.rels"] = SerializeXml(rels.get());
     parts["[Content_Types].xml"] = SerializeXml(types.get());
-    WriteParts(fileName, parts, sheetFile.Part("xl/" + target));
+    WriteParts(writer, parts, sheetFile.Part("xl/" + target));
 }
 
 }  // namespace office

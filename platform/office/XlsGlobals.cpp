@@ -114,6 +114,7 @@ void TXlsNumberFormats::Settle()
 {
     FDate.clear();
     FTimeOnly.clear();
+    FElapsed.clear();
     std::map<int, TDateLook> looks;
     for (int id : FCellFormats) {
         auto [look, fresh] = looks.try_emplace(id);
@@ -123,6 +124,7 @@ void TXlsNumberFormats::Settle()
         }
         FDate.push_back(look->second.Date);
         FTimeOnly.push_back(look->second.TimeOnly);
+        FElapsed.push_back(look->second.Elapsed);
     }
 }
 
@@ -136,6 +138,12 @@ bool TXlsNumberFormats::IsTimeOnly(int cellFormat) const
 {
     return cellFormat >= 0 && cellFormat < static_cast<int>(FTimeOnly.size()) &&
            FTimeOnly[static_cast<std::size_t>(cellFormat)];
+}
+
+const TElapsedFormat* TXlsNumberFormats::Elapsed(int cellFormat) const
+{
+    if (cellFormat < 0 || cellFormat >= static_cast<int>(FElapsed.size())) return nullptr;
+    return FElapsed[static_cast<std::size_t>(cellFormat)].get();
 }
 
 TXlsGlobals ReadXlsGlobals(std::string_view stream, const std::string& fileName)

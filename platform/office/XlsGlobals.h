@@ -5,10 +5,12 @@
 #include <cstdint>
 #include <deque>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "platform/office/ElapsedTime.h"
 #include "platform/office/XlsCodePage.h"
 
 namespace office {
@@ -27,11 +29,14 @@ public:
     void Settle();
     bool IsDate(int cellFormat) const;
     bool IsTimeOnly(int cellFormat) const;
+    // The elapsed-time format of the cell format; null for any other.
+    const TElapsedFormat* Elapsed(int cellFormat) const;
 
 private:
     std::map<int, std::string> FCodes;
     std::vector<int> FCellFormats;
     std::vector<bool> FDate, FTimeOnly;
+    std::vector<std::shared_ptr<const TElapsedFormat>> FElapsed;
 };
 
 struct TXlsGlobals {

@@ -79,6 +79,7 @@ private:
     }
     std::string Number(double value, int cellFormat) const
     {
+        if (const TElapsedFormat* elapsed = FGlobals.Formats.Elapsed(cellFormat)) return elapsed->Text(value);
         if (FGlobals.Formats.IsDate(cellFormat))
             return SheetDateText(value, FGlobals.Formats.IsTimeOnly(cellFormat), FGlobals.Date1904);
         return rtl::FloatToStr(value);

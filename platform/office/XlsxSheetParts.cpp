@@ -227,13 +227,15 @@ private:
         return text;
     }
 
-    // A number in a date style is a date: it reads as the program writes dates.
+    // A number in a date style is a date: it reads as the program writes dates; one in an
+    // elapsed-time style as the span the style shows.
     std::string NumberText(const TCellElement& c) const
     {
         char* end = nullptr;
         const double d = std::strtod(c.Value.c_str(), &end);
         if (*end != '\0') Refuse("number", c);
         const int styleIndex = c.Style.empty() ? -1 : std::atoi(c.Style.c_str());
+        if (const TElapsedFormat* elapsed = FLook.Formats.Elapsed(styleIndex)) return elapsed->Text(d);
         if (FLook.Formats.IsDate(styleIndex))
             return SheetDateText(d, FLook.Formats.IsTimeOnly(styleIndex), FLook.Date1904);
         return rtl::FloatToStr(d);
