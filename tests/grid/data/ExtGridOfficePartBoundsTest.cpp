@@ -187,14 +187,20 @@ TEST_F(OfficePartBoundsTest, PartsInOtherEncodingsThanUtf8AndUtf16AreRefusedNami
                       document = Dir.File("utf7-document.docx");
     const std::string attributes = "' '.join('a%d=\"\"' % i for i in range(130000))";
     const std::string row = "'<row r=\"1\"><c r=\"A1\"><v>7</v></c></row>'";
+    // The system's converter writes "=" and quotes in UTF-7 as the attack does; python's writes them as they are.
+    const std::string utf7 = "import subprocess\n"
+                             "def utf7(text):\n"
+                             "    return subprocess.run(['iconv', '-f', 'UTF-8', '-t', 'UTF-7'], input=text, "
+                             "capture_output=True, check=True).stdout\n";
     Python(
+        utf7 +
         xlsxtest::OneSheetWorkbookScript(
             book, row,
-            "{'xl/workbook.xml': b'<?xml version=\"1.0\" encoding=\"UTF-7\"?>' + ('<workbook xmlns=\"%s\" "
+            "{'xl/workbook.xml': b'<?xml version=\"1.0\" encoding=\"UTF-7\"?>' + utf7(('<workbook xmlns=\"%s\" "
             "xmlns:r=\"%s\" ' % (ns, rel) + " +
                 attributes +
                 " + '><sheets><sheet name=\"Data\" sheetId=\"1\" "
-                "r:id=\"rId1\"/></sheets></workbook>').encode('utf-7')}") +
+                "r:id=\"rId1\"/></sheets></workbook>').encode('utf-8'))}") +
         xlsxtest::OneSheetWorkbookScript(
             sheet, "''",
             "{'xl/worksheets/sheet1.xml': b'<?xml version=\"1.0\" encoding=\"IBM037\"' + ('?><worksheet xmlns=\"%s\">"
@@ -210,8 +216,8 @@ TEST_F(OfficePartBoundsTest, PartsInOtherEncodingsThanUtf8AndUtf16AreRefusedNami
             "<sheetData><row r=\"1\"><c r=\"A1\" t=\"inlineStr\"><is><t>\u00e9t\u00e9</t></is></c></row></sheetData>"
             "</worksheet>' % ns).encode('utf-16')}") +
         DocumentScript(document,
-                       "b'<?xml version=\"1.0\" encoding=\"UTF-7\"?>' + ('<w:document xmlns:w=\"%s\" ' % w + " +
-                           attributes + " + '><w:body><w:p/></w:body></w:document>').encode('utf-7')"));
+                       "b'<?xml version=\"1.0\" encoding=\"UTF-7\"?>' + utf7(('<w:document xmlns:w=\"%s\" ' % w + " +
+                           attributes + " + '><w:body><w:p/></w:body></w:document>').encode('utf-8'))"));
     const auto refusal = [](const std::string& part, const std::string& file, const std::string& encoding) {
         return "Incorrect part " + part + " in " + file + ": it is written in the encoding \"" + encoding +
                "\", and office parts are written in UTF-8 or UTF-16 only";
