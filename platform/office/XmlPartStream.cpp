@@ -183,16 +183,15 @@ void TXmlPartStream::Feed(const char* bytes, std::size_t size)
     Parse(bytes, size);
 }
 
-bool TXmlPartStream::TakeStart(bool whole)
+void TXmlPartStream::TakeStart(bool whole)
 {
     const auto encoding = XmlEncodingOf(FStart, whole);
-    if (!encoding) return false;
+    if (!encoding) return;
     if (!IsReadAsUnicode(*encoding)) RefuseXmlEncoding(*encoding, FState->PartName, FState->FileName);
     FEncodingJudged = true;
     const std::string start = std::move(FStart);
     FStart.clear();
     Parse(start.data(), start.size());
-    return true;
 }
 
 void TXmlPartStream::Parse(const char* bytes, std::size_t size)

@@ -72,8 +72,9 @@ public:
 
 private:
     void RaiseNoted();
-    // Judges the encoding of the start held and hands it on; false while undecided.
-    bool TakeStart(bool whole);
+    // Judges the encoding of the start held (`whole`: the part ends there) and, once it can,
+    // hands the start on; until then the start is held.
+    void TakeStart(bool whole);
     void Parse(const char* bytes, std::size_t size);
     std::unique_ptr<TState> FState;
     TXmlAttributeScan FScan;
