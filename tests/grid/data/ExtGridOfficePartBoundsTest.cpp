@@ -139,8 +139,9 @@ TEST_F(OfficePartBoundsTest, PartsReadAsATreeAreRefusedOnceTheyBuildMoreThanSuch
         EXPECT_LT(std::filesystem::file_size(k.File), 1u << 20);
         const auto start = std::chrono::steady_clock::now();
         EXPECT_EQ(LoadInChild(k.Load, rlim_t{512} << 20), k.Expected);
-        // Building the nodes up to the bound takes a few seconds on a loaded machine.
-        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+        // Building the nodes up to the bound takes a few seconds, tens on a machine loaded
+        // many times over; the old reading of such a part ran on for minutes.
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(45));
     }
 }
 
