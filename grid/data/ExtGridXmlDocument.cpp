@@ -16,6 +16,7 @@
 #include <utility>
 
 #include "platform/office/XmlAttributeScan.h"
+#include "platform/office/XmlEncoding.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {
@@ -298,12 +299,20 @@ void ReadXmlDocument(std::string_view Bytes, const TXmlRecordHandler& OnRecord)
 {
     // The parser checks each attribute of a start tag against all before it (libxml2 before
     // 2.12): a tag of a hundred thousand attributes takes seconds, of a million hours. A tag
-    // wider than the import could use is refused before the parser sees it.
-    if (const auto wide = office::FindWideElement(Bytes, MaxXmlAttributes))
+    // wider than the import could use is refused before the parser sees it, judged on the
+    // text as the parser decodes it: in an encoding that writes "=" or a quote otherwise than
+    // ASCII does, or holds their bytes inside other characters, the bytes tell nothing.
+    const office::TXmlScanText scan = office::XmlTextAsTheParserDecodesIt(Bytes);
+    if (scan.Mixed)
+        throw EXmlParseError(XML_ERR_UNSUPPORTED_ENCODING, 1,
+                             "the document starts in UTF-16 or UCS-4 and declares another encoding",
+                             scan.Named.substr(0, 64));
+    const std::string_view text = scan.Decoded ? std::string_view(*scan.Decoded) : Bytes;
+    if (const auto wide = office::FindWideElement(text, MaxXmlAttributes))
         throw EXmlParseError(XML_ERR_USER_STOP, wide->Line,
                              "the element <" + wide->Name + "> has more than " + std::to_string(MaxXmlAttributes) +
                                  " attributes, more than the columns of a worksheet",
-                             TextAt(Bytes, wide->Line, 1));
+                             TextAt(text, wide->Line, 1));
     // Files older than the encoding declaration were written in the code page; bytes that
     // are not UTF-8 and name no encoding are read that way.
     const char* encoding = nullptr;

@@ -70,7 +70,7 @@ struct TWordDocument::TImpl {
     // body's end, ahead of the section properties).
     void Insert(const std::string& fragment, xmlNode* before)
     {
-        TXmlDoc piece = ParseXmlPart(fragment, "word/document.xml", "the new document part");
+        TXmlDoc piece = ParseXmlPart(fragment, "word/document.xml", "the new document part", OwnXmlTreeBound);
         xmlNode* copy = xmlDocCopyNode(xmlDocGetRootElement(piece.get()), Doc.get(), 1);
         xmlNode* body = Body();
         if (!before) before = FirstChild(body, "sectPr");
@@ -122,7 +122,7 @@ TWordDocument TWordDocument::Create()
         "Target=\"word/document.xml\"/></Relationships>";
     const std::string body = std::string("<?xml version=\"1.0\" encoding=\"UTF-8\" standalone=\"yes\"?>\n") +
                              "<w:document xmlns:w=\"" + WordNs + "\"><w:body><w:sectPr/></w:body></w:document>";
-    d.FImpl->Doc = ParseXmlPart(body, "word/document.xml", "the new document");
+    d.FImpl->Doc = ParseXmlPart(body, "word/document.xml", "the new document", OwnXmlTreeBound);
     return d;
 }
 
@@ -132,8 +132,10 @@ TWordDocument TWordDocument::Open(const std::string& fileName)
         TWordDocument d;
         TZipReader zip(fileName);
         // The body is read and checked first; the other parts are kept to be written back.
-        if (!zip.Has("word/document.xml")) throw EOfficeFileError("Incorrect document " + fileName + ": no document part");
-        d.FImpl->Doc = ParseXmlPart(zip.Read("word/document.xml"), "word/document.xml", fileName);
+        if (!zip.Has("word/document.xml"))
+            throw EOfficeFileError("Incorrect document " + fileName + ": no document part");
+        d.FImpl->Doc = ParseXmlPart(zip.Read("word/document.xml", DocumentTreeBound.Bytes), "word/document.xml",
+                                    fileName, DocumentTreeBound);
         if (!d.FImpl->Body()) throw EOfficeFileError("Incorrect document " + fileName + ": no body");
         d.FImpl->Parts = zip.ReadAll();
         return d;

@@ -12,14 +12,38 @@ constexpr int MaxSheetColumns = 16384;
 constexpr int MaxSheetRows = 1048576;
 
 // Most bytes of the parts read whole from one zip archive (the workbook, its relationships
-// and styles, a document). A sheet's part is parsed as it is inflated and never held: its size
-// is bounded by what its cells build (MaxSheetHeldBytes), not by the bytes streamed through.
+// and styles, a document, the parts kept to be written back). A sheet's part is parsed as it
+// is inflated and never held: its size is bounded by what its cells build (MaxSheetHeldBytes
+// and MaxStreamedXmlPerHeldByte), not by the bytes streamed through.
 constexpr std::uint64_t MaxZipPartsBytes = std::uint64_t{256} << 20;
-// The most bytes a part may inflate to per compressed byte, judged on the bytes really
-// inflated as they come (real parts compress some 10 to 1, a bomb hundreds or thousands);
-// the first MinZipRatioBytes of a part are not judged, as a small part may compress better.
-constexpr std::uint64_t MaxZipPlainRatio = 200;
-constexpr std::uint64_t MinZipRatioBytes = std::uint64_t{1} << 20;
+// A part streamed may inflate to MaxZipPartsBytes and this many bytes more for each byte its
+// cells and strings take to hold: what the grid writes takes some six bytes of XML a held byte
+// at most (a text of quotes, each escaped), while XML that builds nothing (white space of a
+// highly compressed part) is refused after MaxZipPartsBytes, in time linear in those bytes.
+// How far a part is compressed is not judged: a sheet of long repeated texts compresses
+// hundreds to one and is a real file all the same.
+constexpr std::uint64_t MaxStreamedXmlPerHeldByte = 16;
+
+// What a part read as a tree of XML may build: its bytes and its nodes (an element, an
+// attribute with its value's text counted as two, a text, a comment), each node taking some
+// hundred bytes and a microsecond or two to build. A part passing either is refused, naming
+// the part, as soon as it does.
+struct TXmlTreeBound {
+    std::uint64_t Bytes;
+    std::uint64_t Nodes;
+};
+// Nodes of a part read as a tree: some 250 MB and a few seconds at most. Real workbook,
+// relationship and styles parts hold some thousands; a styles part of the 64,000 cell formats
+// a workbook holds at most some 900,000; a document's main part some ten a run of text or a
+// table cell, so that a document of a thousand pages (or the grid's table of 150,000 cells)
+// fits.
+constexpr std::uint64_t MaxXmlTreeNodes = 2000000;
+// The workbook, its relationships and content types and its styles.
+constexpr TXmlTreeBound WorkbookTreeBound{std::uint64_t{64} << 20, MaxXmlTreeNodes};
+// A document's main part, a tree to add to.
+constexpr TXmlTreeBound DocumentTreeBound{MaxZipPartsBytes, MaxXmlTreeNodes};
+// XML the program makes itself (a table to add to a document): bounded by what it is made of.
+constexpr TXmlTreeBound OwnXmlTreeBound{UINT64_MAX, UINT64_MAX};
 
 // The largest workbook stream read from an .xls file (the same bound as the parts of an .xlsx).
 constexpr std::uint64_t MaxXlsStreamBytes = MaxZipPartsBytes;

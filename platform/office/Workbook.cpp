@@ -55,7 +55,7 @@ std::map<std::string, TRelationship> ParseRelationships(const std::string& bytes
                                                         const std::string& fileName)
 {
     std::map<std::string, TRelationship> rels;
-    TXmlDoc doc = ParseXmlPart(bytes, part, fileName);
+    TXmlDoc doc = ParseXmlPart(bytes, part, fileName, WorkbookTreeBound);
     for (xmlNode* r : Children(xmlDocGetRootElement(doc.get()), "Relationship"))
         rels[Attribute(r, "Id")] = {Attribute(r, "Type"), Attribute(r, "Target")};
     return rels;
@@ -93,7 +93,8 @@ public:
         if (!FCommonRead) {
             FShared = ReadXlsxSharedStrings(FZip, FSharedPart);
             if (!FStylesPart.empty() && FZip.Has(FStylesPart))
-                FLook.Formats = TCellFormats::Read(FZip.Read(FStylesPart), FStylesPart, fileName);
+                FLook.Formats =
+                    TCellFormats::Read(FZip.Read(FStylesPart, WorkbookTreeBound.Bytes), FStylesPart, fileName);
             FCommonRead = true;
         }
         const std::string& part = FParts[static_cast<std::size_t>(index)];
@@ -144,11 +145,13 @@ TWorkbook ReadXlsx(const std::string& fileName)
 {
     TZipReader zip(fileName);
     if (!zip.Has("xl/workbook.xml")) throw EOfficeFileError("Incorrect Excel file " + fileName + ": no workbook part");
-    TXmlDoc doc = ParseXmlPart(zip.Read("xl/workbook.xml"), "xl/workbook.xml", fileName);
+    TXmlDoc doc = ParseXmlPart(zip.Read("xl/workbook.xml", WorkbookTreeBound.Bytes), "xl/workbook.xml", fileName,
+                               WorkbookTreeBound);
     xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!zip.Has(WorkbookRelsPart))
         throw EOfficeFileError("Incorrect Excel file " + fileName + ": no workbook relationships");
-    const auto rels = ParseRelationships(zip.Read(WorkbookRelsPart), WorkbookRelsPart, fileName);
+    const auto rels =
+        ParseRelationships(zip.Read(WorkbookRelsPart, WorkbookTreeBound.Bytes), WorkbookRelsPart, fileName);
     std::vector<std::string> names, parts;
     for (xmlNode* s : Children(FirstChild(root, "sheets"), "sheet")) {
         names.push_back(Attribute(s, "name"));

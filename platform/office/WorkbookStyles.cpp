@@ -33,7 +33,7 @@ void SetCount(xmlNode* list, const char* item)
 TCellFormats TCellFormats::Read(const std::string& xml, const std::string& part, const std::string& fileName)
 {
     TCellFormats formats;
-    TXmlDoc doc = ParseXmlPart(xml, part, fileName);
+    TXmlDoc doc = ParseXmlPart(xml, part, fileName, WorkbookTreeBound);
     xmlNode* root = xmlDocGetRootElement(doc.get());
     std::map<int, std::string> codes;
     for (xmlNode* f : Children(FirstChild(root, "numFmts"), "numFmt"))
@@ -87,7 +87,7 @@ std::string NewStylesXml(TDateStyles& styles)
 std::string AddDateStyles(const std::string& xml, const std::string& part, const std::string& fileName,
                           TDateStyles& styles)
 {
-    TXmlDoc doc = ParseXmlPart(xml, part, fileName);
+    TXmlDoc doc = ParseXmlPart(xml, part, fileName, WorkbookTreeBound);
     xmlNode* root = xmlDocGetRootElement(doc.get());
     // Number formats come first in a styles part, cell styles after the style records.
     xmlNode* numFmts = EnsureChild(root, "numFmts", root->children);

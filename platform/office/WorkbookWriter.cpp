@@ -201,7 +201,7 @@ TDateStylesChange PlanDateStyles(const TZipEntries& parts, xmlDoc* rels,
     std::string name = "styles.xml";
     for (int n = 2; parts.count("xl/" + name); ++n) name = "styles" + std::to_string(n) + ".xml";
     auto typesPart = parts.find("[Content_Types].xml");
-    TXmlDoc types = ParseXmlPart(typesPart->second, typesPart->first, fileName);
+    TXmlDoc types = ParseXmlPart(typesPart->second, typesPart->first, fileName, WorkbookTreeBound);
     xmlNode* root = xmlDocGetRootElement(types.get());
     xmlNode* over = xmlNewChild(root, root->ns, BAD_CAST "Override", nullptr);
     xmlNewProp(over, BAD_CAST "PartName", BAD_CAST("/xl/" + name).c_str());
@@ -321,8 +321,8 @@ void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetNa
     auto typesPart = parts.find("[Content_Types].xml");
     if (wbPart == parts.end() || relPart == parts.end() || typesPart == parts.end())
         throw EOfficeFileError("Incorrect Excel file " + fileName + ": no workbook part");
-    TXmlDoc wb = ParseXmlPart(wbPart->second, wbPart->first, fileName);
-    TXmlDoc rels = ParseXmlPart(relPart->second, relPart->first, fileName);
+    TXmlDoc wb = ParseXmlPart(wbPart->second, wbPart->first, fileName, WorkbookTreeBound);
+    TXmlDoc rels = ParseXmlPart(relPart->second, relPart->first, fileName, WorkbookTreeBound);
     const auto targets = RelationshipTargets(rels.get());
     xmlNode* sheets = FirstChild(xmlDocGetRootElement(wb.get()), "sheets");
     if (!sheets) throw EOfficeFileError("Incorrect Excel file " + fileName + ": no sheet list");
@@ -378,7 +378,7 @@ void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetNa
     xmlNs* r = xmlSearchNsByHref(wb.get(), xmlDocGetRootElement(wb.get()), BAD_CAST RelNs);
     if (!r) r = xmlNewNs(xmlDocGetRootElement(wb.get()), BAD_CAST RelNs, BAD_CAST "r");
     xmlNewNsProp(sheet, r, BAD_CAST "id", BAD_CAST id.c_str());
-    TXmlDoc types = ParseXmlPart(typesPart->second, typesPart->first, fileName);
+    TXmlDoc types = ParseXmlPart(typesPart->second, typesPart->first, fileName, WorkbookTreeBound);
     xmlNode* root = xmlDocGetRootElement(types.get());
     xmlNode* over = xmlNewChild(root, root->ns, BAD_CAST "Override", nullptr);
     xmlNewProp(over, BAD_CAST "PartName", BAD_CAST("/xl/" + target).c_str());

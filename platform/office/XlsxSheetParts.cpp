@@ -17,11 +17,30 @@ namespace office {
 
 namespace {
 
-// Streams the part through the handler.
-void StreamPart(TZipReader& zip, const std::string& part, TXmlPartHandler& handler)
+// A reader of a streamed part that counts what it keeps (TSheetHeldBytes).
+class THoldingReader : public TXmlPartHandler {
+public:
+    // The bytes what the reader kept of this part takes to hold.
+    virtual std::uint64_t HeldOfPart() const = 0;
+};
+
+// Streams the part through the reader. The part may inflate to MaxZipPartsBytes, and past
+// them to MaxStreamedXmlPerHeldByte bytes for each byte the reader holds: XML that builds
+// nothing (white space, elements the reader skips) is refused once it passes them.
+void StreamPart(TZipReader& zip, const std::string& part, THoldingReader& reader)
 {
-    TXmlPartStream stream(handler, part, zip.FileName());
-    zip.ReadInPieces(part, [&](const char* bytes, std::size_t size) { stream.Feed(bytes, size); });
+    TXmlPartStream stream(reader, part, zip.FileName());
+    std::uint64_t streamed = 0;
+    zip.ReadInPieces(part, [&](const char* bytes, std::size_t size) {
+        streamed += size;
+        if (streamed > MaxZipPartsBytes &&
+            (streamed - MaxZipPartsBytes) / MaxStreamedXmlPerHeldByte > reader.HeldOfPart())
+            throw EOfficeFileError("Incorrect part " + part + " in " + zip.FileName() + ": " +
+                                   std::to_string(streamed) + " bytes of XML for cells and strings that take " +
+                                   std::to_string(reader.HeldOfPart()) +
+                                   " bytes to hold, far more XML than a real part holds for them");
+        stream.Feed(bytes, size);
+    });
     stream.Finish();
 }
 
@@ -112,7 +131,7 @@ private:
 };
 
 // The <si> items of the shared-strings part (the children of its root).
-class TSharedStringsReader : public TXmlPartHandler {
+class TSharedStringsReader : public THoldingReader {
 public:
     TSharedStringsReader(const std::string& part, const std::string& fileName) : FItem(part, fileName), FHeld(fileName)
     {
@@ -143,6 +162,8 @@ public:
     {
         if (FInItem) FItem.Text(text);
     }
+
+    std::uint64_t HeldOfPart() const override { return FHeld.Held(); }
 
     TSharedStrings Take()
     {
@@ -248,14 +269,16 @@ private:
 
 // The <c> elements of the <row> elements of the first <sheetData> of a worksheet part:
 // worksheet (depth 0) > sheetData (1) > row (2) > c (3) > v or is (4) > ...
-class TSheetCellsReader : public TXmlPartHandler {
+class TSheetCellsReader : public THoldingReader {
 public:
     TSheetCellsReader(const std::string& part, const std::string& fileName, const TSharedStrings& shared,
                       const TNumberLook& look, TWorksheet& sheet)
         : FPart(part), FFileName(fileName), FTexts(fileName, shared, look), FHeld(fileName, shared.Held),
-          FValue(part, fileName), FInline(part, fileName), FSheet(sheet)
+          FSharedHeld(shared.Held), FValue(part, fileName), FInline(part, fileName), FSheet(sheet)
     {
     }
+
+    std::uint64_t HeldOfPart() const override { return FHeld.Held() - FSharedHeld; }
 
     void StartElement(int depth, std::string_view name, const TXmlAttributes& attributes) override
     {
@@ -365,6 +388,7 @@ private:
     const std::string& FFileName;
     TCellTexts FTexts;
     TSheetHeldBytes FHeld;
+    std::uint64_t FSharedHeld;
     TTextCapture FValue;
     TStringItem FInline;
     TWorksheet& FSheet;

@@ -139,6 +139,17 @@ void NoteError(void* user, xmlErrorPtr error)
                            std::to_string(MaxXmlPartAttributes) + " attributes, more than an office part carries");
 }
 
+[[noreturn]] void RefuseXmlEncoding(const TXmlEncoding& encoding, const std::string& partName,
+                                    const std::string& fileName)
+{
+    const std::string why =
+        encoding.DeclarationTooLong
+            ? "its XML declaration runs on past " + std::to_string(MaxXmlDeclarationBytes) + " bytes"
+            : "it is written in the encoding " + QuotedValue(XmlEncodingName(encoding)) +
+                  ", and office parts are written in UTF-8 or UTF-16 only";
+    throw EOfficeFileError("Incorrect part " + partName + " in " + fileName + ": " + why);
+}
+
 TXmlPartStream::TXmlPartStream(TXmlPartHandler& handler, const std::string& partName, const std::string& fileName)
     : FState(std::make_unique<TState>(handler, partName, fileName)), FScan(MaxXmlPartAttributes)
 {
@@ -164,6 +175,27 @@ TXmlPartStream::~TXmlPartStream()
 
 void TXmlPartStream::Feed(const char* bytes, std::size_t size)
 {
+    if (!FEncodingJudged) {
+        FStart.append(bytes, size);
+        TakeStart(false);
+        return;
+    }
+    Parse(bytes, size);
+}
+
+void TXmlPartStream::TakeStart(bool whole)
+{
+    const auto encoding = XmlEncodingOf(FStart, whole);
+    if (!encoding) return;
+    if (!IsReadAsUnicode(*encoding)) RefuseXmlEncoding(*encoding, FState->PartName, FState->FileName);
+    FEncodingJudged = true;
+    const std::string start = std::move(FStart);
+    FStart.clear();
+    Parse(start.data(), start.size());
+}
+
+void TXmlPartStream::Parse(const char* bytes, std::size_t size)
+{
     if (const auto& wide = FScan.Feed(std::string_view(bytes, size)))
         RefuseWideXmlElement(*wide, FState->PartName, FState->FileName);
     while (size > 0) {
@@ -177,6 +209,7 @@ void TXmlPartStream::Feed(const char* bytes, std::size_t size)
 
 void TXmlPartStream::Finish()
 {
+    if (!FEncodingJudged) TakeStart(true);
     xmlParseChunk(FState->Ctxt, nullptr, 0, 1);
     RaiseNoted();
     if (!FState->RootSeen) throw EOfficeFileError("Incorrect part " + FState->PartName + " in " + FState->FileName);

@@ -10,6 +10,7 @@
 #include <string_view>
 
 #include "platform/office/XmlAttributeScan.h"
+#include "platform/office/XmlEncoding.h"
 
 namespace office {
 
@@ -33,6 +34,10 @@ constexpr std::size_t MaxXmlTextBytes = XML_MAX_TEXT_LENGTH;
 // by TXmlAttributeScan before the parser sees it (ParseXmlPart and the stream both scan).
 [[noreturn]] void RefuseWideXmlElement(const TWideElement& element, const std::string& partName,
                                        const std::string& fileName);
+// The refusal of a part the parser would read in another encoding than UTF-8 or UTF-16, the
+// only ones office parts are written in: the scan for wide elements reads those only.
+[[noreturn]] void RefuseXmlEncoding(const TXmlEncoding& encoding, const std::string& partName,
+                                    const std::string& fileName);
 
 // What a reader of a part does with what the stream meets. Depth 0 is the root element.
 // A handler may raise an exception: the parse stops and the stream raises it.
@@ -48,8 +53,9 @@ public:
 // A part parsed as its bytes come, building nothing: memory stays with what the handler keeps.
 // It takes parts as ParseXmlPart does: the parser's default limits (no huge mode), no network,
 // no entity of the part's own, as a part declaring a document type is refused as soon as its
-// DOCTYPE starts, and no element of more than MaxXmlPartAttributes attributes, as the bytes
-// are scanned before the parser sees them. Its errors are ParseXmlPart's: EOfficeFileError naming the part and the file.
+// DOCTYPE starts, no encoding but UTF-8 and UTF-16, as its start is held until its declaration
+// is read, and no element of more than MaxXmlPartAttributes attributes, as the bytes are
+// scanned before the parser sees them. Its errors are ParseXmlPart's: EOfficeFileError naming the part and the file.
 class TXmlPartStream {
 public:
     TXmlPartStream(TXmlPartHandler& handler, const std::string& partName, const std::string& fileName);
@@ -66,8 +72,14 @@ public:
 
 private:
     void RaiseNoted();
+    // Judges the encoding of the start held (`whole`: the part ends there) and, once it can,
+    // hands the start on; until then the start is held.
+    void TakeStart(bool whole);
+    void Parse(const char* bytes, std::size_t size);
     std::unique_ptr<TState> FState;
     TXmlAttributeScan FScan;
+    std::string FStart;
+    bool FEncodingJudged = false;
 };
 
 }  // namespace office

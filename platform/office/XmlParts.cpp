@@ -1,6 +1,7 @@
 // Small helpers over libxml2 documents for the XML parts of office files.
 #include "platform/office/XmlParts.h"
 
+#include <libxml/SAX2.h>
 #include <libxml/parser.h>
 #include <libxml/parserInternals.h>
 
@@ -10,6 +11,7 @@
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/OfficeLimits.h"
 #include "platform/office/XmlAttributeScan.h"
+#include "platform/office/XmlEncoding.h"
 #include "platform/office/XmlPartStream.h"
 #include "platform/rtl/Utf8.h"
 
@@ -22,7 +24,57 @@ struct TPartParseNotes {
     bool OutOfMemory = false;
     bool DocumentType = false;
     bool HugeText = false;
+    bool TooManyNodes = false;
+    std::uint64_t Nodes = 0;
+    std::uint64_t MaxNodes = 0;
 };
+
+// Counts the nodes the tree builder is about to make; past the bound the parse stops before
+// it builds more.
+bool CountNodes(void* userData, std::uint64_t nodes)
+{
+    auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
+    auto* notes = static_cast<TPartParseNotes*>(ctxt->_private);
+    if (notes->TooManyNodes) return false;
+    notes->Nodes += nodes;
+    if (notes->Nodes <= notes->MaxNodes) return true;
+    notes->TooManyNodes = true;
+    xmlStopParser(ctxt);
+    return false;
+}
+
+// The tree builder's steps, each counted first: an element with its namespace declarations
+// and its attributes (each with the text of its value), and each run of text, CDATA, comment
+// or instruction.
+void CountedStartElement(void* ctx, const xmlChar* localName, const xmlChar* prefix, const xmlChar* uri,
+                         int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
+                         const xmlChar** attributes)
+{
+    if (CountNodes(ctx,
+                   1 + static_cast<std::uint64_t>(namespaceCount) + 2 * static_cast<std::uint64_t>(attributeCount)))
+        xmlSAX2StartElementNs(ctx, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
+                              attributes);
+}
+
+void CountedCharacters(void* ctx, const xmlChar* text, int length)
+{
+    if (CountNodes(ctx, 1)) xmlSAX2Characters(ctx, text, length);
+}
+
+void CountedCData(void* ctx, const xmlChar* text, int length)
+{
+    if (CountNodes(ctx, 1)) xmlSAX2CDataBlock(ctx, text, length);
+}
+
+void CountedComment(void* ctx, const xmlChar* text)
+{
+    if (CountNodes(ctx, 1)) xmlSAX2Comment(ctx, text);
+}
+
+void CountedInstruction(void* ctx, const xmlChar* target, const xmlChar* data)
+{
+    if (CountNodes(ctx, 1)) xmlSAX2ProcessingInstruction(ctx, target, data);
+}
 
 // Notes on the parser context whether any error of the parse was running out of memory: later
 // errors of the same parse overwrite the context's last error, so it is caught as it comes.
@@ -51,28 +103,49 @@ void RefuseDocumentType(void* userData, const xmlChar*, const xmlChar*, const xm
 
 // The parser's default limits stay on (no XML_PARSE_HUGE): a text node of a part may hold up
 // to 10,000,000 bytes, far above the 32,767 characters a spreadsheet cell or a document run
-// holds, and elements nest up to 256 deep, far deeper than any part does. An element of more
-// attributes than a part carries is refused before the parser sees it.
-TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, const std::string& fileName)
+// holds, and elements nest up to 256 deep, far deeper than any part does. A part too large, in
+// an encoding office parts are not written in, or with an element of more attributes than a
+// part carries is refused before the parser sees it; one building more nodes than the bound
+// as soon as it passes it.
+TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, const std::string& fileName,
+                     const TXmlTreeBound& bound)
 {
+    if (bytes.size() > bound.Bytes)
+        throw EOfficeFileError("Part " + partName + " in " + fileName + " is too large (" +
+                               std::to_string(bytes.size()) + " bytes; it may hold " +
+                               std::to_string(bound.Bytes >> 20) + " MiB)");
+    const TXmlEncoding encoding = *XmlEncodingOf(bytes, true);
+    if (!IsReadAsUnicode(encoding)) RefuseXmlEncoding(encoding, partName, fileName);
     if (const auto wide = FindWideElement(bytes, MaxXmlPartAttributes)) RefuseWideXmlElement(*wide, partName, fileName);
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
     if (!ctxt) throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
     TPartParseNotes notes;
+    notes.MaxNodes = bound.Nodes;
     ctxt->_private = &notes;
     ctxt->sax->serror = NoteOutOfMemory;
     ctxt->sax->internalSubset = RefuseDocumentType;
+    ctxt->sax->startElementNs = CountedStartElement;
+    ctxt->sax->characters = CountedCharacters;
+    ctxt->sax->ignorableWhitespace = CountedCharacters;
+    ctxt->sax->cdataBlock = CountedCData;
+    ctxt->sax->comment = CountedComment;
+    ctxt->sax->processingInstruction = CountedInstruction;
     xmlDoc* doc = xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), partName.c_str(), nullptr,
                                     XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     // The parser may run out of memory part way and still hand back the document read so
     // far: that is no whole part, and no bad one either: say what happened.
     notes.OutOfMemory = notes.OutOfMemory || (ctxt->errNo == XML_ERR_NO_MEMORY && !notes.HugeText);
-    if (doc && xmlDocGetRootElement(doc) && !notes.OutOfMemory && !notes.DocumentType && !notes.HugeText)
+    if (doc && xmlDocGetRootElement(doc) && !notes.OutOfMemory && !notes.DocumentType && !notes.HugeText &&
+        !notes.TooManyNodes)
         return TXmlDoc(doc);
     if (doc) xmlFreeDoc(doc);
     if (notes.DocumentType)
         throw EOfficeFileError("Incorrect part " + partName + " in " + fileName +
                                ": it declares a document type (<!DOCTYPE>), which office parts never do");
+    if (notes.TooManyNodes)
+        throw EOfficeFileError("Incorrect part " + partName + " in " + fileName + ": it holds more than " +
+                               std::to_string(bound.Nodes) +
+                               " elements, attributes and texts, more than such a part holds");
     if (notes.HugeText)
         throw EOfficeFileError("Incorrect part " + partName + " in " + fileName + ": a text longer than " +
                                std::to_string(XML_MAX_TEXT_LENGTH) + " bytes");

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/office/OfficeLimits.h"
+
 namespace office {
 
 struct TXmlDocFree {
@@ -14,8 +16,11 @@ struct TXmlDocFree {
 };
 using TXmlDoc = std::unique_ptr<xmlDoc, TXmlDocFree>;
 
-// Parses a part; raises EOfficeFileError naming the part and the file when it is no XML.
-TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, const std::string& fileName);
+// Parses a part into a tree of no more than the bound's bytes and nodes; raises
+// EOfficeFileError naming the part and the file when it is no XML, is written in another
+// encoding than UTF-8 or UTF-16, or passes the bound (as soon as it does).
+TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, const std::string& fileName,
+                     const TXmlTreeBound& bound);
 // Child elements with that local name (any namespace).
 std::vector<xmlNode*> Children(xmlNode* parent, const char* localName);
 xmlNode* FirstChild(xmlNode* parent, const char* localName);

@@ -83,11 +83,11 @@ TZipReader& TZipReader::operator=(TZipReader&&) noexcept = default;
 
 bool TZipReader::Has(const std::string& name) const { return zip_name_locate(FArchive->Zip, name.c_str(), 0) >= 0; }
 
-std::string TZipReader::Read(const std::string& name)
+std::string TZipReader::Read(const std::string& name, std::uint64_t maxBytes)
 {
     const zip_int64_t index = zip_name_locate(FArchive->Zip, name.c_str(), 0);
     if (index < 0) throw EOfficeFileError("Incorrect file " + FFileName + ": no part " + name);
-    return ReadIndex(index);
+    return ReadIndex(index, maxBytes);
 }
 
 TZipEntries TZipReader::ReadAll()
@@ -106,13 +106,13 @@ void TZipReader::ReadInPieces(const std::string& name, const TTakePiece& take)
 {
     const zip_int64_t index = zip_name_locate(FArchive->Zip, name.c_str(), 0);
     if (index < 0) throw EOfficeFileError("Incorrect file " + FFileName + ": no part " + name);
-    ReadIndexInPieces(index, false, take);
+    ReadIndexInPieces(index, false, MaxWholeBytes, take);
 }
 
-std::string TZipReader::ReadIndex(std::int64_t index)
+std::string TZipReader::ReadIndex(std::int64_t index, std::uint64_t maxBytes)
 {
     std::string bytes;
-    ReadIndexInPieces(index, true, [&](const char* piece, std::size_t size) { bytes.append(piece, size); });
+    ReadIndexInPieces(index, true, maxBytes, [&](const char* piece, std::size_t size) { bytes.append(piece, size); });
     return bytes;
 }
 
@@ -120,7 +120,7 @@ std::string TZipReader::ReadIndex(std::int64_t index)
 // against the bound on whole parts by the size it declares before a byte is inflated, and no
 // part may grow past that size, so a forged header can neither make the reader ask for
 // gigabytes nor hand it more than it declared. Running out of memory is reported naming the part.
-void TZipReader::ReadIndexInPieces(std::int64_t index, bool whole, const TTakePiece& take)
+void TZipReader::ReadIndexInPieces(std::int64_t index, bool whole, std::uint64_t maxBytes, const TTakePiece& take)
 {
     zip_stat_t st;
     if (zip_stat_index(FArchive->Zip, static_cast<zip_uint64_t>(index), 0, &st) != 0)
@@ -135,6 +135,9 @@ void TZipReader::ReadIndexInPieces(std::int64_t index, bool whole, const TTakePi
     part.Size = st.size;
     part.HasCrc = (st.valid & ZIP_STAT_CRC) != 0;
     part.Crc = st.crc;
+    if (whole && st.size > maxBytes)
+        throw EOfficeFileError("Part " + part.Name + " in " + FFileName + " is too large (" + std::to_string(st.size) +
+                               " bytes; it may hold " + std::to_string(maxBytes >> 20) + " MiB)");
     if (whole && st.size > MaxWholeBytes - FWholeBytesRead)
         throw EOfficeFileError("Part " + part.Name + " in " + FFileName + " is too large (" + std::to_string(st.size) +
                                " bytes; the parts read whole may hold " + std::to_string(MaxWholeBytes >> 20) +

@@ -17,16 +17,14 @@ using TZipEntries = std::map<std::string, std::string>;
 
 // An open zip archive whose parts are read one at a time, only when asked for. Only stored and
 // deflated parts are read (the methods office files use), inflated here as they come: a part
-// may not inflate to more than MaxPlainRatio times the compressed bytes really taken for it so
-// far (whatever sizes the archive's directory declares), nor to more or fewer bytes than it
-// declares, nor to bytes that do not match its checksum. Parts read whole may together hold
-// no more than MaxWholeBytes; a part read in pieces is bounded by what its reader keeps. Every
+// may not inflate to more or fewer bytes than it declares, nor to bytes that do not match its
+// checksum. Parts read whole may together hold no more than MaxWholeBytes, and one part no more
+// than its reader asks for; a part read in pieces is bounded by what its reader keeps. Every
 // failure, running out of memory included, raises EOfficeFileError naming the file (and the
 // part).
 class TZipReader {
 public:
     static constexpr std::uint64_t MaxWholeBytes = MaxZipPartsBytes;
-    static constexpr std::uint64_t MaxPlainRatio = MaxZipPlainRatio;
 
     explicit TZipReader(const std::string& fileName);
     ~TZipReader();
@@ -35,8 +33,9 @@ public:
 
     const std::string& FileName() const { return FFileName; }
     bool Has(const std::string& name) const;
-    // The part's bytes; a part the archive lacks raises the error.
-    std::string Read(const std::string& name);
+    // The part's bytes; a part the archive lacks, or that declares more than `maxBytes`, raises
+    // the error before a byte is inflated.
+    std::string Read(const std::string& name, std::uint64_t maxBytes = MaxWholeBytes);
     // The part's bytes handed to `take` piece by piece as they are inflated, under the same
     // checks as Read but the bound on whole parts, for a reader that parses the part as it
     // comes and never holds it whole.
@@ -46,9 +45,10 @@ public:
     TZipEntries ReadAll();
 
 private:
-    std::string ReadIndex(std::int64_t index);
-    // Hands the part's bytes to `take`; `whole` counts them against MaxWholeBytes first.
-    void ReadIndexInPieces(std::int64_t index, bool whole, const TTakePiece& take);
+    std::string ReadIndex(std::int64_t index, std::uint64_t maxBytes = MaxWholeBytes);
+    // Hands the part's bytes to `take`; `whole` counts them against MaxWholeBytes and
+    // `maxBytes` first.
+    void ReadIndexInPieces(std::int64_t index, bool whole, std::uint64_t maxBytes, const TTakePiece& take);
     struct TArchive;
     std::unique_ptr<TArchive> FArchive;
     std::string FFileName;

@@ -3,12 +3,10 @@
 
 #include <zlib.h>
 
-#include <algorithm>
 #include <new>
 #include <vector>
 
 #include "platform/office/OfficeErrors.h"
-#include "platform/office/OfficeLimits.h"
 
 namespace office {
 
@@ -44,7 +42,7 @@ bool TZipPartInflater::Take(const char* bytes, std::size_t size)
 {
     if (FEnded) return false;
     if (!FInflate) {
-        Hand(bytes, size, FPlain + size);
+        Hand(bytes, size);
         return true;
     }
     z_stream& zs = FInflate->Stream;
@@ -56,7 +54,7 @@ bool TZipPartInflater::Take(const char* bytes, std::size_t size)
         const int rc = inflate(&zs, Z_NO_FLUSH);
         if (rc == Z_MEM_ERROR) throw std::bad_alloc();
         if (rc != Z_OK && rc != Z_STREAM_END && rc != Z_BUF_ERROR) Fail("its compressed bytes are damaged");
-        Hand(FInflate->Out.data(), FInflate->Out.size() - zs.avail_out, zs.total_in);
+        Hand(FInflate->Out.data(), FInflate->Out.size() - zs.avail_out);
         FEnded = rc == Z_STREAM_END;
         // All taken and nothing more to hand on: the next compressed bytes are needed.
         if (rc == Z_BUF_ERROR || (zs.avail_in == 0 && zs.avail_out != 0)) break;
@@ -64,16 +62,12 @@ bool TZipPartInflater::Take(const char* bytes, std::size_t size)
     return !FEnded;
 }
 
-// The plain bytes inflated from the first `compressedTaken` compressed bytes of the part.
-void TZipPartInflater::Hand(const char* bytes, std::size_t size, std::uint64_t compressedTaken)
+// The next plain bytes inflated.
+void TZipPartInflater::Hand(const char* bytes, std::size_t size)
 {
     if (size == 0) return;
     if (size > FPart.Size - FPlain) Fail("it holds more than the " + std::to_string(FPart.Size) + " bytes it declares");
     FPlain += size;
-    if (FPlain > MinZipRatioBytes && FPlain / MaxZipPlainRatio > compressedTaken)
-        throw EOfficeFileError("Part " + FPart.Name + " in " + FFileName + " is compressed " +
-                               std::to_string(FPlain / std::max<std::uint64_t>(compressedTaken, 1)) +
-                               " to 1, more than a real file is: not read");
     FCrc = static_cast<std::uint32_t>(crc32(FCrc, reinterpret_cast<const Bytef*>(bytes), static_cast<uInt>(size)));
     FTake(bytes, size);
 }

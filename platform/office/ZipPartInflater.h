@@ -19,10 +19,11 @@ struct TZipPartInfo {
 };
 
 // Takes a part's compressed bytes piece by piece and hands its plain bytes on as they are
-// inflated. Nothing the directory declares is trusted: the plain bytes may come to no more
-// than MaxZipPlainRatio times the compressed bytes inflated so far (past the first
-// MinZipRatioBytes), the part must end where its compressed stream ends, with the size and
-// the checksum declared. Raises EOfficeFileError naming the part and the file.
+// inflated. Nothing the directory declares is trusted: the plain bytes may not pass the size
+// declared (checked before they are handed on), the part must end where its compressed stream
+// ends, with that size and the checksum declared. How far a part is compressed is not judged:
+// what the reader of the part builds from its bytes is. Raises EOfficeFileError naming the
+// part and the file.
 class TZipPartInflater {
 public:
     using TTakePiece = std::function<void(const char* bytes, std::size_t size)>;
@@ -39,7 +40,7 @@ public:
 
 private:
     [[noreturn]] void Fail(const std::string& why) const;
-    void Hand(const char* bytes, std::size_t size, std::uint64_t compressedTaken);
+    void Hand(const char* bytes, std::size_t size);
 
     const TZipPartInfo& FPart;
     const std::string& FFileName;

@@ -248,10 +248,10 @@ TEST_F(OfficeAmplificationTest, EmptyCellsAndEmptyStringsCountWhatTheyTakeToHold
     }
 }
 
-// The ratio of a part is judged on the bytes really inflated as they come, not on the sizes
-// the archive's directory declares (never checked): a deflated sheet of millions of empty
-// cells whose directory declares it compressed over the next part is refused after its first
-// megabytes. Only the methods office files use are read: a part of another method (bzip2,
+// A part is judged on the bytes really inflated as they come, not on the sizes the archive's
+// directory declares: a deflated sheet of 300 MB of white space around one cell, whose
+// directory declares it compressed over the next part, is refused once its XML passes what its
+// cells could need, in little memory. Only the methods office files use are read: a part of another method (bzip2,
 // which the zip library would inflate without bound on a false size) is refused before a byte
 // is read. A directory entry marking its size as held in a zip64 field it lacks is named as
 // what is wrong, not "No such file".
@@ -274,7 +274,7 @@ TEST_F(OfficeAmplificationTest, PartsAreJudgedOnTheBytesReallyInflatedAndOnlySto
         "        pos += 46 + sum(struct.unpack_from('<HHH', data, pos + 28))\n"
         "    return pos\n";
     Python(patch +
-           xlsxtest::OneSheetWorkbookScript(overstated, "'<row r=\"1\">' + '<c r=\"A1\"/>' * 20000000 + '</row>'",
+           xlsxtest::OneSheetWorkbookScript(overstated, "'<row r=\"1\"><c r=\"A1\"/>' + ' ' * (300 << 20) + '</row>'",
                                             "{'xl/media/pad.bin': random.randbytes(3 << 20)}") +
            // The sheet's compressed size as declared runs on over the next part, up to the directory.
            "data = bytearray(open(r'" + overstated +
@@ -306,8 +306,9 @@ TEST_F(OfficeAmplificationTest, PartsAreJudgedOnTheBytesReallyInflatedAndOnlySto
         std::string Start, End;
     };
     const Case cases[] = {
-        {overstated, "Part xl/worksheets/sheet1.xml in " + overstated + " is compressed ",
-         " to 1, more than a real file is: not read"},
+        {overstated, "Incorrect part xl/worksheets/sheet1.xml in " + overstated + ": ",
+         " bytes of XML for cells and strings that take 40 bytes to hold, far more XML than a real part holds for "
+         "them"},
         {bzip2,
          "Part xl/worksheets/sheet1.xml in " + bzip2 +
              " is compressed with method 12, which office files do not use (only stored and deflated parts are read)",

@@ -112,7 +112,8 @@ TEST_F(OfficeForeignFilesTest, CellsBeyondTheFormatOrTooFarApartAreRefusedBefore
 }
 
 // Parts inflating a thousand times their size: the ones no sheet refers to are never read, a
-// sheet that is one is refused at once with its name, before the memory is spent.
+// sheet that is one (a comment of 60 MB) is refused at once with its name, before the memory is
+// spent: the parser looks no more than ten megabytes ahead for the comment's end.
 TEST_F(OfficeForeignFilesTest, PartsTheWorkbookDoesNotReferToAreNotReadAndABombSheetIsRefused)
 {
     const std::string zeros = "b'<!--' + b' ' * (60 << 20) + b'-->'";
@@ -133,8 +134,7 @@ TEST_F(OfficeForeignFilesTest, PartsTheWorkbookDoesNotReferToAreNotReadAndABombS
     ASSERT_EQ(names->Count(), 1) << "the sheet list reads no sheet";
     EXPECT_EQ(names->Strings(0), "Data");
     const auto start = std::chrono::steady_clock::now();
-    ExpectRefused(bomb, "Part xl/worksheets/sheet1.xml in " + bomb + " is compressed",
-                  [&] { Grid->LoadFromXLS(bomb); });
+    ExpectRefused(bomb, "Incorrect part xl/worksheets/sheet1.xml in " + bomb, [&] { Grid->LoadFromXLS(bomb); });
     EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(2));
 }
 

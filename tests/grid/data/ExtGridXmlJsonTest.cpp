@@ -1,7 +1,10 @@
 // Tests of the string grid's XML export and import and its JSON export.
 #include <gtest/gtest.h>
 
+#include <iconv.h>
+
 #include <algorithm>
+#include <chrono>
 #include <string>
 #include <vector>
 
@@ -292,6 +295,78 @@ TEST_F(XmlJsonTest, XmlImportTakesRecordsAsWideAsAWorksheetAndRefusesWiderOnes)
             EXPECT_NE(e.Message().find("<rec> has more than 16384 attributes"), std::string::npos) << e.Message();
         }
         EXPECT_EQ(Row(0), (Texts{"kept"}));
+    }
+}
+
+// The text in `Encoding`, as the system's converter writes it.
+std::string Encoded(const std::string& Utf8, const char* Encoding)
+{
+    iconv_t convert = iconv_open(Encoding, "UTF-8");
+    if (convert == reinterpret_cast<iconv_t>(-1)) return "no converter for " + std::string(Encoding);
+    std::string out(Utf8.size() * 8 + 16, '\0');
+    char* in = const_cast<char*>(Utf8.data());
+    std::size_t inLeft = Utf8.size(), outLeft = out.size();
+    char* to = out.data();
+    const bool done = iconv(convert, &in, &inLeft, &to, &outLeft) != static_cast<std::size_t>(-1) &&
+                      iconv(convert, nullptr, nullptr, &to, &outLeft) != static_cast<std::size_t>(-1);
+    iconv_close(convert);
+    out.resize(out.size() - outLeft);
+    return done ? out : "cannot convert to " + std::string(Encoding);
+}
+
+// The parser decodes a document as its declaration says; a start tag too wide is found in
+// that text, not in its bytes: UTF-7 writes "=" and quotes as "+AD0-" and "+ACI-", IBM037 as
+// bytes 0x7E and 0x7F, an ISO-2022-JP name may hold the byte of a quote (the character 唖
+// is 0x30 0x22). Each document is refused at its wide record with the line, before the parser
+// pays for its attributes; the same record of three attributes loads its values. A document
+// starting in UTF-16 whose declaration names another encoding is read by the parser partly in
+// each, as far as it happened to decode ahead: it is refused naming the encoding.
+TEST_F(XmlJsonTest, XmlImportJudgesTheWidthOfRecordsOnTheTextAsItsEncodingDecodesIt)
+{
+    const struct {
+        const char* Encoding;
+        std::string Declaration;  // the document's first bytes, up to the quote after its encoding's name
+        std::string Name, Value;  // of the first attribute
+    } cases[] = {
+        {"UTF-8", "", "a", "x"},
+        {"UTF-16LE", Encoded("<?xml version=\"1.0\" encoding=\"UTF-16\"", "UTF-16LE"), "a", "ž"},
+        {"ISO-8859-2", "<?xml version=\"1.0\" encoding=\"ISO-8859-2\"", "a", "ž"},
+        {"UTF-7", "<?xml version=\"1.0\" encoding=\"UTF-7\"", "a", "ž"},
+        {"IBM037", "<?xml version=\"1.0\" encoding=\"IBM037\"", "a", "é"},
+        {"ISO-2022-JP", "<?xml version=\"1.0\" encoding=\"ISO-2022-JP\"", "唖", "唖"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.Encoding) + " after " + std::to_string(c.Declaration.size()) + " bytes");
+        std::string wide = "<rec " + c.Name + "=\"\"";
+        for (int i = 1; i <= 16384; ++i) wide += " a" + std::to_string(i) + "=\"\"";
+        const auto document = [&](const std::string& Record) {
+            const std::string text = (c.Declaration.empty() ? "" : "?>") + std::string("\n<list>\n") + Record;
+            return WriteXml(c.Declaration + Encoded(text + "/>\n</list>", c.Encoding));
+        };
+        Fill({{"kept"}});
+        const std::string file = document(wide);
+        const auto start = std::chrono::steady_clock::now();
+        try {
+            Grid->LoadFromXML(file);
+            ADD_FAILURE() << "loaded";
+        } catch (const rtl::Exception& e) {
+            EXPECT_NE(e.Message().find("error 111 on line 3"), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find("<rec> has more than 16384 attributes"), std::string::npos) << e.Message();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
+        EXPECT_EQ(Row(0), (Texts{"kept"}));
+        Grid->LoadFromXML(document("<rec " + c.Name + "=\"" + c.Value + "\" b=\"y\" c=\"z\""));
+        EXPECT_EQ(Row(0), (Texts{c.Value, "y", "z"}));
+    }
+    const std::string mixed = WriteXml(Encoded("<?xml version=\"1.0\" encoding=\"UTF-7\"", "UTF-16BE") +
+                                       Encoded("?><list><rec a=\"1\"/></list>", "UTF-7"));
+    try {
+        Grid->LoadFromXML(mixed);
+        ADD_FAILURE() << "loaded";
+    } catch (const rtl::Exception& e) {
+        EXPECT_NE(e.Message().find("the document starts in UTF-16 or UCS-4 and declares another encoding at \"UTF-7\""),
+                  std::string::npos)
+            << e.Message();
     }
 }
 
