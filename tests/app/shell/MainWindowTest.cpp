@@ -17,6 +17,8 @@
 #include "app/writers/SoilPropWriter10km.h"
 #include "grid/core/ExtGrid.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/rtl/Paths.h"
 #include "platform/ui/CheckLst.h"
 #include "platform/ui/ComCtrls.h"
@@ -40,10 +42,7 @@ using testsupport::UnreadableFileScope;
 // The workbench started headless in an empty temporary folder, as the program starts.
 class MainWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override
-    {
-        InDir = std::make_unique<CurrentDirScope>(Dir.Path());
-    }
+    void SetUp() override { InDir = std::make_unique<CurrentDirScope>(Dir.Path()); }
     void Start()
     {
         App = std::make_unique<ui::TApplication>();
@@ -84,11 +83,16 @@ TEST_F(MainWindowTest, TheWindowHasItsTenPagesWithThreeVisibleTabsAndTheStorylin
         bool TabShown;
     };
     const TPage pages[] = {
-        {Form1->TabSheet6, "INI file maker", true},      {Form1->TabSheet1, "SOI file maker", true},
-        {Form1->TabSheet2, "GRID OPERATIONS", false},    {Form1->TabSheet3, "MAKE SOIL INPUT", false},
-        {Form1->TabSheet4, "CLIMATE", false},            {Form1->TabSheet5, "PTFs", false},
-        {Form1->TabSheet7, "Make INI", false},           {Form1->TabSheet8, "Annout", false},
-        {Form1->TabSheet9, "GoogleSheet > JSON", false}, {Form1->TabSheet10, "StoryLine Creator", true},
+        {Form1->TabSheet6, "INI file maker", true},
+        {Form1->TabSheet1, "SOI file maker", true},
+        {Form1->TabSheet2, "GRID OPERATIONS", false},
+        {Form1->TabSheet3, "MAKE SOIL INPUT", false},
+        {Form1->TabSheet4, "CLIMATE", false},
+        {Form1->TabSheet5, "PTFs", false},
+        {Form1->TabSheet7, "Make INI", false},
+        {Form1->TabSheet8, "Annout", false},
+        {Form1->TabSheet9, "GoogleSheet > JSON", false},
+        {Form1->TabSheet10, "StoryLine Creator", true},
     };
     ASSERT_EQ(Form1->PageControl1->PageCount(), 10);
     for (int i = 0; i < 10; ++i) {
@@ -225,6 +229,35 @@ TEST_F(MainWindowTest, TheToolsOfTheHiddenPagesSitOnTheirPagesWithTheirFieldDefa
     EXPECT_TRUE(Form1->RadioButton1->Checked());
     EXPECT_EQ(Form1->RadioButton1->Caption(), "TSOC");
     EXPECT_EQ(Form1->RadioButton2->Caption(), "NBP");
+}
+
+// Every button of every page shows its whole caption: on one line within the frame, or
+// broken between words (WordWrap) into lines that fit its width and height. Three
+// captions of "GRID OPERATIONS" used to lose both their ends.
+TEST_F(MainWindowTest, EveryButtonShowsItsWholeCaption)
+{
+    Start();
+    gfx::TBitmap measure(1, 1);
+    gfx::TCanvas& canvas = measure.Canvas();
+    std::vector<std::string> cut;
+    int buttons = 0;
+    for (int i = 0; i < Form1->ComponentCount(); ++i) {
+        auto* button = dynamic_cast<ui::TButton*>(Form1->Components(i));
+        if (button == nullptr) continue;
+        ++buttons;
+        // The frame takes two pixels on each side.
+        const int width = button->ClientWidth() - 4, height = button->ClientHeight() - 4;
+        canvas.Font().Assign(&button->Font());
+        rtl::TRect needed = rtl::Rect(0, 0, width, 0);
+        canvas.DrawText(button->Caption(), needed,
+                        gfx::DT_CALCRECT | gfx::DT_CENTER |
+                            (button->WordWrap() ? gfx::DT_WORDBREAK : gfx::DT_SINGLELINE));
+        if (needed.Width() > width || needed.Height() > height)
+            cut.push_back(button->Name() + " \"" + button->Caption() + "\" needs " + std::to_string(needed.Width()) +
+                          "x" + std::to_string(needed.Height()));
+    }
+    EXPECT_GT(buttons, 100);
+    EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 TEST_F(MainWindowTest, CreationSetsTheStorylineSelectionToNoStoryline)
