@@ -87,229 +87,74 @@ void TForm1::RegisterShellHandlers()
     Bind("Image31Click", &TForm1::Image31Click);
 }
 
-#define TOLVEK_FIND(name) FindFormControl(index, name, #name)
+namespace {
+
+// One control of the main window: its name in the form description and the
+// field that holds it. Each entry binds through FindFormControl with the
+// field's own type, so that a control of another class is reported.
+struct TControlField {
+    const char* Name;
+    void (*Find)(TForm1& form, const TFormControlIndex& index, const char* name);
+};
+
+template <auto Field>
+void FindField(TForm1& form, const TFormControlIndex& index, const char* name)
+{
+    FindFormControl(index, form.*Field, name);
+}
+
+template <auto Field>
+constexpr TControlField ControlField(const char* name)
+{
+    return TControlField{name, &FindField<Field>};
+}
+
+}  // namespace
 
 void TForm1::FindControls()
 {
+#define F(name) ControlField<&TForm1::name>(#name)
+    static constexpr TControlField Fields[] = {
+        F(PageControl1), F(TabSheet1),    F(TabSheet2),     F(TabSheet3),    F(TabSheet4),   F(TabSheet5),
+        F(TabSheet6),    F(TabSheet7),    F(TabSheet8),     F(TabSheet9),    F(TabSheet10),  F(Label2),
+        F(SB),           F(MSGpanel1),    F(MSGpLabel),     F(Image47),      F(Image31),     F(Image30),
+        F(OD),           F(Button30),     F(Button31),      F(Button5),      F(Button1),     F(Button2),
+        F(Button3),      F(Button4),      F(Edit4),         F(Edit5),        F(Edit6),       F(Edit7),
+        F(CB),           F(CB2),          F(RB1),           F(RB2),          F(cbtrans),     F(Edit28),
+        F(Edit29),       F(Edit32),       F(Edit35),        F(Edit30),       F(Edit31),      F(Edit33),
+        F(SC),           F(dol),          F(aol),           F(cb4),          F(cb5),         F(cb6),
+        F(projCB),       F(DCB),          F(CB3),           F(CheckBox6),    F(CheckBox7),   F(CheckBox3),
+        F(CheckBox4),    F(CheckBox5),    F(CheckBox8),     F(CheckBox9),    F(CheckBox10),  F(CheckBox11),
+        F(Button41),     F(Button89),     F(Button90),      F(Button91),     F(Button92),    F(Edit36),
+        F(pCB),          F(cCB),          F(cpscb),         F(Button36),     F(Button27),    F(Button29),
+        F(Button53),     F(Button54),     F(Button51),      F(Button52),     F(Button62),    F(Button63),
+        F(Edit27),       F(Edit24),       F(Edit25),        F(Edit26),       F(Button70),    F(Button58),
+        F(CheckBox1),    F(CheckBox2),    F(rb111),         F(rb112),        F(Button11),    F(Button12),
+        F(Button13),     F(Button14),     F(Button10),      F(Button15),     F(Button18),    F(Button9),
+        F(Button16),     F(Button21),     F(Button19),      F(Button20),     F(Button22),    F(Button24),
+        F(Button23),     F(Button25),     F(Button26),      F(Button7),      F(Button57),    F(Button56),
+        F(Button37),     F(Button28),     F(Edit2),         F(Edit3),        F(Button78),    F(Button47),
+        F(Button75),     F(Button76),     F(USDA),          F(Button66),     F(Button67),    F(Button68),
+        F(Button65),     F(Button79),     F(Button61),      F(Button80),     F(Button88),    F(Button38),
+        F(Button69),     F(Button84),     F(Button72),      F(Button77),     F(Button83),    F(Button81),
+        F(Button64),     F(Button87),     F(Button34),      F(Button55),     F(Button32),    F(Button33),
+        F(Button60),     F(Button59),     F(Radiation),     F(Button35),     F(Button40),    F(Button86),
+        F(Edit8),        F(Edit9),        F(Edit10),        F(Edit11),       F(Edit12),      F(Edit13),
+        F(Edit14),       F(Edit15),       F(Edit16),        F(Button43),     F(Button73),    F(Button74),
+        F(Button82),     F(Button85),     F(Button48),      F(Button39),     F(Button44),    F(Button42),
+        F(Button45),     F(Button46),     F(Button49),      F(Button50),     F(Button71),    F(Edit34),
+        F(RadioButton1), F(RadioButton2), F(Button94),      F(Button95),     F(Button96),    F(Button97),
+        F(Button93),     F(Button6),      F(Button8),       F(Edit1),        F(Edit37),      F(Edit38),
+        F(Edit39),       F(NewSLBut),     F(OpenSLBut),     F(SaveSLBut),    F(ExportSLBut), F(slnEdit),
+        F(ttsbEdit),     F(ttseEdit),     F(AddDomBut),     F(DelDomBut),    F(dnrCB),       F(cIDsCB),
+        F(cIDmemo),      F(AddPerBut),    F(DelPerBut),     F(pnrCB),        F(tsbEdit),     F(tseEdit),
+        F(luCB),         F(cpCB),         F(ovEdit),        F(crop_panel),   F(grass_panel), F(forest_panel),
+        F(mowcondCB),    F(irrcondCB),    F(MowCond_Panel), F(irrcond_panel)};
+#undef F
     const TFormControlIndex index(*this);
-    TOLVEK_FIND(PageControl1);
-    TOLVEK_FIND(TabSheet1);
-    TOLVEK_FIND(TabSheet2);
-    TOLVEK_FIND(TabSheet3);
-    TOLVEK_FIND(TabSheet4);
-    TOLVEK_FIND(TabSheet5);
-    TOLVEK_FIND(TabSheet6);
-    TOLVEK_FIND(TabSheet7);
-    TOLVEK_FIND(TabSheet8);
-    TOLVEK_FIND(TabSheet9);
-    TOLVEK_FIND(TabSheet10);
-    TOLVEK_FIND(Label2);
-    TOLVEK_FIND(SB);
-    TOLVEK_FIND(MSGpanel1);
-    TOLVEK_FIND(MSGpLabel);
-    TOLVEK_FIND(Image47);
-    TOLVEK_FIND(Image31);
-    TOLVEK_FIND(Image30);
-    TOLVEK_FIND(OD);
-
-    TOLVEK_FIND(Button30);
-    TOLVEK_FIND(Button31);
-    TOLVEK_FIND(Button5);
-    TOLVEK_FIND(Button1);
-    TOLVEK_FIND(Button2);
-    TOLVEK_FIND(Button3);
-    TOLVEK_FIND(Button4);
-    TOLVEK_FIND(Edit4);
-    TOLVEK_FIND(Edit5);
-    TOLVEK_FIND(Edit6);
-    TOLVEK_FIND(Edit7);
-    TOLVEK_FIND(CB);
-    TOLVEK_FIND(CB2);
-
-    TOLVEK_FIND(RB1);
-    TOLVEK_FIND(RB2);
-    TOLVEK_FIND(cbtrans);
-    TOLVEK_FIND(Edit28);
-    TOLVEK_FIND(Edit29);
-    TOLVEK_FIND(Edit32);
-    TOLVEK_FIND(Edit35);
-    TOLVEK_FIND(Edit30);
-    TOLVEK_FIND(Edit31);
-    TOLVEK_FIND(Edit33);
-    TOLVEK_FIND(SC);
-    TOLVEK_FIND(dol);
-    TOLVEK_FIND(aol);
-    TOLVEK_FIND(cb4);
-    TOLVEK_FIND(cb5);
-    TOLVEK_FIND(cb6);
-    TOLVEK_FIND(projCB);
-    TOLVEK_FIND(DCB);
-    TOLVEK_FIND(CB3);
-    TOLVEK_FIND(CheckBox6);
-    TOLVEK_FIND(CheckBox7);
-    TOLVEK_FIND(CheckBox3);
-    TOLVEK_FIND(CheckBox4);
-    TOLVEK_FIND(CheckBox5);
-    TOLVEK_FIND(CheckBox8);
-    TOLVEK_FIND(CheckBox9);
-    TOLVEK_FIND(CheckBox10);
-    TOLVEK_FIND(CheckBox11);
-    TOLVEK_FIND(Button41);
-    TOLVEK_FIND(Button89);
-    TOLVEK_FIND(Button90);
-    TOLVEK_FIND(Button91);
-    TOLVEK_FIND(Button92);
-
-    TOLVEK_FIND(Edit36);
-    TOLVEK_FIND(pCB);
-    TOLVEK_FIND(cCB);
-    TOLVEK_FIND(cpscb);
-    TOLVEK_FIND(Button36);
-
-    TOLVEK_FIND(Button27);
-    TOLVEK_FIND(Button29);
-    TOLVEK_FIND(Button53);
-    TOLVEK_FIND(Button54);
-    TOLVEK_FIND(Button51);
-    TOLVEK_FIND(Button52);
-    TOLVEK_FIND(Button62);
-    TOLVEK_FIND(Button63);
-    TOLVEK_FIND(Edit27);
-    TOLVEK_FIND(Edit24);
-    TOLVEK_FIND(Edit25);
-    TOLVEK_FIND(Edit26);
-    TOLVEK_FIND(Button70);
-    TOLVEK_FIND(Button58);
-    TOLVEK_FIND(CheckBox1);
-    TOLVEK_FIND(CheckBox2);
-    TOLVEK_FIND(rb111);
-    TOLVEK_FIND(rb112);
-
-    TOLVEK_FIND(Button11);
-    TOLVEK_FIND(Button12);
-    TOLVEK_FIND(Button13);
-    TOLVEK_FIND(Button14);
-    TOLVEK_FIND(Button10);
-    TOLVEK_FIND(Button15);
-    TOLVEK_FIND(Button18);
-    TOLVEK_FIND(Button9);
-    TOLVEK_FIND(Button16);
-    TOLVEK_FIND(Button21);
-    TOLVEK_FIND(Button19);
-    TOLVEK_FIND(Button20);
-    TOLVEK_FIND(Button22);
-    TOLVEK_FIND(Button24);
-    TOLVEK_FIND(Button23);
-    TOLVEK_FIND(Button25);
-    TOLVEK_FIND(Button26);
-    TOLVEK_FIND(Button7);
-    TOLVEK_FIND(Button57);
-    TOLVEK_FIND(Button56);
-    TOLVEK_FIND(Button37);
-    TOLVEK_FIND(Button28);
-    TOLVEK_FIND(Edit2);
-    TOLVEK_FIND(Edit3);
-    TOLVEK_FIND(Button78);
-    TOLVEK_FIND(Button47);
-    TOLVEK_FIND(Button75);
-    TOLVEK_FIND(Button76);
-    TOLVEK_FIND(USDA);
-    TOLVEK_FIND(Button66);
-    TOLVEK_FIND(Button67);
-    TOLVEK_FIND(Button68);
-    TOLVEK_FIND(Button65);
-    TOLVEK_FIND(Button79);
-    TOLVEK_FIND(Button61);
-    TOLVEK_FIND(Button80);
-    TOLVEK_FIND(Button88);
-    TOLVEK_FIND(Button38);
-    TOLVEK_FIND(Button69);
-    TOLVEK_FIND(Button84);
-    TOLVEK_FIND(Button72);
-    TOLVEK_FIND(Button77);
-    TOLVEK_FIND(Button83);
-    TOLVEK_FIND(Button81);
-    TOLVEK_FIND(Button64);
-    TOLVEK_FIND(Button87);
-    TOLVEK_FIND(Button34);
-    TOLVEK_FIND(Button55);
-    TOLVEK_FIND(Button32);
-    TOLVEK_FIND(Button33);
-    TOLVEK_FIND(Button60);
-    TOLVEK_FIND(Button59);
-    TOLVEK_FIND(Radiation);
-    TOLVEK_FIND(Button35);
-    TOLVEK_FIND(Button40);
-    TOLVEK_FIND(Button86);
-    TOLVEK_FIND(Edit8);
-    TOLVEK_FIND(Edit9);
-    TOLVEK_FIND(Edit10);
-    TOLVEK_FIND(Edit11);
-    TOLVEK_FIND(Edit12);
-    TOLVEK_FIND(Edit13);
-    TOLVEK_FIND(Edit14);
-    TOLVEK_FIND(Edit15);
-    TOLVEK_FIND(Edit16);
-    TOLVEK_FIND(Button43);
-    TOLVEK_FIND(Button73);
-    TOLVEK_FIND(Button74);
-    TOLVEK_FIND(Button82);
-    TOLVEK_FIND(Button85);
-    TOLVEK_FIND(Button48);
-    TOLVEK_FIND(Button39);
-    TOLVEK_FIND(Button44);
-    TOLVEK_FIND(Button42);
-    TOLVEK_FIND(Button45);
-    TOLVEK_FIND(Button46);
-    TOLVEK_FIND(Button49);
-    TOLVEK_FIND(Button50);
-    TOLVEK_FIND(Button71);
-    TOLVEK_FIND(Edit34);
-    TOLVEK_FIND(RadioButton1);
-    TOLVEK_FIND(RadioButton2);
-    TOLVEK_FIND(Button94);
-    TOLVEK_FIND(Button95);
-    TOLVEK_FIND(Button96);
-    TOLVEK_FIND(Button97);
-    TOLVEK_FIND(Button93);
-    TOLVEK_FIND(Button6);
-    TOLVEK_FIND(Button8);
-    TOLVEK_FIND(Edit1);
-    TOLVEK_FIND(Edit37);
-    TOLVEK_FIND(Edit38);
-    TOLVEK_FIND(Edit39);
-
-    TOLVEK_FIND(NewSLBut);
-    TOLVEK_FIND(OpenSLBut);
-    TOLVEK_FIND(SaveSLBut);
-    TOLVEK_FIND(ExportSLBut);
-    TOLVEK_FIND(slnEdit);
-    TOLVEK_FIND(ttsbEdit);
-    TOLVEK_FIND(ttseEdit);
-    TOLVEK_FIND(AddDomBut);
-    TOLVEK_FIND(DelDomBut);
-    TOLVEK_FIND(dnrCB);
-    TOLVEK_FIND(cIDsCB);
-    TOLVEK_FIND(cIDmemo);
-    TOLVEK_FIND(AddPerBut);
-    TOLVEK_FIND(DelPerBut);
-    TOLVEK_FIND(pnrCB);
-    TOLVEK_FIND(tsbEdit);
-    TOLVEK_FIND(tseEdit);
-    TOLVEK_FIND(luCB);
-    TOLVEK_FIND(cpCB);
-    TOLVEK_FIND(ovEdit);
-    TOLVEK_FIND(crop_panel);
-    TOLVEK_FIND(grass_panel);
-    TOLVEK_FIND(forest_panel);
-    TOLVEK_FIND(mowcondCB);
-    TOLVEK_FIND(irrcondCB);
-    TOLVEK_FIND(MowCond_Panel);
-    TOLVEK_FIND(irrcond_panel);
+    for (const TControlField& field : Fields) field.Find(*this, index, field.Name);
     FindStorylineGrids();
 }
-
-#undef TOLVEK_FIND
 
 void TForm1::FormCreate(rtl::TObject*)
 {

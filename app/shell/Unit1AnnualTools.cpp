@@ -8,6 +8,7 @@
 #include "app/writers/SoilPropVariants.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/StdCtrls.h"
 #include "platform/ui/StdCtrlsEdit.h"
 
@@ -18,6 +19,16 @@ namespace {
 TToolStatus StatusOf(TForm1& form)
 {
     return [&form](const std::string& text) { form.ShowStatus(text); };
+}
+
+// The sheet tools convert the table copied to the clipboard. With no text
+// there they say so and leave both buffers and the clipboard as they are,
+// rather than emptying the buffers without a word.
+bool ClipboardHoldsText(TForm1& form)
+{
+    if (!ui::Clipboard().AsText().empty()) return true;
+    form.RefuseAction("The clipboard holds no text: copy the table to convert first. Nothing was converted");
+    return false;
 }
 
 // Empties the buffer and pastes the clipboard's text into it; its lines.
@@ -80,8 +91,8 @@ void TForm1::Button82Click(rtl::TObject*)
     // would read and write outside the working folder.
     const std::string runName = Edit34->GetText();
     if (const char* fault = FileNamePartFault(runName))
-        throw rtl::Exception("The run name \"" + runName + "\" (Edit34) must be a folder name in the output folder: it " +
-                             fault);
+        throw rtl::Exception("The run name \"" + runName +
+                             "\" (Edit34) must be a folder name in the output folder: it " + fault);
     WriteCarbonBalance({}, runName, StatusOf(*this));
 }
 void TForm1::Button85Click(rtl::TObject*) { WriteVariantDifferences({}, StatusOf(*this)); }
@@ -92,10 +103,10 @@ void TForm1::Button94Click(rtl::TObject*)
 void TForm1::Button42Click(rtl::TObject*) { WriteSoilOrganicMatter(".", StatusOf(*this)); }
 void TForm1::Button31Click(rtl::TObject*)
 {
-    WriteShrunkStatistics({}, {Edit4->GetText(), Edit5->GetText(), Edit6->GetText(), Edit7->GetText()}, StatusOf(*this));
+    WriteShrunkStatistics({}, {Edit4->GetText(), Edit5->GetText(), Edit6->GetText(), Edit7->GetText()},
+                          StatusOf(*this));
 }
 void TForm1::Button45Click(rtl::TObject*) { WritePrecipitationGrid({}); }
-
 
 // --- yield and fertiliser statistics ---
 void TForm1::Button73Click(rtl::TObject*) { WriteYieldMultipliers({}, StatusOf(*this)); }
@@ -105,16 +116,19 @@ void TForm1::Button71Click(rtl::TObject*) { WriteFertiliserTables({}, StatusOf(*
 // --- sheet tools on the clipboard ---
 void TForm1::Button95Click(rtl::TObject*)
 {
+    if (!ClipboardHoldsText(*this)) return;
     CB2->Clear();
     CopyOut(*CB2, SheetToJson(PasteInto(*CB)));
 }
 void TForm1::Button96Click(rtl::TObject*)
 {
+    if (!ClipboardHoldsText(*this)) return;
     CB2->Clear();
     CopyOut(*CB2, WideToLong(PasteInto(*CB), Edit39->GetText()));
 }
 void TForm1::Button49Click(rtl::TObject*)
 {
+    if (!ClipboardHoldsText(*this)) return;
     const TSheetLines lines = PasteInto(*CB);
     const std::string text = CB->GetText();
     const bool finalBreak = text.size() >= 1 && text.back() == '\n';
@@ -122,6 +136,7 @@ void TForm1::Button49Click(rtl::TObject*)
 }
 void TForm1::Button2Click(rtl::TObject*)
 {
+    if (!ClipboardHoldsText(*this)) return;
     CB2->Clear();
     CopyOut(*CB2, NutrientDemands(PasteInto(*CB)));
 }

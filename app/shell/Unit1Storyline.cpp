@@ -274,10 +274,14 @@ void TForm1::OpenSLButClick(rtl::TObject*)
     if (!StorylineMayBeDropped(*this)) return;
     // A bad file raises its error before anything changes: the storyline and
     // the page stay as they were.
-    if (!OD->Execute() || !OpenStoryline(StorylineEditor, OD->FileName())) return;
+    std::string cutValues;
+    if (!OD->Execute() || !OpenStoryline(StorylineEditor, OD->FileName(), cutValues)) return;
     ShowStoryline(*this);
     StorylineEditor.MarkUnmodified();
-    EndActionWith(ActionPathText(OD->FileName(), rtl::GetCurrentDir()) + " opened");
+    // A value longer than the page holds is read cut: the line says which, so
+    // that a save does not shorten it unseen.
+    EndActionWith(ActionPathText(OD->FileName(), rtl::GetCurrentDir()) + " opened" +
+                  (cutValues.empty() ? "" : " - read cut: " + cutValues));
 }
 
 void TForm1::SaveSLButClick(rtl::TObject*)

@@ -54,8 +54,8 @@ TStorylineMessage SaveStoryline(TStorylineEditor& editor);
 
 // Reads a whole file into a new storyline. Lines may end in CR LF, LF or CR;
 // the text is UTF-8 after a UTF-8 byte-order mark, or when its first line
-// beyond ASCII is UTF-8 text of letters the code page holds, the code page
-// otherwise (TStorylineLines); a UTF-16 or UTF-32 file, a NUL byte, a line
+// beyond ASCII is UTF-8 text (TStorylineLines has the rule), the code page
+// otherwise; a UTF-16 or UTF-32 file, a NUL byte, a line
 // longer than StorylineMaxLineBytes and a UTF-8 letter the code page lacks are
 // refused. A number that does not convert, a period count outside 1..10, a
 // domain count outside 0..1104, an event line with more fields than its kind's
@@ -65,7 +65,12 @@ TStorylineMessage SaveStoryline(TStorylineEditor& editor);
 // line end after it), raises rtl::EConvertError naming the last line and the
 // period it ends in. A missing file raises rtl::EInOutError.
 Tstoryline ReadStorylineFile(const std::string& fileName);
-// Reads a storyline from a file's bytes in memory exactly as the file reader
+// The same, and says in `cutValues` which values were longer than the editor
+// holds and read cut (the name past 100 characters, a land use past 20), empty
+// when none was.
+Tstoryline ReadStorylineFile(
+    const std::string& fileName,
+    std::string& cutValues);  // Reads a storyline from a file's bytes in memory exactly as the file reader
 // reads a file of them; messages name `sourceName` in place of a file.
 Tstoryline ReadStorylineBytes(std::string bytes, const std::string& sourceName);
 
@@ -74,5 +79,7 @@ Tstoryline ReadStorylineBytes(std::string bytes, const std::string& sourceName);
 // missing file changes nothing (false). A bad file raises the reader's error
 // and leaves the editor untouched.
 bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName);
+// The same, and says in `cutValues` what was read cut (ReadStorylineFile).
+bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName, std::string& cutValues);
 
 }  // namespace app

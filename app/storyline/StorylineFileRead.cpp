@@ -16,6 +16,7 @@
 #include <algorithm>
 #include <limits>
 #include <utility>
+#include <vector>
 
 namespace app {
 
@@ -52,6 +53,9 @@ public:
         Tstoryline s;
         std::string line = NextLine();
         s.name = rtl::Utf8Copy(line, NamePos, NameLength);
+        if (IsCut(line, NamePos, NameLength))
+            FCuts.push_back("the name to its first " + std::to_string(NameLength) + " characters (the file's has " +
+                            std::to_string(rtl::Utf8Length(line) - (NamePos - 1)) + ")");
         line = NextLine();
         s.startyear = Integer(line, StartYearPos, YearLength);
         s.endyear = Integer(line, EndYearPos, YearLength);
@@ -64,7 +68,38 @@ public:
         return s;
     }
 
+    // What the reader cut to the length the editor holds ("the name to its
+    // first 100 characters (the file's has 130)"), joined; empty when nothing was cut.
+    std::string CutValues() const
+    {
+        std::string text;
+        for (const std::string& cut : FCuts) text += (text.empty() ? "" : "; ") + cut;
+        if (FLandUsesCut > 1)
+            text += " (and " + std::to_string(FLandUsesCut - 1) + " more land use" + (FLandUsesCut > 2 ? "s" : "") +
+                    " cut so)";
+        return text;
+    }
+
 private:
+    // A value that runs on past its length on its line (the name and the land
+    // use stand last on theirs).
+    static bool IsCut(const std::string& line, long long pos, long long length)
+    {
+        return static_cast<long long>(rtl::Utf8Length(line)) > pos - 1 + length;
+    }
+
+    // The first land use cut is named; the others are counted.
+    void NoteLandUseCut(const std::string& line)
+    {
+        if (FLandUsesCut++ > 0) return;
+        FCuts.push_back("the land use of period " + std::to_string(FPeriod) + " of domain " + std::to_string(FDomain) +
+                        " to its first " + std::to_string(LandUseLength) + " characters (the file's has " +
+                        std::to_string(rtl::Utf8Length(line) - (LandUsePos - 1)) + ")");
+    }
+
+    // The file as messages name it: between quotes, its hidden characters as their code.
+    std::string QuotedFileName() const { return "\"" + ShownText(rtl::DisplayPath(FFileName)) + "\""; }
+
     // A storyline file ends with the line end of its last event line. A file
     // that ends before a line the storyline needs, or inside such a line, was
     // cut: what is missing would be saved away unseen, so it is refused.
@@ -81,25 +116,25 @@ private:
     [[noreturn]] void FailEnded(bool insideLine) const
     {
         const int last = FLines.LineCount();
-        if (last == 0) throw rtl::EConvertError(FFileName + ": the file is empty, not a storyline");
+        if (last == 0) throw rtl::EConvertError(QuotedFileName() + ": the file is empty, not a storyline");
         const std::string where =
             FDomain == 0   ? "in the storyline's header"
             : FPeriod == 0 ? "in domain " + std::to_string(FDomain)
                            : "in period " + std::to_string(FPeriod) + " of domain " + std::to_string(FDomain);
-        throw rtl::EConvertError(FFileName + ": the file ends at line " + std::to_string(last) + ", " + where +
+        throw rtl::EConvertError(QuotedFileName() + ": the file ends at line " + std::to_string(last) + ", " + where +
                                  (insideLine ? ", inside that line (it has no line end)" : ""));
     }
 
     [[noreturn]] void Fail(const std::string& what) const
     {
-        throw rtl::EConvertError(FFileName + ", line " + std::to_string(FLineNumber) + ": " + what);
+        throw rtl::EConvertError(QuotedFileName() + ", line " + std::to_string(FLineNumber) + ": " + what);
     }
 
     int Integer(const std::string& line, long long pos, long long length) const
     {
         const std::string text = rtl::Utf8Copy(line, pos, length);
         int value = 0;
-        if (!rtl::TryStrToInt(text, value)) Fail("'" + ShownText(text) + "' is not a valid integer value");
+        if (!rtl::TryStrToInt(text, value)) Fail(QuotedForMessage(text) + " is not a valid integer value");
         return value;
     }
 
@@ -124,6 +159,7 @@ private:
             domain.periodstart[p] = Integer(line, PeriodStartPos, YearLength);
             domain.periodend[p] = Integer(line, PeriodEndPos, YearLength);
             domain.landuse[p] = rtl::Utf8Copy(line, LandUsePos, LandUseLength);
+            if (IsCut(line, LandUsePos, LandUseLength)) NoteLandUseCut(line);
             for (TEventKind kind : AllEventKinds) ReadEvents(domain, kind, FPeriod);
         }
     }
@@ -170,7 +206,7 @@ private:
     void CheckDate(const std::string& date) const
     {
         if (rtl::Utf8Length(date) != static_cast<std::size_t>(EventDateLength))
-            Fail("'" + ShownText(date) + "' is not an event date (yyyy-mm-dd)");
+            Fail(QuotedForMessage(date) + " is not an event date (yyyy-mm-dd)");
     }
 
     static int DateFieldCount(TEventKind kind) { return kind == ekGrazing ? 2 : 1; }
@@ -180,11 +216,21 @@ private:
     int FLineNumber = 0;
     int FDomain = 0;  // the domain and period being read, for the message of a cut file
     int FPeriod = 0;
+    std::vector<std::string> FCuts;
+    int FLandUsesCut = 0;
 };
 
 }  // namespace
 
 Tstoryline ReadStorylineFile(const std::string& fileName) { return TStorylineReader(fileName).Read(); }
+
+Tstoryline ReadStorylineFile(const std::string& fileName, std::string& cutValues)
+{
+    TStorylineReader reader(fileName);
+    Tstoryline storyline = reader.Read();
+    cutValues = reader.CutValues();
+    return storyline;
+}
 
 Tstoryline ReadStorylineBytes(std::string bytes, const std::string& sourceName)
 {
@@ -193,11 +239,18 @@ Tstoryline ReadStorylineBytes(std::string bytes, const std::string& sourceName)
 
 bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName)
 {
+    std::string cutValues;
+    return OpenStoryline(editor, fileName, cutValues);
+}
+
+bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName, std::string& cutValues)
+{
+    cutValues.clear();
     // Nothing at the path: nothing changes. A folder or a pipe chosen is reported.
     if (!rtl::AnythingAtPath(fileName)) return false;
     // The file is read whole into a new storyline; the current one is replaced
     // only when the file was read without error.
-    Tstoryline opened = ReadStorylineFile(fileName);
+    Tstoryline opened = ReadStorylineFile(fileName, cutValues);
     editor.CurrentStoryline = std::move(opened);
     const Tstoryline& s = editor.CurrentStoryline;
     editor.StorylineDomainCount = s.nrofdomains;

@@ -49,6 +49,40 @@ bool SpellsOnlyCodePageCharacters(std::string_view utf8)
     return true;
 }
 
+// True for a code page byte that stands for a letter. The bytes that may
+// follow the first byte of a UTF-8 character (0x80 to 0xBF) are, in the code
+// page, punctuation and signs, or letters of Latin Extended-A ("Ş", "Ł", "ž").
+bool IsCodePageLetter(unsigned char byte)
+{
+    const char32_t ch = rtl::Win1250ToUnicode(byte);
+    return (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z') ||
+           (ch >= 0xC0 && ch <= 0x17F && ch != 0xD7 && ch != 0xF7);
+}
+
+// True for a Latin letter beyond ASCII (Latin-1 Supplement, Latin Extended-A
+// and B): what another editor's UTF-8 of a European name holds ("ø", "ñ").
+bool IsLatinLetterBeyondAscii(char32_t ch) { return ch >= 0xC0 && ch <= 0x24F && ch != 0xD7 && ch != 0xF7; }
+
+// True when a character of the UTF-8 text `utf8` beyond ASCII reads in the code
+// page as no text anyone types: a Latin letter, or a longer character, whose
+// later bytes read as signs ("ő" as "Ĺ‘", "ø" as "Ă¸", "€" as "â‚¬"). Such a
+// line was written as UTF-8 by another editor, also where it holds a letter the
+// code page lacks. Code page letters that happen to spell UTF-8 read as letters
+// side by side ("GLEBA CIĘŻKA", "PĂŞUNE") or spell no Latin letter ("SZÉ–1" is
+// the UTF-8 of "ɖ"): those lines are the code page's.
+bool ReadsAsAnotherEditorsUtf8(std::string_view utf8)
+{
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const std::size_t start = pos;
+        const char32_t ch = rtl::Utf8NextChar(utf8, pos);
+        if (pos - start < 2 || (pos - start == 2 && !IsLatinLetterBeyondAscii(ch))) continue;
+        for (std::size_t k = start + 1; k < pos; ++k)
+            if (!IsCodePageLetter(static_cast<unsigned char>(utf8[k]))) return true;
+    }
+    return false;
+}
+
 }  // namespace
 
 TStorylineLines::TDescriptor::~TDescriptor()
@@ -132,11 +166,13 @@ void TStorylineLines::CheckNulBytes(std::string_view bytes) const
 // editor saved as UTF-8 is not taken for the code page's letters ("Ködmön"
 // read as "KĂ¶dmĂ¶n"), and a file that switches between the two is refused
 // rather than read half wrong. Code page letters side by side may happen to
-// form UTF-8 too ("É–" is C9 96, the UTF-8 of "ɖ"; "ÓŁ" that of "ӣ"): UTF-8
-// that spells a character the code page lacks was no file of this program's
-// nor one it could save again, so such a line is read as the code page. Bytes
-// that spell code page letters either way ("Ă©" or "é") are read as UTF-8, as
-// another program's UTF-8 is; a save refuses to write them where they decide.
+// form UTF-8 too ("É–" is C9 96, the UTF-8 of "ɖ"; "ÓŁ" that of "ӣ"): such a
+// line is read as the code page. Another editor's UTF-8 of a Latin letter the
+// code page lacks ("ø" is C3 B8, "Ă¸" in the code page) is read as UTF-8 and
+// so refused naming the letter, rather than opened as other letters without
+// a word. Bytes that spell code page letters either way ("Ă©" or "é") are read
+// as UTF-8, as another program's UTF-8 is; a save refuses to write them, or a
+// letter and sign that read as UTF-8 ("Ă¸"), where they decide.
 void TStorylineLines::DecodeLine(std::string_view bytes, std::string& line)
 {
     if (FEncoding == enWin1250) {
@@ -149,7 +185,8 @@ void TStorylineLines::DecodeLine(std::string_view bytes, std::string& line)
     }
     const bool utf8 = rtl::Utf8IsValid(bytes);
     if (FEncoding == enUndecided) {
-        FEncoding = utf8 && SpellsOnlyCodePageCharacters(bytes) ? enUtf8 : enWin1250;
+        FEncoding =
+            utf8 && (SpellsOnlyCodePageCharacters(bytes) || ReadsAsAnotherEditorsUtf8(bytes)) ? enUtf8 : enWin1250;
         FDecidingLine = FLineCount + 1;
         if (FEncoding == enWin1250) {
             rtl::AppendWin1250AsUtf8(line, bytes.data(), bytes.size());

@@ -18,7 +18,9 @@ constexpr std::size_t StorylineMaxLineBytes = std::size_t{1} << 20;
 // - the text is UTF-8 after a UTF-8 byte-order mark (the mark itself is no
 //   part of the first line); without the mark, the first line holding bytes
 //   beyond ASCII decides: UTF-8 when that line is UTF-8 text spelling only
-//   characters the code page holds, the system code page (Windows-1250)
+//   characters the code page holds, or when one of its characters reads in
+//   the code page as a letter followed by signs, as another editor's UTF-8
+//   does ("ő" as "Ĺ‘", "ø" as "Ă¸"); the system code page (Windows-1250)
 //   otherwise. A later line that is not UTF-8 text in a file read as UTF-8
 //   raises rtl::EConvertError naming it and the line that decided, and so
 //   does a UTF-8 letter the code page lacks (the file could not be saved

@@ -63,8 +63,9 @@ void TButton::Paint()
 {
     gfx::TCanvas& c = Canvas();
     rtl::TRect r = ClientRect();
-    bool focusedLook = Focused() || (FDefault && dynamic_cast<TButton*>(FocusedControl()) == nullptr &&
-                                      FocusedControl() != nullptr && GetParentForm(FocusedControl()) == GetParentForm(this));
+    bool focusedLook =
+        Focused() || (FDefault && dynamic_cast<TButton*>(FocusedControl()) == nullptr && FocusedControl() != nullptr &&
+                      GetParentForm(FocusedControl()) == GetParentForm(this));
     if (focusedLook && Enabled()) {
         // The button Return presses has a dark outer frame.
         c.Brush().SetStyle(gfx::bsSolid);
@@ -85,8 +86,14 @@ void TButton::Paint()
     rtl::TRect text = r;
     if (FPressed) rtl::OffsetRect(text, 1, 1);
     c.Font().Assign(&Font());
-    DrawControlText(c, Caption(), text, gfx::DT_CENTER | gfx::DT_VCENTER | gfx::DT_SINGLELINE, Enabled(),
-                    Font().Color());
+    const unsigned flags = gfx::DT_CENTER | gfx::DT_VCENTER | (FWordWrap ? gfx::DT_WORDBREAK : gfx::DT_SINGLELINE);
+    if (FWordWrap) {
+        // The lines of a broken caption are centred as one block.
+        rtl::TRect calc = text;
+        c.DrawText(Caption(), calc, flags | gfx::DT_CALCRECT);
+        text.Top += std::max(0, (text.Height() - calc.Height()) / 2);
+    }
+    DrawControlText(c, Caption(), text, flags, Enabled(), Font().Color());
     if (Focused()) {
         rtl::TRect focus = r;
         rtl::InflateRect(focus, -3, -3);
@@ -94,6 +101,12 @@ void TButton::Paint()
         c.Font().SetColor(gfx::clBtnText);
         c.DrawFocusRect(focus);
     }
+}
+
+void TButton::SetWordWrap(bool value)
+{
+    FWordWrap = value;
+    Invalidate();
 }
 
 void TButton::WndProc(TMessage& Message)
@@ -125,8 +138,7 @@ void TButton::WndProc(TMessage& Message)
         TCustomControl::WndProc(Message);
         Invalidate();
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::WndProc(Message);
 }
@@ -365,8 +377,7 @@ void TButtonControl::WndProc(TMessage& Message)
         TCustomControl::WndProc(Message);
         Invalidate();
         return;
-    default:
-        break;
+    default: break;
     }
     TCustomControl::WndProc(Message);
 }
@@ -448,10 +459,7 @@ void TCheckBox::Toggle()
     }
 }
 
-unsigned TCheckBox::MarkKind() const
-{
-    return gfx::DFCS_BUTTONCHECK;
-}
+unsigned TCheckBox::MarkKind() const { return gfx::DFCS_BUTTONCHECK; }
 
 // ===== TRadioButton
 
@@ -461,10 +469,7 @@ TRadioButton::TRadioButton(rtl::TComponent* AOwner) : TButtonControl(AOwner)
     FTabStop = false;
 }
 
-unsigned TRadioButton::MarkKind() const
-{
-    return gfx::DFCS_BUTTONRADIO;
-}
+unsigned TRadioButton::MarkKind() const { return gfx::DFCS_BUTTONRADIO; }
 
 void TRadioButton::SetChecked(bool value)
 {

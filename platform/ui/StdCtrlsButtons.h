@@ -31,6 +31,10 @@ public:
     int ModalResult() const { return FModalResult; }
     void SetModalResult(int value) { FModalResult = value; }
     bool Pressed() const { return FPressed; }
+    // A caption wider than the button breaks between words onto further lines,
+    // the lines centred together, instead of losing both its ends.
+    bool WordWrap() const { return FWordWrap; }
+    void SetWordWrap(bool value);
     void Click() override;
 
 protected:
@@ -50,6 +54,7 @@ private:
     bool FPressed = false;
     bool FMouseDown = false;
     bool FSpaceDown = false;
+    bool FWordWrap = false;
 };
 
 // A text drawn on its parent: alignment, word wrap, transparency, size fitted to the text.

@@ -46,15 +46,9 @@ void TComboBox::SetStyle(TComboBoxStyle value)
     Invalidate();
 }
 
-int TComboBox::TextAreaWidth() const
-{
-    return std::max(0, ClientWidth() - GetSystemMetrics(SM_CXVSCROLL));
-}
+int TComboBox::TextAreaWidth() const { return std::max(0, ClientWidth() - GetSystemMetrics(SM_CXVSCROLL)); }
 
-rtl::TRect TComboBox::ButtonRect() const
-{
-    return rtl::Rect(TextAreaWidth(), 0, ClientWidth(), ClientHeight());
-}
+rtl::TRect TComboBox::ButtonRect() const { return rtl::Rect(TextAreaWidth(), 0, ClientWidth(), ClientHeight()); }
 
 void TComboBox::ShowItemText(int index)
 {
@@ -155,15 +149,19 @@ bool TComboBox::UserReplaceSelection(const std::u32string& text)
     bool done = false;
     int selEnd = SelStart() + SelLength();
     if (FAutoComplete && text.size() == 1 && selEnd == static_cast<int>(Chars().size()) && !ReadOnly()) {
-        // Typing at the end completes the text from the first item that starts with it;
-        // the completed part stays selected so that typing on replaces it.
+        // Typing at the end completes the text from the first item that starts with it
+        // (letters compared without regard to case); the completed part stays selected
+        // so that typing on replaces it. What was typed stays as typed: only the rest
+        // comes from the item, so that typing past the item ("GLEBA" past "grassland")
+        // keeps the user's letters.
         std::u32string typed = Chars().substr(0, SelStart()) + text;
         int found = FindItemStartingWith(*FItems, rtl::Utf8Encode(typed), 0);
         if (found >= 0) {
-            std::string item = FItems->Get(found);
-            TCustomEdit::SetText(item);
-            FItemIndex = found;
-            Select(static_cast<int>(typed.size()), static_cast<int>(rtl::Utf8Length(item)));
+            const std::u32string item = rtl::Utf8Decode(FItems->Get(found));
+            const std::u32string completed = typed + item.substr(std::min(typed.size(), item.size()));
+            TCustomEdit::SetText(rtl::Utf8Encode(completed));
+            FItemIndex = FItems->IndexOf(Text());
+            Select(static_cast<int>(typed.size()), static_cast<int>(completed.size()));
             SetModified(true);
             done = true;
         }
@@ -185,10 +183,7 @@ void TComboBox::UserDelete(bool backwards, bool wholeWord)
     FUserChange = false;
 }
 
-bool TComboBox::DroppedDown() const
-{
-    return FDropList != nullptr && FDropList->Visible();
-}
+bool TComboBox::DroppedDown() const { return FDropList != nullptr && FDropList->Visible(); }
 
 void TComboBox::SetDroppedDown(bool value)
 {
@@ -263,11 +258,8 @@ void TComboBox::WndProc(TMessage& Message)
         TCustomEdit::WndProc(Message);
         if (DroppedDown()) Message.Result |= DLGC_WANTALLKEYS;
         return;
-    case WM_KILLFOCUS:
-        SetDroppedDown(false);
-        break;
-    default:
-        break;
+    case WM_KILLFOCUS: SetDroppedDown(false); break;
+    default: break;
     }
     TCustomEdit::WndProc(Message);
 }
@@ -302,10 +294,18 @@ void TComboBox::KeyDown(WORD& Key, TShiftState Shift)
     switch (Key) {
     case VK_UP: target = FItemIndex <= 0 ? 0 : FItemIndex - 1; break;
     case VK_DOWN: target = FItemIndex < 0 ? 0 : std::min(n - 1, FItemIndex + 1); break;
-    case VK_PRIOR: if (FStyle == csDropDownList) target = std::max(0, FItemIndex - FDropDownCount + 1); break;
-    case VK_NEXT: if (FStyle == csDropDownList) target = std::min(n - 1, FItemIndex + FDropDownCount - 1); break;
-    case VK_HOME: if (FStyle == csDropDownList) target = 0; break;
-    case VK_END: if (FStyle == csDropDownList) target = n - 1; break;
+    case VK_PRIOR:
+        if (FStyle == csDropDownList) target = std::max(0, FItemIndex - FDropDownCount + 1);
+        break;
+    case VK_NEXT:
+        if (FStyle == csDropDownList) target = std::min(n - 1, FItemIndex + FDropDownCount - 1);
+        break;
+    case VK_HOME:
+        if (FStyle == csDropDownList) target = 0;
+        break;
+    case VK_END:
+        if (FStyle == csDropDownList) target = n - 1;
+        break;
     default: break;
     }
     if (target != -2) {

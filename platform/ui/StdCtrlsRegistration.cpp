@@ -86,20 +86,33 @@ void RegisterButtons(TClassRegistry& r)
         TClassInfo& c = r.Register<T>("TButton", "TCustomControl");
         c.Property("Default", Bool<T>(&T::Default, &T::SetDefault));
         c.Property("Cancel", Bool<T>(&T::Cancel, &T::SetCancel));
-        c.Property("ModalResult", EnumProperty<T, int>({{"mrNone", 0}, {"mrOk", 1}, {"mrCancel", 2}, {"mrAbort", 3},
-                                                        {"mrRetry", 4}, {"mrIgnore", 5}, {"mrYes", 6}, {"mrNo", 7},
-                                                        {"mrAll", 8}, {"mrNoToAll", 9}, {"mrYesToAll", 10}, {"mrClose", 11}},
-                                                       [](T* x) { return x->ModalResult(); },
-                                                       [](T* x, int v) { x->SetModalResult(v); }));
-        IgnoreDesignerProps(c, {"WordWrap", "ImageIndex", "Images", "Style", "CommandLinkHint", "ElevationRequired"});
+        c.Property("ModalResult",
+                   EnumProperty<T, int>(
+                       {{"mrNone", 0},
+                        {"mrOk", 1},
+                        {"mrCancel", 2},
+                        {"mrAbort", 3},
+                        {"mrRetry", 4},
+                        {"mrIgnore", 5},
+                        {"mrYes", 6},
+                        {"mrNo", 7},
+                        {"mrAll", 8},
+                        {"mrNoToAll", 9},
+                        {"mrYesToAll", 10},
+                        {"mrClose", 11}},
+                       [](T* x) { return x->ModalResult(); }, [](T* x, int v) { x->SetModalResult(v); }));
+        c.Property("WordWrap", Bool<T>(&T::WordWrap, &T::SetWordWrap));
+        IgnoreDesignerProps(c, {"ImageIndex", "Images", "Style", "CommandLinkHint", "ElevationRequired"});
     }
     {
         using T = TLabel;
         TClassInfo& c = r.Register<T>("TLabel", "TGraphicControl");
-        c.Property("Alignment", EnumProperty<T, TAlignment>(AlignmentNames, [](T* x) { return x->Alignment(); },
-                                                            [](T* x, TAlignment v) { x->SetAlignment(v); }));
-        c.Property("Layout", EnumProperty<T, TTextLayout>(LayoutNames, [](T* x) { return x->Layout(); },
-                                                          [](T* x, TTextLayout v) { x->SetLayout(v); }));
+        c.Property("Alignment", EnumProperty<T, TAlignment>(
+                                    AlignmentNames, [](T* x) { return x->Alignment(); },
+                                    [](T* x, TAlignment v) { x->SetAlignment(v); }));
+        c.Property("Layout",
+                   EnumProperty<T, TTextLayout>(
+                       LayoutNames, [](T* x) { return x->Layout(); }, [](T* x, TTextLayout v) { x->SetLayout(v); }));
         c.Property("AutoSize", Bool<T>(&T::AutoSize, &T::SetAutoSize));
         c.Property("WordWrap", Bool<T>(&T::WordWrap, &T::SetWordWrap));
         c.Property("Transparent", Bool<T>(&T::Transparent, &T::SetTransparent));
@@ -125,9 +138,9 @@ void RegisterButtons(TClassRegistry& r)
     {
         using T = TScrollBar;
         TClassInfo& c = r.Register<T>("TScrollBar", "TCustomControl");
-        c.Property("Kind", EnumProperty<T, TScrollBarKind>({{"sbHorizontal", sbHorizontal}, {"sbVertical", sbVertical}},
-                                                           [](T* x) { return x->Kind(); },
-                                                           [](T* x, TScrollBarKind v) { x->SetKind(v); }));
+        c.Property("Kind", EnumProperty<T, TScrollBarKind>(
+                               {{"sbHorizontal", sbHorizontal}, {"sbVertical", sbVertical}},
+                               [](T* x) { return x->Kind(); }, [](T* x, TScrollBarKind v) { x->SetKind(v); }));
         c.Property("Min", Int<T>(&T::Min, &T::SetMin));
         c.Property("Max", Int<T>(&T::Max, &T::SetMax));
         c.Property("Position", Int<T>(&T::Position, &T::SetPosition));
@@ -162,41 +175,47 @@ void RegisterEdits(TClassRegistry& r)
     c.Property("NumbersOnly", Bool<T>(&T::NumbersOnly, &T::SetNumbersOnly));
     c.Property("AutoSelect", Bool<T>(&T::AutoSelect, &T::SetAutoSelect));
     c.Property("HideSelection", Bool<T>(&T::HideSelection, &T::SetHideSelection));
-    c.Property("PasswordChar", Str<T>(
-                                   [](T* x) { return x->PasswordChar() == 0 ? std::string("#0") : rtl::Utf8EncodeChar(x->PasswordChar()); },
-                                   [](T* x, const std::string& v) {
-                                       std::u32string chars = rtl::Utf8Decode(v);
-                                       x->SetPasswordChar(chars.empty() ? 0 : chars[0]);
-                                   }));
-    c.Property("BorderStyle", EnumProperty<T, int>({{"bsNone", 0}, {"bsSingle", 1}},
-                                                   [](T* x) { return x->BorderThickness() > 0 ? 1 : 0; },
-                                                   [](T* x, int v) { x->SetBorderThickness(v ? 2 : 0); }));
+    c.Property(
+        "PasswordChar",
+        Str<T>([](T* x) { return x->PasswordChar() == 0 ? std::string("#0") : rtl::Utf8EncodeChar(x->PasswordChar()); },
+               [](T* x, const std::string& v) {
+                   std::u32string chars = rtl::Utf8Decode(v);
+                   x->SetPasswordChar(chars.empty() ? 0 : chars[0]);
+               }));
+    c.Property("BorderStyle",
+               EnumProperty<T, int>(
+                   {{"bsNone", 0}, {"bsSingle", 1}}, [](T* x) { return x->BorderThickness() > 0 ? 1 : 0; },
+                   [](T* x, int v) { x->SetBorderThickness(v ? 2 : 0); }));
     c.Property("OnChange", EventProperty(&T::OnChange));
     IgnoreDesignerProps(c, {"AutoSize", "CharCase", "ImeMode", "ImeName", "OEMConvert", "TextHint", "BevelKind",
                             "BevelInner", "BevelOuter", "BevelEdges", "StyleElements"});
     {
         TClassInfo& e = r.Register<TEdit>("TEdit", "TCustomEdit");
-        e.Property("Alignment", EnumProperty<TEdit, TAlignment>(AlignmentNames, [](TEdit* x) { return x->TextAlignment(); },
-                                                                [](TEdit* x, TAlignment v) { x->SetTextAlignment(v); }));
+        e.Property("Alignment", EnumProperty<TEdit, TAlignment>(
+                                    AlignmentNames, [](TEdit* x) { return x->TextAlignment(); },
+                                    [](TEdit* x, TAlignment v) { x->SetTextAlignment(v); }));
     }
     {
         using M = TMemo;
         TClassInfo& m = r.Register<M>("TMemo", "TCustomEdit");
         m.Property("Lines.Strings", StringsProperty<M>([](M* x) -> rtl::TStrings& { return x->Lines(); }));
-        m.Property("ScrollBars", EnumProperty<M, TScrollStyle>({{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal},
-                                                                {"ssVertical", ssVertical}, {"ssBoth", ssBoth}},
-                                                               [](M* x) { return x->ScrollBars(); },
-                                                               [](M* x, TScrollStyle v) { x->SetScrollBars(v); }));
+        m.Property(
+            "ScrollBars",
+            EnumProperty<M, TScrollStyle>(
+                {{"ssNone", ssNone}, {"ssHorizontal", ssHorizontal}, {"ssVertical", ssVertical}, {"ssBoth", ssBoth}},
+                [](M* x) { return x->ScrollBars(); }, [](M* x, TScrollStyle v) { x->SetScrollBars(v); }));
         m.Property("WordWrap", Bool<M>(&M::WordWrap, &M::SetWordWrap));
         m.Property("WantReturns", Bool<M>(&M::WantReturns, &M::SetWantReturns));
         m.Property("WantTabs", Bool<M>(&M::WantTabs, &M::SetWantTabs));
-        m.Property("Alignment", EnumProperty<M, TAlignment>(AlignmentNames, [](M* x) { return x->TextAlignment(); },
-                                                            [](M* x, TAlignment v) { x->SetTextAlignment(v); }));
+        m.Property("Alignment", EnumProperty<M, TAlignment>(
+                                    AlignmentNames, [](M* x) { return x->TextAlignment(); },
+                                    [](M* x, TAlignment v) { x->SetTextAlignment(v); }));
     }
     {
         using M = TMaskEdit;
         TClassInfo& m = r.Register<M>("TMaskEdit", "TCustomEdit");
-        m.Property("EditMask", Str<M>([](M* x) { return x->EditMask(); }, [](M* x, const std::string& v) { x->SetEditMask(v); }));
+        m.Property("EditMask",
+                   Str<M>([](M* x) { return x->EditMask(); }, [](M* x, const std::string& v) { x->SetEditMask(v); }));
     }
 }
 
@@ -209,13 +228,15 @@ void RegisterLists(TClassRegistry& r)
         c.Property("ItemIndex", Int<T>(&T::ItemIndex, &T::SetItemIndex));
         c.Property("Sorted", Bool<T>(&T::Sorted, &T::SetSorted));
         c.Property("ItemHeight", Int<T>(&T::ItemHeight, &T::SetItemHeight));
-        c.Property("Style", EnumProperty<T, TListBoxStyle>({{"lbStandard", lbStandard}, {"lbOwnerDrawFixed", lbOwnerDrawFixed},
-                                                            {"lbOwnerDrawVariable", lbOwnerDrawVariable},
-                                                            {"lbVirtual", lbVirtual}, {"lbVirtualOwnerDraw", lbVirtualOwnerDraw}},
-                                                           [](T* x) { return x->Style(); },
-                                                           [](T* x, TListBoxStyle v) { x->SetStyle(v); }));
-        IgnoreDesignerProps(c, {"MultiSelect", "ExtendedSelect", "Columns", "IntegralHeight", "BorderStyle", "BevelKind",
-                                "BevelInner", "BevelOuter", "AutoComplete", "StyleElements"});
+        c.Property("Style", EnumProperty<T, TListBoxStyle>(
+                                {{"lbStandard", lbStandard},
+                                 {"lbOwnerDrawFixed", lbOwnerDrawFixed},
+                                 {"lbOwnerDrawVariable", lbOwnerDrawVariable},
+                                 {"lbVirtual", lbVirtual},
+                                 {"lbVirtualOwnerDraw", lbVirtualOwnerDraw}},
+                                [](T* x) { return x->Style(); }, [](T* x, TListBoxStyle v) { x->SetStyle(v); }));
+        IgnoreDesignerProps(c, {"MultiSelect", "ExtendedSelect", "Columns", "IntegralHeight", "BorderStyle",
+                                "BevelKind", "BevelInner", "BevelOuter", "AutoComplete", "StyleElements"});
         r.Register<TListBox>("TListBox", "TCustomListBox");
         TClassInfo& cl = r.Register<TCheckListBox>("TCheckListBox", "TCustomListBox");
         cl.Property("AllowGrayed", Bool<TCheckListBox>(&TCheckListBox::AllowGrayed, &TCheckListBox::SetAllowGrayed));
@@ -230,12 +251,13 @@ void RegisterLists(TClassRegistry& r)
         c.Property("Sorted", Bool<T>(&T::Sorted, &T::SetSorted));
         c.Property("DropDownCount", Int<T>(&T::DropDownCount, &T::SetDropDownCount));
         c.Property("AutoComplete", Bool<T>(&T::AutoComplete, &T::SetAutoComplete));
-        c.Property("Style", EnumProperty<T, TComboBoxStyle>({{"csDropDown", csDropDown}, {"csSimple", csSimple},
-                                                             {"csDropDownList", csDropDownList},
-                                                             {"csOwnerDrawFixed", csOwnerDrawFixed},
-                                                             {"csOwnerDrawVariable", csOwnerDrawVariable}},
-                                                            [](T* x) { return x->Style(); },
-                                                            [](T* x, TComboBoxStyle v) { x->SetStyle(v); }));
+        c.Property("Style", EnumProperty<T, TComboBoxStyle>(
+                                {{"csDropDown", csDropDown},
+                                 {"csSimple", csSimple},
+                                 {"csDropDownList", csDropDownList},
+                                 {"csOwnerDrawFixed", csOwnerDrawFixed},
+                                 {"csOwnerDrawVariable", csOwnerDrawVariable}},
+                                [](T* x) { return x->Style(); }, [](T* x, TComboBoxStyle v) { x->SetStyle(v); }));
         c.Property("OnSelect", EventProperty(&T::OnSelect));
         c.Property("OnDropDown", EventProperty(&T::OnDropDown));
         c.Property("OnCloseUp", EventProperty(&T::OnCloseUp));
@@ -250,21 +272,26 @@ void RegisterExtCtrls(TClassRegistry& r)
     {
         using T = TPanel;
         TClassInfo& c = r.Register<T>("TPanel", "TCustomControl");
-        c.Property("BevelOuter", EnumProperty<T, TBevelCut>(bevels, [](T* x) { return x->BevelOuter(); },
-                                                            [](T* x, TBevelCut v) { x->SetBevelOuter(v); }));
-        c.Property("BevelInner", EnumProperty<T, TBevelCut>(bevels, [](T* x) { return x->BevelInner(); },
-                                                            [](T* x, TBevelCut v) { x->SetBevelInner(v); }));
+        c.Property("BevelOuter",
+                   EnumProperty<T, TBevelCut>(
+                       bevels, [](T* x) { return x->BevelOuter(); }, [](T* x, TBevelCut v) { x->SetBevelOuter(v); }));
+        c.Property("BevelInner",
+                   EnumProperty<T, TBevelCut>(
+                       bevels, [](T* x) { return x->BevelInner(); }, [](T* x, TBevelCut v) { x->SetBevelInner(v); }));
         c.Property("BevelWidth", Int<T>(&T::BevelWidth, &T::SetBevelWidth));
         c.Property("BorderWidth", Int<T>(&T::BorderWidth, &T::SetBorderWidth));
-        c.Property("BorderStyle", EnumProperty<T, TBorderStyle>({{"bsNone", bsNoneBorder}, {"bsSingle", bsSingleBorder}},
-                                                                [](T* x) { return x->BorderStyle(); },
-                                                                [](T* x, TBorderStyle v) { x->SetBorderStyle(v); }));
-        c.Property("Alignment", EnumProperty<T, TAlignment>(AlignmentNames, [](T* x) { return x->Alignment(); },
-                                                            [](T* x, TAlignment v) { x->SetAlignment(v); }));
-        c.Property("VerticalAlignment", EnumProperty<T, TTextLayout>(
-                                            {{"taAlignTop", tlTop}, {"taVerticalCenter", tlCenter}, {"taAlignBottom", tlBottom}},
-                                            [](T* x) { return x->VerticalAlignment(); },
-                                            [](T* x, TTextLayout v) { x->SetVerticalAlignment(v); }));
+        c.Property("BorderStyle",
+                   EnumProperty<T, TBorderStyle>(
+                       {{"bsNone", bsNoneBorder}, {"bsSingle", bsSingleBorder}}, [](T* x) { return x->BorderStyle(); },
+                       [](T* x, TBorderStyle v) { x->SetBorderStyle(v); }));
+        c.Property("Alignment", EnumProperty<T, TAlignment>(
+                                    AlignmentNames, [](T* x) { return x->Alignment(); },
+                                    [](T* x, TAlignment v) { x->SetAlignment(v); }));
+        c.Property("VerticalAlignment",
+                   EnumProperty<T, TTextLayout>(
+                       {{"taAlignTop", tlTop}, {"taVerticalCenter", tlCenter}, {"taAlignBottom", tlBottom}},
+                       [](T* x) { return x->VerticalAlignment(); },
+                       [](T* x, TTextLayout v) { x->SetVerticalAlignment(v); }));
         c.Property("ShowCaption", Bool<T>(&T::ShowCaption, &T::SetShowCaption));
         IgnoreDesignerProps(c, {"FullRepaint", "Locked", "BevelKind", "BevelEdges", "StyleElements", "UseDockManager"});
     }
@@ -294,8 +321,9 @@ void RegisterComCtrls(TClassRegistry& r)
         c.Property("TabVisible", Bool<T>(&T::TabVisible, &T::SetTabVisible));
         c.Property("ImageIndex", Int<T>(&T::ImageIndex, &T::SetImageIndex));
         c.Property("PageIndex", Int<T>(&T::PageIndex, &T::SetPageIndex));
-        c.Property("PageControl", ComponentProperty<T, TPageControl>([](T* x) { return x->PageControl(); },
-                                                                     [](T* x, TPageControl* v) { x->SetPageControl(v); }));
+        c.Property("PageControl",
+                   ComponentProperty<T, TPageControl>([](T* x) { return x->PageControl(); },
+                                                      [](T* x, TPageControl* v) { x->SetPageControl(v); }));
         c.Property("OnShow", EventProperty(&T::OnShow));
         c.Property("OnHide", EventProperty(&T::OnHide));
         IgnoreDesignerProps(c, {"Highlighted"});
@@ -314,10 +342,12 @@ void RegisterComCtrls(TClassRegistry& r)
         using T = TStatusBar;
         TClassInfo& c = r.Register<T>("TStatusBar", "TCustomControl");
         c.Property("SimplePanel", Bool<T>(&T::SimplePanel, &T::SetSimplePanel));
-        c.Property("SimpleText", Str<T>([](T* x) { return x->SimpleText(); }, [](T* x, const std::string& v) { x->SetSimpleText(v); }));
+        c.Property("SimpleText", Str<T>([](T* x) { return x->SimpleText(); },
+                                        [](T* x, const std::string& v) { x->SetSimpleText(v); }));
         c.Property("SizeGrip", Bool<T>(&T::SizeGrip, &T::SetSizeGrip));
         c.Property("Panels", ValueProperty<T>([](T* x, const TPropValue& v, TReadContext& ctx) {
-                       if (v.Kind != TValueKind::Collection) ctx.Fail("Invalid property value: a collection < … > expected");
+                       if (v.Kind != TValueKind::Collection)
+                           ctx.Fail("Invalid property value: a collection < … > expected");
                        x->Panels().Clear();
                        for (const TCollectionItem& item : v.Items) {
                            TStatusPanel& panel = x->Panels().Add();
@@ -327,7 +357,9 @@ void RegisterComCtrls(TClassRegistry& r)
                                else if (p.Name == "Text") panel.SetText(ValueToString(p.Value, ctx));
                                else if (p.Name == "Alignment") {
                                    std::string a = ValueToIdent(p.Value, ctx);
-                                   panel.SetAlignment(a == "taCenter" ? taCenter : a == "taRightJustify" ? taRightJustify : taLeftJustify);
+                                   panel.SetAlignment(a == "taCenter"         ? taCenter
+                                                      : a == "taRightJustify" ? taRightJustify
+                                                                              : taLeftJustify);
                                } else if (p.Name == "Bevel") {
                                    std::string b = ValueToIdent(p.Value, ctx);
                                    panel.SetBevel(b == "pbNone" ? pbNone : b == "pbRaised" ? pbRaised : pbLowered);
@@ -348,31 +380,37 @@ void RegisterComCtrls(TClassRegistry& r)
         c.Property("Frequency", Int<T>(&T::Frequency, &T::SetFrequency));
         c.Property("LineSize", Int<T>(&T::LineSize, &T::SetLineSize));
         c.Property("PageSize", Int<T>(&T::PageSize, &T::SetPageSize));
-        c.Property("Orientation", EnumProperty<T, TTrackBarOrientation>({{"trHorizontal", trHorizontal}, {"trVertical", trVertical}},
-                                                                        [](T* x) { return x->Orientation(); },
-                                                                        [](T* x, TTrackBarOrientation v) { x->SetOrientation(v); }));
-        c.Property("TickStyle", EnumProperty<T, TTickStyle>({{"tsNone", tsNone}, {"tsAuto", tsAuto}, {"tsManual", tsManual}},
-                                                            [](T* x) { return x->TickStyle(); },
-                                                            [](T* x, TTickStyle v) { x->SetTickStyle(v); }));
-        c.Property("TickMarks", EnumProperty<T, TTickMark>({{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}},
-                                                           [](T* x) { return x->TickMarks(); },
-                                                           [](T* x, TTickMark v) { x->SetTickMarks(v); }));
+        c.Property("Orientation", EnumProperty<T, TTrackBarOrientation>(
+                                      {{"trHorizontal", trHorizontal}, {"trVertical", trVertical}},
+                                      [](T* x) { return x->Orientation(); },
+                                      [](T* x, TTrackBarOrientation v) { x->SetOrientation(v); }));
+        c.Property("TickStyle",
+                   EnumProperty<T, TTickStyle>(
+                       {{"tsNone", tsNone}, {"tsAuto", tsAuto}, {"tsManual", tsManual}},
+                       [](T* x) { return x->TickStyle(); }, [](T* x, TTickStyle v) { x->SetTickStyle(v); }));
+        c.Property("TickMarks",
+                   EnumProperty<T, TTickMark>(
+                       {{"tmBottomRight", tmBottomRight}, {"tmTopLeft", tmTopLeft}, {"tmBoth", tmBoth}},
+                       [](T* x) { return x->TickMarks(); }, [](T* x, TTickMark v) { x->SetTickMarks(v); }));
         c.Property("OnChange", EventProperty(&T::OnChange));
         IgnoreDesignerProps(c, {"SelStart", "SelEnd", "ThumbLength", "SliderVisible", "ShowSelRange"});
     }
     {
         using T = TDateTimePicker;
         TClassInfo& c = r.Register<T>("TDateTimePicker", "TCustomControl");
-        c.Property("Kind", EnumProperty<T, TDateTimeKind>({{"dtkDate", dtkDate}, {"dtkTime", dtkTime}, {"dtkDateTime", dtkDateTime}},
-                                                          [](T* x) { return x->Kind(); }, [](T* x, TDateTimeKind v) { x->SetKind(v); }));
-        c.Property("DateFormat", EnumProperty<T, TDTDateFormat>({{"dfShort", dfShort}, {"dfLong", dfLong}},
-                                                                [](T* x) { return x->DateFormat(); },
-                                                                [](T* x, TDTDateFormat v) { x->SetDateFormat(v); }));
+        c.Property("Kind", EnumProperty<T, TDateTimeKind>(
+                               {{"dtkDate", dtkDate}, {"dtkTime", dtkTime}, {"dtkDateTime", dtkDateTime}},
+                               [](T* x) { return x->Kind(); }, [](T* x, TDateTimeKind v) { x->SetKind(v); }));
+        c.Property("DateFormat", EnumProperty<T, TDTDateFormat>(
+                                     {{"dfShort", dfShort}, {"dfLong", dfLong}}, [](T* x) { return x->DateFormat(); },
+                                     [](T* x, TDTDateFormat v) { x->SetDateFormat(v); }));
         c.Property("Date", FloatProperty<T>([](T* x) { return x->Date(); }, [](T* x, double v) { x->SetDate(v); }));
         c.Property("Time", FloatProperty<T>([](T* x) { return x->Time(); }, [](T* x, double v) { x->SetTime(v); }));
-        c.Property("Format", Str<T>([](T* x) { return x->Format(); }, [](T* x, const std::string& v) { x->SetFormat(v); }));
+        c.Property("Format",
+                   Str<T>([](T* x) { return x->Format(); }, [](T* x, const std::string& v) { x->SetFormat(v); }));
         c.Property("OnChange", EventProperty(&T::OnChange));
-        IgnoreDesignerProps(c, {"DateMode", "ShowCheckbox", "Checked", "ParseInput", "CalAlignment", "MinDate", "MaxDate"});
+        IgnoreDesignerProps(
+            c, {"DateMode", "ShowCheckbox", "Checked", "ParseInput", "CalAlignment", "MinDate", "MaxDate"});
     }
 }
 
@@ -384,7 +422,8 @@ void RegisterMenusAndDialogs(TClassRegistry& r)
         c.SetParentComponent = [](rtl::TComponent* child, rtl::TComponent* enclosing) {
             static_cast<TMenuItem*>(child)->SetParentComponent(enclosing);
         };
-        c.Property("Caption", Str<T>([](T* x) { return x->Caption(); }, [](T* x, const std::string& v) { x->SetCaption(v); }));
+        c.Property("Caption",
+                   Str<T>([](T* x) { return x->Caption(); }, [](T* x, const std::string& v) { x->SetCaption(v); }));
         c.Property("Checked", Bool<T>(&T::Checked, &T::SetChecked));
         c.Property("Enabled", Bool<T>(&T::Enabled, &T::SetEnabled));
         c.Property("Visible", Bool<T>(&T::Visible, &T::SetVisible));
@@ -402,27 +441,39 @@ void RegisterMenusAndDialogs(TClassRegistry& r)
         using T = TPopupMenu;
         TClassInfo& c = r.Register<T>("TPopupMenu", "TComponent");
         c.Property("AutoPopup", Bool<T>(&T::AutoPopup, &T::SetAutoPopup));
-        c.Property("Alignment", EnumProperty<T, TPopupAlignment>({{"paLeft", paLeft}, {"paRight", paRight}, {"paCenter", paCenter}},
-                                                                 [](T* x) { return x->Alignment(); },
-                                                                 [](T* x, TPopupAlignment v) { x->SetAlignment(v); }));
+        c.Property("Alignment",
+                   EnumProperty<T, TPopupAlignment>(
+                       {{"paLeft", paLeft}, {"paRight", paRight}, {"paCenter", paCenter}},
+                       [](T* x) { return x->Alignment(); }, [](T* x, TPopupAlignment v) { x->SetAlignment(v); }));
         c.Property("OnPopup", EventProperty(&T::OnPopup));
         IgnoreDesignerProps(c, {"Left", "Top", "Images", "AutoHotkeys", "TrackButton"});
     }
     {
         using T = TOpenDialog;
         TClassInfo& c = r.Register<T>("TOpenDialog", "TComponent");
-        c.Property("Title", Str<T>([](T* x) { return x->Title(); }, [](T* x, const std::string& v) { x->SetTitle(v); }));
-        c.Property("Filter", Str<T>([](T* x) { return x->Filter(); }, [](T* x, const std::string& v) { x->SetFilter(v); }));
+        c.Property("Title",
+                   Str<T>([](T* x) { return x->Title(); }, [](T* x, const std::string& v) { x->SetTitle(v); }));
+        c.Property("Filter",
+                   Str<T>([](T* x) { return x->Filter(); }, [](T* x, const std::string& v) { x->SetFilter(v); }));
         c.Property("FilterIndex", Int<T>(&T::FilterIndex, &T::SetFilterIndex));
-        c.Property("InitialDir", Str<T>([](T* x) { return x->InitialDir(); }, [](T* x, const std::string& v) { x->SetInitialDir(v); }));
-        c.Property("FileName", Str<T>([](T* x) { return x->FileName(); }, [](T* x, const std::string& v) { x->SetFileName(v); }));
-        c.Property("DefaultExt", Str<T>([](T* x) { return x->DefaultExt(); }, [](T* x, const std::string& v) { x->SetDefaultExt(v); }));
-        c.Property("Options", SetProperty<T>({{"ofReadOnly", ofReadOnly}, {"ofOverwritePrompt", ofOverwritePrompt},
-                                              {"ofHideReadOnly", ofHideReadOnly}, {"ofNoChangeDir", ofNoChangeDir},
-                                              {"ofAllowMultiSelect", ofAllowMultiSelect}, {"ofExtensionDifferent", ofExtensionDifferent},
-                                              {"ofPathMustExist", ofPathMustExist}, {"ofFileMustExist", ofFileMustExist},
-                                              {"ofCreatePrompt", ofCreatePrompt}, {"ofEnableSizing", ofEnableSizing}},
-                                             [](T* x) { return x->Options(); }, [](T* x, unsigned v) { x->SetOptions(v); }));
+        c.Property("InitialDir", Str<T>([](T* x) { return x->InitialDir(); },
+                                        [](T* x, const std::string& v) { x->SetInitialDir(v); }));
+        c.Property("FileName",
+                   Str<T>([](T* x) { return x->FileName(); }, [](T* x, const std::string& v) { x->SetFileName(v); }));
+        c.Property("DefaultExt", Str<T>([](T* x) { return x->DefaultExt(); },
+                                        [](T* x, const std::string& v) { x->SetDefaultExt(v); }));
+        c.Property("Options", SetProperty<T>(
+                                  {{"ofReadOnly", ofReadOnly},
+                                   {"ofOverwritePrompt", ofOverwritePrompt},
+                                   {"ofHideReadOnly", ofHideReadOnly},
+                                   {"ofNoChangeDir", ofNoChangeDir},
+                                   {"ofAllowMultiSelect", ofAllowMultiSelect},
+                                   {"ofExtensionDifferent", ofExtensionDifferent},
+                                   {"ofPathMustExist", ofPathMustExist},
+                                   {"ofFileMustExist", ofFileMustExist},
+                                   {"ofCreatePrompt", ofCreatePrompt},
+                                   {"ofEnableSizing", ofEnableSizing}},
+                                  [](T* x) { return x->Options(); }, [](T* x, unsigned v) { x->SetOptions(v); }));
         c.Property("OnShow", EventProperty(&T::OnShow));
         c.Property("OnClose", EventProperty(&T::OnClose));
         IgnoreDesignerProps(c, {"Left", "Top", "OptionsEx", "HelpContext"});

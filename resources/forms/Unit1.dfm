@@ -655,8 +655,9 @@ object Form1: TForm1
         Left = 16
         Top = 336
         Width = 236
-        Height = 30
+        Height = 34
         Caption = 'FIND REPRESENTATIVE SUBCELL FOR 10km CELLS'
+        WordWrap = True
         TabOrder = 0
         OnClick = Button16Click
       end
@@ -664,8 +665,9 @@ object Form1: TForm1
         Left = 16
         Top = 376
         Width = 236
-        Height = 30
+        Height = 34
         Caption = 'FIND REPRESENTATIVE SUBCELL FOR 1km CELLS'
+        WordWrap = True
         TabOrder = 0
         OnClick = Button21Click
       end
@@ -736,8 +738,9 @@ object Form1: TForm1
         Left = 266
         Top = 136
         Width = 236
-        Height = 30
+        Height = 34
         Caption = 'FIX CC IDs and MAKE SPATIAL DATA FILE'
+        WordWrap = True
         TabOrder = 0
         OnClick = Button7Click
       end

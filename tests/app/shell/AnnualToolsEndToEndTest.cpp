@@ -67,6 +67,35 @@ TEST(AnnualToolsEndToEnd, SheetToolsWorkThroughTheClipboard)
     EXPECT_EQ(all.Out, Lines{"kept"});
 }
 
+// With no text on the clipboard the four sheet tools say so on the status line and
+// leave their buffers as they were; they used to empty them without a word.
+TEST(AnnualToolsEndToEnd, SheetToolsWithAnEmptyClipboardSaySoAndKeepTheirBuffers)
+{
+    testsupport::TempDir dir;
+    const fs::path root = dir.Path();
+    WriteText(root / "sheet.txt", "v1\tL1\r\n   v2\tL2\r\n");
+    WriteText(root / "empty.txt", "");
+    std::vector<std::string> steps{"clipboard-put", "sheet.txt", "click",         "Button95",
+                                   "get",           "CB2.Text",  "clipboard-put", "empty.txt"};
+    for (const char* tool : {"Button95", "Button96", "Button49", "Button2"})
+        for (const char* step : {"click", tool, "get", "Label2.Caption"}) steps.push_back(step);
+    steps.insert(steps.end(), {"get", "CB2.Text"});
+    const TDriveResult r = Drive(root, steps);
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    ASSERT_GT(r.Out.size(), 4u);
+    const std::size_t converted = (r.Out.size() - 4) / 2;
+    const Lines json(r.Out.begin(), r.Out.begin() + static_cast<long>(converted));
+    ASSERT_FALSE(json.empty());
+    EXPECT_EQ(json.front().substr(0, 1), "[");
+    const std::string refusal =
+        "FAILED: The clipboard holds no text: copy the table to convert first. Nothing was converted";
+    EXPECT_EQ(Lines(r.Out.begin() + static_cast<long>(converted), r.Out.begin() + static_cast<long>(converted) + 4),
+              (Lines{refusal, refusal, refusal, refusal}));
+    EXPECT_EQ(
+        Lines(r.Out.begin() + static_cast<long>(converted) + 4, r.Out.begin() + static_cast<long>(2 * converted) + 4),
+        json);
+}
+
 // The file buttons of the annual outputs and the statistics, each at its
 // fixed place, with the page's fields.
 TEST(AnnualToolsEndToEnd, AnnualAndStatisticsButtonsWriteTheirFiles)

@@ -17,6 +17,8 @@
 #include "app/writers/SoilPropWriter10km.h"
 #include "grid/core/ExtGrid.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/gfx/Bitmap.h"
+#include "platform/gfx/Canvas.h"
 #include "platform/rtl/Paths.h"
 #include "platform/ui/CheckLst.h"
 #include "platform/ui/ComCtrls.h"
@@ -227,6 +229,35 @@ TEST_F(MainWindowTest, TheToolsOfTheHiddenPagesSitOnTheirPagesWithTheirFieldDefa
     EXPECT_TRUE(Form1->RadioButton1->Checked());
     EXPECT_EQ(Form1->RadioButton1->Caption(), "TSOC");
     EXPECT_EQ(Form1->RadioButton2->Caption(), "NBP");
+}
+
+// Every button of every page shows its whole caption: on one line within the frame, or
+// broken between words (WordWrap) into lines that fit its width and height. Three
+// captions of "GRID OPERATIONS" used to lose both their ends.
+TEST_F(MainWindowTest, EveryButtonShowsItsWholeCaption)
+{
+    Start();
+    gfx::TBitmap measure(1, 1);
+    gfx::TCanvas& canvas = measure.Canvas();
+    std::vector<std::string> cut;
+    int buttons = 0;
+    for (int i = 0; i < Form1->ComponentCount(); ++i) {
+        auto* button = dynamic_cast<ui::TButton*>(Form1->Components(i));
+        if (button == nullptr) continue;
+        ++buttons;
+        // The frame takes two pixels on each side.
+        const int width = button->ClientWidth() - 4, height = button->ClientHeight() - 4;
+        canvas.Font().Assign(&button->Font());
+        rtl::TRect needed = rtl::Rect(0, 0, width, 0);
+        canvas.DrawText(button->Caption(), needed,
+                        gfx::DT_CALCRECT | gfx::DT_CENTER |
+                            (button->WordWrap() ? gfx::DT_WORDBREAK : gfx::DT_SINGLELINE));
+        if (needed.Width() > width || needed.Height() > height)
+            cut.push_back(button->Name() + " \"" + button->Caption() + "\" needs " + std::to_string(needed.Width()) +
+                          "x" + std::to_string(needed.Height()));
+    }
+    EXPECT_GT(buttons, 100);
+    EXPECT_EQ(cut, std::vector<std::string>{});
 }
 
 TEST_F(MainWindowTest, CreationSetsTheStorylineSelectionToNoStoryline)

@@ -202,8 +202,8 @@ TEST(StorylineEndToEnd, AStorylineFromAnotherEditorOpensAndACutOneIsRefused)
     TDriveResult refused = Drive(dir.Path(), {"click", "NewSLBut", "dialog", cut, "click", "OpenSLBut"});
     EXPECT_EQ(refused.Status, 1);
     EXPECT_EQ(refused.Err,
-              "error: " + cut +
-                  ": the file ends at line 21, in period 2 of domain 1, inside that line (it has no line end)\n");
+              "error: \"" + cut +
+                  "\": the file ends at line 21, in period 2 of domain 1, inside that line (it has no line end)\n");
     EXPECT_EQ(ReadFileBytes(Saved(dir.Path(), "maize_grass")), expected);
 }
 

@@ -370,7 +370,7 @@ TEST_F(StorylinePageTest, OpenWithABadFileShowsItsErrorAndLeavesTheStorylineAndT
     AnswerOpenDialog((Dir.Path() / "bad.stl").string());
     Click(Form->OpenSLBut);
     ASSERT_EQ(Backend->ErrorTexts().size(), 1u);
-    EXPECT_NE(Backend->ErrorTexts()[0].find("bad.stl, line 16"), std::string::npos) << Backend->ErrorTexts()[0];
+    EXPECT_NE(Backend->ErrorTexts()[0].find("bad.stl\", line 16"), std::string::npos) << Backend->ErrorTexts()[0];
     EXPECT_EQ(Form->slnEdit->Text(), "kept");
     EXPECT_EQ(Form->plantingTB->Cells(1, 1), "maize");
     EXPECT_EQ(Lines(Form->cIDmemo->Lines()), (std::vector<std::string>{"ALL"}));
@@ -437,6 +437,42 @@ TEST_F(StorylinePageTest, LandUseInAnotherLetterCaseIsStoredButBringsNoPanelToTh
     EXPECT_EQ(Domain().landuse[1], "Forest");
     Type(Form->luCB, "forest");
     EXPECT_EQ(FrontLandUsePanel(), Form->forest_panel);
+}
+
+// The box's completion offers an item as the user types, but what was typed stays as
+// typed: a land use typed past "grassland" used to keep the item's small "g"
+// ("gLEBA CIĘŻKA"). An item typed in its own letters is still completed.
+TEST_F(StorylinePageTest, TheLandUseBoxsCompletionKeepsTheLettersTheUserTyped)
+{
+    Click(Form->NewSLBut);
+    const std::pair<std::string, std::string> cases[] = {
+        {"GLEBA CIĘŻKA", "GLEBA CIĘŻKA"}, {"Grass", "Grassland"}, {"gr", "grassland"}, {"FOREST", "FOREST"}};
+    for (const auto& [typed, stored] : cases) {
+        SCOPED_TRACE(typed);
+        Form->luCB->SetFocus();
+        Form->luCB->SelectAll();
+        THeadlessBackend::TypeText(typed);
+        App->ProcessMessages();
+        EXPECT_EQ(Form->luCB->Text(), stored);
+        EXPECT_EQ(Domain().landuse[1], stored);
+    }
+    EXPECT_EQ(Form->luCB->SelText(), "");
+}
+
+// A file whose name or land uses are longer than the page holds opens cut to the
+// page's lengths, and the status line says what was cut.
+TEST_F(StorylinePageTest, OpeningAFileWithValuesLongerThanThePageHoldsSaysWhatWasReadCut)
+{
+    std::string bytes =
+        testsupport::ReadFileBytes(testsupport::TestDataDir() / "app" / "storyline_e2e" / "maize_grass.stl");
+    bytes.replace(bytes.find("maize_grass"), 11, std::string(104, 'm'));
+    testsupport::WriteFileBytes(Dir.Path() / "long.stl", bytes);
+    AnswerOpenDialog((Dir.Path() / "long.stl").string());
+    Click(Form->OpenSLBut);
+    EXPECT_TRUE(Backend->ErrorTexts().empty());
+    EXPECT_EQ(Form->slnEdit->Text(), std::string(100, 'm'));
+    EXPECT_EQ(Form->SB->Panels()[0].Text(),
+              "COMPLETE: long.stl opened - read cut: the name to its first 100 characters (the file's has 104)");
 }
 
 TEST_F(StorylinePageTest, ConditionsBoxesCoverTheirTablesWhileTicked)

@@ -94,8 +94,8 @@ TEST(StorylineEncoding, AFileWithoutAMarkIsReadAsUtf8WhenItIsUtf8TextAndAsTheCod
 
 // Code page letters side by side may also be UTF-8 text: "É–" (C9 96) is the UTF-8 of
 // "ɖ", which the code page lacks. Such a line, the first beyond ASCII, used to make the
-// file UTF-8 and then be refused; it is read in the code page, and so is UTF-8 text of
-// a letter the code page lacks where it decides (it could not be saved back as UTF-8).
+// file UTF-8 and then be refused; it is read in the code page, as are letters side by
+// side ("CIĘŻKA", "PĂŞUNE") that spell UTF-8 of a Latin letter the code page lacks.
 TEST(StorylineEncoding, CodePageLettersThatAlsoSpellUtf8OfALetterTheCodePageLacksAreReadAsTheCodePage)
 {
     TempDir dir;
@@ -112,11 +112,36 @@ TEST(StorylineEncoding, CodePageLettersThatAlsoSpellUtf8OfALetterTheCodePageLack
         EXPECT_EQ(Refusal(dir, Replaced(saved, cultivar, bytes), &read), "");
         EXPECT_EQ(read.domains[1].planting[1].cultivar[2], word);
     }
-    // Another editor's UTF-8 of a letter the code page lacks, without a mark, reads as the
-    // code page's letters, which a save writes back byte for byte.
-    Tstoryline read;
-    EXPECT_EQ(Refusal(dir, Replaced(saved, cultivar, "Bjørn"), &read), "");
-    EXPECT_EQ(read.domains[1].planting[1].cultivar[2], "BjĂ¸rn");
+}
+
+// Another editor's UTF-8 of a Latin letter the code page lacks, without a mark, reads in
+// the code page as a letter and a sign inside a word ("ø" as "Ă¸", "ő" as "Ĺ‘"). It used
+// to open as those other letters without a word, and Export carried them into the
+// model's files; it is refused naming the letter and its line, wherever the line
+// stands and whatever else it holds.
+TEST(StorylineEncoding, AnotherEditorsUtf8OfALetterTheCodePageLacksIsRefusedNamingTheLetterAndTheLine)
+{
+    TempDir dir;
+    const std::string utf8 = rtl::Win1250ToUtf8(SavedStoryline());
+    const std::string file = "\"" + dir.File("other.stl") + "\", line ";
+    struct TCase {
+        const char* From;
+        const char* To;
+        const char* Letter;
+    };
+    const TCase cases[] = {
+        {"Mv Ködmön", "Mv Kődmön ø", "'ø' (U+00F8)"},
+        {"Mv Ködmön", "Bjørn", "'ø' (U+00F8)"},
+        {"Mv Ködmön", "Señor ñ", "'ñ' (U+00F1)"},
+        {"Mv Ködmön", "Łódź ō", "'ō' (U+014D)"},
+        {"STORYLINE: maize_grass", "STORYLINE: Ålesund", "'Å' (U+00C5)"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.To);
+        const std::string bytes = WithLf(Replaced(utf8, c.From, c.To));
+        EXPECT_EQ(Refusal(dir, bytes), file + std::to_string(LineOf(bytes, c.To)) + ": " + c.Letter +
+                                           " is a letter the storyline file's code page (Windows-1250) cannot hold");
+    }
 }
 
 // UTF-16 and UTF-32 files are refused naming which they are, with their byte-order mark

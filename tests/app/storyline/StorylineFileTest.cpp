@@ -527,12 +527,13 @@ TEST(StorylineFile, AFileThatEndsEarlyIsRefusedNamingItsLastLineAndPeriod)
         std::string Message;
     };
     const Case cases[] = {
-        {0, "", "cut.stl: the file is empty, not a storyline"},
-        {2, "", "cut.stl: the file ends at line 2, in the storyline's header"},
-        {4, "", "cut.stl: the file ends at line 4, in domain 1"},
-        {10, "", "cut.stl: the file ends at line 10, in period 1 of domain 1"},
-        {20, "GRAZING:       2031-05-", "cut.stl: the file ends at line 21, in period 2 of domain 1, inside that line"},
-        {22, "THINNING:", "cut.stl: the file ends at line 23, in period 2 of domain 1, inside that line"},
+        {0, "", "cut.stl\": the file is empty, not a storyline"},
+        {2, "", "cut.stl\": the file ends at line 2, in the storyline's header"},
+        {4, "", "cut.stl\": the file ends at line 4, in domain 1"},
+        {10, "", "cut.stl\": the file ends at line 10, in period 1 of domain 1"},
+        {20, "GRAZING:       2031-05-",
+         "cut.stl\": the file ends at line 21, in period 2 of domain 1, inside that line"},
+        {22, "THINNING:", "cut.stl\": the file ends at line 23, in period 2 of domain 1, inside that line"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Message);
@@ -683,3 +684,93 @@ TEST(StorylineFile, BadFileRaisesAnErrorNamingFileLineAndValueAndKeepsTheStoryli
 }
 
 }  // namespace
+
+namespace {
+
+std::string WithReplaced(std::string text, const std::string& from, const std::string& to)
+{
+    text.replace(text.find(from), from.size(), to);
+    return text;
+}
+
+// The message of reading `bytes` as the file `path`, or empty when it was read.
+std::string ReadRefusal(const std::filesystem::path& path, const std::string& bytes)
+{
+    WriteFileBytes(path, bytes);
+    try {
+        ReadStorylineFile(path.string());
+        return {};
+    } catch (const rtl::Exception& error) {
+        return error.Message();
+    }
+}
+
+}  // namespace
+
+// A refusal quotes a long value cut, with its length, and shows the hidden characters of
+// the value and of the file's path as their code: a 1 MiB date used to give a 1 MiB
+// message, and a right-to-left override in a folder name turned the message around.
+TEST(StorylineFile, ARefusalCutsALongValueAndShowsHiddenCharactersOfTheValueAndThePathAsTheirCode)
+{
+    TempDir dir;
+    const std::filesystem::path folder = dir.Path() / "runs\u202Eold";
+    std::filesystem::create_directories(folder);
+    const std::string shownFolder = (dir.Path() / "runs<U+202E>old").string();
+    const std::string whole = WholeStoryline();
+    struct TCase {
+        std::string From, To, Expected;
+    };
+    const TCase cases[] = {
+        {"2001-07-10", std::string(1000000, '7'),
+         "\", line 10: '77777777777777777777…' (1000000 characters) is not an event date (yyyy-mm-dd)"},
+        {"2001-07-10",
+         "2001-0\x01"
+         "7-10",
+         "\", line 10: '2001-0<U+0001>7-10' is not an event date (yyyy-mm-dd)"},
+        {"TIME SPAN: 2001",
+         "TIME SPAN: 2\x01"
+         "01",
+         "\", line 2: '2<U+0001>01' is not a valid integer value"},
+        {"THINNING:      \r\nPERIOD", "THINNING:      \r\nPERIOD",
+         "\": the file ends at line 14, in period 2 of domain 1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Expected);
+        const std::string bytes =
+            c.From == c.To ? whole.substr(0, whole.find(c.From) + 17) : WithReplaced(whole, c.From, c.To);
+        const std::string message = ReadRefusal(folder / "bad.stl", bytes);
+        EXPECT_EQ(message, "\"" + shownFolder + "/bad.stl" + c.Expected);
+        EXPECT_LT(message.size(), 300u);
+    }
+}
+
+// Open reads the name to 100 characters and a land use to 20, the lengths the page
+// holds; what it cut is said, where it used to be cut without a word.
+TEST(StorylineFile, OpenSaysWhichValuesItReadCut)
+{
+    TempDir dir;
+    const std::string whole = WholeStoryline();
+    struct TCase {
+        std::string Bytes, Cut;
+    };
+    const std::string longName(130, 'n');
+    const TCase cases[] = {
+        {whole, ""},
+        {WithReplaced(whole, "maize_grass", longName), "the name to its first 100 characters (the file's has 130)"},
+        {WithReplaced(whole, "2001-2030 cropland", "2001-2030 cropland with a long hedge"),
+         "the land use of period 1 of domain 1 to its first 20 characters (the file's has 26)"},
+        {WithReplaced(WithReplaced(whole, "2001-2030 cropland", "2001-2030 " + std::string(21, 'c')),
+                      "2031-2060 grassland", "2031-2060 " + std::string(22, 'g')),
+         "the land use of period 1 of domain 1 to its first 20 characters (the file's has 21) (and 1 more land use "
+         "cut so)"},
+        {WithReplaced(whole, "2001-2030 cropland", "2001-2030 " + std::string(20, 'c')), ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Cut);
+        WriteFileBytes(dir.Path() / "long.stl", c.Bytes);
+        TStorylineEditor editor;
+        std::string cut = "earlier";
+        ASSERT_TRUE(OpenStoryline(editor, dir.File("long.stl"), cut));
+        EXPECT_EQ(cut, c.Cut);
+    }
+}

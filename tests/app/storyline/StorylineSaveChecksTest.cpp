@@ -326,6 +326,21 @@ bool ReadsAsUtf8Too(const std::string& value)
     return true;
 }
 
+// True when the two code page bytes of the pair `value` are the UTF-8 of a Latin
+// letter the code page lacks and read as a letter and a sign ("Ă¸" is C3 B8, the UTF-8
+// of "ø"): Open takes such a line for another editor's UTF-8 and refuses the letter.
+bool ReadsAsAnotherEditorsLetter(const std::string& value)
+{
+    const std::string bytes = rtl::Utf8ToWin1250(value);
+    if (bytes.size() != 2 || !rtl::Utf8IsValid(bytes) || ReadsAsUtf8Too(value)) return false;
+    std::size_t pos = 0;
+    const char32_t letter = rtl::Utf8NextChar(bytes, pos);
+    const char32_t second = rtl::Win1250ToUnicode(static_cast<unsigned char>(bytes[1]));
+    const bool latinLetter = letter >= 0xC0 && letter <= 0x24F && letter != 0xD7 && letter != 0xF7;
+    const bool secondIsLetter = second >= 0xC0 && second <= 0x17F;
+    return latinLetter && !secondIsLetter;
+}
+
 // Saves `e` over an earlier file and opens it again: the storyline opens as the file
 // holds it, or the save is refused beginning `refusal` and the earlier file stays.
 void ExpectOpensAsSavedOrRefused(TStorylineEditor& e, const std::string& refusal, const std::string& value)
@@ -354,7 +369,9 @@ void ExpectOpensAsSavedOrRefused(TStorylineEditor& e, const std::string& refusal
 // Every character of the code page, alone and in pairs, typed into the fields of the
 // page, through Save and then Open: the storyline opens as it was saved, or, where its
 // bytes also spell UTF-8 text of code page letters and so decide that the file is read
-// as UTF-8, Save refuses naming the field and leaves the earlier file as it was.
+// as UTF-8, Save refuses naming the field and leaves the earlier file as it was; where
+// they read as another editor's UTF-8 of a letter the code page lacks ("Ă¸" for "ø"),
+// which Open refuses, Save refuses naming the line.
 // ("SZÉ–1", "KÓŁKO" or "PĂŞUNE" used to be saved and then refused by Open; "Ă©" opened
 // as "é".) Each letter goes into every field of one storyline; every pair goes into a
 // field of a storyline whose name ("Ő", no UTF-8 text) makes the file the code page's,
@@ -371,7 +388,8 @@ TEST(StorylineSaveChecks, EveryCodePageLetterAloneAndInPairsInEachFieldOpensAsSa
             const std::string pair = first + second;
             pairs.push_back(pair);
             const bool utf8 = rtl::Utf8IsValid(rtl::Utf8ToWin1250(pair));
-            if (ReadsAsUtf8Too(pair) || (utf8 && pairs.size() % 10 == 0)) deciding.push_back(pair);
+            if (ReadsAsUtf8Too(pair) || ReadsAsAnotherEditorsLetter(pair) || (utf8 && pairs.size() % 10 == 0))
+                deciding.push_back(pair);
         }
     const std::vector<TValueField> fields = ValueFields();
     ASSERT_EQ(fields.size(), 30u);
@@ -391,18 +409,24 @@ TEST(StorylineSaveChecks, EveryCodePageLetterAloneAndInPairsInEachFieldOpensAsSa
             fields[k + 1].Type(e, pairs[first + k]);
         ExpectOpensAsSavedOrRefused(e, "", pairs[first]);
     }
-    int refused = 0;
+    int refused = 0, refusedAsLacked = 0;
     for (std::size_t i = 0; i < deciding.size(); ++i) {
         const TValueField& field = fields[i % fields.size()];
         SCOPED_TRACE(field.Place);
         TStorylineEditor e = withEvents;
         field.Type(e, deciding[i]);
         const bool readsAsUtf8 = ReadsAsUtf8Too(deciding[i]);
-        refused += readsAsUtf8 ? 1 : 0;
-        ExpectOpensAsSavedOrRefused(
-            e, readsAsUtf8 ? "The storyline is not saved: Open would read " + field.Place + ", " : "", deciding[i]);
+        const bool lacked = ReadsAsAnotherEditorsLetter(deciding[i]);
+        refused += readsAsUtf8 || lacked ? 1 : 0;
+        refusedAsLacked += lacked ? 1 : 0;
+        ExpectOpensAsSavedOrRefused(e,
+                                    readsAsUtf8 ? "The storyline is not saved: Open would read " + field.Place + ", "
+                                    : lacked    ? "The storyline is not saved: Open would refuse line "
+                                                : "",
+                                    deciding[i]);
     }
     EXPECT_GT(refused, 50);
+    EXPECT_GT(refusedAsLacked, 20);
     EXPECT_GT(deciding.size() - static_cast<std::size_t>(refused), 100u);
 }
 

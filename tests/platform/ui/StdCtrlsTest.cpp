@@ -1,6 +1,10 @@
 // Standard controls driven by real input: edit keys and clipboard, memo, check and radio buttons, list and combo boxes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+
 #include "UiTestSupport.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Grids.h"
@@ -461,6 +465,44 @@ TEST_F(StdCtrlsTest, ButtonClicksWithSpaceReturnAndMouse)
     EXPECT_EQ(clicks, 4);
 }
 
+// A caption wider than its button loses both ends on one line; with WordWrap it breaks
+// between words and every line stands whole inside the button's frame, the lines
+// centred together.
+TEST_F(StdCtrlsTest, AButtonWithWordWrapBreaksAWideCaptionInsideItsFrame)
+{
+    const std::string caption = "FIND REPRESENTATIVE SUBCELL FOR 10km CELLS";
+    // The columns and rows of the button that hold text: dark pixels inside the frame.
+    const auto textExtent = [](TButton* button) {
+        int left = button->Width(), right = -1, top = button->Height(), bottom = -1;
+        for (int y = 2; y < button->Height() - 2; ++y)
+            for (int x = 2; x < button->Width() - 2; ++x)
+                if ((THeadlessBackend::Pixel(button, x, y) & 0xFF) < 0x60) {
+                    left = std::min(left, x), right = std::max(right, x);
+                    top = std::min(top, y), bottom = std::max(bottom, y);
+                }
+        return std::array<int, 4>{left, right, top, bottom};
+    };
+    auto* oneLine = Add<TButton>(10, 10);
+    auto* wrapped = Add<TButton>(10, 60);
+    for (TButton* b : {oneLine, wrapped}) {
+        b->SetWidth(236);
+        b->SetHeight(34);
+        b->SetCaption(caption);
+    }
+    wrapped->SetWordWrap(true);
+    Form->Show();
+    App->ProcessMessages();
+    const auto cut = textExtent(oneLine);
+    EXPECT_LE(cut[0], 3);
+    EXPECT_GE(cut[1], 232);
+    const auto whole = textExtent(wrapped);
+    EXPECT_GT(whole[0], 4);
+    EXPECT_LT(whole[1], 231);
+    // Two lines, the block centred: as much room above it as below.
+    EXPECT_GT(whole[3] - whole[2], 14);
+    EXPECT_LE(std::abs((whole[2] - 2) - (31 - whole[3])), 3);
+}
+
 TEST_F(StdCtrlsTest, ListBoxSelectsByKeysLettersAndMouse)
 {
     auto* list = Add<TListBox>(10, 10);
@@ -494,7 +536,8 @@ TEST_F(StdCtrlsTest, DropDownListComboLooksUpByTypedLetter)
 {
     auto* combo = Add<TComboBox>(10, 10);
     combo->SetStyle(csDropDownList);
-    for (const char* s : {"ALL", "Plain region", "Hill region", "HU11 - Budapest", "HU12 - Pest"}) combo->Items().Add(s);
+    for (const char* s : {"ALL", "Plain region", "Hill region", "HU11 - Budapest", "HU12 - Pest"})
+        combo->Items().Add(s);
     std::vector<std::string> changes;
     combo->OnChange = [&](rtl::TObject*) { changes.push_back(combo->Text()); };
     combo->SetItemIndex(0);  // from code: no change event
