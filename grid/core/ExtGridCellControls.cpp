@@ -454,7 +454,7 @@ bool TExtGridCellGraphics::ToggleCheckBoxCell(int ACol, int ARow, bool CheckEdit
     }
 
     // The toggled box and the group boxes it sets are one undo step.
-    TUndoGroup step(sg.UndoRedo());
+    TUndoGroup step(nodeRow || parent >= 0 ? sg.UndoRedo() : nullptr);
     TGroupBoxes group;
     if (nodeRow) group.Take(sg, ACol, ARow, contracted ? 1 : span);
     else if (parent >= 0) group.Take(sg, ACol, parent, span);
