@@ -1,6 +1,8 @@
 // String grid check box and radio cells: adding, reading, setting, toggling and selecting them.
 #include <algorithm>
 #include <cmath>
+#include <string>
+#include <vector>
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
@@ -43,6 +45,45 @@ TVAlignment GridVAlignOf(TCellVAlign a)
     default: return vtaTop;
     }
 }
+
+// The state of the box of the row as displayed (a tri-state box's grayed one too); unchecked
+// for a row without a box.
+ui::TCheckBoxState ShownBoxState(TExtStringGrid& grid, int ACol, int ARow)
+{
+    const TCellGraphic* g = grid.GetCellGraphic(ACol, ARow);
+    if (g != nullptr && g->CellType() == ctTriStateCheckBox) return g->CellCheckBoxState();
+    bool checked = false;
+    grid.GetCheckBoxState(ACol, grid.RealRowIndex(ARow), checked);
+    return BoolToCheckBoxState(checked);
+}
+
+// The boxes of a group's rows, node row first, as displayed: a toggle in the group sets the
+// others, and each one it changed is recorded for undo beside the toggled box.
+struct TGroupBoxes {
+    int Top = 0;
+    std::vector<ui::TCheckBoxState> Before;
+
+    void Take(TExtStringGrid& grid, int ACol, int NodeRow, int Span)
+    {
+        Top = NodeRow;
+        const int bottom = std::min(NodeRow + Span, grid.RowCount());
+        for (int r = NodeRow; r < bottom; ++r) Before.push_back(ShownBoxState(grid, ACol, r));
+    }
+    void RegisterChanges(TExtStringGrid& grid, TExtGridUndoRedo& undo, int ACol, int Toggled) const
+    {
+        std::string checkTrue;
+        std::string checkFalse;
+        for (std::size_t i = 0; i < Before.size(); ++i) {
+            const int r = Top + static_cast<int>(i);
+            const ui::TCheckBoxState now = ShownBoxState(grid, ACol, r);
+            if (r == Toggled || now == Before[i]) continue;
+            grid.GetCheckTrue(ACol, r, checkTrue);
+            grid.GetCheckFalse(ACol, r, checkFalse);
+            undo.RegisterCheckBoxChange(ACol, r, Before[i], now, Before[i] == ui::cbChecked ? checkTrue : checkFalse,
+                                        now == ui::cbChecked ? checkTrue : checkFalse);
+        }
+    }
+};
 
 // The record a check box operation on a real row works on: hidden rows are outside the
 // cell store, so a hidden row has none.
@@ -412,6 +453,11 @@ bool TExtGridCellGraphics::ToggleCheckBoxCell(int ACol, int ARow, bool CheckEdit
         if (!canEdit) return false;
     }
 
+    // The toggled box and the group boxes it sets are one undo step.
+    TUndoGroup step(nodeRow || parent >= 0 ? sg.UndoRedo() : nullptr);
+    TGroupBoxes group;
+    if (nodeRow) group.Take(sg, ACol, ARow, contracted ? 1 : span);
+    else if (parent >= 0) group.Take(sg, ACol, parent, span);
     bool newState = false;
     ui::TCheckBoxState after = ui::cbUnchecked;
     if (kind == ctCheckBox) {
@@ -460,9 +506,11 @@ bool TExtGridCellGraphics::ToggleCheckBoxCell(int ACol, int ARow, bool CheckEdit
     sg.FGridModified = true;
     // The undo item records the states before and after the toggle (a tri-state box's
     // grayed one too) at the row as displayed, where undo and redo find the box again.
-    if (TExtGridUndoRedo* undo = sg.UndoRedo())
+    if (TExtGridUndoRedo* undo = sg.UndoRedo()) {
         undo->RegisterCheckBoxChange(ACol, ARow, before, after, current ? checkTrue : checkFalse,
                                      newState ? checkTrue : checkFalse);
+        group.RegisterChanges(sg, *undo, ACol, ARow);
+    }
     return true;
 }
 

@@ -126,6 +126,13 @@ void TExtGridUndoRedo::RegisterCheckBoxChange(int ACol, int ARow, ui::TCheckBoxS
     AppendChange(ACol, ARow, OldValue, NewValue).SetCheckBoxStates(OldState, NewState);
 }
 
+void TExtGridUndoRedo::RegisterCellStateChange(int ACol, int ARow, const std::string& OldValue,
+                                               const std::string& NewValue, std::unique_ptr<TUndoCellState> State)
+{
+    StartPendingGroup();
+    AppendChange(ACol, ARow, OldValue, NewValue).SetCellState(std::move(State));
+}
+
 void TExtGridUndoRedo::AppendMarker(bool start)
 {
     TUndoRedoItem& item = Append();
@@ -203,15 +210,20 @@ void TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bool viaC
     const std::string text = undo ? item.OrigValue() : item.Value();
     const bool checkBoxChange = item.CheckBoxChange();
     const ui::TCheckBoxState state = undo ? item.OrigState() : item.State();
+    TUndoCellState* const cellState = item.CellState();
     const unsigned generation = FGeneration;
     const TExtGridUndoRedoEvent& event = undo ? OnUndo : OnRedo;
     if (event) event(this, FGrid, col, row, FGrid->GetCellEx(col, row), text);
     if (generation != FGeneration || FGrid == nullptr) return;
+    // A cell's other state goes back before its text and forward after it, the reverse of
+    // the order it was changed in (a merge decides where a text is written).
+    if (cellState != nullptr && undo) cellState->Exchange(*FGrid, col, row);
     // A check box's change takes the box back or forward to its recorded state (a tri-state
     // box's grayed state too), within a sequence as well as alone.
     if (checkBoxChange) FGrid->RestoreCheckBoxState(col, row, state);
     else if (viaCheckBox && FGrid->CellHasCheckBox(col, row)) FGrid->SetCheckBoxValue(col, row, text);
     else FGrid->SetCellEx(col, row, text);
+    if (cellState != nullptr && !undo) cellState->Exchange(*FGrid, col, row);
     MakeCurrent(col, row);
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/core/ExtGridUndoCellState.h"
 #include "grid/core/GridEvents.h"
 #include "platform/rtl/Component.h"
 #include "platform/rtl/Types.h"
@@ -46,7 +47,13 @@ public:
         FState = New;
     }
 
+    // The cell's other state besides its text (a placed or cleared cell's property object),
+    // exchanged with the cell's by Undo and Redo; null for a change of the text alone.
+    TUndoCellState* CellState() const { return FCellState.get(); }
+    void SetCellState(std::unique_ptr<TUndoCellState> v) { FCellState = std::move(v); }
+
 private:
+    std::unique_ptr<TUndoCellState> FCellState;
     int FRow = -1;
     int FCol = -1;
     std::string FValue;
@@ -90,6 +97,10 @@ public:
     // NewValue are its check texts of the two states.
     void RegisterCheckBoxChange(int ACol, int ARow, ui::TCheckBoxState OldState, ui::TCheckBoxState NewState,
                                 const std::string& OldValue, const std::string& NewValue);
+    // A change of the cell's text and of its other state: State holds what the cell had
+    // besides its text (see TUndoCellState), and Undo and Redo give back both.
+    void RegisterCellStateChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue,
+                                 std::unique_ptr<TUndoCellState> State);
     // The changes registered between BeginGroup and EndGroup are one undo step, bracketed as
     // StartSequence and StopSequence bracket them; a group that registered nothing leaves
     // nothing in the record, so no Undo is spent on it.

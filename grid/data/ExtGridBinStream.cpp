@@ -11,6 +11,7 @@
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridBinStream.h"
+#include "grid/data/ExtGridClipboard.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/foundation/ExtUtilNumbers.h"
 #include "platform/gfx/Bitmap.h"
@@ -266,6 +267,20 @@ void WriteGraphic(TBinRecordWriter& w, const TCellGraphic& g)
     if (rec.CellGraphic->CellType() != ctComment) WriteTypedRecord(w, g);
 }
 
+// A placed cell's undo item: its text and, when the block brings properties, everything else
+// the cell had (colours, check box, comment), so that Undo gives the target back as it was.
+void RegisterPlacedCell(TExtGridUndoRedo& Undo, TExtStringGrid& g, int ACol, int ARow, const std::string& Text,
+                        const TBinLoadedCell& Cell)
+{
+    const std::string old = g.GetCellEx(ACol, ARow);
+    if (!Cell.Prop) {
+        Undo.RegisterChange(ACol, ARow, old, Text);
+        return;
+    }
+    Undo.RegisterCellStateChange(ACol, ARow, old, Text,
+                                 TUndoCellState::ForPlacing(g, ACol, ARow, Cell.Graphic == nullptr));
+}
+
 std::string JoinNumbers(const std::vector<int>& values)
 {
     std::string out;
@@ -446,8 +461,9 @@ int TExtGridExchange::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block,
     const int rowLimit = g.RowCount();
     TExtGridUndoRedo* undo = paste ? g.UndoRedo() : nullptr;
     int leftOut = 0;
+    // One undo step, also when a move's clearing of its source joins it.
+    TUndoGroup step(undo);
     g.BeginUpdate();
-    if (undo != nullptr) undo->StartSequence();
     try {
         if (full) {
             // A whole grid saved without its fixed cells starts at the first normal cell: the
@@ -468,12 +484,14 @@ int TExtGridExchange::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block,
         for (TBinLoadedCell& cell : Block.Cells) {
             const int tc = Point.X + cell.Cell.Col - originCol;
             const int tr = Point.Y + cell.Cell.Row - originRow;
-            if (paste && (tc >= colLimit || tr >= rowLimit)) {
+            // A cell the user may not edit keeps what it holds, as it does under a pasted
+            // text; a move then leaves the source's cell where it was.
+            if (paste && (tc >= colLimit || tr >= rowLimit || !CellEditableForPaste(g, tc, tr))) {
                 ++leftOut;
                 continue;
             }
             const std::string text = NumberFromInvariantText(cell.Cell.Cell);
-            if (undo != nullptr) undo->RegisterChange(tc, tr, g.GetCellEx(tc, tr), text);
+            if (undo != nullptr) RegisterPlacedCell(*undo, g, tc, tr, text, cell);
             g.SetCellEx(tc, tr, text);
             if (tr != lastRow) {
                 lastRow = tr;
@@ -494,11 +512,9 @@ int TExtGridExchange::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block,
             if (cell.Graphic) StoreLoadedGraphic(*g.CreateCellGraphic(tc, tr), cell, tc, tr);
         }
     } catch (...) {
-        if (undo != nullptr) undo->StopSequence();
         g.EndUpdate();
         throw;
     }
-    if (undo != nullptr) undo->StopSequence();
     g.EndUpdate();
     return leftOut;
 }

@@ -313,58 +313,53 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
     const std::vector<std::string> lines = SplitPasteLines(Text);
     if (nav.AllowClipboardColGrow()) CheckPastedColumns(lines, ACol, h, g.ColCount());
     const bool footerRow = g.FloatingFooter().Visible() && g.FloatingFooter().FooterStyle() == fsFixedLastRow;
-    TExtGridUndoRedo* undo = g.UndoRedo();
-    if (undo != nullptr) undo->StartSequence();
+    // One undo step, also when a move's clearing of its source joins it; a paste that
+    // stores nothing spends no Undo.
+    TUndoGroup step(g.UndoRedo());
     int result = 0;
     int maxCol = -1;
     int maxRow = -1;
     int i = ARow;
-    try {
-        for (std::size_t li = 0; li < lines.size(); ++li) {
-            const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].empty();
-            g.ImportNotification(
-                g.ExchangePart().PasteAll ? TExtStringGrid::isImportNewRow : TExtStringGrid::isImportSelRow, i);
-            if (nav.ClipboardPasteAction() == paInsert && !lines[li].empty()) g.InsertRows(i, 1);
-            const std::vector<std::string> fields = SplitFields(lines[li]);
-            int j = ACol;
-            for (const std::string& raw : fields) {
-                ++result;
-                if (remainder) break;
-                bool placed = false;
-                if (j >= g.ColCount() + h && nav.AllowClipboardColGrow()) g.SetColCount(j + 1 - h);
-                if (j < g.ColCount() + h && i < g.RowCount() && CellEditableForPaste(g, j, i)) {
-                    std::string value = UnquotePastedField(raw);
-                    bool allow = true;
-                    const bool wide = value.rfind("|\\", 0) == 0;
-                    if (wide) {
-                        std::string decoded = DecodeUnicodeEscapes(value);
-                        if (g.OnClipboardBeforePasteWideCell)
-                            g.OnClipboardBeforePasteWideCell(&g, j, i, decoded, allow);
-                        value = EncodeUnicodeEscapes(decoded);
-                    } else if (g.OnClipboardBeforePasteCell) {
-                        g.OnClipboardBeforePasteCell(&g, j, i, value, allow);
-                    }
-                    if (allow) {
-                        placed = true;
-                        g.StoreCellText(j, i, value);
-                        maxCol = std::max(maxCol, j);
-                        maxRow = std::max(maxRow, i);
-                        if (wide && g.OnClipboardAfterPasteWideCell)
-                            g.OnClipboardAfterPasteWideCell(&g, j, i, DecodeUnicodeEscapes(value));
-                        if (!wide && g.OnClipboardAfterPasteCell) g.OnClipboardAfterPasteCell(&g, j, i, value);
-                    }
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].empty();
+        g.ImportNotification(
+            g.ExchangePart().PasteAll ? TExtStringGrid::isImportNewRow : TExtStringGrid::isImportSelRow, i);
+        if (nav.ClipboardPasteAction() == paInsert && !lines[li].empty()) g.InsertRows(i, 1);
+        const std::vector<std::string> fields = SplitFields(lines[li]);
+        int j = ACol;
+        for (const std::string& raw : fields) {
+            ++result;
+            if (remainder) break;
+            bool placed = false;
+            if (j >= g.ColCount() + h && nav.AllowClipboardColGrow()) g.SetColCount(j + 1 - h);
+            if (j < g.ColCount() + h && i < g.RowCount() && CellEditableForPaste(g, j, i)) {
+                std::string value = UnquotePastedField(raw);
+                bool allow = true;
+                const bool wide = value.rfind("|\\", 0) == 0;
+                if (wide) {
+                    std::string decoded = DecodeUnicodeEscapes(value);
+                    if (g.OnClipboardBeforePasteWideCell) g.OnClipboardBeforePasteWideCell(&g, j, i, decoded, allow);
+                    value = EncodeUnicodeEscapes(decoded);
+                } else if (g.OnClipboardBeforePasteCell) {
+                    g.OnClipboardBeforePasteCell(&g, j, i, value, allow);
                 }
-                ++(placed ? OutStored : OutRefused);
-                ++j;
+                if (allow) {
+                    placed = true;
+                    g.StoreCellText(j, i, value);
+                    maxCol = std::max(maxCol, j);
+                    maxRow = std::max(maxRow, i);
+                    if (wide && g.OnClipboardAfterPasteWideCell)
+                        g.OnClipboardAfterPasteWideCell(&g, j, i, DecodeUnicodeEscapes(value));
+                    if (!wide && g.OnClipboardAfterPasteCell) g.OnClipboardAfterPasteCell(&g, j, i, value);
+                }
             }
-            const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().empty());
-            if (!textFollows) continue;
-            ++i;
-            if (i == g.RowCount() - (footerRow ? 1 : 0) && nav.AllowClipboardRowGrow()) g.AddRow();
+            ++(placed ? OutStored : OutRefused);
+            ++j;
         }
-    } catch (...) {
-        if (undo != nullptr) undo->StopSequence();
-        throw;
+        const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().empty());
+        if (!textFollows) continue;
+        ++i;
+        if (i == g.RowCount() - (footerRow ? 1 : 0) && nav.AllowClipboardRowGrow()) g.AddRow();
     }
     OutRows = static_cast<int>(lines.size()) - 1;
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
@@ -374,7 +369,6 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
             break;
         }
     }
-    if (undo != nullptr) undo->StopSequence();
     if (maxCol >= 0) {
         const rtl::TRect stored = rtl::Rect(ACol, ARow, maxCol, maxRow);
         g.MarkRowsModified(g.ClipTopLeft(), stored, g.ClipLastOp());

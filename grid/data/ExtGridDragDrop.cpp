@@ -5,6 +5,7 @@
 #include <filesystem>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridAuxWindows.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsDragDrop.h"
@@ -34,6 +35,35 @@ std::vector<std::string> SplitHeights(const std::string& s)
         if (comma == std::string::npos) return parts;
         pos = comma + 1;
     }
+}
+
+bool Contains(const rtl::TRect& R, int ACol, int ARow)
+{
+    return ACol >= R.Left && ACol <= R.Right && ARow >= R.Top && ARow <= R.Bottom;
+}
+
+// Empties the cells a move took from the rectangle, but for those a drop into this grid
+// placed there (a block moved onto itself keeps what landed). Each cell is recorded for undo
+// with its text and (unless clearing keeps property objects) its property object: Undo gives
+// the source its texts, colours, boxes and comments back. The grid's clearing does the rest.
+void ClearMovedCells(TExtStringGrid& g, const rtl::TRect& R)
+{
+    TGridDropTarget* own = g.DropTarget();
+    const rtl::TRect dropped = own != nullptr ? own->DroppedCells() : rtl::TRect{-1, -1, -1, -1};
+    const bool overlaps =
+        R.Left <= dropped.Right && dropped.Left <= R.Right && R.Top <= dropped.Bottom && dropped.Top <= R.Bottom;
+    TExtGridUndoRedo* undo = g.UndoRedo();
+    const bool keepsProperties = g.ClearTextOnly() || g.NilObjects();
+    for (int r = R.Top; r <= R.Bottom; ++r)
+        for (int c = R.Left; c <= R.Right; ++c) {
+            if (overlaps && Contains(dropped, c, r)) continue;
+            const std::string old = g.GetGridCell(c, r);
+            if (undo != nullptr && !keepsProperties && g.HasCellProperties(c, r))
+                undo->RegisterCellStateChange(c, r, old, "", TUndoCellState::ForClearing(g, c, r));
+            else if (undo != nullptr && !old.empty()) undo->RegisterChange(c, r, old, "");
+            if (overlaps) g.ClearRect(c, r, c, r);
+        }
+    if (!overlaps) g.ClearRect(R.Left, R.Top, R.Right, R.Bottom);
 }
 
 }  // namespace
@@ -244,6 +274,7 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
         int stored = 0;
         int refused = 0;
         g.PasteText(c, r, s, outRows, outCols, stored, refused);
+        FDroppedCells = rtl::TRect{c, r, c + std::max(cols, 1) - 1, r + rows};
         if (stored > 0) DropTaken(refused == 0);
         int left = std::max(c, g.FixedCols());
         int right = c + cols - (SelectsRows(g) ? g.FixedCols() : 1);
@@ -278,6 +309,7 @@ void TGridDropTarget::DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStr
         if (dd.OleInsertRows()) MakeRoom(r, header.RowCount, append);
         // Cells that fall outside the grid are left out: the source of a move keeps them.
         const bool whole = g.PlaceBinCellBlock(rtl::TPoint{c, r}, block, dropped) == 0;
+        FDroppedCells = rtl::TRect{c, r, c + header.ColCount - 1, r + header.RowCount - 1};
         if (dd.OleInsertRows()) {
             std::vector<std::string> heights = SplitHeights(header.RowHeights);
             for (std::size_t i = 0; i < heights.size(); ++i) {
@@ -531,6 +563,7 @@ bool TExtGridExchange::StartOleDrag(int ACol, int ARow, int X, int Y)
     const int left = std::min(sel.Left, sel.Right);
     const int right = std::max(sel.Left, sel.Right);
     SetDropSelection(sel);
+    if (TGridDropTarget* own = DropTarget()) own->ForgetDroppedCells();
     dd.SetDeltaY(0);
     dd.SetSourceY(top);
     std::unique_ptr<rtl::TMemoryStream> stream;
@@ -540,26 +573,31 @@ bool TExtGridExchange::StartOleDrag(int ACol, int ARow, int X, int Y)
             dd.OleEntireRows() ? rtl::TRect{0, top, g.ColCount() - 1, bottom} : rtl::TRect{left, top, right, bottom};
         g.SaveRectToBinStream(r, *stream, false);
     }
-    // The text carries whole rows with OleEntireRows, as the cell block does: a target that
-    // places whole rows from column 0 would otherwise shift every cell one column left.
-    ui::HRESULT result =
-        StartOleTextDrag(&source, g.SelectedText(), g.Cells(ACol, ARow), effect, allowed, stream.get());
-    if (result == ui::DRAGDROP_S_CANCEL) return true;
-    if (effect == ui::DROPEFFECT_MOVE && !dd.OleCopyAlways()) {
-        // Where the source rows are now: a text dropped into this grid above them moved the
-        // drop selection down past the rows it inserted, a cell block reports the row delta.
-        const rtl::TRect moved = DropSelection();
-        const int dy = dd.DeltaY() + std::min(moved.Top, moved.Bottom) - top;
-        if (dd.OleRemoveRows() && SelectsRows(g)) {
-            if (g.MouseActions().DisjunctRowSelect()) {
-                g.RemoveSelectedRows();
+    {
+        // A move is one undo step: a drop into this grid and the clearing of the source join
+        // it (a drop into another grid is that grid's step, the clearing this grid's own).
+        TUndoGroup move(g.UndoRedo());
+        // The text carries whole rows with OleEntireRows, as the cell block does: a target that
+        // places whole rows from column 0 would otherwise shift every cell one column left.
+        ui::HRESULT result =
+            StartOleTextDrag(&source, g.SelectedText(), g.Cells(ACol, ARow), effect, allowed, stream.get());
+        if (result == ui::DRAGDROP_S_CANCEL) return true;
+        if (effect == ui::DROPEFFECT_MOVE && !dd.OleCopyAlways()) {
+            // Where the source rows are now: a text dropped into this grid above them moved the
+            // drop selection down past the rows it inserted, a cell block reports the row delta.
+            const rtl::TRect moved = DropSelection();
+            const int dy = dd.DeltaY() + std::min(moved.Top, moved.Bottom) - top;
+            if (dd.OleRemoveRows() && SelectsRows(g)) {
+                if (g.MouseActions().DisjunctRowSelect()) {
+                    g.RemoveSelectedRows();
+                } else {
+                    g.DoRemoveRows(dy + top, bottom - top + 1);
+                }
+            } else if (g.MouseActions().DisjunctRowSelect()) {
+                g.ClearSelection();
             } else {
-                g.DoRemoveRows(dy + top, bottom - top + 1);
+                ClearMovedCells(g, rtl::TRect{left, dy + top, right, dy + bottom});
             }
-        } else if (g.MouseActions().DisjunctRowSelect()) {
-            g.ClearSelection();
-        } else {
-            g.ClearRect(left, dy + top, right, dy + bottom);
         }
     }
     if (g.OnOleDragStop) g.OnOleDragStop(&g, static_cast<int>(effect));

@@ -37,6 +37,10 @@ public:
     void DragMouseMove(rtl::TPoint pt, bool& Allow, TDropFormats DropFormats) override;
     void DragMouseEnter() override {}
     void DragMouseLeave() override;
+    // The cells the last drop placed in the grid, forgotten when a drag of the grid begins: a
+    // move within the grid leaves them when it clears its source.
+    const rtl::TRect& DroppedCells() const { return FDroppedCells; }
+    void ForgetDroppedCells() { FDroppedCells = rtl::TRect{-1, -1, -1, -1}; }
 
 private:
     // The cell under a screen point, and whether the point asks for rows appended at the end.
@@ -58,6 +62,7 @@ private:
     // The plain text offered beside the rich text of the drop under way.
     std::string FDraggedText;
     bool FHasDraggedText = false;
+    rtl::TRect FDroppedCells{-1, -1, -1, -1};
 };
 
 // Drags from one grid: moves the floating image with the cursor and remembers the effect.

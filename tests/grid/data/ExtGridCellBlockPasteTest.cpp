@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
@@ -30,13 +31,23 @@ std::string Describe(TExtStringGrid& g, int c, int r)
     return s;
 }
 
-Table Snapshot(TExtStringGrid& g)
+// A cell with its whole look: its text, check box with its state, comment and colour.
+std::string DescribeLook(TExtStringGrid& g, int c, int r)
+{
+    std::string s = Describe(g, c, r);
+    if (g.HasCheckBox(c, r)) s += g.IsChecked(c, r) ? "+" : "-";
+    return s + " #" + std::to_string(g.Colors(c, r));
+}
+
+Table Snapshot(TExtStringGrid& g, std::string (*Cell)(TExtStringGrid&, int, int) = Describe)
 {
     Table t(static_cast<std::size_t>(g.RowCount()));
     for (int r = 0; r < g.RowCount(); ++r)
-        for (int c = 0; c < g.ColCount(); ++c) t[static_cast<std::size_t>(r)].push_back(Describe(g, c, r));
+        for (int c = 0; c < g.ColCount(); ++c) t[static_cast<std::size_t>(r)].push_back(Cell(g, c, r));
     return t;
 }
+
+Table Looks(TExtStringGrid& g) { return Snapshot(g, DescribeLook); }
 
 // One line per row, the cells separated by "|", so that a difference names its row.
 std::vector<std::string> Lines(const Table& t)
@@ -147,26 +158,49 @@ protected:
     // Drags the source's selection with the mouse from its cell (SC, SR) onto the target's
     // cell (TC, TR), holding Ctrl (a copy) or not (a move). The press inside the selection
     // starts the drag once the pointer has moved away from it.
-    void DragOnto(int SC, int SR, int TC, int TR, bool Ctrl)
+    void DragOnto(int SC, int SR, int TC, int TR, bool Ctrl) { Drag(Source, SC, SR, Grid, TC, TR, Ctrl); }
+    // The same drag from the grid From onto the grid To (the same grid or another one).
+    void Drag(TExtStringGrid* From, int SC, int SR, TExtStringGrid* To, int TC, int TR, bool Ctrl)
     {
-        Source->DragDropSettings().SetOleDropSource(true);
-        Grid->DragDropSettings().SetOleDropTarget(true);
-        const rtl::TPoint press = Centre(Source, SC, SR);
-        const rtl::TPoint at = Centre(Grid, TC, TR);
-        std::vector<std::function<void()>> steps = {[&] { ui::THeadlessBackend::MouseMove(Grid, at.X - 2, at.Y); },
-                                                    [&] { ui::THeadlessBackend::MouseMove(Grid, at.X, at.Y); },
-                                                    [&] { ui::THeadlessBackend::MouseUp(Grid, at.X, at.Y); }};
+        From->DragDropSettings().SetOleDropSource(true);
+        To->DragDropSettings().SetOleDropTarget(true);
+        const rtl::TPoint press = Centre(From, SC, SR);
+        const rtl::TPoint at = Centre(To, TC, TR);
+        std::vector<std::function<void()>> steps = {[&] { ui::THeadlessBackend::MouseMove(To, at.X - 2, at.Y); },
+                                                    [&] { ui::THeadlessBackend::MouseMove(To, at.X, at.Y); },
+                                                    [&] { ui::THeadlessBackend::MouseUp(To, at.X, at.Y); }};
         if (Ctrl) steps.insert(steps.begin(), [] { ui::THeadlessBackend::KeyDown(ui::VK_CONTROL); });
         std::size_t next = 0;
         App->OnIdle = [&](rtl::TObject*, bool& done) {
             done = false;
             if (next < steps.size()) steps[next++]();
         };
-        ui::THeadlessBackend::MouseDown(Source, press.X, press.Y);
-        ui::THeadlessBackend::MouseMove(Source, press.X + 8, press.Y);
+        ui::THeadlessBackend::MouseDown(From, press.X, press.Y);
+        ui::THeadlessBackend::MouseMove(From, press.X + 8, press.Y);
         App->OnIdle = nullptr;
         if (Ctrl) ui::THeadlessBackend::KeyUp(ui::VK_CONTROL);
         EXPECT_EQ(next, steps.size()) << "the drag ended before the drop";
+    }
+
+    // An undo component of the grid, owned by the form.
+    grid::TExtGridUndoRedo* UndoOf(TExtStringGrid* g)
+    {
+        auto* undo = new grid::TExtGridUndoRedo(Form);
+        g->SetUndoRedo(undo);
+        return undo;
+    }
+    // Selects the grid's cells (C, R) and (C + 1, R) with a click and Shift+Right (a click on
+    // the current cell of an editing grid would open its editor: the cursor leaves it first).
+    static void SelectPair(TExtStringGrid* g, int c, int r)
+    {
+        if (g->Col() == c && g->Row() == r) ClickCell(g, c, r + 1);
+        ClickCell(g, c, r);
+        Press(ui::VK_RIGHT, ui::ssShift);
+        ASSERT_EQ(g->Selection(), rtl::Rect(c, r, c + 1, r));
+    }
+    static void UseBlocks(std::initializer_list<TExtStringGrid*> Grids, bool Blocks)
+    {
+        for (TExtStringGrid* g : Grids) g->Navigation().SetAllowFmtClipboard(Blocks);
     }
 
     TExtStringGrid* Source = nullptr;
@@ -276,5 +310,175 @@ TEST_F(CellBlockPaste, BlockMovedPartlyPastTheEdgeStaysInItsSource)
     EXPECT_EQ(Lines(Snapshot(*Grid)), Lines(Put(before, 5, 5, {{"a", "b"}, {"d", "e"}})));
     EXPECT_EQ(Lines(Snapshot(*Source)), Lines(source));
 }
+
+// ===== cells the user may not edit
+
+struct ProtectionCase {
+    const char* Name;
+    std::function<void(TExtStringGrid&)> Protect;
+};
+
+struct PasteWayCase {
+    const char* Name;
+    bool Blocks;
+    bool Drag;
+};
+
+class ProtectedCellPaste : public CellBlockPaste,
+                           public ::testing::WithParamInterface<std::tuple<ProtectionCase, PasteWayCase>> {};
+
+// A read-only cell, or one OnCanEditCell refuses, keeps its text under a pasted or dropped
+// block of the grid's own format as under pasted text; Undo and Redo leave it alone too.
+TEST_P(ProtectedCellPaste, KeepsItsTextThroughPasteUndoAndRedo)
+{
+    const auto& [protection, way] = GetParam();
+    grid::TExtGridUndoRedo* undo = UndoOf(Grid);
+    protection.Protect(*Grid);
+    UseBlocks({Grid, Source}, way.Blocks);
+    MakeSource(4, 4, 1, {{"a", "b", "c"}});
+    const Table before = Snapshot(*Grid);
+    SelectPair(Source, 1, 1);
+    if (way.Drag) {
+        DragOnto(2, 1, 2, 2, true);
+    } else {
+        Press('C', ui::ssCtrl);
+        PasteAt(2, 2);
+    }
+    const Table pasted = Put(before, 2, 2, {{"a"}});
+    EXPECT_EQ(Lines(Snapshot(*Grid)), Lines(pasted));
+    undo->Undo();
+    EXPECT_EQ(Lines(Snapshot(*Grid)), Lines(before));
+    undo->Redo();
+    EXPECT_EQ(Lines(Snapshot(*Grid)), Lines(pasted));
+}
+
+const ProtectionCase kProtections[] = {
+    {"ReadOnly", [](TExtStringGrid& g) { g.SetCellReadOnly(3, 2, true); }},
+    {"CanEditCellRefuses",
+     [](TExtStringGrid& g) {
+         g.OnCanEditCell = [](grid::TSender, int r, int c, bool& can) { can = !(c == 3 && r == 2); };
+     }},
+};
+
+const PasteWayCase kPasteWays[] = {
+    {"BlockCtrlV", true, false},
+    {"BlockCtrlDrag", true, true},
+    {"TextCtrlV", false, false},
+    {"TextCtrlDrag", false, true},
+};
+
+INSTANTIATE_TEST_SUITE_P(Ways, ProtectedCellPaste,
+                         ::testing::Combine(::testing::ValuesIn(kProtections), ::testing::ValuesIn(kPasteWays)),
+                         [](const auto& info) {
+                             return std::string(std::get<0>(info.param).Name) + std::get<1>(info.param).Name;
+                         });
+
+// ===== undo of a block: the target's whole cells
+
+class BlockUndoLooks : public CellBlockPaste, public ::testing::WithParamInterface<bool> {};
+
+// Undo of a pasted or dropped block gives every target cell back as it was (its comment,
+// colour and check box too, and takes away the block's); Redo places the block again. A
+// block cell bringing a colour and no graphic leaves the target's check box in place.
+TEST_P(BlockUndoLooks, UndoGivesTheTargetBackWholeAndRedoTheBlock)
+{
+    grid::TExtGridUndoRedo* undo = UndoOf(Grid);
+    Grid->AddComment(2, 2, "own");
+    Grid->SetColors(2, 2, gfx::clRed);
+    Grid->AddCheckBox(3, 3, false, false);
+    MakeSource(4, 4, 1, {{"a", "b"}, {"d", "e"}});
+    Source->AddCheckBox(1, 1, true, false);
+    Source->SetColors(1, 1, gfx::clLime);
+    Source->AddComment(2, 1, "src");
+    Source->SetColors(2, 2, gfx::clYellow);
+    const Table before = Looks(*Grid);
+    ClickCell(Source, 1, 1);
+    Press(ui::VK_RIGHT, ui::ssShift);
+    Press(ui::VK_DOWN, ui::ssShift);
+    ASSERT_EQ(Source->Selection(), rtl::Rect(1, 1, 2, 2));
+    if (GetParam()) {
+        DragOnto(2, 2, 2, 2, true);
+    } else {
+        Press('C', ui::ssCtrl);
+        PasteAt(2, 2);
+    }
+    ASSERT_EQ(DescribeLook(*Grid, 2, 2), "a [box]+ #" + std::to_string(gfx::clLime));
+    ASSERT_EQ(DescribeLook(*Grid, 3, 3), "e [box]- #" + std::to_string(gfx::clYellow));
+    const Table pasted = Looks(*Grid);
+    undo->Undo();
+    EXPECT_EQ(Lines(Looks(*Grid)), Lines(before));
+    undo->Redo();
+    EXPECT_EQ(Lines(Looks(*Grid)), Lines(pasted));
+    undo->Undo();
+    EXPECT_EQ(Lines(Looks(*Grid)), Lines(before));
+}
+
+INSTANTIATE_TEST_SUITE_P(Ways, BlockUndoLooks, ::testing::Values(false, true),
+                         [](const auto& info) { return std::string(info.param ? "CtrlDrag" : "CtrlV"); });
+
+// ===== a move and its undo
+
+struct MoveCase {
+    const char* Name;
+    bool SameGrid;
+    bool Blocks;
+    int TargetCol;
+    int TargetRow;
+};
+
+class MoveUndo : public CellBlockPaste, public ::testing::WithParamInterface<MoveCase> {};
+
+// A move is taken back at both ends. Within one grid it is one step: one Undo puts the cells
+// back where they came from (their colour too) and gives the target its cells back; a block
+// moved onto part of itself keeps what landed there. Onto
+// another grid each grid's own Undo gives back its own cells, as two documents each undo
+// what happened to them. Redo moves the cells again.
+TEST_P(MoveUndo, UndoPutsTheMovedCellsBackAndRedoMovesThemAgain)
+{
+    const MoveCase& k = GetParam();
+    TExtStringGrid* from = k.SameGrid ? Grid : Source;
+    if (!k.SameGrid) MakeSource(4, 4, 1, {{"a", "b"}});
+    UseBlocks({Grid, Source}, k.Blocks);
+    // A press in the selection of an editing grid places the cursor rather than dragging: the
+    // grid dragged within takes the drop by AllowClipboardAlways instead.
+    if (k.SameGrid) {
+        Grid->SetOptions(Grid->Options() & ~ui::goEditing);
+        Grid->Navigation().SetAllowClipboardAlways(true);
+    }
+    from->SetOptions(from->Options() | ui::goRangeSelect);
+    from->SetColors(1, 1, gfx::clLime);
+    grid::TExtGridUndoRedo* targetUndo = UndoOf(Grid);
+    grid::TExtGridUndoRedo* sourceUndo = k.SameGrid ? targetUndo : UndoOf(Source);
+    const Table sourceBefore = Looks(*from);
+    const Table targetBefore = Looks(*Grid);
+    const std::string moved = from->Cells(1, 1) + "|" + from->Cells(2, 1);
+    SelectPair(from, 1, 1);
+    Drag(from, 2, 1, Grid, k.TargetCol, k.TargetRow, false);
+    ASSERT_EQ(Grid->Cells(k.TargetCol, k.TargetRow) + "|" + Grid->Cells(k.TargetCol + 1, k.TargetRow), moved);
+    ASSERT_EQ(from->Cells(1, 1), "");
+    const Table sourceMoved = Looks(*from);
+    const Table targetMoved = Looks(*Grid);
+
+    targetUndo->Undo();
+    if (!k.SameGrid) sourceUndo->Undo();
+    EXPECT_EQ(Lines(Looks(*from)), Lines(sourceBefore));
+    EXPECT_EQ(Lines(Looks(*Grid)), Lines(targetBefore));
+    EXPECT_FALSE(targetUndo->CanUndo());
+    EXPECT_FALSE(sourceUndo->CanUndo());
+
+    targetUndo->Redo();
+    if (!k.SameGrid) sourceUndo->Redo();
+    EXPECT_EQ(Lines(Looks(*from)), Lines(sourceMoved));
+    EXPECT_EQ(Lines(Looks(*Grid)), Lines(targetMoved));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, MoveUndo,
+                         ::testing::Values(MoveCase{"BlockWithinTheGrid", true, true, 4, 4},
+                                           MoveCase{"TextWithinTheGrid", true, false, 4, 4},
+                                           MoveCase{"BlockOneColumnRightOntoItself", true, true, 2, 1},
+                                           MoveCase{"TextOneColumnRightOntoItself", true, false, 2, 1},
+                                           MoveCase{"BlockOntoAnotherGrid", false, true, 4, 4},
+                                           MoveCase{"TextOntoAnotherGrid", false, false, 4, 4}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 }  // namespace

@@ -59,7 +59,7 @@ TEST_F(ExtGridClipboardTest, CopiedTextSeparatesCellsByTabAndRowsByLineBreaks)
         {rtl::Rect(1, 1, 2, 2), "a\tb\r\nc\td\r\n"},
         {rtl::Rect(1, 1, 2, 1), "a\tb"},
         {rtl::Rect(2, 1, 3, 1), "b\t\"x\ny\""},  // a two-line cell is one quoted field
-        {rtl::Rect(4, 1, 4, 1), "Y"},              // an empty check box copies its check text
+        {rtl::Rect(4, 1, 4, 1), "Y"},            // an empty check box copies its check text
     };
     for (const TCase& c : cases) {
         Select(c.Sel.Left, c.Sel.Top, c.Sel.Right, c.Sel.Bottom);
@@ -252,6 +252,8 @@ TEST_F(ExtGridClipboardTest, CellBlockCarriesFormattingToAnotherGrid)
     other.SetColCount(6);
     other.SetRowCount(6);
     other.Navigation().SetAllowFmtClipboard(true);
+    // A block goes only into cells the user may edit, as pasted text does.
+    other.SetOptions(other.Options() | ui::goEditing);
     other.SetSelection(rtl::Rect(3, 4, 3, 4));
     other.PasteSelectionFromClipboard();
     EXPECT_EQ(other.Cells(3, 4), "a");

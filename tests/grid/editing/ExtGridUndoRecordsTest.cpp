@@ -4,10 +4,12 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridOptions.h"
+#include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsSort.h"
 #include "platform/ui/Clipboard.h"
 #include "tests/grid/editing/GridKeyboardFixture.h"
@@ -266,5 +268,116 @@ TEST_F(UndoRecordsTest, AClickedBoxBelowAHiddenRowIsUndoneInItsOwnRecord)
     Undo->Redo();
     EXPECT_EQ(Records(), "fig=20 kiwi=30+ apple=40 lime=50");
 }
+
+// ===== pasted text on a check box below a hidden row
+
+struct PastedBoxCase {
+    const char* Name;
+    std::function<void(grid::TExtStringGrid&, int Row)> AddBox;
+};
+
+class UndoPastedBoxTest : public UndoRecordsTest, public ::testing::WithParamInterface<PastedBoxCase> {
+public:
+    // The records as shown with the state of their box: + checked, - unchecked.
+    std::string ShownBoxes()
+    {
+        std::string out;
+        for (int r = Grid->FixedRows(); r < Grid->RowCount(); ++r) {
+            ui::TCheckBoxState s = Grid->IsChecked(3, Grid->RealRowIndex(r)) ? ui::cbChecked : ui::cbUnchecked;
+            Grid->GetCheckBoxState(3, r, s);
+            out += (out.empty() ? "" : " ") + Grid->Cells(1, r) + (s == ui::cbChecked ? "+" : "-");
+        }
+        return out;
+    }
+};
+
+// With pear's row hidden, "Y" pasted on kiwi's box checks kiwi's box, whatever the kind of
+// box; Undo unchecks it again and Redo checks it, no other record's box changing.
+TEST_P(UndoPastedBoxTest, PasteChecksTheRecordShownAndUndoTakesItBack)
+{
+    for (int r = 1; r <= 5; ++r) GetParam().AddBox(*Grid, r);
+    Grid->HideRow(1);
+    ASSERT_EQ(ShownBoxes(), "fig- kiwi- apple- lime-");
+    GoTo(1, 2);
+    Press(ui::VK_RIGHT);
+    Press(ui::VK_RIGHT);
+    ASSERT_EQ(Cell(), "3,2");
+    ui::Clipboard().SetAsText("Y");
+    Press('V', ui::ssCtrl);
+    EXPECT_EQ(ShownBoxes(), "fig- kiwi+ apple- lime-");
+    Undo->Undo();
+    EXPECT_EQ(ShownBoxes(), "fig- kiwi- apple- lime-");
+    Undo->Redo();
+    EXPECT_EQ(ShownBoxes(), "fig- kiwi+ apple- lime-");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Kinds, UndoPastedBoxTest,
+    ::testing::Values(
+        PastedBoxCase{"BoxBesideTheText", [](grid::TExtStringGrid& g, int r) { g.AddCheckBox(3, r, false, false); }},
+        PastedBoxCase{"TriStateBox", [](grid::TExtStringGrid& g, int r) { g.AddCheckBox(3, r, ui::cbUnchecked); }},
+        PastedBoxCase{"DataBox", [](grid::TExtStringGrid& g, int r) { g.AddCheckBox(3, r, false, true); }}),
+    [](const ::testing::TestParamInfo<PastedBoxCase>& info) { return info.param.Name; });
+
+// ===== group check boxes
+
+struct GroupClicksCase {
+    const char* Name;
+    std::vector<int> Clicks;
+    const char* Clicked;
+    const char* Undone;
+};
+
+class UndoGroupBoxesTest : public UndoRecordsTest, public ::testing::WithParamInterface<GroupClicksCase> {
+public:
+    // Grouped on column 2: node A over pear and fig, node B over kiwi, apple and lime; column
+    // 2 then holds a box on every row (a tri-state one on a node row, which shows a group of
+    // mixed states grayed), and the boxes of a group keep together.
+    void SetUp() override
+    {
+        UndoRecordsTest::SetUp();
+        const char* groups[] = {"A", "A", "B", "B", "B"};
+        for (int r = 1; r <= 5; ++r) Grid->SetCells(2, r, groups[r - 1]);
+        Grid->Group(2);
+        Grid->Grouping().SetAutoCheckGroup(true);
+        Grid->AddCheckBoxColumn(2);
+        for (int r = 1; r < Grid->RowCount(); ++r)
+            if (Grid->IsNode(r)) Grid->AddCheckBox(2, r, ui::cbUnchecked);
+    }
+    // The boxes of column 2 from row 1 down, a node's in brackets: + checked, ? grayed,
+    // - unchecked.
+    std::string GroupBoxes()
+    {
+        std::string out;
+        for (int r = 1; r < Grid->RowCount(); ++r) {
+            ui::TCheckBoxState s = Grid->IsChecked(2, Grid->RealRowIndex(r)) ? ui::cbChecked : ui::cbUnchecked;
+            Grid->GetCheckBoxState(2, r, s);
+            const char mark = s == ui::cbChecked ? '+' : (s == ui::cbGrayed ? '?' : '-');
+            out += Grid->IsNode(r) ? std::string("[") + mark + "]" : std::string(1, mark);
+        }
+        return out;
+    }
+};
+
+// Undo of the last click gives the node and its children back the states they had together
+// before it; Redo brings back the states after it.
+TEST_P(UndoGroupBoxesTest, NodeAndChildrenStayTogetherThroughUndoAndRedo)
+{
+    ASSERT_EQ(GroupBoxes(), "[-]--[-]---");
+    ASSERT_EQ(Grid->Cells(1, 2) + Grid->Cells(1, 5), "pearkiwi");
+    for (int row : GetParam().Clicks) Click(2, row);
+    ASSERT_EQ(GroupBoxes(), GetParam().Clicked);
+    Undo->Undo();
+    EXPECT_EQ(GroupBoxes(), GetParam().Undone);
+    Undo->Redo();
+    EXPECT_EQ(GroupBoxes(), GetParam().Clicked);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Clicks, UndoGroupBoxesTest,
+    ::testing::Values(GroupClicksCase{"NodeAfterOneChild", {2, 1}, "[+]++[-]---", "[?]+-[-]---"},
+                      GroupClicksCase{"LastOfThreeChildren", {5, 6, 7}, "[-]--[+]+++", "[-]--[?]++-"},
+                      GroupClicksCase{"NodeUnchecksItsChildren", {5, 6, 7, 4}, "[-]--[-]---", "[-]--[+]+++"}),
+    [](const ::testing::TestParamInfo<GroupClicksCase>& info) { return info.param.Name; });
 
 }  // namespace
