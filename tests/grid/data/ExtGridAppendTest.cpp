@@ -106,12 +106,12 @@ std::string Swapped(std::string Units)
 }
 
 // The bytes that follow an earlier file: as written into a new file, or its ASCII as UTF-16.
-enum class TFollowing { AsWritten, Utf16BigEndian, Utf16LittleEndian };
+enum class TFollowing { AsWritten, BigEndianUnits, LittleEndianUnits };
 
 std::string Following(const std::string& Written, TFollowing How)
 {
-    if (How == TFollowing::Utf16BigEndian) return Utf16BigEndian(Written);
-    if (How == TFollowing::Utf16LittleEndian) return Utf16LittleEndian(Written);
+    if (How == TFollowing::BigEndianUnits) return Utf16BigEndian(Written);
+    if (How == TFollowing::LittleEndianUnits) return Utf16LittleEndian(Written);
     return Written;
 }
 
@@ -138,14 +138,14 @@ TEST_F(AppendTest, TheEarlierFilesBytesStayAsTheyAreAndTheNewTextFollowsInItsEnc
         {"CR", "a;1\rb;2\r", false, "", AsWritten},
         {"CR LF", "a;1\r\nb;2\r\n", false, "", AsWritten},
         {"mixed, the last line open", "a;1\nb;2\rc;3\r\nd;4", false, "\r\n", AsWritten},
-        {"code page, the last line open after an \xE9", "a;1\r\nb;caf\xE9", false, "\r\n", AsWritten},
+        {"code page, the last line open after an é", "a;1\r\nb;caf\xE9", false, "\r\n", AsWritten},
         {"UTF-8 without a mark, LF", "\xC3\xA9;1\n\xC5\x91;2\n", false, "", AsWritten},
         {"UTF-8 with a mark, LF, Unicode append", "\xEF\xBB\xBF\xC3\xA9;1\n\xC5\x91;2\n", true, "", AsWritten},
-        {"UTF-16 big-endian, LF", "\xFE\xFF" + Utf16BigEndian("a;1\nb;2\n"), false, "", Utf16BigEndian},
-        {"UTF-16 little-endian", "\xFF\xFE" + Utf16LittleEndian("Köd;1\r\n"), false, "", Utf16LittleEndian},
-        {"UTF-16 little-endian without a mark", Utf16LittleEndian("Ködmön;őrség\r\n"), false, "", Utf16LittleEndian},
+        {"UTF-16 big-endian, LF", "\xFE\xFF" + Utf16BigEndian("a;1\nb;2\n"), false, "", BigEndianUnits},
+        {"UTF-16 little-endian", "\xFF\xFE" + Utf16LittleEndian("Köd;1\r\n"), false, "", LittleEndianUnits},
+        {"UTF-16 little-endian without a mark", Utf16LittleEndian("Ködmön;őrség\r\n"), false, "", LittleEndianUnits},
         {"UTF-16 big-endian without a mark, the last line open", Utf16BigEndian("a;1\nb;2"), false, "\r\n",
-         Utf16BigEndian},
+         BigEndianUnits},
     };
     const std::string fresh = Dir.File("fresh.txt"), appended = Dir.File("appended.txt");
     for (const auto& e : Exports) {
