@@ -402,5 +402,5 @@ TEST_F(AppendTest, AnEarlierFileHeldLockedIsRefusedAfterABoundedWait)
     EXPECT_EQ(testsupport::ReadFileBytes(file), "earlier;1\r\n");
     ::close(holder);
     Grid->AppendToCSV(file, false);
-    EXPECT_EQ(testsupport::ReadFileBytes(file).substr(0, 14), "earlier;1\r\nr1");
+    EXPECT_EQ(testsupport::ReadFileBytes(file).substr(0, 13), "earlier;1\r\nr1");
 }
