@@ -16,7 +16,7 @@ constexpr std::size_t Utf16SampleSize = 4096;
 // order, the first in big-endian. The first bytes (up to Utf16SampleSize, a mark not among
 // them) are UTF-16 when zero bytes come in at least one unit in sixteen, four in five of them
 // or more on the same side of their units (a character such as U+4E00 has its zero on the
-// other side).
+// other side), and hold no CR byte right before an LF byte (a line break of 8-bit text).
 TUnmarkedUtf16 UnmarkedUtf16Order(std::string_view FirstBytes);
 
 }  // namespace grid
