@@ -12,6 +12,7 @@
 #include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridLoadLimits.h"
 #include "grid/data/ExtGridTextFileSupport.h"
+#include "grid/data/ExtGridUnmarkedUtf16.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
@@ -23,16 +24,23 @@ namespace grid {
 
 namespace {
 
-// A byte-order mark names the encoding. Without one, text that is valid UTF-8 is UTF-8 (what
-// most programs write today); other text is in the code page. A file in the code page is
-// hardly ever valid UTF-8 by chance: its letters beyond ASCII would have to come in the
-// exact pairs and triples that UTF-8 uses.
+// A byte-order mark names the encoding. Without one, text whose first bytes show the zero
+// bytes of UTF-16 is UTF-16 in the order they show (some programs write it without a mark);
+// text that is valid UTF-8 is UTF-8 (what most programs write today); other text is in the
+// code page. A file in the code page is hardly ever valid UTF-8 by chance: its letters beyond
+// ASCII would have to come in the exact pairs and triples that UTF-8 uses.
 // Text already in UTF-8 is handed back as it came, without a copy.
 std::string DecodeCsvText(std::string Bytes)
 {
     const bool marked =
         Bytes.starts_with("\xEF\xBB\xBF") || Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF");
-    if (!marked && rtl::Utf8IsValid(Bytes)) return Bytes;
+    if (marked) return rtl::DecodeText(Bytes);
+    switch (UnmarkedUtf16Order(Bytes)) {
+    case TUnmarkedUtf16::LittleEndian: return rtl::DecodeText(Bytes.insert(0, "\xFF\xFE"));
+    case TUnmarkedUtf16::BigEndian: return rtl::DecodeText(Bytes.insert(0, "\xFE\xFF"));
+    case TUnmarkedUtf16::None: break;
+    }
+    if (rtl::Utf8IsValid(Bytes)) return Bytes;
     return rtl::DecodeText(Bytes);
 }
 

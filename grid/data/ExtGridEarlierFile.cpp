@@ -6,14 +6,18 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstring>
 #include <new>
 #include <optional>
+#include <thread>
 #include <utility>
 #include <vector>
 
+#include "grid/data/ExtGridUnmarkedUtf16.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
@@ -26,6 +30,11 @@ namespace {
 
 // The earlier file is read in pieces of this size, never whole.
 constexpr std::size_t PieceSize = 1 << 20;
+
+// How long an append waits for another process that holds the earlier file locked, and how
+// often it looks again meanwhile, before it gives up.
+constexpr std::chrono::seconds LockWait{5};
+constexpr std::chrono::milliseconds LockPollMax{50};
 
 const std::string Utf8Mark = "\xEF\xBB\xBF";
 
@@ -60,6 +69,25 @@ std::size_t Utf8Cut(std::string_view piece)
     return piece.size();
 }
 
+// How many bytes at the end of the text begin a character that they do not complete (0 when
+// the text ends with a whole character): a lead byte and fewer continuation bytes than it
+// calls for, that some ending makes a valid character of.
+std::size_t IncompleteUtf8Tail(std::string_view text)
+{
+    std::size_t lead = text.size();
+    for (int back = 0; back < 3 && lead > 0; ++back) {
+        const auto byte = static_cast<unsigned char>(text[--lead]);
+        if (IsContinuation(byte)) continue;
+        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
+        const std::size_t begun = text.size() - lead;
+        if (byte < 0xC2 || byte > 0xF4 || begun >= length) return 0;
+        for (const char filler : {'\x80', '\xBF'})
+            if (rtl::Utf8IsValid(std::string(text.substr(lead)) + std::string(length - begun, filler))) return begun;
+        return 0;
+    }
+    return 0;
+}
+
 // Whether a byte of the text is not ASCII; eight bytes are looked at at a time.
 bool HasHighByte(std::string_view text)
 {
@@ -74,68 +102,94 @@ bool HasHighByte(std::string_view text)
 }
 
 // Reads the unmarked file's bytes through, a piece at a time: whether they are all ASCII and
-// whether they are valid UTF-8. The first byte that is no UTF-8 settles both.
+// whether they are valid UTF-8. The first byte that is no UTF-8 settles both. Bytes at the end
+// that only begin a character do not count: a UTF-8 file that ends so was cut short, and one of
+// ASCII before them is taken for the code page, whose letters such bytes are too.
 void ScanUnmarked(int handle, const std::string& FileName, off_t size, TEarlierFile& file)
 {
     std::string piece;
     bool valid = true;
+    std::size_t begun = 0;
     for (off_t offset = 0; offset < size && valid;) {
         const std::size_t carried = piece.size();
         piece.resize(carried + PieceSize);
         const std::size_t got = ReadAt(handle, FileName, piece.data() + carried, PieceSize, offset);
         piece.resize(carried + got);
         offset += static_cast<off_t>(got);
-        if (got == 0) break;
-        const std::size_t cut = offset < size ? Utf8Cut(piece) : piece.size();
+        const bool atEnd = got == 0 || offset >= size;
+        if (atEnd) begun = IncompleteUtf8Tail(piece);
+        const std::size_t cut = atEnd ? piece.size() - begun : Utf8Cut(piece);
         const std::string_view whole(piece.data(), cut);
         if (file.AllAscii) file.AllAscii = !HasHighByte(whole);
         valid = rtl::Utf8IsValid(whole);
         piece.erase(0, cut);
+        if (atEnd) break;
     }
-    if (!piece.empty()) valid = valid && rtl::Utf8IsValid(piece);
-    if (!valid) file.AllAscii = false;
+    const bool utf8 = valid && !file.AllAscii;
+    file.CutShort = utf8 && begun > 0;
+    if (!valid || begun > 0) file.AllAscii = false;
     // A file of another program in UTF-8 without a mark is not taken for the code page.
-    file.Encoding = valid && !file.AllAscii ? rtl::TTextEncoding::teUTF8NoBOM : rtl::TTextEncoding::teAnsi;
+    file.Encoding = utf8 ? rtl::TTextEncoding::teUTF8NoBOM : rtl::TTextEncoding::teAnsi;
 }
 
 bool IsLineBreak(unsigned unit) { return unit == '\n' || unit == '\r'; }
+
+// The end of a UTF-8 file whose text starts at `start`: whether its last line is open and
+// whether its last bytes only begin a character.
+void InspectUtf8End(int handle, const std::string& FileName, off_t start, off_t size, TEarlierFile& file)
+{
+    if (size <= start) return;
+    char last[3] = {};
+    const off_t count = std::min<off_t>(sizeof last, size - start);
+    ReadAt(handle, FileName, last, static_cast<std::size_t>(count), size - count);
+    const std::string_view tail(last, static_cast<std::size_t>(count));
+    file.CutShort = IncompleteUtf8Tail(tail) > 0;
+    file.LastLineOpen = !IsLineBreak(static_cast<unsigned char>(tail.back()));
+}
+
+// The end of a UTF-16 file whose units start at `start`: whether its last line is open and
+// whether it ends inside a character (an odd byte, or the first unit of a surrogate pair).
+void InspectUtf16End(int handle, const std::string& FileName, off_t start, off_t size, TEarlierFile& file)
+{
+    const off_t bytes = size - start;
+    file.CutShort = bytes % 2 != 0;
+    if (bytes < 2) return;
+    char last[2] = {};
+    ReadAt(handle, FileName, last, 2, start + (bytes / 2 - 1) * 2);
+    const auto a = static_cast<unsigned char>(last[0]), b = static_cast<unsigned char>(last[1]);
+    const unsigned unit = file.BigEndian ? (a << 8) | b : (b << 8) | a;
+    if ((unit & 0xFC00) == 0xD800) file.CutShort = true;
+    file.LastLineOpen = !IsLineBreak(unit);
+}
 
 TEarlierFile InspectEarlierFile(int handle, const std::string& FileName, off_t size)
 {
     TEarlierFile file;
     if (size == 0) return file;
     file.Empty = false;
-    char head[3] = {};
-    const std::size_t headSize = ReadAt(handle, FileName, head, sizeof head, 0);
-    const std::string_view start(head, headSize);
-    char last[2] = {};
-    if (start.starts_with(Utf8Mark)) {
+    std::string first(static_cast<std::size_t>(std::min<off_t>(size, Utf16SampleSize)), '\0');
+    first.resize(ReadAt(handle, FileName, first.data(), first.size(), 0));
+    if (first.starts_with(Utf8Mark)) {
         file.Encoding = rtl::TTextEncoding::teUTF8;
         file.Marked = true;
         file.AllAscii = false;
-        if (size > 3) {
-            ReadAt(handle, FileName, last, 1, size - 1);
-            file.LastLineOpen = !IsLineBreak(static_cast<unsigned char>(last[0]));
-        }
+        InspectUtf8End(handle, FileName, static_cast<off_t>(Utf8Mark.size()), size, file);
         return file;
     }
-    if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) {
+    const bool marked16 = first.starts_with("\xFF\xFE") || first.starts_with("\xFE\xFF");
+    const TUnmarkedUtf16 unmarked16 = marked16 ? TUnmarkedUtf16::None : UnmarkedUtf16Order(first);
+    if (marked16 || unmarked16 != TUnmarkedUtf16::None) {
         file.Encoding = rtl::TTextEncoding::teUnicode;
-        file.BigEndian = start[0] == '\xFE';
-        file.Marked = true;
+        file.BigEndian = marked16 ? first[0] == '\xFE' : unmarked16 == TUnmarkedUtf16::BigEndian;
+        file.Marked = marked16;
         file.AllAscii = false;
-        // The last whole code unit after the mark (an odd byte at the end is no character).
-        const off_t units = (size - 2) / 2;
-        if (units > 0) {
-            ReadAt(handle, FileName, last, 2, 2 + (units - 1) * 2);
-            const auto a = static_cast<unsigned char>(last[0]), b = static_cast<unsigned char>(last[1]);
-            file.LastLineOpen = !IsLineBreak(file.BigEndian ? (a << 8) | b : (b << 8) | a);
-        }
+        InspectUtf16End(handle, FileName, marked16 ? 2 : 0, size, file);
         return file;
     }
     ScanUnmarked(handle, FileName, size, file);
-    ReadAt(handle, FileName, last, 1, size - 1);
-    file.LastLineOpen = !IsLineBreak(static_cast<unsigned char>(last[0]));
+    char last = 0;
+    ReadAt(handle, FileName, &last, 1, size - 1);
+    file.LastLineOpen = !IsLineBreak(static_cast<unsigned char>(last));
     return file;
 }
 
@@ -156,12 +210,13 @@ void DecodeInPieces(int handle, const std::string& FileName, off_t size, const T
 {
     // A marked file's mark goes before each piece, so that each is decoded as the whole file
     // would be.
+    // An unmarked UTF-16 file has the mark of its order put before each piece all the same.
     std::string mark;
     if (Earlier.Encoding == rtl::TTextEncoding::teUTF8) mark = Utf8Mark;
     if (Earlier.Encoding == rtl::TTextEncoding::teUnicode) mark = Earlier.BigEndian ? "\xFE\xFF" : "\xFF\xFE";
     const bool utf16 = Earlier.Encoding == rtl::TTextEncoding::teUnicode;
     std::string piece;
-    for (off_t offset = static_cast<off_t>(mark.size()); offset < size;) {
+    for (off_t offset = Earlier.Marked ? static_cast<off_t>(mark.size()) : 0; offset < size;) {
         const std::size_t carried = piece.size();
         piece.resize(carried + PieceSize);
         const std::size_t got = ReadAt(handle, FileName, piece.data() + carried, PieceSize, offset);
@@ -206,6 +261,28 @@ int OpenToRead(const std::string& FileName, const std::string& mapped)
         throw rtl::EFOpenError("Cannot open file \"" + rtl::DisplayPath(FileName) + "\". " +
                                rtl::OpenFailureReason(mapped, err));
     return handle;
+}
+
+[[noreturn]] void RaiseCannotAppend(const std::string& FileName, const std::string& reason)
+{
+    throw rtl::EFOpenError("Cannot append to \"" + rtl::DisplayPath(FileName) + "\": " + reason +
+                           ". The file was left as it was");
+}
+
+// Takes the lock on the earlier file, looking again now and then while another process
+// holds it; false when it is still held at the deadline.
+bool LockWithin(int handle, const std::string& FileName, std::chrono::steady_clock::time_point deadline)
+{
+    std::chrono::milliseconds pause{1};
+    while (::flock(handle, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR) continue;
+        if (errno != EWOULDBLOCK) rtl::RaiseInOutError("lock", FileName, errno);
+        const auto now = std::chrono::steady_clock::now();
+        if (now >= deadline) return false;
+        std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(pause, deadline - now));
+        pause = std::min(pause * 2, LockPollMax);
+    }
+    return true;
 }
 
 class TDescriptor {
@@ -293,10 +370,13 @@ struct TExportFile::TState {
 };
 
 // Opens the earlier file to read and to append, and takes the lock that keeps other appending
-// exports of the program waiting until this one is done. A file written again (renamed over)
-// while this one waited is opened anew.
+// exports of the program waiting until this one is done; a lock held longer than LockWait
+// refuses the append. A file written again (renamed over) while this one waited is opened
+// anew. A file that ends inside a character (cut short) is refused: text added after it would
+// make the whole file unreadable in its encoding.
 void TExportFile::TState::OpenEarlier()
 {
+    const auto deadline = std::chrono::steady_clock::now() + LockWait;
     while (true) {
         Reader = TDescriptor(OpenToRead(FileName, Mapped));
         struct stat readSt {};
@@ -305,14 +385,16 @@ void TExportFile::TState::OpenEarlier()
         if ((readSt.st_mode & 0222) == 0 || ::access(Mapped.c_str(), W_OK) != 0) RaiseCannotCreate(FileName, EACCES);
         Appender = TDescriptor(::open(Mapped.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
         if (Appender.Get() < 0) RaiseCannotCreate(FileName, errno);
-        while (::flock(Appender.Get(), LOCK_EX) != 0)
-            if (errno != EINTR) rtl::RaiseInOutError("lock", FileName, errno);
+        if (!LockWithin(Appender.Get(), FileName, deadline))
+            RaiseCannotAppend(FileName, "another process has held it locked for " + std::to_string(LockWait.count()) +
+                                            " seconds");
         struct stat appendSt {
         }, now{};
         ::fstat(Appender.Get(), &appendSt);
         if (SameFile(readSt, appendSt) && ::stat(Mapped.c_str(), &now) == 0 && SameFile(now, appendSt)) {
             Start = appendSt.st_size;
             Earlier = InspectEarlierFile(Reader.Get(), FileName, Start);
+            if (Earlier.CutShort) RaiseCannotAppend(FileName, "it ends inside a character, as a file cut short does");
             return;
         }
     }

@@ -10,18 +10,21 @@
 namespace grid {
 
 // What an append needs to know of the earlier file, without holding it: the encoding it is in
-// (a byte-order mark names it; without one, bytes that are valid UTF-8 and not all ASCII are
-// UTF-8, any other bytes the code page) and whether its last line is open. A marked file is
-// known from its first and last bytes; an unmarked one is read through in pieces, only until
-// a byte that is no UTF-8 settles it.
+// (a byte-order mark names it; without one, first bytes with the zero bytes of UTF-16 are
+// UTF-16, bytes that are valid UTF-8 and not all ASCII are UTF-8, any other bytes the code
+// page), whether its last line is open and whether it ends inside a character. A UTF-16 or
+// marked file is known from its first and last bytes; an unmarked one is read through in
+// pieces, only until a byte that is no UTF-8 settles it.
 struct TEarlierFile {
     rtl::TTextEncoding Encoding = rtl::TTextEncoding::teAnsi;
-    bool BigEndian = false;  // UTF-16 with the big-endian mark
+    bool BigEndian = false;  // UTF-16 in big-endian order
     bool Marked = false;     // it starts with a byte-order mark
     bool AllAscii = true;    // unmarked and of ASCII bytes only
     bool Empty = true;       // it has no byte
     // Its last line has no line break, so text added after it needs one first.
     bool LastLineOpen = false;
+    // Its last bytes begin a character they do not complete (UTF-8 or UTF-16 cut short).
+    bool CutShort = false;
 };
 
 // How an export writes its file: Head first, then the new text encoded in Encoding without a
@@ -47,8 +50,9 @@ std::string EncodedWithoutMark(std::string_view Text, rtl::TTextEncoding Encodin
 
 // The file an export writes. Without AppendToEarlier it is a new file that replaces an old
 // one only when committed complete. With it, the earlier file is opened (an error naming it
-// when it cannot be read), locked against other appending exports of the program, looked at
-// (TEarlierFile) and added to in place at its end, opened for appending, so that appends
+// when it cannot be read), locked against other appending exports of the program (an error
+// naming it when another process holds it locked for seconds), looked at (TEarlierFile; an
+// error naming it when it was cut short inside a character) and added to in place at its end, opened for appending, so that appends
 // of other processes land too; only a file that must change its encoding is written again,
 // through a new file renamed over it. The head goes with the first bytes written (or at
 // Commit). A file not committed (an export that fails) is left as it was: a new file is not

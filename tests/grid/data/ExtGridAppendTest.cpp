@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -9,10 +10,13 @@
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/BoundedChild.h"
 #include "tests/support/TempDir.h"
@@ -88,28 +92,60 @@ std::string Utf16BigEndian(const std::string& Ascii)
     return out;
 }
 
+// UTF-8 text as UTF-16 code units in little-endian order, without a mark.
+std::string Utf16LittleEndian(const std::string& Text)
+{
+    return rtl::EncodeText(Text, rtl::TTextEncoding::teUnicode).substr(2);
+}
+
+// UTF-16 code units with the order of their bytes turned.
+std::string Swapped(std::string Units)
+{
+    for (std::size_t i = 0; i + 1 < Units.size(); i += 2) std::swap(Units[i], Units[i + 1]);
+    return Units;
+}
+
+// The bytes that follow an earlier file: as written into a new file, or its ASCII as UTF-16.
+enum class TFollowing { AsWritten, BigEndianUnits, LittleEndianUnits };
+
+std::string Following(const std::string& Written, TFollowing How)
+{
+    if (How == TFollowing::BigEndianUnits) return Utf16BigEndian(Written);
+    if (How == TFollowing::LittleEndianUnits) return Utf16LittleEndian(Written);
+    return Written;
+}
+
 }  // namespace
 
 // Each appending export writes after the earlier file's bytes exactly what it writes into a new
 // file (a line break first when the earlier file's last line is open), in the earlier file's
 // encoding; the earlier lines keep their LF or CR ends (CSV and ASCII used to write every
 // earlier line again with CR LF, and a big-endian UTF-16 file again in little-endian order).
+// UTF-16 without a mark, as some programs write it, is known by its zero bytes (code-page bytes
+// used to follow it); a code-page file whose last letter looks like the start of a UTF-8
+// character stays code page.
 TEST_F(AppendTest, TheEarlierFilesBytesStayAsTheyAreAndTheNewTextFollowsInItsEncoding)
 {
+    using enum TFollowing;
     const struct {
         const char* Name;
         std::string Earlier;
         bool Unicode;  // the append asks for the grid's encoding (UTF-8 with its mark)
         std::string Between;
-        bool BigEndian;
+        TFollowing How;
     } earlierFiles[] = {
-        {"LF", "a;1\nb;2\n", false, "", false},
-        {"CR", "a;1\rb;2\r", false, "", false},
-        {"CR LF", "a;1\r\nb;2\r\n", false, "", false},
-        {"mixed, the last line open", "a;1\nb;2\rc;3\r\nd;4", false, "\r\n", false},
-        {"UTF-8 without a mark, LF", "\xC3\xA9;1\n\xC5\x91;2\n", false, "", false},
-        {"UTF-8 with a mark, LF, Unicode append", "\xEF\xBB\xBF\xC3\xA9;1\n\xC5\x91;2\n", true, "", false},
-        {"UTF-16 big-endian, LF", "\xFE\xFF" + Utf16BigEndian("a;1\nb;2\n"), false, "", true},
+        {"LF", "a;1\nb;2\n", false, "", AsWritten},
+        {"CR", "a;1\rb;2\r", false, "", AsWritten},
+        {"CR LF", "a;1\r\nb;2\r\n", false, "", AsWritten},
+        {"mixed, the last line open", "a;1\nb;2\rc;3\r\nd;4", false, "\r\n", AsWritten},
+        {"code page, the last line open after an é", "a;1\r\nb;caf\xE9", false, "\r\n", AsWritten},
+        {"UTF-8 without a mark, LF", "\xC3\xA9;1\n\xC5\x91;2\n", false, "", AsWritten},
+        {"UTF-8 with a mark, LF, Unicode append", "\xEF\xBB\xBF\xC3\xA9;1\n\xC5\x91;2\n", true, "", AsWritten},
+        {"UTF-16 big-endian, LF", "\xFE\xFF" + Utf16BigEndian("a;1\nb;2\n"), false, "", BigEndianUnits},
+        {"UTF-16 little-endian", "\xFF\xFE" + Utf16LittleEndian("Köd;1\r\n"), false, "", LittleEndianUnits},
+        {"UTF-16 little-endian without a mark", Utf16LittleEndian("Ködmön;őrség\r\n"), false, "", LittleEndianUnits},
+        {"UTF-16 big-endian without a mark, the last line open", Utf16BigEndian("a;1\nb;2"), false, "\r\n",
+         BigEndianUnits},
     };
     const std::string fresh = Dir.File("fresh.txt"), appended = Dir.File("appended.txt");
     for (const auto& e : Exports) {
@@ -120,9 +156,7 @@ TEST_F(AppendTest, TheEarlierFilesBytesStayAsTheyAreAndTheNewTextFollowsInItsEnc
             if (f.Unicode) added.erase(0, 3);  // the mark of a new file
             testsupport::WriteFileBytes(appended, f.Earlier);
             e.Append(*Grid, appended, f.Unicode);
-            const std::string following = f.Between + added;
-            EXPECT_EQ(testsupport::ReadFileBytes(appended),
-                      f.Earlier + (f.BigEndian ? Utf16BigEndian(following) : following));
+            EXPECT_EQ(testsupport::ReadFileBytes(appended), f.Earlier + Following(f.Between + added, f.How));
         }
     }
 }
@@ -257,6 +291,9 @@ TEST_F(AppendTest, AnEarlierFileInAnotherEncodingIsWrittenAgainWholeInTheGridsEn
         {"UTF-16 big-endian", "\xFE\xFF" + Utf16BigEndian("a") + emoji16 + Utf16BigEndian("\n"), "a" + pairs + "\n"},
         {"UTF-8 without a mark", "a" + accents, "a" + accents + "\r\n"},
         {"code page", codePage, rtl::Win1250ToUtf8(codePage)},
+        {"UTF-16 little-endian without a mark", Utf16LittleEndian("Ködmön;őrség\r\n"), "Ködmön;őrség\r\n"},
+        {"UTF-16 big-endian without a mark", Swapped(Utf16LittleEndian("a;1\nb;\xC5\x91\n")) + emoji16.substr(0, 4),
+         "a;1\nb;\xC5\x91\n\xF0\x9F\x98\x80\r\n"},
     };
     const std::string fresh = Dir.File("fresh.csv"), appended = Dir.File("appended.csv");
     Grid->SaveToCSV(fresh, true);
@@ -270,4 +307,100 @@ TEST_F(AppendTest, AnEarlierFileInAnotherEncodingIsWrittenAgainWholeInTheGridsEn
         EXPECT_EQ(written.size(), expected.size());
         EXPECT_TRUE(written == expected);
     }
+}
+
+// An earlier file that ends inside a character (an append that was killed, a copy that stopped
+// early) is refused, the message naming it, and left as it was, with Unicode or without: text
+// added after the cut would leave the file in two encodings or misaligned, and an unmarked
+// UTF-8 file cut so used to be taken for the code page and written again in it, every letter
+// beyond ASCII garbled, and a cut UTF-16 file written again as UTF-8 without its odd byte.
+TEST_F(AppendTest, AnEarlierFileCutShortInsideACharacterIsRefusedAndLeftAsItWas)
+{
+    const std::string text = "Ködmön;őrség\r\n";
+    const struct {
+        const char* Name;
+        std::string Earlier;
+    } cutFiles[] = {
+        {"UTF-8 without a mark, cut inside ő", text + "Köd;\xC5"},
+        {"UTF-8 without a mark, cut inside a four-byte character", text + "x;\xF0\x9F\x98"},
+        {"UTF-8 with a mark, cut inside €", "\xEF\xBB\xBF" + text + "x;\xE2\x82"},
+        {"UTF-16 little-endian of odd size", "\xFF\xFE" + Utf16LittleEndian(text) + "x"},
+        {"UTF-16 big-endian of odd size", "\xFE\xFF" + Swapped(Utf16LittleEndian(text)) + std::string(1, '\0')},
+        {"UTF-16 little-endian without a mark, of odd size", Utf16LittleEndian(text + "x;1") + "y"},
+        {"UTF-16 big-endian without a mark, of odd size",
+         Swapped(Utf16LittleEndian(text + "x;1")) + std::string(1, '\0')},
+        {"UTF-16 little-endian, cut inside a surrogate pair", "\xFF\xFE" + Utf16LittleEndian(text) + "\x3D\xD8"},
+    };
+    const std::string file = Dir.File("cut.txt");
+    for (const auto& e : Exports) {
+        for (const auto& f : cutFiles) {
+            for (const bool unicode : {false, true}) {
+                SCOPED_TRACE(std::string(e.Name) + ", " + f.Name + (unicode ? ", Unicode" : ""));
+                testsupport::WriteFileBytes(file, f.Earlier);
+                try {
+                    e.Append(*Grid, file, unicode);
+                    ADD_FAILURE() << "appended";
+                } catch (const rtl::Exception& error) {
+                    EXPECT_NE(std::string(error.what()).find("\"" + rtl::DisplayPath(file) + "\""), std::string::npos)
+                        << error.what();
+                    EXPECT_NE(std::string(error.what()).find("cut short"), std::string::npos) << error.what();
+                }
+                EXPECT_TRUE(testsupport::ReadFileBytes(file) == f.Earlier);
+            }
+        }
+    }
+}
+
+// An append onto a file another process holds locked waits a few seconds, then is refused, the
+// message naming the file, and writes nothing (it used to wait as long as the lock was held,
+// without a word). The exports wait side by side, each in a process of its own, so that the
+// test waits once; the lock is held through a second open description of the file.
+TEST_F(AppendTest, AnEarlierFileHeldLockedIsRefusedAfterABoundedWait)
+{
+    const std::string file = Dir.File("locked.txt");
+    testsupport::WriteFileBytes(file, "earlier;1\r\n");
+    const int holder = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    ASSERT_GE(holder, 0);
+    ASSERT_EQ(::flock(holder, LOCK_EX), 0);
+    struct TWaiting {
+        const char* Name;
+        pid_t Child;
+        int Pipe;
+    };
+    std::vector<TWaiting> waiting;
+    for (const auto& e : Exports) {
+        int fds[2];
+        ASSERT_EQ(::pipe(fds), 0);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::alarm(40);
+            std::string message = "appended";
+            try {
+                e.Append(*Grid, file, false);
+            } catch (const std::exception& error) {
+                message = error.what();
+            }
+            (void)!::write(fds[1], message.data(), message.size());
+            ::_exit(0);
+        }
+        ::close(fds[1]);
+        waiting.push_back({e.Name, child, fds[0]});
+    }
+    for (const TWaiting& w : waiting) {
+        SCOPED_TRACE(w.Name);
+        std::string message;
+        char buffer[1024];
+        for (ssize_t n; (n = ::read(w.Pipe, buffer, sizeof buffer)) > 0;)
+            message.append(buffer, static_cast<std::size_t>(n));
+        ::close(w.Pipe);
+        int status = 0;
+        ::waitpid(w.Child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status)) << "the append still waited after 40 seconds";
+        EXPECT_NE(message.find("\"" + rtl::DisplayPath(file) + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find("locked"), std::string::npos) << message;
+    }
+    EXPECT_EQ(testsupport::ReadFileBytes(file), "earlier;1\r\n");
+    ::close(holder);
+    Grid->AppendToCSV(file, false);
+    EXPECT_EQ(testsupport::ReadFileBytes(file).substr(0, 13), "earlier;1\r\nr1");
 }

@@ -317,6 +317,40 @@ TEST_F(CsvTest, UnicodeFilesUseTheGridEncodingAndLoadInTheGivenEncoding)
     EXPECT_EQ(Grid->Cells(1, 0), "β");
 }
 
+// A file of another program loads in every encoding the loader knows: a byte-order mark names
+// it; UTF-16 without a mark (as some programs write it) is known by its zero bytes, in either
+// order (it used to load as text full of NUL characters); UTF-8 without a mark is told from
+// the code page.
+TEST_F(CsvTest, AFileLoadsInEveryEncodingWithOrWithoutAMark)
+{
+    const std::string text = "Ködmön;őrség\r\nα β;😀\r\n";
+    const std::string littleEndian = rtl::EncodeText(text, rtl::TTextEncoding::teUnicode).substr(2);
+    std::string bigEndian = littleEndian;
+    for (std::size_t i = 0; i + 1 < bigEndian.size(); i += 2) std::swap(bigEndian[i], bigEndian[i + 1]);
+    const std::string codePage = rtl::Utf8ToWin1250("Ködmön;őrség\r\nx;1\r\n");
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Second;  // the second row's texts, joined by ";"
+    } files[] = {
+        {"UTF-8", text, "α β;😀"},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + text, "α β;😀"},
+        {"UTF-16 little-endian with a mark", "\xFF\xFE" + littleEndian, "α β;😀"},
+        {"UTF-16 big-endian with a mark", "\xFE\xFF" + bigEndian, "α β;😀"},
+        {"UTF-16 little-endian without a mark", littleEndian, "α β;😀"},
+        {"UTF-16 big-endian without a mark", bigEndian, "α β;😀"},
+        {"code page", codePage, "x;1"},
+    };
+    Grid->SetDelimiter(";");
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        testsupport::WriteFileBytes(Dir.File("in.csv"), f.Bytes);
+        Grid->LoadFromCSV(Dir.File("in.csv"));
+        EXPECT_EQ(Grid->Cells(0, 0) + ";" + Grid->Cells(1, 0), "Ködmön;őrség");
+        EXPECT_EQ(Grid->Cells(0, 1) + ";" + Grid->Cells(1, 1), f.Second);
+    }
+}
+
 // A file of several megabytes is written in pieces: in every encoding the bytes are those of
 // the whole text encoded at once, with one byte-order mark, and every row reads back.
 TEST_F(CsvTest, LargeFilesAreWrittenInPiecesWithTheSameBytesInEveryEncoding)
