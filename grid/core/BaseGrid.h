@@ -248,6 +248,9 @@ public:
     bool RowSpanIdentical(int ARow1, int ARow2) const;
     bool ColSpanIdentical(int ACol1, int ACol2) const;
     int MergeCount() const { return FMergeCount; }
+    // A property object put into a cell or taken out whole (an undo step giving a cell its
+    // earlier state back) adds or ends the merged block it is the base of.
+    void NoteMergedBlocksExchanged(int added) { FMergeCount += added; }
 
     // Repaints a cell (a merged block as a whole), and the visible part of a cell range.
     void RepaintCell(int c, int r);

@@ -60,6 +60,10 @@ public:
     // Empties the cells of the rectangle and frees their property objects (with a graphic
     // the grid owns); clearing the whole grid leaves no property object at all.
     virtual void ClearRect(int ACol1, int ARow1, int ACol2, int ARow2);
+    // The same for cells whose clearing the caller has itself recorded as an undo step (the
+    // source of a move): the undo history, which ClearRect ends where it names a cleared
+    // cell, is kept.
+    void ClearRecordedRect(int ACol1, int ARow1, int ACol2, int ARow2);
     // Whole rows (hidden columns included) or whole columns; nothing for a count below 1 or an
     // empty grid.
     void ClearRows(int RowIndex, int RCount);

@@ -14,12 +14,10 @@ bool IsBlockBase(const TCellProperties* p)
 
 // The grid counts its merged blocks as it merges and splits them; a property object put in
 // or taken out whole adds or ends the block whose base it is, and the count follows.
-struct TMergeCounter : TBaseGrid {
-    static void Note(TBaseGrid& Grid, const TCellProperties* Was, const TCellProperties* Now)
-    {
-        Grid.*(&TMergeCounter::FMergeCount) += static_cast<int>(IsBlockBase(Now)) - static_cast<int>(IsBlockBase(Was));
-    }
-};
+void NoteMergeCount(TBaseGrid& Grid, const TCellProperties* Was, const TCellProperties* Now)
+{
+    Grid.NoteMergedBlocksExchanged(static_cast<int>(IsBlockBase(Now)) - static_cast<int>(IsBlockBase(Was)));
+}
 
 // A new property object of the cell with every value of Source (the graphic aside).
 TCellProperties* CopyOf(TBaseGrid& Grid, const TCellProperties& Source, int ACol, int ARow)
@@ -60,7 +58,7 @@ std::unique_ptr<TUndoCellState> TUndoCellState::ForClearing(TBaseGrid& Grid, int
 {
     TCellProperties* original = Grid.GetCellPropsDirect(ACol, ARow);
     if (original != nullptr) Grid.SetCellPropsDirect(ACol, ARow, nullptr);
-    TMergeCounter::Note(Grid, original, nullptr);
+    NoteMergeCount(Grid, original, nullptr);
     return std::unique_ptr<TUndoCellState>(new TUndoCellState(original, false));
 }
 
@@ -76,7 +74,7 @@ void TUndoCellState::Exchange(TBaseGrid& Grid, int ACol, int ARow)
         FHeld->SetOwnerRow(ARow);
     }
     Grid.SetCellPropsDirect(ACol, ARow, FHeld);
-    TMergeCounter::Note(Grid, shown, FHeld);
+    NoteMergeCount(Grid, shown, FHeld);
     FHeld = shown;
     Grid.RepaintCell(ACol, ARow);
 }

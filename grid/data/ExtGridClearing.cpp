@@ -51,6 +51,12 @@ void TExtGridCellFormatting::ClearRect(int ACol1, int ARow1, int ACol2, int ARow
     // A change the undo record names in the cleared cells would write over the emptied cell
     // a text the grid no longer holds: the record ends.
     g.CellsReplaced(rtl::TRect{ACol1, ARow1, ACol2, ARow2});
+    ClearRecordedRect(ACol1, ARow1, ACol2, ARow2);
+}
+
+void TExtGridCellFormatting::ClearRecordedRect(int ACol1, int ARow1, int ACol2, int ARow2)
+{
+    TExtStringGrid& g = Grid();
     // The cells of a displayed column are stored at its displayed index (hidden columns keep
     // theirs beyond ColCount), so the displayed-to-real translation that SaveHiddenCells asks
     // for lands on the displayed index itself: the cells the user sees are the ones cleared.

@@ -61,9 +61,9 @@ void ClearMovedCells(TExtStringGrid& g, const rtl::TRect& R)
             if (undo != nullptr && !keepsProperties && g.HasCellProperties(c, r))
                 undo->RegisterCellStateChange(c, r, old, "", TUndoCellState::ForClearing(g, c, r));
             else if (undo != nullptr && !old.empty()) undo->RegisterChange(c, r, old, "");
-            if (overlaps) g.ClearRect(c, r, c, r);
+            if (overlaps) g.ClearRecordedRect(c, r, c, r);
         }
-    if (!overlaps) g.ClearRect(R.Left, R.Top, R.Right, R.Bottom);
+    if (!overlaps) g.ClearRecordedRect(R.Left, R.Top, R.Right, R.Bottom);
 }
 
 }  // namespace
