@@ -203,8 +203,6 @@ TInputTextEnd CheckInputTextEnd(const std::string& fileName, TLastLineRule rule)
     RefuseUnendedLastLine(fileName, file, textEnd);
 }
 
-void CheckLastLineEnd(const std::string& fileName) { CheckInputTextEnd(fileName, TLastLineRule::Refused); }
-
 TInputTextEnd OpenInputText(rtl::TTextFile& file, const std::string& fileName, TLastLineRule rule)
 {
     file.Reset();

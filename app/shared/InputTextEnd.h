@@ -47,9 +47,6 @@ struct TInputTextEnd {
 // A missing or unreadable file, or a folder, is left to the reader's own error.
 TInputTextEnd CheckInputTextEnd(const std::string& fileName, TLastLineRule rule);
 
-// CheckInputTextEnd under TLastLineRule::Refused, for the readers of tables.
-void CheckLastLineEnd(const std::string& fileName);
-
 // Opens `file` (assigned to `fileName`) for reading as an input of a batch:
 // the line length bounded (MaxInputLineBytes), its end judged by
 // CheckInputTextEnd, and its end marks not read.
