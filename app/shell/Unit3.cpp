@@ -4,6 +4,7 @@
 #include "app/shared/Unit2.h"
 #include "app/shell/FormControls.h"
 #include "app/shell/FormDescriptions.h"
+#include "app/writers/PageFields.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Picture.h"
 #include "platform/rtl/Exceptions.h"
@@ -24,8 +25,9 @@ TForm3::~TForm3()
 void TForm3::AfterConstruction()
 {
     RegisterHandlers();
-    ui::ReadComponentResTree(ui::DecodeFormTree(FormTreeBytes(embedded::Unit3FormTree, embedded::Unit3FormTreeSize), "Unit3.dfm"),
-                             "Unit3.dfm", this);
+    ui::ReadComponentResTree(
+        ui::DecodeFormTree(FormTreeBytes(embedded::Unit3FormTree, embedded::Unit3FormTreeSize), "Unit3.dfm"),
+        "Unit3.dfm", this);
     FindControls();
     Form3 = this;
     DoCreate();
@@ -63,12 +65,14 @@ void TForm3::FormActivate(rtl::TObject*)
 
 void TForm3::Button1Click(rtl::TObject*)
 {
-    const double low = ParseDecimal(Edit2->GetText());
-    const double high = ParseDecimal(Edit3->GetText());
+    // An empty or non-numeric limit is refused naming its field, never drawn as 0.
+    const double low = PageNumber(Edit2->GetText(), {"Edit2", "the lower class limit"});
+    const double high = PageNumber(Edit3->GetText(), {"Edit3", "the upper class limit"});
     const TCellClasses classes = ReadCellClasses(Edit1->GetText(), low, high);
     gfx::TBitmap& picture = map->Picture().Bitmap();
     // A picture without a graphic draws on a bitmap of the control's size.
-    if (picture.Width() != map->Width() || picture.Height() != map->Height()) picture.SetSize(map->Width(), map->Height());
+    if (picture.Width() != map->Width() || picture.Height() != map->Height())
+        picture.SetSize(map->Width(), map->Height());
     DrawCellMap(picture, FPositions, classes);
     map->Invalidate();
 }

@@ -181,6 +181,26 @@ TEST(MapWindow, MapButtonAndDrawPaintClassColoursOnThePicture)
     }
 }
 
+// An empty or non-numeric class limit is refused naming its field, and the picture is
+// not drawn; it used to be drawn with the limit read as 0.
+TEST(MapWindow, DrawRefusesAnEmptyOrNonNumericClassLimitNamingTheField)
+{
+    const std::pair<std::string, std::string> cases[] = {
+        {"Form3.Edit2.Text=", "error: Edit2 (the lower class limit) is empty: a number is needed"},
+        {"Form3.Edit3.Text=abc", "error: 'abc' is not a number (Edit3, the upper class limit)"},
+    };
+    for (const auto& [set, message] : cases) {
+        SCOPED_TRACE(set);
+        testsupport::TempDir dir;
+        WritePositionTables(dir.Path(), 0);
+        WriteTable(dir.Path() / "drives" / "e" / "map" / "values.csv", ValueTable('.'));
+        TDriveResult r = Drive(dir.Path(), {"click", "Button30", "set", "Form3.Edit1.Text=e:\\map\\values.csv", "set",
+                                            set, "click", "Form3.Button1"});
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Err, message + "\n");
+    }
+}
+
 // Each activation reads the position tables again: after they moved every
 // cell down, the window activated anew and DRAW show the cells moved, and
 // nothing of the first drawing is left at the old places.
