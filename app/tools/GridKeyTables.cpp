@@ -122,21 +122,21 @@ void CreateCellKeys(const TGridKeyOptions& options, const TToolStatus& status)
     TBatchTable grid(gridName);
     grid.Open();
     grid.ReadRequiredHeader();
+    // A grid of its header alone has no cell to key: it would replace the keys with none.
+    if (grid.AtEnd())
+        throw rtl::Exception("no input: " + QuotedPath(gridName) +
+                             " holds its header alone, no cell to key; nothing was written");
     const std::string keysName = options.File("KEY_Cell_IDs.csv");
     RequireFolderOf(keysName);
     rtl::TTextFile output(keysName);
     output.Rewrite();
     output.WriteLn(CellKeyHeader);
-    // A header alone has no data line: the empty line read past its end is
-    // no row of keys.
-    if (!grid.AtEnd()) {
-        TFieldViews fields;
-        grid.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
-            RequireNoNulByte(line, place);
-            fields.Split(line);
-            output.WriteLn(JoinFields(fields, {1, 2, 3, 4}));
-        });
-    }
+    TFieldViews fields;
+    grid.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
+        RequireNoNulByte(line, place);
+        fields.Split(line);
+        output.WriteLn(JoinFields(fields, {1, 2, 3, 4}));
+    });
     grid.Close();
     output.Close();
     ReportStatus(status, "COMPLETE");

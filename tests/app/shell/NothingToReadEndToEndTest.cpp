@@ -212,6 +212,15 @@ TEST(NothingToReadEndToEnd, CreateKeysWithoutItsGridRefusesAndKeepsTheEarlierKey
                          "/\"; nothing was written\n");
     EXPECT_TRUE(r.Out.empty());
     EXPECT_EQ(ReadFileBytes(dir.Path() / SoilGrid / "KEY_Cell_IDs.csv"), earlier);
+
+    // A grid of its header alone has no cell to key either.
+    const fs::path grid = dir.Path() / SoilGrid / "100m_SOIL_GRID.csv";
+    testsupport::WriteFileBytes(grid, TableBytes({"ID100m;ID1km;ID10km;ID10kmOLD(CC);X"}));
+    const TDriveResult headerAlone = Drive(dir.Path(), {"click", "Button25"});
+    EXPECT_EQ(headerAlone.Status, 1);
+    EXPECT_EQ(headerAlone.Err, "error: no input: \"" + (SoilGrid / "100m_SOIL_GRID.csv").generic_string() +
+                                   "\" holds its header alone, no cell to key; nothing was written\n");
+    EXPECT_EQ(ReadFileBytes(dir.Path() / SoilGrid / "KEY_Cell_IDs.csv"), earlier);
 }
 
 // A cell file of a header alone is a cell without 100 m rows (the cell files are
