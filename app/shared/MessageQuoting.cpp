@@ -3,55 +3,7 @@
 
 #include "platform/rtl/Utf8.h"
 
-#include <algorithm>
-#include <array>
-#include <cstdio>
-#include <utility>
-
 namespace app {
-
-namespace {
-
-// The format characters (general category Cf) and the line and paragraph
-// separators, as ranges of code points, in order.
-constexpr std::array<std::pair<char32_t, char32_t>, 21> HiddenRanges{{
-    {0x00AD, 0x00AD},   {0x0600, 0x0605},   {0x061C, 0x061C},   {0x06DD, 0x06DD},   {0x070F, 0x070F},
-    {0x0890, 0x0891},   {0x08E2, 0x08E2},   {0x180E, 0x180E},   {0x200B, 0x200F},   {0x2028, 0x202E},
-    {0x2060, 0x2064},   {0x2066, 0x206F},   {0xFEFF, 0xFEFF},   {0xFFF9, 0xFFFB},   {0x110BD, 0x110BD},
-    {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
-    {0xE0020, 0xE007F},
-}};
-
-}  // namespace
-
-std::string CharacterCode(char32_t ch)
-{
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(ch));
-    return code;
-}
-
-bool IsHiddenCharacter(char32_t ch)
-{
-    if (ch < 0x20 || (ch >= 0x7F && ch < 0xA0)) return true;
-    const auto after = std::upper_bound(HiddenRanges.begin(), HiddenRanges.end(), ch,
-                                        [](char32_t c, const auto& range) { return c < range.first; });
-    return after != HiddenRanges.begin() && ch <= std::prev(after)->second;
-}
-
-std::string ShownText(std::string_view text)
-{
-    std::string shown;
-    shown.reserve(text.size());
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const std::size_t at = pos;
-        const char32_t ch = rtl::Utf8NextChar(text, pos);
-        if (IsHiddenCharacter(ch)) shown += "<" + CharacterCode(ch) + ">";
-        else shown.append(text.substr(at, pos - at));
-    }
-    return shown;
-}
 
 std::string QuotedCharacter(char32_t ch)
 {

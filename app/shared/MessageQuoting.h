@@ -5,22 +5,15 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rtl/HiddenCharacters.h"
+
 namespace app {
 
-// The code of a character as messages write it: "U+00F8", "U+202E".
-std::string CharacterCode(char32_t ch);
-
-// True for a character that shows nothing of itself or changes how the text
-// around it is shown: the control characters (C0 and C1), the line and
-// paragraph separators, and the format characters (the direction marks,
-// embeddings, overrides and isolates, the zero-width characters, the soft
-// hyphen, the byte-order mark, the tag characters, ...). Quoted raw, a
-// right-to-left override turns the rest of a message around.
-bool IsHiddenCharacter(char32_t ch);
-
-// `text` with every hidden character written as its code in angle brackets
-// ("crop<U+202E>land"); the rest is kept as it is.
-std::string ShownText(std::string_view text);
+// The code of a character ("U+202E"), whether it is hidden, and a text with its
+// hidden characters as their code: the platform's, which its own messages use too.
+using rtl::CharacterCode;
+using rtl::IsHiddenCharacter;
+using rtl::ShownText;
 
 // One character as a message names it: "'ø' (U+00F8)", or the code alone
 // ("U+202E") for a hidden character.

@@ -1,6 +1,8 @@
 // File names and folders: path mapping, file tests, name parts and wildcard searches.
 #include "platform/rtl/Paths.h"
 
+#include "platform/rtl/HiddenCharacters.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cerrno>
@@ -46,12 +48,10 @@ std::vector<std::string> ListFolder(const std::string& dir)
 {
     std::vector<std::string> names;
     DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
-    if (d == nullptr)
-        return names;
+    if (d == nullptr) return names;
     while (const dirent* e = ::readdir(d)) {
         const std::string name = e->d_name;
-        if (name != "." && name != "..")
-            names.push_back(name);
+        if (name != "." && name != "..") names.push_back(name);
     }
     ::closedir(d);
     std::sort(names.begin(), names.end());
@@ -71,8 +71,7 @@ public:
     std::optional<std::string> Find(const std::string& dir, const std::string& name)
     {
         struct stat st;
-        if (::stat(DirOrDot(dir), &st) != 0)
-            return std::nullopt;
+        if (::stat(DirOrDot(dir), &st) != 0) return std::nullopt;
         std::lock_guard<std::mutex> lock(FMutex);
         const TIndex& index = IndexOf(dir, st.st_mtim);
         const auto it = index.ByFolded.find(AnsiUpperCase(name));
@@ -83,8 +82,7 @@ public:
     {
         std::lock_guard<std::mutex> lock(FMutex);
         const auto it = FIndexes.find(dir);
-        if (it == FIndexes.end())
-            return;
+        if (it == FIndexes.end()) return;
         struct stat st;
         if (::stat(DirOrDot(dir), &st) != 0) {
             FIndexes.erase(it);
@@ -112,26 +110,22 @@ private:
     static void Add(TIndex& index, const std::string& name)
     {
         auto [it, inserted] = index.ByFolded.try_emplace(AnsiUpperCase(name), name);
-        if (!inserted && name < it->second)
-            it->second = name;
+        if (!inserted && name < it->second) it->second = name;
     }
 
     const TIndex& IndexOf(const std::string& dir, const timespec& modTime)
     {
         const auto found = FIndexes.find(dir);
-        if (found != FIndexes.end() && SameTime(found->second.ModTime, modTime))
-            return found->second;
+        if (found != FIndexes.end() && SameTime(found->second.ModTime, modTime)) return found->second;
         // Bound the memory a long run of lookups in many folders can take.
-        if (FIndexes.size() >= MaxFolders)
-            FIndexes.clear();
+        if (FIndexes.size() >= MaxFolders) FIndexes.clear();
         TIndex& index = FIndexes[dir];
         index = TIndex{};
         index.ModTime = modTime;
         if (DIR* d = ::opendir(DirOrDot(dir))) {
             while (const dirent* e = ::readdir(d)) {
                 const std::string_view entry = e->d_name;
-                if (entry != "." && entry != "..")
-                    Add(index, std::string(entry));
+                if (entry != "." && entry != "..") Add(index, std::string(entry));
             }
             ::closedir(d);
         }
@@ -164,12 +158,10 @@ std::string BelowDriveRoot(const std::string& path, const std::string& rest)
     std::size_t pos = 0;
     while (pos < rest.size()) {
         std::size_t next = rest.find('/', pos);
-        if (next == std::string::npos)
-            next = rest.size();
+        if (next == std::string::npos) next = rest.size();
         const std::string component = rest.substr(pos, next - pos);
         pos = next + 1;
-        if (component.empty() || component == ".")
-            continue;
+        if (component.empty() || component == ".") continue;
         if (component != "..") {
             kept.push_back(component);
             continue;
@@ -182,10 +174,8 @@ std::string BelowDriveRoot(const std::string& path, const std::string& rest)
         kept.pop_back();
     }
     std::string below;
-    for (const std::string& component : kept)
-        below += (below.empty() ? "" : "/") + component;
-    if (!below.empty() && rest.back() == '/')
-        below += '/';
+    for (const std::string& component : kept) below += (below.empty() ? "" : "/") + component;
+    if (!below.empty() && rest.back() == '/') below += '/';
     return below;
 }
 
@@ -212,20 +202,17 @@ std::optional<std::string> ResolveLastComponent(const std::string& p)
     const std::size_t slash = p.find_last_of('/');
     const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
     const std::string last = p.substr(start);
-    if (last.empty() || last == "." || last == "..")
-        return std::nullopt;
+    if (last.empty() || last == "." || last == "..") return std::nullopt;
     const std::string dir = p.substr(0, start);
     const std::optional<std::string> match = FolderIndexCache().Find(dir, last);
-    if (!match)
-        return std::nullopt;
+    if (!match) return std::nullopt;
     return dir + (match->empty() ? last : *match);
 }
 
 // Looks each component up without regard to case, below `p`'s existing part.
 std::string ResolveCase(const std::string& p)
 {
-    if (std::optional<std::string> resolved = ResolveLastComponent(p))
-        return *resolved;
+    if (std::optional<std::string> resolved = ResolveLastComponent(p)) return *resolved;
     std::string base;
     std::size_t pos = 0;
     if (!p.empty() && p[0] == '/') {
@@ -235,23 +222,19 @@ std::string ResolveCase(const std::string& p)
     bool searching = true;
     while (pos <= p.size()) {
         std::size_t next = p.find('/', pos);
-        if (next == std::string::npos)
-            next = p.size();
+        if (next == std::string::npos) next = p.size();
         std::string component = p.substr(pos, next - pos);
         const bool last = next == p.size();
         if (searching && !component.empty() && component != "." && component != "..") {
             const std::string exact = base + component;
             if (!Exists(exact)) {
                 const std::string match = FindWithoutCase(base, component);
-                if (match.empty())
-                    searching = false;  // the rest does not exist; keep it as written
-                else
-                    component = match;
+                if (match.empty()) searching = false;  // the rest does not exist; keep it as written
+                else component = match;
             }
         }
         base += component;
-        if (!last)
-            base += '/';
+        if (!last) base += '/';
         pos = next + 1;
     }
     return base;
@@ -275,8 +258,7 @@ bool WildMatch(const std::u32string& name, const std::u32string& mask)
             return false;
         }
     }
-    while (m < mask.size() && mask[m] == U'*')
-        ++m;
+    while (m < mask.size() && mask[m] == U'*') ++m;
     return m == mask.size();
 }
 
@@ -292,8 +274,7 @@ std::size_t NameStart(const std::string& fileName)
 std::string MapPath(const std::string& path)
 {
     const std::string p = NormalizeSeparatorsAndDrive(path);
-    if (p.empty() || Exists(p))
-        return p;
+    if (p.empty() || Exists(p)) return p;
     return ResolveCase(p);
 }
 
@@ -315,15 +296,15 @@ bool MapPathAndInspect(const std::string& path, std::string& mapped, struct stat
     return mapped != p && ::lstat(mapped.c_str(), &st) == 0;
 }
 
-std::string DisplayPath(const std::string& path) { return MapPath(path); }
+// A path in a message: as this system writes it, its hidden characters as their code, so
+// that a right-to-left override in a folder name cannot turn the message around.
+std::string DisplayPath(const std::string& path) { return ShownText(MapPath(path)); }
 
 void NoteFileCreated(const std::string& mappedPath)
 {
     const std::size_t slash = mappedPath.find_last_of('/');
-    if (slash == std::string::npos)
-        FolderIndexCache().NoteCreated("", mappedPath);
-    else
-        FolderIndexCache().NoteCreated(mappedPath.substr(0, slash + 1), mappedPath.substr(slash + 1));
+    if (slash == std::string::npos) FolderIndexCache().NoteCreated("", mappedPath);
+    else FolderIndexCache().NoteCreated(mappedPath.substr(0, slash + 1), mappedPath.substr(slash + 1));
 }
 
 bool FileExists(const std::string& fileName) { return !fileName.empty() && IsRegularFile(MapPath(fileName)); }
@@ -333,20 +314,15 @@ bool DirectoryExists(const std::string& dirName) { return !dirName.empty() && Is
 bool ForceDirectories(const std::string& dirName)
 {
     const std::string mapped = ExcludeTrailingPathDelimiter(MapPath(dirName));
-    if (mapped.empty())
-        return false;
-    if (IsDirectory(mapped))
-        return true;
+    if (mapped.empty()) return false;
+    if (IsDirectory(mapped)) return true;
     const std::size_t slash = mapped.find_last_of('/');
-    if (slash != std::string::npos && slash > 0 && !ForceDirectories(mapped.substr(0, slash)))
-        return false;
-    if (::mkdir(mapped.c_str(), 0777) == 0)
-        return true;
+    if (slash != std::string::npos && slash > 0 && !ForceDirectories(mapped.substr(0, slash))) return false;
+    if (::mkdir(mapped.c_str(), 0777) == 0) return true;
     // Keep mkdir's reason ("Permission denied") for the caller: the test
     // for a folder made meanwhile would leave its own "not found" in errno.
     const int reason = errno;
-    if (IsDirectory(mapped))
-        return true;
+    if (IsDirectory(mapped)) return true;
     // Something other than a folder stands in the way: say so, not "File exists".
     errno = reason == EEXIST ? ENOTDIR : reason;
     return false;
@@ -368,16 +344,14 @@ bool RenameFile(const std::string& oldName, const std::string& newName)
     const std::string to = MapPath(newName);
     // Renaming onto an existing entry fails instead of silently replacing it,
     // so a rename never destroys another file.
-    if (!Exists(from) || Exists(to))
-        return false;
+    if (!Exists(from) || Exists(to)) return false;
     return std::rename(from.c_str(), to.c_str()) == 0;
 }
 
 std::string GetCurrentDir()
 {
     std::string buffer(4096, '\0');
-    while (::getcwd(buffer.data(), buffer.size()) == nullptr)
-        buffer.resize(buffer.size() * 2);
+    while (::getcwd(buffer.data(), buffer.size()) == nullptr) buffer.resize(buffer.size() * 2);
     buffer.resize(std::char_traits<char>::length(buffer.c_str()));
     return buffer;
 }
@@ -401,37 +375,32 @@ std::string ExtractFileDir(const std::string& fileName)
 std::string ExtractFileExt(const std::string& fileName)
 {
     const std::size_t dot = fileName.find_last_of('.');
-    if (dot == std::string::npos || dot < NameStart(fileName))
-        return {};
+    if (dot == std::string::npos || dot < NameStart(fileName)) return {};
     return fileName.substr(dot);
 }
 
 std::string ChangeFileExt(const std::string& fileName, const std::string& extension)
 {
     const std::size_t dot = fileName.find_last_of('.');
-    if (dot == std::string::npos || dot < NameStart(fileName))
-        return fileName + extension;
+    if (dot == std::string::npos || dot < NameStart(fileName)) return fileName + extension;
     return fileName.substr(0, dot) + extension;
 }
 
 std::string IncludeTrailingPathDelimiter(const std::string& path)
 {
-    if (!path.empty() && IsPathDelimiter(path.back()))
-        return path;
+    if (!path.empty() && IsPathDelimiter(path.back())) return path;
     return path + "/";
 }
 
 std::string ExcludeTrailingPathDelimiter(const std::string& path)
 {
-    if (path.size() > 1 && IsPathDelimiter(path.back()))
-        return path.substr(0, path.size() - 1);
+    if (path.size() > 1 && IsPathDelimiter(path.back())) return path.substr(0, path.size() - 1);
     return path;
 }
 
 bool MatchesMask(const std::string& name, const std::string& mask)
 {
-    if (mask == "*.*" || mask == "*")
-        return true;
+    if (mask == "*.*" || mask == "*") return true;
     return WildMatch(Utf8Decode(name), Utf8Decode(mask));
 }
 
@@ -439,16 +408,13 @@ std::vector<std::string> FindFiles(const std::string& pattern, TFindKind kind)
 {
     const std::string folder = ExtractFilePath(pattern);
     std::string mask = ExtractFileName(pattern);
-    if (mask.empty())
-        mask = "*";
+    if (mask.empty()) mask = "*";
     std::string dir = folder.empty() ? std::string() : IncludeTrailingPathDelimiter(MapPath(folder));
     std::vector<std::string> result;
     for (const std::string& name : ListFolder(dir)) {
-        if (!MatchesMask(name, mask))
-            continue;
+        if (!MatchesMask(name, mask)) continue;
         const bool isDir = IsDirectory(dir + name);
-        if ((kind == TFindKind::fkFiles && isDir) || (kind == TFindKind::fkDirectories && !isDir))
-            continue;
+        if ((kind == TFindKind::fkFiles && isDir) || (kind == TFindKind::fkDirectories && !isDir)) continue;
         result.push_back(name);
     }
     std::sort(result.begin(), result.end(), [](const std::string& a, const std::string& b) {

@@ -28,7 +28,8 @@ std::string MapPath(const std::string& path);
 bool MapPathAndInspect(const std::string& path, std::string& mapped, struct stat& st);
 
 // The name of a file as messages show it: the path MapPath gives, with this
-// system's separators ("out/input/soil/10km0001.soi", never "out\input\soil").
+// system's separators ("out/input/soil/10km0001.soi", never "out\input\soil"),
+// its hidden characters as their code ("runs<U+202E>old/x.stl").
 std::string DisplayPath(const std::string& path);
 
 // Tells the case-free lookup that this process created the file at
@@ -36,7 +37,7 @@ std::string DisplayPath(const std::string& path);
 // again. File routines that create files call it.
 void NoteFileCreated(const std::string& mappedPath);
 
-bool FileExists(const std::string& fileName);       // a file (not a folder)
+bool FileExists(const std::string& fileName);  // a file (not a folder)
 bool DirectoryExists(const std::string& dirName);
 // Creates the folder and its missing parents; true when it exists afterwards.
 // On false, errno holds the reason the first folder that could not be made
@@ -50,10 +51,10 @@ std::string GetCurrentDir();
 bool SetCurrentDir(const std::string& dirName);
 
 // Name parts. "\" and "/" both separate folders, ":" ends a drive.
-std::string ExtractFileName(const std::string& fileName);   // "a\b.txt" -> "b.txt"
-std::string ExtractFilePath(const std::string& fileName);   // "a\b.txt" -> "a\"
-std::string ExtractFileDir(const std::string& fileName);    // "a\b.txt" -> "a"
-std::string ExtractFileExt(const std::string& fileName);    // "a\b.txt" -> ".txt"
+std::string ExtractFileName(const std::string& fileName);  // "a\b.txt" -> "b.txt"
+std::string ExtractFilePath(const std::string& fileName);  // "a\b.txt" -> "a\"
+std::string ExtractFileDir(const std::string& fileName);   // "a\b.txt" -> "a"
+std::string ExtractFileExt(const std::string& fileName);   // "a\b.txt" -> ".txt"
 std::string ChangeFileExt(const std::string& fileName, const std::string& extension);
 // Adds a "/" unless the name already ends in "/" or "\".
 std::string IncludeTrailingPathDelimiter(const std::string& path);

@@ -57,6 +57,21 @@ TEST(Exceptions, InOutErrorShowsSystemSeparatorsAndTellsReadFailuresApart)
     }
 }
 
+// A path's hidden characters show as their code in every I/O message: a right-to-left
+// override in a folder name used to turn the rest of the message around.
+TEST(Exceptions, InOutErrorShowsAPathsHiddenCharactersAsTheirCode)
+{
+    for (const char* operation : {"open", "write"}) {
+        try {
+            rtl::RaiseInOutError(operation, "runs\u202Eold\\x\u200B.stl", ENOENT);
+            ADD_FAILURE() << "no exception";
+        } catch (const rtl::EInOutError& e) {
+            EXPECT_NE(e.Message().find("\"runs<U+202E>old/x<U+200B>.stl\""), std::string::npos) << e.Message();
+            EXPECT_EQ(e.Message().find("\u202E"), std::string::npos);
+        }
+    }
+}
+
 TEST(Exceptions, PersistentAssignWithoutSupportFails)
 {
     rtl::TPersistent a, b;
