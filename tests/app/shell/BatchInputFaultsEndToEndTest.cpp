@@ -164,17 +164,18 @@ TEST(BatchInputFaultsEndToEnd, ABadInputEndsTheToolNamingItAndTheEarlierOutputSt
     }
 }
 
-// "CREATE KEYS" with a grid of a header only gives no row of empty keys. (Without
-// its grid at all it refuses: NothingToReadEndToEnd.)
-TEST(BatchInputFaultsEndToEnd, CreateKeysWithAHeaderOnlyGridWritesTheHeaderAlone)
+// "CREATE KEYS" with a grid of a header only gives no row of empty keys, and no key
+// table of its header alone either: it refuses and writes nothing. (Without its grid at
+// all it refuses too: NothingToReadEndToEnd.)
+TEST(BatchInputFaultsEndToEnd, CreateKeysWithAHeaderOnlyGridRefusesAndWritesNothing)
 {
     TempDir dir;
     fs::create_directories(dir.Path() / SoilGrid);
     batchfixtures::WriteTable(dir.Path() / SoilGrid / "100m_SOIL_GRID.csv", {"ID100m;ID1km;ID10km;old"});
-    const TDriveResult r = Drive(dir.Path(), {"click", "Button25", "get", "SB.Panels[0].Text"});
-    ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, Lines{"COMPLETE: drives/e/Tolvek SOIL GRID/KEY_Cell_IDs.csv"});
-    EXPECT_EQ(ReadFileBytes(dir.Path() / SoilGrid / "KEY_Cell_IDs.csv"), "ID100m;ID1km;ID10km;ID10kmOLD(CC)\r\n");
+    const TDriveResult r = Drive(dir.Path(), {"click", "Button25"});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_NE(r.Err.find("holds its header alone, no cell to key; nothing was written"), std::string::npos) << r.Err;
+    EXPECT_FALSE(fs::exists(dir.Path() / SoilGrid / "KEY_Cell_IDs.csv"));
 }
 
 }  // namespace
