@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "grid/core/BaseGrid.h"
+#include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridUndoCheck.h"
 
 namespace grid {
 
@@ -96,7 +98,9 @@ TUndoRedoItem& TExtGridUndoRedo::AppendChange(int ACol, int ARow, const std::str
     if (FLevel < FItems->Count()) {
         FItems->Truncate(FLevel);
         RecountNamedBounds();
+        FOpenInsert = -1;
     }
+    if (FMaxLevel > 0 && FItems->Count() >= FMaxLevel) FOpenInsert = -1;
     if (FMaxLevel > 0) {
         // Evicting the oldest until there is room keeps the record within MaxLevel even
         // when the limit was lowered after recording.
@@ -109,6 +113,8 @@ TUndoRedoItem& TExtGridUndoRedo::AppendChange(int ACol, int ARow, const std::str
     item.SetValue(NewValue);
     item.SetOrigValue(OldValue);
     Include(FNamedBounds, ACol, ARow);
+    if (FOpenInsert >= 0 && ARow >= FItems->Items(FOpenInsert).Row() + FItems->Items(FOpenInsert).RowsCount())
+        FOpenInsert = -1;
     return item;
 }
 
@@ -133,8 +139,37 @@ void TExtGridUndoRedo::RegisterCellStateChange(int ACol, int ARow, const std::st
     AppendChange(ACol, ARow, OldValue, NewValue).SetCellState(std::move(State));
 }
 
+void TExtGridUndoRedo::RegisterRowsInserted(int ARow, int Count)
+{
+    if (Count <= 0) return;
+    StartPendingGroup();
+    if (FOpenInsert >= 0 && FOpenInsert < FLevel && FLevel == FItems->Count()) {
+        TUndoRedoItem& open = FItems->Items(FOpenInsert);
+        if (open.Row() + open.RowsCount() == ARow) {
+            open.SetRowsChange(urRowsInserted, open.RowsCount() + Count);
+            Include(FNamedBounds, 0, ARow + Count - 1);
+            return;
+        }
+    }
+    TUndoRedoItem& item = AppendChange(0, ARow, "", "");
+    item.SetRowsChange(urRowsInserted, Count);
+    Include(FNamedBounds, 0, ARow + Count - 1);
+    // Only rows inserted within a group join later ones: each step of its own stays one.
+    FOpenInsert = FGroupDepth > 0 ? FItems->Count() - 1 : -1;
+}
+
+void TExtGridUndoRedo::RegisterRowsRemoved(int ARow, int Count)
+{
+    if (Count <= 0) return;
+    StartPendingGroup();
+    AppendChange(0, ARow, "", "").SetRowsChange(urRowsRemoved, Count);
+    Include(FNamedBounds, 0, ARow + Count - 1);
+    FOpenInsert = -1;
+}
+
 void TExtGridUndoRedo::AppendMarker(bool start)
 {
+    FOpenInsert = -1;
     TUndoRedoItem& item = Append();
     item.SetSequenceStart(start);
     item.SetSequenceStop(!start);
@@ -156,6 +191,7 @@ void TExtGridUndoRedo::EndGroup()
 
 void TExtGridUndoRedo::RowOrderChanged(int FirstRow)
 {
+    if (FRecordedRows > 0) return;
     if (HasCell(FNamedBounds) && FNamedBounds.Bottom >= FirstRow) Reset();
 }
 
@@ -174,6 +210,11 @@ bool TExtGridUndoRedo::NamesCellIn(const rtl::TRect& Cells) const
     for (int i = 0; i < FItems->Count(); ++i) {
         const TUndoRedoItem& item = FItems->Items(i);
         if (item.IsMarker()) continue;
+        // A change of rows names its rows in every column.
+        if (item.RowsChange() != urNone) {
+            if (item.Row() <= Cells.Bottom && item.Row() + item.RowsCount() - 1 >= Cells.Top) return true;
+            continue;
+        }
         if (item.Col() >= Cells.Left && item.Col() <= Cells.Right && item.Row() >= Cells.Top &&
             item.Row() <= Cells.Bottom)
             return true;
@@ -187,7 +228,9 @@ void TExtGridUndoRedo::RecountNamedBounds()
     FNamedBounds = NoNamedCells;
     for (int i = 0; i < FItems->Count(); ++i) {
         const TUndoRedoItem& item = FItems->Items(i);
-        if (!item.IsMarker()) Include(FNamedBounds, item.Col(), item.Row());
+        if (item.IsMarker()) continue;
+        Include(FNamedBounds, item.Col(), item.Row());
+        if (item.RowsChange() != urNone) Include(FNamedBounds, 0, item.Row() + item.RowsCount() - 1);
     }
 }
 
@@ -205,6 +248,10 @@ void TExtGridUndoRedo::MakeCurrent(int col, int row)
 // record by then.
 void TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox)
 {
+    if (item.RowsChange() != urNone) {
+        ApplyRowsStep(item, undo);
+        return;
+    }
     const int col = item.Col();
     const int row = item.Row();
     const std::string text = undo ? item.OrigValue() : item.Value();
@@ -227,11 +274,52 @@ void TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bool viaC
     MakeCurrent(col, row);
 }
 
+// Rows come and go through the string grid's own row operations, which take the rows'
+// property objects, heights and books along.
+void TExtGridUndoRedo::ApplyRowsStep(const TUndoRedoItem& item, bool undo)
+{
+    auto* grid = dynamic_cast<TExtStringGrid*>(FGrid);
+    if (grid == nullptr) return;
+    const TRecordedRows replayed(this);
+    if ((item.RowsChange() == urRowsInserted) == undo) {
+        grid->RemoveRows(item.Row(), item.RowsCount());
+    } else {
+        grid->InsertRows(item.Row(), item.RowsCount());
+    }
+    MakeCurrent(FGrid->Col(), std::min(item.Row(), FGrid->RowCount() - 1));
+}
+
+bool TExtGridUndoRedo::StepStillApplies(int First, int Last, bool undo) const
+{
+    TUndoStepCheck check(*FGrid, undo);
+    if (undo) {
+        for (int i = Last - 1; i >= First; --i)
+            if (!check.Accepts(FItems->Items(i))) return false;
+        return true;
+    }
+    for (int i = First; i < Last; ++i)
+        if (!check.Accepts(FItems->Items(i))) return false;
+    return true;
+}
+
+void TExtGridUndoRedo::RefuseStep()
+{
+    Reset();
+    if (FGrid != nullptr) FGrid->Invalidate();
+}
+
 void TExtGridUndoRedo::Undo()
 {
     if (FGrid == nullptr || FLevel <= 0 || FLevel > FItems->Count()) return;
     const unsigned generation = FGeneration;
     const TUndoRedoItem& target = FItems->Items(FLevel - 1);
+    if (target.SequenceStop()) {
+        int first = FLevel - 1;
+        while (first > 0 && !FItems->Items(first - 1).SequenceStart()) --first;
+        if (!StepStillApplies(first, FLevel - 1, true)) return RefuseStep();
+    } else if (!target.SequenceStart() && !StepStillApplies(FLevel - 1, FLevel, true)) {
+        return RefuseStep();
+    }
     --FLevel;
     if (target.SequenceStop()) {
         // The whole sequence back to its start marker (or to the start of the record when
@@ -258,6 +346,13 @@ void TExtGridUndoRedo::Redo()
     if (FGrid == nullptr || FLevel < 0 || FLevel >= FItems->Count()) return;
     const unsigned generation = FGeneration;
     const TUndoRedoItem& target = FItems->Items(FLevel);
+    if (target.SequenceStart()) {
+        int last = FLevel + 1;
+        while (last < FItems->Count() && !FItems->Items(last).SequenceStop()) ++last;
+        if (!StepStillApplies(FLevel + 1, last, false)) return RefuseStep();
+    } else if (!target.SequenceStop() && !StepStillApplies(FLevel, FLevel + 1, false)) {
+        return RefuseStep();
+    }
     ++FLevel;
     if (target.SequenceStart()) {
         // Every change up to the stop marker, or to the end of the record for a sequence
@@ -287,6 +382,7 @@ void TExtGridUndoRedo::Reset()
     FLevel = 0;
     FGroupStarted = false;
     FNamedBounds = NoNamedCells;
+    FOpenInsert = -1;
     ++FGeneration;
 }
 

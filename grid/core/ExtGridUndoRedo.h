@@ -15,6 +15,11 @@ namespace grid {
 
 class TBaseGrid;
 
+// What a change did to the rows themselves: none (a change of one cell), Count rows
+// inserted at Row, or Count rows removed from Row (the changes before it in its step
+// emptied them, so Undo brings them back empty and those changes refill them).
+enum TUndoRowsChange { urNone, urRowsInserted, urRowsRemoved };
+
 // One recorded change, or a sequence marker (Col and Row -1, empty texts).
 class TUndoRedoItem : public rtl::TPersistent {
 public:
@@ -34,6 +39,13 @@ public:
     bool SequenceStop() const { return FSequenceStop; }
     void SetSequenceStop(bool v) { FSequenceStop = v; }
     bool IsMarker() const { return FSequenceStart || FSequenceStop; }
+    TUndoRowsChange RowsChange() const { return FRowsChange; }
+    int RowsCount() const { return FRowsCount; }
+    void SetRowsChange(TUndoRowsChange Kind, int Count)
+    {
+        FRowsChange = Kind;
+        FRowsCount = Count;
+    }
     // A check box's change: the box goes back to OrigState and forward to State through the
     // grid's check box (the texts are the check texts of the two states). A tri-state box's
     // grayed state has no text of its own, so the states are kept beside them.
@@ -63,6 +75,8 @@ private:
     bool FCheckBoxChange = false;
     ui::TCheckBoxState FOrigState = ui::cbUnchecked;
     ui::TCheckBoxState FState = ui::cbUnchecked;
+    TUndoRowsChange FRowsChange = urNone;
+    int FRowsCount = 0;
 };
 
 // The record: items in the order of registration, owned.
@@ -84,6 +98,11 @@ private:
 // Records cell-text changes and undoes and redoes them on the linked grid. Items
 // 0 .. Level() - 1 are done, the rest undone. The history is linear: recording anything
 // after an undo discards the undone items, so a later Undo never rewrites them.
+// The record names cells by position. Before an Undo or Redo step writes anything, every
+// cell it will write must still hold what the step left there (for Undo the text each
+// change wrote, for Redo the text it took away), its own text and not a merged block's;
+// when one differs the step writes nothing and the record ends. The notices below end the
+// record earlier, when the grid knows its cells moved.
 class TExtGridUndoRedo : public rtl::TComponent {
 public:
     explicit TExtGridUndoRedo(rtl::TComponent* AOwner);
@@ -106,12 +125,22 @@ public:
     // nothing in the record, so no Undo is spent on it.
     void BeginGroup();
     void EndGroup();
+    // Count rows came in at ARow, or went from there (their cells registered as emptied
+    // before, in the same step). A recorded change of rows keeps the record: Undo takes it
+    // back before the changes recorded ahead of it, so their rows are theirs again. The row
+    // change itself runs inside a TRecordedRows scope, so that the grid's notice of rows
+    // moving does not end the record.
+    void RegisterRowsInserted(int ARow, int Count);
+    void RegisterRowsRemoved(int ARow, int Count);
     // The grid's rows from FirstRow on changed places, came or went, or were hidden or
     // shown: a change the record names there may name another record now, so the record
     // ends here (Undo and Redo then have nothing to do) and the next change starts it anew.
     // A record that names only rows above FirstRow stays: a row appended below it moves
     // none of its records.
     void RowOrderChanged(int FirstRow = 0);
+    // Between these the grid's rows change in a way the record registers (or replays).
+    void BeginRecordedRows() { ++FRecordedRows; }
+    void EndRecordedRows() { --FRecordedRows; }
     // The same for the stored columns from FirstCol on: moved, swapped, inserted, removed,
     // hidden or shown.
     void ColumnOrderChanged(int FirstCol = 0);
@@ -148,6 +177,13 @@ private:
     void AppendMarker(bool start);
     // Writes the item's old (undo) or new (redo) text and makes its cell current.
     void ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox);
+    // Inserts or removes the rows of a change of rows, the record kept.
+    void ApplyRowsStep(const TUndoRedoItem& item, bool undo);
+    // Whether the changes First .. Last - 1 (markers skipped) still find in their cells what
+    // they left there, taken in the order Undo (backwards) or Redo (forwards) writes them.
+    bool StepStillApplies(int First, int Last, bool undo) const;
+    // The step was refused: nothing written, the record ends.
+    void RefuseStep();
     void MakeCurrent(int col, int row);
     // Opens the group's sequence before its first change.
     void StartPendingGroup();
@@ -170,6 +206,31 @@ private:
     // it names none); it may be larger after the oldest changes were evicted. A change of
     // rows, columns or cells outside it leaves the record without a walk over its items.
     rtl::TRect FNamedBounds{0, 0, -1, -1};
+    // Recorded or replayed row changes in progress: the grid's notices of them are ignored.
+    int FRecordedRows = 0;
+    // The last inserted rows of the open group, while every change after them lies above
+    // their end: rows inserted right below them join that change (a paste inserting a row
+    // per line is one change of rows). -1 when there is none.
+    int FOpenInsert = -1;
+};
+
+// Marks a row change the record registers (see RegisterRowsInserted); without an undo
+// component it does nothing.
+class TRecordedRows {
+public:
+    explicit TRecordedRows(TExtGridUndoRedo* AUndo) : FUndo(AUndo)
+    {
+        if (FUndo != nullptr) FUndo->BeginRecordedRows();
+    }
+    ~TRecordedRows()
+    {
+        if (FUndo != nullptr) FUndo->EndRecordedRows();
+    }
+    TRecordedRows(const TRecordedRows&) = delete;
+    TRecordedRows& operator=(const TRecordedRows&) = delete;
+
+private:
+    TExtGridUndoRedo* FUndo;
 };
 
 // Makes the changes registered during its life one undo step (see BeginGroup); without an

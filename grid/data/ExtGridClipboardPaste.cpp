@@ -8,6 +8,7 @@
 #include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"
+#include "grid/data/ExtGridRecordedRows.h"
 #include "grid/data/ExtGridBinStream.h"
 #include "grid/data/ExtGridClipboard.h"
 #include "grid/data/ExtGridExchangePart.h"
@@ -324,7 +325,7 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
         const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].empty();
         g.ImportNotification(
             g.ExchangePart().PasteAll ? TExtStringGrid::isImportNewRow : TExtStringGrid::isImportSelRow, i);
-        if (nav.ClipboardPasteAction() == paInsert && !lines[li].empty()) g.InsertRows(i, 1);
+        if (nav.ClipboardPasteAction() == paInsert && !lines[li].empty()) InsertRowsRecorded(g, i, 1);
         const std::vector<std::string> fields = SplitFields(lines[li]);
         int j = ACol;
         for (const std::string& raw : fields) {
@@ -359,7 +360,7 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
         const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().empty());
         if (!textFollows) continue;
         ++i;
-        if (i == g.RowCount() - (footerRow ? 1 : 0) && nav.AllowClipboardRowGrow()) g.AddRow();
+        if (i == g.RowCount() - (footerRow ? 1 : 0) && nav.AllowClipboardRowGrow()) AddRowRecorded(g);
     }
     OutRows = static_cast<int>(lines.size()) - 1;
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {

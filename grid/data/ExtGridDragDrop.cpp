@@ -11,6 +11,7 @@
 #include "grid/core/GridOptionsDragDrop.h"
 #include "grid/core/HeaderDragButton.h"
 #include "grid/data/ExtGridBinStream.h"
+#include "grid/data/ExtGridRecordedRows.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
@@ -234,10 +235,10 @@ void TGridDropTarget::MakeRoom(int& ARow, int Count, bool Append)
     int top = g.TopRow();
     if (top > g.FixedRows()) ++top;
     if (Append) {
-        g.SetRowCount(g.RowCount() + Count);
+        AppendRowsRecorded(g, Count);
         ++ARow;
     } else {
-        g.InsertRows(ARow, Count);
+        InsertRowsRecorded(g, ARow, Count);
     }
     g.SetTopRow(std::clamp(top, g.FixedRows(), std::max(g.FixedRows(), g.RowCount() - 1)));
 }
@@ -262,7 +263,8 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
     // a grid that takes no pasted text gets no rows made for the text either.
     if (allow && c >= 0 && r >= 0 && g.TakesPastedText()) {
         rtl::TRect sel = g.DropSelection();
-        if (sel.Top >= r && dd.OleRemoveRows()) {
+        // Rows made for the text above the source move it down; without them it stays.
+        if (sel.Top >= r && dd.OleInsertRows()) {
             sel.Top += rows + 1;
             sel.Bottom += rows + 1;
             g.SetDropSelection(sel);
@@ -305,7 +307,7 @@ void TGridDropTarget::DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStr
         const TGridPropIO& header = block.Header;
         constexpr auto dropped = TExtGridExchange::TBinPlacement::Paste;
         g.CheckBinCellPlacement(rtl::TPoint{c, r + (append && dd.OleInsertRows() ? 1 : 0)}, block, dropped);
-        if (r < dd.SourceY()) dd.SetDeltaY(header.RowCount);
+        if (r < dd.SourceY() && dd.OleInsertRows()) dd.SetDeltaY(header.RowCount);
         if (dd.OleInsertRows()) MakeRoom(r, header.RowCount, append);
         // Cells that fall outside the grid are left out: the source of a move keeps them.
         const bool whole = g.PlaceBinCellBlock(rtl::TPoint{c, r}, block, dropped) == 0;
@@ -591,7 +593,7 @@ bool TExtGridExchange::StartOleDrag(int ACol, int ARow, int X, int Y)
                 if (g.MouseActions().DisjunctRowSelect()) {
                     g.RemoveSelectedRows();
                 } else {
-                    g.DoRemoveRows(dy + top, bottom - top + 1);
+                    RemoveRowsRecorded(g, dy + top, bottom - top + 1);
                 }
             } else if (g.MouseActions().DisjunctRowSelect()) {
                 g.ClearSelection();

@@ -1,6 +1,7 @@
 // String grid navigation after an edit: the advance on Enter, Tab steps, and the queries of which cell the keyboard may enter.
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
+#include "grid/data/ExtGridRecordedRows.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include <algorithm>
 
@@ -61,7 +62,8 @@ int TExtGridEditing::NextVisibleCol(int ACol)
     ACol = std::clamp(ACol, g.FixedCols(), std::max(g.FixedCols(), g.ColCount() - 1));
     const bool left = g.Col() >= ACol;
     int c = ACol;
-    if (g.IsMergedCell(ACol, g.Row())) c = left ? ACol - g.CellSpan(ACol, g.Row()).X : ACol + g.CellSpan(ACol, g.Row()).X;
+    if (g.IsMergedCell(ACol, g.Row()))
+        c = left ? ACol - g.CellSpan(ACol, g.Row()).X : ACol + g.CellSpan(ACol, g.Row()).X;
     const int rightEnd = g.ColCount() - g.FixedRightCols();
     if (left) {
         while (c >= g.FixedCols() && g.ColWidths(c) == 0) --c;
@@ -139,7 +141,7 @@ void TExtGridEditing::AppendRowOnArrowDown()
     bool allow = true;
     if (g.OnCanAddRow) g.OnCanAddRow(&g, allow);
     if (!allow) return;
-    g.AddRow();
+    AddRowRecorded(g);
     const int newRow = g.RowCount() - g.FixedFooters() - 1;
     for (int c = 0; c < g.TotalColCount(); ++c) {
         g.SetGridCell(c, newRow, std::string());
@@ -283,8 +285,7 @@ bool TExtGridEditingPart::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool
 // Moves from (ACol, ARow) to the next cell the user may edit: read-only cells are skipped
 // (AdvanceSkipReadOnlyCells), OnAutoAdvance may redirect or refuse and OnCellChanging may
 // refuse; with Show and AutoEdit (and AdvanceAutoEdit) the new cell's editor opens.
-void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bool Forward, bool AutoEdit,
-                                  bool Force)
+void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bool Forward, bool AutoEdit, bool Force)
 {
     TExtStringGrid& g = Grid();
     if (g.EditingPart().FNoAutoAdvance) {
@@ -292,7 +293,8 @@ void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bo
         return;
     }
     if (!Force && !g.Navigation().AdvanceOnEnter()) return;
-    if (g.MouseActions().RangeSelectAndEdit() && (g.Options() & ui::goEditing) == 0) g.SetOptions(g.Options() | ui::goEditing);
+    if (g.MouseActions().RangeSelectAndEdit() && (g.Options() & ui::goEditing) == 0)
+        g.SetOptions(g.Options() | ui::goEditing);
     if (!Repeat) {
         g.EditingPart().FAECol = ACol;
         g.EditingPart().FAERow = ARow;
@@ -316,7 +318,8 @@ void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bo
             bool allow = true;
             int newRow = row;
             int newCol = col;
-            if (g.OnAutoAdvance) g.OnAutoAdvance(&g, g.EditingPart().FAERow, g.EditingPart().FAECol, newRow, newCol, allow);
+            if (g.OnAutoAdvance)
+                g.OnAutoAdvance(&g, g.EditingPart().FAERow, g.EditingPart().FAECol, newRow, newCol, allow);
             if (allow && g.OnCellChanging)
                 g.OnCellChanging(&g, g.EditingPart().FAERow, g.EditingPart().FAECol, newRow, newCol, allow);
             if (!allow) return;
@@ -402,7 +405,6 @@ void TExtGridEditingPart::TabStep(int& ACol, int& ARow, bool Backward, bool& Han
     if (Grid.OnAutoAddRow) Grid.OnAutoAddRow(&Grid, ARow);
 }
 
-
 // Tab (forward) or Shift+Tab: one step to the next cell the user may edit, along the row
 // (TabAdvanceDirection adLeftRight) or down the column, with the row-change events, a row
 // appended at the end with AdvanceInsert, or the focus handed to the next control with
@@ -440,7 +442,8 @@ bool TExtGridEditing::NavigateFromEditor(bool Backward)
             if (c == startCol && r == startRow) break;
             // Zero-width columns and zero-height rows are hidden: Tab never lands on them.
             if (!g.IsBaseCell(c, r) || g.ColWidths(c) == 0 || g.RowHeights(r) == 0) continue;
-            if ((g.Options() & ui::goEditing) != 0 || g.FEditDisable ? IsEditable(c, r) : IsSelectableCell(c, r)) found = true;
+            if ((g.Options() & ui::goEditing) != 0 || g.FEditDisable ? IsEditable(c, r) : IsSelectableCell(c, r))
+                found = true;
             if (handOver && g.Navigation().TabToNextAtEnd()) break;
         }
         if (found || handOver) {

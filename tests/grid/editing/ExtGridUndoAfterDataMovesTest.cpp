@@ -324,7 +324,8 @@ INSTANTIATE_TEST_SUITE_P(Boxes, CheckBoxBesideHiddenColumnTest,
 
 // ===== rows that come in below the record
 
-// A row appended at the end moves no record: the value typed before it is still undone.
+// A row appended at the end moves no record: it is a step of its own, and the value typed
+// before it is still undone after it.
 TEST_F(UndoDataMovesTest, ARowAppendedByArrowDownKeepsTheTypedValueUndoable)
 {
     Grid->Navigation().SetAppendOnArrowDown(true);
@@ -333,13 +334,17 @@ TEST_F(UndoDataMovesTest, ARowAppendedByArrowDownKeepsTheTypedValueUndoable)
     Press(ui::VK_DOWN);
     ASSERT_EQ(Table(), "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,55,c5 ,,");
     Undo->Undo();
-    EXPECT_EQ(Table(), "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5 ,,");
+    EXPECT_EQ(Table(), "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,55,c5");
+    Undo->Undo();
+    EXPECT_EQ(Table(), "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5");
+    Undo->Redo();
+    EXPECT_EQ(Table(), "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,55,c5");
     Undo->Redo();
     EXPECT_EQ(Table(), "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,55,c5 ,,");
 }
 
-// An inserting paste of three lines below an edit is one step: Undo empties every pasted
-// line (the rows it inserted stay), the next Undo takes back the edit above it.
+// An inserting paste of three lines below an edit is one step: Undo takes out the rows it
+// inserted, the next Undo takes back the edit above it.
 TEST_F(UndoDataMovesTest, AnInsertingPasteIsOneStepAndKeepsTheEditAboveIt)
 {
     Grid->Navigation().SetClipboardPasteAction(grid::paInsert);
@@ -350,9 +355,9 @@ TEST_F(UndoDataMovesTest, AnInsertingPasteIsOneStepAndKeepsTheEditAboveIt)
     const std::string pasted = "pear,11,c1 a,b, c,d, e,f, fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5";
     ASSERT_EQ(Table(), pasted);
     Undo->Undo();
-    EXPECT_EQ(Table(), "pear,11,c1 ,, ,, ,, fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5");
+    EXPECT_EQ(Table(), "pear,11,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5");
     Undo->Undo();
-    EXPECT_EQ(Table(), "pear,10,c1 ,, ,, ,, fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5");
+    EXPECT_EQ(Table(), "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5");
     Undo->Redo();
     Undo->Redo();
     EXPECT_EQ(Table(), pasted);

@@ -1,0 +1,53 @@
+// Whether an undo or redo step still finds in its cells what it left there, walked change by change without writing.
+#pragma once
+
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace grid {
+
+class TBaseGrid;
+class TUndoRedoItem;
+
+// Walks a step's changes in the order Undo or Redo writes them, writing nothing: a cell the
+// walk passed holds the text the step would have written there, rows the step would insert
+// or remove are counted in, and every other cell is read from the grid. A cell written by
+// its text alone must be its own cell (not one a merged block covers: the text would go to
+// the block's base, another cell).
+class TUndoStepCheck {
+public:
+    TUndoStepCheck(TBaseGrid& Grid, bool Undo);
+
+    // Whether the change finds what it left; it is then taken as written.
+    bool Accepts(const TUndoRedoItem& Item);
+
+private:
+    struct TRowShift {
+        bool Inserted;
+        int At;
+        int Count;
+    };
+
+    bool CellHolds(int ACol, int ARow, const std::string& Text, bool OwnCell) const;
+    bool RowsEmpty(int ARow, int Count) const;
+    // The grid's row for row ARow of the walk, or -1 for a row the walk inserted.
+    int GridRow(int ARow) const;
+    void InsertRows(int ARow, int Count);
+    void RemoveRows(int ARow, int Count);
+    // Moves the texts written from row From on by Delta rows.
+    void ShiftWritten(int From, int Delta);
+
+    TBaseGrid& FGrid;
+    bool FUndo;
+    int FRowCount;
+    int FFirstCol;
+    int FColCount;
+    // The texts the walk wrote, by (row, column) of the walk.
+    std::map<std::pair<int, int>, std::string> FWritten;
+    // The rows the walk inserted and removed, in order.
+    std::vector<TRowShift> FShifts;
+};
+
+}  // namespace grid
