@@ -200,13 +200,13 @@ const FollowedCase kFollowedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Writers, UndoFollowedWriterTest, ::testing::ValuesIn(kFollowedCases),
                          [](const ::testing::TestParamInfo<FollowedCase>& info) { return info.param.Name; });
 
-// A value typed in the last row and taken down with the arrow, which appends a row: the
-// row comes out with the first Undo, the value with the second, and both come back.
+// A value typed in the last row, then the arrow down, which appends a row: the row comes
+// out with the first Undo, the value with the second, and both come back.
 TEST_F(UndoWritersTest, AValueTypedBeforeAnAppendingArrowDownIsUndone)
 {
     Grid->Navigation().SetAppendOnArrowDown(true);
+    Edit(2, 5, "55");
     GoTo(2, 5);
-    Type("55");
     Press(ui::VK_DOWN);
     const std::string appended = "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,55,c5 ,,";
     ASSERT_EQ(Table(), appended);
@@ -268,7 +268,7 @@ const UnfollowedCase kUnfollowedCases[] = {
          t.AllowRowDrags(true, false);
          t.DragRow(4, 1);
      },
-     [](UndoWritersTest& t) { t.Grid->SetCells(3, 5, "zz"); }},
+     [](UndoWritersTest& t) { t.Grid->SetCells(3, 1, "zz"); }},
     {"ProgramWriteIntoAnInsertedRow",
      [](UndoWritersTest& t) {
          t.Grid->Navigation().SetClipboardPasteAction(grid::paInsert);
