@@ -96,20 +96,62 @@ std::string CellBlock(std::uint32_t n)
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, EsgDropTargetAccept,
-    ::testing::Values(
-        AcceptCase{"OnlyFilesRefused", {{ui::CF_HDROP, ui::MakeFileDropBlock({"a.txt"})}}, false, true, ui::MK_DRAG_LBUTTON, ui::DROPEFFECT_NONE, ""},
-        AcceptCase{"FilesAccepted", {{ui::CF_HDROP, ui::MakeFileDropBlock({"a.txt"})}}, true, true, ui::MK_DRAG_LBUTTON, ui::DROPEFFECT_MOVE, "files"},
-        AcceptCase{"CellBlockWhateverTheSwitches", {{CF_GRIDCELLS(), CellBlock(5)}}, false, false, ui::MK_DRAG_LBUTTON, ui::DROPEFFECT_MOVE, "stream"},
-        AcceptCase{"CtrlCopies", {{ui::CF_UNICODETEXT, Utf16Z("hi")}}, false, true, ui::MK_DRAG_LBUTTON | ui::MK_DRAG_CONTROL, ui::DROPEFFECT_COPY, "text"},
-        AcceptCase{"TextRefusedWhenOff", {{ui::CF_UNICODETEXT, Utf16Z("hi")}}, true, false, ui::MK_DRAG_LBUTTON, ui::DROPEFFECT_NONE, ""},
-        AcceptCase{"UrlLinks", {{ui::CF_UNICODETEXT, Utf16Z("http://x")}, {CF_URL(), std::string("http://x\0", 9)}}, false, false, ui::MK_DRAG_LBUTTON, ui::DROPEFFECT_LINK, "url"},
-        AcceptCase{"TextThenFiles", {{ui::CF_UNICODETEXT, Utf16Z("t")}, {ui::CF_HDROP, ui::MakeFileDropBlock({"f"})}}, true, true, ui::MK_DRAG_LBUTTON, ui::DROPEFFECT_MOVE, "text,files"}),
+    ::testing::Values(AcceptCase{"OnlyFilesRefused",
+                                 {{ui::CF_HDROP, ui::MakeFileDropBlock({"a.txt"})}},
+                                 false,
+                                 true,
+                                 ui::MK_DRAG_LBUTTON,
+                                 ui::DROPEFFECT_NONE,
+                                 ""},
+                      AcceptCase{"FilesAccepted",
+                                 {{ui::CF_HDROP, ui::MakeFileDropBlock({"a.txt"})}},
+                                 true,
+                                 true,
+                                 ui::MK_DRAG_LBUTTON,
+                                 ui::DROPEFFECT_MOVE,
+                                 "files"},
+                      AcceptCase{"CellBlockWhateverTheSwitches",
+                                 {{CF_GRIDCELLS(), CellBlock(5)}},
+                                 false,
+                                 false,
+                                 ui::MK_DRAG_LBUTTON,
+                                 ui::DROPEFFECT_MOVE,
+                                 "stream"},
+                      AcceptCase{"CtrlCopies",
+                                 {{ui::CF_UNICODETEXT, Utf16Z("hi")}},
+                                 false,
+                                 true,
+                                 ui::MK_DRAG_LBUTTON | ui::MK_DRAG_CONTROL,
+                                 ui::DROPEFFECT_COPY,
+                                 "text"},
+                      AcceptCase{"TextRefusedWhenOff",
+                                 {{ui::CF_UNICODETEXT, Utf16Z("hi")}},
+                                 true,
+                                 false,
+                                 ui::MK_DRAG_LBUTTON,
+                                 ui::DROPEFFECT_NONE,
+                                 ""},
+                      AcceptCase{"UrlLinks",
+                                 {{ui::CF_UNICODETEXT, Utf16Z("http://x")}, {CF_URL(), std::string("http://x\0", 9)}},
+                                 false,
+                                 false,
+                                 ui::MK_DRAG_LBUTTON,
+                                 ui::DROPEFFECT_LINK,
+                                 "url"},
+                      AcceptCase{"TextThenFiles",
+                                 {{ui::CF_UNICODETEXT, Utf16Z("t")}, {ui::CF_HDROP, ui::MakeFileDropBlock({"f"})}},
+                                 true,
+                                 true,
+                                 ui::MK_DRAG_LBUTTON,
+                                 ui::DROPEFFECT_MOVE,
+                                 "text,files"}),
     [](const ::testing::TestParamInfo<AcceptCase>& info) { return std::string(info.param.Name); });
 
 TEST(EsgDropTarget, UrlDropCarriesTheOfferedUnicodeText)
 {
     TProbeTarget target;
-    auto data = ui::MakeBlockDataObject({{ui::CF_UNICODETEXT, Utf16Z("http://ő.hu")}, {CF_URL(), std::string("x\0", 2)}});
+    auto data =
+        ui::MakeBlockDataObject({{ui::CF_UNICODETEXT, Utf16Z("http://ő.hu")}, {CF_URL(), std::string("x\0", 2)}});
     DWORD effect = ui::DROPEFFECT_COPY;
     target.DragEnter(data.get(), ui::MK_DRAG_LBUTTON, {0, 0}, effect);
     target.Drop(data.get(), ui::MK_DRAG_LBUTTON, {0, 0}, effect);
@@ -179,7 +221,8 @@ TEST(EsgEnumFormats, ReadersAndAShortCellBlock)
 TEST(EsgDropEffect, MoveWithoutCtrlWhenOfferedElseCopy)
 {
     EXPECT_EQ(ShiftStateToDropEffect(0, ui::DROPEFFECT_COPY | ui::DROPEFFECT_MOVE), ui::DROPEFFECT_MOVE);
-    EXPECT_EQ(ShiftStateToDropEffect(ui::MK_DRAG_CONTROL, ui::DROPEFFECT_COPY | ui::DROPEFFECT_MOVE), ui::DROPEFFECT_COPY);
+    EXPECT_EQ(ShiftStateToDropEffect(ui::MK_DRAG_CONTROL, ui::DROPEFFECT_COPY | ui::DROPEFFECT_MOVE),
+              ui::DROPEFFECT_COPY);
     EXPECT_EQ(ShiftStateToDropEffect(0, ui::DROPEFFECT_COPY), ui::DROPEFFECT_COPY);
 }
 
@@ -213,7 +256,8 @@ protected:
         Grid->SetRowCount(6);
         Grid->SetOptions(Grid->Options() | ui::goEditing);
         for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 5; ++c) Grid->SetCells(c, r, std::string(1, static_cast<char>('a' + c)) + std::to_string(r));
+            for (int c = 0; c < 5; ++c)
+                Grid->SetCells(c, r, std::string(1, static_cast<char>('a' + c)) + std::to_string(r));
         Form->Show();
         DragDropSettings().SetOleDropTarget(true);
     }
@@ -254,10 +298,7 @@ protected:
         });
     }
     bool Shown(TArrowDirection d) { return Grid->ArrowWindow(d)->Visible(); }
-    rtl::TPoint ArrowAt(TArrowDirection d)
-    {
-        return {Grid->ArrowWindow(d)->Left(), Grid->ArrowWindow(d)->Top()};
-    }
+    rtl::TPoint ArrowAt(TArrowDirection d) { return {Grid->ArrowWindow(d)->Left(), Grid->ArrowWindow(d)->Top()}; }
 };
 
 TEST_F(ExtGridDragDrop, SwitchingTheDropTargetRegistersAndRevokesTheWindow)
@@ -338,8 +379,7 @@ TEST_F(ExtGridDragDrop, ColumnDroppedBeyondTheLastColumnBecomesTheLastColumn)
     rtl::TPoint beyond{last.Right + 20, (last.Top + last.Bottom) / 2};
     ASSERT_LT(beyond.X, Grid->ClientWidth());
     ui::THeadlessBackend::MouseDown(Grid, press.X, press.Y);
-    RunDrag({[&] { MoveTo(beyond); }, [&] { ReleaseAt(beyond); }},
-            [&] { Grid->StartOleDrag(1, 0, press.X, press.Y); });
+    RunDrag({[&] { MoveTo(beyond); }, [&] { ReleaseAt(beyond); }}, [&] { Grid->StartOleDrag(1, 0, press.X, press.Y); });
     EXPECT_EQ(Grid->Cells(4, 1), "b1");
     EXPECT_EQ(Grid->Cells(1, 1), "c1");
 }
@@ -352,12 +392,14 @@ TEST_F(ExtGridDragDrop, TextDroppedOnACellIsPastedAndSelectedWithTheRowMarkShown
     Grid->OnOleDropped = [&](TSender, const rtl::TRect& R) { dropped = R; };
     rtl::TPoint at = Centre(2, 3);
     DragTextIn("x\ty\r\nz", {[&] { MoveTo(at); },
-                              [&] { MoveTo({at.X + 1, at.Y}); },
-                              [&] {
-                                  markShown = Shown(arrLeft);
-                                  mark = ArrowAt(arrLeft);
-                                  ReleaseAt(at);
-                              }});
+                             [&] {
+                                 MoveTo({at.X + 1, at.Y});
+                             },
+                             [&] {
+                                 markShown = Shown(arrLeft);
+                                 mark = ArrowAt(arrLeft);
+                                 ReleaseAt(at);
+                             }});
     EXPECT_TRUE(markShown);
     rtl::TRect cell = Grid->CellRect(2, 3);
     rtl::TPoint p = Grid->ClientToScreen({cell.Left, cell.Top});
@@ -385,7 +427,8 @@ TEST_F(ExtGridDragDrop, RichTextGoesIntoTheCellOnlyWhileRichTextDropsAreOn)
 
 TEST_F(ExtGridDragDrop, UrlDropsWriteTheCellUnlessTheirEventRefuses)
 {
-    auto data = ui::MakeBlockDataObject({{ui::CF_UNICODETEXT, Utf16Z("https://x.hu")}, {CF_URL(), std::string("https://x.hu\0", 13)}});
+    auto data = ui::MakeBlockDataObject(
+        {{ui::CF_UNICODETEXT, Utf16Z("https://x.hu")}, {CF_URL(), std::string("https://x.hu\0", 13)}});
     rtl::TPoint screen = Grid->ClientToScreen(Centre(2, 2));
     std::string reported;
     bool refuse = false;
@@ -452,9 +495,11 @@ TEST_F(ExtGridDragDrop, DraggingOverThePartlyShownEdgeCellsScrollsRowsPerMoveAnd
     ASSERT_EQ(Grid->LeftCol(), 1);
     std::vector<rtl::TPoint> seen;
     auto record = [&] { seen.push_back({Grid->LeftCol(), Grid->TopRow()}); };
-    DragTextIn("x", {[&] { MoveTo(edgePoint()); },
-                     [&] { MoveTo(edgePoint()); },
-                     [&] { record(); MoveTo(edgePoint()); },
+    DragTextIn("x", {[&] { MoveTo(edgePoint()); }, [&] { MoveTo(edgePoint()); },
+                     [&] {
+                         record();
+                         MoveTo(edgePoint());
+                     },
                      [&] {
                          record();
                          Grid->Perform(ui::WM_TIMER, static_cast<ui::WPARAM>(Grid->TimerId()), 0);
@@ -502,8 +547,7 @@ TEST_F(ExtGridDragDrop, CellsDraggedWithCtrlAreCopied)
     Grid->SetMoveForm(std::move(image));
     rtl::TPoint imageAt{-1, -1};
     ui::THeadlessBackend::MouseDown(Grid, press.X, press.Y);
-    RunDrag({[&] { ui::THeadlessBackend::KeyDown(ui::VK_CONTROL); },
-             [&] { MoveTo(at); },
+    RunDrag({[&] { ui::THeadlessBackend::KeyDown(ui::VK_CONTROL); }, [&] { MoveTo(at); },
              [&] {
                  imageAt = {imagePtr->Left(), imagePtr->Top()};
                  ReleaseAt(at);
@@ -517,9 +561,11 @@ TEST_F(ExtGridDragDrop, CellsDraggedWithCtrlAreCopied)
     EXPECT_EQ(Grid->MoveForm(), nullptr);
 }
 
+// The delta is the rows inserted above the source: without inserted rows the source stays.
 TEST_F(ExtGridDragDrop, CellBlockDroppedAboveItsSourceReportsTheRowDelta)
 {
     DragDropSettings().SetOleDropSource(true);
+    DragDropSettings().SetOleInsertRows(true);
     Grid->Navigation().SetAllowFmtClipboard(true);
     rtl::TPoint press = Centre(1, 3);
     rtl::TPoint at = Centre(1, 1);
