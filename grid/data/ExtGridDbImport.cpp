@@ -116,8 +116,9 @@ TDbRecords ReadDbTable(TExtStringGrid& g, const std::string& Filename, const std
     try {
         ReadRecords(records, table);
     } catch (const std::bad_alloc&) {
-        throw office::EOfficeFileError("Not enough memory for the records of \"" + SQL + "\" on " + Filename + " (" +
-                                       std::to_string(table.Records()) + " records read)");
+        throw office::EOfficeFileError("Not enough memory for the records of " + office::QuotedValue(SQL) + " on " +
+                                       office::ShownPath(Filename) + " (" + std::to_string(table.Records()) +
+                                       " records read)");
     }
     records.Close();
     connection.Close();
