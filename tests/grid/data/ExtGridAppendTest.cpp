@@ -634,7 +634,7 @@ TEST_F(AppendTest, AnEarlierFileNotValidInItsEncodingIsRefusedNamingTheLineAndKe
 // or the file was written again as 8-bit text full of zero bytes).
 TEST_F(AppendTest, UnmarkedUtf16WithLettersOfHighByte0DIsAppendedToAsUtf16)
 {
-    const std::string text = "ക;ങ\r\nസ;1\r\n";  // U+0D15, U+0D19, U+0D38
+    const std::string text = "1;ക\nസ;ങ\n";  // U+0D15, U+0D38, U+0D19, each right before a line feed or ";"
     const struct {
         const char* Name;
         std::string Earlier;

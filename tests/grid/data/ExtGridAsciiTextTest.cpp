@@ -191,14 +191,14 @@ TEST_F(AsciiTextTest, UnmarkedUtf16LoadsAsUtf16InTheFixedAndTheCsvLoadAlike)
         for (std::size_t i = 0; i + 1 < units.size(); i += 2) std::swap(units[i], units[i + 1]);
         return units;
     };
-    const std::string malayalam = "ക;ങ1\r\nab;cd\r\n", latin = "Kö;dm\r\nab;cd\r\n";
+    const std::string malayalam = "ക1;ങ\nab;cd\n", latin = "Kö;dm\r\nab;cd\r\n";
     const struct {
         const char* Name;
         std::string Bytes;
         std::string First;  // the first line's text
     } files[] = {
-        {"Malayalam, little-endian", littleEndian(malayalam), "ക;ങ1"},
-        {"Malayalam, big-endian", bigEndian(malayalam), "ക;ങ1"},
+        {"Malayalam, little-endian", littleEndian(malayalam), "ക1;ങ"},
+        {"Malayalam, big-endian", bigEndian(malayalam), "ക1;ങ"},
         {"Latin, little-endian", littleEndian(latin), "Kö;dm"},
         {"Latin, big-endian", bigEndian(latin), "Kö;dm"},
         {"8-bit with a zero byte in a cell", std::string("a;\0b\r\nab;cd\r\n", 13), std::string("a;\0b", 4)},
