@@ -7,6 +7,7 @@
 
 #include "platform/office/OfficeErrors.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/HiddenCharacters.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/Utf8.h"
 
@@ -177,7 +178,8 @@ void TRecordSet::Close()
 
 void TRecordSet::RaiseQueryError(const std::string& why) const
 {
-    throw EOfficeFileError("Query " + QuotedValue(FSql) + " on " + ShownPath(FConnection->FileName()) + " " + why);
+    throw EOfficeFileError("Query \"" + rtl::ShownText(FSql) + "\" on " + ShownPath(FConnection->FileName()) + " " +
+                           why);
 }
 
 void TRecordSet::Step()
