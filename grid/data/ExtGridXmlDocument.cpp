@@ -324,6 +324,7 @@ void ReadXmlDocument(std::string_view Bytes, const TXmlRecordHandler& OnRecord)
     // wider than the import could use is refused before the parser sees it, judged on the
     // text as the parser decodes it: in an encoding that writes "=" or a quote otherwise than
     // ASCII does, or holds their bytes inside other characters, the bytes tell nothing.
+    const TQuietLibrary quiet;
     const office::TXmlScanText scan = office::XmlTextAsTheParserDecodesIt(Bytes);
     if (scan.Mixed)
         throw EXmlParseError(XML_ERR_UNSUPPORTED_ENCODING, 1,
@@ -340,7 +341,6 @@ void ReadXmlDocument(std::string_view Bytes, const TXmlRecordHandler& OnRecord)
     const char* encoding = nullptr;
     if (!HasBomOrDeclaredEncoding(Bytes) && !rtl::Utf8IsValid(Bytes)) encoding = "windows-1250";
 
-    const TQuietLibrary quiet;
     std::unique_ptr<xmlParserCtxt, TParserFree> context(
         xmlCreateMemoryParserCtxt(Bytes.data(), static_cast<int>(Bytes.size())));
     if (!context) throw rtl::Exception("XMLDOM server component not found");

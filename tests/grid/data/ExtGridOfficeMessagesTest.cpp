@@ -1,6 +1,10 @@
 // How the messages of the office loads and of the grid's other loads show names and values taken from a path or a file: hidden characters as their codes, long values cut with their length.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdio>
 #include <functional>
 #include <string>
 
@@ -91,5 +95,41 @@ TEST_F(OfficeMessagesTest, MessagesShowHiddenCharactersAsCodesAndCutLongValues)
             EXPECT_EQ(message.find(Csi), std::string::npos) << message.substr(0, 300);
             EXPECT_LT(message.size(), 1000U);
         }
+    }
+}
+
+// The XML import says what is wrong with a file in its own error alone: the library's encoding
+// converters used to print "encoding error" lines on standard error as well.
+TEST_F(OfficeMessagesTest, TheXmlImportPrintsNothingOnStandardError)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } files[] = {
+        {"code page with a byte the code page lacks", "<list><rec><f>a\x81\x83\x88 b</f></rec></list>"},
+        {"declared Shift_JIS, bytes that are none",
+         "<?xml version=\"1.0\" encoding=\"Shift_JIS\"?><list><rec><f>\x82\xFF\x85</f></rec></list>"},
+        {"declared UTF-8, bytes that are none",
+         "<?xml version=\"1.0\" encoding=\"UTF-8\"?><list><rec><f>\xC3\x28</f></rec></list>"},
+    };
+    const std::string file = Dir.File("in.xml"), errors = Dir.File("stderr.txt");
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        testsupport::WriteFileBytes(file, f.Bytes);
+        std::fflush(stderr);
+        const int saved = ::dup(2);
+        const int sink = ::open(errors.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        ::dup2(sink, 2);
+        std::string message;
+        try {
+            Grid->LoadFromXML(file, false, false);
+        } catch (const rtl::Exception& error) {
+            message = error.what();
+        }
+        std::fflush(stderr);
+        ::dup2(saved, 2);
+        ::close(saved);
+        ::close(sink);
+        EXPECT_EQ(testsupport::ReadFileBytes(errors), "") << message;
     }
 }
