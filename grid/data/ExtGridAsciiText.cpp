@@ -138,7 +138,7 @@ void TExtGridFiles::LoadFromFixed(const std::string& FileName, TIntList& FieldLi
         // A folder, a pipe, a device or a symbolic link loop is no missing file: its own
         // error says what it is.
         if (rtl::AnythingAtPath(FileName)) throw;
-        throw VIdoZovuVozir("File " + FileName + " not found");
+        throw VIdoZovuVozir("File " + rtl::DisplayPath(FileName) + " not found");
     }
     std::vector<int> positions = FieldList.Values();
     std::sort(positions.begin(), positions.end());

@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 #include <typeinfo>
+#include <utility>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
@@ -32,16 +33,11 @@ namespace {
 // Text already in UTF-8 is handed back as it came, without a copy.
 std::string DecodeCsvText(std::string Bytes)
 {
+    Bytes = WithUtf16Mark(std::move(Bytes));
     const bool marked =
         Bytes.starts_with("\xEF\xBB\xBF") || Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF");
-    if (marked) return rtl::DecodeText(Bytes);
-    switch (UnmarkedUtf16Order(Bytes)) {
-    case TUnmarkedUtf16::LittleEndian: return rtl::DecodeText(Bytes.insert(0, "\xFF\xFE"));
-    case TUnmarkedUtf16::BigEndian: return rtl::DecodeText(Bytes.insert(0, "\xFE\xFF"));
-    case TUnmarkedUtf16::None: break;
-    }
-    if (rtl::Utf8IsValid(Bytes)) return Bytes;
-    return rtl::DecodeText(Bytes);
+    if (marked || !rtl::Utf8IsValid(Bytes)) return rtl::DecodeText(Bytes);
+    return Bytes;
 }
 
 // The records a load stores: Count of them from the index First on.

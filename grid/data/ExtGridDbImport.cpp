@@ -11,6 +11,7 @@
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "platform/office/Database.h"
 #include "platform/office/OfficeErrors.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace grid {
 
@@ -116,8 +117,9 @@ TDbRecords ReadDbTable(TExtStringGrid& g, const std::string& Filename, const std
     try {
         ReadRecords(records, table);
     } catch (const std::bad_alloc&) {
-        throw office::EOfficeFileError("Not enough memory for the records of \"" + SQL + "\" on " + Filename + " (" +
-                                       std::to_string(table.Records()) + " records read)");
+        throw office::EOfficeFileError("Not enough memory for the records of \"" + rtl::ShownText(SQL) + "\" on " +
+                                       office::ShownPath(Filename) + " (" + std::to_string(table.Records()) +
+                                       " records read)");
     }
     records.Close();
     connection.Close();

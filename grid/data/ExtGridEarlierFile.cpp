@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "grid/data/ExtGridEarlierText.h"
 #include "grid/data/ExtGridUnmarkedUtf16.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
@@ -38,8 +39,6 @@ constexpr std::chrono::milliseconds LockPollMax{50};
 
 const std::string Utf8Mark = "\xEF\xBB\xBF";
 
-bool IsContinuation(unsigned char byte) { return (byte & 0xC0) == 0x80; }
-
 // Reads up to `size` bytes at `offset`; fewer only at the end of the file.
 std::size_t ReadAt(int handle, const std::string& FileName, char* bytes, std::size_t size, off_t offset)
 {
@@ -52,53 +51,6 @@ std::size_t ReadAt(int handle, const std::string& FileName, char* bytes, std::si
         done += static_cast<std::size_t>(n);
     }
     return done;
-}
-
-// Where a piece of UTF-8 may be cut so that no character is split: before the last
-// character when the piece ends inside it.
-std::size_t Utf8Cut(std::string_view piece)
-{
-    std::size_t lead = piece.size();
-    for (int back = 0; back < 4 && lead > 0; ++back) {
-        const auto byte = static_cast<unsigned char>(piece[--lead]);
-        if (IsContinuation(byte)) continue;
-        if (byte < 0x80) return piece.size();
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-        return lead + length <= piece.size() ? piece.size() : lead;
-    }
-    return piece.size();
-}
-
-// How many bytes at the end of the text begin a character that they do not complete (0 when
-// the text ends with a whole character): a lead byte and fewer continuation bytes than it
-// calls for, that some ending makes a valid character of.
-std::size_t IncompleteUtf8Tail(std::string_view text)
-{
-    std::size_t lead = text.size();
-    for (int back = 0; back < 3 && lead > 0; ++back) {
-        const auto byte = static_cast<unsigned char>(text[--lead]);
-        if (IsContinuation(byte)) continue;
-        const std::size_t length = byte >= 0xF0 ? 4 : byte >= 0xE0 ? 3 : 2;
-        const std::size_t begun = text.size() - lead;
-        if (byte < 0xC2 || byte > 0xF4 || begun >= length) return 0;
-        for (const char filler : {'\x80', '\xBF'})
-            if (rtl::Utf8IsValid(std::string(text.substr(lead)) + std::string(length - begun, filler))) return begun;
-        return 0;
-    }
-    return 0;
-}
-
-// Whether a byte of the text is not ASCII; eight bytes are looked at at a time.
-bool HasHighByte(std::string_view text)
-{
-    std::size_t pos = 0;
-    for (std::uint64_t word = 0; pos + sizeof word <= text.size(); pos += sizeof word) {
-        std::memcpy(&word, text.data() + pos, sizeof word);
-        if ((word & 0x8080808080808080ULL) != 0) return true;
-    }
-    for (; pos < text.size(); ++pos)
-        if (static_cast<unsigned char>(text[pos]) >= 0x80) return true;
-    return false;
 }
 
 // Reads the unmarked file's bytes through, a piece at a time: whether they are all ASCII and
@@ -203,46 +155,6 @@ bool ContinuesIn(const TEarlierFile& Earlier, rtl::TTextEncoding Encoding)
            (Encoding == rtl::TTextEncoding::teAnsi || Encoding == rtl::TTextEncoding::teUTF8NoBOM);
 }
 
-// The earlier file's text, decoded a piece at a time (no character split between pieces),
-// handed to `take` as UTF-8.
-template <class TTake>
-void DecodeInPieces(int handle, const std::string& FileName, off_t size, const TEarlierFile& Earlier, TTake take)
-{
-    // A marked file's mark goes before each piece, so that each is decoded as the whole file
-    // would be.
-    // An unmarked UTF-16 file has the mark of its order put before each piece all the same.
-    std::string mark;
-    if (Earlier.Encoding == rtl::TTextEncoding::teUTF8) mark = Utf8Mark;
-    if (Earlier.Encoding == rtl::TTextEncoding::teUnicode) mark = Earlier.BigEndian ? "\xFE\xFF" : "\xFF\xFE";
-    const bool utf16 = Earlier.Encoding == rtl::TTextEncoding::teUnicode;
-    std::string piece;
-    for (off_t offset = Earlier.Marked ? static_cast<off_t>(mark.size()) : 0; offset < size;) {
-        const std::size_t carried = piece.size();
-        piece.resize(carried + PieceSize);
-        const std::size_t got = ReadAt(handle, FileName, piece.data() + carried, PieceSize, offset);
-        piece.resize(carried + got);
-        offset += static_cast<off_t>(got);
-        const bool atEnd = got == 0 || offset >= size;
-        std::size_t cut = piece.size();
-        if (!atEnd) {
-            if (utf16) {
-                cut -= cut % 2;
-                // A high surrogate waits for the low one that may follow it.
-                const std::size_t highByte = Earlier.BigEndian ? cut - 2 : cut - 1;
-                if (cut >= 2 && (static_cast<unsigned char>(piece[highByte]) & 0xFC) == 0xD8) cut -= 2;
-            } else if (Earlier.Encoding != rtl::TTextEncoding::teAnsi) {
-                cut = Utf8Cut(piece);
-            }
-        }
-        const std::string_view whole(piece.data(), cut);
-        if (Earlier.Encoding == rtl::TTextEncoding::teUTF8NoBOM) take(whole);
-        else if (Earlier.Encoding == rtl::TTextEncoding::teAnsi) take(rtl::Win1250ToUtf8(whole));
-        else take(rtl::DecodeText(mark + std::string(whole)));
-        piece.erase(0, cut);
-        if (got == 0) break;
-    }
-}
-
 [[noreturn]] void RaiseCannotCreate(const std::string& FileName, int err)
 {
     throw rtl::EFCreateError("Cannot create file \"" + rtl::DisplayPath(FileName) + "\". " + std::strerror(err));
@@ -261,12 +173,6 @@ int OpenToRead(const std::string& FileName, const std::string& mapped)
         throw rtl::EFOpenError("Cannot open file \"" + rtl::DisplayPath(FileName) + "\". " +
                                rtl::OpenFailureReason(mapped, err));
     return handle;
-}
-
-[[noreturn]] void RaiseCannotAppend(const std::string& FileName, const std::string& reason)
-{
-    throw rtl::EFOpenError("Cannot append to \"" + rtl::DisplayPath(FileName) + "\": " + reason +
-                           ". The file was left as it was");
 }
 
 // Takes the lock on the earlier file, looking again now and then while another process
@@ -363,10 +269,20 @@ struct TExportFile::TState {
     unsigned long long Written = 0;
     bool Started = false;
     bool Committed = false;
+    // An earlier file written again: its text so far, how many of its bytes were taken, and
+    // how it looked when they were.
+    std::optional<TEarlierTextDecoder> Decoder;
+    off_t Converted = 0;
+    struct stat Seen {};
 
     void OpenEarlier();
     void WriteAppended(std::string_view bytes);
     void Begin(const TAppendedFile& layout);
+    template <class TWrite>
+    void Convert(off_t end, bool last, rtl::TTextEncoding encoding, TWrite write);
+    void TakeGrowth(rtl::TTextEncoding encoding);
+    void CommitRewrite(rtl::TTextEncoding encoding);
+    void SweepReplaced(int target, rtl::TTextEncoding encoding);
 };
 
 // Opens the earlier file to read and to append, and takes the lock that keeps other appending
@@ -393,6 +309,7 @@ void TExportFile::TState::OpenEarlier()
         ::fstat(Appender.Get(), &appendSt);
         if (SameFile(readSt, appendSt) && ::stat(Mapped.c_str(), &now) == 0 && SameFile(now, appendSt)) {
             Start = appendSt.st_size;
+            Seen = appendSt;
             Earlier = InspectEarlierFile(Reader.Get(), FileName, Start);
             if (Earlier.CutShort) RaiseCannotAppend(FileName, "it ends inside a character, as a file cut short does");
             return;
@@ -427,10 +344,108 @@ void TExportFile::TState::Begin(const TAppendedFile& layout)
         RaiseCannotCreate(FileName, e.ErrorCode);
     }
     Replacement->Write(rtl::EncodeText("", layout.Encoding));
-    DecodeInPieces(Reader.Get(), FileName, Start, Earlier, [&](std::string_view text) {
-        Replacement->Write(EncodedWithoutMark(text, layout.Encoding, false));
-    });
+    Decoder.emplace(FileName, Earlier);
+    Converted = Earlier.Marked ? (Earlier.Encoding == rtl::TTextEncoding::teUTF8 ? 3 : 2) : 0;
+    Convert(Start, true, layout.Encoding, [&](std::string_view bytes) { Replacement->Write(bytes); });
     Replacement->Write(layout.Head);
+}
+
+// Reads the earlier file's bytes from Converted up to `end` a piece at a time and hands their
+// text to `write`, encoded in `encoding` without a mark. `last`: the bytes up to `end` are
+// complete, so no character may wait for more.
+template <class TWrite>
+void TExportFile::TState::Convert(off_t end, bool last, rtl::TTextEncoding encoding, TWrite write)
+{
+    std::string piece;
+    while (Converted < end) {
+        piece.resize(static_cast<std::size_t>(std::min<off_t>(PieceSize, end - Converted)));
+        const std::size_t got = ReadAt(Reader.Get(), FileName, piece.data(), piece.size(), Converted);
+        if (got == 0) RaiseCannotAppend(FileName, "another program cut it short while the append wrote it again");
+        Converted += static_cast<off_t>(got);
+        const std::string text = Decoder->Decode(std::string_view(piece.data(), got), last && Converted >= end);
+        write(EncodedWithoutMark(text, encoding, false));
+    }
+}
+
+namespace {
+
+// How long an append that writes the earlier file again waits for a character another program
+// has begun to add to it, and how long the file it replaced must stay still after the rename.
+constexpr std::chrono::seconds GrowthWait{1};
+constexpr std::chrono::milliseconds ReplacedQuiet{100};
+
+bool SameTime(const struct timespec& a, const struct timespec& b)
+{
+    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
+}
+
+}  // namespace
+
+// Before the new file replaces the earlier one, what another program added to the earlier file
+// since it was read is taken too, converted, after the new text: no line of it is lost. A file
+// that another program replaced, cut or changed within (rather than added to) is refused.
+void TExportFile::TState::TakeGrowth(rtl::TTextEncoding encoding)
+{
+    const auto deadline = std::chrono::steady_clock::now() + GrowthWait;
+    while (true) {
+        struct stat now {
+        }, atPath{};
+        if (::fstat(Reader.Get(), &now) != 0) rtl::RaiseInOutError("read", FileName, errno);
+        if (::stat(Mapped.c_str(), &atPath) != 0 || !SameFile(now, atPath))
+            RaiseCannotAppend(FileName, "another program replaced it while the append wrote it again");
+        if (now.st_size < Converted)
+            RaiseCannotAppend(FileName, "another program changed it while the append wrote it again");
+        // A write that adds to the file marks its time before its bytes count in its size: a
+        // time that changed without more bytes is looked at again until the deadline.
+        const bool touched = !SameTime(now.st_mtim, Seen.st_mtim);
+        if (now.st_size == Converted) {
+            if (!touched && !Decoder->Waiting()) return;
+            if (std::chrono::steady_clock::now() >= deadline)
+                RaiseCannotAppend(FileName, touched ? "another program changed it while the append wrote it again"
+                                                    : "another program added a character to it that it did not "
+                                                      "complete");
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            continue;
+        }
+        Seen = now;
+        Convert(now.st_size, false, encoding, [&](std::string_view bytes) { Replacement->Write(bytes); });
+    }
+}
+
+// A program that added to the earlier file between the last look and the rename wrote into the
+// file the rename replaced: until that file has stayed still for a moment, what comes to it is
+// added to the new file's end through `target`.
+void TExportFile::TState::SweepReplaced(int target, rtl::TTextEncoding encoding)
+{
+    auto stillSince = std::chrono::steady_clock::now();
+    const auto giveUp = stillSince + GrowthWait;
+    for (auto now = stillSince; now - stillSince < ReplacedQuiet && now < giveUp;
+         now = std::chrono::steady_clock::now()) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        struct stat st {};
+        if (::fstat(Reader.Get(), &st) != 0 || st.st_size <= Converted) continue;
+        std::string bytes;
+        Convert(st.st_size, false, encoding, [&](std::string_view text) { bytes += text; });
+        for (std::size_t done = 0; done < bytes.size();) {
+            const ssize_t n = ::write(target, bytes.data() + done, bytes.size() - done);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) rtl::RaiseInOutError("write", FileName, n < 0 ? errno : EIO);
+            done += static_cast<std::size_t>(n);
+        }
+        stillSince = std::chrono::steady_clock::now();
+    }
+}
+
+// The new file is locked before it replaces the earlier one, so that the program's other
+// appends wait for the sweep of the file it replaced.
+void TExportFile::TState::CommitRewrite(rtl::TTextEncoding encoding)
+{
+    TakeGrowth(encoding);
+    TDescriptor target(::dup(Replacement->Handle()));
+    if (target.Get() < 0 || ::fcntl(target.Get(), F_SETFL, O_APPEND) != 0 || ::flock(target.Get(), LOCK_EX) != 0)
+        rtl::RaiseInOutError("write", FileName, errno);
+    Replacement->Commit();
+    SweepReplaced(target.Get(), encoding);
 }
 
 namespace {
@@ -497,7 +512,8 @@ void TExportFile::Commit()
 {
     OnTheFile(FState->FileName, [&] {
         if (!FState->Started) FState->Begin(FLayout);
-        if (FState->Replacement) FState->Replacement->Commit();
+        if (FLayout.Rewrite) FState->CommitRewrite(FLayout.Encoding);
+        else if (FState->Replacement) FState->Replacement->Commit();
         FState->Committed = true;
         if (const int err = FState->Appender.Close()) rtl::RaiseInOutError("close", FState->FileName, err);
         FState->Reader.Close();

@@ -54,7 +54,10 @@ std::string EncodedWithoutMark(std::string_view Text, rtl::TTextEncoding Encodin
 // naming it when another process holds it locked for seconds), looked at (TEarlierFile; an
 // error naming it when it was cut short inside a character) and added to in place at its end, opened for appending, so that appends
 // of other processes land too; only a file that must change its encoding is written again,
-// through a new file renamed over it. The head goes with the first bytes written (or at
+// through a new file renamed over it: its text is refused (naming the file and the line) where
+// its bytes are not valid in its encoding (TEarlierTextDecoder), and what another program adds
+// to it meanwhile is taken too, converted, so that no line is lost (a file another program
+// replaced, cut or changed within is refused). The head goes with the first bytes written (or at
 // Commit). A file not committed (an export that fails) is left as it was: a new file is not
 // made, an append is cut back to where it began. Running out of memory on the way is an
 // EInOutError naming the file.

@@ -10,6 +10,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridHiddenColumns.h"
 #include "grid/data/ExtGridExchangePart.h"
+#include "grid/data/ExtGridUnmarkedUtf16.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "platform/rtl/CodePage.h"
@@ -54,7 +55,7 @@ std::string ReadWholeFile(const std::string& FileName)
 
 void LoadLinesFromFile(rtl::TStrings& Lines, const std::string& FileName)
 {
-    rtl::TStringStream bytes(ReadWholeFile(FileName));
+    rtl::TStringStream bytes(WithUtf16Mark(ReadWholeFile(FileName)));
     Lines.LoadFromStream(bytes);
 }
 

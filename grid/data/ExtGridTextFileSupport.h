@@ -65,7 +65,7 @@ std::string ReadRestOfStream(rtl::TStream& Stream, const std::string& SourceName
 // The bytes of a whole file, read as ReadRestOfStream reads them.
 std::string ReadWholeFile(const std::string& FileName);
 // The lines of a file as TStrings::LoadFromFile reads them (the encoding by its byte-order
-// mark), its read errors naming the file.
+// mark, UTF-16 without one by its zero bytes), its read errors naming the file.
 void LoadLinesFromFile(rtl::TStrings& Lines, const std::string& FileName);
 
 // Writes a UTF-8 line as UTF-16LE code units followed by CR LF (0D 00 0A 00), no byte-order mark.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <string>
 #include <string_view>
 
 namespace grid {
@@ -16,7 +17,16 @@ constexpr std::size_t Utf16SampleSize = 4096;
 // order, the first in big-endian. The first bytes (up to Utf16SampleSize, a mark not among
 // them) are UTF-16 when zero bytes come in at least one unit in sixteen, four in five of them
 // or more on the same side of their units (a character such as U+4E00 has its zero on the
-// other side), and hold no CR byte right before an LF byte (a line break of 8-bit text).
+// other side). Where zero bytes fall decides, never a pair of bytes: bytes that hold a CR or an
+// LF byte are UTF-16 only when a unit of theirs is a line break (the CR or LF byte with a zero
+// byte on the high side) and they hold at least as many zero bytes on that side as LF bytes
+// (each line feed of UTF-16 brings one), so that 8-bit text with a few zero bytes in a cell is
+// not taken for UTF-16, while a letter such as U+0D15 (bytes 15 0D) right before a line break is.
 TUnmarkedUtf16 UnmarkedUtf16Order(std::string_view FirstBytes);
+
+// A file's bytes with the byte-order mark of their order put first when they are UTF-16
+// without one (UnmarkedUtf16Order), else as they are: what a reader that knows encodings by
+// their marks reads right.
+std::string WithUtf16Mark(std::string Bytes);
 
 }  // namespace grid

@@ -69,14 +69,15 @@ void CheckLoadableArea(const std::string& fileName, const office::TWorksheet& sh
 {
     const long long cells = static_cast<long long>(width) * height;
     if (cells > MaxLoadedCells)
-        throw office::EOfficeFileError("Incorrect Excel file " + fileName + ": the used range " +
-                                       sheet.UsedRangeAddress() + " of sheet " + sheet.Name + " holds " +
-                                       std::to_string(cells) + " cells, more than the grid loads (" +
-                                       std::to_string(MaxLoadedCells) + ")");
+        throw office::EOfficeFileError("Incorrect Excel file " + office::ShownPath(fileName) + ": the used range " +
+                                       office::ShownValue(sheet.UsedRangeAddress()) + " of sheet " +
+                                       office::ShownValue(sheet.Name) + " holds " + std::to_string(cells) +
+                                       " cells, more than the grid loads (" + std::to_string(MaxLoadedCells) + ")");
     if (!LoadColumnsFit(colCount, currentColCount))
-        throw office::EOfficeFileError("Incorrect Excel file " + fileName + ": sheet " + sheet.Name + " needs " +
-                                       std::to_string(colCount) + " columns: more than the " +
-                                       std::to_string(MaxLoadColumns) + " columns a grid takes");
+        throw office::EOfficeFileError("Incorrect Excel file " + office::ShownPath(fileName) + ": sheet " +
+                                       office::ShownValue(sheet.Name) + " needs " + std::to_string(colCount) +
+                                       " columns: more than the " + std::to_string(MaxLoadColumns) +
+                                       " columns a grid takes");
 }
 
 // The cells by row and then by column, a cell named twice in the order the sheet names it.
@@ -100,9 +101,10 @@ void LoadXlsSheetUnguarded(TExtStringGrid& grid, const std::string& Filename, co
     if (SheetName) {
         for (int i = 0; i < book.Count() && index < 0; ++i)
             if (book.SheetName(i) == *SheetName) index = i;
-        if (index < 0) throw VIdoZovuVozir("Excel worksheet " + *SheetName + " not found");
+        if (index < 0) throw VIdoZovuVozir("Excel worksheet " + office::ShownValue(*SheetName) + " not found");
     } else {
-        if (book.Count() == 0) throw VIdoZovuVozir("Incorrect Excel file " + Filename + ": it holds no sheet");
+        if (book.Count() == 0)
+            throw VIdoZovuVozir("Incorrect Excel file " + office::ShownPath(Filename) + ": it holds no sheet");
         index = book.ActiveSheet();
     }
     office::TWorksheet sheet = book.ReadSheet(index);

@@ -335,7 +335,7 @@ void TExtGridFiles::SaveToXML(const std::string& FileName, const std::string& Li
 void TExtGridFiles::LoadFromXML(const std::string& FileName, bool LevelToRow, bool LoadFieldDescr)
 {
     TExtStringGrid& g = Grid();
-    if (!rtl::AnythingAtPath(FileName)) throw rtl::Exception("XML file not found: " + FileName);
+    if (!rtl::AnythingAtPath(FileName)) throw rtl::Exception("XML file not found: " + rtl::DisplayPath(FileName));
     const std::string raw = ReadWholeFile(FileName);
     const int startRow = LoadFieldDescr ? g.FixedRows() : g.SaveStartRow();
     TXmlCellCollector collector(g, LevelToRow, LoadFieldDescr, g.SaveStartCol(), startRow);
@@ -343,7 +343,7 @@ void TExtGridFiles::LoadFromXML(const std::string& FileName, bool LevelToRow, bo
         ReadXmlDocument(raw, [&](const TXmlRecord& Record) { collector.ReadRecord(Record); });
     } catch (const EXmlParseError& e) {
         throw rtl::Exception("XMLDOM Parsing error " + std::to_string(e.ErrorCode) + " on line " +
-                             std::to_string(e.Line) + " in file " + FileName + ": " + e.Message());
+                             std::to_string(e.Line) + " in file " + rtl::DisplayPath(FileName) + ": " + e.Message());
     }
 
     // A record's child elements widen the grid as its attributes do: no further than the columns

@@ -15,8 +15,10 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/office/OfficeErrors.h"
 #include "platform/office/XmlAttributeScan.h"
 #include "platform/office/XmlEncoding.h"
+#include "platform/rtl/HiddenCharacters.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {
@@ -276,6 +278,26 @@ struct TDocFree {
     void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
 };
 
+// The library's encoding converters print their errors ("encoding error : input conversion
+// failed") on standard error whatever the parser's options say: while a document is read,
+// its messages go nowhere, and the error the parse ends with says what is wrong.
+void IgnoreLibraryMessage(void*, const char*, ...) {}
+
+class TQuietLibrary {
+public:
+    TQuietLibrary() : FHandler(xmlGenericError), FContext(xmlGenericErrorContext)
+    {
+        xmlSetGenericErrorFunc(nullptr, IgnoreLibraryMessage);
+    }
+    ~TQuietLibrary() { xmlSetGenericErrorFunc(FContext, FHandler); }
+    TQuietLibrary(const TQuietLibrary&) = delete;
+    TQuietLibrary& operator=(const TQuietLibrary&) = delete;
+
+private:
+    xmlGenericErrorFunc FHandler;
+    void* FContext;
+};
+
 [[noreturn]] void RaiseParseError(const xmlError* Error, std::string_view Bytes)
 {
     if (Error == nullptr || Error->code == 0) throw EXmlParseError(1, 1, "malformed document", TextAt(Bytes, 1, 1));
@@ -290,8 +312,8 @@ struct TDocFree {
 }  // namespace
 
 EXmlParseError::EXmlParseError(int Code, int ALine, std::string AReason, std::string AFound)
-    : rtl::Exception(AReason + " at \"" + AFound + "\""), ErrorCode(Code), Line(ALine), Reason(std::move(AReason)),
-      Found(std::move(AFound))
+    : rtl::Exception(rtl::ShownText(AReason) + " at " + office::QuotedValue(AFound)), ErrorCode(Code), Line(ALine),
+      Reason(std::move(AReason)), Found(std::move(AFound))
 {
 }
 
@@ -302,6 +324,7 @@ void ReadXmlDocument(std::string_view Bytes, const TXmlRecordHandler& OnRecord)
     // wider than the import could use is refused before the parser sees it, judged on the
     // text as the parser decodes it: in an encoding that writes "=" or a quote otherwise than
     // ASCII does, or holds their bytes inside other characters, the bytes tell nothing.
+    const TQuietLibrary quiet;
     const office::TXmlScanText scan = office::XmlTextAsTheParserDecodesIt(Bytes);
     if (scan.Mixed)
         throw EXmlParseError(XML_ERR_UNSUPPORTED_ENCODING, 1,
@@ -310,8 +333,8 @@ void ReadXmlDocument(std::string_view Bytes, const TXmlRecordHandler& OnRecord)
     const std::string_view text = scan.Decoded ? std::string_view(*scan.Decoded) : Bytes;
     if (const auto wide = office::FindWideElement(text, MaxXmlAttributes))
         throw EXmlParseError(XML_ERR_USER_STOP, wide->Line,
-                             "the element <" + wide->Name + "> has more than " + std::to_string(MaxXmlAttributes) +
-                                 " attributes, more than the columns of a worksheet",
+                             "the element <" + office::ShownValue(wide->Name) + "> has more than " +
+                                 std::to_string(MaxXmlAttributes) + " attributes, more than the columns of a worksheet",
                              TextAt(text, wide->Line, 1));
     // Files older than the encoding declaration were written in the code page; bytes that
     // are not UTF-8 and name no encoding are read that way.

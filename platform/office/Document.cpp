@@ -131,13 +131,15 @@ TWordDocument TWordDocument::Open(const std::string& fileName)
     return ReadingOfficeFile(fileName, [&] {
         TWordDocument d;
         TZipReader zip(fileName);
-        // The body is read and checked first; the other parts are kept to be written back.
+        // Every part is read once, the body among them, and kept to be written back; the
+        // body is parsed from the bytes read, so that the bound on the parts read whole holds
+        // for them all together, each counted once.
         if (!zip.Has("word/document.xml"))
-            throw EOfficeFileError("Incorrect document " + fileName + ": no document part");
-        d.FImpl->Doc = ParseXmlPart(zip.Read("word/document.xml", DocumentTreeBound.Bytes), "word/document.xml",
-                                    fileName, DocumentTreeBound);
-        if (!d.FImpl->Body()) throw EOfficeFileError("Incorrect document " + fileName + ": no body");
+            throw EOfficeFileError("Incorrect document " + ShownPath(fileName) + ": no document part");
         d.FImpl->Parts = zip.ReadAll();
+        d.FImpl->Doc =
+            ParseXmlPart(d.FImpl->Parts["word/document.xml"], "word/document.xml", fileName, DocumentTreeBound);
+        if (!d.FImpl->Body()) throw EOfficeFileError("Incorrect document " + ShownPath(fileName) + ": no body");
         return d;
     });
 }
@@ -169,7 +171,7 @@ void TWordDocument::AddTableAtEnd(const std::vector<std::vector<TTableCell>>& ro
 void TWordDocument::AddTableAtBookmark(const std::string& name, const std::vector<std::vector<TTableCell>>& rows)
 {
     xmlNode* holder = FImpl->BookmarkParagraph(FImpl->Body(), name);
-    if (!holder) throw EOfficeFileError("Bookmark " + name + " not found");
+    if (!holder) throw EOfficeFileError("Bookmark " + ShownValue(name) + " not found");
     // The block of the body that holds the bookmark; the table goes right after it.
     while (holder->parent && holder->parent != FImpl->Body()) holder = holder->parent;
     xmlNode* next = holder->next;

@@ -70,6 +70,15 @@ std::size_t RunOf(std::string_view text, std::size_t pos, char c)
     return end - pos;
 }
 
+// The second's fraction (".0" to ".000") that may follow the seconds at `pos`, moving past it.
+void AddFraction(TSection& section, std::string_view text, std::size_t& pos)
+{
+    if (pos >= text.size() || text[pos] != '.' || RunOf(text, pos + 1, '0') == 0) return;
+    const std::size_t zeros = RunOf(text, pos + 1, '0');
+    section.push_back(TToken{'f', false, static_cast<int>(std::min<std::size_t>(zeros, MaxFractionDigits)), {}});
+    pos += 1 + zeros;
+}
+
 // The tokens of one section; nothing when it shows a day, month or year or a number
 // placeholder, which an elapsed time does not hold.
 std::optional<TSection> Tokens(std::string_view text)
@@ -96,20 +105,16 @@ std::optional<TSection> Tokens(std::string_view text)
             if (close == std::string_view::npos) return std::nullopt;
             const std::size_t letters = close - i - 1;
             const char unit = letters > 0 ? Lower(text[i + 1]) : 0;
-            if ((unit == 'h' || unit == 'm' || unit == 's') && RunOf(text, i + 1, unit) == letters)
-                section.push_back(TToken{unit, true, static_cast<int>(letters), {}});
+            const bool total = (unit == 'h' || unit == 'm' || unit == 's') && RunOf(text, i + 1, unit) == letters;
+            if (total) section.push_back(TToken{unit, true, static_cast<int>(letters), {}});
             // Any other bracket (a colour, a condition, a locale) shows nothing.
             i = close + 1;
+            if (total && unit == 's') AddFraction(section, text, i);
         } else if (l == 'h' || l == 'm' || l == 's') {
             const std::size_t run = RunOf(text, i, l);
             section.push_back(TToken{l, false, run > 1 ? 2 : 1, {}});
             i += run;
-            if (l == 's' && i < text.size() && text[i] == '.' && RunOf(text, i + 1, '0') > 0) {
-                const std::size_t zeros = RunOf(text, i + 1, '0');
-                section.push_back(
-                    TToken{'f', false, static_cast<int>(std::min<std::size_t>(zeros, MaxFractionDigits)), {}});
-                i += 1 + zeros;
-            }
+            if (l == 's') AddFraction(section, text, i);
         } else if (StartsNoCase(text, i, "AM/PM") || StartsNoCase(text, i, "A/P")) {
             // An elapsed span has no twelve-hour clock.
             i += StartsNoCase(text, i, "AM/PM") ? 5 : 3;
@@ -215,6 +220,18 @@ std::shared_ptr<const TElapsedFormat> TElapsedFormat::Of(const std::string& code
         }
     }
     return format;
+}
+
+std::string TElapsedFormat::SpanCode() const
+{
+    bool seconds = false;
+    int fraction = 0;
+    for (const TToken& token : FPositive) {
+        seconds = seconds || token.Unit == 's' || token.Unit == 'f';
+        if (token.Unit == 'f') fraction = token.Digits;
+    }
+    if (!seconds) return "[hh]:mm";
+    return fraction > 0 ? "[hh]:mm:ss." + std::string(static_cast<std::size_t>(fraction), '0') : "[hh]:mm:ss";
 }
 
 std::string TElapsedFormat::Text(double days) const

@@ -24,6 +24,10 @@ public:
     // program's (rtl::FormatSettings), so that the text reads back as the span.
     std::string Text(double days) const;
 
+    // The code that shows a span in hours, minutes and seconds to the smallest unit this
+    // format shows: "[hh]:mm" when it shows no seconds, else "[hh]:mm:ss" and the fraction digits.
+    std::string SpanCode() const;
+
     // What a section of the format shows, in order.
     struct TToken {
         char Unit = 0;        // 'h', 'm' or 's'; ':' the time separator; 'f' the second's fraction; 0 a literal

@@ -3,6 +3,7 @@
 
 #include <cctype>
 #include <cmath>
+#include <regex>
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
@@ -199,6 +200,26 @@ TSheetDateKind ParseSheetDate(const std::string& text, double& serial, bool date
     if (!rtl::TryStrToTime(t, value) || value < 0 || value >= 1) return sdkNone;
     serial = value;
     return sdkTime;
+}
+
+bool IsPlainNumber(const std::string& text)
+{
+    static const std::regex number("-?(0|[1-9][0-9]{0,14})(\\.[0-9]{1,15})?");
+    return text.size() <= 32 && std::regex_match(text, number);
+}
+
+std::string SheetSerialText(double serial, const TElapsedFormat* Elapsed, bool timeOnly, bool date1904)
+{
+    if (Elapsed == nullptr) return SheetDateText(serial, timeOnly && serial < 1, date1904);
+    const std::string shown = Elapsed->Text(serial);
+    const std::string span = TElapsedFormat::Of(Elapsed->SpanCode())->Text(serial);
+    if (shown == span) return shown;
+    double shownSerial = 0, spanSerial = 0;
+    const TSheetDateKind kind = ParseSheetDate(shown, shownSerial, date1904);
+    // A text that is neither a number nor a time ("36 h") is saved as that text.
+    if (kind == sdkNone && !IsPlainNumber(shown)) return shown;
+    return kind != sdkNone && ParseSheetDate(span, spanSerial, date1904) != sdkNone && shownSerial == spanSerial ? shown
+                                                                                                                 : span;
 }
 
 bool IsDate1904Flag(const std::string& flag) { return flag == "1" || flag == "true"; }

@@ -46,6 +46,18 @@ std::string SheetDateText(double serial, bool timeOnly, bool date1904 = false);
 // time alone. False, with `text` untouched, for anything else.
 bool IsoSheetDateText(const std::string& iso, std::string& text);
 
+// Whether the workbook writer stores a text as a plain decimal number.
+bool IsPlainNumber(const std::string& text);
+
+// The text of a number in a date, time or elapsed-time style (Elapsed: that of the style, if
+// any), as the workbook shows it wherever that text is saved back as the same number, so that
+// a workbook loaded and saved again keeps its values: a time-only style over a date-time
+// shows the date as well (the time alone would save as a time of day), and an elapsed style
+// whose text would save as another number ("72:00" of "[mm]:ss" reads as 72 hours, "129600"
+// of "[s]" as a plain number) shows the span in hours, minutes and seconds, to the unit and
+// fraction the style shows ("1:12:00").
+std::string SheetSerialText(double serial, const TElapsedFormat* Elapsed, bool timeOnly, bool date1904);
+
 // Whether a number format shows a date or time: the built-in formats 14 to 22 and 45 to 47,
 // or a format code with day, month, year, hour or second letters outside quotes, escapes and
 // brackets. TimeOnly: such a code without day, month or year.

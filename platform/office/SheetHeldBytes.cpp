@@ -31,7 +31,7 @@ void TSheetHeldBytes::Take(std::uint64_t bytes)
         FHeld += bytes;
         return;
     }
-    throw EOfficeFileError("Incorrect Excel file " + FFileName +
+    throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) +
                            ": the cells of a sheet and the strings they name take more than " +
                            std::to_string(MaxSheetHeldBytes) + " bytes (" + std::to_string(MaxSheetHeldBytes >> 20) +
                            " MiB) to hold, the most a sheet may take when read");

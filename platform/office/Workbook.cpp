@@ -98,7 +98,8 @@ public:
             FCommonRead = true;
         }
         const std::string& part = FParts[static_cast<std::size_t>(index)];
-        if (!FZip.Has(part)) throw EOfficeFileError("Incorrect Excel file " + fileName + ": missing " + part);
+        if (!FZip.Has(part))
+            throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": missing " + ShownValue(part));
         TWorksheet sheet;
         ReadXlsxSheetCells(FZip, part, FShared, FLook, sheet);
         return sheet;
@@ -144,12 +145,13 @@ TWorksheet TWorkbook::ReadSheet(int index) const
 TWorkbook ReadXlsx(const std::string& fileName)
 {
     TZipReader zip(fileName);
-    if (!zip.Has("xl/workbook.xml")) throw EOfficeFileError("Incorrect Excel file " + fileName + ": no workbook part");
+    if (!zip.Has("xl/workbook.xml"))
+        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": no workbook part");
     TXmlDoc doc = ParseXmlPart(zip.Read("xl/workbook.xml", WorkbookTreeBound.Bytes), "xl/workbook.xml", fileName,
                                WorkbookTreeBound);
     xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!zip.Has(WorkbookRelsPart))
-        throw EOfficeFileError("Incorrect Excel file " + fileName + ": no workbook relationships");
+        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": no workbook relationships");
     const auto rels =
         ParseRelationships(zip.Read(WorkbookRelsPart, WorkbookTreeBound.Bytes), WorkbookRelsPart, fileName);
     std::vector<std::string> names, parts;
@@ -157,8 +159,8 @@ TWorkbook ReadXlsx(const std::string& fileName)
         names.push_back(Attribute(s, "name"));
         auto rel = rels.find(Attribute(s, "id"));
         if (rel == rels.end())
-            throw EOfficeFileError("Incorrect Excel file " + fileName + ": sheet " + QuotedValue(names.back()) +
-                                   " has no part");
+            throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": sheet " +
+                                   QuotedValue(names.back()) + " has no part");
         parts.push_back(PartPath(rel->second.Target));
     }
     const std::string date1904 = Attribute(FirstChild(root, "workbookPr"), "date1904");

@@ -12,7 +12,6 @@
 #include <exception>
 #include <filesystem>
 #include <map>
-#include <regex>
 
 #include "platform/office/A1Notation.h"
 #include "platform/office/OfficeErrors.h"
@@ -52,12 +51,6 @@ std::map<std::string, std::string> RelationshipTargets(xmlDoc* rels)
     for (xmlNode* r : Children(xmlDocGetRootElement(rels), "Relationship"))
         targets[Attribute(r, "Id")] = Attribute(r, "Target");
     return targets;
-}
-
-bool IsPlainNumber(const std::string& text)
-{
-    static const std::regex number("-?(0|[1-9][0-9]{0,14})(\\.[0-9]{1,15})?");
-    return text.size() <= 32 && std::regex_match(text, number);
 }
 
 std::string SerialText(double serial)
@@ -256,10 +249,10 @@ bool WorkbookUsesDate1904(xmlDoc* workbook)
 void CheckSheetSize(const std::string& fileName, long long rowCount, long long colCount)
 {
     if (rowCount > MaxSheetRows)
-        throw EOfficeFileError("Cannot save " + fileName + ": " + std::to_string(rowCount) +
+        throw EOfficeFileError("Cannot save " + ShownPath(fileName) + ": " + std::to_string(rowCount) +
                                " rows are more than the " + std::to_string(MaxSheetRows) + " rows a sheet holds");
     if (colCount > MaxSheetColumns)
-        throw EOfficeFileError("Cannot save " + fileName + ": " + std::to_string(colCount) +
+        throw EOfficeFileError("Cannot save " + ShownPath(fileName) + ": " + std::to_string(colCount) +
                                " columns are more than the " + std::to_string(MaxSheetColumns) +
                                " columns a sheet holds");
 }
@@ -320,12 +313,12 @@ void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetNa
     auto relPart = parts.find(WorkbookRelsPart);
     auto typesPart = parts.find("[Content_Types].xml");
     if (wbPart == parts.end() || relPart == parts.end() || typesPart == parts.end())
-        throw EOfficeFileError("Incorrect Excel file " + fileName + ": no workbook part");
+        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": no workbook part");
     TXmlDoc wb = ParseXmlPart(wbPart->second, wbPart->first, fileName, WorkbookTreeBound);
     TXmlDoc rels = ParseXmlPart(relPart->second, relPart->first, fileName, WorkbookTreeBound);
     const auto targets = RelationshipTargets(rels.get());
     xmlNode* sheets = FirstChild(xmlDocGetRootElement(wb.get()), "sheets");
-    if (!sheets) throw EOfficeFileError("Incorrect Excel file " + fileName + ": no sheet list");
+    if (!sheets) throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": no sheet list");
     xmlNode* found = nullptr;
     int maxId = 0;
     for (xmlNode* s : Children(sheets, "sheet")) {
@@ -336,7 +329,7 @@ void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetNa
     if (found) {
         auto target = targets.find(Attribute(found, "id"));
         if (target == targets.end())
-            throw EOfficeFileError("Incorrect Excel file " + fileName + ": sheet without part");
+            throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": sheet without part");
         sheetPart = PartPath(target->second);
         parts.erase(sheetPart);  // the new sheet takes its place
     }

@@ -79,9 +79,9 @@ private:
     }
     std::string Number(double value, int cellFormat) const
     {
-        if (const TElapsedFormat* elapsed = FGlobals.Formats.Elapsed(cellFormat)) return elapsed->Text(value);
-        if (FGlobals.Formats.IsDate(cellFormat))
-            return SheetDateText(value, FGlobals.Formats.IsTimeOnly(cellFormat), FGlobals.Date1904);
+        const TElapsedFormat* elapsed = FGlobals.Formats.Elapsed(cellFormat);
+        if (elapsed != nullptr || FGlobals.Formats.IsDate(cellFormat))
+            return SheetSerialText(value, elapsed, FGlobals.Formats.IsTimeOnly(cellFormat), FGlobals.Date1904);
         return rtl::FloatToStr(value);
     }
     std::string Text(TXlsCursor& in) const
@@ -214,7 +214,7 @@ TWorksheet ReadXlsSheetCells(std::string_view stream, std::size_t offset, const 
     TXlsRecordReader records(stream, offset, fileName);
     TXlsRecord record;
     if (!records.Next(record) || record.Id != xrBof)
-        throw EOfficeFileError("Incorrect Excel file " + fileName + ": no sheet starts at byte " +
+        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": no sheet starts at byte " +
                                std::to_string(offset));
     TSheetReader reader(globals, fileName);
     // Charts inside a sheet are parts of their own, BOF to EOF, within the sheet's.

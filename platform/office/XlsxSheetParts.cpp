@@ -35,7 +35,7 @@ void StreamPart(TZipReader& zip, const std::string& part, THoldingReader& reader
         streamed += size;
         if (streamed > MaxZipPartsBytes &&
             (streamed - MaxZipPartsBytes) / MaxStreamedXmlPerHeldByte > reader.HeldOfPart())
-            throw EOfficeFileError("Incorrect part " + part + " in " + zip.FileName() + ": " +
+            throw EOfficeFileError("Incorrect part " + ShownValue(part) + " in " + ShownPath(zip.FileName()) + ": " +
                                    std::to_string(streamed) + " bytes of XML for cells and strings that take " +
                                    std::to_string(reader.HeldOfPart()) +
                                    " bytes to hold, far more XML than a real part holds for them");
@@ -228,8 +228,8 @@ public:
 private:
     [[noreturn]] void Refuse(const std::string& what, const TCellElement& c) const
     {
-        throw EOfficeFileError("Incorrect Excel file " + FFileName + ": " + what + " " + QuotedValue(c.Value) +
-                               " in cell " + c.Name());
+        throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) + ": " + what + " " +
+                               QuotedValue(c.Value) + " in cell " + c.Name());
     }
 
     const std::string& SharedString(const TCellElement& c) const
@@ -256,9 +256,9 @@ private:
         const double d = std::strtod(c.Value.c_str(), &end);
         if (*end != '\0') Refuse("number", c);
         const int styleIndex = c.Style.empty() ? -1 : std::atoi(c.Style.c_str());
-        if (const TElapsedFormat* elapsed = FLook.Formats.Elapsed(styleIndex)) return elapsed->Text(d);
-        if (FLook.Formats.IsDate(styleIndex))
-            return SheetDateText(d, FLook.Formats.IsTimeOnly(styleIndex), FLook.Date1904);
+        const TElapsedFormat* elapsed = FLook.Formats.Elapsed(styleIndex);
+        if (elapsed != nullptr || FLook.Formats.IsDate(styleIndex))
+            return SheetSerialText(d, elapsed, FLook.Formats.IsTimeOnly(styleIndex), FLook.Date1904);
         return rtl::FloatToStr(d);
     }
 
@@ -345,19 +345,19 @@ private:
     {
         if (FCell.Ref.empty()) {
             if (FRow < 0)
-                throw EOfficeFileError("Incorrect Excel file " + FFileName + ": row number " +
-                                       QuotedValue(FBadRowNumber) + " in " + FPart);
+                throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) + ": row number " +
+                                       QuotedValue(FBadRowNumber) + " in " + ShownValue(FPart));
             if (FRow == 0 || FRow > MaxSheetRows || FColumn >= MaxSheetColumns)
-                throw EOfficeFileError("Incorrect Excel file " + FFileName + ": a cell without reference in " + FPart +
-                                       " comes after the last " + (FColumn >= MaxSheetColumns ? "column" : "row") +
-                                       " a sheet has");
+                throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) +
+                                       ": a cell without reference in " + ShownValue(FPart) + " comes after the last " +
+                                       (FColumn >= MaxSheetColumns ? "column" : "row") + " a sheet has");
             FCell.Row = FRow;
             FCell.Col = ++FColumn;
         } else if (ParseCellRef(FCell.Ref, FCell.Col, FCell.Row)) {
             FColumn = FCell.Col;
         } else {
-            throw EOfficeFileError("Incorrect Excel file " + FFileName + ": cell reference " + QuotedValue(FCell.Ref) +
-                                   " in " + FPart);
+            throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) + ": cell reference " +
+                                   QuotedValue(FCell.Ref) + " in " + ShownValue(FPart));
         }
     }
     // The first <v> and the first <is> count; later ones are skipped, as is the inline

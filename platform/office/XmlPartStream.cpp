@@ -127,15 +127,15 @@ void NoteError(void* user, xmlErrorPtr error)
 
 [[noreturn]] void RefuseHugeXmlText(const std::string& partName, const std::string& fileName)
 {
-    throw EOfficeFileError("Incorrect part " + partName + " in " + fileName + ": a text longer than " +
-                           std::to_string(XML_MAX_TEXT_LENGTH) + " bytes");
+    throw EOfficeFileError("Incorrect part " + ShownValue(partName) + " in " + ShownPath(fileName) +
+                           ": a text longer than " + std::to_string(XML_MAX_TEXT_LENGTH) + " bytes");
 }
 
 [[noreturn]] void RefuseWideXmlElement(const TWideElement& element, const std::string& partName,
                                        const std::string& fileName)
 {
-    throw EOfficeFileError("Incorrect part " + partName + " in " + fileName + ": the element <" + element.Name +
-                           "> on line " + std::to_string(element.Line) + " has more than " +
+    throw EOfficeFileError("Incorrect part " + ShownValue(partName) + " in " + ShownPath(fileName) + ": the element <" +
+                           ShownValue(element.Name) + "> on line " + std::to_string(element.Line) + " has more than " +
                            std::to_string(MaxXmlPartAttributes) + " attributes, more than an office part carries");
 }
 
@@ -147,7 +147,7 @@ void NoteError(void* user, xmlErrorPtr error)
             ? "its XML declaration runs on past " + std::to_string(MaxXmlDeclarationBytes) + " bytes"
             : "it is written in the encoding " + QuotedValue(XmlEncodingName(encoding)) +
                   ", and office parts are written in UTF-8 or UTF-16 only";
-    throw EOfficeFileError("Incorrect part " + partName + " in " + fileName + ": " + why);
+    throw EOfficeFileError("Incorrect part " + ShownValue(partName) + " in " + ShownPath(fileName) + ": " + why);
 }
 
 TXmlPartStream::TXmlPartStream(TXmlPartHandler& handler, const std::string& partName, const std::string& fileName)
@@ -162,7 +162,8 @@ TXmlPartStream::TXmlPartStream(TXmlPartHandler& handler, const std::string& part
     sax.internalSubset = RefuseDocumentType;
     sax.serror = NoteError;
     FState->Ctxt = xmlCreatePushParserCtxt(&sax, FState.get(), nullptr, 0, partName.c_str());
-    if (!FState->Ctxt) throw EOfficeFileError("Not enough memory to read " + partName + " in " + fileName);
+    if (!FState->Ctxt)
+        throw EOfficeFileError("Not enough memory to read " + ShownValue(partName) + " in " + ShownPath(fileName));
     // The parser's default limits stay on (no XML_PARSE_HUGE), entities are not substituted
     // and nothing is fetched.
     xmlCtxtUseOptions(FState->Ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
@@ -212,7 +213,8 @@ void TXmlPartStream::Finish()
     if (!FEncodingJudged) TakeStart(true);
     xmlParseChunk(FState->Ctxt, nullptr, 0, 1);
     RaiseNoted();
-    if (!FState->RootSeen) throw EOfficeFileError("Incorrect part " + FState->PartName + " in " + FState->FileName);
+    if (!FState->RootSeen)
+        throw EOfficeFileError("Incorrect part " + ShownValue(FState->PartName) + " in " + ShownPath(FState->FileName));
 }
 
 // The first thing that went wrong, worded as ParseXmlPart words it.
@@ -220,12 +222,13 @@ void TXmlPartStream::RaiseNoted()
 {
     const TState& s = *FState;
     if (s.DocumentType)
-        throw EOfficeFileError("Incorrect part " + s.PartName + " in " + s.FileName +
+        throw EOfficeFileError("Incorrect part " + ShownValue(s.PartName) + " in " + ShownPath(s.FileName) +
                                ": it declares a document type (<!DOCTYPE>), which office parts never do");
     if (s.Raised) std::rethrow_exception(s.Raised);
     if (s.OutOfMemory || s.Ctxt->errNo == XML_ERR_NO_MEMORY)
-        throw EOfficeFileError("Not enough memory to read " + s.PartName + " in " + s.FileName);
-    if (!s.Ctxt->wellFormed) throw EOfficeFileError("Incorrect part " + s.PartName + " in " + s.FileName);
+        throw EOfficeFileError("Not enough memory to read " + ShownValue(s.PartName) + " in " + ShownPath(s.FileName));
+    if (!s.Ctxt->wellFormed)
+        throw EOfficeFileError("Incorrect part " + ShownValue(s.PartName) + " in " + ShownPath(s.FileName));
 }
 
 }  // namespace office

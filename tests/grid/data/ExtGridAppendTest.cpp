@@ -6,10 +6,12 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
 #include <chrono>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -403,4 +405,259 @@ TEST_F(AppendTest, AnEarlierFileHeldLockedIsRefusedAfterABoundedWait)
     ::close(holder);
     Grid->AppendToCSV(file, false);
     EXPECT_EQ(testsupport::ReadFileBytes(file).substr(0, 13), "earlier;1\r\nr1");
+}
+
+namespace {
+
+// Another program that adds a line to a file every few hundred microseconds, each time opening
+// it, writing the line in one call and closing it, as a logger does: "w000001;x\r\n" and so on,
+// encoded by `encode`.
+class TOtherProgram {
+public:
+    TOtherProgram(std::string File, std::function<std::string(const std::string&)> Encode)
+        : FFile(std::move(File)), FEncode(std::move(Encode)), FThread([this] { Run(); })
+    {
+    }
+    ~TOtherProgram() { Stop(); }
+    static std::string Line(int Index)
+    {
+        const std::string number = std::to_string(Index);
+        return "w" + std::string(6 - number.size(), '0') + number + ";x\r\n";
+    }
+    int Written() const { return FWritten.load(); }
+    // Waits until it has written Count lines more than now.
+    void WaitForMore(int Count) const
+    {
+        const int target = FWritten.load() + Count;
+        while (FWritten.load() < target) std::this_thread::sleep_for(std::chrono::microseconds(100));
+    }
+    void Stop()
+    {
+        FStop = true;
+        if (FThread.joinable()) FThread.join();
+    }
+
+private:
+    void Run()
+    {
+        while (!FStop) {
+            const std::string bytes = FEncode(Line(FWritten.load()));
+            const int handle = ::open(FFile.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            if (handle < 0 || ::write(handle, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) break;
+            ::close(handle);
+            ++FWritten;
+            std::this_thread::sleep_for(std::chrono::microseconds(300));
+        }
+    }
+    std::string FFile;
+    std::function<std::string(const std::string&)> FEncode;
+    std::atomic<int> FWritten{0};
+    std::atomic<bool> FStop{false};
+    std::thread FThread;
+};
+
+std::size_t Occurrences(const std::string& Text, const std::string& Part)
+{
+    std::size_t count = 0;
+    for (std::size_t at = Text.find(Part); at != std::string::npos; at = Text.find(Part, at + 1)) ++count;
+    return count;
+}
+
+}  // namespace
+
+// A Unicode append that writes the earlier file again in the grid's encoding (a new file renamed
+// over the old one) takes what another program added to the earlier file meanwhile: every line
+// of it is in the file once, converted (or, when written after the rename, as that program wrote
+// it), and the earlier rows and the grid's rows are there. The rewrite used to read the earlier
+// file once and rename over it, and the lines added meanwhile were lost without a word.
+TEST_F(AppendTest, ARewriteKeepsEveryLineAnotherProgramAddsMeanwhile)
+{
+    std::string earlierText;
+    for (int i = 0; i < 40000; ++i) earlierText += "Ködmön " + std::to_string(i) + ";őrség\r\n";
+    const auto asIs = [](const std::string& text) { return text; };
+    const auto littleEndian = [](const std::string& text) { return Utf16LittleEndian(text); };
+    const auto bigEndian = [](const std::string& text) { return Swapped(Utf16LittleEndian(text)); };
+    const struct {
+        const char* Name;
+        std::string Earlier;
+        std::function<std::string(const std::string&)> Encode;  // the other program's encoding
+        rtl::TTextEncoding GridEncoding;
+    } earlierFiles[] = {
+        {"UTF-8 without a mark", earlierText, asIs, rtl::TTextEncoding::teUTF8},
+        {"code page", rtl::Utf8ToWin1250(earlierText), asIs, rtl::TTextEncoding::teUTF8},
+        {"UTF-8 with a mark", "\xEF\xBB\xBF" + earlierText, asIs, rtl::TTextEncoding::teUnicode},
+        {"UTF-16 little-endian without a mark", Utf16LittleEndian(earlierText), littleEndian,
+         rtl::TTextEncoding::teUTF8},
+        {"UTF-16 big-endian with a mark", "\xFE\xFF" + bigEndian(earlierText), bigEndian, rtl::TTextEncoding::teUTF8},
+    };
+    const std::string fresh = Dir.File("fresh.txt"), shared = Dir.File("shared.txt");
+    for (const auto& e : Exports) {
+        for (const auto& f : earlierFiles) {
+            SCOPED_TRACE(std::string(e.Name) + ", " + f.Name);
+            Grid->SetEncoding(f.GridEncoding);
+            Grid->OnSaveCell = nullptr;
+            e.Save(*Grid, fresh, true);
+            const std::string added = rtl::DecodeText(testsupport::ReadFileBytes(fresh));
+            testsupport::WriteFileBytes(shared, f.Earlier);
+            TOtherProgram other(shared, f.Encode);
+            other.WaitForMore(3);
+            // The export waits while the other program adds lines after the append has begun.
+            bool waited = false;
+            Grid->OnSaveCell = [&](grid::TSender, int, int, std::string&) {
+                if (!std::exchange(waited, true)) other.WaitForMore(20);
+            };
+            e.Append(*Grid, shared, true);
+            other.WaitForMore(20);
+            other.Stop();
+            const std::string bytes = testsupport::ReadFileBytes(shared);
+            const std::string text = rtl::DecodeText(bytes);
+            EXPECT_TRUE(text.starts_with(earlierText));
+            EXPECT_EQ(Occurrences(text, added), 1U);
+            int lost = 0;
+            for (int i = 0; i < other.Written(); ++i) {
+                // A line stands in the new file converted, or, written after the rename, as that
+                // program wrote it (which may leave the units after it out of step: the bytes
+                // are searched, not the decoded text).
+                const std::string line = TOtherProgram::Line(i), written = f.Encode(line);
+                const std::string converted =
+                    f.GridEncoding == rtl::TTextEncoding::teUTF8 ? line : Utf16LittleEndian(line);
+                const std::size_t found =
+                    Occurrences(bytes, converted) + (written == converted ? 0 : Occurrences(bytes, written));
+                lost += found != 1;
+            }
+            EXPECT_EQ(lost, 0) << "of " << other.Written() << " lines";
+        }
+    }
+}
+
+// A file that another program replaced, cut or changed within while the append wrote it again
+// is refused, the message naming it, and left as that program left it (the rewrite used to be
+// renamed over it).
+TEST_F(AppendTest, ARewriteOfAFileAnotherProgramReplacedOrChangedIsRefused)
+{
+    const std::string file = Dir.File("changed.csv"), other = Dir.File("other.csv");
+    const std::string earlier = "K\xF6"
+                                "dm\xF6n;1\r\nb;2\r\n";  // code page
+    const struct {
+        const char* Name;
+        std::function<void()> Change;
+        std::string Left;
+    } changes[] = {
+        {"replaced", [&] { testsupport::WriteFileBytes(other, "new;1\r\n"), std::filesystem::rename(other, file); },
+         "new;1\r\n"},
+        {"cut", [&] { std::filesystem::resize_file(file, 4); }, earlier.substr(0, 4)},
+        {"changed within",
+         [&] {
+             std::this_thread::sleep_for(std::chrono::milliseconds(30));
+             testsupport::WriteFileBytes(file, "x" + earlier.substr(1));
+         },
+         "x" + earlier.substr(1)},
+    };
+    for (const auto& e : Exports) {
+        for (const auto& c : changes) {
+            SCOPED_TRACE(std::string(e.Name) + ", " + c.Name);
+            testsupport::WriteFileBytes(file, earlier);
+            bool changed = false;
+            Grid->OnSaveCell = [&](grid::TSender, int, int, std::string&) {
+                if (!std::exchange(changed, true)) c.Change();
+            };
+            try {
+                e.Append(*Grid, file, true);
+                ADD_FAILURE() << "appended";
+            } catch (const rtl::Exception& error) {
+                EXPECT_NE(std::string(error.what()).find("\"" + rtl::DisplayPath(file) + "\""), std::string::npos)
+                    << error.what();
+                EXPECT_NE(std::string(error.what()).find("another program"), std::string::npos) << error.what();
+            }
+            EXPECT_EQ(testsupport::ReadFileBytes(file), c.Left);
+        }
+    }
+}
+
+// An earlier file that would not come back as it was when written again in the grid's encoding
+// is refused, the message naming the file and the line, and kept byte for byte: a file marked
+// UTF-8 that holds code-page letters, UTF-16 with a surrogate without its partner, and a file
+// without a mark with a zero byte (its reading as 8-bit text is not sure). Such bytes used to
+// become U+FFFD without a word.
+TEST_F(AppendTest, AnEarlierFileNotValidInItsEncodingIsRefusedNamingTheLineAndKept)
+{
+    const struct {
+        const char* Name;
+        std::string Earlier;
+        rtl::TTextEncoding GridEncoding;
+        int Line;
+    } badFiles[] = {
+        {"UTF-8 with a mark holding code-page letters",
+         "\xEF\xBB\xBF"
+         "a;1\r\nb;2\nK\xF6"
+         "dm\xF6n;3\r\n",
+         rtl::TTextEncoding::teUnicode, 3},
+        {"UTF-8 with a mark holding a surrogate",
+         "\xEF\xBB\xBF"
+         "a;1\r\n\xED\xA0\x80;2\r\n",
+         rtl::TTextEncoding::teUnicode, 2},
+        {"UTF-16 little-endian with a lone high surrogate",
+         "\xFF\xFE" + Utf16LittleEndian("a;1\r\nb;") + std::string("\x3D\xD8", 2) + Utf16LittleEndian("x\r\n"),
+         rtl::TTextEncoding::teUTF8, 2},
+        {"UTF-16 big-endian with a lone low surrogate",
+         "\xFE\xFF" + Swapped(Utf16LittleEndian("a;1\rb;2\rc;")) + std::string("\xDE\x00", 2) +
+             Swapped(Utf16LittleEndian("\r")),
+         rtl::TTextEncoding::teUTF8, 3},
+        {"UTF-16 little-endian without a mark, a lone surrogate",
+         Utf16LittleEndian("a;1\r\nb;2\r\nc;3\r\nd;") + std::string("\x00\xDC", 2) + Utf16LittleEndian("\r\n"),
+         rtl::TTextEncoding::teUTF8, 4},
+        {"code page with a zero byte", std::string("a;1\r\nb;\xF5\r\nc;\0\r\n", 15), rtl::TTextEncoding::teUTF8, 3},
+    };
+    const std::string file = Dir.File("bad.txt");
+    for (const auto& e : Exports) {
+        for (const auto& f : badFiles) {
+            SCOPED_TRACE(std::string(e.Name) + ", " + f.Name);
+            Grid->SetEncoding(f.GridEncoding);
+            testsupport::WriteFileBytes(file, f.Earlier);
+            try {
+                e.Append(*Grid, file, true);
+                ADD_FAILURE() << "appended";
+            } catch (const rtl::Exception& error) {
+                const std::string message = error.what();
+                EXPECT_NE(message.find("\"" + rtl::DisplayPath(file) + "\""), std::string::npos) << message;
+                EXPECT_NE(message.find("line " + std::to_string(f.Line) + " "), std::string::npos) << message;
+            }
+            EXPECT_TRUE(testsupport::ReadFileBytes(file) == f.Earlier);
+        }
+    }
+}
+
+// UTF-16 without a mark whose letters have 0x0D as their high byte (Malayalam, Sinhala) is
+// known by where its zero bytes fall, though the byte 0x0D of a letter comes right before the
+// 0x0A of a line feed: a non-Unicode append adds UTF-16, a Unicode one writes the file again
+// with every earlier row (the byte pair used to rule UTF-16 out, so code-page bytes were added,
+// or the file was written again as 8-bit text full of zero bytes).
+TEST_F(AppendTest, UnmarkedUtf16WithLettersOfHighByte0DIsAppendedToAsUtf16)
+{
+    const std::string text = "1;ക\nസ;ങ\n";  // U+0D15, U+0D38, U+0D19, each right before a line feed or ";"
+    const struct {
+        const char* Name;
+        std::string Earlier;
+        bool BigEndian;
+    } files[] = {
+        {"little-endian", Utf16LittleEndian(text), false},
+        {"big-endian", Swapped(Utf16LittleEndian(text)), true},
+    };
+    const std::string fresh = Dir.File("fresh.txt"), file = Dir.File("ml.csv");
+    for (const auto& e : Exports) {
+        e.Save(*Grid, fresh, false);
+        const std::string added = testsupport::ReadFileBytes(fresh);
+        e.Save(*Grid, fresh, true);
+        const std::string addedInUtf8 = testsupport::ReadFileBytes(fresh).substr(3);
+        for (const auto& f : files) {
+            SCOPED_TRACE(std::string(e.Name) + ", " + f.Name);
+            testsupport::WriteFileBytes(file, f.Earlier);
+            e.Append(*Grid, file, false);
+            const std::string units = Utf16LittleEndian(added);
+            EXPECT_TRUE(testsupport::ReadFileBytes(file) == f.Earlier + (f.BigEndian ? Swapped(units) : units));
+            testsupport::WriteFileBytes(file, f.Earlier);
+            e.Append(*Grid, file, true);
+            EXPECT_EQ(testsupport::ReadFileBytes(file), "\xEF\xBB\xBF" + text + addedInUtf8);
+        }
+    }
 }

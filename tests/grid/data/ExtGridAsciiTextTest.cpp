@@ -6,6 +6,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridTypes.h"
+#include "platform/rtl/CodePage.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/TempDir.h"
 
@@ -174,3 +175,51 @@ TEST_F(AsciiTextTest, CentredCellsGrowOnBothSides)
 }
 
 }  // namespace
+
+// The fixed-width load knows UTF-16 without a mark as the CSV load does, by where its zero bytes
+// fall, in either order, also when a letter's high byte 0x0D comes right before a line feed
+// (Malayalam): the fixed load used to read "n\0a\0m\0e" with blank rows between, and both
+// loads took the Malayalam file for 8-bit text. 8-bit text with a zero byte in a cell stays
+// 8-bit text.
+TEST_F(AsciiTextTest, UnmarkedUtf16LoadsAsUtf16InTheFixedAndTheCsvLoadAlike)
+{
+    const auto littleEndian = [](const std::string& text) {
+        return rtl::EncodeText(text, rtl::TTextEncoding::teUnicode).substr(2);
+    };
+    const auto bigEndian = [&](const std::string& text) {
+        std::string units = littleEndian(text);
+        for (std::size_t i = 0; i + 1 < units.size(); i += 2) std::swap(units[i], units[i + 1]);
+        return units;
+    };
+    const std::string malayalam = "ക1;ങ\nab;cd\n", latin = "Kö;dm\r\nab;cd\r\n";
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string First;  // the first line's text
+    } files[] = {
+        {"Malayalam, little-endian", littleEndian(malayalam), "ക1;ങ"},
+        {"Malayalam, big-endian", bigEndian(malayalam), "ക1;ങ"},
+        {"Latin, little-endian", littleEndian(latin), "Kö;dm"},
+        {"Latin, big-endian", bigEndian(latin), "Kö;dm"},
+        {"8-bit with a zero byte in a cell", std::string("a;\0b\r\nab;cd\r\n", 13), std::string("a;\0b", 4)},
+    };
+    Grid->SetDelimiter(";");
+    const std::string file = Dir.File("in.txt");
+    for (const auto& f : files) {
+        SCOPED_TRACE(f.Name);
+        testsupport::WriteFileBytes(file, f.Bytes);
+        const std::size_t semicolon = f.First.find(';');
+        Grid->LoadFromCSV(file);
+        EXPECT_EQ(Grid->RowCount(), 2);
+        EXPECT_EQ(Grid->Cells(0, 0), f.First.substr(0, semicolon));
+        EXPECT_EQ(Grid->Cells(1, 0), f.First.substr(semicolon + 1));
+        EXPECT_EQ(Grid->Cells(1, 1), "cd");
+        TIntList positions(-1, -1);
+        for (int p : {1, 3, 6}) positions.Add(p);
+        Grid->SetRowCount(1);
+        Grid->LoadFromFixed(file, positions, false, -1);
+        EXPECT_EQ(Grid->RowCount(), 2);
+        EXPECT_EQ(Grid->Cells(0, 0) + Grid->Cells(1, 0), f.First);
+        EXPECT_EQ(Grid->Cells(0, 1) + "|" + Grid->Cells(1, 1), "ab|;cd");
+    }
+}

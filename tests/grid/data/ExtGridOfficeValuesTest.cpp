@@ -180,8 +180,9 @@ TEST_F(OfficeValuesTest, DatesOfA1904WorkbookAndSpansOfAnXlsLoadAsTheyAre)
 // A number in an elapsed-time format loads as the span the format shows, as spreadsheets
 // show it: the bracketed unit counts the whole span, the units after it what is left; the
 // span is rounded to the smallest unit shown, a negative one takes a minus or the format's
-// negative section. Saved back, the texts are spans in elapsed-time formats again, and both
-// openpyxl and the grid's own load read them as they were.
+// negative section, and a text that would save as another number shows the span in hours.
+// Saved back, the texts are the same spans again, and both openpyxl and the grid's own load
+// read them as they were.
 TEST_F(OfficeValuesTest, ElapsedTimesShowTheirWholeSpanAndSaveBackAsSpans)
 {
     const double second = 1.0 / 86400;
@@ -203,11 +204,12 @@ TEST_F(OfficeValuesTest, ElapsedTimesShowTheirWholeSpanAndSaveBackAsSpans)
          "datetime.timedelta(days=1, seconds=43200, microseconds=250000) [h]:mm:ss.00"},
         {-1.5, "[h]:mm:ss", "-36:00:00", "datetime.timedelta(days=-2, seconds=43200) [h]:mm:ss"},
         {-1.5, "[h]:mm;\"minus \"[h]:mm", "minus 36:00", "'minus 36:00' General"},
-        // Minutes and seconds without hours read back as hours and minutes, as a spreadsheet
-        // takes "72:00" typed: the text comes back, the span is not kept.
-        {72 * 60 * second, "[mm]:ss", "72:00", "datetime.timedelta(days=3) [h]:mm"},
-        {90 * second, "[ss]", "90", "90 General"},
-        {1.5, "[m]", "2160", "2160 General"},
+        // Whole minutes or seconds would read back as hours and minutes ("72:00", as a
+        // spreadsheet takes it typed) or as a plain number: they load as the span in hours,
+        // so that the value is kept.
+        {72 * 60 * second, "[mm]:ss", "01:12:00", "datetime.time(1, 12) hh:mm:ss"},
+        {90 * second, "[ss]", "00:01:30", "datetime.time(0, 1, 30) hh:mm:ss"},
+        {1.5, "[m]", "36:00", "datetime.timedelta(days=1, seconds=43200) [h]:mm"},
         {1.5, "[h]\" h\"", "36 h", "'36 h' General"},
     };
     const std::string source = Dir.File("spans.xlsx");
@@ -243,3 +245,70 @@ TEST_F(OfficeValuesTest, ElapsedTimesShowTheirWholeSpanAndSaveBackAsSpans)
 }
 
 }  // namespace
+
+namespace {
+
+// The number each cell of the first row of a sheet holds, as openpyxl reads it (a date, time
+// or span as its serial in the 1900 system), to six decimals.
+std::string OpenpyxlNumbers(const std::string& file)
+{
+    return Python("import openpyxl, sys\n"
+                  "from openpyxl.utils.datetime import to_excel\n"
+                  "wb = openpyxl.load_workbook(sys.argv[1])\n"
+                  "for c in wb.active[1]:\n"
+                  "    v = c.value if isinstance(c.value, (int, float)) else to_excel(c.value)\n"
+                  "    print('%.6f' % v)\n",
+                  file);
+}
+
+}  // namespace
+
+// A workbook loaded and saved again keeps the number of every cell, whatever unit its elapsed
+// format counts in and whether a time format hides a date: "[mm]:ss" and "[m]:ss" used to save
+// 60 times the span, "[s]", "[ss]" and "[m]" their count as a plain number, and "hh:mm" over a
+// date-time its time alone.
+TEST_F(OfficeValuesTest, AWorkbookLoadedAndSavedAgainKeepsItsNumbersInEveryTimeFormat)
+{
+    const double second = 1.0 / 86400;
+    const struct {
+        double Value;
+        const char* Format;
+    } cases[] = {
+        {72 * 60 * second, "[mm]:ss"},
+        {72 * 60 * second, "[m]:ss"},
+        {-72 * 60 * second, "[mm]:ss"},
+        {1.5, "[s]"},
+        {90 * second, "[ss]"},
+        {1.5, "[m]"},
+        {1.5, "[h]"},
+        {1.5 + 0.25 * second, "[ss].00"},
+        {45351.5, "hh:mm"},
+        {45351.75, "h:mm:ss AM/PM"},
+        {45351.5 + 90 * second, "mm:ss"},
+        {0.5, "hh:mm"},
+        {1.5, "[h]:mm:ss"},
+        {45351, "dd/mm/yyyy"},
+    };
+    std::string values, formats, expected;
+    for (const auto& k : cases) {
+        char exact[40];
+        std::snprintf(exact, sizeof exact, "%.17g, ", k.Value);
+        values += exact;
+        formats += std::string("'") + k.Format + "', ";
+        std::snprintf(exact, sizeof exact, "%.6f\n", k.Value);
+        expected += exact;
+    }
+    const std::string source = Dir.File("times.xlsx"), copy = Dir.File("copy.xlsx");
+    EXPECT_EQ(Python("import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\n"
+                     "for i, (v, f) in enumerate(zip([" +
+                         values + "], [" + formats +
+                         "])):\n"
+                         "    ws.cell(row=1, column=i + 1, value=v).number_format = f\n"
+                         "wb.save(sys.argv[1])\n",
+                     source),
+              "");
+    ASSERT_EQ(OpenpyxlNumbers(source), expected);
+    Grid->LoadFromXLS(source);
+    Grid->SaveToXLS(copy);
+    EXPECT_EQ(OpenpyxlNumbers(copy), expected);
+}
