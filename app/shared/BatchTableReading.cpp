@@ -364,9 +364,9 @@ TBatchTable::TBatchTable(std::string fileName)
 
 TBatchTable::~TBatchTable() = default;
 
-void TBatchTable::Open(TLastLineRule lastLine)
+void TBatchTable::Open(TLastLineRule lastLine, int headerLines)
 {
-    FEnd = OpenInputText(*FFile, FFileName, lastLine);
+    FEnd = OpenInputText(*FFile, FFileName, lastLine, headerLines);
     FLine = 0;
 }
 

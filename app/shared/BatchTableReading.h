@@ -172,8 +172,10 @@ public:
 
     // Opens the file; a missing file raises the platform's input/output error.
     // Its end is judged by `lastLine` (CheckInputTextEnd): a table's last row
-    // must end in a line break; the end marks after its text are not read.
-    void Open(TLastLineRule lastLine = TLastLineRule::Refused);
+    // must end in a line break; the end marks after its text and its blank
+    // last lines are not read; a blank line after its `headerLines` header
+    // lines and before its last row is refused naming the file and line.
+    void Open(TLastLineRule lastLine = TLastLineRule::Refused, int headerLines = 1);
     // False when the last line of the file has no line break (known after Open).
     bool LastLineEnded() const { return FEnd.LastLineEnded; }
     // Reads the first line (the header) and returns it. An empty file (0 bytes)

@@ -17,9 +17,9 @@ TWeatherOutput::TWeatherOutput(const std::string& fileName) : FFile(fileName)
     FFile.Rewrite();
 }
 
-TWeatherInput::TWeatherInput(std::string fileName) : FTable(std::move(fileName))
+TWeatherInput::TWeatherInput(std::string fileName, int headerLines) : FTable(std::move(fileName))
 {
-    FTable.Open();
+    FTable.Open(TLastLineRule::Refused, headerLines);
     if (FTable.AtEnd()) throw rtl::Exception(QuotedPath(FTable.FileName()) + " is empty");
 }
 

@@ -31,7 +31,7 @@ TTableStream::TTableStream(const std::string& fileName, int headerLines)
     : FFileName(fileName), FFile(std::make_unique<rtl::TTextFile>())
 {
     FFile->Assign(fileName);
-    OpenInputText(*FFile, fileName, TLastLineRule::Refused);
+    OpenInputText(*FFile, fileName, TLastLineRule::Refused, headerLines);
     std::string header;
     for (int i = 0; i < headerLines && ReadLine(header); ++i) {
     }
@@ -48,30 +48,10 @@ bool TTableStream::ReadLine(std::string& line)
 
 bool TTableStream::Next(TTableRow& row)
 {
-    // A blank line is a row only when a row of data follows it: blank lines
-    // at the end of a file are read ahead and dropped.
-    if (FPendingBlanks == 0 && !FHasHeld) {
-        std::string line;
-        if (!ReadLine(line)) return false;
-        while (IsBlankRow(line)) {
-            ++FPendingBlanks;
-            if (!ReadLine(line)) {
-                FPendingBlanks = 0;
-                return false;
-            }
-        }
-        FHeld = std::move(line);
-        FHasHeld = true;
-    }
-    if (FPendingBlanks > 0) {
-        row.Text.clear();
-        row.Line = FLine - FPendingBlanks;
-        --FPendingBlanks;
-        return true;
-    }
-    row.Text = std::move(FHeld);
+    // The input's end was judged at opening: blank last lines are not read,
+    // and a blank line between rows was refused there.
+    if (!ReadLine(row.Text)) return false;
     row.Line = FLine;
-    FHasHeld = false;
     return true;
 }
 

@@ -139,13 +139,12 @@ TEST(CropModelSoil, EmptyTablesWriteNoFileNamedFromAnEmptyRow)
               "\"" + o10.SoilGrid + "\": the table has 0 rows for 1104 cells; no file was written");
     EXPECT_TRUE(FileNames(dir.Path() / "out").empty());
 
-    // Blank rows in the middle keep their position and pair with nothing.
+    // A blank row between rows is no row: it is refused naming its line, and no
+    // file is written (it used to keep its position and pair with nothing).
     WriteFileBytes(dir.Path() / "soil.csv", "h\r\n\r\n" + SoilRow("2"));
-    WriteFileBytes(dir.Path() / "grid.csv", "h\r\n\r\n2;1;1;46;18;100\r\n");
-    const TCropSoil100mResult middle = MakeCropSoilFiles100m(o);
-    EXPECT_EQ(middle.Written, 1);
-    EXPECT_EQ(middle.UnpairedSoilRows, 1);
-    EXPECT_EQ(FileNames(dir.Path() / "out"), std::vector<std::string>{"2.soi"});
+    WriteFileBytes(dir.Path() / "grid.csv", "h\r\n2;1;1;46;18;100\r\n");
+    EXPECT_EQ(MessageOf([&] { MakeCropSoilFiles100m(o); }).rfind("\"" + o.SoilTable + "\" line 2 is blank, ", 0), 0u);
+    EXPECT_TRUE(FileNames(dir.Path() / "out").empty());
 }
 
 TEST(CropModelSoil, ProgressIsReportedEveryTenThousandSteps)
