@@ -286,15 +286,17 @@ void CopyRows(TBatchTable& table, const std::string& header, rtl::TTextFile& out
 }
 
 // Writes `outputName` as `inputName` with each data row passed through `onRow`,
-// the input opened before the output is created.
+// the input opened before the output is created. An input without rows (empty,
+// or its header alone) is refused naming `nothingTo` ("no row to correct"),
+// and replaces no output.
 void TransformTable(const TSoilTableOptions& options, const char* inputName, const char* outputName,
-                    const TToolStatus& status,
+                    const TToolStatus& status, std::string_view nothingTo,
                     const std::function<std::string(const std::string& line, const TTablePlace& place)>& onRow)
 {
     ReportStatus(status, "PROCESSING");
     TBatchTable table(options.File(inputName));
     table.Open();
-    const std::string header = table.ReadRequiredHeader();  // an empty input replaces no output
+    const std::string header = table.ReadHeaderOfRows(nothingTo);
     rtl::TTextFile output(options.File(outputName));
     output.Rewrite();
     CopyRows(table, header, output, status, onRow);
@@ -312,9 +314,8 @@ void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& st
     ReportStatus(status, "PROCESSING");
     TBatchTable base(options.File(SoilDbBaseTableName));
     base.Open();
-    // An empty base copy is refused before the table is replaced.
-    const std::string header = base.ReadRequiredHeader();
-    const bool headerOnly = base.HeaderOnly();
+    // An empty base copy, or one of its header alone, is refused before the table is replaced.
+    const std::string header = base.ReadHeaderOfRows("no row to adjust");
     rtl::TTextFile output(options.File(SoilDbTableName));
     output.Rewrite();
     output.WriteLn(header);
@@ -373,14 +374,14 @@ void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& st
     }
     base.Close();
     output.Close();
-    ReportStatus(status, RowsProcessedText(done, headerOnly));
+    ReportStatus(status, RowsProcessedText(done));
 }
 
 void CorrectSoilTable(const TSoilTableOptions& options, const TToolStatus& status)
 {
     std::vector<std::string> previous(SoilDbColumnCount + 1);
     TFieldViews fields;
-    TransformTable(options, SoilDbTableName, SoilDbCorrectedName, status,
+    TransformTable(options, SoilDbTableName, SoilDbCorrectedName, status, "no row to correct",
                    [&](const std::string& line, const TTablePlace&) {
                        if (!HoldsMinus(line)) {
                            RememberRow(previous, line);
@@ -395,7 +396,7 @@ void CorrectSoilTable(const TSoilTableOptions& options, const TToolStatus& statu
 
 void FixZeroSoilDepth(const TSoilTableOptions& options, const TToolStatus& status)
 {
-    TransformTable(options, SoilDbCorrectedName, SoilDbCorrected2Name, status,
+    TransformTable(options, SoilDbCorrectedName, SoilDbCorrected2Name, status, "no row to fix",
                    [](const std::string& line, const TTablePlace&) { return DepthFixedRow(line); });
 }
 
@@ -407,7 +408,7 @@ void RestoreSoilTable(const TSoilTableOptions& options, const TToolStatus& statu
     current.Open();
     TBatchTable original(options.File(SoilDbOriginalName));
     original.Open();
-    const std::string header = current.ReadRequiredHeader();
+    const std::string header = current.ReadHeaderOfRows("no row to restore");
     rtl::TTextFile output(options.File(SoilDbRestoredName));
     output.Rewrite();
     original.ReadHeader();
@@ -449,7 +450,7 @@ void ReplaceTopsoilDepth(const TSoilTableOptions& options, const TToolStatus& st
     });
     depths.Close();
 
-    const std::string header = table.ReadRequiredHeader();
+    const std::string header = table.ReadHeaderOfRows("no row to fix");
     rtl::TTextFile output(options.File(SoilDbFixedName));
     output.Rewrite();
     output.WriteLn(header);
