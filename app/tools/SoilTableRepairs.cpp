@@ -120,11 +120,34 @@ void AppendPercentage(std::string& out, double fraction)
     AppendFixedText(out, fraction * 100, 5, 2);
 }
 
+// Appends one water content of a layer that is not adjusted: as it is kept
+// (AppendKeptPercentage, else fixed 5/2 of its value) when it is a positive
+// number; otherwise as read, so that the soil database check finds a missing
+// ("", "-") or non-positive value and the table's repair mends it.
+void AppendUnadjustedWater(std::string& row, std::string_view text)
+{
+    row += ';';
+    if (ReadsAsNonPositive(text)) {
+        row.append(text);
+        return;
+    }
+    if (AppendKeptPercentage(row, text)) return;
+    row.pop_back();
+    AppendPercentage(row, ParseDecimalFast(text) / 100);
+}
+
 // Appends ";FC;WP" of one layer: the texts as they are written when the layer
-// keeps its water contents, else the adjusted values.
+// keeps its water contents, else the adjusted values. A layer whose field
+// capacity or wilting point is missing or not positive is not adjusted: an
+// adjustment would turn the invalid value into a plausible one.
 void AppendLayerWater(std::string& row, double sand, double silt, double clay, std::string_view fieldCapacity,
                       std::string_view wiltingPoint)
 {
+    if (ReadsAsNonPositive(fieldCapacity) || ReadsAsNonPositive(wiltingPoint)) {
+        AppendUnadjustedWater(row, fieldCapacity);
+        AppendUnadjustedWater(row, wiltingPoint);
+        return;
+    }
     if (!IsSandy(sand) && !IsLoamy(sand, silt, clay)) {
         const std::size_t rowSize = row.size();
         row += ';';
