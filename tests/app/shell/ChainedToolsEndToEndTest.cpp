@@ -81,4 +81,35 @@ TEST(ChainedToolsEndToEnd, InvalidWaterContentsPassTheAdjustmentAsReadToTheCheck
     }
 }
 
+// "USDA groups" writes a file for every texture class, an empty one for a class the
+// region lacks; "USDA perc ID" reads such a file as a class of no cells, as it reads
+// SILT, and the chain completes, where it used to stop at the first empty file.
+TEST(ChainedToolsEndToEnd, UsdaPercentilesReadTheEmptyClassFilesOfUsdaGroupsAsNoCells)
+{
+    TempDir dir;
+    const fs::path soilGrid = dir.Path() / SoilGrid;
+    // Three loam cells and one clay cell; the other classes are empty.
+    WriteTable(soilGrid / "SOC_0-30cm.csv",
+               {"h", "10;1.5;x;x;40;40;20", "11;2.5;x;x;40;40;20", "12;4;x;x;40;40;20", "13;3;x;x;10;20;70"});
+    WriteTable(soilGrid / "USDA" / "groupIDs.csv", {"an earlier run's table"});
+    const TDriveResult r =
+        Drive(dir.Path(), {"click", "Button67", "get", "Label2.Caption", "click", "Button68", "get", "Label2.Caption"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, (Lines{"COMPLETE", "COMPLETE"}));
+    EXPECT_EQ(testsupport::ReadFileBytes(soilGrid / "USDA" / "SAND.csv"), "");
+    const Lines groups = ReadTable(soilGrid / "USDA" / "groupIDs.csv");
+    ASSERT_EQ(groups.size(), 13u);
+    EXPECT_EQ(groups[0], "group;nr;p17id;p50id;p83id;p17soc;p50soc;p83soc");
+    for (std::size_t k = 1; k <= 12; ++k) {
+        const std::string name = Fields(groups[k])[1];
+        if (name == "LOAM") {
+            EXPECT_EQ(groups[k], "LOAM;3;11;11;12;2.08;2.67;3.33");
+        } else if (name == "CLAY") {
+            EXPECT_EQ(groups[k], "CLAY;1;13;13;13;3.00;3.00;3.00");
+        } else {
+            EXPECT_EQ(groups[k], name + ";0") << k;
+        }
+    }
+}
+
 }  // namespace
