@@ -7,6 +7,7 @@
 #include "app/shared/FileNameParts.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/InputTextEnd.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
@@ -73,7 +74,7 @@ void RequireDataRows(std::size_t rows, const std::string& fileName, std::string_
 std::string RowPlace(const std::string& fileName, int line)
 {
     // The design's paths ("e:\\Tolvek SOIL GRID\\...") are shown as this system has them.
-    return "\"" + rtl::DisplayPath(fileName) + "\" line " + std::to_string(line) + ": ";
+    return QuotedPath(fileName) + " line " + std::to_string(line) + ": ";
 }
 
 void SplitTableRow(std::string_view text, char separator, const std::string& fileName, int line)
@@ -85,7 +86,7 @@ void SplitTableRow(std::string_view text, char separator, const std::string& fil
         constexpr int ShownChars = 60;
         const std::string shown = rtl::Utf8Copy(text, 1, ShownChars);
         throw rtl::EListError(RowPlace(fileName, line) + "more than " + std::to_string(SharedFieldsCapacity) +
-                              " fields in '" + shown + (shown.size() < text.size() ? "...'" : "'"));
+                              " fields in '" + ShownText(shown) + (shown.size() < text.size() ? "...'" : "'"));
     }
 }
 
@@ -112,14 +113,14 @@ void CheckNameFromRow(std::string_view name, std::string_view what, const std::s
     const std::string place = RowPlace(fileName, line) + std::string(what);
     if (name.empty()) throw rtl::Exception(place + " is empty; no file can be named by it");
     if (const char* fault = FileNamePartFault(name))
-        throw rtl::Exception(place + " '" + std::string(name) + "' " + fault + "; no file is named by it");
+        throw rtl::Exception(place + " " + QuotedForMessage(name) + " " + fault + "; no file is named by it");
 }
 
 std::int64_t IntegerFromRow(const std::string& text, const std::string& fileName, int line)
 {
     std::int64_t value = 0;
     if (!rtl::TryStrToInt64(text, value))
-        throw rtl::EConvertError(RowPlace(fileName, line) + "'" + text + "' is not a valid integer value");
+        throw rtl::EConvertError(RowPlace(fileName, line) + QuotedForMessage(text) + " is not a valid integer value");
     return value;
 }
 
@@ -170,7 +171,8 @@ const std::string& NumberFieldOfRow(int column, std::string_view what, const std
                                  " fields; " + field() + " is missing");
     const std::string& text = SharedFields[column];
     if (!IsDecimalText(text))
-        throw rtl::EConvertError(RowPlace(fileName, line) + field() + " '" + text + "' is not a number");
+        throw rtl::EConvertError(RowPlace(fileName, line) + field() + " " + QuotedForMessage(text) +
+                                 " is not a number");
     return text;
 }
 
@@ -178,8 +180,8 @@ int CellNumberFromRow(const std::string& text, const std::string& fileName, int 
 {
     const std::int64_t cell = IntegerFromRow(text, fileName, line);
     if (cell < 1 || cell > CellCount10km)
-        throw rtl::Exception(RowPlace(fileName, line) + "cell number '" + text + "' is outside the 10 km cells 1 to " +
-                             std::to_string(CellCount10km));
+        throw rtl::Exception(RowPlace(fileName, line) + "cell number " + QuotedForMessage(text) +
+                             " is outside the 10 km cells 1 to " + std::to_string(CellCount10km));
     return static_cast<int>(cell);
 }
 

@@ -163,9 +163,9 @@ TEST(CropModelSoil, ProgressIsReportedEveryTenThousandSteps)
     o.OutputFolder = (dir.Path() / "out").string();
     std::vector<std::string> statuses;
     MakeCropSoilFiles100m(o, [&](const std::string& s) { statuses.push_back(s); });
-    EXPECT_EQ(statuses, (std::vector<std::string>{
-                            "PROCESSING", "0.1% completed", "0.2% completed",
-                            "COMPLETE - unpaired rows: 20000 of the soil table, 20000 of the grid table"}));
+    EXPECT_EQ(statuses,
+              (std::vector<std::string>{"PROCESSING", "0.1% completed", "0.2% completed",
+                                        "COMPLETE - unpaired rows: 20000 of the soil table, 20000 of the grid table"}));
 }
 
 // Soil ids name files: a part that is empty (the "__.soi" of an empty row) or
@@ -186,7 +186,7 @@ TEST(CropModelSoil, SoilIdsThatCannotNameAFileEndTheActionNamingTheRow)
         {"12;5;a/b;46.1\r\n", "line 3: soil id part 3 'a/b' would leave"},
         // Names the models' machines cannot give a file: a device, a control character.
         {"12;CON;7;46.1;18.3;200\r\n", "line 3: soil id part 2 'CON' is a device name"},
-        {"12;5;7\x1b[0m;46.1;18.3;200\r\n", "line 3: soil id part 3 '7\x1b[0m' holds a control character"},
+        {"12;5;7\x1b[0m;46.1;18.3;200\r\n", "line 3: soil id part 3 '7<U+001B>[0m' holds a control character"},
     };
     for (const Case& c : cases) {
         WriteFileBytes(dir.Path() / "10km.csv", "h\r\n" + good + c.row);
