@@ -7,14 +7,16 @@
 
 namespace app {
 
-// Opens each of `fileNames` as a table and reads its first line, in order: a
-// missing file, a folder, a link that loops or names nothing, an unreadable,
-// empty or CR-only file raises the error that names it. A batch that writes a
-// file per input calls it before the first file, so that a bad input found
-// late does not leave some earlier outputs replaced and the rest as they were.
-void RequireReadableInputs(const std::vector<std::string>& fileNames);
+// Opens each of `fileNames` as a table of `headerLines` header lines and reads
+// its first line, in order: a missing file, a folder, a link that loops or
+// names nothing, an unreadable, empty or CR-only file, one cut inside its last
+// line and one with a blank line between its rows raise the error that names
+// it. A batch that writes a file per input calls it before the first file, so
+// that a bad input found late does not leave some earlier outputs replaced and
+// the rest as they were.
+void RequireReadableInputs(const std::vector<std::string>& fileNames, int headerLines = 1);
 
 // The same for the inputs of cells 1 to `cells`, each named by `inputOf`.
-void RequireReadableCellInputs(int cells, const std::function<std::string(int cell)>& inputOf);
+void RequireReadableCellInputs(int cells, const std::function<std::string(int cell)>& inputOf, int headerLines = 1);
 
 }  // namespace app

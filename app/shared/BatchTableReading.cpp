@@ -25,11 +25,9 @@ void ReportStatus(const TToolStatus& status, const std::string& text)
     if (status) status(text);
 }
 
-std::string RowsProcessedText(long long rows, bool headerOnly)
+std::string RowsProcessedText(long long rows)
 {
-    std::string text = "COMPLETE - " + std::to_string(rows) + (rows == 1 ? " row" : " rows") + " processed";
-    if (headerOnly) text += " (an empty row: the table has a header line only)";
-    return text;
+    return "COMPLETE - " + std::to_string(rows) + (rows == 1 ? " row" : " rows") + " processed";
 }
 
 namespace {
@@ -364,9 +362,9 @@ TBatchTable::TBatchTable(std::string fileName)
 
 TBatchTable::~TBatchTable() = default;
 
-void TBatchTable::Open(TLastLineRule lastLine)
+void TBatchTable::Open(TLastLineRule lastLine, int headerLines)
 {
-    FEnd = OpenInputText(*FFile, FFileName, lastLine);
+    FEnd = OpenInputText(*FFile, FFileName, lastLine, headerLines);
     FLine = 0;
 }
 
@@ -384,6 +382,15 @@ std::string TBatchTable::ReadRequiredHeader()
 {
     if (AtEnd()) throw rtl::Exception(QuotedPath(FFileName) + " is empty: it has no header line");
     return ReadHeader();
+}
+
+std::string TBatchTable::ReadHeaderOfRows(std::string_view nothingTo)
+{
+    std::string header = ReadRequiredHeader();
+    if (HeaderOnly())
+        throw rtl::Exception("no input: " + QuotedPath(FFileName) + " holds its header alone, " +
+                             std::string(nothingTo) + "; nothing was written");
+    return header;
 }
 
 bool TBatchTable::ReadLine(std::string& line)

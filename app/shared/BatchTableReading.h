@@ -25,10 +25,8 @@ using TToolStatus = std::function<void(const std::string&)>;
 void ReportStatus(const TToolStatus& status, const std::string& text);
 
 // The end text of a tool that says how many data rows it processed:
-// "COMPLETE - 1 row processed", "COMPLETE - 25 rows processed"; for a table
-// of a header line only, whose one row is the empty line read past its end,
-// it says so.
-std::string RowsProcessedText(long long rows, bool headerOnly);
+// "COMPLETE - 1 row processed", "COMPLETE - 25 rows processed".
+std::string RowsProcessedText(long long rows);
 
 // Where a value was read: the file as the tool names it and the line number
 // (the header is line 1).
@@ -172,8 +170,10 @@ public:
 
     // Opens the file; a missing file raises the platform's input/output error.
     // Its end is judged by `lastLine` (CheckInputTextEnd): a table's last row
-    // must end in a line break; the end marks after its text are not read.
-    void Open(TLastLineRule lastLine = TLastLineRule::Refused);
+    // must end in a line break; the end marks after its text and its blank
+    // last lines are not read; a blank line after its `headerLines` header
+    // lines and before its last row is refused naming the file and line.
+    void Open(TLastLineRule lastLine = TLastLineRule::Refused, int headerLines = 1);
     // False when the last line of the file has no line break (known after Open).
     bool LastLineEnded() const { return FEnd.LastLineEnded; }
     // Reads the first line (the header) and returns it. An empty file (0 bytes)
@@ -184,6 +184,12 @@ public:
     // bytes) raises rtl::Exception naming it. A tool calls it before it
     // creates its output, so an empty input never replaces an output.
     std::string ReadRequiredHeader();
+    // The same for a table whose rows are the output's rows: one of its
+    // header alone raises rtl::Exception "no input: \"<file>\" holds its
+    // header alone, <nothingTo>; nothing was written" ("no row to correct").
+    // A tool calls it before it creates its output, so an input without rows
+    // never replaces an output with a table of nothing.
+    std::string ReadHeaderOfRows(std::string_view nothingTo);
     // True when the header read was the last line: the data loop then
     // processes the one empty line read past the end.
     bool HeaderOnly() { return FLine == 1 && AtEnd(); }

@@ -170,16 +170,88 @@ TLastTextLine LastTextLine(const TFileBytes& file, std::uint64_t end)
                          "with a line break (Enter after its last character in a text editor) and save it");
 }
 
-// True when the bytes after the last line feed before `end` are blanks only.
-bool LastLineIsBlank(const TFileBytes& file, std::uint64_t end)
+// The bytes of a blank line: a line of them holds no value.
+constexpr std::string_view BlankBytes = " \t\r";
+
+// The first line feed at or after `from` before `end`, or `end` when none.
+std::uint64_t NextLineFeed(const TFileBytes& file, std::uint64_t from, std::uint64_t end)
 {
-    const std::uint64_t blanksFrom = EndOfRun(file, end, " \t");
-    return blanksFrom == 0 || file.At(blanksFrom - 1) == '\n';
+    std::array<char, BlockBytes> block{};
+    for (std::uint64_t at = from; at < end;) {
+        const std::size_t got =
+            file.Read(at, block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end - at)));
+        if (got == 0) break;
+        if (const void* found = std::memchr(block.data(), '\n', got))
+            return at + static_cast<std::uint64_t>(static_cast<const char*>(found) - block.data());
+        at += got;
+    }
+    return end;
+}
+
+// The number of the first blank line after line `headerLines` within the
+// first `end` bytes, or 0 when there is none. Each line is looked at only
+// until its first byte that is not a blank; the rest is skipped to its line
+// feed, so the scan runs at the speed of the line-feed search.
+long long FirstBlankLineAfter(const TFileBytes& file, std::uint64_t end, int headerLines)
+{
+    std::array<char, BlockBytes> block{};
+    long long line = 1;
+    bool blankSoFar = true;
+    for (std::uint64_t at = 0; at < end;) {
+        const std::size_t got =
+            file.Read(at, block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end - at)));
+        if (got == 0) break;
+        for (std::size_t k = 0; k < got;) {
+            if (blankSoFar) {
+                const char c = block[k];
+                if (c == '\n') {
+                    if (line > headerLines) return line;
+                    ++line;
+                    ++k;
+                    continue;
+                }
+                if (BlankBytes.find(c) != std::string_view::npos) {
+                    ++k;
+                    continue;
+                }
+                blankSoFar = false;
+            }
+            const void* found = std::memchr(block.data() + k, '\n', got - k);
+            if (found == nullptr) break;
+            k = static_cast<std::size_t>(static_cast<const char*>(found) - block.data()) + 1;
+            ++line;
+            blankSoFar = true;
+        }
+        at += got;
+    }
+    return 0;
+}
+
+[[noreturn]] void RefuseInnerBlankLine(const std::string& fileName, long long line)
+{
+    throw rtl::Exception(QuotedPath(fileName) + " line " + std::to_string(line) +
+                         " is blank, between rows of the table: a blank line is no row, and its empty fields "
+                         "would be read as zeros; delete the line (or fill in the row it stands for) and run again");
+}
+
+// The end of a table's text: blank lines after its last line of text are not
+// read, and a blank line between its rows is refused.
+TInputTextEnd TableTextEnd(const std::string& fileName, const TFileBytes& file, std::uint64_t textEnd, bool endedByCr,
+                           int headerLines)
+{
+    const std::uint64_t lastText = EndOfRun(file, textEnd, " \t\r\n");
+    if (lastText == 0) return {0, true};
+    const std::uint64_t lineFeed = NextLineFeed(file, lastText, textEnd);
+    const TInputTextEnd end{lineFeed < textEnd ? lineFeed + 1 : textEnd, lineFeed < textEnd || endedByCr};
+    if (const long long blank = FirstBlankLineAfter(file, end.TextBytes, headerLines))
+        RefuseInnerBlankLine(fileName, blank);
+    if (end.LastLineEnded || !HoldsLineFeed(file, end.TextBytes, MaxInputLineBytes + 2)) return end;
+    RefuseUnendedLastLine(fileName, file, end.TextBytes);
 }
 
 }  // namespace
 
-TInputTextEnd CheckInputTextEnd(const std::string& fileName, TLastLineRule rule)
+TInputTextEnd CheckInputTextEnd(const std::string& fileName, TLastLineRule rule, int headerLines)
 {
     std::string mapped;
     struct stat st {};
@@ -197,17 +269,15 @@ TInputTextEnd CheckInputTextEnd(const std::string& fileName, TLastLineRule rule)
     // A CR ends the last line as its CR LF would: the line is whole.
     const bool endedByCr = textEnd > 0 && file.At(textEnd - 1) == '\r';
     if (endedByCr) --textEnd;
-    TInputTextEnd end{textEnd, endedByCr || textEnd == 0 || file.At(textEnd - 1) == '\n'};
-    if (end.LastLineEnded || rule == TLastLineRule::LeftToTheReader) return end;
-    if (!HoldsLineFeed(file, textEnd, MaxInputLineBytes + 2) || LastLineIsBlank(file, textEnd)) return end;
-    RefuseUnendedLastLine(fileName, file, textEnd);
+    if (rule == TLastLineRule::Refused) return TableTextEnd(fileName, file, textEnd, endedByCr, headerLines);
+    return {textEnd, endedByCr || textEnd == 0 || file.At(textEnd - 1) == '\n'};
 }
 
-TInputTextEnd OpenInputText(rtl::TTextFile& file, const std::string& fileName, TLastLineRule rule)
+TInputTextEnd OpenInputText(rtl::TTextFile& file, const std::string& fileName, TLastLineRule rule, int headerLines)
 {
     file.Reset();
     file.SetMaxLineLength(MaxInputLineBytes);
-    const TInputTextEnd end = CheckInputTextEnd(fileName, rule);
+    const TInputTextEnd end = CheckInputTextEnd(fileName, rule, headerLines);
     file.SetReadLimit(end.TextBytes);
     return end;
 }

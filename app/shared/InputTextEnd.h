@@ -16,7 +16,9 @@ namespace app {
 enum class TLastLineRule {
     // A table: a copy that stopped early ends inside its last row, and the
     // last value ("0.0" of "0.030") reads as a whole one, so the file is
-    // refused. A last line of blanks only passes: it holds no value.
+    // refused. A last line of blanks only passes: it holds no value. Blank
+    // lines after the last row are not read, and a blank line between rows
+    // is refused (TableBlankLines).
     Refused,
     // A model file of fixed layout (a soil-property file): the model's own
     // sample files end so. The tool checks each line it reads for what it
@@ -40,16 +42,23 @@ struct TInputTextEnd {
 //   first line's check (CheckLineBreaks), which refuses it as such.
 // - ^Z bytes at the end (the old end-of-file mark) and a last line ended by a
 //   CR alone (a CR LF cut between its two bytes) end the text there.
-// - Under TLastLineRule::Refused, a last line without a line break after lines
-//   that have one is refused, naming the file, the line and how it ends, and
-//   saying how to mend a whole file. A file of one line without a line break,
-//   an empty file and a last line of blanks only pass.
+// - Under TLastLineRule::Refused (a table):
+//   - blank lines (blanks, tabs or nothing) after the last line of text end
+//     the text: they are not rows, so a table reads the same with or without
+//     them;
+//   - a blank line after the table's `headerLines` header lines and before
+//     its last row is refused, naming the file and the line: it is no row,
+//     and taking it for one would give a row of empty fields read as zeros;
+//   - a last line without a line break after lines that have one is refused,
+//     naming the file, the line and how it ends, and saying how to mend a
+//     whole file. A file of one line without a line break and an empty file
+//     pass.
 // A missing or unreadable file, or a folder, is left to the reader's own error.
-TInputTextEnd CheckInputTextEnd(const std::string& fileName, TLastLineRule rule);
+TInputTextEnd CheckInputTextEnd(const std::string& fileName, TLastLineRule rule, int headerLines = 1);
 
 // Opens `file` (assigned to `fileName`) for reading as an input of a batch:
 // the line length bounded (MaxInputLineBytes), its end judged by
-// CheckInputTextEnd, and its end marks not read.
-TInputTextEnd OpenInputText(rtl::TTextFile& file, const std::string& fileName, TLastLineRule rule);
+// CheckInputTextEnd, and its end marks (and a table's blank last lines) not read.
+TInputTextEnd OpenInputText(rtl::TTextFile& file, const std::string& fileName, TLastLineRule rule, int headerLines = 1);
 
 }  // namespace app

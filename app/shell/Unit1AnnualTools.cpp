@@ -1,5 +1,6 @@
 // Handlers of the annual output, sheet, statistics and soil-variant tools of the hidden pages.
 #include "app/shared/FileNameParts.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shell/Unit1.h"
 #include "app/tools/AnnualOutputs.h"
 #include "app/tools/SheetTools.h"
@@ -89,10 +90,11 @@ void TForm1::Button82Click(rtl::TObject*)
     // The run name is one folder name below the output folder and the start
     // of the table's name: a path in it (a folder separator, "..", a drive)
     // would read and write outside the working folder.
+    constexpr std::size_t ShownRunNameCharacters = 40;
     const std::string runName = Edit34->GetText();
     if (const char* fault = FileNamePartFault(runName))
-        throw rtl::Exception("The run name \"" + runName +
-                             "\" (Edit34) must be a folder name in the output folder: it " + fault);
+        throw rtl::Exception("The run name " + QuotedForMessage(runName, ShownRunNameCharacters) +
+                             " (Edit34) must be a folder name in the output folder: it " + fault);
     WriteCarbonBalance({}, runName, StatusOf(*this));
 }
 void TForm1::Button85Click(rtl::TObject*) { WriteVariantDifferences({}, StatusOf(*this)); }

@@ -121,11 +121,8 @@ void CreateCellKeys(const TGridKeyOptions& options, const TToolStatus& status)
     RequireInputThere(gridName);
     TBatchTable grid(gridName);
     grid.Open();
-    grid.ReadRequiredHeader();
     // A grid of its header alone has no cell to key: it would replace the keys with none.
-    if (grid.AtEnd())
-        throw rtl::Exception("no input: " + QuotedPath(gridName) +
-                             " holds its header alone, no cell to key; nothing was written");
+    grid.ReadHeaderOfRows("no cell to key");
     const std::string keysName = options.File("KEY_Cell_IDs.csv");
     RequireFolderOf(keysName);
     rtl::TTextFile output(keysName);
@@ -147,10 +144,10 @@ void WriteGridTable3(const TGridKeyOptions& options, const TToolStatus& status)
     ReportStatus(status, "PROCESSING...");
     TBatchTable grid(options.File("10km_SOIL_GRID.csv"));
     grid.Open();
-    // Every line is rewritten, the first one included. An empty input is
-    // refused before the earlier table is touched, rather than giving it a
-    // row of empty fields.
-    std::string line = grid.ReadRequiredHeader();
+    // Every line is rewritten, the first one included. An empty input, or one
+    // of its header alone, is refused before the earlier table is touched,
+    // rather than giving it a row of empty fields or no cell at all.
+    std::string line = grid.ReadHeaderOfRows("no cell to write");
     rtl::TTextFile output(options.File("Tolvek_DB_GRID_TABLE3.csv"));
     output.Rewrite();
     TFieldViews fields;

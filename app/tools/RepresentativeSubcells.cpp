@@ -32,9 +32,9 @@ std::string FirstCharacters(std::string_view text, std::size_t count)
     return std::string(text.substr(0, end));
 }
 
-// The rows of one per-cell file (header skipped; a header alone gives one
-// empty row), at most `maxRows` of them, into `rows`. The caller keeps `rows`
-// from cell to cell: its memory, once grown, is reused rather than allocated
+// The rows of one per-cell file (header skipped; a header alone gives none:
+// a cell without 100 m rows), at most `maxRows` of them, into `rows`. The
+// caller keeps `rows` from cell to cell: its memory, once grown, is reused rather than allocated
 // and touched afresh for each of the cells.
 void ReadCellRows(const std::string& fileName, int maxRows, std::vector<TProfileRow>& rows)
 {
@@ -42,6 +42,7 @@ void ReadCellRows(const std::string& fileName, int maxRows, std::vector<TProfile
     file.Open();
     file.ReadHeader();
     rows.clear();
+    if (file.HeaderOnly()) return;
     TFieldViews fields;
     file.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         if (static_cast<int>(rows.size()) == maxRows) {
@@ -122,7 +123,11 @@ void FindRepresentatives10km(const TGridKeyOptions& options, const TToolStatus& 
 
 // Only a cell whose file is not there at all is passed over; anything else at
 // its place is read, and fails naming itself when it is no readable table. A
-// search that finds no cell file refuses before the earlier table is touched.
+// file of its header alone is a cell without 100 m rows ("CELLs by FILEs" makes
+// a file for every cell): its row names no representative, and the end text
+// counts only the cells that had rows, as GET ELEVATION's does. A search that
+// finds no cell file, or no cell with rows, refuses before the earlier table
+// is touched.
 void FindRepresentatives1km(const TGridKeyOptions& options, const TToolStatus& status)
 {
     TStatusOnChange progress(status);
@@ -133,13 +138,16 @@ void FindRepresentatives1km(const TGridKeyOptions& options, const TToolStatus& s
     output.Rewrite();
     output.WriteLn("ID1km;ID100m");
     std::vector<TProfileRow> rows;
+    int written = 0;
     for (int cell : inputs.Found) {
         ReadCellRows(cellFileOf(cell), MaxRowsPer1kmSearchCell, rows);
         output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(rows));
+        written += rows.empty() ? 0 : 1;
         progress.Show(PercentText(cell / 1992.0));
     }
+    RequireCellsWritten(inputs, written);
     output.Close();
-    progress.Show(CellsCompleteText(inputs, static_cast<int>(inputs.Found.size())));
+    progress.Show(CellsCompleteText(inputs, written));
 }
 
 }  // namespace app

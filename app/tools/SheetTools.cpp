@@ -2,6 +2,7 @@
 #include "app/tools/SheetTools.h"
 
 #include <cstdio>
+#include <limits>
 
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
@@ -136,7 +137,10 @@ void DropShortLines(const TWeatherToolOptions& places, const TToolStatus& status
 {
     ReportStatus(status, "PROCESSING");
     const std::string folder = "c:\\TolvekCloud\\PRODUCTS\\MÉRÉS - KÍSÉRLETI TÉR\\TARTAMOK\\PLANT DENSITY\\";
-    TWeatherInput input(places.Path(folder + "pdens.txt"));
+    // Its lines are text, not rows of a table: no line counts as a row, so a
+    // blank one is a short line like any other rather than a blank row.
+    constexpr int EveryLineIsText = std::numeric_limits<int>::max();
+    TWeatherInput input(places.Path(folder + "pdens.txt"), EveryLineIsText);
     TWeatherOutput out(places.Path(folder + "pdenso.txt"));
     input.ForEachLine([&](const std::string& line) {
         if (CharacterCount(line) > 10) out.Line(line);

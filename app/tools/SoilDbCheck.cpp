@@ -104,10 +104,9 @@ void CheckSoilDatabase(const TSoilTableOptions& options, const TToolStatus& stat
     ReportStatus(status, "PROCESSING");
     TBatchTable table(options.File(SoilDbTableName));
     table.Open();
-    // An empty table is refused before the log is replaced: it would log a
-    // row of 42 zeros with an empty id as if it were data.
-    table.ReadRequiredHeader();
-    const bool headerOnly = table.HeaderOnly();
+    // An empty table, or one of its header alone, is refused before the log is
+    // replaced: it would log a row of 42 zeros with an empty id as if it were data.
+    table.ReadHeaderOfRows("no row to check");
     rtl::TTextFile log(options.File(SoilDbErrorLogName));
     log.Rewrite();
     int rows = 0;
@@ -123,7 +122,7 @@ void CheckSoilDatabase(const TSoilTableOptions& options, const TToolStatus& stat
     });
     table.Close();
     log.Close();
-    ReportStatus(status, RowsProcessedText(rows, headerOnly));
+    ReportStatus(status, RowsProcessedText(rows));
 }
 
 void RewriteSoilTableHeader(const TSoilTableOptions& options, const TToolStatus& status)

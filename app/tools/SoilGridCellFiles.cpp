@@ -2,6 +2,7 @@
 #include "app/tools/SoilGrid100m.h"
 
 #include "app/tools/AppendFileCache.h"
+#include "app/writers/BatchFileWriter.h"
 
 namespace app {
 
@@ -42,6 +43,7 @@ void SplitGridByCellFiles(const TSoilGridOptions& options, const TToolStatus& st
     grid.Open();
     const std::string header = grid.ReadHeader();
     const std::string folder = options.File(CellFilesFolder);
+    RequireFolderOf(folder + "1.csv");  // the cell files' folder is made when missing
     const int capacity = options.MaxOpenFiles > 0 ? options.MaxOpenFiles : OpenFileBudget();
     TAppendFileCache files(
         options.Cell1kmCount, capacity, [&folder](int cell) { return folder + std::to_string(cell) + ".csv"; }, header);

@@ -120,11 +120,34 @@ void AppendPercentage(std::string& out, double fraction)
     AppendFixedText(out, fraction * 100, 5, 2);
 }
 
+// Appends one water content of a layer that is not adjusted: as it is kept
+// (AppendKeptPercentage, else fixed 5/2 of its value) when it is a positive
+// number; otherwise as read, so that the soil database check finds a missing
+// ("", "-") or non-positive value and the table's repair mends it.
+void AppendUnadjustedWater(std::string& row, std::string_view text)
+{
+    row += ';';
+    if (ReadsAsNonPositive(text)) {
+        row.append(text);
+        return;
+    }
+    if (AppendKeptPercentage(row, text)) return;
+    row.pop_back();
+    AppendPercentage(row, ParseDecimalFast(text) / 100);
+}
+
 // Appends ";FC;WP" of one layer: the texts as they are written when the layer
-// keeps its water contents, else the adjusted values.
+// keeps its water contents, else the adjusted values. A layer whose field
+// capacity or wilting point is missing or not positive is not adjusted: an
+// adjustment would turn the invalid value into a plausible one.
 void AppendLayerWater(std::string& row, double sand, double silt, double clay, std::string_view fieldCapacity,
                       std::string_view wiltingPoint)
 {
+    if (ReadsAsNonPositive(fieldCapacity) || ReadsAsNonPositive(wiltingPoint)) {
+        AppendUnadjustedWater(row, fieldCapacity);
+        AppendUnadjustedWater(row, wiltingPoint);
+        return;
+    }
     if (!IsSandy(sand) && !IsLoamy(sand, silt, clay)) {
         const std::size_t rowSize = row.size();
         row += ';';
@@ -286,15 +309,17 @@ void CopyRows(TBatchTable& table, const std::string& header, rtl::TTextFile& out
 }
 
 // Writes `outputName` as `inputName` with each data row passed through `onRow`,
-// the input opened before the output is created.
+// the input opened before the output is created. An input without rows (empty,
+// or its header alone) is refused naming `nothingTo` ("no row to correct"),
+// and replaces no output.
 void TransformTable(const TSoilTableOptions& options, const char* inputName, const char* outputName,
-                    const TToolStatus& status,
+                    const TToolStatus& status, std::string_view nothingTo,
                     const std::function<std::string(const std::string& line, const TTablePlace& place)>& onRow)
 {
     ReportStatus(status, "PROCESSING");
     TBatchTable table(options.File(inputName));
     table.Open();
-    const std::string header = table.ReadRequiredHeader();  // an empty input replaces no output
+    const std::string header = table.ReadHeaderOfRows(nothingTo);
     rtl::TTextFile output(options.File(outputName));
     output.Rewrite();
     CopyRows(table, header, output, status, onRow);
@@ -312,9 +337,8 @@ void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& st
     ReportStatus(status, "PROCESSING");
     TBatchTable base(options.File(SoilDbBaseTableName));
     base.Open();
-    // An empty base copy is refused before the table is replaced.
-    const std::string header = base.ReadRequiredHeader();
-    const bool headerOnly = base.HeaderOnly();
+    // An empty base copy, or one of its header alone, is refused before the table is replaced.
+    const std::string header = base.ReadHeaderOfRows("no row to adjust");
     rtl::TTextFile output(options.File(SoilDbTableName));
     output.Rewrite();
     output.WriteLn(header);
@@ -373,14 +397,14 @@ void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& st
     }
     base.Close();
     output.Close();
-    ReportStatus(status, RowsProcessedText(done, headerOnly));
+    ReportStatus(status, RowsProcessedText(done));
 }
 
 void CorrectSoilTable(const TSoilTableOptions& options, const TToolStatus& status)
 {
     std::vector<std::string> previous(SoilDbColumnCount + 1);
     TFieldViews fields;
-    TransformTable(options, SoilDbTableName, SoilDbCorrectedName, status,
+    TransformTable(options, SoilDbTableName, SoilDbCorrectedName, status, "no row to correct",
                    [&](const std::string& line, const TTablePlace&) {
                        if (!HoldsMinus(line)) {
                            RememberRow(previous, line);
@@ -395,7 +419,7 @@ void CorrectSoilTable(const TSoilTableOptions& options, const TToolStatus& statu
 
 void FixZeroSoilDepth(const TSoilTableOptions& options, const TToolStatus& status)
 {
-    TransformTable(options, SoilDbCorrectedName, SoilDbCorrected2Name, status,
+    TransformTable(options, SoilDbCorrectedName, SoilDbCorrected2Name, status, "no row to fix",
                    [](const std::string& line, const TTablePlace&) { return DepthFixedRow(line); });
 }
 
@@ -407,7 +431,7 @@ void RestoreSoilTable(const TSoilTableOptions& options, const TToolStatus& statu
     current.Open();
     TBatchTable original(options.File(SoilDbOriginalName));
     original.Open();
-    const std::string header = current.ReadRequiredHeader();
+    const std::string header = current.ReadHeaderOfRows("no row to restore");
     rtl::TTextFile output(options.File(SoilDbRestoredName));
     output.Rewrite();
     original.ReadHeader();
@@ -449,7 +473,7 @@ void ReplaceTopsoilDepth(const TSoilTableOptions& options, const TToolStatus& st
     });
     depths.Close();
 
-    const std::string header = table.ReadRequiredHeader();
+    const std::string header = table.ReadHeaderOfRows("no row to fix");
     rtl::TTextFile output(options.File(SoilDbFixedName));
     output.Rewrite();
     output.WriteLn(header);

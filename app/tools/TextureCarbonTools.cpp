@@ -186,13 +186,16 @@ void FindCarbonPercentileIds(const TGridKeyOptions& options, const TToolStatus& 
     std::vector<double> values;
     TFieldViews fields;
     for (int k = 1; k <= 12; ++k) {
-        if (k == SiltClass) {
+        // The class files have no header line. "USDA groups" writes every
+        // class's file, an empty one for a class the region lacks: it holds
+        // no cells, as SILT, which is never grouped, holds none.
+        TBatchTable file(ClassFileName(options, k));
+        if (k != SiltClass) file.Open(TLastLineRule::Refused, 0);
+        if (k == SiltClass || file.AtEnd()) {
             lines.push_back(TextureClassName(k) + ";0");
             ReportStatus(status, std::to_string(k));
             continue;
         }
-        TBatchTable file(ClassFileName(options, k));
-        file.Open();
         ids.clear();
         values.clear();
         double sum = 0, max = 0, min = 9999.0;

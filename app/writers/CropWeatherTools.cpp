@@ -49,7 +49,7 @@ std::vector<std::string> ReadNewNumbers(const TWeatherToolOptions& options, bool
 // Copies a crop-model weather file with `firstLine` in place of its id line.
 void CopyWithIdLine(const std::string& from, const std::string& to, const std::string& firstLine)
 {
-    TWeatherInput input(from);
+    TWeatherInput input(from, CropHeaderLines);
     TWeatherOutput out(to);
     input.Skip(1);
     out.Line(firstLine);
@@ -93,10 +93,10 @@ void CropFilesToCarpatclimTables(const TWeatherToolOptions& options, const TTool
     const auto inputOf = [&](int cell) {
         return options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + Plain(cell) + ".wth");
     };
-    RequireReadableCellInputs(WeatherCellCount, inputOf);
+    RequireReadableCellInputs(WeatherCellCount, inputOf, CropHeaderLines);
     TFieldViews fields;
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
-        TWeatherInput input(inputOf(cell));
+        TWeatherInput input(inputOf(cell), CropHeaderLines);
         TWeatherOutput out(options.Path("e:\\Tolvek WEATHER GRID\\CARPATCLIM\\" + Plain(cell) + ".csv"));
         std::string header[4];
         for (std::string& line : header) input.Next(line);
@@ -123,13 +123,13 @@ void ForeseeInputTablesToCropFiles(const TWeatherToolOptions& options)
         return options.Path("d:\\TolvekCloud\\PRODUCTS\\ALAPADAT\\FORESEE_CarpatClim_grid\\" + Plain(cell) +
                             "-data.csv");
     };
-    RequireReadableCellInputs(WeatherCellCount, headerOf);
+    RequireReadableCellInputs(WeatherCellCount, headerOf, CropHeaderLines);
     RequireReadableCellInputs(WeatherCellCount, daysOf);
     TFieldViews fields;
     WriteCellFiles({}, TCellProgress::Quiet, [&](int cell) {
         TWeatherOutput out(options.Path("d:\\WTH\\" + Plain(cell) + ".wth"));
         {
-            TWeatherInput header(headerOf(cell));
+            TWeatherInput header(headerOf(cell), CropHeaderLines);
             CopyLines(header, out, CropHeaderLines);
         }
         TWeatherInput input(daysOf(cell));
@@ -163,7 +163,7 @@ void RenumberCropFilesPadded(const TWeatherToolOptions& options, const TToolStat
     const auto inputOf = [&](int cell) {
         return options.Path(std::string("e:") + SyncedCC + PaddedCellNumber(cell) + ".wth");
     };
-    RequireReadableCellInputs(WeatherCellCount, inputOf);
+    RequireReadableCellInputs(WeatherCellCount, inputOf, CropHeaderLines);
     WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
         std::string padded = newOf[static_cast<std::size_t>(cell)];
         if (padded.size() < 4) padded.insert(0, 4 - padded.size(), '0');
@@ -179,7 +179,7 @@ void RenumberCropFilesByKeyLine(const TWeatherToolOptions& options, const TToolS
     const auto inputOf = [&](int cell) {
         return options.Path(std::string("c:") + SyncedCC + PaddedCellNumber(cell) + ".wth");
     };
-    RequireReadableCellInputs(WeatherCellCount, inputOf);
+    RequireReadableCellInputs(WeatherCellCount, inputOf, CropHeaderLines);
     WriteCellFiles(status, TCellProgress::Quiet, [&](int cell) {
         const std::string& newCell = newOf[static_cast<std::size_t>(cell)];
         CopyWithIdLine(inputOf(cell), options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + newCell + ".wth"), newCell);
@@ -191,9 +191,9 @@ void KeepCropWeatherYears2015And2016(const TWeatherToolOptions& options, const T
 {
     ReportStatus(status, "PROCESSING");
     const auto inputOf = [&](int cell) { return options.Path("e:\\4Mvizgyujto\\weather\\" + Plain(cell) + ".wth"); };
-    RequireReadableCellInputs(WeatherCellCount, inputOf);
+    RequireReadableCellInputs(WeatherCellCount, inputOf, CropHeaderLines);
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
-        TWeatherInput input(inputOf(cell));
+        TWeatherInput input(inputOf(cell), CropHeaderLines);
         TWeatherOutput out(options.Path("e:\\4M100m\\weather\\" + Plain(cell) + ".wth"));
         CopyLines(input, out, CropHeaderLines);
         input.ForEachLine([&](const std::string& row) {
@@ -210,7 +210,8 @@ void ListCropFileCoordinates(const TWeatherToolOptions& options)
 {
     TWeatherOutput out(options.Path("d:\\TolvekCloud\\DATA\\CCgrid.txt"));
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        TWeatherInput input(options.Path("d:\\TolvekCloud\\DATA\\CC\\" + PaddedCellNumber(cell) + ".wth"));
+        TWeatherInput input(options.Path("d:\\TolvekCloud\\DATA\\CC\\" + PaddedCellNumber(cell) + ".wth"),
+                            CropHeaderLines);
         std::string latitude;
         std::string longitude;
         input.Skip(1);
@@ -246,7 +247,7 @@ void SumPrecipitation2015To2016(const TWeatherToolOptions& options, const TToolS
     TWeatherOutput out(options.Path("e:\\4Mrun\\precgrid.csv"));
     TFieldViews fields;
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        TWeatherInput input(options.Path("e:\\4Mrun\\weather\\" + Plain(cell) + ".wth"));
+        TWeatherInput input(options.Path("e:\\4Mrun\\weather\\" + Plain(cell) + ".wth"), CropHeaderLines);
         input.Skip(CropHeaderLines);
         double sum = 0;
         input.ForEachLine([&](const std::string& row) {

@@ -337,13 +337,14 @@ void MakeSoilPropFiles10km(const TSoilPropOptions& options, const TSoilPropProgr
     // A missing parameter-set file ends the action with a message instead of
     // silently doing nothing; so does a ticked selector box without its file,
     // which would leave every cell without a chemical set. Reading tells a
-    // missing file, a folder in its place and an unreadable file apart.
-    const std::string here = rtl::IncludeTrailingPathDelimiter(rtl::GetCurrentDir());
+    // missing file, a folder in its place and an unreadable file apart. The
+    // files are named as they lie in the working folder, as every other
+    // tool's messages name its files there.
     TSoilPropInput input;
-    input.ParameterLines = ReadTextLines(here + SoiMakerDataFileName);
+    input.ParameterLines = ReadTextLines(SoiMakerDataFileName);
     if (options.UseChemicalSelector) {
         try {
-            input.SelectorLines = ReadTextLines(here + ChemicalSelectorFileName);
+            input.SelectorLines = ReadTextLines(ChemicalSelectorFileName);
         } catch (rtl::EInOutError& e) {
             e.SetMessage(e.Message() + " (\"use chemical selector file\" is ticked)");
             throw;

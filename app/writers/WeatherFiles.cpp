@@ -3,6 +3,7 @@
 
 #include "app/shared/FileNameParts.h"
 #include "app/shared/GlobalTables.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/WeatherLayouts.h"
 #include "app/writers/WriterTables.h"
@@ -17,9 +18,9 @@ TWeatherOutput::TWeatherOutput(const std::string& fileName) : FFile(fileName)
     FFile.Rewrite();
 }
 
-TWeatherInput::TWeatherInput(std::string fileName) : FTable(std::move(fileName))
+TWeatherInput::TWeatherInput(std::string fileName, int headerLines) : FTable(std::move(fileName))
 {
-    FTable.Open();
+    FTable.Open(TLastLineRule::Refused, headerLines);
     if (FTable.AtEnd()) throw rtl::Exception(QuotedPath(FTable.FileName()) + " is empty");
 }
 
@@ -92,7 +93,8 @@ void SkipThrough(TWeatherInput& input, const std::string& text, const std::funct
 void CheckFileNamePart(const std::string& name, const TTablePlace& place)
 {
     if (const char* fault = FileNamePartFault(name))
-        throw rtl::EConvertError("'" + name + "' is not a file name (" + place.Describe() + "): it " + fault);
+        throw rtl::EConvertError(QuotedForMessage(name) + " is not a file name (" + place.Describe() + "): it " +
+                                 fault);
 }
 
 std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const TCellKeyColumns& columns)

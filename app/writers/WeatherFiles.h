@@ -28,9 +28,10 @@ private:
 // An input read line by line that knows its line number.
 class TWeatherInput {
 public:
-    // Opens the file; one that reads as empty (0 bytes) raises rtl::Exception
-    // naming it: no weather or output file is made of nothing.
-    explicit TWeatherInput(std::string fileName);
+    // Opens the file, a table of `headerLines` header lines (TBatchTable::Open);
+    // one that reads as empty (0 bytes) raises rtl::Exception naming it: no
+    // weather or output file is made of nothing.
+    explicit TWeatherInput(std::string fileName, int headerLines = 1);
     // The next line; false past the end (the line is then empty).
     bool Next(std::string& line) { return FTable.ReadLine(line); }
     bool AtEnd() { return FTable.AtEnd(); }

@@ -7,6 +7,7 @@
 #include "app/shared/FileNameParts.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/InputTextEnd.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
@@ -31,7 +32,7 @@ TTableStream::TTableStream(const std::string& fileName, int headerLines)
     : FFileName(fileName), FFile(std::make_unique<rtl::TTextFile>())
 {
     FFile->Assign(fileName);
-    OpenInputText(*FFile, fileName, TLastLineRule::Refused);
+    OpenInputText(*FFile, fileName, TLastLineRule::Refused, headerLines);
     std::string header;
     for (int i = 0; i < headerLines && ReadLine(header); ++i) {
     }
@@ -48,30 +49,10 @@ bool TTableStream::ReadLine(std::string& line)
 
 bool TTableStream::Next(TTableRow& row)
 {
-    // A blank line is a row only when a row of data follows it: blank lines
-    // at the end of a file are read ahead and dropped.
-    if (FPendingBlanks == 0 && !FHasHeld) {
-        std::string line;
-        if (!ReadLine(line)) return false;
-        while (IsBlankRow(line)) {
-            ++FPendingBlanks;
-            if (!ReadLine(line)) {
-                FPendingBlanks = 0;
-                return false;
-            }
-        }
-        FHeld = std::move(line);
-        FHasHeld = true;
-    }
-    if (FPendingBlanks > 0) {
-        row.Text.clear();
-        row.Line = FLine - FPendingBlanks;
-        --FPendingBlanks;
-        return true;
-    }
-    row.Text = std::move(FHeld);
+    // The input's end was judged at opening: blank last lines are not read,
+    // and a blank line between rows was refused there.
+    if (!ReadLine(row.Text)) return false;
     row.Line = FLine;
-    FHasHeld = false;
     return true;
 }
 
@@ -93,7 +74,7 @@ void RequireDataRows(std::size_t rows, const std::string& fileName, std::string_
 std::string RowPlace(const std::string& fileName, int line)
 {
     // The design's paths ("e:\\Tolvek SOIL GRID\\...") are shown as this system has them.
-    return "\"" + rtl::DisplayPath(fileName) + "\" line " + std::to_string(line) + ": ";
+    return QuotedPath(fileName) + " line " + std::to_string(line) + ": ";
 }
 
 void SplitTableRow(std::string_view text, char separator, const std::string& fileName, int line)
@@ -105,7 +86,7 @@ void SplitTableRow(std::string_view text, char separator, const std::string& fil
         constexpr int ShownChars = 60;
         const std::string shown = rtl::Utf8Copy(text, 1, ShownChars);
         throw rtl::EListError(RowPlace(fileName, line) + "more than " + std::to_string(SharedFieldsCapacity) +
-                              " fields in '" + shown + (shown.size() < text.size() ? "...'" : "'"));
+                              " fields in '" + ShownText(shown) + (shown.size() < text.size() ? "...'" : "'"));
     }
 }
 
@@ -132,14 +113,14 @@ void CheckNameFromRow(std::string_view name, std::string_view what, const std::s
     const std::string place = RowPlace(fileName, line) + std::string(what);
     if (name.empty()) throw rtl::Exception(place + " is empty; no file can be named by it");
     if (const char* fault = FileNamePartFault(name))
-        throw rtl::Exception(place + " '" + std::string(name) + "' " + fault + "; no file is named by it");
+        throw rtl::Exception(place + " " + QuotedForMessage(name) + " " + fault + "; no file is named by it");
 }
 
 std::int64_t IntegerFromRow(const std::string& text, const std::string& fileName, int line)
 {
     std::int64_t value = 0;
     if (!rtl::TryStrToInt64(text, value))
-        throw rtl::EConvertError(RowPlace(fileName, line) + "'" + text + "' is not a valid integer value");
+        throw rtl::EConvertError(RowPlace(fileName, line) + QuotedForMessage(text) + " is not a valid integer value");
     return value;
 }
 
@@ -190,7 +171,8 @@ const std::string& NumberFieldOfRow(int column, std::string_view what, const std
                                  " fields; " + field() + " is missing");
     const std::string& text = SharedFields[column];
     if (!IsDecimalText(text))
-        throw rtl::EConvertError(RowPlace(fileName, line) + field() + " '" + text + "' is not a number");
+        throw rtl::EConvertError(RowPlace(fileName, line) + field() + " " + QuotedForMessage(text) +
+                                 " is not a number");
     return text;
 }
 
@@ -198,8 +180,8 @@ int CellNumberFromRow(const std::string& text, const std::string& fileName, int 
 {
     const std::int64_t cell = IntegerFromRow(text, fileName, line);
     if (cell < 1 || cell > CellCount10km)
-        throw rtl::Exception(RowPlace(fileName, line) + "cell number '" + text + "' is outside the 10 km cells 1 to " +
-                             std::to_string(CellCount10km));
+        throw rtl::Exception(RowPlace(fileName, line) + "cell number " + QuotedForMessage(text) +
+                             " is outside the 10 km cells 1 to " + std::to_string(CellCount10km));
     return static_cast<int>(cell);
 }
 

@@ -49,9 +49,9 @@ void RequireDataRows(std::size_t rows, const std::string& fileName, std::string_
 // Reads the rows of a table file after its `headerLines` header lines, at most
 // `maxRows` of them. Blank lines at the end of the file are not rows: a table
 // ends with its last row of data, so no writer ever takes a row from past the
-// end of its file. Blank lines between rows stay rows, since some tables are
-// joined by position. A missing or unreadable file raises rtl::EInOutError
-// naming it.
+// end of its file. A blank line between rows is refused naming the file and
+// line (OpenInputText), before any row is read. A missing or unreadable file
+// raises rtl::EInOutError naming it.
 std::vector<TTableRow> ReadTableRows(const std::string& fileName, int headerLines = 1,
                                      std::size_t maxRows = std::numeric_limits<std::size_t>::max());
 
@@ -77,9 +77,6 @@ private:
     std::string FFileName;
     std::unique_ptr<rtl::TTextFile> FFile;
     int FLine = 0;
-    int FPendingBlanks = 0;  // blank rows read ahead of FHeld
-    bool FHasHeld = false;   // FHeld is a row of data read ahead
-    std::string FHeld;
 };
 
 // "\"<file>\" line <n>: " — the start of every message about a row.

@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -87,6 +88,18 @@ inline std::string StretchedTable(const std::string& bytes, std::size_t headerLi
     const std::size_t given = lines.size() - headerLines;
     for (std::size_t r = 0; r < rows; ++r) out += lines[headerLines + r % given] + "\r\n";
     return out;
+}
+
+// The files below `folder` but `input`, by their path there, with their bytes.
+inline std::map<std::string, std::string> FilesBelow(const fs::path& folder, const fs::path& input)
+{
+    std::map<std::string, std::string> files;
+    if (!fs::exists(folder)) return files;
+    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
+        if (!entry.is_regular_file() || entry.path() == input) continue;
+        files[fs::relative(entry.path(), folder).generic_string()] = testsupport::ReadFileBytes(entry.path());
+    }
+    return files;
 }
 
 // Number of entries of a folder; 0 when it does not exist.

@@ -42,7 +42,7 @@ TEST(BatchTableReading, DataLoopReadsThenTestsForTheEnd)
         {"header only", "h\r\n", {"2:"}},
         {"header without line break", "h", {"2:"}},
         {"two rows", "h\r\na\r\nb\r\n", {"2:a", "3:b"}},
-        {"empty row kept", "h\r\na\r\n\r\nb\r\n", {"2:a", "3:", "4:b"}},
+        {"blank lines after the last row not read", "h\r\na\r\n\r\n \t\r\n", {"2:a"}},
     };
     for (const TReadCase& c : cases) {
         testsupport::TempDir dir;
@@ -127,11 +127,16 @@ TEST(BatchTableReading, EveryEndingOfATableIsReadWholeOrRefusedNamingTheLine)
         {"whole CR LF lines", "h\r\na\r\n", {"2:a"}, ""},
         {"whole LF lines", "h\na\n", {"2:a"}, ""},
         {"one line without a break", "h", {"2:"}, ""},
-        {"an empty last line", "h\r\na\r\n\r\n", {"2:a", "3:"}, ""},
+        {"an empty last line", "h\r\na\r\n\r\n", {"2:a"}, ""},
         {"the last line ended by CR alone", "h\r\na;0.030\r", {"2:a;0.030"}, ""},
         {"a ^Z after the last line break", "h\r\na\r\n\x1A", {"2:a"}, ""},
         {"^Z bytes to the end of a record", "h\na\n" + std::string(20, '\x1A'), {"2:a"}, ""},
-        {"a last line of blanks", "h\r\na\r\n  \t", {"2:a", "3:  \t"}, ""},
+        {"a last line of blanks", "h\r\na\r\n  \t", {"2:a"}, ""},
+        {"a blank line between rows",
+         "h\r\na\r\n \r\nb\r\n",
+         {},
+         " line 3 is blank, between rows of the table: a blank line is no row, and its empty fields would be read as "
+         "zeros; delete the line (or fill in the row it stands for) and run again"},
     };
     for (const TEndCase& c : cases) {
         SCOPED_TRACE(c.Name);

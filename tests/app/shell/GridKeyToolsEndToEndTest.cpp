@@ -52,7 +52,8 @@ TEST(GridKeyToolsEndToEnd, OneKmSearchThenCreateOneKmGrid)
 
     TDriveResult r = Drive(dir.Path(), {"click", "Button21", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE - 4 of 199255 cells"});
+    // Cell 8, of its header alone, had no rows: it is not counted.
+    EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE - 3 of 199255 cells"});
     const std::vector<std::string> keys = ReadTable(folder / "100m_IDs_in_1km_CELLs.csv");
     ASSERT_EQ(keys, (std::vector<std::string>{"ID1km;ID100m", "1;12", "8;", "150000;1500002", "199255;2"}));
 

@@ -18,6 +18,7 @@ using batchfixtures::TableBytes;
 using batchfixtures::TCellNaming;
 using batchfixtures::WriteTable;
 using e2e::Drive;
+using e2e::FilesBelow;
 using e2e::Season;
 using e2e::SoilGrid;
 using e2e::TDriveResult;
@@ -181,18 +182,6 @@ const std::vector<TEnding>& Endings()
          TOutcome::RefusedWide},
     };
     return endings;
-}
-
-// The files below `folder` but `input`, by their path there.
-std::map<std::string, std::string> FilesBelow(const fs::path& folder, const fs::path& input)
-{
-    std::map<std::string, std::string> files;
-    if (!fs::exists(folder)) return files;
-    for (const auto& entry : fs::recursive_directory_iterator(folder)) {
-        if (!entry.is_regular_file() || entry.path() == input) continue;
-        files[fs::relative(entry.path(), folder).generic_string()] = ReadFileBytes(entry.path());
-    }
-    return files;
 }
 
 struct TRun {

@@ -95,7 +95,8 @@ TEST(SoiPageEndToEndFaults, AMissingSetOrParameterFileEndsWithAMessageAndNoFile)
     fs::remove(dir.Path() / "SOImaker_data.csv");
     r = Drive(dir.Path(), {"click", "Button36"});
     EXPECT_EQ(r.Status, 1);
-    EXPECT_EQ(r.Err, "error: I/O error 2: \"" + (dir.Path() / "SOImaker_data.csv").string() + "\" not found\n");
+    // Named as it lies in the working folder, as the other messages name it.
+    EXPECT_EQ(r.Err, "error: I/O error 2: \"SOImaker_data.csv\" not found\n");
     EXPECT_FALSE(fs::exists(dir.Path() / SoiFolder));
 }
 

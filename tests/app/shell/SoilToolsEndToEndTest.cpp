@@ -38,21 +38,42 @@ struct TButtonCase {
 TEST(SoilToolsEndToEnd, SoilTableButtonsWriteTheirFilesAndSetTheStatusLabel)
 {
     const std::vector<TButtonCase> cases = {
-        {"Button78", {{"check_log_input.csv", "Tolvek_DB_SOIL_TABLE.csv"}}, "Tolvek_DB_SOIL_ERROR_LOG.csv",
-         "check_log_expected.csv", "COMPLETE - 7 rows processed"},
-        {"Button47", {{"dwc_base.csv", "Tolvek_DB_SOIL_TABLE_base.csv"}}, "Tolvek_DB_SOIL_TABLE.csv",
-         "dwc_expected_comma.csv", "COMPLETE - 3 rows processed"},
-        {"Button75", {{"correct_input.csv", "Tolvek_DB_SOIL_TABLE.csv"}}, "Tolvek_DB_SOIL_TABLE_corrected.csv",
-         "correct_expected.csv", "COMPLETE"},
-        {"Button76", {{"depth_input.csv", "Tolvek_DB_SOIL_TABLE_corrected.csv"}}, "Tolvek_DB_SOIL_TABLE_corrected2.csv",
-         "depth_expected.csv", "COMPLETE"},
+        {"Button78",
+         {{"check_log_input.csv", "Tolvek_DB_SOIL_TABLE.csv"}},
+         "Tolvek_DB_SOIL_ERROR_LOG.csv",
+         "check_log_expected.csv",
+         "COMPLETE - 7 rows processed"},
+        {"Button47",
+         {{"dwc_base.csv", "Tolvek_DB_SOIL_TABLE_base.csv"}},
+         "Tolvek_DB_SOIL_TABLE.csv",
+         "dwc_expected_comma.csv",
+         "COMPLETE - 3 rows processed"},
+        {"Button75",
+         {{"correct_input.csv", "Tolvek_DB_SOIL_TABLE.csv"}},
+         "Tolvek_DB_SOIL_TABLE_corrected.csv",
+         "correct_expected.csv",
+         "COMPLETE"},
+        {"Button76",
+         {{"depth_input.csv", "Tolvek_DB_SOIL_TABLE_corrected.csv"}},
+         "Tolvek_DB_SOIL_TABLE_corrected2.csv",
+         "depth_expected.csv",
+         "COMPLETE"},
         {"Button93",
-         {{"restore_current.csv", "Tolvek_DB_SOIL_TABLE.csv"}, {"restore_original.csv", "ORIGINAL/Tolvek_DB_SOIL_TABLE.csv"}},
-         "ORIGINAL/Tolvek_DB_SOIL_TABLE_restored.csv", "restore_expected.csv", "COMPLETE"},
-        {"Button37", {{"topsoil_table.csv", "Tolvek_DB_SOIL_TABLE.csv"}, {"topsoil_depths.txt", "DATA/termoreteg_uj.txt"}},
-         "Tolvek_DB_SOIL_TABLE_fixed.csv", "topsoil_expected.csv", "COMPLETE"},
-        {"Button48", {{"restore_current.csv", "Tolvek_DB_SOIL_TABLE.csv"}, {"restore_current.csv", "FIXED/placeholder"}},
-         "FIXED/Tolvek_DB_SOIL_TABLE.csv", "header_rewrite_expected.csv", "READY"},
+         {{"restore_current.csv", "Tolvek_DB_SOIL_TABLE.csv"},
+          {"restore_original.csv", "ORIGINAL/Tolvek_DB_SOIL_TABLE.csv"}},
+         "ORIGINAL/Tolvek_DB_SOIL_TABLE_restored.csv",
+         "restore_expected.csv",
+         "COMPLETE"},
+        {"Button37",
+         {{"topsoil_table.csv", "Tolvek_DB_SOIL_TABLE.csv"}, {"topsoil_depths.txt", "DATA/termoreteg_uj.txt"}},
+         "Tolvek_DB_SOIL_TABLE_fixed.csv",
+         "topsoil_expected.csv",
+         "COMPLETE"},
+        {"Button48",
+         {{"restore_current.csv", "Tolvek_DB_SOIL_TABLE.csv"}, {"restore_current.csv", "FIXED/placeholder"}},
+         "FIXED/Tolvek_DB_SOIL_TABLE.csv",
+         "header_rewrite_expected.csv",
+         "READY"},
     };
     for (const TButtonCase& c : cases) {
         TempDir dir;
@@ -72,13 +93,14 @@ TEST(SoilToolsEndToEnd, AdjustWithoutItsBaseCopyReportsTheFileAndKeepsTheTable)
     const TDriveResult r = Drive(dir.Path(), {"click", "Button47"});
     EXPECT_EQ(r.Status, 1);
     EXPECT_NE(r.Err.find("Tolvek_DB_SOIL_TABLE_base.csv"), std::string::npos) << r.Err;
-    EXPECT_EQ(ReadFileBytes(SoilGridFolder(dir) / "Tolvek_DB_SOIL_TABLE.csv"), ReadFileBytes(SoilData("correct_input.csv")));
+    EXPECT_EQ(ReadFileBytes(SoilGridFolder(dir) / "Tolvek_DB_SOIL_TABLE.csv"),
+              ReadFileBytes(SoilData("correct_input.csv")));
 }
 
-// An empty input (0 bytes, not even a header line) is refused before the output is
-// replaced; a header-only input is processed as its one empty row, and the end text
-// says so, where "COMPLETE" alone hid that nothing was there.
-TEST(SoilToolsEndToEnd, AdjustAndCheckRefuseAnEmptyTableAndCountTheRowsOfAHeaderOnlyOne)
+// An empty input (0 bytes, not even a header line) and a header-only one are refused
+// before the output is replaced; the header-only one was processed as its one empty
+// row, a row of zeros.
+TEST(SoilToolsEndToEnd, AdjustAndCheckRefuseAnEmptyTableAndAHeaderOnlyOne)
 {
     struct TCase {
         const char* Button;
@@ -100,26 +122,13 @@ TEST(SoilToolsEndToEnd, AdjustAndCheckRefuseAnEmptyTableAndCountTheRowsOfAHeader
 
         testsupport::WriteFileBytes(SoilGridFolder(dir) / c.Input, "id100m;soildepth\r\n");
         r = Drive(dir.Path(), {"click", c.Button, "get", "Label2.Caption"});
-        ASSERT_EQ(r.Status, 0) << r.Err;
-        EXPECT_EQ(r.Out, std::vector<std::string>{
-                             "COMPLETE - 1 row processed (an empty row: the table has a header line only)"});
-        const std::string written = ReadFileBytes(SoilGridFolder(dir) / c.Output);
-        if (std::string(c.Button) == "Button47") {
-            // The header, then the empty row with its water contents written as 0.
-            EXPECT_EQ(written, "id100m;soildepth\r\n;;;;;;;;;;0.00;0.00;;;;;;;;;0.00;0.00;;;;;;;;;0.00;0.00;;;;;;;;;0.00;"
-                               "0.00\r\n");
-        } else {
-            // The empty row reads as 42 zeros: 38 lines with an empty id, 17 of
-            // them the messages of their own columns.
-            const std::vector<std::string> lines = e2e::SplitLines(written, "\r\n");
-            EXPECT_EQ(lines.size(), 38u);
-            std::size_t ownMessages = 0;
-            for (const std::string& line : lines) {
-                EXPECT_EQ(line[0], ';') << line;
-                ownMessages += line.rfind(";IRRE", 0) == 0;
-            }
-            EXPECT_EQ(ownMessages, 17u);
-        }
+        EXPECT_EQ(r.Status, 1);
+        EXPECT_EQ(r.Err.rfind("error: no input: \"drives/e/Tolvek SOIL GRID/" + std::string(c.Input) +
+                                  "\" holds its header alone, ",
+                              0),
+                  0u)
+            << r.Err;
+        EXPECT_EQ(ReadFileBytes(SoilGridFolder(dir) / c.Output), earlier);
     }
 }
 
@@ -140,16 +149,17 @@ TEST(SoilToolsEndToEnd, ARestoreWithAnIdMissingFromTheOriginalNamesItsFilesOneWa
 TEST(SoilToolsEndToEnd, RitchieShowsItsResultsInTheOutputFields)
 {
     TempDir dir;
-    const std::vector<std::string> outputs = {"get", "Edit13.Text", "get", "Edit14.Text", "get", "Edit15.Text",
-                                              "get", "Edit16.Text"};
+    const std::vector<std::string> outputs = {"get", "Edit13.Text", "get", "Edit14.Text",
+                                              "get", "Edit15.Text", "get", "Edit16.Text"};
     std::vector<std::string> steps = {"--decimal-separator", ",", "click", "Button43"};
     steps.insert(steps.end(), outputs.begin(), outputs.end());
-    steps.insert(steps.end(), {"set", "Edit12.Text=0", "set", "Edit8.Text=1.4", "click", "Button43", "get", "Label2.Caption"});
+    steps.insert(steps.end(),
+                 {"set", "Edit12.Text=0", "set", "Edit8.Text=1.4", "click", "Button43", "get", "Label2.Caption"});
     steps.insert(steps.end(), outputs.begin(), outputs.end());
     const TDriveResult r = Drive(dir.Path(), steps);
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, (std::vector<std::string>{"45,40", "28,04", "13,85", "14,19", "Label2", "45,40", "30,00",
-                                               "15,81", "14,19"}));
+    EXPECT_EQ(r.Out, (std::vector<std::string>{"45,40", "28,04", "13,85", "14,19", "Label2", "45,40", "30,00", "15,81",
+                                               "14,19"}));
 }
 
 TEST(SoilToolsEndToEnd, GridButtonsReadTheirFieldsAndBuildTheGrid)

@@ -95,7 +95,7 @@ TEST_F(StatusLineTest, AFailedActionSaysSoInTheStatusLineAndTheNextOneSaysWhatIt
         {"a bad value", [&] { Form1->Edit28->SetText("19x1"); }, Form1->TabSheet6, Form1->Button41,
          "FAILED: First simulation year: '19x1' is not a valid integer value"},
         {"a missing table", [] {}, Form1->TabSheet1, Form1->Button36,
-         "FAILED: I/O error 2: \"" + (Dir.Path() / "SOImaker_data.csv").string() + "\" not found"},
+         "FAILED: I/O error 2: \"SOImaker_data.csv\" not found"},
         {"an output folder that cannot be made",
          [&] {
              Form1->Edit28->SetText("1981");

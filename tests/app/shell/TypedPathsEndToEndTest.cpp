@@ -61,8 +61,8 @@ TEST(TypedPathsEndToEnd, TheSoilFolderFieldWithoutAFinalSeparatorWritesInsideThe
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Field);
         TWorkFolder w;
-        TDriveResult r = Drive(w.Work, {"set", std::string("Edit36.Text=") + c.Field, "click", "Button36", "get",
-                                        "SB.Panels[0].Text"});
+        TDriveResult r = Drive(
+            w.Work, {"set", std::string("Edit36.Text=") + c.Field, "click", "Button36", "get", "SB.Panels[0].Text"});
         ASSERT_EQ(r.Status, 0) << r.Err;
         const std::string folderShown = c.Folder == "." ? "./" : c.Folder.generic_string() + "/";
         EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE: 1104 files in " + folderShown});
@@ -106,8 +106,8 @@ TEST(TypedPathsEndToEnd, TheRunNameOfProcessIsRefusedWhenItIsAPath)
         fs::create_directories(work);
         TDriveResult r = Drive(work, {"set", std::string("Edit34.Text=") + name, "click", "Button82"});
         EXPECT_EQ(r.Status, 1);
-        EXPECT_EQ(r.Err.rfind(std::string("error: The run name \"") + name +
-                                  "\" (Edit34) must be a folder name in the output folder: it ",
+        EXPECT_EQ(r.Err.rfind(std::string("error: The run name '") + name +
+                                  "' (Edit34) must be a folder name in the output folder: it ",
                               0),
                   0u)
             << r.Err;

@@ -131,14 +131,24 @@ TEST(WeatherToolsEndToEnd, ABatchWithABadInputNamesItBeforeItsFirstFile)
         const char* Button;
         fs::path Input;  // folder of the inputs below "drives/e"
         const char* InputExtension;
-        fs::path Output;      // folder of the outputs below "drives/e"
-        const char* Missing;  // the input of cell 5 as the message names it
+        fs::path Output;                                // folder of the outputs below "drives/e"
+        const char* Missing;                            // the input of cell 5 as the message names it
+        std::vector<std::string> (*LinesOf)(int cell);  // the lines of a cell's input
     };
     const TCase cases[] = {
         {"Button32", fs::path("Tolvek WEATHER GRID") / "FORESEE", ".csv", fs::path("4Mdata") / "weather",
-         "drives/e/Tolvek WEATHER GRID/FORESEE/5.csv"},
+         "drives/e/Tolvek WEATHER GRID/FORESEE/5.csv",
+         [](int cell) {
+             return std::vector<std::string>{"ID;LAT;LONG;ELEV", std::to_string(cell) + ";46;19;120",
+                                             "DATE;SRAD;TMAX;TMIN;PREC", "2016.01.01;1;2;3;4"};
+         }},
+        // A crop-model weather file: its header holds two blank lines by its layout.
         {"Button59", fs::path("4Mvizgyujto") / "weather", ".wth", fs::path("4M100m") / "weather",
-         "drives/e/4Mvizgyujto/weather/5.wth"},
+         "drives/e/4Mvizgyujto/weather/5.wth",
+         [](int cell) {
+             return std::vector<std::string>{std::to_string(cell),    "46.25", "19.0", "120", "", "",
+                                             "2016.01.01\t1\t2\t3\t4"};
+         }},
     };
     enum class TFault { Missing, Folder, DanglingLink };
     for (const TCase& c : cases) {
@@ -146,10 +156,7 @@ TEST(WeatherToolsEndToEnd, ABatchWithABadInputNamesItBeforeItsFirstFile)
             SCOPED_TRACE(std::string(c.Button) + " fault " + std::to_string(static_cast<int>(fault)));
             testsupport::TempDir dir;
             const fs::path e = dir.Path() / "drives" / "e";
-            ForEveryCell(e / c.Input, batchfixtures::TCellNaming::Plain, c.InputExtension, [](int cell) {
-                return std::vector<std::string>{
-                    "h", std::to_string(cell) + ";46;19;120", "", "", "", "", "2016.01.01;1;2;3;4"};
-            });
+            ForEveryCell(e / c.Input, batchfixtures::TCellNaming::Plain, c.InputExtension, c.LinesOf);
             const fs::path input = e / c.Input / (std::string("5") + c.InputExtension);
             fs::remove(input);
             if (fault == TFault::Folder) fs::create_directories(input);

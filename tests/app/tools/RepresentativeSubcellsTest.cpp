@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/tools/RepresentativeSubcells.h"
+#include "app/tools/SoilGrid100m.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/app/BatchToolFixtures.h"
 
@@ -132,8 +133,8 @@ TEST(RepresentativeSearch, TenKmSearchStopsAtAMissingOrOverfullCellKeepingTheEar
     }
 }
 
-// Cells without a file get no line; a cell of 5,001 rows is refused, and the
-// table of the run before stays.
+// Cells without a file get no line, and a cell of its header alone is not
+// counted; a cell of 5,001 rows is refused, and the table of the run before stays.
 TEST(RepresentativeSearch, OneKmSearchSkipsCellsWithoutAFile)
 {
     TKeyFolder f;
@@ -146,7 +147,8 @@ TEST(RepresentativeSearch, OneKmSearchSkipsCellsWithoutAFile)
     app::FindRepresentatives1km(f.Options, f.Report);
     // Ids are kept to their first 10 characters.
     EXPECT_EQ(f.Bytes("100m_IDs_in_1km_CELLs.csv"), TableBytes({"ID1km;ID100m", "3;32", "17;", "40;4000000001"}));
-    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "0%", "COMPLETE - 3 of 40 cells"}));
+    // Cell 17 holds its header alone: no cell with rows, so not counted.
+    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "0%", "COMPLETE - 2 of 40 cells"}));
 
     std::vector<std::string> overfull = {GridHeader};
     for (int r = 1; r <= 5001; ++r) overfull.push_back(GridRow(std::to_string(r), {"1", "1", "1", "1", "1"}));
@@ -154,6 +156,38 @@ TEST(RepresentativeSearch, OneKmSearchSkipsCellsWithoutAFile)
     const std::string error = ErrorOf([&] { app::FindRepresentatives1km(f.Options, f.Report); });
     EXPECT_NE(error.find("20.csv\", line 5002"), std::string::npos) << error;
     EXPECT_EQ(f.Bytes("100m_IDs_in_1km_CELLs.csv"), TableBytes({"ID1km;ID100m", "3;32", "17;", "40;4000000001"}));
+}
+
+// "CELLs by FILEs" makes its folder and a file for every 1 km cell, most of its
+// header alone; the 1 km search over them counts the cells that had rows, as GET
+// ELEVATION does, where it counted every file; one over files that all hold their
+// header alone refuses and keeps the earlier table.
+TEST(RepresentativeSearch, OneKmSearchAfterCellsByFilesCountsTheCellsThatHadRows)
+{
+    TKeyFolder f;
+    f.Options.Cell1kmCount = 30;
+    app::TSoilGridOptions grid;
+    grid.Folder = f.Options.Folder;
+    grid.Cell1kmCount = 30;
+    const auto inCell = [](std::string row, int cell) {
+        return row.replace(row.find(";77;"), 4, ";" + std::to_string(cell) + ";");
+    };
+    WriteTable(f.File("SOIL_GRID_100m.csv"), {GridHeader, inCell(GridRow("31", {"5", "1", "1", "1", "1"}), 3),
+                                              inCell(GridRow("32", {"6", "1", "1", "1", "1"}), 3),
+                                              inCell(GridRow("4000", {"1", "1", "1", "1", "1"}), 20)});
+    ASSERT_FALSE(fs::exists(f.File("byFILEs_1km")));
+    app::SplitGridByCellFiles(grid, f.Report);
+    EXPECT_EQ(f.Status.back(), "COMPLETE");
+    EXPECT_EQ(f.Bytes("byFILEs_1km/30.csv"), TableBytes({GridHeader}));
+    app::FindRepresentatives1km(f.Options, f.Report);
+    EXPECT_EQ(f.Status.back(), "COMPLETE - 2 of 30 cells");
+
+    const std::string earlier = f.Bytes("100m_IDs_in_1km_CELLs.csv");
+    WriteTable(f.File("byFILEs_1km/3.csv"), {GridHeader});
+    WriteTable(f.File("byFILEs_1km/20.csv"), {GridHeader});
+    const std::string error = ErrorOf([&] { app::FindRepresentatives1km(f.Options, f.Report); });
+    EXPECT_NE(error.find("a header alone; nothing was written"), std::string::npos) << error;
+    EXPECT_EQ(f.Bytes("100m_IDs_in_1km_CELLs.csv"), earlier);
 }
 
 // --- the coarse grids ---

@@ -39,14 +39,15 @@ TEST(SoilDbCheck, LogsEveryNonPositiveValueByItsColumn)
 
 // The empty line after the header is a row of 42 zeros with an empty id:
 // 17 messages of their own and 21 general ones.
-TEST(SoilDbCheck, HeaderOnlyTableIsOneRowOfZeros)
+// A table of its header alone is refused and makes no log, where its empty row
+// past the end was logged as a row of zeros.
+TEST(SoilDbCheck, HeaderOnlyTableIsRefused)
 {
     TSoilDbFolder f;
     WriteTable(f.File("Tolvek_DB_SOIL_TABLE.csv"), {app::SoilDbHeaderLine});
-    app::CheckSoilDatabase(f.Options, f.Report);
-    const std::string log = ReadFileBytes(f.File("Tolvek_DB_SOIL_ERROR_LOG.csv"));
-    EXPECT_EQ(log, ReadFileBytes(Expected("check_header_only_log_expected.csv")));
-    EXPECT_EQ(ReadTable(f.File("Tolvek_DB_SOIL_ERROR_LOG.csv")).size(), 38u);
+    EXPECT_NE(ErrorOf([&] { app::CheckSoilDatabase(f.Options, f.Report); }).find("holds its header alone"),
+              std::string::npos);
+    EXPECT_FALSE(fs::exists(f.File("Tolvek_DB_SOIL_ERROR_LOG.csv")));
 }
 
 TEST(SoilDbCheck, ShowsTheRowCountEvery10000Rows)

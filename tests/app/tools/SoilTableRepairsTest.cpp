@@ -78,7 +78,10 @@ TEST(AdjustWaterCapacity, KeptLayersWriteTheirValuesFixed52InBothLocales)
         app::TFieldViews fields;
         ASSERT_EQ(written.size(), lines.size());
         for (std::size_t i = 0; i < texts.size(); ++i) {
-            const std::string expected = app::FixedText(app::ParseDecimal(texts[i]) / 100 * 100, 5, 2);
+            // A missing or non-positive value is kept as read, for the check to find.
+            const std::string expected = app::ReadsAsNonPositive(texts[i])
+                                             ? texts[i]
+                                             : app::FixedText(app::ParseDecimal(texts[i]) / 100 * 100, 5, 2);
             fields.Split(written[i + 1]);
             ASSERT_EQ(fields[11], expected) << texts[i] << " with " << separator;
             ASSERT_EQ(fields[12], expected) << texts[i] << " with " << separator;

@@ -18,12 +18,15 @@ const std::string Grid3Header = "id10km;id100m;lat;long;elev;x;y";
 // lies beyond the row's 50th character, and a composition no rule matches.
 std::vector<std::string> TextureSoilTable()
 {
-    return {"header",
-            SoilRow(11, {{7, "40"}, {8, "40"}, {9, "20"}}),
-            SoilRow(12, {{7, "70"}, {8, "20"}, {9, "10"}}),
-            SoilRow(13, {{7, "10"}, {8, "45"}, {9, "45"}}),
-            SoilRow(14, {{3, "1.45000000"}, {4, "2.10000000"}, {7, "70.0000000000"}, {8, "20.0000000000"}, {9, "10.0000000000"}}),
-            SoilRow(15, {{7, "10"}, {8, "10"}, {9, "10"}})};
+    return {
+        "header",
+        SoilRow(11, {{7, "40"}, {8, "40"}, {9, "20"}}),
+        SoilRow(12, {{7, "70"}, {8, "20"}, {9, "10"}}),
+        SoilRow(13, {{7, "10"}, {8, "45"}, {9, "45"}}),
+        SoilRow(
+            14,
+            {{3, "1.45000000"}, {4, "2.10000000"}, {7, "70.0000000000"}, {8, "20.0000000000"}, {9, "10.0000000000"}}),
+        SoilRow(15, {{7, "10"}, {8, "10"}, {9, "10"}})};
 }
 
 // The classes of each representative's layer 1, from its whole fields; a
@@ -68,9 +71,9 @@ TEST(CarbonGroups, GroupsSplitTheCarbonRowsByClass)
     app::GroupCarbonByTexture(f.Options, f.Report);
     for (int k = 1; k <= 12; ++k) {
         const std::string name = app::TextureClassName(k);
-        const std::vector<std::string> expected =
-            name == "LOAM" ? std::vector<std::string>{"6;1.2"}
-            : name == "SILTY CLAY" ? std::vector<std::string>{"7;1.3", "8;1.4"} : std::vector<std::string>{};
+        const std::vector<std::string> expected = name == "LOAM"         ? std::vector<std::string>{"6;1.2"}
+                                                  : name == "SILTY CLAY" ? std::vector<std::string>{"7;1.3", "8;1.4"}
+                                                                         : std::vector<std::string>{};
         EXPECT_EQ(ReadFileBytes(f.File("USDA/" + name + ".csv")), TableBytes(expected)) << name;
     }
 }
@@ -96,8 +99,8 @@ TEST(CarbonGroups, PercIdFindsTheCellsNearestLowMeanAndHighInBothLocales)
             const std::string v = std::to_string(k) + separator + "50";
             const std::string id = std::to_string(k * 100);
             expected.push_back(k == 6   ? "SILT;0"
-                               : k == 4 ? std::string("LOAM;3;102;102;103;2") + separator + "00;3" + separator + "00;4" +
-                                              separator + "50"
+                               : k == 4 ? std::string("LOAM;3;102;102;103;2") + separator + "00;3" + separator +
+                                              "00;4" + separator + "50"
                                         : name + ";1;" + id + ";" + id + ";" + id + ";" + v + ";" + v + ";" + v);
         }
         EXPECT_EQ(ReadFileBytes(f.File("USDA/groupIDs.csv")), TableBytes(expected)) << separator;
@@ -110,9 +113,10 @@ TEST(CarbonGroups, PercIdNeedsEveryClassFileButSilt)
 {
     TGridKeyFolder f;
     WriteTable(f.File("USDA/SAND.csv"), {"1;1"});
+    // An empty class file is a class of no cells; a missing one is refused.
     WriteTable(f.File("USDA/LOAMY SAND.csv"), {});
     const std::string error = ErrorOf([&] { app::FindCarbonPercentileIds(f.Options, f.Report); });
-    EXPECT_NE(error.find("LOAMY SAND.csv\", line 1"), std::string::npos) << error;
+    EXPECT_NE(error.find("SANDY LOAM.csv\" not found"), std::string::npos) << error;
     EXPECT_FALSE(fs::exists(f.File("USDA/groupIDs.csv")));
 }
 

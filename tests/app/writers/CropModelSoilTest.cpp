@@ -139,13 +139,12 @@ TEST(CropModelSoil, EmptyTablesWriteNoFileNamedFromAnEmptyRow)
               "\"" + o10.SoilGrid + "\": the table has 0 rows for 1104 cells; no file was written");
     EXPECT_TRUE(FileNames(dir.Path() / "out").empty());
 
-    // Blank rows in the middle keep their position and pair with nothing.
+    // A blank row between rows is no row: it is refused naming its line, and no
+    // file is written (it used to keep its position and pair with nothing).
     WriteFileBytes(dir.Path() / "soil.csv", "h\r\n\r\n" + SoilRow("2"));
-    WriteFileBytes(dir.Path() / "grid.csv", "h\r\n\r\n2;1;1;46;18;100\r\n");
-    const TCropSoil100mResult middle = MakeCropSoilFiles100m(o);
-    EXPECT_EQ(middle.Written, 1);
-    EXPECT_EQ(middle.UnpairedSoilRows, 1);
-    EXPECT_EQ(FileNames(dir.Path() / "out"), std::vector<std::string>{"2.soi"});
+    WriteFileBytes(dir.Path() / "grid.csv", "h\r\n2;1;1;46;18;100\r\n");
+    EXPECT_EQ(MessageOf([&] { MakeCropSoilFiles100m(o); }).rfind("\"" + o.SoilTable + "\" line 2 is blank, ", 0), 0u);
+    EXPECT_TRUE(FileNames(dir.Path() / "out").empty());
 }
 
 TEST(CropModelSoil, ProgressIsReportedEveryTenThousandSteps)
@@ -164,9 +163,9 @@ TEST(CropModelSoil, ProgressIsReportedEveryTenThousandSteps)
     o.OutputFolder = (dir.Path() / "out").string();
     std::vector<std::string> statuses;
     MakeCropSoilFiles100m(o, [&](const std::string& s) { statuses.push_back(s); });
-    EXPECT_EQ(statuses, (std::vector<std::string>{
-                            "PROCESSING", "0.1% completed", "0.2% completed",
-                            "COMPLETE - unpaired rows: 20000 of the soil table, 20000 of the grid table"}));
+    EXPECT_EQ(statuses,
+              (std::vector<std::string>{"PROCESSING", "0.1% completed", "0.2% completed",
+                                        "COMPLETE - unpaired rows: 20000 of the soil table, 20000 of the grid table"}));
 }
 
 // Soil ids name files: a part that is empty (the "__.soi" of an empty row) or
@@ -187,7 +186,7 @@ TEST(CropModelSoil, SoilIdsThatCannotNameAFileEndTheActionNamingTheRow)
         {"12;5;a/b;46.1\r\n", "line 3: soil id part 3 'a/b' would leave"},
         // Names the models' machines cannot give a file: a device, a control character.
         {"12;CON;7;46.1;18.3;200\r\n", "line 3: soil id part 2 'CON' is a device name"},
-        {"12;5;7\x1b[0m;46.1;18.3;200\r\n", "line 3: soil id part 3 '7\x1b[0m' holds a control character"},
+        {"12;5;7\x1b[0m;46.1;18.3;200\r\n", "line 3: soil id part 3 '7<U+001B>[0m' holds a control character"},
     };
     for (const Case& c : cases) {
         WriteFileBytes(dir.Path() / "10km.csv", "h\r\n" + good + c.row);

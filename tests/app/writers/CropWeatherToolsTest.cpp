@@ -43,7 +43,6 @@ Lines CropFile(const std::string& id, const std::string& latitude, const Lines& 
     return lines;
 }
 
-
 TEST(CropWeatherTools, ConvertBetweenTheCarpatclimAndCropModelLayouts)
 {
     TRun run;
@@ -65,8 +64,8 @@ TEST(CropWeatherTools, ConvertBetweenTheCarpatclimAndCropModelLayouts)
     fs::create_directories(run.Drive('e') / "Tolvek WEATHER GRID" / "CARPATCLIM");
     app::CropFilesToCarpatclimTables(run.Places, run.Report);
     const fs::path tables = run.Drive('e') / "Tolvek WEATHER GRID" / "CARPATCLIM";
-    EXPECT_EQ(ReadTable(tables / "7.csv"),
-              (Lines{"ID;LAT;LONG;ELEV", "7;47.5;19.0;120", "DATE;SRAD;TMAX;TMIN;PREC", "2016.01.01;3.70;11.30;-1.50;2.50"}));
+    EXPECT_EQ(ReadTable(tables / "7.csv"), (Lines{"ID;LAT;LONG;ELEV", "7;47.5;19.0;120", "DATE;SRAD;TMAX;TMIN;PREC",
+                                                  "2016.01.01;3.70;11.30;-1.50;2.50"}));
     EXPECT_EQ(ReadTable(tables / "8.csv")[1], "8;46.2;19.0;120");
     EXPECT_EQ(run.Status, CellStatus());
 }
@@ -102,8 +101,10 @@ TEST(CropWeatherTools, RenumberingNamesFilesByTheKeyTablesNewNumbers)
     Write1104RowTable(run.KeyTable(), {"OLD;NEW"},
                       [](int cell) { return std::to_string(cell) + ";" + std::to_string(1105 - cell); });
     const auto sources = [](int cell) { return CropFile(std::to_string(cell), "47.5", {"2016.01.01\t1\t2\t3\t4"}); };
-    ForEveryCell(run.Drive('e') / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "CC", TCellNaming::Padded4, ".wth", sources);
-    ForEveryCell(run.Drive('c') / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "CC", TCellNaming::Padded4, ".wth", sources);
+    ForEveryCell(run.Drive('e') / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "CC", TCellNaming::Padded4, ".wth",
+                 sources);
+    ForEveryCell(run.Drive('c') / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "CC", TCellNaming::Padded4, ".wth",
+                 sources);
     fs::create_directories(run.Drive('e') / "WTHDATA" / "CCnewgrid");
     fs::create_directories(run.Drive('e') / "Tolvek SOIL GRID" / "TolvekWTH");
 
@@ -119,7 +120,8 @@ TEST(CropWeatherTools, RenumberingNamesFilesByTheKeyTablesNewNumbers)
     EXPECT_EQ(run.Status, (Lines{"PROCESSING", "COMPLETE", "PROCESSING...", "COMPLETE"}));
 
     // New numbers that would name a file elsewhere, and old numbers outside the grid.
-    for (const auto& [line, error] : {std::pair{"3;../x", "'../x' is not a file name"}, {"3;a/b", "'a/b' is not a file name"},
+    for (const auto& [line, error] : {std::pair{"3;../x", "'../x' is not a file name"},
+                                      {"3;a/b", "'a/b' is not a file name"},
                                       {"1105;3", "old cell number 1105 is outside 1 to 1104"}}) {
         Lines keys = ReadTable(run.KeyTable());
         const Lines original = keys;
@@ -136,18 +138,21 @@ TEST(CropWeatherTools, TwoYearCutCoordinateListAndStationTables)
 {
     TRun run;
     ForEveryCell(run.Drive('e') / "4Mvizgyujto" / "weather", TCellNaming::Plain, ".wth", [](int cell) {
-        return CropFile(std::to_string(cell), "47.5",
-                        {"2014.12.31\t1\t2\t3\t4", "2015.01.01\t1\t2\t3\t4", "2016.12.31\t1\t2\t3\t4", "2017.01.01\t1\t2\t3\t4"});
+        return CropFile(
+            std::to_string(cell), "47.5",
+            {"2014.12.31\t1\t2\t3\t4", "2015.01.01\t1\t2\t3\t4", "2016.12.31\t1\t2\t3\t4", "2017.01.01\t1\t2\t3\t4"});
     });
     fs::create_directories(run.Drive('e') / "4M100m" / "weather");
     app::KeepCropWeatherYears2015And2016(run.Places, run.Report);
     EXPECT_EQ(ReadTable(run.Drive('e') / "4M100m" / "weather" / "5.wth"),
               CropFile("5", "47.5", {"2015.01.01\t1\t2\t3\t4", "2016.12.31\t1\t2\t3\t4"}));
     EXPECT_EQ(run.Status, CellStatus());
-    WriteTable(run.Drive('e') / "4Mvizgyujto" / "weather" / "6.wth", CropFile("6", "47.5", {"2015.01.01\t1", ""}));
-    EXPECT_NE(ErrorOf([&] { app::KeepCropWeatherYears2015And2016(run.Places, run.Report); })
-                  .find("'' is not a valid integer value (year, file \""),
-              std::string::npos);
+    // A blank line between day lines is no day: refused naming its line.
+    WriteTable(run.Drive('e') / "4Mvizgyujto" / "weather" / "6.wth",
+               CropFile("6", "47.5", {"2015.01.01\t1", "", "2016.01.01\t1"}));
+    EXPECT_NE(
+        ErrorOf([&] { app::KeepCropWeatherYears2015And2016(run.Places, run.Report); }).find("6.wth\" line 8 is blank"),
+        std::string::npos);
 
     ForEveryCell(run.Drive('d') / "TolvekCloud" / "DATA" / "CC", TCellNaming::Padded4, ".wth",
                  [](int cell) { return CropFile(std::to_string(cell), std::to_string(45 + cell % 3) + ".5", {}); });
@@ -165,8 +170,9 @@ TEST(CropWeatherTools, TwoYearCutCoordinateListAndStationTables)
     Lines join = ReadTable(cc / "CC20162017" / "cc_nws_join.csv");
     join[9] = "9;1;2;x";
     WriteTable(cc / "CC20162017" / "cc_nws_join.csv", join);
-    EXPECT_NE(ErrorOf([&] { app::ReadStationJoinTables(run.Places); }).find("'x' is not a valid integer value (station"),
-              std::string::npos);
+    EXPECT_NE(
+        ErrorOf([&] { app::ReadStationJoinTables(run.Places); }).find("'x' is not a valid integer value (station"),
+        std::string::npos);
 }
 
 TEST(CropWeatherTools, PrecipitationSumsCoverJanuary2015ToOctober2016)

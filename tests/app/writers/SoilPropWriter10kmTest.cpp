@@ -378,7 +378,8 @@ TEST(SoilPropWriterTest, MissingFolderOrUnreadableParameterFileEndsWithItsOwnMes
                 message = e.Message();
             }
         }
-        const std::string file = "\"" + parameters.string() + "\"";
+        // Named as it lies in the working folder, as the other messages name it.
+        const std::string file = "\"SOImaker_data.csv\"";
         const char* expected[] = {" not found", " is a folder, not a file", " cannot be read: Permission denied"};
         const char* codes[] = {"I/O error 2: ", "I/O error 21: ", "I/O error 13: "};
         const int i = static_cast<int>(fault);
@@ -399,9 +400,8 @@ TEST(SoilPropWriterTest, TickedSelectorWithoutItsFileEndsWithAMessage)
         app::MakeSoilPropFiles10km(FixtureOptions(true), nullptr);
         FAIL() << "no error";
     } catch (const rtl::Exception& e) {
-        EXPECT_NE(e.Message().find("/chemparselector.csv\" not found (\"use chemical selector file\" is ticked)"),
-                  std::string::npos)
-            << e.Message();
+        EXPECT_EQ(e.Message(),
+                  "I/O error 2: \"chemparselector.csv\" not found (\"use chemical selector file\" is ticked)");
     }
     EXPECT_FALSE(fs::exists(dir.Path() / "input"));
 }

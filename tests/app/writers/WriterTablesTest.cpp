@@ -17,24 +17,29 @@ using testsupport::TempDir;
 using testsupport::WriteFileBytes;
 using writertest::MessageOf;
 
-// Blank lines between rows stay rows (tables joined by position keep their
-// alignment); blank lines at the end are not rows, so no writer takes a row
-// from past the end of its data.
-TEST(WriterTables, RowsEndWithTheDataAndKeepBlankRowsBetweenThem)
+// Blank lines at the end are not rows, so no writer takes a row from past the
+// end of its data; a blank line between rows is refused naming its line (it
+// used to be a row of empty fields).
+TEST(WriterTables, RowsEndWithTheDataAndABlankRowBetweenThemIsRefused)
 {
     TempDir dir;
-    WriteFileBytes(dir.Path() / "t.csv", "header\r\na;1\r\n\r\n  \r\nb;2\r\n\r\n \r\n\r\n");
+    WriteFileBytes(dir.Path() / "t.csv", "header\r\na;1\r\nb;2\r\n\r\n \r\n\r\n");
     const auto rows = ReadTableRows((dir.Path() / "t.csv").string());
-    ASSERT_EQ(rows.size(), 4u);
+    ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].Text, "a;1");
     EXPECT_EQ(rows[0].Line, 2);
-    EXPECT_EQ(rows[1].Text, "");
+    EXPECT_EQ(rows[1].Text, "b;2");
     EXPECT_EQ(rows[1].Line, 3);
-    EXPECT_EQ(rows[2].Line, 4);
-    EXPECT_EQ(rows[3].Text, "b;2");
-    EXPECT_EQ(rows[3].Line, 5);
+    WriteFileBytes(dir.Path() / "b.csv", "header\r\na;1\r\n  \r\nb;2\r\n");
+    try {
+        ReadTableRows((dir.Path() / "b.csv").string());
+        ADD_FAILURE() << "no error";
+    } catch (const rtl::Exception& e) {
+        EXPECT_NE(e.Message().find("b.csv\" line 3 is blank, between rows of the table"), std::string::npos)
+            << e.Message();
+    }
 
-    EXPECT_EQ(ReadTableRows((dir.Path() / "t.csv").string(), 1, 2).size(), 2u);
+    EXPECT_EQ(ReadTableRows((dir.Path() / "t.csv").string(), 1, 1).size(), 1u);
     WriteFileBytes(dir.Path() / "h.csv", "header only\r\n\r\n");
     EXPECT_TRUE(ReadTableRows((dir.Path() / "h.csv").string()).empty());
     WriteFileBytes(dir.Path() / "e.csv", "");
