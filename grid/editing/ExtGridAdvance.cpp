@@ -61,7 +61,8 @@ int TExtGridEditing::NextVisibleCol(int ACol)
     ACol = std::clamp(ACol, g.FixedCols(), std::max(g.FixedCols(), g.ColCount() - 1));
     const bool left = g.Col() >= ACol;
     int c = ACol;
-    if (g.IsMergedCell(ACol, g.Row())) c = left ? ACol - g.CellSpan(ACol, g.Row()).X : ACol + g.CellSpan(ACol, g.Row()).X;
+    if (g.IsMergedCell(ACol, g.Row()))
+        c = left ? ACol - g.CellSpan(ACol, g.Row()).X : ACol + g.CellSpan(ACol, g.Row()).X;
     const int rightEnd = g.ColCount() - g.FixedRightCols();
     if (left) {
         while (c >= g.FixedCols() && g.ColWidths(c) == 0) --c;
@@ -283,8 +284,7 @@ bool TExtGridEditingPart::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool
 // Moves from (ACol, ARow) to the next cell the user may edit: read-only cells are skipped
 // (AdvanceSkipReadOnlyCells), OnAutoAdvance may redirect or refuse and OnCellChanging may
 // refuse; with Show and AutoEdit (and AdvanceAutoEdit) the new cell's editor opens.
-void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bool Forward, bool AutoEdit,
-                                  bool Force)
+void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bool Forward, bool AutoEdit, bool Force)
 {
     TExtStringGrid& g = Grid();
     if (g.EditingPart().FNoAutoAdvance) {
@@ -292,7 +292,8 @@ void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bo
         return;
     }
     if (!Force && !g.Navigation().AdvanceOnEnter()) return;
-    if (g.MouseActions().RangeSelectAndEdit() && (g.Options() & ui::goEditing) == 0) g.SetOptions(g.Options() | ui::goEditing);
+    if (g.MouseActions().RangeSelectAndEdit() && (g.Options() & ui::goEditing) == 0)
+        g.SetOptions(g.Options() | ui::goEditing);
     if (!Repeat) {
         g.EditingPart().FAECol = ACol;
         g.EditingPart().FAERow = ARow;
@@ -311,12 +312,13 @@ void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bo
         if (col >= g.ColCount() || row >= g.RowCount()) return;
         // A hidden (zero-sized) cell is passed over like a read-only one.
         bool canGo = !g.IsFixed(col, row) && g.ColWidths(col) != 0 && g.RowHeights(row) != 0;
-        if (canGo) g.IsEditableCell(g.RealColIndex(col), row, canGo);
+        if (canGo) g.IsEditableCell(col, row, canGo);
         if (canGo) {
             bool allow = true;
             int newRow = row;
             int newCol = col;
-            if (g.OnAutoAdvance) g.OnAutoAdvance(&g, g.EditingPart().FAERow, g.EditingPart().FAECol, newRow, newCol, allow);
+            if (g.OnAutoAdvance)
+                g.OnAutoAdvance(&g, g.EditingPart().FAERow, g.EditingPart().FAECol, newRow, newCol, allow);
             if (allow && g.OnCellChanging)
                 g.OnCellChanging(&g, g.EditingPart().FAERow, g.EditingPart().FAECol, newRow, newCol, allow);
             if (!allow) return;
@@ -402,7 +404,6 @@ void TExtGridEditingPart::TabStep(int& ACol, int& ARow, bool Backward, bool& Han
     if (Grid.OnAutoAddRow) Grid.OnAutoAddRow(&Grid, ARow);
 }
 
-
 // Tab (forward) or Shift+Tab: one step to the next cell the user may edit, along the row
 // (TabAdvanceDirection adLeftRight) or down the column, with the row-change events, a row
 // appended at the end with AdvanceInsert, or the focus handed to the next control with
@@ -440,7 +441,8 @@ bool TExtGridEditing::NavigateFromEditor(bool Backward)
             if (c == startCol && r == startRow) break;
             // Zero-width columns and zero-height rows are hidden: Tab never lands on them.
             if (!g.IsBaseCell(c, r) || g.ColWidths(c) == 0 || g.RowHeights(r) == 0) continue;
-            if ((g.Options() & ui::goEditing) != 0 || g.FEditDisable ? IsEditable(c, r) : IsSelectableCell(c, r)) found = true;
+            if ((g.Options() & ui::goEditing) != 0 || g.FEditDisable ? IsEditable(c, r) : IsSelectableCell(c, r))
+                found = true;
             if (handOver && g.Navigation().TabToNextAtEnd()) break;
         }
         if (found || handOver) {
