@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "grid/core/BaseGrid.h"
+#include "grid/core/GridCellsChanging.h"
 
 namespace grid {
 
@@ -290,18 +291,23 @@ void TExtGridUndoRedo::Reset()
     ++FGeneration;
 }
 
+// Every operation that moves rows or columns or replaces cells passes one of these three
+// before it changes anything; an open editor closes there first (GridCellsChanging).
 void TBaseGrid::RowOrderChanged(int FirstRow)
 {
+    if (EditorMode()) AnnounceCellsChanging(*this, ccCells);
     if (FUndoRedo != nullptr) FUndoRedo->RowOrderChanged(FirstRow);
 }
 
 void TBaseGrid::ColumnOrderChanged(int FirstCol)
 {
+    if (EditorMode()) AnnounceCellsChanging(*this, ccCells);
     if (FUndoRedo != nullptr) FUndoRedo->ColumnOrderChanged(FirstCol);
 }
 
 void TBaseGrid::CellsReplaced(const rtl::TRect& Cells)
 {
+    if (EditorMode()) AnnounceCellsChanging(*this, ccCells);
     if (FUndoRedo != nullptr) FUndoRedo->CellsReplaced(Cells);
 }
 
