@@ -1,5 +1,6 @@
 // Base grid navigation over merged blocks: arrow keys leave a block on its far side, the current cell rests on base cells.
 #include "grid/core/BaseGrid.h"
+#include "grid/core/GridCellsChanging.h"
 #include "platform/ui/Keyboard.h"
 
 namespace grid {
@@ -82,8 +83,11 @@ bool TBaseGrid::DoMouseWheelUp(ui::TShiftState Shift, rtl::TPoint MousePos)
     return result;
 }
 
+// An editor control placed over its cell would stay where it was, over another row or
+// column, when the program scrolls: it closes, its value stored in its own cell.
 void TBaseGrid::TopLeftChanged()
 {
+    if (EditorMode()) AnnounceCellsChanging(*this, ccView);
     TObjStringGrid::TopLeftChanged();
     RepaintMergedFixedCols();
     RepaintMergedFixedRows();

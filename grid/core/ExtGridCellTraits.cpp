@@ -57,6 +57,9 @@ void TExtStringGrid::IsFixedCell(int ARow, int ACol, bool& IsFixed)
     if (OnIsFixedCell) OnIsFixedCell(this, ARow, ACol, IsFixed);
 }
 
+// ACol is the displayed (stored) column, where the cell and its read-only flag are kept;
+// OnCanEditCell hears of the real column. Asked with a real column, the flag of the column
+// to the right would be read once a column before it is hidden.
 void TExtStringGrid::IsEditableCell(int ACol, int ARow, bool& CanEdit)
 {
     int bc = ACol;
@@ -66,10 +69,10 @@ void TExtStringGrid::IsEditableCell(int ACol, int ARow, bool& CanEdit)
     if (HasCellProperties(bc, br) && CanEdit) {
         CanEdit = !GetCellPropsDirect(bc, br)->ReadOnly();
         if (!(Options() & ui::goEditing) && !FMouseActions->RangeSelectAndEdit() && !FEditDisable) CanEdit = false;
-        if (inColumns) CanEditCell(br, bc, CanEdit);
+        if (inColumns) CanEditCell(br, RealColIndex(bc), CanEdit);
         return;
     }
-    if (inColumns) CanEditCell(br, bc, CanEdit);
+    if (inColumns) CanEditCell(br, RealColIndex(bc), CanEdit);
     else CanEdit = true;
 }
 

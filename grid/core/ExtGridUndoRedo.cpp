@@ -7,6 +7,7 @@
 #include "grid/core/BaseGrid.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridUndoCheck.h"
+#include "grid/core/GridCellsChanging.h"
 
 namespace grid {
 
@@ -386,18 +387,23 @@ void TExtGridUndoRedo::Reset()
     ++FGeneration;
 }
 
+// Every operation that moves rows or columns or replaces cells passes one of these three
+// before it changes anything; an open editor closes there first (GridCellsChanging).
 void TBaseGrid::RowOrderChanged(int FirstRow)
 {
+    if (EditorMode()) AnnounceCellsChanging(*this, ccCells);
     if (FUndoRedo != nullptr) FUndoRedo->RowOrderChanged(FirstRow);
 }
 
 void TBaseGrid::ColumnOrderChanged(int FirstCol)
 {
+    if (EditorMode()) AnnounceCellsChanging(*this, ccCells);
     if (FUndoRedo != nullptr) FUndoRedo->ColumnOrderChanged(FirstCol);
 }
 
 void TBaseGrid::CellsReplaced(const rtl::TRect& Cells)
 {
+    if (EditorMode()) AnnounceCellsChanging(*this, ccCells);
     if (FUndoRedo != nullptr) FUndoRedo->CellsReplaced(Cells);
 }
 

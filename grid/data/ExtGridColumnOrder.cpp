@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/GridCellsChanging.h"
 #include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/GridLists.h"
 
@@ -14,6 +15,8 @@ namespace grid {
 // translations account for through the group column.
 void TExtStringGrid::ColumnMoved(int FromIndex, int ToIndex)
 {
+    // The platform's move has closed only the text editor; the cells have not moved yet.
+    if (SpecialEditorOpen()) AnnounceCellsChanging(*this, ccCells);
     TBaseGrid::ColumnMoved(FromIndex, ToIndex);
     ColumnMovedFollowUp(FromIndex, ToIndex);
     const int n = FColumnOrder->Count();
@@ -96,10 +99,8 @@ int TExtGridRowsColumns::ColumnByHeader(const std::string& AValue)
     for (int c = 0; c < g.TotalColCount(); ++c) {
         std::string text;
         const int real = g.RealColIndex(c);
-        if (saved != nullptr)
-            text = real < saved->Items().Count() ? saved->Items()[real] : std::string();
-        else
-            text = g.GetCellEx(c, RemapRowRealToDispl(0));
+        if (saved != nullptr) text = real < saved->Items().Count() ? saved->Items()[real] : std::string();
+        else text = g.GetCellEx(c, RemapRowRealToDispl(0));
         if (text == AValue) return c;
     }
     return -1;

@@ -13,6 +13,8 @@ namespace grid {
 void TExtStringGrid::MoveRows(int FromIndex, int ToIndex, int Count)
 {
     if (FromIndex == ToIndex || Count <= 0 || FromIndex < 0 || FromIndex + Count > RowCount()) return;
+    // The block is read before any row moves: an open editor closes into its cell first.
+    RowOrderChanged(std::min(FromIndex, ToIndex));
     struct TMovedCell {
         std::string Text;
         TCellProperties* Props;

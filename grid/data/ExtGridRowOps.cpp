@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/GridCellsChanging.h"
 #include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/ExtGridUpdateScope.h"
 #include "grid/core/GridLists.h"
@@ -56,6 +57,8 @@ void CoverSavedRowHeights(TExtStringGrid& Grid, int Count)
 // Rows moved as a block (inserting, removing and moving rows) take their saved heights along.
 void TExtStringGrid::RowsMoved(int FromIndex, int Count, int ToIndex)
 {
+    // The platform's move has closed only the text editor; the cells have not moved yet.
+    if (SpecialEditorOpen()) AnnounceCellsChanging(*this, ccCells);
     TBaseGrid::RowsMoved(FromIndex, Count, ToIndex);
     if (SortFilterPart().SavedHeightsInUse) MoveSavedRowHeights(*this, FromIndex, Count, ToIndex);
 }

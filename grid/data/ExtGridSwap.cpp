@@ -36,9 +36,10 @@ void TExtGridRowsColumns::SwapColumns(int ACol1, int ACol2)
 {
     TExtStringGrid& g = Grid();
     if (ACol1 == ACol2 || ACol1 < 0 || ACol2 < 0 || ACol1 >= g.ColCount() || ACol2 >= g.ColCount()) return;
-    for (int r = 0; r < g.RowCount(); ++r) SwapStoredCells(g, ACol1, r, ACol2, r);
-    // The cells are exchanged one by one, past the cell store's own column moves.
+    // The cells are exchanged one by one, past the cell store's own column moves; an open
+    // editor closes into its own cell before.
     g.ColumnOrderChanged(std::min(ACol1, ACol2));
+    for (int r = 0; r < g.RowCount(); ++r) SwapStoredCells(g, ACol1, r, ACol2, r);
     const int width = g.ColWidths(ACol1);
     g.SetColWidths(ACol1, g.ColWidths(ACol2));
     g.SetColWidths(ACol2, width);
@@ -52,9 +53,10 @@ void TExtGridRowsColumns::SwapRows(int ARow1, int ARow2)
 {
     TExtStringGrid& g = Grid();
     if (ARow1 == ARow2 || ARow1 < 0 || ARow2 < 0 || ARow1 >= g.RowCount() || ARow2 >= g.RowCount()) return;
-    for (int c = 0; c < g.TotalColCount(); ++c) SwapStoredCells(g, c, ARow1, c, ARow2);
-    // The cells are exchanged one by one, past the cell store's own row moves.
+    // The cells are exchanged one by one, past the cell store's own row moves; an open
+    // editor closes into its own cell before.
     g.RowOrderChanged(std::min(ARow1, ARow2));
+    for (int c = 0; c < g.TotalColCount(); ++c) SwapStoredCells(g, c, ARow1, c, ARow2);
     const int height = g.RowHeights(ARow1);
     g.SetRowHeights(ARow1, g.RowHeights(ARow2));
     g.SetRowHeights(ARow2, height);

@@ -16,9 +16,24 @@ namespace {
 
 // Keypad tags.
 enum : int {
-    tagAdd = 10, tagSubtract = 11, tagMultiply = 12, tagDivide = 13, tagSign = 14, tagDecimal = 15, tagClear = 16,
-    tagEquals = 17, tagPercent = 18, tagBlank = 30, tagBack = 31, tagClearEntry = 32, tagMemoryClear = 33,
-    tagMemoryRecall = 34, tagMemoryStore = 35, tagMemoryAdd = 36, tagRoot = 37, tagReciprocal = 38
+    tagAdd = 10,
+    tagSubtract = 11,
+    tagMultiply = 12,
+    tagDivide = 13,
+    tagSign = 14,
+    tagDecimal = 15,
+    tagClear = 16,
+    tagEquals = 17,
+    tagPercent = 18,
+    tagBlank = 30,
+    tagBack = 31,
+    tagClearEntry = 32,
+    tagMemoryClear = 33,
+    tagMemoryRecall = 34,
+    tagMemoryStore = 35,
+    tagMemoryAdd = 36,
+    tagRoot = 37,
+    tagReciprocal = 38
 };
 
 // Pending operators.
@@ -33,10 +48,7 @@ constexpr int MaxDecimalDivisor = 100000000;
 
 // Sound behaviour: the display is read as GetFloatValue reads it, so a text that is no number
 // counts 0 instead of raising a conversion error from a key press.
-long double TExtCalculatorDropdown::DisplayNumber() const
-{
-    return GetFloatValue();
-}
+long double TExtCalculatorDropdown::DisplayNumber() const { return GetFloatValue(); }
 
 bool TExtCalculatorDropdown::DisplayFull() const
 {
@@ -61,9 +73,14 @@ void TExtCalculatorDropdown::DoCalc()
         break;
     default: FPrevval = a; break;
     }
-    if (!std::isfinite(FPrevval)) FPrevval = 0;
-    SetFloatValue(static_cast<double>(FPrevval));
     FNewval = true;
+    // A result past the range of a double is an error, not the 0 it would be shown as.
+    if (!std::isfinite(static_cast<double>(FPrevval))) {
+        FPrevval = 0;
+        SetText(ErrorText);
+        return;
+    }
+    SetFloatValue(static_cast<double>(FPrevval));
 }
 
 void TExtCalculatorDropdown::Operate(int op)
@@ -80,10 +97,7 @@ void TExtCalculatorDropdown::Equals()
     if (GetText() != ErrorText) FPrevval = DisplayNumber();
 }
 
-void TExtCalculatorDropdown::CalcResult()
-{
-    Equals();
-}
+void TExtCalculatorDropdown::CalcResult() { Equals(); }
 
 void TExtCalculatorDropdown::Percent()
 {
@@ -156,7 +170,7 @@ void TExtCalculatorDropdown::SquareRoot()
 void TExtCalculatorDropdown::Reciprocal()
 {
     const long double v = GetFloatValue();
-    if (v == 0) SetText(ErrorText);
+    if (v == 0 || !std::isfinite(static_cast<double>(1 / v))) SetText(ErrorText);
     else SetFloatValue(static_cast<double>(1 / v));
 }
 

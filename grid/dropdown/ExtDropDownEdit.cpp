@@ -2,6 +2,8 @@
 #include "grid/dropdown/ExtDropDownEdit.h"
 
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
 
 #include "grid/dropdown/DropDownEditButton.h"
@@ -11,6 +13,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/rtl/Format.h"
+#include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8.h"
@@ -26,25 +29,13 @@ namespace {
 
 using ui::TMessage;
 
-std::u32string U32(const std::string& s)
-{
-    return rtl::Utf8Decode(s);
-}
+std::u32string U32(const std::string& s) { return rtl::Utf8Decode(s); }
 
-std::string U8(const std::u32string& s)
-{
-    return rtl::Utf8Encode(s);
-}
+std::string U8(const std::u32string& s) { return rtl::Utf8Encode(s); }
 
-bool IsDigitChar(char32_t c)
-{
-    return c >= U'0' && c <= U'9';
-}
+bool IsDigitChar(char32_t c) { return c >= U'0' && c <= U'9'; }
 
-bool IsAsciiLetter(char32_t c)
-{
-    return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z');
-}
+bool IsAsciiLetter(char32_t c) { return (c >= U'A' && c <= U'Z') || (c >= U'a' && c <= U'z'); }
 
 // Converts a number text with the locale's separators; a text that is no number gives 0.
 double TextToFloat(const std::string& text)
@@ -52,6 +43,40 @@ double TextToFloat(const std::string& text)
     double value = 0;
     if (!rtl::TryStrToFloat(StripThousandSeparators(text), value)) return 0;
     return value;
+}
+
+// A number with a fixed count of decimals. The platform's fixed format writes a number of
+// more than 15 integer digits in exponent form with 15 digits, so a large result would show
+// as "1.23456789012346E15" and lose its last digits; from 1e15 on every digit is written.
+std::string FixedText(double value, int decimals)
+{
+    if (!std::isfinite(value) || std::fabs(value) < 1e15)
+        return rtl::Format("%." + std::to_string(decimals) + "f", {value});
+    // From 1e15 on a double is a multiple of 1/8: three decimals write it exactly.
+    std::array<char, 400> buf{};
+    const auto written =
+        std::to_chars(buf.data(), buf.data() + buf.size(), std::fabs(value), std::chars_format::fixed, 3);
+    std::string digits(buf.data(), written.ptr);
+    const std::size_t point = digits.find('.');
+    std::string whole = digits.substr(0, point) + digits.substr(point + 1);
+    const std::size_t kept = point + static_cast<std::size_t>(std::clamp(decimals, 0, 3));
+    // Halves round away from zero, as the platform's number texts do.
+    const bool up = kept < whole.size() && whole[kept] >= '5';
+    whole.resize(kept);
+    for (std::size_t i = whole.size(); up && i-- > 0;) {
+        if (whole[i] != '9') {
+            ++whole[i];
+            break;
+        }
+        whole[i] = '0';
+        if (i == 0) whole.insert(whole.begin(), '1');
+    }
+    const std::size_t intDigits = whole.size() - (kept - point);
+    std::string text = whole.substr(0, intDigits);
+    if (decimals > 0)
+        text += rtl::FormatSettings.DecimalSeparator + whole.substr(intDigits) +
+                std::string(static_cast<std::size_t>(std::max(0, decimals - 3)), '0');
+    return value < 0 ? "-" + text : text;
 }
 
 constexpr char32_t Backspace = 8;
@@ -62,11 +87,9 @@ constexpr char32_t Escape = 27;
 }  // namespace
 
 TExtCustomDropDown::TExtCustomDropDown(rtl::TComponent* AOwner)
-    : ui::TMaskEdit(AOwner),
-      FDropDownHeader(std::make_unique<THeaderAppearance>(this)),
+    : ui::TMaskEdit(AOwner), FDropDownHeader(std::make_unique<THeaderAppearance>(this)),
       FDropDownFooter(std::make_unique<TFooterAppearance>(this)),
-      FButtonAppearance(std::make_unique<TExtButtonAppearance>()),
-      FLabelFont(std::make_unique<gfx::TFont>())
+      FButtonAppearance(std::make_unique<TExtButtonAppearance>()), FLabelFont(std::make_unique<gfx::TFont>())
 {
     FLabelFont->OnChange = [this](rtl::TObject*) { UpdateLabel(); };
     FLblFntHeight = FLabelFont->Height();
@@ -240,17 +263,11 @@ void TExtCustomDropDown::DrawEmptyText()
     c.Brush().SetStyle(gfx::bsSolid);
 }
 
-int TExtCustomDropDown::TextAreaWidth() const
-{
-    return FEditRect.Right;
-}
+int TExtCustomDropDown::TextAreaWidth() const { return FEditRect.Right; }
 
 // --- value ---
 
-int TExtCustomDropDown::PrefixLength() const
-{
-    return static_cast<int>(U32(FPrefix).size());
-}
+int TExtCustomDropDown::PrefixLength() const { return static_cast<int>(U32(FPrefix).size()); }
 
 std::string TExtCustomDropDown::GetText() const
 {
@@ -262,10 +279,7 @@ std::string TExtCustomDropDown::GetText() const
     return U8(all);
 }
 
-int TExtCustomDropDown::ValueLength() const
-{
-    return static_cast<int>(U32(GetText()).size());
-}
+int TExtCustomDropDown::ValueLength() const { return static_cast<int>(U32(GetText()).size()); }
 
 void TExtCustomDropDown::SetText(const std::string& value)
 {
@@ -275,7 +289,7 @@ void TExtCustomDropDown::SetText(const std::string& value)
     if (FPrecision > 0 && !v.empty() && v != "Error") {
         std::string spec = "%." + std::to_string(FPrecision);
         if (FEditType == etMoney) v = rtl::Format(spec + "n", {TextToFloat(v)});
-        else if (FEditType == etFloat) v = rtl::Format(spec + "f", {TextToFloat(v)});
+        else if (FEditType == etFloat) v = FixedText(TextToFloat(v), FPrecision);
     }
     if (FEditType == etHex) v = rtl::UpperCase(v);
     ui::TMaskEdit::SetText(FPrefix + v + FSuffix);
@@ -310,7 +324,7 @@ void TExtCustomDropDown::SetFloatValue(double value)
     std::string spec = FPrecision < 0 ? std::string("%g") : "%." + std::to_string(FPrecision);
     switch (FEditType) {
     case etString:
-    case etFloat: SetText(rtl::Format(FPrecision < 0 ? spec : spec + "f", {value})); break;
+    case etFloat: SetText(FPrecision < 0 ? rtl::Format(spec, {value}) : FixedText(value, FPrecision)); break;
     case etNumeric: SetText(rtl::Format(FPrecision < 0 ? spec : spec + "n", {value})); break;
     case etMoney:
         SetText(rtl::Format(FPrecision < 0 ? spec : spec + "f", {value}));
@@ -375,10 +389,7 @@ void TExtCustomDropDown::RefreshModified()
 
 // --- selection ---
 
-void TExtCustomDropDown::SelectAll()
-{
-    Select(PrefixLength(), PrefixLength() + ValueLength());
-}
+void TExtCustomDropDown::SelectAll() { Select(PrefixLength(), PrefixLength() + ValueLength()); }
 
 int TExtCustomDropDown::DecimalSeparatorPos() const
 {
@@ -1003,8 +1014,7 @@ void TExtCustomDropDown::Paste()
         break;
     case etValidChars: {
         std::u32string valid = U32(FValidChars);
-        if (!std::all_of(n.begin(), n.end(), [&](char32_t c) { return valid.find(c) != std::u32string::npos; }))
-            return;
+        if (!std::all_of(n.begin(), n.end(), [&](char32_t c) { return valid.find(c) != std::u32string::npos; })) return;
         SetText(N);
         FIsModified = true;
         break;

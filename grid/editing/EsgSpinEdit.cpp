@@ -92,27 +92,42 @@ void TEsgSpinEdit::SetFloatValue(double v)
     SetText(FPrecision != 0 ? rtl::FloatToStrF(v, rtl::ffFixed, 15, FPrecision) : rtl::FloatToStr(v));
 }
 
+// A text that is no date (a day the month does not have, "29/02/2023") reads as the date
+// the edit held last, so that the value reported is one the edit has shown; leaving the
+// edit shows it again.
 double TEsgSpinEdit::DateValue() const
 {
     std::string s = Text();
     if (s.empty() || s == "0") return rtl::Now();
     double v = 0;
-    return rtl::TryStrToDate(s, v) ? v : FMinDateValue;
+    return rtl::TryStrToDate(s, v) ? v : Limit(FDateValue, FMinDateValue, FMaxDateValue);
 }
 
 void TEsgSpinEdit::SetDateValue(double v)
 {
     FDateValue = v;
     if (HasState(rtl::csLoading)) return;
+    FDateValue = Limit(v, FMinDateValue, FMaxDateValue);
     int caret = SelStart();
-    SetText(rtl::DateToStr(Limit(v, FMinDateValue, FMaxDateValue)));
+    SetText(rtl::DateToStr(FDateValue));
     RestoreCaret(caret);
 }
 
+// A text that is no time of day ("24:00:00", "23:60:00") reads as the time held last.
 double TEsgSpinEdit::TimeValue() const
 {
     double v = 0;
-    return rtl::TryStrToTime(Text(), v) ? v : 0.0;
+    return rtl::TryStrToTime(Text(), v) ? v : FTimeValue;
+}
+
+bool TEsgSpinEdit::TextHoldsValue() const
+{
+    double v = 0;
+    switch (FSpinType) {
+    case sptDate: return Text().empty() || Text() == "0" || rtl::TryStrToDate(Text(), v);
+    case sptTime: return Text().empty() || rtl::TryStrToTime(Text(), v);
+    default: return true;
+    }
 }
 
 std::string TEsgSpinEdit::TimeText(double v) const
@@ -124,8 +139,9 @@ void TEsgSpinEdit::SetTimeValue(double v)
 {
     FTimeValue = v;
     if (HasState(rtl::csLoading)) return;
+    FTimeValue = Limit(v, FMinDateValue, FMaxDateValue);
     int caret = SelStart();
-    SetText(TimeText(Limit(v, FMinDateValue, FMaxDateValue)));
+    SetText(TimeText(FTimeValue));
     RestoreCaret(caret);
 }
 
@@ -251,8 +267,8 @@ bool TEsgSpinEdit::IsValidChar(char32_t& Key)
     auto is = [Key](char32_t sep) { return sep != 0 && Key == sep; };
     if (Key == 8) return FEditorEnabled;
 
-    bool valid = is(dec) || is(thou) || is(tsep) || is(dsep) || IsNumberChar(Key) || Key == U'-' ||
-                 (Key < 32 && Key != 13);
+    bool valid =
+        is(dec) || is(thou) || is(tsep) || is(dsep) || IsNumberChar(Key) || Key == U'-' || (Key < 32 && Key != 13);
     // A separator of another kind: only where it doubles as a number character.
     auto foreignSeparator = [&](char32_t sep, TEsgSpinType own) {
         if (!is(sep) || FSpinType == own) return;
@@ -314,8 +330,7 @@ void TEsgSpinEdit::WndProc(ui::TMessage& Message)
     case ui::WM_CUT:
         if (!FEditorEnabled || ReadOnly()) return;
         break;
-    default:
-        break;
+    default: break;
     }
     ui::TMaskEdit::WndProc(Message);
 }
@@ -363,14 +378,18 @@ void TEsgSpinEdit::DoExit()
         if (Limit(v, FMinFloatValue, FMaxFloatValue) != v) SetFloatValue(v);
         break;
     }
+    // A date or time that does not exist gives way to the value the edit reports; a real one
+    // becomes the value held.
     case sptDate: {
         double v = DateValue();
-        if (Limit(v, FMinDateValue, FMaxDateValue) != v) SetDateValue(v);
+        if (!TextHoldsValue() || Limit(v, FMinDateValue, FMaxDateValue) != v) SetDateValue(v);
+        else FDateValue = v;
         break;
     }
     case sptTime: {
         double v = TimeValue();
-        if (Limit(v, FMinDateValue, FMaxDateValue) != v) SetTimeValue(v);
+        if (!TextHoldsValue() || Limit(v, FMinDateValue, FMaxDateValue) != v) SetTimeValue(v);
+        else FTimeValue = v;
         break;
     }
     }

@@ -32,6 +32,9 @@ public:
     void SetDateValue(double v);
     double TimeValue() const;
     void SetTimeValue(double v);
+    // Whether the text reads as a value of the spin's kind: false for a day or time of day
+    // that does not exist, which the value accessors answer with the value held last.
+    bool TextHoldsValue() const;
 
     // --- limits and steps ---
     int MinValue() const { return FMinValue; }

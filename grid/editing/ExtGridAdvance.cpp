@@ -313,7 +313,7 @@ void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bo
         if (col >= g.ColCount() || row >= g.RowCount()) return;
         // A hidden (zero-sized) cell is passed over like a read-only one.
         bool canGo = !g.IsFixed(col, row) && g.ColWidths(col) != 0 && g.RowHeights(row) != 0;
-        if (canGo) g.IsEditableCell(g.RealColIndex(col), row, canGo);
+        if (canGo) g.IsEditableCell(col, row, canGo);
         if (canGo) {
             bool allow = true;
             int newRow = row;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/GridCellsChanging.h"
 #include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/GridAuxWindows.h"
 #include "grid/core/GridLists.h"
@@ -243,6 +244,8 @@ void TExtStringGrid::WMRButtonUp(ui::TMessage& Message)
 // stays where it was, and the heights the platform moved first are put back.
 void TExtStringGrid::RowMoved(int FromIndex, int ToIndex)
 {
+    // The platform's move has closed only the text editor; the cells have not moved yet.
+    if (SpecialEditorOpen()) AnnounceCellsChanging(*this, ccCells);
     TExtGridPointerPart& pointer = PointerPart();
     if (IsFooterRow(*this, ToIndex) && FromIndex != ToIndex) {
         const int step = FromIndex < ToIndex ? 1 : -1;

@@ -1,5 +1,6 @@
 // String grid editing cycle: edit permission, opening and closing the in-place editor, and re-showing a refused value.
 #include "grid/core/ExtGrid.h"
+#include "grid/core/GridCellsChanging.h"
 #include "grid/core/GridOptions.h"
 #include "grid/editing/ExtGridEditLink.h"
 #include "grid/editing/ExtGridEditingPart.h"
@@ -24,6 +25,23 @@ const ui::UINT& GridEditShowMessage()
     return id;
 }
 
+// Rows, columns or cells are about to change: the open editor closes first and its value
+// goes into its own cell. A scroll closes only an editor control lying over its cell (the
+// in-place text editor follows its cell). A special editor is closed also where the platform
+// grid has already left edit mode (its row and column moves hide only the text editor).
+void CloseEditorForChange(TExtStringGrid& g, TCellsChange What)
+{
+    if (g.SpecialEditorOpen()) {
+        // A move of the current cell scrolls the view after the cell has changed: the editor
+        // is left to the move, which closes it into the cell it was opened on.
+        if (What == ccView && (g.Col() != g.OldCol() || g.Row() != g.OldRow())) return;
+        g.HideSpecialEditor(g.Col(), g.Row());
+        return;
+    }
+    if (What == ccView || g.NormalEdit() == nullptr || !g.NormalEdit()->Visible()) return;
+    g.HideInplaceEdit();
+}
+
 }  // namespace
 
 // --- edit permission
@@ -31,7 +49,8 @@ const ui::UINT& GridEditShowMessage()
 bool TExtGridEditing::IsEditable(int ACol, int ARow)
 {
     TExtStringGrid& g = Grid();
-    const bool editingOn = (g.Options() & ui::goEditing) != 0 || g.MouseActions().RangeSelectAndEdit() || g.FEditDisable;
+    const bool editingOn =
+        (g.Options() & ui::goEditing) != 0 || g.MouseActions().RangeSelectAndEdit() || g.FEditDisable;
     if (!editingOn) return false;
     return IsEditableBaseCell(ACol, ARow);
 }
@@ -44,7 +63,7 @@ bool TExtGridEditing::IsEditableBaseCell(int ACol, int ARow)
     // A disabled row is shown but not edited.
     if (g.UseEnabledRows() && !g.RowEnabled(base.Y)) return false;
     bool canEdit = true;
-    g.IsEditableCell(g.RealColIndex(base.X), base.Y, canEdit);
+    g.IsEditableCell(base.X, base.Y, canEdit);
     return canEdit && !g.IsFixed(base.X, base.Y);
 }
 
@@ -123,12 +142,12 @@ void TExtStringGrid::SetEditText(int ACol, int ARow, const std::string& Value)
         return;
     }
     // A cell of escaped wide text keeps that form while it is edited.
-    if (GetCellEx(base.X, base.Y).starts_with("|\\")) TBaseGrid::SetEditText(base.X, base.Y, EncodeUnicodeEscapes(Value));
+    if (GetCellEx(base.X, base.Y).starts_with("|\\"))
+        TBaseGrid::SetEditText(base.X, base.Y, EncodeUnicodeEscapes(Value));
     else TBaseGrid::SetEditText(base.X, base.Y, Value);
 }
 
-void TExtGridEditingPart::StoreEditorText()
-{ Grid.UpdateText(); }
+void TExtGridEditingPart::StoreEditorText() { Grid.UpdateText(); }
 
 // --- closing the editor
 
@@ -190,12 +209,8 @@ void TExtGridEditingPart::ShowInvalidValue(int ACol, int ARow)
 bool TExtGridEditingPart::EditingMessage(ui::TMessage& Message)
 {
     switch (Message.Msg) {
-    case ui::WM_KEYDOWN:
-        WMKeyDown(Message);
-        return true;
-    case ui::WM_CHAR:
-        WMChar(Message);
-        return true;
+    case ui::WM_KEYDOWN: WMKeyDown(Message); return true;
+    case ui::WM_CHAR: WMChar(Message); return true;
     default: break;
     }
     if (Message.Msg == GridEditInvalidMessage()) {
@@ -204,6 +219,10 @@ bool TExtGridEditingPart::EditingMessage(ui::TMessage& Message)
     }
     if (Message.Msg == GridEditShowMessage()) {
         Grid.ShowInplaceEdit();
+        return true;
+    }
+    if (Message.Msg == GridCellsChangingMessage()) {
+        CloseEditorForChange(Grid, static_cast<TCellsChange>(Message.WParam));
         return true;
     }
     return false;

@@ -49,7 +49,7 @@ void TExtGridEditingPart::GridSetFocus(ui::TMessage& Message)
     const bool visible = c >= Grid.LeftCol() && c < Grid.LeftCol() + Grid.VisibleColCount() + 1 && r >= Grid.TopRow() &&
                          r < Grid.TopRow() + Grid.VisibleRowCount() + 1;
     bool editable = true;
-    Grid.IsEditableCell(Grid.RealColIndex(c), r, editable);
+    Grid.IsEditableCell(c, r, editable);
     if (!visible || !editable || c < Grid.FixedCols() || r < Grid.FixedRows()) return;
     const bool plain = IsPlainTextKind(Grid.EditControl());
     const bool firstCombo = Grid.InplaceEditor() == nullptr && !Grid.MouseActions().DirectEdit() &&

@@ -426,7 +426,7 @@ void TExtGridEditingPart::SpaceOnCellControl(ui::WORD Key)
     if (!Grid.HasCellControl(Grid.Col(), Grid.Row())) return;
     bool active =
         (Grid.Options() & ui::goEditing) != 0 || Grid.MouseActions().RangeSelectAndEdit() || Grid.FEditDisable;
-    Grid.IsEditableCell(realCol, Grid.Row(), active);
+    Grid.IsEditableCell(Grid.Col(), Grid.Row(), active);
     const bool space = Key == ui::VK_SPACE;
     if (space && Grid.HasCheckBox(Grid.Col(), Grid.Row()) && (active || Grid.ControlLook().CheckAlwaysActive())) {
         Grid.ToggleCheckBoxCell(Grid.Col(), Grid.Row(), true);

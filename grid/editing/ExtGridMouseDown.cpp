@@ -154,7 +154,7 @@ void TExtStringGrid::WMLButtonDown(ui::TMessage& Message)
     }
 
     bool editable = (Options() & ui::goEditing) || MouseActions().RangeSelectAndEdit() || FEditDisable;
-    IsEditableCell(RealColIndex(ACol), ARow, editable);
+    IsEditableCell(ACol, ARow, editable);
     if (PointerPart().PressCheckBox(ACol, ARow, X, Y, KeyboardShift(), editable)) return;
 
     // A fixed footer row, a fixed right column or a cell declared fixed only reports its click.

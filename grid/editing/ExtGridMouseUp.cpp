@@ -220,7 +220,7 @@ void TExtGridPointerPart::TouchScrollRelease(int X, int Y)
         if (horizontal) Grid.SetLeftCol(std::max(Grid.FixedCols(), FLeftRight));
         else Grid.SetTopRow(FTopDown);
         bool editable = true;
-        Grid.IsEditableCell(Grid.RealColIndex(ACol), ARow, editable);
+        Grid.IsEditableCell(ACol, ARow, editable);
         if (editable && Grid.HasCheckBox(ACol, ARow)) {
             Grid.ToggleCheckBoxCell(ACol, ARow, true);
             bool state = false;

@@ -98,8 +98,7 @@ void TGridSpin::WndProc(ui::TMessage& Message)
             return;
         }
         break;
-    default:
-        break;
+    default: break;
     }
     TEsgSpinEdit::WndProc(Message);
 }
@@ -140,6 +139,8 @@ void TGridSpin::KeyDown(ui::WORD& Key, ui::TShiftState Shift)
             if (rtl::TryStrToFloat(Text(), v, point)) SetFloatValue(v);
         }
     } else {
+        // A day or a time of day that does not exist is refused: the cell keeps its value.
+        if (!TextHoldsValue()) SetText(g.CellCache());
         RangePull();
         g.SetCurrentCell(Text());
         if (!g.ValidateCell(Text())) {

@@ -76,10 +76,15 @@ void FillSpin(TGridSpin& spin, TEditorType kind, const std::string& text)
         spin.SetFloatValue(v);
         break;
     }
-    case edTimeSpinEdit:
+    case edTimeSpinEdit: {
         spin.SetSpinType(sptTime);
+        // The cell's time is the value held (a text that is no time reads as it), shown as
+        // the cell writes it.
+        rtl::TDateTime t = 0;
+        spin.SetTimeValue(rtl::TryStrToTime(text, t) ? t : 0);
         spin.SetText(text);
         break;
+    }
     default: {
         spin.SetSpinType(sptDate);
         rtl::TDateTime d = 0;
@@ -111,15 +116,20 @@ public:
 
     // A spin still showing the text it opened with (nothing typed, or put back by Escape)
     // leaves the cell as it is: storing by value would reformat it ("1.5" to "1.50") or turn
-    // text without a number into 0 although the edit was cancelled.
+    // text without a number into 0 although the edit was cancelled. A day or a time of day
+    // that does not exist ("31/04/2024", "24:00:00") is refused the same way: the cell keeps
+    // its value rather than getting a date of 1899 or a time no clock shows.
     void Store(const TSpecialEditorClosing& Cell) const override
     {
         TGridSpin& spin = *Cell.Grid.SpinEdit();
-        if (spin.Text() != Cell.Grid.CellCache())
+        if (spin.Text() != Cell.Grid.CellCache() && spin.TextHoldsValue())
             Cell.Grid.SetCellFromEditor(Cell.RealCol, Cell.Row, SpinCellText(spin, Cell.Kind, Cell.Grid.FloatFormat()));
     }
 
-    void Close(const TSpecialEditorClosing& Cell) const override { HideEditorControl(*Cell.Grid.SpinEdit(), Cell.Grid); }
+    void Close(const TSpecialEditorClosing& Cell) const override
+    {
+        HideEditorControl(*Cell.Grid.SpinEdit(), Cell.Grid);
+    }
 };
 
 }  // namespace

@@ -125,6 +125,25 @@ TEST_F(CalculatorTest, KeypadSequencesShowTheirResults)
     }
 }
 
+// A result of 16 digits keeps every digit in the fixed two-decimal form, from 1e15 on too; a
+// result past the range of a double shows "Error", not 0.
+TEST_F(CalculatorTest, LargeResultsKeepTheirDigitsAndAnOverflowIsAnError)
+{
+    struct TCase {
+        const char* Keys;
+        const char* Display;
+    };
+    const TCase cases[] = {
+        {"50000000 * 20000000 =", "1000000000000000.00"},    {"1234567890123456 =", "1234567890123456.00"},
+        {"1234567890123456 +/-", "-1234567890123456.00"},    {"999999999999999 + 1 =", "1000000000000000.00"},
+        {"10 * = * = * = * = * = * = * = * = * =", "Error"}, {"10 * = * = * = * = * = * = * = * = * = 5", "5.00"},
+    };
+    for (const TCase& c : cases) {
+        Keys("C " + std::string(c.Keys));
+        EXPECT_EQ(Calc->Text(), c.Display) << c.Keys;
+    }
+}
+
 TEST_F(CalculatorTest, MemoryAndAccumulatorSurviveClosingAndOpeningStartsANewNumber)
 {
     Keys("6 MS C 2 +");

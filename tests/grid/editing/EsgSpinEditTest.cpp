@@ -101,8 +101,8 @@ TEST_F(EsgSpinEditTest, StepsEachValueKindWithinItsLimits)
         {"hour up wraps past midnight", grid::sptTime, noSeconds, "23:30", 0, true, false, "0:30"},
         {"minute field", grid::sptTime, none, "10:20:30", 4, true, false, "10:21:30"},
         {"second field", grid::sptTime, none, "10:20:30", 7, true, false, "10:20:31"},
-        {"minutes by their increment", grid::sptTime, [](TEsgSpinEdit& s) { s.SetIncrementMinutes(15); }, "10:50:00",
-         3, true, false, "11:05:00"},
+        {"minutes by their increment", grid::sptTime, [](TEsgSpinEdit& s) { s.SetIncrementMinutes(15); }, "10:50:00", 3,
+         true, false, "11:05:00"},
     };
     for (const StepCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -154,6 +154,55 @@ TEST_F(EsgSpinEditTest, WhileLoadingADateIsOnlyStoredAndShownWhenLoadingEnds)
     EXPECT_EQ(spin->Text(), "0");
     spin->Loaded();
     EXPECT_EQ(spin->Text(), "12/24/2020");
+}
+
+// A day or a time of day that does not exist, typed and left with Tab, gives way to the value
+// the edit held: the text shows what DateValue and TimeValue report, and a step goes on from
+// there. A real value typed is taken, a value out of the limits pulled into them.
+TEST_F(EsgSpinEditTest, AnImpossibleDateOrTimeTypedGivesWayToTheValueHeld)
+{
+    struct TCase {
+        const char* Name;
+        grid::TEsgSpinType Kind;
+        bool Limits;
+        const char* Typed;
+        const char* Shown;
+    };
+    const TCase cases[] = {
+        {"31 April", grid::sptDate, false, "4/31/2024", "4/1/2024"},
+        {"29 February of a common year", grid::sptDate, false, "2/29/2023", "4/1/2024"},
+        {"29 February within limits", grid::sptDate, true, "2/29/2023", "4/1/2024"},
+        {"a real date", grid::sptDate, false, "4/30/2024", "4/30/2024"},
+        {"a real date past the limits", grid::sptDate, true, "2/28/2023", "1/1/2024"},
+        {"hour 24", grid::sptTime, false, "24:00:00", "8:30:00"},
+        {"minute 60", grid::sptTime, false, "23:60:00", "8:30:00"},
+        {"a real time", grid::sptTime, false, "23:59:00", "23:59:00"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Spin->SetSpinType(c.Kind);
+        Spin->SetMinDateValue(c.Limits ? rtl::EncodeDate(2024, 1, 1) : 0);
+        Spin->SetMaxDateValue(c.Limits ? rtl::EncodeDate(2024, 12, 31) : 0);
+        if (c.Kind == grid::sptDate) Spin->SetDateValue(rtl::EncodeDate(2024, 4, 1));
+        else Spin->SetTimeValue(rtl::EncodeTime(8, 30, 0, 0));
+        Spin->SetFocus();
+        Spin->SelectAll();
+        ui::THeadlessBackend::TypeText(c.Typed);
+        ASSERT_EQ(Spin->Text(), c.Typed);
+        ui::THeadlessBackend::PressKey(ui::VK_TAB);
+        ASSERT_TRUE(Other->Focused());
+        EXPECT_EQ(Spin->Text(), c.Shown);
+        const double reported = c.Kind == grid::sptDate ? Spin->DateValue() : Spin->TimeValue();
+        EXPECT_EQ(c.Kind == grid::sptDate ? rtl::DateToStr(reported) : rtl::TimeToStr(reported), c.Shown);
+    }
+    Spin->SetSpinType(grid::sptDate);
+    Spin->SetDateValue(rtl::EncodeDate(2024, 4, 1));
+    Spin->SetFocus();
+    Spin->SelectAll();
+    ui::THeadlessBackend::TypeText("4/31/2024");
+    Put(Spin->Text(), 2);
+    Spin->UpClick(false);
+    EXPECT_EQ(Spin->Text(), "4/2/2024");
 }
 
 TEST_F(EsgSpinEditTest, TextThatDoesNotConvertReadsAsTheFallbacks)

@@ -73,10 +73,15 @@ struct TEditorCase {
 ui::TWinControl* ControlOf(grid::TExtStringGrid& g, TEditorType k)
 {
     switch (k) {
-    case grid::edSpinEdit: case grid::edFloatSpinEdit: case grid::edTimeSpinEdit: case grid::edDateSpinEdit:
-        return g.SpinEdit();
-    case grid::edComboEdit: case grid::edComboList: return g.EditCombo();
-    case grid::edEditBtn: case grid::edNumericEditBtn: case grid::edMaskEditBtn: return g.EditBtn();
+    case grid::edSpinEdit:
+    case grid::edFloatSpinEdit:
+    case grid::edTimeSpinEdit:
+    case grid::edDateSpinEdit: return g.SpinEdit();
+    case grid::edComboEdit:
+    case grid::edComboList: return g.EditCombo();
+    case grid::edEditBtn:
+    case grid::edNumericEditBtn:
+    case grid::edMaskEditBtn: return g.EditBtn();
     case grid::edUnitEditBtn: return g.UnitEditBtn();
     case grid::edCheckBox: return g.EditCheck();
     case grid::edButton: return g.GridButton();
@@ -148,6 +153,34 @@ TEST_F(ExtGridSpecialEditorsTest, EachKindOpensItsControlOverTheCellFilledFromIt
         EXPECT_EQ(Grid->Cells(1, 2), c.Expected);
         ASSERT_FALSE(Stored.empty());
         EXPECT_EQ(Stored.back(), "1,2=" + c.Expected);
+    }
+}
+
+// A date or time spin given a day or a time of day that does not exist (F2, Ctrl+A, the text,
+// Enter) leaves the cell its value: no date of 1899, no "24:00:00"; a real one is stored.
+TEST_F(ExtGridSpecialEditorsTest, ADateOrTimeSpinKeepsTheCellWhenTheTypedValueDoesNotExist)
+{
+    const TEditorCase cases[] = {
+        {"31 April", grid::edDateSpinEdit, "01/04/2024", "01/04/2024", "31/04/2024", "01/04/2024"},
+        {"29 February 2023", grid::edDateSpinEdit, "01/04/2024", "01/04/2024", "29/02/2023", "01/04/2024"},
+        {"30 April", grid::edDateSpinEdit, "01/04/2024", "01/04/2024", "30/04/2024", "30/04/2024"},
+        {"hour 24", grid::edTimeSpinEdit, "08:30:00", "08:30:00", "24:00:00", "08:30:00"},
+        {"minute 60", grid::edTimeSpinEdit, "08:30:00", "08:30:00", "23:60:00", "08:30:00"},
+        {"a real time", grid::edTimeSpinEdit, "08:30:00", "08:30:00", "23:59:00", "23:59:00"},
+    };
+    for (const TEditorCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Kind = c.Kind;
+        Grid->SetCells(1, 2, c.CellText);
+        OpenWithF2(1, 2);
+        ASSERT_TRUE(Grid->SpinEdit()->Visible());
+        EXPECT_EQ(Grid->SpinEdit()->Text(), c.Shown);
+        ui::THeadlessBackend::PressKey('A', ui::ssCtrl);
+        ui::THeadlessBackend::TypeText(c.NewText);
+        ASSERT_EQ(Grid->SpinEdit()->Text(), c.NewText);
+        Press(ui::VK_RETURN);
+        EXPECT_FALSE(Grid->EditorMode());
+        EXPECT_EQ(Grid->Cells(1, 2), c.Expected);
     }
 }
 
@@ -243,7 +276,9 @@ TEST_F(ExtGridSpecialEditorsTest, FloatSpinReadsTheCellAsAFinancialNumberInTheLo
         char Decimal, Thousand;
         const char* Text;
         double Value;
-    } cases[] = {{'.', ',', "$1,234.50", 1234.5}, {',', '.', "1.234,5", 1234.5}, {',', '.', "(12,25)", -12.25},
+    } cases[] = {{'.', ',', "$1,234.50", 1234.5},
+                 {',', '.', "1.234,5", 1234.5},
+                 {',', '.', "(12,25)", -12.25},
                  {'.', ',', "none", 0}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Text);
@@ -440,7 +475,9 @@ TEST_F(ExtGridSpecialEditorsTest, FocusWindowFramesTheCellWhileASpecialEditorIsO
 {
     Grid->FocusHelper().SetEnabled(true);
     std::vector<std::string> done;
-    Grid->OnEditCellDone = [&](rtl::TObject*, int c, int r) { done.push_back(std::to_string(c) + "," + std::to_string(r)); };
+    Grid->OnEditCellDone = [&](rtl::TObject*, int c, int r) {
+        done.push_back(std::to_string(c) + "," + std::to_string(r));
+    };
     Kind = grid::edEditBtn;
     OpenWithF2(1, 1);
     EXPECT_TRUE(Grid->FocusWindow()->Visible());
@@ -565,7 +602,6 @@ TEST_F(ExtGridSpecialEditorsTest, EscapeInADatePickerKeepsTheCell)
         EXPECT_EQ(Grid->Cells(1, 1), text);
     }
 }
-
 
 // Every editor kind that has a control of the grid's own (all but the inline kinds, edNone,
 // edDataCheckBox and the application's edCustom) opens exactly one control over the cell
