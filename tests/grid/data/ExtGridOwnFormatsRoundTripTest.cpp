@@ -7,7 +7,9 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "platform/rtl/StringList.h"
 #include "tests/grid/GridOnFormTest.h"
+#include "tests/grid/data/StandardReaders.h"
 #include "tests/grid/foundation/ExtUtilTestLocale.h"
 #include "tests/support/TempDir.h"
 
@@ -116,6 +118,52 @@ TEST_F(OwnFormatsRoundTripTest, BinaryFileBringsBackEveryTextInItsOwnColumnInBot
         sized->SetRowCount(8);
         sized->LoadFromBinFile(file);
         ExpectCells(*sized, want);
+    });
+}
+
+// The records of a saved XML file as python's xml module reads them: each written field as
+// its element name and text.
+gridtest::TRows XmlRecords(const Table& Cells, const std::vector<std::string>& Names, bool EmptyCells)
+{
+    gridtest::TRows rows;
+    for (std::size_t r = 0; r < Cells.size(); ++r) {
+        std::vector<std::string> fields;
+        for (std::size_t c = 0; c < Cells[r].size(); ++c) {
+            const bool covered = r == 6 && c == 1;
+            if (covered || (Cells[r][c].empty() && !EmptyCells)) continue;
+            fields.push_back(c < Names.size() ? Names[c] : "FIELD" + std::to_string(c));
+            fields.push_back(Cells[r][c]);
+        }
+        rows.push_back(fields);
+    }
+    return rows;
+}
+
+// Fields named by number or by a list, empty cells written or left out: every cell comes back
+// in its own column, its text exact (CR alone or before LF included), and a standard reader
+// reads the same fields.
+TEST_F(OwnFormatsRoundTripTest, XmlFileBringsBackEveryTextInItsOwnColumnAndField)
+{
+    const std::vector<std::vector<std::string>> namings = {{}, {"name", "value", "code", "note", "last"}, {"name"}};
+    ForEachLocaleAndShape([&](const TLocale& Locale, TShape Shape) {
+        for (const auto& names : namings)
+            for (bool emptyCells : {true, false}) {
+                SCOPED_TRACE(std::to_string(names.size()) + " field names, empty cells " +
+                             (emptyCells ? "written" : "left out"));
+                Fill(kCells, Shape);
+                rtl::TStringList list;
+                for (const auto& n : names) list.Add(n);
+                const std::string file = Dir.File("cells.xml");
+                Grid->SaveToXML(file, "list", "rec", names.empty() ? nullptr : &list, emptyCells);
+                // The file does not depend on the locale: the standard reader reads it once.
+                if (Locale.Decimal == '.') {
+                    EXPECT_EQ(gridtest::PythonXmlRecords(file),
+                              gridtest::HexRows(XmlRecords(kCells, names, emptyCells)));
+                }
+                auto fresh = FreshGrid();
+                fresh->LoadFromXML(file);
+                ExpectCells(*fresh, kCells);
+            }
     });
 }
 
