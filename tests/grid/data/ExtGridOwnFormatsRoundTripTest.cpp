@@ -1,12 +1,14 @@
 // Tests that what users put in cells comes back from every own format of the grid in both locales: binary cell file, XML, text cell file.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/grid/data/StandardReaders.h"
@@ -165,6 +167,57 @@ TEST_F(OwnFormatsRoundTripTest, XmlFileBringsBackEveryTextInItsOwnColumnAndField
                 ExpectCells(*fresh, kCells);
             }
     });
+}
+
+// The text cell file in UTF-16 brings back every text; the 8-bit file refuses a character its
+// code page lacks, naming the cell and the character, and writes nothing, and brings back
+// every other text.
+TEST_F(OwnFormatsRoundTripTest, TextCellFileBringsBackEveryTextAndItsCodePageFileRefusesWhatItCannotHold)
+{
+    // With SaveMergedCells (the default) every cell of a merged block holds the block's text.
+    Table want = kCells;
+    want[6][1] = "merged";
+    Table noEmoji = kCells;
+    noEmoji[4][3] = "\xC5\x91 \xE2\x82\xAC \xC2\xB0";
+    Table noEmojiWant = noEmoji;
+    noEmojiWant[6][1] = "merged";
+    ForEachLocaleAndShape([&](const TLocale&, TShape Shape) {
+        Fill(kCells, Shape);
+        const std::string unicode = Dir.File("cells_u.txt");
+        Grid->SaveToFile(unicode, true);
+        auto fresh = FreshGrid();
+        fresh->LoadFromFile(unicode);
+        ExpectCells(*fresh, want);
+
+        const std::string ansi = Dir.File("cells_a.txt");
+        std::filesystem::remove(ansi);
+        try {
+            Grid->SaveToFile(ansi, false);
+            ADD_FAILURE() << "an emoji was saved in the code page";
+        } catch (const rtl::Exception& e) {
+            EXPECT_NE(e.Message().find("cell (3, 4) holds U+1F600"), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find(ansi), std::string::npos) << e.Message();
+        }
+        EXPECT_FALSE(std::filesystem::exists(ansi));
+
+        Fill(noEmoji, Shape);
+        Grid->SaveToFile(ansi, false);
+        auto back = FreshGrid();
+        back->LoadFromFile(ansi);
+        ExpectCells(*back, noEmojiWant);
+    });
+
+    // Files written before the escape changed still load: CR as TAB and LF as BS when the
+    // text held a CR, LF as BS alone otherwise.
+    const std::string old = Dir.File("old.txt");
+    testsupport::WriteFileBytes(old, "2,2\r\ncw 0,64\r\ncw 1,64\r\n0,0,a\x09\x08"
+                                     "b\r\n"
+                                     "1,0,one\x08two\r\n1,1,plain\ttab\r\n");
+    auto g = FreshGrid();
+    g->LoadFromFile(old);
+    EXPECT_EQ(g->Cells(0, 0), "a\r\nb");
+    EXPECT_EQ(g->Cells(1, 0), "one\ntwo");
+    EXPECT_EQ(g->Cells(1, 1), "plain\ttab");
 }
 
 }  // namespace
