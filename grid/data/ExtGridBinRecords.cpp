@@ -21,14 +21,27 @@ namespace {
 
 // Value tags of the component-stream format.
 enum : std::uint8_t {
-    vaNull = 0x00, vaList = 0x01, vaInt8 = 0x02, vaInt16 = 0x03, vaInt32 = 0x04, vaExtended = 0x05,
-    vaString = 0x06, vaIdent = 0x07, vaFalse = 0x08, vaTrue = 0x09, vaBinary = 0x0A, vaSet = 0x0B,
-    vaLString = 0x0C, vaWString = 0x12, vaInt64 = 0x13, vaUTF8String = 0x14
+    vaNull = 0x00,
+    vaList = 0x01,
+    vaInt8 = 0x02,
+    vaInt16 = 0x03,
+    vaInt32 = 0x04,
+    vaExtended = 0x05,
+    vaString = 0x06,
+    vaIdent = 0x07,
+    vaFalse = 0x08,
+    vaTrue = 0x09,
+    vaBinary = 0x0A,
+    vaSet = 0x0B,
+    vaLString = 0x0C,
+    vaWString = 0x12,
+    vaInt64 = 0x13,
+    vaUTF8String = 0x14
 };
 
 const char* const kAlignmentIdents[] = {"taLeftJustify", "taRightJustify", "taCenter"};
-const char* const kBrushStyleIdents[] = {"bsSolid", "bsClear", "bsHorizontal", "bsVertical",
-                                         "bsFDiagonal", "bsBDiagonal", "bsCross", "bsDiagCross"};
+const char* const kBrushStyleIdents[] = {"bsSolid",     "bsClear",     "bsHorizontal", "bsVertical",
+                                         "bsFDiagonal", "bsBDiagonal", "bsCross",      "bsDiagCross"};
 const char* const kFontStyleIdents[] = {"fsBold", "fsItalic", "fsUnderline", "fsStrikeOut"};
 const char* const kCheckBoxStateIdents[] = {"cbUnchecked", "cbChecked", "cbGrayed"};
 
@@ -152,10 +165,19 @@ public:
             v.Float = ExtendedToDouble(b);
             return v;
         }
-        case vaIdent: v.Kind = TBinValue::bvIdent; v.Text = ShortString(); return v;
+        case vaIdent:
+            v.Kind = TBinValue::bvIdent;
+            v.Text = ShortString();
+            return v;
         case vaFalse:
-        case vaTrue: v.Kind = TBinValue::bvBool; v.Bool = tag == vaTrue; return v;
-        case vaBinary: v.Kind = TBinValue::bvBinary; v.Text = Chars(U32()); return v;
+        case vaTrue:
+            v.Kind = TBinValue::bvBool;
+            v.Bool = tag == vaTrue;
+            return v;
+        case vaBinary:
+            v.Kind = TBinValue::bvBinary;
+            v.Text = Chars(U32());
+            return v;
         case vaSet:
             v.Kind = TBinValue::bvSet;
             for (std::string m = ShortString(); !m.empty(); m = ShortString()) v.Items.push_back(m);
@@ -217,7 +239,8 @@ template <typename E>
 E BinEnum(const TBinRecord& rec, const std::string& prop, const TBinValue& v)
 {
     E e{};
-    if (v.Kind != TBinValue::bvIdent || !EnumFromIdent(v.Text, e)) RaiseBinPropError(rec, prop, "invalid value \"" + v.Text + "\"");
+    if (v.Kind != TBinValue::bvIdent || !EnumFromIdent(v.Text, e))
+        RaiseBinPropError(rec, prop, "invalid value \"" + v.Text + "\"");
     return e;
 }
 
@@ -486,7 +509,8 @@ double ExtendedToDouble(const std::uint8_t (&Bytes)[10])
     const bool neg = (top & 0x8000) != 0;
     const int e = top & 0x7FFF;
     double v = 0.0;
-    if (e == 0x7FFF) v = (mant << 1) != 0 ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
+    if (e == 0x7FFF)
+        v = (mant << 1) != 0 ? std::numeric_limits<double>::quiet_NaN() : std::numeric_limits<double>::infinity();
     else if (mant != 0) v = std::ldexp(static_cast<double>(mant), e - 16383 - 63);
     return neg ? -v : v;
 }
@@ -495,7 +519,8 @@ int BinMulDiv(int a, int b, int c)
 {
     if (c == 0) return -1;
     const long long p = static_cast<long long>(a) * b;
-    const long long q = (std::llabs(p) + std::llabs(static_cast<long long>(c)) / 2) / std::llabs(static_cast<long long>(c));
+    const long long q =
+        (std::llabs(p) + std::llabs(static_cast<long long>(c)) / 2) / std::llabs(static_cast<long long>(c));
     return static_cast<int>(((p < 0) != (c < 0)) ? -q : q);
 }
 
@@ -534,6 +559,7 @@ void TGridCellIO::Write(TBinRecordWriter& W) const
     W.Int("Row", static_cast<std::uint16_t>(Row));
     if (!Cell.empty()) W.Text("Cell", Cell);
     W.Bool("HasProp", HasProp);
+    if (Literal) W.Bool("Literal", true);
     W.End();
 }
 
@@ -545,6 +571,7 @@ void TGridCellIO::Read(const TBinRecord& Rec)
         else if (name == "Row") Row = static_cast<std::uint16_t>(BinInt(Rec, name, v));
         else if (name == "Cell") Cell = BinText(Rec, name, v);
         else if (name == "HasProp") HasProp = BinBool(Rec, name, v);
+        else if (name == "Literal") Literal = BinBool(Rec, name, v);
         else UnknownProperty(Rec, name);
     }
 }
@@ -613,7 +640,8 @@ void TGridCellPropIO::Read(const TBinRecord& Rec)
         else if (name == "BorderWidth") BorderWidth = BinInt32(Rec, full, v);
         else if (name == "BrushColor") BrushColor = BinColor(Rec, full, v);
         else if (name == "BrushColorTo") BrushColorTo = BinColor(Rec, full, v);
-        else if (name == "BrushStyle") BrushStyle = static_cast<gfx::TBrushStyle>(BinIdent(kBrushStyleIdents, Rec, full, v));
+        else if (name == "BrushStyle")
+            BrushStyle = static_cast<gfx::TBrushStyle>(BinIdent(kBrushStyleIdents, Rec, full, v));
         // A number from the input never becomes a cell's object: the field is checked and
         // skipped, and the target cell keeps the object it has.
         else if (name == "CellObject") BinInt(Rec, full, v);
@@ -636,8 +664,9 @@ void TGridCellPropIO::Read(const TBinRecord& Rec)
         else if (name == "WordWrap") WordWrap = BinBool(Rec, full, v);
         else if (name == "NodeLevel") NodeLevel = BinInt32(Rec, full, v);
         // A control is named, not carried: the reading grid does not resolve the name.
-        else if (name == "Control") { if (v.Kind != TBinValue::bvIdent) RaiseBinPropError(Rec, full, "a name was expected"); }
-        else UnknownProperty(Rec, full);
+        else if (name == "Control") {
+            if (v.Kind != TBinValue::bvIdent) RaiseBinPropError(Rec, full, "a name was expected");
+        } else UnknownProperty(Rec, full);
     }
 }
 
@@ -679,7 +708,8 @@ void TGridGraphicIO::Write(TBinRecordWriter& W) const
     W.Bool(p + "CellTransparent", g.CellTransparent());
     W.Bool(p + "CellCreated", false);
     W.Bool(p + "CellBoolean", g.CellBoolean());
-    W.Ident(p + "CellCheckBoxState", kCheckBoxStateIdents[g.CellCheckBoxState() <= ui::cbGrayed ? g.CellCheckBoxState() : 0]);
+    W.Ident(p + "CellCheckBoxState",
+            kCheckBoxStateIdents[g.CellCheckBoxState() <= ui::cbGrayed ? g.CellCheckBoxState() : 0]);
     W.Int(p + "CellAngle", g.CellAngle());
     if (g.CellValue() != 0.0) W.Float(p + "CellValue", g.CellValue());
     W.Int(p + "CellErrFrom", g.CellErrFrom());
@@ -707,7 +737,8 @@ void TGridGraphicIO::Read(const TBinRecord& Rec)
             g.SetCellCheckBoxState(static_cast<ui::TCheckBoxState>(BinIdent(kCheckBoxStateIdents, Rec, full, v)));
         else if (name == "CellAngle") g.SetCellAngle(BinInt32(Rec, full, v));
         else if (name == "CellValue") {
-            if (v.Kind != TBinValue::bvFloat && v.Kind != TBinValue::bvInt) RaiseBinPropError(Rec, full, "a number was expected");
+            if (v.Kind != TBinValue::bvFloat && v.Kind != TBinValue::bvInt)
+                RaiseBinPropError(Rec, full, "a number was expected");
             g.SetCellValue(v.Kind == TBinValue::bvFloat ? v.Float : static_cast<double>(v.Int));
         } else if (name == "CellErrFrom") g.SetCellErrFrom(BinInt32(Rec, full, v));
         else if (name == "CellErrLen") g.SetCellErrLen(BinInt32(Rec, full, v));

@@ -281,6 +281,20 @@ void RegisterPlacedCell(TExtGridUndoRedo& Undo, TExtStringGrid& g, int ACol, int
                                  TUndoCellState::ForPlacing(g, ACol, ARow, Cell.Graphic == nullptr));
 }
 
+// A number of the locale travels in invariant form, any other text as it stands; a text a
+// reader would take for an invariant number ("3.14" in a "," locale) is marked literal, so
+// that it comes back as it was typed and not as 3,14.
+void SetCellRecordText(TGridCellIO& Cell, const std::string& Text)
+{
+    Cell.Cell = NumberToInvariantText(Text);
+    Cell.Literal = Cell.Cell == Text && NumberFromInvariantText(Text) != Text;
+}
+
+std::string CellRecordText(const TGridCellIO& Cell)
+{
+    return Cell.Literal ? Cell.Cell : NumberFromInvariantText(Cell.Cell);
+}
+
 std::string JoinNumbers(const std::vector<int>& values)
 {
     std::string out;
@@ -317,18 +331,22 @@ void TExtGridFiles::SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& St
     TGridPropIO header;
     header.RowCount = bottom - top + 1;
     header.ColCount = right - left + 1;
-    if (SaveHidden) {
-        header.ColCount += g.NumHiddenColumns();
-        right += g.NumHiddenColumns();
-    }
-    if (g.SaveFixedCells()) header.FullGrid = header.RowCount == g.RowCount() && header.ColCount == g.ColCount();
+    // With the hidden columns the rectangle's columns are real ones, in real order: each cell
+    // is written at its own column, as the text files write it, so that any reader puts it
+    // back there (shown).
+    const int hidden = SaveHidden ? g.NumHiddenColumns() : 0;
+    header.ColCount += hidden;
+    right += hidden;
+    const int gridCols = g.ColCount() + hidden;
+    if (g.SaveFixedCells()) header.FullGrid = header.RowCount == g.RowCount() && header.ColCount == gridCols;
     else
         header.FullGrid =
-            header.RowCount == g.RowCount() - g.FixedRows() && header.ColCount == g.ColCount() - g.FixedCols();
+            header.RowCount == g.RowCount() - g.FixedRows() && header.ColCount == gridCols - g.FixedCols();
     header.ID = static_cast<long long>(g.Handle());
     std::vector<int> widths;
     std::vector<int> heights;
-    for (int c = left; c <= right; ++c) widths.push_back(c < g.ColCount() ? g.ColWidths(c) : g.DefaultColWidth());
+    for (int c = left; c <= right; ++c)
+        widths.push_back(SaveHidden ? g.AllColWidths(c) : c < g.ColCount() ? g.ColWidths(c) : g.DefaultColWidth());
     for (int r = top; r <= bottom; ++r) heights.push_back(r < g.RowCount() ? g.RowHeights(r) : g.DefaultRowHeight());
     header.ColWidths = JoinNumbers(widths);
     header.RowHeights = JoinNumbers(heights);
@@ -341,12 +359,12 @@ void TExtGridFiles::SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& St
     for (int r = top; r <= bottom; ++r) {
         if (manyRows) g.ExportNotification(TExtStringGrid::esExportNextRow, r);
         for (int c = left; c <= right; ++c) {
-            // Hidden columns keep their cells beyond ColCount, so the stored position is c itself.
-            const int rc = c;
+            // The storage column of real column c (hidden columns keep theirs beyond ColCount).
+            const int rc = SaveHidden ? g.DisplColIndex(c) : c;
             TGridCellIO cell;
             cell.Col = c;
             cell.Row = r;
-            cell.Cell = NumberToInvariantText(g.GetCellEx(rc, r));
+            SetCellRecordText(cell, g.GetCellEx(rc, r));
             cell.HasProp = g.HasCellProperties(rc, r);
             cell.Write(w);
             if (!cell.HasProp) continue;
@@ -490,7 +508,7 @@ int TExtGridExchange::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block,
                 ++leftOut;
                 continue;
             }
-            const std::string text = NumberFromInvariantText(cell.Cell.Cell);
+            const std::string text = CellRecordText(cell.Cell);
             if (undo != nullptr) RegisterPlacedCell(*undo, g, tc, tr, text, cell);
             g.SetCellEx(tc, tr, text);
             if (tr != lastRow) {

@@ -17,12 +17,12 @@
 namespace rtl {
 class TStream;
 class TStringList;
-}
+}  // namespace rtl
 namespace gfx {
 class TBitmap;
 class TIcon;
 class TPicture;
-}
+}  // namespace gfx
 
 namespace grid {
 
@@ -36,8 +36,8 @@ struct TBinValue {
     long long Int = 0;
     bool Bool = false;
     double Float = 0.0;
-    std::string Text;                 // identifier, text or binary bytes
-    std::vector<std::string> Items;   // set members or list strings
+    std::string Text;                // identifier, text or binary bytes
+    std::vector<std::string> Items;  // set members or list strings
 };
 
 // A record as read: its class name and its properties in stream order.
@@ -109,6 +109,9 @@ struct TGridCellIO {
     int Row = 0;
     std::string Cell;
     bool HasProp = false;
+    // Cell holds the text as it stands, though it reads as an invariant number ("3.14"
+    // typed as a text in a "," locale): written only when true, after HasProp.
+    bool Literal = false;
     void Write(TBinRecordWriter& W) const;
     void Read(const TBinRecord& Rec);
 };

@@ -4,12 +4,16 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridCellFileEscape.h"
 #include "grid/data/ExtGridExchangePart.h"
 #include "grid/core/ExtGridHiddenColumns.h"
 #include "grid/data/ExtGridLoadLimits.h"
 #include "grid/data/ExtGridTextFileSupport.h"
-#include "grid/foundation/ExtUtilText.h"
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/HiddenCharacters.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/Paths.h"
+#include "platform/rtl/Utf8.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Forms.h"
@@ -61,18 +65,17 @@ TCellFileRecord ParseCellFileLine(const std::string& FileName, int LineNo, const
     return rec;
 }
 
-// A text with a lone LF is escaped like one with CR: written raw, the LF would end the file
-// line and the rest of the text would come back as a broken line of its own.
-std::string EscapeForCellFile(const std::string& Text)
+// The 8-bit file holds only the code page's characters: a text with another one (an emoji, a
+// Chinese letter) is refused, naming its cell and character, before anything is written,
+// where writing it would put "?" in its place.
+void CheckCodePageText(const std::string& FileName, int ACol, int ARow, const std::string& Text)
 {
-    if (Text.find('\r') != std::string::npos || Text.find('\n') == std::string::npos)
-        return EscapeLineBreaksForFile(Text);
-    std::string out(Text);
-    for (char& c : out) {
-        if (c == '\n') c = '\x08';
-        else if (c == '\0') c = '\x01';
+    for (char32_t ch : rtl::Utf8Decode(Text)) {
+        if (rtl::UnicodeToWin1250(ch) >= 0) continue;
+        throw VIdoZovuVozir("Cannot save \"" + rtl::DisplayPath(FileName) + "\" in the 8-bit code page: cell (" +
+                            std::to_string(ACol) + ", " + std::to_string(ARow) + ") holds " + rtl::CharacterCode(ch) +
+                            ", which the code page lacks; save it as Unicode");
     }
-    return out;
 }
 
 int ColumnWidthOf(TExtStringGrid& Grid, const TExtGridHiddenColumns* Hidden, int Store)
@@ -103,7 +106,8 @@ void TExtGridFiles::SaveToFile(const std::string& FileName, bool Unicode)
         for (int c = firstCol; c <= lastCol; ++c) {
             const std::string text = g.SaveCellText(part.SavedStoreCol(c), r);
             if (text.empty()) continue;
-            lines.Add(rtl::IntToStr(c) + "," + rtl::IntToStr(r) + "," + EscapeForCellFile(text));
+            if (!Unicode) CheckCodePageText(FileName, c, r, text);
+            lines.Add(rtl::IntToStr(c) + "," + rtl::IntToStr(r) + "," + EscapeCellFileText(text));
         }
         progress.ReportRow(r - g.SaveStartRow(), g.SaveEndRow() - g.SaveStartRow() + 1);
     }
@@ -150,7 +154,7 @@ void TExtGridFiles::LoadFromFile(const std::string& FileName)
                 continue;
             }
             if (rec.Col < 0 || rec.Row < 0 || rec.Col >= g.ColCount() || rec.Row >= g.RowCount()) continue;
-            std::string text = UnescapeLineBreaksFromFile(rec.Text, g.Multilinecells());
+            std::string text = UnescapeCellFileText(rec.Text, g.Multilinecells());
             g.LoadCell(rec.Col, rec.Row, text);
             if (progress.Active()) {
                 progress.Report(rec.Row, std::max(1, g.RowCount() - 1));
@@ -175,7 +179,7 @@ void TExtGridFiles::SaveToStream(rtl::TStream& Stream)
             const std::string text = g.SaveCellText(c, r);
             if (text.empty()) continue;
             WriteUtf16Line(Stream, rtl::IntToStr(c - firstCol) + "," + rtl::IntToStr(r - firstRow) + "," +
-                                       EscapeLineBreaksForFile(text));
+                                       EscapeCellFileText(text));
         }
     }
     g.ExportNotification(TExtStringGrid::esExportDone, -1);
@@ -253,7 +257,7 @@ void TExtGridFiles::LoadFromStream(rtl::TStream& Stream)
         const long long col = static_cast<long long>(firstCol) + rec.Col;
         const long long row = static_cast<long long>(firstRow) + rec.Row;
         if (rec.Col < 0 || rec.Row < 0 || col >= g.ColCount() || row >= g.RowCount()) continue;
-        std::string text = UnescapeLineBreaksFromFile(rec.Text, g.Multilinecells());
+        std::string text = UnescapeCellFileText(rec.Text, g.Multilinecells());
         g.LoadCell(static_cast<int>(col), static_cast<int>(row), text);
     }
     g.CellsChanged(rtl::TRect{0, 0, g.ColCount(), g.RowCount()});

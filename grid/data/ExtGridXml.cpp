@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cstring>
 #include <deque>
+#include <iterator>
+#include <list>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -97,15 +99,103 @@ std::vector<std::string> FieldElementNames(const rtl::TStrings& FieldDescr)
 }
 
 // A cell the load stores: its place, and the length of its text, which follows the text of
-// the cell before it in the collector's buffer.
+// the cell before it in the collector's buffer. A cell of a field record names its field
+// until the fields' columns are known; a header name is stored only if its cell is empty.
 struct TLoadedCell {
-    int Col;
+    int Col;  // the column, or the field for a Named cell
     int Row;
     std::size_t TextSize;
+    bool Named = false;
+    bool Header = false;
+    bool Dropped = false;
+};
+
+// The columns of the fields of field records (a record of leaf elements, as SaveToXML writes
+// it), found by name: a cell goes to its field's column wherever the record leaves out empty
+// fields or merged cells. "FIELD" and a number is that column; other names take the order the
+// records give them, each new name placed after the name before it in its record (or before
+// the one after it). A name repeated within a record is a further field of its own.
+class TXmlFieldColumns {
+public:
+    // The fields of one record's leaves, in order, by their element names.
+    std::vector<int> FieldsOf(const std::vector<std::string_view>& Names)
+    {
+        std::vector<int> fields;
+        std::vector<bool> isNew;
+        FSeen.clear();
+        for (std::string_view name : Names) {
+            const int repeat = FSeen[name]++;
+            std::string key(name);
+            if (repeat > 0) key += "\n" + std::to_string(repeat);
+            auto [it, added] = FFieldOf.try_emplace(std::move(key), static_cast<int>(FColumn.size()));
+            if (added) {
+                FColumn.push_back(repeat == 0 ? NumberedColumn(name) : -1);
+                FPlace.push_back(FOrder.end());
+            }
+            fields.push_back(it->second);
+            isNew.push_back(added && FColumn.back() < 0);
+        }
+        for (std::size_t i = 0; i < fields.size(); ++i)
+            if (isNew[i]) Place(fields, isNew, i);
+        return fields;
+    }
+
+    // The column of each field, from 0; valid once every record is read.
+    std::vector<int> Columns() const
+    {
+        std::vector<int> columns = FColumn;
+        int n = 0;
+        for (int field : FOrder) columns[static_cast<std::size_t>(field)] = n++;
+        return columns;
+    }
+
+private:
+    std::unordered_map<std::string_view, int> FSeen;  // leaves of the record so far, by name
+    std::unordered_map<std::string, int> FFieldOf;
+    std::vector<int> FColumn;  // "FIELDn": n; -1: by the order
+    std::list<int> FOrder;     // the named fields in column order
+    std::vector<std::list<int>::iterator> FPlace;
+
+    // n of "FIELDn" (at most nine digits, no leading zero), else -1.
+    static int NumberedColumn(std::string_view Name)
+    {
+        if (!Name.starts_with("FIELD")) return -1;
+        const std::string_view digits = Name.substr(5);
+        if (digits.empty() || digits.size() > 9 || (digits.size() > 1 && digits[0] == '0')) return -1;
+        int n = 0;
+        for (char c : digits) {
+            if (c < '0' || c > '9') return -1;
+            n = n * 10 + (c - '0');
+        }
+        return n;
+    }
+
+    bool Ordered(int Field) const { return FColumn[static_cast<std::size_t>(Field)] < 0; }
+
+    // Puts the new field I of a record after the ordered field before it in the record, or
+    // else before the known ordered field after it, or else last.
+    void Place(const std::vector<int>& Fields, const std::vector<bool>& IsNew, std::size_t I)
+    {
+        const int field = Fields[I];
+        for (std::size_t j = I; j-- > 0;)
+            if (Ordered(Fields[j])) {
+                FPlace[static_cast<std::size_t>(field)] =
+                    FOrder.insert(std::next(FPlace[static_cast<std::size_t>(Fields[j])]), field);
+                return;
+            }
+        for (std::size_t j = I + 1; j < Fields.size(); ++j)
+            if (Ordered(Fields[j]) && !IsNew[j]) {
+                FPlace[static_cast<std::size_t>(field)] =
+                    FOrder.insert(FPlace[static_cast<std::size_t>(Fields[j])], field);
+                return;
+            }
+        FPlace[static_cast<std::size_t>(field)] = FOrder.insert(FOrder.end(), field);
+    }
 };
 
 // Lists the cell stores the records of a document mean, in order, without touching the grid;
-// header emptiness is judged from the grid and the stores listed so far.
+// header emptiness is judged from the grid and the stores listed before, once every record
+// is read (Finish).
 class TXmlCellCollector {
 public:
     TXmlCellCollector(TExtStringGrid& Grid, bool LevelToRow, bool LoadFieldDescr, int StartCol, int StartRow)
@@ -130,8 +220,31 @@ public:
             const bool opensRow = Record.AttributeCount(root) == 0 && Record.ChildCount(root) > 1;
             FRecordRow = opensRow ? FLastRecordRow : FLastRecordRow + 1;
         }
-        ReadNode(Record, TXmlRecord::Root);
+        if (FLevelToRow || !ReadFieldRecord(Record)) ReadNode(Record, TXmlRecord::Root);
         if (!FLevelToRow) ++FRecordRow;
+    }
+
+    // Gives the fields their columns and judges the header names; then MaxCol and MaxRow hold.
+    void Finish()
+    {
+        const std::vector<int> columns = FFields.Columns();
+        std::unordered_map<int, std::string> rowZero;  // texts stored in row 0 so far, by column
+        std::size_t at = 0;
+        for (TLoadedCell& cell : FCells) {
+            const std::string_view text = std::string_view(FTexts).substr(at, cell.TextSize);
+            at += cell.TextSize;
+            if (cell.Named) cell.Col = FStartCol + columns[static_cast<std::size_t>(cell.Col)];
+            if (cell.Header) {
+                const auto it = rowZero.find(cell.Col);
+                const bool empty = it != rowZero.end() ? it->second.empty() : HeaderEmptyInGrid(cell.Col);
+                cell.Dropped = !empty;
+                if (cell.Dropped) continue;
+            }
+            if (cell.Row == 0) rowZero[cell.Col] = text;
+            MaxCol = std::max(MaxCol, cell.Col);
+            MaxRow = std::max(MaxRow, cell.Row);
+        }
+        MaxRow = std::max(MaxRow, FLastRow);
     }
 
     // Calls Load(col, row, text) for each listed store in order.
@@ -143,7 +256,7 @@ public:
         for (const TLoadedCell& cell : FCells) {
             text.assign(FTexts, at, cell.TextSize);
             at += cell.TextSize;
-            Load(cell.Col, cell.Row, text);
+            if (!cell.Dropped) Load(cell.Col, cell.Row, text);
         }
     }
 
@@ -162,39 +275,85 @@ private:
     int FRecordRow = 0;
     // The highest record row that received a cell.
     int FLastRecordRow = -1;
-    // Texts listed for row 0 so far, by column.
-    std::unordered_map<int, std::string> FRowZero;
+    // The highest row a record took, with or without cells.
+    int FLastRow = 0;
+    TXmlFieldColumns FFields;
     // A deque: a million cells never move as the list grows. Their texts, one after the
     // other in one buffer, take no allocation of their own.
     std::deque<TLoadedCell> FCells;
     std::string FTexts;
     std::string FText;  // the text of the cell being read
+    std::vector<std::string_view> FNames;
 
-    void Store(int ACol, int ARow, std::string_view Text)
+    void Store(TLoadedCell Cell, std::string_view Text)
     {
-        if (ARow == 0) FRowZero[ACol] = Text;
-        MaxCol = std::max(MaxCol, ACol);
-        MaxRow = std::max(MaxRow, ARow);
-        FCells.push_back({ACol, ARow, Text.size()});
+        Cell.TextSize = Text.size();
+        FCells.push_back(Cell);
         FTexts.append(Text);
     }
 
     void StoreAtCursor(std::string_view Text)
     {
         FLastRecordRow = std::max(FLastRecordRow, FRecordRow);
-        Store(FStartCol + FCol, FStartRow + FRecordRow, Text);
+        Store({FStartCol + FCol, FStartRow + FRecordRow, 0}, Text);
     }
 
-    bool HeaderEmpty(int ACol)
+    bool HeaderEmptyInGrid(int ACol) const
     {
-        if (auto it = FRowZero.find(ACol); it != FRowZero.end()) return it->second.empty();
         return ACol >= FGrid.ColCount() || FGrid.RowCount() == 0 || FGrid.GetGridCell(ACol, 0).empty();
     }
 
-    void NameHeader(std::string_view Name)
+    void NameHeader(std::string_view Name) { Store({FStartCol + FCol, 0, 0, false, true}, Name); }
+
+    // The text of a leaf, unescaped, and "" for two quotation marks with QuoteEmptyCells.
+    void LeafText(const TXmlRecord& Record, TXmlRecord::TNodeIndex Node)
     {
-        const int col = FStartCol + FCol;
-        if (HeaderEmpty(col)) Store(col, 0, Name);
+        FText.clear();
+        Record.AppendTextOf(Node, FText);
+        UnescapeXmlText(FText);
+        if (FGrid.QuoteEmptyCells() && FText == "\"\"") FText.clear();
+    }
+
+    // A record of leaf elements without attributes (or of nothing but line layout) is a row
+    // of fields: each leaf goes to its field's column. False for any other record.
+    bool ReadFieldRecord(const TXmlRecord& Record)
+    {
+        const TXmlRecord::TNodeIndex root = TXmlRecord::Root;
+        if (Record.IsText(root) || Record.AttributeCount(root) != 0) return false;
+        FNames.clear();
+        bool fields = true;
+        bool layout = true;  // only white space holding a line break
+        Record.ForEachChild(root, [&](TXmlRecord::TNodeIndex Child) {
+            if (Record.IsText(Child)) {
+                FText.clear();
+                Record.AppendTextOf(Child, FText);
+                layout = layout && FText.find('\n') != std::string::npos &&
+                         FText.find_first_not_of(" \t\r\n") == std::string::npos;
+                fields = false;
+                return;
+            }
+            layout = false;
+            bool leaf = Record.AttributeCount(Child) == 0 && Record.ChildCount(Child) <= 1;
+            Record.ForEachChild(Child, [&](TXmlRecord::TNodeIndex Inner) { leaf = leaf && Record.IsText(Inner); });
+            fields = fields && leaf;
+            FNames.push_back(Record.Name(Child));
+        });
+        const int row = FStartRow + FRecordRow;
+        if (layout && FNames.empty()) {
+            FLastRow = std::max(FLastRow, row);
+            return true;
+        }
+        if (!fields || FNames.empty()) return false;
+        const std::vector<int> keys = FFields.FieldsOf(FNames);
+        std::size_t i = 0;
+        Record.ForEachChild(root, [&](TXmlRecord::TNodeIndex Child) {
+            const int field = keys[i++];
+            if (FHeaders && FLoadFieldDescr) Store({field, 0, 0, true, true}, Record.Name(Child));
+            LeafText(Record, Child);
+            Store({field, row, 0, true}, FText);
+        });
+        FLastRecordRow = std::max(FLastRecordRow, FRecordRow);
+        return true;
     }
 
     void ReadNode(const TXmlRecord& Record, TXmlRecord::TNodeIndex Node)
@@ -231,10 +390,7 @@ private:
             ++FCol;
         } else {
             if (FHeaders && FLoadFieldDescr) NameHeader(Record.Name(Node));
-            FText.clear();
-            Record.AppendTextOf(Node, FText);
-            UnescapeXmlText(FText);
-            if (FGrid.QuoteEmptyCells() && FText == "\"\"") FText.clear();
+            LeafText(Record, Node);
             StoreAtCursor(FText);
             ++FCol;
         }
@@ -341,6 +497,7 @@ void TExtGridFiles::LoadFromXML(const std::string& FileName, bool LevelToRow, bo
     TXmlCellCollector collector(g, LevelToRow, LoadFieldDescr, g.SaveStartCol(), startRow);
     try {
         ReadXmlDocument(raw, [&](const TXmlRecord& Record) { collector.ReadRecord(Record); });
+        collector.Finish();
     } catch (const EXmlParseError& e) {
         throw rtl::Exception("XMLDOM Parsing error " + std::to_string(e.ErrorCode) + " on line " +
                              std::to_string(e.Line) + " in file " + rtl::DisplayPath(FileName) + ": " + e.Message());

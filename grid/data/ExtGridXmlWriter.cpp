@@ -7,7 +7,7 @@ namespace grid {
 
 namespace {
 
-// The text with & " < > as entities; every other byte as it is.
+// The text with & " < > as entities and CR as a character reference; every other byte as it is.
 void AppendWithEntities(std::string& Out, std::string_view Text)
 {
     for (char c : Text) {
@@ -16,6 +16,8 @@ void AppendWithEntities(std::string& Out, std::string_view Text)
         case '"': Out += "&quot;"; break;
         case '<': Out += "&lt;"; break;
         case '>': Out += "&gt;"; break;
+        // A reader turns a CR, alone or before LF, into LF: as a reference it comes back.
+        case '\r': Out += "&#13;"; break;
         default: Out += c;
         }
     }
@@ -42,7 +44,7 @@ void AppendXmlEscaped(std::string& Out, std::string_view Text)
             AppendWithEntities(Out, XmlCarriableText(Text));
             return;
         }
-        if (c != '&' && c != '"' && c != '<' && c != '>') continue;
+        if (c != '&' && c != '"' && c != '<' && c != '>' && c != '\r') continue;
         Out.append(Text.substr(plainFrom, i - plainFrom));
         AppendWithEntities(Out, Text.substr(i, 1));
         plainFrom = i + 1;

@@ -10,7 +10,8 @@ namespace grid {
 
 // Appends the text as XML character data: the characters XML cannot carry become U+FFFD
 // and the markup characters (& " < >) their entities, so that every reader decodes them
-// once and a text such as "&gt;" in a cell survives a round trip. Plain text is escaped in
+// once and a text such as "&gt;" in a cell survives a round trip; a CR becomes "&#13;",
+// which a reader keeps where it would turn a CR in the text into LF. Plain text is escaped in
 // one pass; a text holding a byte of 0x80 or above or a control character goes through
 // XmlCarriableText first.
 void AppendXmlEscaped(std::string& Out, std::string_view Text);

@@ -15,8 +15,8 @@ bool IsNumberOrMinusChar(char32_t ch) { return IsNumberChar(ch) || ch == U'-'; }
 
 bool IsFloatChar(char32_t ch)
 {
-    return IsNumberChar(ch) || ch == LocaleThousandSeparator() || ch == LocaleDecimalSeparator() ||
-           ch == U'e' || ch == U'E';
+    return IsNumberChar(ch) || ch == LocaleThousandSeparator() || ch == LocaleDecimalSeparator() || ch == U'e' ||
+           ch == U'E';
 }
 
 bool IsScientificChar(char32_t ch) { return IsFloatChar(ch) || ch == U'+' || ch == U'-'; }
@@ -28,8 +28,8 @@ bool IsInvariantFloatChar(char32_t ch)
 
 bool IsNumericEditKey(char32_t ch)
 {
-    return IsNumberChar(ch) || ch == LocaleThousandSeparator() || ch == LocaleDecimalSeparator() ||
-           ch == 8 || ch == 9 || ch == 13 || ch == 27 || ch == U'-';
+    return IsNumberChar(ch) || ch == LocaleThousandSeparator() || ch == LocaleDecimalSeparator() || ch == 8 ||
+           ch == 9 || ch == 13 || ch == 27 || ch == U'-';
 }
 
 // --- Number text
@@ -138,10 +138,59 @@ int ClassifyNumberText(std::string_view text)
     return kind;
 }
 
-std::string NumberToInvariantText(std::string_view text)
+namespace {
+
+// Thousand separators stand where they group digits: the first group holds one to three
+// digits, every further group exactly three, and none follows the decimal separator. "1,5"
+// in a "." locale (or "3.14" in a "," locale) is a text, not fifteen or three hundred and
+// fourteen: a decimal typed with the other locale's separator.
+bool ThousandsInPlace(const std::u32string& s)
+{
+    const char32_t thousand = LocaleThousandSeparator();
+    const char32_t decimal = LocaleDecimalSeparator();
+    int group = 0;         // digits since the group started
+    bool grouped = false;  // a thousand separator was seen
+    for (char32_t c : s) {
+        if (c == decimal) break;
+        if (c == thousand) {
+            if (group == 0 || group > 3 || (grouped && group != 3)) return false;
+            grouped = true;
+            group = 0;
+        } else if (IsNumberChar(c)) {
+            ++group;
+        }
+    }
+    if (grouped && group != 3) return false;
+    const std::size_t dec = s.find(decimal);
+    return dec == std::u32string::npos || s.find(thousand, dec) == std::u32string::npos;
+}
+
+// A number as the binary cell stream writes it: an optional minus, digits and at most one
+// ".", at least one digit.
+bool IsInvariantNumberText(std::string_view text)
+{
+    std::size_t i = text.starts_with('-') ? 1 : 0;
+    int digits = 0;
+    int points = 0;
+    for (; i < text.size(); ++i) {
+        if (text[i] >= '0' && text[i] <= '9') ++digits;
+        else if (text[i] == '.') ++points;
+        else return false;
+    }
+    return digits > 0 && points <= 1;
+}
+
+}  // namespace
+
+bool IsLocaleNumberText(std::string_view text)
 {
     const int kind = ClassifyNumberText(text);
-    if (kind != nkInteger && kind != nkFloat) return std::string(text);
+    return (kind == nkInteger || kind == nkFloat) && ThousandsInPlace(rtl::Utf8Decode(text));
+}
+
+std::string NumberToInvariantText(std::string_view text)
+{
+    if (!IsLocaleNumberText(text)) return std::string(text);
     const char32_t thousand = LocaleThousandSeparator();
     const char32_t decimal = LocaleDecimalSeparator();
     std::string out;
@@ -154,9 +203,8 @@ std::string NumberToInvariantText(std::string_view text)
 
 std::string NumberFromInvariantText(std::string_view text)
 {
-    const int kind = ClassifyNumberText(text);
     const char32_t decimal = LocaleDecimalSeparator();
-    if ((kind != nkInteger && kind != nkFloat) || decimal == U'.') return std::string(text);
+    if (decimal == U'.' || !IsInvariantNumberText(text)) return std::string(text);
     std::string out;
     for (char32_t c : rtl::Utf8Decode(text)) rtl::Utf8AppendChar(out, c == U'.' ? decimal : c);
     return out;

@@ -31,19 +31,17 @@ bool IsNumericEditKey(char32_t ch);
 std::string ParseFinancialNumber(std::string_view text);
 
 // Number kinds of ClassifyNumberText.
-enum TNumberKind : int {
-    nkInteger = 0,
-    nkFloat = 1,
-    nkNotNumber = 2,
-    nkDate = 3,
-    nkTime = 4,
-    nkScientific = 5
-};
+enum TNumberKind : int { nkInteger = 0, nkFloat = 1, nkNotNumber = 2, nkDate = 3, nkTime = 4, nkScientific = 5 };
 int ClassifyNumberText(std::string_view text);
 
-// Integer or decimal text of the locale with thousand separators dropped and "." as
+// True for an integer or decimal text of the locale whose thousand separators (if any)
+// stand between groups of three digits.
+bool IsLocaleNumberText(std::string_view text);
+// A number of the locale (IsLocaleNumberText) with thousand separators dropped and "." as
 // decimal point (the grid's binary cell stream form); other text unchanged.
 std::string NumberToInvariantText(std::string_view text);
+// An invariant number ("-", digits, one ".") with the locale's decimal separator; other
+// text unchanged.
 std::string NumberFromInvariantText(std::string_view text);
 
 }  // namespace grid

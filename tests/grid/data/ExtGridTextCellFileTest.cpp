@@ -85,7 +85,9 @@ TEST_F(TextCellFileTest, UnicodeFileIsUtf16WithByteOrderMarkAndReadsBack)
     Grid->SaveToFile(Dir.File("u.txt"), true);
     const std::string bytes = testsupport::ReadFileBytes(Dir.File("u.txt"));
     ASSERT_GE(bytes.size(), 4u);
-    EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFE" "5\0", 4));
+    EXPECT_EQ(bytes.substr(0, 4), std::string("\xFF\xFE"
+                                              "5\0",
+                                              4));
     TExtStringGrid g(nullptr);
     g.LoadFromFile(Dir.File("u.txt"));
     EXPECT_EQ(g.Cells(1, 1), "ű€");
@@ -154,10 +156,7 @@ std::string StreamBytes(rtl::TMemoryStream& s)
     return std::string(reinterpret_cast<const char*>(s.Memory()), static_cast<std::size_t>(s.Size()));
 }
 
-std::string Utf16(const std::string& text)
-{
-    return rtl::EncodeText(text, rtl::TTextEncoding::teUnicode).substr(2);
-}
+std::string Utf16(const std::string& text) { return rtl::EncodeText(text, rtl::TTextEncoding::teUnicode).substr(2); }
 
 TEST_F(TextCellFileTest, StreamHoldsUtf16LinesWithoutByteOrderMarkAndPositionsRelativeToTheSaveRange)
 {
@@ -172,7 +171,7 @@ TEST_F(TextCellFileTest, StreamHoldsUtf16LinesWithoutByteOrderMarkAndPositionsRe
     Grid->SetSaveFixedCells(false);
     rtl::TMemoryStream s;
     Grid->SaveToStream(s);
-    EXPECT_EQ(StreamBytes(s), Utf16("2,2\r\ncw 0,20\r\ncw 1,30\r\ncw 2,40\r\n0,0,p\r\n1,1,a\x09\x08" "b\r\n"));
+    EXPECT_EQ(StreamBytes(s), Utf16("2,2\r\ncw 0,20\r\ncw 1,30\r\ncw 2,40\r\n0,0,p\r\n1,1,a\x10r\x10nb\r\n"));
 
     // Read back into a grid whose save range also starts at (1, 1), and one that starts at (0, 0).
     TExtStringGrid same(nullptr);
