@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -181,6 +182,14 @@ void CheckReadsBack(const Tstoryline& storyline, const TModelFileLayout& layout)
     RefuseReadOtherwise(storyline, line, lineText(layout, line), lineText(again, line), "");
 }
 
+// The file a save would replace is the storyline's own when it is the file it
+// was opened from or last saved to, under whatever path it was reached.
+bool IsOwnFile(const TStorylineEditor& editor, const std::string& fileName)
+{
+    std::error_code error;
+    return !editor.StorylineFile.empty() && std::filesystem::equivalent(editor.StorylineFile, fileName, error);
+}
+
 }  // namespace
 
 TStorylineMessage CheckCoverage(const Tstoryline& storyline)
@@ -219,7 +228,7 @@ std::string StorylineFileName(const std::string& name)
     return rtl::IncludeTrailingPathDelimiter(StorylineFolder()) + name + ".stl";
 }
 
-TStorylineMessage SaveStoryline(TStorylineEditor& editor)
+TStorylineMessage SaveStoryline(TStorylineEditor& editor, const TOverwriteQuestion& mayOverwrite)
 {
     // Before the first New or Open there is nothing to save: the empty record
     // would give a file that cannot be opened again.
@@ -240,7 +249,12 @@ TStorylineMessage SaveStoryline(TStorylineEditor& editor)
         const int reason = errno;
         rtl::RaiseInOutError("create the folder", folder, reason);
     }
-    layout.SaveToFile(StorylineFileName(storyline.name));
+    // The name field decides the file: a file of that name that is not this
+    // storyline's own holds another storyline, replaced only when the user says so.
+    const std::string fileName = rtl::MapPath(StorylineFileName(storyline.name));
+    if (mayOverwrite && rtl::FileExists(fileName) && !IsOwnFile(editor, fileName) && !mayOverwrite(fileName)) return {};
+    layout.SaveToFile(fileName);
+    editor.StorylineFile = fileName;
     editor.MarkUnmodified();
     return {};
 }

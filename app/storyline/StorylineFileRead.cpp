@@ -260,6 +260,7 @@ bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName, std::s
     editor.CurrentDomainIndex = hasDomain ? 1 : 0;
     editor.StorylinePeriodCount = hasDomain ? s.domains[1].nrofperiods : 0;
     editor.CurrentPeriodIndex = hasDomain ? 1 : 0;
+    editor.StorylineFile = rtl::MapPath(fileName);
     editor.MarkUnmodified();
     return true;
 }
