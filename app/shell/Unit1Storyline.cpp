@@ -318,14 +318,16 @@ void TForm1::OpenSLButClick(rtl::TObject*)
     if (!StorylineMayBeDropped(*this)) return;
     // A bad file raises its error before anything changes: the storyline and
     // the page stay as they were.
-    std::string cutValues;
-    if (!OD->Execute() || !OpenStoryline(StorylineEditor, OD->FileName(), cutValues)) return;
+    std::string cutValues, encodingNote;
+    if (!OD->Execute() || !OpenStoryline(StorylineEditor, OD->FileName(), cutValues, encodingNote)) return;
     ShowStoryline(*this);
     StorylineEditor.MarkUnmodified();
     // A value longer than the page holds is read cut: the line says which, so
-    // that a save does not shorten it unseen.
+    // that a save does not shorten it unseen; and it says when the file might
+    // be another editor's UTF-8 read in the code page.
     EndActionWith(ActionPathText(OD->FileName(), rtl::GetCurrentDir()) + " opened" +
-                  (cutValues.empty() ? "" : " - read cut: " + cutValues));
+                  (cutValues.empty() ? "" : " - read cut: " + cutValues) +
+                  (encodingNote.empty() ? "" : " - " + encodingNote));
 }
 
 void TForm1::SaveSLButClick(rtl::TObject*)

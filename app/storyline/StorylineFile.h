@@ -79,9 +79,13 @@ Tstoryline ReadStorylineFile(const std::string& fileName);
 // The same, and says in `cutValues` which values were longer than the editor
 // holds and read cut (the name past 100 characters, a land use past 20), empty
 // when none was.
-Tstoryline ReadStorylineFile(
-    const std::string& fileName,
-    std::string& cutValues);  // Reads a storyline from a file's bytes in memory exactly as the file reader
+Tstoryline ReadStorylineFile(const std::string& fileName, std::string& cutValues);
+// The same, and says in `encodingNote` that the file was read in the code page
+// although it is UTF-8 text throughout, with characters of several bytes (empty
+// otherwise): another editor's UTF-8 whose letters also read as code page
+// letters ("São" as "SĂŁo") cannot be told from the code page's own ("PĂŞUNE").
+Tstoryline ReadStorylineFile(const std::string& fileName, std::string& cutValues, std::string& encodingNote);
+// Reads a storyline from a file's bytes in memory exactly as the file reader
 // reads a file of them; messages name `sourceName` in place of a file.
 Tstoryline ReadStorylineBytes(std::string bytes, const std::string& sourceName);
 
@@ -92,5 +96,8 @@ Tstoryline ReadStorylineBytes(std::string bytes, const std::string& sourceName);
 bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName);
 // The same, and says in `cutValues` what was read cut (ReadStorylineFile).
 bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName, std::string& cutValues);
+// The same, and says in `encodingNote` what ReadStorylineFile notes of the encoding.
+bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName, std::string& cutValues,
+                   std::string& encodingNote);
 
 }  // namespace app
