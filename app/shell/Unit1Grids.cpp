@@ -39,6 +39,18 @@ void TForm1::FindStorylineGrids()
     // Leaving the domain or period selector with a number of nothing typed in
     // shows the number of what the page shows (the description binds their
     // changes only).
+    // Ctrl+Home goes to the first cell, the date of row 1, also from an open cell
+    // editor, which hands the key to the grid's own keys and not to the grid's
+    // Home and End setting: text typed next goes into the date, not into the
+    // first row of the column the editor stood in.
+    for (TEventKind kind : AllEventKinds) {
+        auto* g = dynamic_cast<grid::TExtStringGrid*>(FindComponent(EventTable(kind).GridName));
+        g->OnKeyDown = [g](rtl::TObject*, ui::WORD& key, ui::TShiftState shift) {
+            if (key != ui::VK_HOME || shift != ui::ssCtrl || !g->EditorMode()) return;
+            g->MoveColRow(0, 1, true, true);
+            key = 0;
+        };
+    }
     dnrCB->OnExit = [this](rtl::TObject* sender) { RunAction([&] { dnrCBExit(sender); }); };
     pnrCB->OnExit = [this](rtl::TObject* sender) { RunAction([&] { pnrCBExit(sender); }); };
     ShowFirstEventCells();

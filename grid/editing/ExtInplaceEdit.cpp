@@ -264,14 +264,6 @@ void TExtInplaceEdit::WndProc(ui::TMessage& Message)
             Message.Result = 0;
             return;
         }
-        // Ctrl+Home and Ctrl+End go to the cell they go to with the editor closed (the
-        // grid's Home and End setting decides it), not to the first or last row of the
-        // editor's column: the grid takes the key as its own.
-        if (ctrl && !shift && (key == ui::VK_HOME || key == ui::VK_END) && FGrid != nullptr) {
-            FGrid->Perform(ui::WM_KEYDOWN, Message.WParam, Message.LParam);
-            Message.Result = 0;
-            return;
-        }
         if (!ctrl && !shift && (key == ui::VK_HOME || key == ui::VK_END)) {
             SetSelStart(key == ui::VK_HOME ? 0 : TextLength());
             SetSelLength(0);
