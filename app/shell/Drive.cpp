@@ -34,6 +34,7 @@ const char* const DriveUsage =
     "  choose CONTROL INDEX\n"
     "  dialog FILE\n"
     "  cancel-dialog\n"
+    "  answer BUTTON\n"
     "  type CONTROL TEXT\n"
     "  key CONTROL KEY\n"
     "  activate FORM\n"
@@ -116,6 +117,9 @@ TDriveStep ParseStep(const std::vector<std::string>& args, std::size_t& i)
         step.Value = NextArgument(args, i, "FILE");
     } else if (verb == "cancel-dialog") {
         step.Kind = TDriveStep::skCancelDialog;
+    } else if (verb == "answer") {
+        step.Kind = TDriveStep::skAnswer;
+        step.Value = NextArgument(args, i, "BUTTON");
     } else if (verb == "type") {
         step.Kind = TDriveStep::skType;
         step.Control = NextArgument(args, i, "CONTROL TEXT");
@@ -143,8 +147,11 @@ TDriveStep ParseStep(const std::vector<std::string>& args, std::size_t& i)
 }
 
 // The answers of the dialog steps for the file dialogs that later steps open, in turn; an
-// empty answer cancels.
-using TDialogAnswers = std::deque<std::optional<std::string>>;
+// empty answer cancels. The answer steps give the buttons of the message boxes in turn.
+struct TDialogAnswers {
+    std::deque<std::optional<std::string>> Files;
+    std::deque<std::string> Buttons;
+};
 
 // Answers every file dialog shown while it lives from the queue; a dialog without an
 // answer is cancelled, since no one could close it. Other dialog windows (message boxes)
@@ -155,15 +162,20 @@ public:
     {
         ui::SetDialogShownHook([&answers, &err](ui::TCustomForm& dialog) {
             if (!DriveIsFileDialog(dialog)) {
-                DriveAnswerOtherDialog(dialog);
+                std::optional<std::string> button;
+                if (!answers.Buttons.empty()) {
+                    button = answers.Buttons.front();
+                    answers.Buttons.pop_front();
+                }
+                DriveAnswerOtherDialog(dialog, button);
                 return;
             }
             std::optional<std::string> answer;
-            if (answers.empty()) {
+            if (answers.Files.empty()) {
                 err << "dialog: no answer given; cancelled" << std::endl;
             } else {
-                answer = answers.front();
-                answers.pop_front();
+                answer = answers.Files.front();
+                answers.Files.pop_front();
             }
             if (!DriveAnswerFileDialog(dialog, answer) && answer)
                 err << "dialog: " << *answer << " was not taken; cancelled" << std::endl;
@@ -177,7 +189,12 @@ public:
 void RunStep(const TDriveStep& step, rtl::TComponent* form, std::ostream& out, TDialogAnswers& answers)
 {
     if (step.Kind == TDriveStep::skDialog || step.Kind == TDriveStep::skCancelDialog) {
-        answers.push_back(step.Kind == TDriveStep::skDialog ? std::optional<std::string>(step.Value) : std::nullopt);
+        answers.Files.push_back(step.Kind == TDriveStep::skDialog ? std::optional<std::string>(step.Value)
+                                                                  : std::nullopt);
+        return;
+    }
+    if (step.Kind == TDriveStep::skAnswer) {
+        answers.Buttons.push_back(step.Value);
         return;
     }
     if (step.Kind == TDriveStep::skClipboardPut) {
@@ -230,6 +247,7 @@ void RunStep(const TDriveStep& step, rtl::TComponent* form, std::ostream& out, T
         break;
     case TDriveStep::skDialog:
     case TDriveStep::skCancelDialog:
+    case TDriveStep::skAnswer:
     case TDriveStep::skClipboardPut:
     case TDriveStep::skClipboardGet:
         break;

@@ -10,12 +10,13 @@ namespace app {
 
 // One step of a drive, as given on the command line.
 struct TDriveStep {
-    enum TKind { skSet, skCheck, skClick, skGet, skChoose, skDialog, skCancelDialog, skType, skKey, skActivate,
-                 skSavePicture, skClipboardPut, skClipboardGet };
+    enum TKind { skSet, skCheck, skClick, skGet, skChoose, skDialog, skCancelDialog, skAnswer, skType, skKey,
+                 skActivate, skSavePicture, skClipboardPut, skClipboardGet };
     TKind Kind = skClick;
     std::string Control;   // component name; "Form3.Edit2" names a control of another window
     std::string Property;  // set, get: property path after the control ("Text", "Font.Size", "Items[2]")
     std::string Value;     // set: the raw value text; check: "true" or "false"; dialog: the file;
+                           // answer: the button;
                            // type: the text; key: the key name
     int Index = 0;         // check, choose: the item
 };
@@ -55,8 +56,10 @@ TDriveOptions ParseDriveArguments(const std::vector<std::string>& args);
 //                                (typed into its name field, relative to its folder,
 //                                then Open); cancel-dialog cancels the next one instead.
 //                                A dialog without an answer, or one that refuses its
-//                                file, is cancelled and "dialog: ..." printed on `err`;
-//                                message boxes take their default (first) button
+//                                file, is cancelled and "dialog: ..." printed on `err`
+//   answer BUTTON                the next message box a step shows is answered with its
+//                                button of that caption ("Yes", "No"); a message box
+//                                without an answer takes its default button
 //   type CONTROL TEXT            types TEXT into the control character by character, as
 //                                the keyboard does (a grid opens the current cell's editor)
 //   key CONTROL KEY              presses a named key on the control: Enter, Tab, Escape,

@@ -300,11 +300,11 @@ bool DriveAnswerFileDialog(ui::TCustomForm& dialog, const std::optional<std::str
     return false;
 }
 
-void DriveAnswerOtherDialog(ui::TCustomForm& dialog)
+void DriveAnswerOtherDialog(ui::TCustomForm& dialog, const std::optional<std::string>& caption)
 {
     for (int i = 0; i < dialog.ComponentCount(); ++i) {
         auto* button = dynamic_cast<ui::TButton*>(dialog.Components(i));
-        if (button != nullptr && button->Default()) {
+        if (button != nullptr && (caption ? button->Caption() == *caption : button->Default())) {
             DriveClick(button);
             return;
         }

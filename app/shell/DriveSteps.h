@@ -50,9 +50,10 @@ bool DriveIsFileDialog(ui::TCustomForm& dialog);
 // the file and stays open, presses Cancel. False when the file was not taken.
 bool DriveAnswerFileDialog(ui::TCustomForm& dialog, const std::optional<std::string>& fileName);
 
-// Answers any other dialog window (a message box) with its default button, the answer a
-// run without a display takes; a window without a default button is cancelled.
-void DriveAnswerOtherDialog(ui::TCustomForm& dialog);
+// Answers any other dialog window (a message box) with its button of the caption `button`,
+// or without one with its default button, the answer a run without a display takes; a
+// window without such a button is cancelled.
+void DriveAnswerOtherDialog(ui::TCustomForm& dialog, const std::optional<std::string>& button = std::nullopt);
 
 // Types the text into the control as a user does, character by character: the control
 // takes the focus first unless it or a control inside it (an open cell editor) has it.

@@ -368,6 +368,9 @@ public:
     void irrcondCBClick(rtl::TObject* Sender);
     void dnrCBChange(rtl::TObject* Sender);
     void pnrCBChange(rtl::TObject* Sender);
+    // Leaving the domain or period selector: it shows the number of what the page shows.
+    void dnrCBExit(rtl::TObject* Sender);
+    void pnrCBExit(rtl::TObject* Sender);
     void tsbEditChange(rtl::TObject* Sender);
     void tseEditChange(rtl::TObject* Sender);
     void luCBChange(rtl::TObject* Sender);
@@ -494,6 +497,9 @@ public:
     // The running action was refused with a message the user reads in a box or the message
     // panel: its end line is "FAILED: " and the message's first line.
     void RefuseAction(const std::string& message);
+    // Makes the date of row 1 the current cell of each storyline grid, as at start and
+    // after New and Open (Unit1Grids.cpp).
+    void ShowFirstEventCells();
 
 protected:
     // Makes a handler method available to the form description under its name; it runs

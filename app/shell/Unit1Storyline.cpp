@@ -134,6 +134,7 @@ void ShowStoryline(TForm1& form)
     form.ttseEdit->SetText(rtl::IntToStr(s.endyear));
     ShowNumberItems(*form.dnrCB, StorylineEditor.CurrentDomainIndex > 0 ? 1 : 0, StorylineEditor.CurrentDomainIndex);
     ShowDomain(form);
+    form.ShowFirstEventCells();
 }
 
 // What the buttons that need a storyline say before New or Open: the name and
@@ -175,13 +176,36 @@ void CheckYearFieldStored(const ui::TEdit& edit, const char* field)
                          QuotedForMessage(edit.Text()) + ", which is not a year");
 }
 
+// Before Save replaces a file the storyline was neither opened from nor saved
+// to (another storyline, or a copy opened under another name): "No", the
+// default, keeps the file.
+bool MayOverwriteOtherFile(const std::string& fileName)
+{
+    return ui::MessageDlg("\"" + ShownText(ActionPathText(fileName, rtl::GetCurrentDir())) +
+                              "\" already exists and is not the storyline file that was opened or last saved. "
+                              "Replace it with the storyline \"" +
+                              ShownText(StorylineEditor.CurrentStoryline.name) + "\"?",
+                          ui::mtWarning, ui::mbYesNo, 0, ui::mbNo) == ui::mrYes;
+}
+
 // The save of the Save button and of the question before the storyline is
-// dropped: both refuse a year field that shows a year never stored.
+// dropped: both refuse a year field that shows a year never stored, and both
+// ask before they replace another storyline's file. A file kept by "No" is a
+// refusal: nothing was saved.
 TStorylineMessage SaveShownStoryline(const TForm1& form)
 {
     CheckYearFieldStored(*form.tsbEdit, "period start year");
     CheckYearFieldStored(*form.tseEdit, "period end year");
-    return SaveStoryline(StorylineEditor);
+    std::string kept;
+    TStorylineMessage message = SaveStoryline(StorylineEditor, [&kept](const std::string& fileName) {
+        if (MayOverwriteOtherFile(fileName)) return true;
+        kept = fileName;
+        return false;
+    });
+    if (!kept.empty())
+        message.Text =
+            "Nothing was saved: \"" + ShownText(ActionPathText(kept, rtl::GetCurrentDir())) + "\" was kept as it was.";
+    return message;
 }
 
 // Before the storyline is dropped (New, Open, closing the window): when it
@@ -208,6 +232,26 @@ bool StorylineMayBeDropped(const TForm1& form)
 // a number holds) gives 0, which no domain or period has, so it is ignored as
 // a number outside the range is, and no message interrupts the typing.
 int TypedNumber(const ui::TComboBox& box) { return rtl::StrToIntDef(box.Text(), 0); }
+
+// A number typed into the domain or period selector that names nothing: the
+// status line says so and which one the page still shows, so that the box
+// showing it is not taken for the page's. An emptied box (to type another
+// number) says nothing.
+void SayNoSuchNumber(TForm1& form, const ui::TComboBox& box, const std::string& what, const std::string& owner,
+                     int count, int shown)
+{
+    if (!StorylineEditor.HasStoryline() || box.Text().empty()) return;
+    form.RefuseAction("There is no " + what + " " + QuotedForMessage(box.Text()) + ": " + owner + " has " +
+                      rtl::IntToStr(count) + " " + what + (count == 1 ? "" : "s") + ", and " + what + " " +
+                      rtl::IntToStr(shown) + " is shown.");
+}
+
+// A selector left holding a number of nothing shows the number of what the page shows again.
+void ShowShownNumber(ui::TComboBox& box, int shown)
+{
+    const std::string text = shown > 0 ? rtl::IntToStr(shown) : std::string();
+    if (StorylineEditor.HasStoryline() && box.Text() != text) box.SetText(text);
+}
 
 // A conditions panel covers its table while its box is ticked; the covered
 // table is hidden too, so that it takes neither the focus nor keys.
@@ -274,14 +318,16 @@ void TForm1::OpenSLButClick(rtl::TObject*)
     if (!StorylineMayBeDropped(*this)) return;
     // A bad file raises its error before anything changes: the storyline and
     // the page stay as they were.
-    std::string cutValues;
-    if (!OD->Execute() || !OpenStoryline(StorylineEditor, OD->FileName(), cutValues)) return;
+    std::string cutValues, encodingNote;
+    if (!OD->Execute() || !OpenStoryline(StorylineEditor, OD->FileName(), cutValues, encodingNote)) return;
     ShowStoryline(*this);
     StorylineEditor.MarkUnmodified();
     // A value longer than the page holds is read cut: the line says which, so
-    // that a save does not shorten it unseen.
+    // that a save does not shorten it unseen; and it says when the file might
+    // be another editor's UTF-8 read in the code page.
     EndActionWith(ActionPathText(OD->FileName(), rtl::GetCurrentDir()) + " opened" +
-                  (cutValues.empty() ? "" : " - read cut: " + cutValues));
+                  (cutValues.empty() ? "" : " - read cut: " + cutValues) +
+                  (encodingNote.empty() ? "" : " - " + encodingNote));
 }
 
 void TForm1::SaveSLButClick(rtl::TObject*)
@@ -358,15 +404,26 @@ void TForm1::irrcondCBClick(rtl::TObject*)
 void TForm1::dnrCBChange(rtl::TObject*)
 {
     // The page shows the chosen domain, so that the tables show the events the
-    // edits go to. A number outside the domains is ignored.
+    // edits go to. A number outside the domains is ignored, and the status line
+    // says which domain the page still shows.
     if (SelectDomain(StorylineEditor, TypedNumber(*dnrCB))) ShowDomain(*this);
+    else
+        SayNoSuchNumber(*this, *dnrCB, "domain", "the storyline", StorylineEditor.CurrentStoryline.nrofdomains,
+                        StorylineEditor.CurrentDomainIndex);
 }
 
 void TForm1::pnrCBChange(rtl::TObject*)
 {
-    // A number outside the domain's periods is ignored.
+    // A number outside the domain's periods is ignored, as a domain's is.
     if (SelectPeriod(StorylineEditor, TypedNumber(*pnrCB))) ShowPeriod(*this);
+    else
+        SayNoSuchNumber(*this, *pnrCB, "period", "domain " + rtl::IntToStr(StorylineEditor.CurrentDomainIndex),
+                        StorylineEditor.StorylinePeriodCount, StorylineEditor.CurrentPeriodIndex);
 }
+
+void TForm1::dnrCBExit(rtl::TObject*) { ShowShownNumber(*dnrCB, StorylineEditor.CurrentDomainIndex); }
+
+void TForm1::pnrCBExit(rtl::TObject*) { ShowShownNumber(*pnrCB, StorylineEditor.CurrentPeriodIndex); }
 
 void TForm1::tsbEditChange(rtl::TObject*) { StoreYearField(*tsbEdit, SetPeriodStart); }
 

@@ -2,6 +2,7 @@
 #include "app/storyline/StorylineExpansion.h"
 
 #include "app/storyline/StorylineFileRules.h"
+#include "platform/rtl/DateTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Utf8.h"
@@ -38,6 +39,35 @@ std::int64_t DatePart(TEventKind kind, int row, const std::string& date, long lo
     return value;
 }
 
+// True for a date "yyyy-mm-dd" that the calendar has: 2001-02-30 and
+// 2001-13-01 have the form but are no day.
+bool IsCalendarDate(const std::string& date)
+{
+    if (date.size() != static_cast<std::size_t>(EventDateLength) || date[4] != '-' || date[7] != '-') return false;
+    for (std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9})
+        if (date[i] < '0' || date[i] > '9') return false;
+    rtl::TDateTime day = 0;
+    return rtl::TryEncodeDate(std::stoi(date.substr(0, 4)), std::stoi(date.substr(5, 2)), std::stoi(date.substr(8, 2)),
+                              day);
+}
+
+// The date columns of a kind's table: grazing has a start and an end date.
+int DateColumnCount(TEventKind kind) { return kind == ekGrazing ? 2 : 1; }
+
+// A template date is repeated into other years: one that is no day of the
+// calendar would be written into every year of the period, where the model
+// carries out no event on it, nor any later event of its kind.
+void CheckTemplateDates(TEventKind kind, int row, const std::vector<std::string>& cells)
+{
+    for (int c = 0; c < DateColumnCount(kind) && static_cast<std::size_t>(c) < cells.size(); ++c) {
+        const std::string& date = cells[static_cast<std::size_t>(c)];
+        if (!IsCalendarDate(date))
+            throw rtl::EConvertError(std::string(KindNames[static_cast<std::size_t>(kind)]) + " row " +
+                                     std::to_string(row) + ": " + QuotedForMessage(date) +
+                                     " is not a date of the calendar (yyyy-mm-dd)");
+    }
+}
+
 // The template: the rows with a date, in order. Rows after an empty row are
 // taken where they stand in the cycle rather than leaving an empty row in it.
 std::vector<TTemplateRow> TemplateRows(TEventKind kind, const TEventTableTexts& table)
@@ -47,7 +77,9 @@ std::vector<TTemplateRow> TemplateRows(TEventKind kind, const TEventTableTexts& 
         const auto& cells = table.Rows[r];
         if (cells.empty() || cells[0].empty()) continue;
         const int row = static_cast<int>(r) + 1;
-        rows.push_back({row, &cells, DatePart(kind, row, cells[0], 1, 4)});
+        const std::int64_t year = DatePart(kind, row, cells[0], 1, 4);
+        CheckTemplateDates(kind, row, cells);
+        rows.push_back({row, &cells, year});
     }
     return rows;
 }
@@ -88,9 +120,13 @@ std::vector<std::int64_t> EventYears(TEventKind kind, const std::vector<TTemplat
     return years;
 }
 
+// The date moved into another year; February 29 falls on February 28 in a
+// common year, the last day of that February.
 std::string WithYear(std::int64_t year, const std::string& date)
 {
-    return rtl::IntToStr(static_cast<long long>(year)) + rtl::Utf8Copy(date, 5, 6);
+    const std::string monthDay = rtl::Utf8Copy(date, 5, 6);
+    const bool leap = year > 0 && year <= 9999 && rtl::IsLeapYear(static_cast<int>(year));
+    return rtl::IntToStr(static_cast<long long>(year)) + (monthDay == "-02-29" && !leap ? "-02-28" : monthDay);
 }
 
 // A repeated grazing ends as many years later as it starts, so that it keeps
@@ -116,6 +152,8 @@ std::string Joined(const std::string& a, const std::string& b) { return a.empty(
 
 std::string KindName(TEventKind kind) { return KindNames[static_cast<std::size_t>(kind)]; }
 
+std::string EventsText(int count) { return std::to_string(count) + (count == 1 ? " event" : " events"); }
+
 // One table's line of the report: how many events it got, from which date to
 // which, and the first event left out; or that it was not expanded.
 std::string TableReport(TEventKind kind, const TTableExpansion& e)
@@ -124,10 +162,19 @@ std::string TableReport(TEventKind kind, const TTableExpansion& e)
     if (e.Outcome == TTableExpansion::eoNoAdvance)
         return name + " dates do not advance the year: the table was not expanded!";
     const std::size_t count = e.Events.size();
-    std::string line = name + ": " + std::to_string(count) + (count == 1 ? " event, " : " events, ") +
-                       e.Events.front()[0] + (count == 1 ? std::string() : " to " + e.Events.back()[0]);
+    std::string line = name + ": " + std::to_string(count) + (count == 1 ? " event" : " events");
+    if (count > 0) line += ", " + e.Events.front()[0] + (count == 1 ? std::string() : " to " + e.Events.back()[0]);
     if (e.Truncated)
         line += ", as many as a period holds; the events from " + e.FirstDroppedDate + " on were not written!";
+    if (e.PastEnd > 0)
+        line += "; " + EventsText(e.PastEnd) + " after the period's end " + (e.PastEnd == 1 ? "was" : "were") +
+                " left out!";
+    if (e.BeforeStart > 0)
+        line +=
+            "; " + EventsText(e.BeforeStart) + (e.BeforeStart == 1 ? " lies" : " lie") + " before the period's start!";
+    if (e.OutOfOrder)
+        line += "; the dates are out of order, and the model skips the events after the first one out "
+                "of order!";
     return line;
 }
 
@@ -142,6 +189,23 @@ std::string TableNames(const TExpansionResult& result, bool (*has)(const TTableE
 
 bool IsCut(const TTableExpansion& e) { return e.Truncated; }
 bool IsNotAdvancing(const TTableExpansion& e) { return e.Outcome == TTableExpansion::eoNoAdvance; }
+bool HasEventsPastEnd(const TTableExpansion& e) { return e.PastEnd > 0; }
+bool HasEventsBeforeStart(const TTableExpansion& e) { return e.BeforeStart > 0; }
+bool IsOutOfOrder(const TTableExpansion& e) { return e.OutOfOrder; }
+
+// The tables with events past the end, each with how many: "Fertilization 5, Irrigation 2".
+std::string PastEndCounts(const TExpansionResult& result, int& total)
+{
+    std::string names;
+    total = 0;
+    for (TEventKind kind : AllEventKinds) {
+        const int count = result.Tables[static_cast<std::size_t>(kind)].PastEnd;
+        if (count == 0) continue;
+        total += count;
+        names += (names.empty() ? "" : ", ") + KindName(kind) + " " + std::to_string(count);
+    }
+    return names;
+}
 
 void WriteEvents(Tdomain& domain, TEventKind kind, int period, const TTableExpansion& e)
 {
@@ -177,12 +241,21 @@ TTableExpansion ExpandEventTable(TEventKind kind, const TEventTableTexts& table,
     result.Outcome = TTableExpansion::eoExpanded;
     for (std::size_t q = 0; q < years.size(); ++q) {
         const TTemplateRow& row = rows[q % rows.size()];
-        if (q == slots) {
+        // Only template rows can lie past the end (the repetitions stop
+        // there): those of an earlier expansion to a later end year would be
+        // saved into a period that has ended.
+        if (years[q] > endYear) {
+            ++result.PastEnd;
+            continue;
+        }
+        if (result.Events.size() == slots) {
             result.Truncated = true;
             result.FirstDroppedDate = WithYear(years[q], (*row.Cells)[0]);
             break;
         }
         result.Events.push_back(EventOf(kind, row, years[q]));
+        const std::size_t count = result.Events.size();
+        if (count > 1 && result.Events[count - 1][0] < result.Events[count - 2][0]) result.OutOfOrder = true;
     }
     return result;
 }
@@ -200,6 +273,17 @@ int YearOfField(const std::string& text, const char* field)
     return year;
 }
 
+// Events dated before the period's start year: a template typed for another period.
+int EventsBefore(const TTableExpansion& e, int startYear)
+{
+    int count = 0;
+    for (const std::vector<std::string>& event : e.Events) {
+        int year = 0;
+        if (rtl::TryStrToInt(event[0].substr(0, 4), year) && year < startYear) ++count;
+    }
+    return count;
+}
+
 TExpansionResult Refused(const char* why)
 {
     TExpansionResult result;
@@ -213,7 +297,8 @@ bool TExpansionResult::InFull() const
 {
     if (!Expanded()) return false;
     for (const TTableExpansion& e : Tables)
-        if (IsCut(e) || IsNotAdvancing(e)) return false;
+        if (IsCut(e) || IsNotAdvancing(e) || HasEventsPastEnd(e) || HasEventsBeforeStart(e) || IsOutOfOrder(e))
+            return false;
     return true;
 }
 
@@ -228,9 +313,11 @@ TExpansionResult ExpandStoryline(TStorylineEditor& editor, const TExpansionInput
     if (periodEnd > totalEnd) return Refused(OutsideSpanMessage);
 
     TExpansionResult result;
-    for (TEventKind kind : AllEventKinds)
-        result.Tables[static_cast<std::size_t>(kind)] =
-            ExpandEventTable(kind, input.Tables[static_cast<std::size_t>(kind)], periodEnd);
+    for (TEventKind kind : AllEventKinds) {
+        TTableExpansion& e = result.Tables[static_cast<std::size_t>(kind)];
+        e = ExpandEventTable(kind, input.Tables[static_cast<std::size_t>(kind)], periodEnd);
+        e.BeforeStart = EventsBefore(e, periodStart);
+    }
 
     Tdomain& domain = editor.CurrentDomain();
     const int period = editor.CurrentPeriodIndex;
@@ -243,6 +330,7 @@ TExpansionResult ExpandStoryline(TStorylineEditor& editor, const TExpansionInput
     }
     result.Domain = editor.CurrentDomainIndex;
     result.Period = period;
+    result.StartYear = periodStart;
     result.EndYear = periodEnd;
     return result;
 }
@@ -265,8 +353,17 @@ std::string ExpansionShortfall(const TExpansionResult& result)
     std::string text;
     const std::string cut = TableNames(result, IsCut);
     if (!cut.empty()) text = "events left out: " + cut;
+    const auto add = [&text](const std::string& part) { text += (text.empty() ? "" : "; ") + part; };
     const std::string notExpanded = TableNames(result, IsNotAdvancing);
-    if (!notExpanded.empty()) text += (text.empty() ? "" : "; ") + std::string("not expanded: ") + notExpanded;
+    if (!notExpanded.empty()) add("not expanded: " + notExpanded);
+    int pastEnd = 0;
+    const std::string pastEndCounts = PastEndCounts(result, pastEnd);
+    if (pastEnd > 0)
+        add(EventsText(pastEnd) + " after " + std::to_string(result.EndYear) + " left out: " + pastEndCounts);
+    const std::string early = TableNames(result, HasEventsBeforeStart);
+    if (!early.empty()) add("events before " + std::to_string(result.StartYear) + ": " + early);
+    const std::string unordered = TableNames(result, IsOutOfOrder);
+    if (!unordered.empty()) add("events out of date order: " + unordered);
     return text;
 }
 

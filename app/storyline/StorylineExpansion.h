@@ -36,12 +36,24 @@ struct TTableExpansion {
     // The cycle yields more events than slots; the first event left out.
     bool Truncated = false;
     std::string FirstDroppedDate;
+    // Template rows dated after the period's end year (a table that shows an
+    // earlier, longer expansion): left out, and counted here.
+    int PastEnd = 0;
+    // Events dated before the period's start year (counted by ExpandStoryline),
+    // and whether an event is dated before the one it follows: the model
+    // carries out no event of a kind after one out of date order. Both are
+    // written as they are, and reported.
+    int BeforeStart = 0;
+    bool OutOfOrder = false;
 };
 
 // Expands one table up to the year `endYear`. The template is the rows whose
-// date cell is not empty, in row order. A template year or planting month
-// that is not an integer raises rtl::EConvertError naming the table, row and
-// text.
+// date cell is not empty, in row order; template rows dated after `endYear`
+// are left out (PastEnd). A repeated February 29 falls on February 28 in a
+// common year. A template year or planting month that is not an integer, or a
+// template date (grazing: either date) that is no day of the calendar in the
+// form yyyy-mm-dd ("2001-02-30", "2001-13-01", "2001-4-20"), raises
+// rtl::EConvertError naming the table, row and text.
 TTableExpansion ExpandEventTable(TEventKind kind, const TEventTableTexts& table, int endYear);
 
 // What an expansion of the current period did.
@@ -51,13 +63,15 @@ struct TExpansionResult {
     std::string Refusal;
     int Domain = 0;  // the domain and period expanded
     int Period = 0;
-    int EndYear = 0;  // the period's end year
+    int StartYear = 0;  // the period's years
+    int EndYear = 0;
     // Each table's expansion, in AllEventKinds order.
     std::array<TTableExpansion, EventKindCount> Tables;
 
     bool Expanded() const { return Refusal.empty(); }
-    // Expanded, and no table cut at its last slot or left as it was because
-    // its cycle does not advance the year.
+    // Expanded, and no table cut at its last slot, left as it was because its
+    // cycle does not advance the year, left without template rows past the
+    // end, or holding events before the start or out of date order.
     bool InFull() const;
 };
 
@@ -74,7 +88,9 @@ TExpansionResult ExpandStoryline(TStorylineEditor& editor, const TExpansionInput
 TStorylineMessage ExpansionMessage(const TExpansionResult& result);
 
 // For the status line, the tables an expansion did not take in full: "events
-// left out: Planting, Harvest; not expanded: Grazing"; empty when in full.
+// left out: Planting, Harvest; not expanded: Grazing; 5 events after 2005 left
+// out: Fertilization 5; events before 2001: Irrigation; events out of date
+// order: Mowing"; empty when in full.
 std::string ExpansionShortfall(const TExpansionResult& result);
 
 }  // namespace app

@@ -15,6 +15,7 @@
 
 #include <array>
 #include <cerrno>
+#include <filesystem>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -131,6 +132,43 @@ constexpr const char* BytesToBeSaved = "the storyline file to be saved";
     RefuseSave("Open would refuse line " + std::to_string(index + 1) + " of the file" + holds + ": " + reason);
 }
 
+// The first letters of `text` whose code page bytes also spell the UTF-8 of a
+// character the code page lacks ("Ă€" is C3 80, the UTF-8 of "À"), and that
+// character; false when there are none.
+bool FindUtf8OfALackedLetter(const std::string& text, std::string& letters, char32_t& lacked)
+{
+    const std::string bytes = rtl::Utf8ToWin1250(text);
+    for (std::size_t pos = 0; pos < bytes.size(); ++pos) {
+        const auto lead = static_cast<unsigned char>(bytes[pos]);
+        const std::size_t length = lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1;
+        if (length == 1 || pos + length > bytes.size()) continue;
+        const std::string_view sequence(bytes.data() + pos, length);
+        if (!rtl::Utf8IsValid(sequence)) continue;
+        std::size_t at = 0;
+        const char32_t ch = rtl::Utf8NextChar(sequence, at);
+        if (rtl::UnicodeToWin1250(ch) >= 0) continue;
+        letters = rtl::Win1250ToUtf8(std::string(sequence));
+        lacked = ch;
+        return true;
+    }
+    return false;
+}
+
+// Open refuses line `index` as UTF-8 text holding a letter the code page lacks: the
+// value whose letters, as the user typed them, spell that letter's UTF-8 in the
+// file is named, rather than the line's longest value and a letter never typed.
+void RefuseLettersReadAsUtf8(const Tstoryline& storyline, std::size_t index, std::string_view written)
+{
+    std::string letters;
+    char32_t lacked = 0;
+    for (const TStorylineFileValue& value : StorylineFileLineValues(storyline, index, written))
+        if (FindUtf8OfALackedLetter(value.Text, letters, lacked))
+            RefuseSave(value.Place + " holds " + QuotedForMessage(letters) + ", whose bytes in the file also spell " +
+                       QuotedCharacter(lacked) +
+                       " in UTF-8: Open would read the file as UTF-8 and refuse that letter, which the storyline "
+                       "file's code page (Windows-1250) cannot hold");
+}
+
 // The bytes about to be written go through Open's own line reader: its
 // encoding decision (code page letters side by side that also spell UTF-8
 // text are read as UTF-8 where they decide it) and its bound on a line's
@@ -143,6 +181,9 @@ void CheckLinesReadBack(const Tstoryline& storyline, const TModelFileLayout& lay
     for (std::size_t i = 0; i < layout.LineCount(); ++i) {
         try {
             lines.Next(line, ended);
+        } catch (const rtl::EConvertError& error) {
+            RefuseLettersReadAsUtf8(storyline, i, layout.Line(i));
+            RefuseLine(storyline, i, layout.Line(i), error.Message());
         } catch (const rtl::Exception& error) {
             RefuseLine(storyline, i, layout.Line(i), error.Message());
         }
@@ -179,6 +220,14 @@ void CheckReadsBack(const Tstoryline& storyline, const TModelFileLayout& layout)
         return i < l.LineCount() ? std::string(l.Line(i)) : std::string();
     };
     RefuseReadOtherwise(storyline, line, lineText(layout, line), lineText(again, line), "");
+}
+
+// The file a save would replace is the storyline's own when it is the file it
+// was opened from or last saved to, under whatever path it was reached.
+bool IsOwnFile(const TStorylineEditor& editor, const std::string& fileName)
+{
+    std::error_code error;
+    return !editor.StorylineFile.empty() && std::filesystem::equivalent(editor.StorylineFile, fileName, error);
 }
 
 }  // namespace
@@ -219,7 +268,7 @@ std::string StorylineFileName(const std::string& name)
     return rtl::IncludeTrailingPathDelimiter(StorylineFolder()) + name + ".stl";
 }
 
-TStorylineMessage SaveStoryline(TStorylineEditor& editor)
+TStorylineMessage SaveStoryline(TStorylineEditor& editor, const TOverwriteQuestion& mayOverwrite)
 {
     // Before the first New or Open there is nothing to save: the empty record
     // would give a file that cannot be opened again.
@@ -240,7 +289,12 @@ TStorylineMessage SaveStoryline(TStorylineEditor& editor)
         const int reason = errno;
         rtl::RaiseInOutError("create the folder", folder, reason);
     }
-    layout.SaveToFile(StorylineFileName(storyline.name));
+    // The name field decides the file: a file of that name that is not this
+    // storyline's own holds another storyline, replaced only when the user says so.
+    const std::string fileName = rtl::MapPath(StorylineFileName(storyline.name));
+    if (mayOverwrite && rtl::FileExists(fileName) && !IsOwnFile(editor, fileName) && !mayOverwrite(fileName)) return {};
+    layout.SaveToFile(fileName);
+    editor.StorylineFile = fileName;
     editor.MarkUnmodified();
     return {};
 }

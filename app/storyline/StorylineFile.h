@@ -4,6 +4,7 @@
 #include "app/storyline/StorylineMessage.h"
 #include "app/storyline/StorylineModel.h"
 
+#include <functional>
 #include <string>
 
 namespace app {
@@ -38,6 +39,11 @@ std::string StorylineFolder();
 // The storyline folder, the name and ".stl".
 std::string StorylineFileName(const std::string& name);
 
+// Asked before a save replaces an existing file that is not the storyline's
+// own (TStorylineEditor::StorylineFile), with the file's path: true lets the
+// save go on.
+using TOverwriteQuestion = std::function<bool(const std::string& fileName)>;
+
 // "Save Storyline": nothing without a storyline; otherwise the coverage check,
 // then the file (after which the storyline counts as unmodified) in the
 // storyline folder (created when missing) under the name plus ".stl". Returns
@@ -48,7 +54,12 @@ std::string StorylineFileName(const std::string& name);
 // decision, its line bound) raises rtl::Exception naming the value; a
 // folder that cannot be made raises rtl::EInOutError naming it and the
 // reason. Nothing is written then, and an earlier file stays as it was.
-TStorylineMessage SaveStoryline(TStorylineEditor& editor);
+// When the file exists and is not the one the storyline was opened from or
+// last saved to (a copy opened under another name, or the name changed to
+// that of another storyline), `mayOverwrite` is asked after every check: its
+// false writes nothing and keeps the file as it is. Without a question such a
+// file is replaced. A save makes the written file the storyline's own.
+TStorylineMessage SaveStoryline(TStorylineEditor& editor, const TOverwriteQuestion& mayOverwrite = {});
 
 // --- Reading ----------------------------------------------------------------
 
@@ -68,9 +79,13 @@ Tstoryline ReadStorylineFile(const std::string& fileName);
 // The same, and says in `cutValues` which values were longer than the editor
 // holds and read cut (the name past 100 characters, a land use past 20), empty
 // when none was.
-Tstoryline ReadStorylineFile(
-    const std::string& fileName,
-    std::string& cutValues);  // Reads a storyline from a file's bytes in memory exactly as the file reader
+Tstoryline ReadStorylineFile(const std::string& fileName, std::string& cutValues);
+// The same, and says in `encodingNote` that the file was read in the code page
+// although it is UTF-8 text throughout, with characters of several bytes (empty
+// otherwise): another editor's UTF-8 whose letters also read as code page
+// letters ("São" as "SĂŁo") cannot be told from the code page's own ("PĂŞUNE").
+Tstoryline ReadStorylineFile(const std::string& fileName, std::string& cutValues, std::string& encodingNote);
+// Reads a storyline from a file's bytes in memory exactly as the file reader
 // reads a file of them; messages name `sourceName` in place of a file.
 Tstoryline ReadStorylineBytes(std::string bytes, const std::string& sourceName);
 
@@ -81,5 +96,8 @@ Tstoryline ReadStorylineBytes(std::string bytes, const std::string& sourceName);
 bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName);
 // The same, and says in `cutValues` what was read cut (ReadStorylineFile).
 bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName, std::string& cutValues);
+// The same, and says in `encodingNote` what ReadStorylineFile notes of the encoding.
+bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName, std::string& cutValues,
+                   std::string& encodingNote);
 
 }  // namespace app

@@ -68,6 +68,15 @@ public:
         return s;
     }
 
+    // Said of a file read in the code page that is UTF-8 text throughout, with
+    // characters of several bytes: the user checks its letters beyond ASCII.
+    std::string EncodingNote() const
+    {
+        if (!FLines.ReadInCodePageThoughUtf8()) return {};
+        return "read in the code page (Windows-1250), though the file is also UTF-8 text: if another editor saved it "
+               "as UTF-8, its letters beyond ASCII show as other letters";
+    }
+
     // What the reader cut to the length the editor holds ("the name to its
     // first 100 characters (the file's has 130)"), joined; empty when nothing was cut.
     std::string CutValues() const
@@ -226,9 +235,16 @@ Tstoryline ReadStorylineFile(const std::string& fileName) { return TStorylineRea
 
 Tstoryline ReadStorylineFile(const std::string& fileName, std::string& cutValues)
 {
+    std::string encodingNote;
+    return ReadStorylineFile(fileName, cutValues, encodingNote);
+}
+
+Tstoryline ReadStorylineFile(const std::string& fileName, std::string& cutValues, std::string& encodingNote)
+{
     TStorylineReader reader(fileName);
     Tstoryline storyline = reader.Read();
     cutValues = reader.CutValues();
+    encodingNote = reader.EncodingNote();
     return storyline;
 }
 
@@ -245,12 +261,20 @@ bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName)
 
 bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName, std::string& cutValues)
 {
+    std::string encodingNote;
+    return OpenStoryline(editor, fileName, cutValues, encodingNote);
+}
+
+bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName, std::string& cutValues,
+                   std::string& encodingNote)
+{
     cutValues.clear();
+    encodingNote.clear();
     // Nothing at the path: nothing changes. A folder or a pipe chosen is reported.
     if (!rtl::AnythingAtPath(fileName)) return false;
     // The file is read whole into a new storyline; the current one is replaced
     // only when the file was read without error.
-    Tstoryline opened = ReadStorylineFile(fileName, cutValues);
+    Tstoryline opened = ReadStorylineFile(fileName, cutValues, encodingNote);
     editor.CurrentStoryline = std::move(opened);
     const Tstoryline& s = editor.CurrentStoryline;
     editor.StorylineDomainCount = s.nrofdomains;
@@ -260,6 +284,7 @@ bool OpenStoryline(TStorylineEditor& editor, const std::string& fileName, std::s
     editor.CurrentDomainIndex = hasDomain ? 1 : 0;
     editor.StorylinePeriodCount = hasDomain ? s.domains[1].nrofperiods : 0;
     editor.CurrentPeriodIndex = hasDomain ? 1 : 0;
+    editor.StorylineFile = rtl::MapPath(fileName);
     editor.MarkUnmodified();
     return true;
 }

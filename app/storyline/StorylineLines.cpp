@@ -176,6 +176,7 @@ void TStorylineLines::CheckNulBytes(std::string_view bytes) const
 void TStorylineLines::DecodeLine(std::string_view bytes, std::string& line)
 {
     if (FEncoding == enWin1250) {
+        if (FAllUtf8 && !IsAscii(bytes)) FAllUtf8 = rtl::Utf8IsValid(bytes);
         rtl::AppendWin1250AsUtf8(line, bytes.data(), bytes.size());
         return;
     }
@@ -188,6 +189,7 @@ void TStorylineLines::DecodeLine(std::string_view bytes, std::string& line)
         FEncoding =
             utf8 && (SpellsOnlyCodePageCharacters(bytes) || ReadsAsAnotherEditorsUtf8(bytes)) ? enUtf8 : enWin1250;
         FDecidingLine = FLineCount + 1;
+        FAllUtf8 = utf8;
         if (FEncoding == enWin1250) {
             rtl::AppendWin1250AsUtf8(line, bytes.data(), bytes.size());
             return;

@@ -50,6 +50,11 @@ public:
     int LineCount() const { return FLineCount; }
     // True once the text is read as UTF-8 (its mark, or the line that decided).
     bool ReadsAsUtf8() const { return FEncoding == enUtf8; }
+    // True when the lines handed out were read in the code page although every one
+    // of them is UTF-8 text and some hold characters of several bytes: the file may
+    // be another editor's UTF-8 whose letters read as code page letters ("São" as
+    // "SĂŁo"), which the reader cannot tell from the code page's ("PĂŞUNE").
+    bool ReadInCodePageThoughUtf8() const { return FEncoding == enWin1250 && FAllUtf8; }
 
 private:
     // The descriptor of the file, closed with the reader, also when the
@@ -83,6 +88,7 @@ private:
     TEncoding FEncoding = enUndecided;
     bool FMarked = false;   // a UTF-8 byte-order mark chose UTF-8
     int FDecidingLine = 0;  // the line that chose the encoding of an unmarked file
+    bool FAllUtf8 = true;   // every line beyond ASCII read so far is UTF-8 text
     int FLineCount = 0;
 };
 

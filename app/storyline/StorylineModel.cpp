@@ -200,6 +200,7 @@ void NewStoryline(TStorylineEditor& editor)
     editor.CurrentDomainIndex = 1;
     editor.StorylinePeriodCount = 1;
     editor.CurrentPeriodIndex = 1;
+    editor.StorylineFile.clear();
     editor.MarkUnmodified();
 }
 

@@ -136,6 +136,10 @@ struct TStorylineEditor {
 
     // The storyline as it was last made, opened or saved.
     Tstoryline SavedStoryline;
+    // The file the storyline was opened from or last saved to (its path as the
+    // file routines map it); empty after New. Save replaces this file without
+    // asking, and asks before it replaces any other.
+    std::string StorylineFile;
 
     // A storyline has been created or opened and has a domain to edit.
     bool HasStoryline() const;

@@ -47,6 +47,8 @@ struct TMessageBoxRecord {
     std::string Text;
     TMsgDlgType Type = mtInformation;
     TMsgDlgButtons Buttons = mbOK;
+    // The button Enter answers and the answer without a window; 0: the first button.
+    TMsgDlgBtn DefaultButton = static_cast<TMsgDlgBtn>(0);
     int Result = 0;
 };
 
@@ -62,6 +64,10 @@ void SetDialogShownHook(std::function<void(TCustomForm& dialog)> hook);
 
 // The message dialog: text, icon by type, buttons; returns the modal result (mrYes …).
 int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx = 0);
+// The same with `defaultButton` (one of `buttons`) as the default button, in place of
+// the first: a question whose safe answer is not the first one ("No" before an overwrite).
+int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx,
+               TMsgDlgBtn defaultButton);
 int MessageDlgCaption(const std::string& caption, const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons);
 void ShowMessage(const std::string& msg);
 // The platform's message box: returns IDOK, IDYES, …

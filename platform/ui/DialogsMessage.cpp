@@ -204,7 +204,10 @@ TModalResult ShowDialogWindow(const TMessageBoxRecord& request)
         buttons.push_back(b);
     }
     if (buttons.empty()) return mrNone;
-    buttons.front()->SetDefault(true);
+    TButton* defaultButton = buttons.front();
+    for (TButton* b : buttons)
+        if (request.DefaultButton != 0 && b->ModalResult() == FirstResult(request.DefaultButton)) defaultButton = b;
+    defaultButton->SetDefault(true);
     // Escape answers Cancel, else No, else OK.
     for (TMsgDlgBtn kind : {mbCancel, mbNo, mbOK}) {
         auto it = std::find_if(buttons.begin(), buttons.end(),
@@ -227,7 +230,7 @@ TModalResult ShowDialogWindow(const TMessageBoxRecord& request)
     }
     dialog.SetClientWidth(clientWidth);
     dialog.SetClientHeight(top + ButtonHeight + 12);
-    dialog.SetActiveControl(buttons.front());
+    dialog.SetActiveControl(defaultButton);
     TModalResult result = RunDialogForm(dialog);
     return result == mrNone ? mrCancel : result;
 }
@@ -264,23 +267,36 @@ TModalResult RunDialogForm(TCustomForm& dialog)
     return dialog.ShowModal();
 }
 
-int MessageDlgCaption(const std::string& caption, const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons)
+namespace {
+
+int AskMessageBox(TMessageBoxRecord request)
 {
-    TMessageBoxRecord request;
-    request.Caption = caption;
-    request.Text = msg;
-    request.Type = type;
-    request.Buttons = buttons == 0 ? static_cast<TMsgDlgButtons>(mbOK) : buttons;
+    if (request.Buttons == 0) request.Buttons = mbOK;
+    if ((request.Buttons & request.DefaultButton) == 0) request.DefaultButton = static_cast<TMsgDlgBtn>(0);
     if (Answerer()) request.Result = Answerer()(request);
-    else if (HeadlessWithoutHook()) request.Result = FirstResult(request.Buttons);
+    else if (HeadlessWithoutHook())
+        request.Result = FirstResult(request.DefaultButton != 0 ? request.DefaultButton : request.Buttons);
     else request.Result = ShowDialogWindow(request);
     MessageBoxLog().push_back(request);
     return request.Result;
 }
 
+}  // namespace
+
+int MessageDlgCaption(const std::string& caption, const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons)
+{
+    return AskMessageBox(TMessageBoxRecord{caption, msg, type, buttons});
+}
+
 int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int /*helpCtx*/)
 {
     return MessageDlgCaption(TypeCaption(type), msg, type, buttons);
+}
+
+int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int /*helpCtx*/,
+               TMsgDlgBtn defaultButton)
+{
+    return AskMessageBox(TMessageBoxRecord{TypeCaption(type), msg, type, buttons, defaultButton});
 }
 
 void ShowMessage(const std::string& msg) { MessageDlgCaption(TypeCaption(mtCustom), msg, mtCustom, mbOK); }

@@ -1729,7 +1729,7 @@ object Form1: TForm1
         Width = 116
         Height = 30
         Caption = 'Open Storyline'
-        TabOrder = 0
+        TabOrder = 1
         OnClick = OpenSLButClick
       end
       object SaveSLBut: TButton
@@ -1738,7 +1738,7 @@ object Form1: TForm1
         Width = 116
         Height = 30
         Caption = 'Save Storyline'
-        TabOrder = 0
+        TabOrder = 2
         OnClick = SaveSLButClick
       end
       object ExportSLBut: TButton
@@ -1747,7 +1747,7 @@ object Form1: TForm1
         Width = 236
         Height = 30
         Caption = 'Export Storyline to CSV'
-        TabOrder = 0
+        TabOrder = 3
         OnClick = ExportSLButClick
       end
       object Label50: TLabel
@@ -1829,7 +1829,7 @@ object Form1: TForm1
         Width = 116
         Height = 26
         Caption = 'Add Domain'
-        TabOrder = 0
+        TabOrder = 8
         OnClick = AddDomButClick
       end
       object DelDomBut: TButton
@@ -1838,7 +1838,7 @@ object Form1: TForm1
         Width = 116
         Height = 26
         Caption = 'Delete Domain'
-        TabOrder = 0
+        TabOrder = 9
         OnClick = DelDomButClick
       end
       object Label54: TLabel
@@ -1905,7 +1905,7 @@ object Form1: TForm1
         Width = 116
         Height = 26
         Caption = 'Add Period'
-        TabOrder = 0
+        TabOrder = 13
         OnClick = AddPerButClick
       end
       object DelPerBut: TButton
@@ -1914,7 +1914,7 @@ object Form1: TForm1
         Width = 116
         Height = 26
         Caption = 'Delete Period'
-        TabOrder = 0
+        TabOrder = 14
         OnClick = DelPerButClick
       end
       object Label57: TLabel

@@ -555,6 +555,112 @@ TEST_F(StorylinePageTest, TabReachesOnlyTheTablesShownAndTypingLeavesTheHiddenOn
     }
 }
 
+// Right after New and after Open the first text typed into each of the eight tables lands
+// in its date column: a whole row typed from the first key, value by value with Right
+// between them (the editor opens with the first character and Right at its end goes on),
+// fills slot 1 field by field, in the table and in the storyline.
+TEST_F(StorylinePageTest, AWholeRowTypedFromTheFirstKeyFillsEachTableFromItsDateColumn)
+{
+    const std::vector<std::vector<std::string>> rows{
+        {"2001-04-20", "maize", "early", "7"}, {"2001-09-30", "55", "80"},
+        {"2001-03-01", "N", "100", "0.1"},     {"2001-07-10", "25"},
+        {"2001-11-01", "plough", "0.3"},       {"2001-05-01", "2001-09-30", "cattle", "1.5"},
+        {"2001-06-15", "1.2", "90"},           {"2001-02-01", "10", "20", "30", "40"}};
+    const int landUses[] = {0, 0, 0, 0, 0, 1, 1, 2};  // the land use whose panel shows the table
+    fs::create_directories(Dir.Path() / "input" / "storyline");
+    fs::copy_file(testsupport::TestDataDir() / "app" / "storyline" / "two_domains.stl",
+                  Dir.Path() / "input" / "storyline" / "two_domains.stl");
+    for (const bool opened : {false, true}) {
+        SCOPED_TRACE(opened ? "after Open" : "after New");
+        for (app::TEventKind kind : app::AllEventKinds) {
+            const auto k = static_cast<std::size_t>(kind);
+            SCOPED_TRACE(app::EventTable(kind).GridName);
+            StorylineEditor.MarkUnmodified();
+            if (opened) {
+                AnswerOpenDialog("two_domains.stl");
+                Click(Form->OpenSLBut);
+            } else {
+                Click(Form->NewSLBut);
+            }
+            Choose(Form->luCB, landUses[k]);
+            auto* g = dynamic_cast<grid::TExtStringGrid*>(Form->FindComponent(app::EventTable(kind).GridName));
+            g->SetFocus();
+            for (std::size_t c = 0; c < rows[k].size(); ++c) {
+                if (c > 0) THeadlessBackend::PressKey(ui::VK_RIGHT);
+                THeadlessBackend::TypeText(rows[k][c]);
+            }
+            THeadlessBackend::PressKey(ui::VK_RETURN);
+            App->ProcessMessages();
+            const int period = StorylineEditor.CurrentPeriodIndex;
+            for (std::size_t c = 0; c < rows[k].size(); ++c) {
+                EXPECT_EQ(g->Cells(static_cast<int>(c), 1), rows[k][c]) << c;
+                EXPECT_EQ(app::EventText(StorylineEditor.CurrentDomain(), kind, period, static_cast<int>(c), 1),
+                          rows[k][c])
+                    << c;
+            }
+        }
+    }
+}
+
+// Ctrl+Home goes to the first cell, the date of row 1, whether the cell's editor is open
+// or closed: text typed next goes into the date and not into the column the cursor was in.
+TEST_F(StorylinePageTest, CtrlHomeGoesToTheFirstCellWithTheEditorOpenOrClosed)
+{
+    Click(Form->NewSLBut);
+    grid::TExtStringGrid* g = Form->fertilizationTB;
+    for (const bool editing : {false, true}) {
+        SCOPED_TRACE(editing ? "editor open" : "editor closed");
+        g->SetFocus();
+        g->MoveColRow(2, 4, true, true);
+        if (editing) THeadlessBackend::PressKey(ui::VK_F2);
+        App->ProcessMessages();
+        ASSERT_EQ(g->EditorMode(), editing);
+        THeadlessBackend::PressKey(ui::VK_HOME, ui::ssCtrl);
+        App->ProcessMessages();
+        EXPECT_EQ(g->Col(), 0);
+        EXPECT_EQ(g->Row(), 1);
+    }
+    THeadlessBackend::PressKey(ui::VK_ESCAPE);
+    THeadlessBackend::TypeText("2001-03-01");
+    THeadlessBackend::PressKey(ui::VK_RETURN);
+    App->ProcessMessages();
+    EXPECT_EQ(Domain().fertilization[1].date[1], "2001-03-01");
+    EXPECT_EQ(Domain().fertilization[1].amount[1], "");
+}
+
+// A domain or period number that names nothing leaves the page as it is and says so on the
+// status line, without a box; leaving the selector shows the number of what the page shows.
+TEST_F(StorylinePageTest, ADomainOrPeriodNumberOfNothingIsSaidAndTheBoxGoesBackOnLeaving)
+{
+    Click(Form->NewSLBut);
+    Click(Form->AddPerBut);
+    struct TCase {
+        ui::TComboBox* Box;
+        std::string Typed;
+        std::string Line;
+        std::string Shown;
+    };
+    const TCase cases[] = {
+        {Form->dnrCB, "2", "FAILED: There is no domain '2': the storyline has 1 domain, and domain 1 is shown.", "1"},
+        {Form->pnrCB, "0", "FAILED: There is no period '0': domain 1 has 2 periods, and period 2 is shown.", "2"},
+        {Form->pnrCB, "x", "FAILED: There is no period 'x': domain 1 has 2 periods, and period 2 is shown.", "2"},
+        // "1", the first key of "11", shows period 1.
+        {Form->pnrCB, "11", "FAILED: There is no period '11': domain 1 has 2 periods, and period 1 is shown.", "1"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Typed);
+        Type(c.Box, c.Typed);
+        EXPECT_EQ(Form->SB->Panels()[0].Text(), c.Line);
+        EXPECT_EQ(c.Box->Text(), c.Typed) << "the typing is not interrupted";
+        Form->slnEdit->SetFocus();
+        App->ProcessMessages();
+        EXPECT_EQ(c.Box->Text(), c.Shown);
+    }
+    EXPECT_EQ(StorylineEditor.CurrentDomainIndex, 1);
+    EXPECT_EQ(StorylineEditor.CurrentPeriodIndex, 1);
+    EXPECT_EQ(Backend->ErrorTexts(), std::vector<std::string>{});
+}
+
 // The coverage message of a save started from the keyboard is closed from the keyboard:
 // the panel takes Enter and Escape wherever the focus was, so the key neither saves again
 // nor reaches the control below, and the focus goes back where it was.
@@ -874,6 +980,90 @@ TEST_F(StorylineUnsavedTest, SavingFromTheQuestionRefusesAYearFieldHoldingNoYear
         EXPECT_EQ(Domain().periodend[1], 2080) << name;
         EXPECT_TRUE(StorylineEditor.IsModified()) << name;
     }
+}
+
+// Save over a file that holds another storyline asks first, in its window, with "No" as
+// the default button: Enter keeps the file byte for byte, "Yes" (Tab to it, Space)
+// replaces it, and the file replaced is then the storyline's own, saved again without a
+// question. The file that was opened is never asked about; a name changed to another
+// storyline's, or a new storyline's name that a file already has, is.
+TEST_F(StorylineUnsavedTest, SaveAsksBeforeReplacingAnotherStorylinesFileAndNoKeepsIt)
+{
+    const fs::path stories = Dir.Path() / "input" / "storyline";
+    fs::create_directories(stories);
+    const fs::path fixture = testsupport::TestDataDir() / "app" / "storyline" / "two_domains.stl";
+    fs::copy_file(fixture, stories / "regions.stl");
+    fs::copy_file(fixture, stories / "variant.stl");
+    const std::string original = testsupport::ReadFileBytes(fixture);
+    const std::string question =
+        "\"input/storyline/regions.stl\" already exists and is not the storyline file that was opened or last "
+        "saved. Replace it with the storyline \"regions\"?";
+    // From the default "No", Tab goes on to "Yes" and Space presses it.
+    const std::vector<int> yes{ui::VK_TAB, ui::VK_SPACE};
+    const auto asked = [] {
+        std::vector<std::string> texts;
+        for (const ui::TMessageBoxRecord& r : ui::MessageBoxLog()) {
+            EXPECT_EQ(r.Buttons, ui::mbYesNo);
+            texts.push_back(r.Text);
+        }
+        ui::MessageBoxLog().clear();
+        return texts;
+    };
+
+    OpenFile = "variant.stl";
+    Click(Form->OpenSLBut);
+    ASSERT_EQ(Form->slnEdit->Text(), "regions");
+    EditCell(Form->thinningTB, 1, 1, "21");
+    Answers = {{ui::VK_RETURN}};
+    Click(Form->SaveSLBut);
+    EXPECT_EQ(asked(), std::vector<std::string>{question});
+    EXPECT_EQ(testsupport::ReadFileBytes(stories / "regions.stl"), original);
+    EXPECT_EQ(testsupport::ReadFileBytes(stories / "variant.stl"), original);
+    EXPECT_EQ(Form->SB->Panels()[0].Text(),
+              "FAILED: Nothing was saved: \"input/storyline/regions.stl\" was kept as it was.");
+    EXPECT_TRUE(StorylineEditor.IsModified());
+    Click(Form->Image31);
+
+    Answers = {yes};
+    Click(Form->SaveSLBut);
+    EXPECT_EQ(asked(), std::vector<std::string>{question});
+    EXPECT_NE(testsupport::ReadFileBytes(stories / "regions.stl").find("2010-01-15;21;30"), std::string::npos);
+    EXPECT_EQ(testsupport::ReadFileBytes(stories / "variant.stl"), original);
+    EXPECT_FALSE(StorylineEditor.IsModified());
+    EditCell(Form->thinningTB, 1, 1, "22");
+    Click(Form->SaveSLBut);
+    EXPECT_EQ(asked(), std::vector<std::string>{});
+    EXPECT_NE(testsupport::ReadFileBytes(stories / "regions.stl").find("2010-01-15;22;30"), std::string::npos);
+
+    // The opened file is the storyline's own; a name changed to another file's is not.
+    OpenFile = "variant.stl";
+    Click(Form->OpenSLBut);
+    Type(Form->slnEdit, "variant");
+    Click(Form->SaveSLBut);
+    EXPECT_EQ(asked(), std::vector<std::string>{});
+    Type(Form->slnEdit, "regions");
+    Answers = {{ui::VK_RETURN}};
+    Click(Form->SaveSLBut);
+    EXPECT_EQ(asked(), std::vector<std::string>{question});
+    Click(Form->Image31);
+    EXPECT_NE(testsupport::ReadFileBytes(stories / "regions.stl").find("2010-01-15;22;30"), std::string::npos);
+
+    // A new storyline has no file of its own yet.
+    Answers = {{ui::VK_RETURN}};         // the question before the changed name is dropped: save
+    Answers.push_back({ui::VK_RETURN});  // ... which asks before replacing regions.stl: No
+    Click(Form->NewSLBut);
+    EXPECT_EQ(ui::MessageBoxLog().size(), 2u);
+    ui::MessageBoxLog().clear();
+    EXPECT_EQ(Form->slnEdit->Text(), "regions") << "the kept file stops New";
+    Answers = {{ui::VK_TAB, ui::VK_SPACE}};  // discard the edits
+    Click(Form->Image31);
+    Click(Form->NewSLBut);
+    ui::MessageBoxLog().clear();
+    fs::copy_file(fixture, stories / "storyline.stl");
+    Answers = {{ui::VK_RETURN}};
+    Click(Form->SaveSLBut);
+    EXPECT_EQ(asked().size(), 1u);
+    EXPECT_EQ(testsupport::ReadFileBytes(stories / "storyline.stl"), original);
 }
 
 }  // namespace

@@ -144,9 +144,11 @@ TEST(StorylineSaveRefusalEndToEnd, EditsTheFileCannotGiveBackAreRefusedAndTheRes
         SCOPED_TRACE(edit.Name);
         TempDir dir;
         WriteFileBytes(Saved(dir.Path(), "expanded"), earlier);
-        TDriveResult r =
-            Drive(dir.Path(),
-                  Joined({{"click", "NewSLBut", "set", "slnEdit.Text=expanded"}, edit.Steps, {"click", "SaveSLBut"}}));
+        // The new storyline takes the name of the earlier file: a save that is not refused
+        // replaces it when asked.
+        TDriveResult r = Drive(dir.Path(), Joined({{"click", "NewSLBut", "set", "slnEdit.Text=expanded"},
+                                                   edit.Steps,
+                                                   {"answer", "Yes", "click", "SaveSLBut"}}));
         if (!edit.Refusal.empty()) {
             EXPECT_EQ(r.Status, 1);
             EXPECT_EQ(r.Err.substr(0, 35 + edit.Refusal.size()), "error: The storyline is not saved: " + edit.Refusal);

@@ -196,4 +196,41 @@ TEST(StorylineEncoding, ANulByteIsNamedWithItsLineAndPlace)
                   ": byte 17 of the line is a NUL byte (0x00), which a storyline file never holds");
 }
 
+// Another editor's UTF-8 of "São" reads in the code page as letters side by side ("SĂŁo"),
+// as the code page's own "PĂŞUNE" does: the reader cannot tell them apart, so Open says
+// that it read in the code page a file that is UTF-8 text throughout (it used to say
+// nothing). A file of the program's own with Hungarian letters is no UTF-8 text and
+// another editor's UTF-8 read as UTF-8 needs no word.
+TEST(StorylineEncoding, AFileReadInTheCodePageThoughItIsUtf8TextThroughoutIsNoted)
+{
+    TempDir dir;
+    const std::string saved = SavedStoryline();
+    const std::string cultivar = "Mv K\xF6"
+                                 "dm\xF6"
+                                 "n";
+    const std::string note = "read in the code page (Windows-1250), though the file is also UTF-8 text: if another "
+                             "editor saved it as UTF-8, its letters beyond ASCII show as other letters";
+    struct TCase {
+        const char* Name;
+        std::string Bytes;
+        std::string Cultivar;
+        std::string Note;
+    };
+    const TCase cases[] = {
+        {"another editor's São", WithLf(Replaced(saved, cultivar, "S\xC3\xA3o Paulo")), "SĂŁo Paulo", note},
+        {"the code page's PĂŞUNE", Replaced(saved, cultivar, rtl::Utf8ToWin1250("PĂŞUNE")), "PĂŞUNE", note},
+        {"the program's own file", saved, "Mv Ködmön", ""},
+        {"another editor's Ködmön", WithLf(rtl::Win1250ToUtf8(saved)), "Mv Ködmön", ""},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        WriteFileBytes(dir.Path() / "other.stl", c.Bytes);
+        TStorylineEditor e;
+        std::string cut, encodingNote = "stale";
+        ASSERT_TRUE(OpenStoryline(e, dir.File("other.stl"), cut, encodingNote));
+        EXPECT_EQ(e.CurrentStoryline.domains[1].planting[1].cultivar[2], c.Cultivar);
+        EXPECT_EQ(encodingNote, c.Note);
+    }
+}
+
 }  // namespace

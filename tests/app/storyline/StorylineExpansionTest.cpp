@@ -157,12 +157,12 @@ TEST(StorylineExpansion, RepeatedGrazingEndsAsManyYearsLaterAsItStarts)
 {
     const TTableExpansion e = ExpandEventTable(ekGrazing,
                                                Table(ekGrazing, {{1, {"2001-05-01", "2001-09-30", "cattle", "1.5"}},
-                                                                 {2, {"2001-10-15", "autumn", "sheep", "3"}}}),
+                                                                 {2, {"2001-10-15", "2002-01-31", "sheep", "3"}}}),
                                                2002);
     const Rows expected{{"2001-05-01", "2001-09-30", "cattle", "1.5"},
-                        {"2001-10-15", "autumn", "sheep", "3"},
+                        {"2001-10-15", "2002-01-31", "sheep", "3"},
                         {"2002-05-01", "2002-09-30", "cattle", "1.5"},
-                        {"2002-10-15", "autumn", "sheep", "3"}};
+                        {"2002-10-15", "2003-01-31", "sheep", "3"}};
     EXPECT_EQ(e.Events, expected);
 }
 
@@ -315,6 +315,120 @@ TEST(StorylineExpansion, DateThatIsNoNumberRaisesAnErrorAndChangesNothing)
     EXPECT_THROW(ExpandStoryline(e, input), rtl::EConvertError);
     // A planting month that is no number.
     EXPECT_THROW(ExpandEventTable(ekPlanting, Table(ekPlanting, {{1, {"2001-x4-20"}}}), 2005), rtl::EConvertError);
+}
+
+// February 29 repeats into common years as February 28, the last day of their February:
+// the model carries out no event on a day that does not exist, nor any later one of its
+// kind. A grazing that ends on February 29 ends on the 28th in a common year.
+TEST(StorylineExpansion, February29FallsOnFebruary28InACommonYear)
+{
+    const TTableExpansion fertilization =
+        ExpandEventTable(ekFertilization, Table(ekFertilization, {{1, {"2008-02-29", "N", "100", "0.1"}}}), 2013);
+    EXPECT_EQ(Dates(fertilization), (std::vector<std::string>{"2008-02-29", "2009-02-28", "2010-02-28", "2011-02-28",
+                                                              "2012-02-29", "2013-02-28"}));
+    const TTableExpansion grazing =
+        ExpandEventTable(ekGrazing, Table(ekGrazing, {{1, {"2007-11-01", "2008-02-29", "cattle", "1.5"}}}), 2009);
+    const Rows expected{{"2007-11-01", "2008-02-29", "cattle", "1.5"},
+                        {"2008-11-01", "2009-02-28", "cattle", "1.5"},
+                        {"2009-11-01", "2010-02-28", "cattle", "1.5"}};
+    EXPECT_EQ(grazing.Events, expected);
+    // The first event left out is named as it would have been written.
+    const TTableExpansion cut = ExpandEventTable(ekPlanting, Table(ekPlanting, {{1, {"2004-02-29", "wheat"}}}), 2100);
+    EXPECT_EQ(cut.FirstDroppedDate, "2009-02-28");
+}
+
+// A template date that is no day of the calendar, or not of the form yyyy-mm-dd, stops
+// the expansion naming its table and row, and nothing changes.
+TEST(StorylineExpansion, TemplateDateThatIsNoDayStopsTheExpansionNamingItsRow)
+{
+    struct Case {
+        TEventKind Kind;
+        std::vector<std::string> Row2;
+        const char* Message;
+    };
+    const Case cases[] = {
+        {ekFertilization,
+         {"2001-02-30", "N"},
+         "Fertilization row 2: '2001-02-30' is not a date of the calendar (yyyy-mm-dd)"},
+        {ekIrrigation,
+         {"2001-13-01", "30"},
+         "Irrigation row 2: '2001-13-01' is not a date of the calendar (yyyy-mm-dd)"},
+        {ekMowing, {"2001-4-20", "1"}, "Mowing row 2: '2001-4-20' is not a date of the calendar (yyyy-mm-dd)"},
+        {ekThinning, {"2001-04-31"}, "Thinning row 2: '2001-04-31' is not a date of the calendar (yyyy-mm-dd)"},
+        {ekPlanting, {"2001-00-10"}, "Planting row 2: '2001-00-10' is not a date of the calendar (yyyy-mm-dd)"},
+        {ekHarvest, {"2003-02-29"}, "Harvest row 2: '2003-02-29' is not a date of the calendar (yyyy-mm-dd)"},
+        {ekCultivation, {"2001-11-01x"}, "Cultivation row 2: '2001-11-01x' is not a date of the calendar (yyyy-mm-dd)"},
+        {ekGrazing,
+         {"2001-05-01", "2001-09-31"},
+         "Grazing row 2: '2001-09-31' is not a date of the calendar (yyyy-mm-dd)"},
+        {ekGrazing, {"2001-05-01", "autumn"}, "Grazing row 2: 'autumn' is not a date of the calendar (yyyy-mm-dd)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Message);
+        TStorylineEditor e;
+        NewStoryline(e);
+        TExpansionInput input = Input("2001", "2005", "2001", "2100");
+        input.Tables[ekPlanting] = Table(ekPlanting, {{1, {"2001-04-20", "maize"}}});
+        const std::vector<std::string> first = c.Kind == ekGrazing
+                                                   ? std::vector<std::string>{"2001-01-10", "2001-01-20"}
+                                                   : std::vector<std::string>{"2001-01-10"};
+        input.Tables[c.Kind] = Table(c.Kind, {{1, first}, {2, c.Row2}});
+        try {
+            ExpandStoryline(e, input);
+            ADD_FAILURE() << "no error";
+        } catch (const rtl::EConvertError& error) {
+            EXPECT_EQ(error.Message(), c.Message);
+        }
+        EXPECT_EQ(e.CurrentDomain().planting[1].date[1], "");
+        EXPECT_EQ(e.CurrentDomain().periodend[1], 2100);
+    }
+}
+
+// A table that still shows an earlier expansion to a later end year is expanded again
+// to the new end: its rows past the end are left out and counted. A template dated
+// before the period, or out of date order, is expanded as it stands and reported.
+TEST(StorylineExpansion, RowsPastANewEndAreLeftOutAndEarlyOrUnorderedDatesAreReported)
+{
+    TStorylineEditor e;
+    NewStoryline(e);
+    TExpansionInput input = Input("2001", "2010", "2001", "2100");
+    input.Tables[ekFertilization] = Table(ekFertilization, {{1, {"2001-03-31", "N", "100", "0.1"}}});
+    ASSERT_TRUE(ExpandStoryline(e, input).InFull());
+    ASSERT_EQ(e.CurrentDomain().fertilization[1].date[10], "2010-03-31");
+
+    // The tables now show the ten events; the period is shortened to 2005.
+    std::map<int, std::vector<std::string>> shown;
+    for (int slot = 1; slot <= 10; ++slot) {
+        const Tfertilization& f = e.CurrentDomain().fertilization[1];
+        shown[slot] = {f.date[slot], f.ftype[slot], f.amount[slot], f.depth[slot]};
+    }
+    input.PeriodEnd = "2005";
+    input.Tables[ekFertilization] = Table(ekFertilization, shown);
+    const TExpansionResult result = ExpandStoryline(e, input);
+    EXPECT_FALSE(result.InFull());
+    const Tfertilization& f = e.CurrentDomain().fertilization[1];
+    EXPECT_EQ(f.date[5], "2005-03-31");
+    EXPECT_EQ(f.date[6], "");
+    EXPECT_EQ(result.Tables[ekFertilization].PastEnd, 5);
+    EXPECT_EQ(ExpansionShortfall(result), "5 events after 2005 left out: Fertilization 5");
+    EXPECT_EQ(ExpansionMessage(result).Text,
+              "Period 1 of domain 1 was expanded to 2005, but not in full:\n"
+              "Fertilization: 5 events, 2001-03-31 to 2005-03-31; 5 events after the period's end were left out!");
+
+    // A second period typed with the first one's dates, and a cycle out of order within
+    // its year.
+    TExpansionInput later = Input("2006", "2008", "2001", "2100");
+    later.Tables[ekIrrigation] = Table(ekIrrigation, {{1, {"2005-07-01", "30"}}});
+    later.Tables[ekMowing] = Table(ekMowing, {{1, {"2006-09-01", "1"}}, {2, {"2006-06-01", "1"}}});
+    const TExpansionResult reported = ExpandStoryline(e, later);
+    EXPECT_FALSE(reported.InFull());
+    EXPECT_EQ(e.CurrentDomain().irrigation[1].date[4], "2008-07-01");
+    EXPECT_EQ(ExpansionShortfall(reported), "events before 2006: Irrigation; events out of date order: Mowing");
+    EXPECT_EQ(ExpansionMessage(reported).Text,
+              "Period 1 of domain 1 was expanded to 2008, but not in full:\n"
+              "Irrigation: 4 events, 2005-07-01 to 2008-07-01; 1 event lies before the period's start!\n"
+              "Mowing: 6 events, 2006-09-01 to 2008-06-01; the dates are out of order, and the model skips the events "
+              "after the first one out of order!");
 }
 
 }  // namespace

@@ -371,7 +371,8 @@ void ExpectOpensAsSavedOrRefused(TStorylineEditor& e, const std::string& refusal
 // bytes also spell UTF-8 text of code page letters and so decide that the file is read
 // as UTF-8, Save refuses naming the field and leaves the earlier file as it was; where
 // they read as another editor's UTF-8 of a letter the code page lacks ("Ă¸" for "ø"),
-// which Open refuses, Save refuses naming the line.
+// which Open refuses, Save refuses naming the field and the letters typed (it used to
+// name the line's longest value, a date, and the letter Open would read).
 // ("SZÉ–1", "KÓŁKO" or "PĂŞUNE" used to be saved and then refused by Open; "Ă©" opened
 // as "é".) Each letter goes into every field of one storyline; every pair goes into a
 // field of a storyline whose name ("Ő", no UTF-8 text) makes the file the code page's,
@@ -421,8 +422,10 @@ TEST(StorylineSaveChecks, EveryCodePageLetterAloneAndInPairsInEachFieldOpensAsSa
         refusedAsLacked += lacked ? 1 : 0;
         ExpectOpensAsSavedOrRefused(e,
                                     readsAsUtf8 ? "The storyline is not saved: Open would read " + field.Place + ", "
-                                    : lacked    ? "The storyline is not saved: Open would refuse line "
-                                                : "",
+                                    : lacked
+                                        ? "The storyline is not saved: " + field.Place + " holds " +
+                                              QuotedForMessage(deciding[i]) + ", whose bytes in the file also spell "
+                                        : "",
                                     deciding[i]);
     }
     EXPECT_GT(refused, 50);

@@ -115,7 +115,7 @@ std::vector<TWriterCase> WriterCases()
                     PutSoilInputs, {"set", "pCB.ItemIndex=1", "set", "cCB.ItemIndex=1", "click", "Button36"},
                     RunSoilWriter},
         TWriterCase{"StorylineSave", fs::path("input") / "storyline", {"storyline.stl"}, [](const fs::path&) {},
-                    {"click", "NewSLBut", "click", "SaveSLBut"}, RunStorylineSave},
+                    {"click", "NewSLBut", "answer", "Yes", "click", "SaveSLBut"}, RunStorylineSave},
     };
 }
 
