@@ -45,6 +45,31 @@ bool IsControlKey(char32_t ch) { return ch == chBack || ch == U'\t' || ch == chE
 
 std::string Encode(char32_t ch) { return rtl::Utf8Encode(std::u32string(1, ch)); }
 
+// True for text copied from several cells of a spreadsheet: cells split by tabs, or rows
+// each ended by a line break.
+bool IsBlockOfCells(const std::string& text)
+{
+    if (text.find('\t') != std::string::npos) return true;
+    const std::size_t lastChar = text.find_last_not_of("\r\n");
+    if (lastChar == std::string::npos || lastChar + 1 == text.size()) return false;
+    return text.find_first_of("\r\n") < lastChar;
+}
+
+// What a paste puts into one cell's editor: of a block of cells its first cell, and of
+// several lines the first unless the cell takes line breaks, when the lines of one cell come
+// whole. A block taken whole would show as an empty line and put every cell into one.
+std::string OneCellOf(std::string pasted, bool cellTakesLines)
+{
+    const bool block = IsBlockOfCells(pasted);
+    if (block || !cellTakesLines) {
+        const std::size_t end = pasted.find_first_of(block ? "\t\r\n" : "\r\n");
+        if (end != std::string::npos) pasted.erase(end);
+        return pasted;
+    }
+    if (std::size_t lb = pasted.find("\r\n"); lb != std::string::npos && lb + 2 == pasted.size()) pasted.erase(lb);
+    return pasted;
+}
+
 char32_t FirstChar(const std::string& s)
 {
     std::u32string u = rtl::Utf8Decode(s);
@@ -672,13 +697,13 @@ void TExtInplaceEdit::Paste()
     }
     std::string pasted;
     bool allow = ui::Clipboard().HasFormat(ui::CF_TEXT);
-    if (allow) pasted = ui::Clipboard().AsText();
+    const bool cellTakesLines = FGrid->Navigation().AllowCtrlEnter() && (FGrid->WordWrap() || FGrid->Multilinecells());
+    if (allow) pasted = OneCellOf(ui::Clipboard().AsText(), cellTakesLines);
     if (FGrid->OnClipboardPaste) FGrid->OnClipboardPaste(this, allow);
     if (allow && FGrid->OnClipboardBeforePasteCell)
         FGrid->OnClipboardBeforePasteCell(this, FGrid->Col(), FGrid->Row(), pasted, allow);
     const int pastedLength = static_cast<int>(rtl::Utf8Length(pasted));
     if (allow && (FLengthLimit < 1 || pastedLength <= FLengthLimit)) {
-        if (std::size_t lb = pasted.find("\r\n"); lb != std::string::npos && lb + 2 == pasted.size()) pasted.erase(lb);
         const std::u32string text = rtl::Utf8Decode(GetText());
         const int start = SelStart();
         const int length = SelLength();
