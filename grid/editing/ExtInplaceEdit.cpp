@@ -2,6 +2,7 @@
 #include "grid/editing/ExtInplaceEdit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "grid/editing/GridEditorContract.h"
 
@@ -15,6 +16,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/RegisteredMessages.h"
 
@@ -625,6 +627,18 @@ void TExtInplaceEdit::DblClick()
 
 // --- focus
 
+// A box (a question, a refusal) opened while the cell is edited takes the keyboard for its
+// answer only: the edit is no more over than when the user looks at another program, and
+// once the box goes the editor takes the keys again with its text, caret and selection.
+bool TExtInplaceEdit::FocusGoesToABox(const ui::TMessage& Message) const
+{
+    ui::TApplication* app = ui::Application();
+    ui::TCustomForm* box = app != nullptr ? app->ModalForm() : nullptr;
+    if (box == nullptr || box == ui::GetParentForm(this)) return false;
+    ui::TWinControl* to = ui::TWinControl::FindControl(static_cast<ui::HWND>(Message.WParam));
+    return to != nullptr && ui::GetParentForm(to) == box;
+}
+
 void TExtInplaceEdit::LoseFocus(ui::TMessage& Message)
 {
     if (FGrid == nullptr) {
@@ -632,6 +646,11 @@ void TExtInplaceEdit::LoseFocus(ui::TMessage& Message)
         return;
     }
     HideInvalidEntryBalloon();
+    if (FocusGoesToABox(Message)) {
+        FHeldForBox = true;
+        ui::TInplaceEdit::WndProc(Message);
+        return;
+    }
     const std::string text = GetText();
     if (FGrid->LookupHistory() && FGrid->LookupItems().IndexOf(text) < 0) FGrid->LookupItems().Add(text);
     FGrid->SetFormulaEditing(false);
@@ -660,7 +679,7 @@ void TExtInplaceEdit::GainFocus(ui::TMessage& Message)
 {
     ui::TInplaceEdit::WndProc(Message);
     FGotFocus = true;
-    if (FGrid == nullptr) return;
+    if (FGrid == nullptr || std::exchange(FHeldForBox, false)) return;
     FLengthLimit = FGrid->MaxEditLength();
     SetMaxLength(FLengthLimit > 0 ? FLengthLimit : 0);
     if (!FGrid->Navigation().EditSelectAll()) {
