@@ -10,6 +10,7 @@
 #include "app/shell/FormControls.h"
 #include "app/shell/FormDescriptions.h"
 #include "app/shell/OutputListColumns.h"
+#include "app/shell/PageHeights.h"
 #include "app/shell/StartupData.h"
 #include "app/shell/Unit3.h"
 #include "app/storyline/StorylineModel.h"
@@ -160,6 +161,7 @@ void TForm1::FormCreate(rtl::TObject*)
 {
     // Every file is looked up in the current directory (the loaders name them relative to it).
     DecimalSeparatorAtStart = rtl::RecordLocaleDecimalSeparator();
+    FollowPageBottoms(*this);
 
     // The fixed tables are filled before the optional files are read, so that an
     // unreadable file cannot leave them empty. What was read before an error is still

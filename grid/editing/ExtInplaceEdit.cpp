@@ -2,6 +2,7 @@
 #include "grid/editing/ExtInplaceEdit.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "grid/editing/GridEditorContract.h"
 
@@ -15,6 +16,7 @@
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Clipboard.h"
+#include "platform/ui/Forms.h"
 #include "platform/ui/Keyboard.h"
 #include "platform/ui/RegisteredMessages.h"
 
@@ -44,6 +46,31 @@ bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
 bool IsControlKey(char32_t ch) { return ch == chBack || ch == U'\t' || ch == chEnter || ch == chEscape; }
 
 std::string Encode(char32_t ch) { return rtl::Utf8Encode(std::u32string(1, ch)); }
+
+// True for text copied from several cells of a spreadsheet: cells split by tabs, or rows
+// each ended by a line break.
+bool IsBlockOfCells(const std::string& text)
+{
+    if (text.find('\t') != std::string::npos) return true;
+    const std::size_t lastChar = text.find_last_not_of("\r\n");
+    if (lastChar == std::string::npos || lastChar + 1 == text.size()) return false;
+    return text.find_first_of("\r\n") < lastChar;
+}
+
+// What a paste puts into one cell's editor: of a block of cells its first cell, and of
+// several lines the first unless the cell takes line breaks, when the lines of one cell come
+// whole. A block taken whole would show as an empty line and put every cell into one.
+std::string OneCellOf(std::string pasted, bool cellTakesLines)
+{
+    const bool block = IsBlockOfCells(pasted);
+    if (block || !cellTakesLines) {
+        const std::size_t end = pasted.find_first_of(block ? "\t\r\n" : "\r\n");
+        if (end != std::string::npos) pasted.erase(end);
+        return pasted;
+    }
+    if (std::size_t lb = pasted.find("\r\n"); lb != std::string::npos && lb + 2 == pasted.size()) pasted.erase(lb);
+    return pasted;
+}
 
 char32_t FirstChar(const std::string& s)
 {
@@ -600,6 +627,18 @@ void TExtInplaceEdit::DblClick()
 
 // --- focus
 
+// A box (a question, a refusal) opened while the cell is edited takes the keyboard for its
+// answer only: the edit is no more over than when the user looks at another program, and
+// once the box goes the editor takes the keys again with its text, caret and selection.
+bool TExtInplaceEdit::FocusGoesToABox(const ui::TMessage& Message) const
+{
+    ui::TApplication* app = ui::Application();
+    ui::TCustomForm* box = app != nullptr ? app->ModalForm() : nullptr;
+    if (box == nullptr || box == ui::GetParentForm(this)) return false;
+    ui::TWinControl* to = ui::TWinControl::FindControl(static_cast<ui::HWND>(Message.WParam));
+    return to != nullptr && ui::GetParentForm(to) == box;
+}
+
 void TExtInplaceEdit::LoseFocus(ui::TMessage& Message)
 {
     if (FGrid == nullptr) {
@@ -607,6 +646,11 @@ void TExtInplaceEdit::LoseFocus(ui::TMessage& Message)
         return;
     }
     HideInvalidEntryBalloon();
+    if (FocusGoesToABox(Message)) {
+        FHeldForBox = true;
+        ui::TInplaceEdit::WndProc(Message);
+        return;
+    }
     const std::string text = GetText();
     if (FGrid->LookupHistory() && FGrid->LookupItems().IndexOf(text) < 0) FGrid->LookupItems().Add(text);
     FGrid->SetFormulaEditing(false);
@@ -635,7 +679,7 @@ void TExtInplaceEdit::GainFocus(ui::TMessage& Message)
 {
     ui::TInplaceEdit::WndProc(Message);
     FGotFocus = true;
-    if (FGrid == nullptr) return;
+    if (FGrid == nullptr || std::exchange(FHeldForBox, false)) return;
     FLengthLimit = FGrid->MaxEditLength();
     SetMaxLength(FLengthLimit > 0 ? FLengthLimit : 0);
     if (!FGrid->Navigation().EditSelectAll()) {
@@ -672,13 +716,13 @@ void TExtInplaceEdit::Paste()
     }
     std::string pasted;
     bool allow = ui::Clipboard().HasFormat(ui::CF_TEXT);
-    if (allow) pasted = ui::Clipboard().AsText();
+    const bool cellTakesLines = FGrid->Navigation().AllowCtrlEnter() && (FGrid->WordWrap() || FGrid->Multilinecells());
+    if (allow) pasted = OneCellOf(ui::Clipboard().AsText(), cellTakesLines);
     if (FGrid->OnClipboardPaste) FGrid->OnClipboardPaste(this, allow);
     if (allow && FGrid->OnClipboardBeforePasteCell)
         FGrid->OnClipboardBeforePasteCell(this, FGrid->Col(), FGrid->Row(), pasted, allow);
     const int pastedLength = static_cast<int>(rtl::Utf8Length(pasted));
     if (allow && (FLengthLimit < 1 || pastedLength <= FLengthLimit)) {
-        if (std::size_t lb = pasted.find("\r\n"); lb != std::string::npos && lb + 2 == pasted.size()) pasted.erase(lb);
         const std::u32string text = rtl::Utf8Decode(GetText());
         const int start = SelStart();
         const int length = SelLength();

@@ -73,6 +73,7 @@ private:
     int XBeforeCaret(const std::string& Text, int Caret);
     void LoseFocus(ui::TMessage& Message);
     void GainFocus(ui::TMessage& Message);
+    bool FocusGoesToABox(const ui::TMessage& Message) const;
     bool Copy();
     bool Cut();
     void Paste();
@@ -92,6 +93,8 @@ private:
     int FColE = -1;
     int FRowE = -1;
     bool FAltBack = false;
+    // The edit stays open while a box asks something; the keyboard comes back to it as it was.
+    bool FHeldForBox = false;
     bool FQuiet = false;
     std::unique_ptr<ui::TWindowOverlay> FBalloon;
     std::string FBalloonTitle;

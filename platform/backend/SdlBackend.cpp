@@ -13,6 +13,7 @@
 
 #include "platform/backend/SdlEventWait.h"
 #include "platform/backend/SdlModalWindow.h"
+#include "platform/backend/X11Clipboard.h"
 #include "platform/backend/X11ErrorReporting.h"
 #include "platform/backend/X11WindowState.h"
 #include "platform/rtl/Exceptions.h"
@@ -596,8 +597,12 @@ bool TSdlBackend::HasDesktopClipboard() const { return SDL_WasInit(SDL_INIT_VIDE
 
 void TSdlBackend::SetDesktopClipboardText(const std::string& text) { SDL_SetClipboardText(text.c_str()); }
 
+// SDL asks another program's clipboard for UTF8_STRING alone and takes no text sent in
+// pieces; the X server is asked for every text form first.
 std::optional<std::string> TSdlBackend::DesktopClipboardText() const
 {
+    if (!FWindows.empty())
+        if (std::optional<std::string> text = X11ClipboardText(FWindows.begin()->second)) return text;
     char* raw = SDL_GetClipboardText();
     if (raw == nullptr) return std::nullopt;
     std::string text = raw;

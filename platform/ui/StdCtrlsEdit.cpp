@@ -803,10 +803,16 @@ void TCustomEdit::WndProc(TMessage& Message)
             CreateCaret(Handle(), nullptr, 1, LineHeight());
             FCaretCreated = true;
         }
-        if (FAutoSelect && !FMultiLine && GetKeyState(VK_LBUTTON) >= 0) SelectAll();
         UpdateCaret();
         if (FCaretCreated) ShowCaret(Handle());
         Invalidate();
+        return;
+    case CM_ENTER:
+        // Selected when the field is entered from another control of its form, not each time
+        // the keyboard comes back to it: after a box or another window the field keeps its
+        // caret and selection, and the next key does not replace its text.
+        if (FAutoSelect && !FMultiLine && GetKeyState(VK_LBUTTON) >= 0) SelectAll();
+        TCustomControl::WndProc(Message);
         return;
     case WM_KILLFOCUS:
         if (FCaretCreated && CaretState().Owner == Handle()) DestroyCaret();

@@ -16,10 +16,11 @@
 namespace testsupport {
 namespace {
 
-constexpr const char* WindowManager = "/usr/bin/openbox";
+std::string ProgramPath(const std::string& manager) { return "/usr/bin/" + manager; }
 
-int StartWindowManager(const std::string& display)
+int StartWindowManager(const std::string& display, const std::string& manager)
 {
+    const std::string path = ProgramPath(manager);
     const pid_t child = ::fork();
     if (child != 0) return child < 0 ? 0 : child;
     ::prctl(PR_SET_PDEATHSIG, SIGTERM);
@@ -27,15 +28,15 @@ int StartWindowManager(const std::string& display)
     ::dup2(quiet, 1);
     ::dup2(quiet, 2);
     ::setenv("DISPLAY", display.c_str(), 1);
-    ::execl(WindowManager, "openbox", "--sm-disable", static_cast<char*>(nullptr));
+    if (manager == "openbox") ::execl(path.c_str(), manager.c_str(), "--sm-disable", static_cast<char*>(nullptr));
+    ::execl(path.c_str(), manager.c_str(), static_cast<char*>(nullptr));
     ::_exit(127);
 }
 
-// The window manager has taken the screen once it owns the WM_S0 selection and has named
-// its check window on the root.
+// The window manager has taken the screen once it has named its check window on the root
+// (not every manager owns the WM_S0 selection).
 bool WindowManagerRuns(Display* x)
 {
-    if (XGetSelectionOwner(x, XInternAtom(x, "WM_S0", False)) == None) return false;
     Atom type = None;
     int format = 0;
     unsigned long count = 0, after = 0;
@@ -95,9 +96,15 @@ bool WaitForWindowManager(const std::string& display)
 }  // namespace
 
 TWindowManagerDisplay::TWindowManagerDisplay(const std::string& screen, bool withManager)
+    : TWindowManagerDisplay(screen, std::string(withManager ? "openbox" : ""))
 {
-    if (withManager && ::access(WindowManager, X_OK) != 0) {
-        FMissing = std::string(WindowManager) + " is not installed (scripts/install-deps installs it)";
+}
+
+TWindowManagerDisplay::TWindowManagerDisplay(const std::string& screen, const std::string& manager)
+{
+    const bool withManager = !manager.empty();
+    if (withManager && ::access(ProgramPath(manager).c_str(), X_OK) != 0) {
+        FMissing = ProgramPath(manager) + " is not installed (scripts/install-deps installs it)";
         return;
     }
     const TXvfbServer server = StartXvfb(screen);
@@ -108,7 +115,7 @@ TWindowManagerDisplay::TWindowManagerDisplay(const std::string& screen, bool wit
     FServer = server.Process;
     FName = server.Display;
     if (withManager) {
-        FManager = StartWindowManager(FName);
+        FManager = StartWindowManager(FName, manager);
         if (FManager == 0 || !WaitForWindowManager(FName)) {
             FMissing = "the window manager did not start on " + FName;
             return;

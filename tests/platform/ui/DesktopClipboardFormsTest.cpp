@@ -1,0 +1,174 @@
+// Another program's clipboard on a real X display, offered in one text form only, read by the program.
+#include <gtest/gtest.h>
+
+#include <poll.h>
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <thread>
+
+#include "platform/backend/SdlBackend.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Forms.h"
+#include "tests/support/PrivateDisplay.h"
+
+#include "RealDesktop.h"  // Xlib last
+
+namespace {
+
+using namespace ui;
+
+// A program of its own connection that owns the CLIPBOARD selection and gives its text in one
+// form only, refusing every other; a text longer than `piece` goes in pieces (INCR), as large
+// texts do.
+class TSelectionOwner {
+public:
+    TSelectionOwner(const std::string& display, const std::string& target, std::string bytes, std::size_t piece)
+        : FBytes(std::move(bytes)), FPiece(piece)
+    {
+        FX = XOpenDisplay(display.c_str());
+        if (FX == nullptr) return;
+        FWindow = XCreateSimpleWindow(FX, DefaultRootWindow(FX), 0, 0, 1, 1, 0, 0, 0);
+        FTarget = XInternAtom(FX, target.c_str(), False);
+        FIncr = XInternAtom(FX, "INCR", False);
+        XSetSelectionOwner(FX, XInternAtom(FX, "CLIPBOARD", False), FWindow, CurrentTime);
+        XSync(FX, False);
+        FOwns = XGetSelectionOwner(FX, XInternAtom(FX, "CLIPBOARD", False)) == FWindow;
+        FThread = std::thread([this] { Serve(); });
+    }
+    ~TSelectionOwner()
+    {
+        FStop = true;
+        if (FThread.joinable()) FThread.join();
+        if (FX != nullptr) XCloseDisplay(FX);
+    }
+    bool Owns() const { return FOwns; }
+
+private:
+    void Serve()
+    {
+        while (!FStop) {
+            while (XPending(FX) > 0) {
+                XEvent event;
+                XNextEvent(FX, &event);
+                if (event.type == SelectionRequest) Answer(event.xselectionrequest);
+                if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) NextPiece(event.xproperty);
+            }
+            pollfd wait{ConnectionNumber(FX), POLLIN, 0};
+            ::poll(&wait, 1, 20);
+        }
+    }
+    void Answer(const XSelectionRequestEvent& request)
+    {
+        XSelectionEvent answer{};
+        answer.type = SelectionNotify;
+        answer.requestor = request.requestor;
+        answer.selection = request.selection;
+        answer.target = request.target;
+        answer.time = request.time;
+        answer.property = None;
+        if (request.target == FTarget) {
+            answer.property = request.property;
+            if (FBytes.size() > FPiece) {
+                // The text comes in pieces, each once the requestor has taken the last.
+                XSelectInput(FX, request.requestor, PropertyChangeMask);
+                FRequestor = request.requestor;
+                FProperty = request.property;
+                FSent = 0;
+                long size = static_cast<long>(FBytes.size());
+                XChangeProperty(FX, request.requestor, request.property, FIncr, 32, PropModeReplace,
+                                reinterpret_cast<unsigned char*>(&size), 1);
+            } else {
+                XChangeProperty(FX, request.requestor, request.property, FTarget, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(FBytes.data()), static_cast<int>(FBytes.size()));
+            }
+        }
+        XSendEvent(FX, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&answer));
+        XFlush(FX);
+    }
+    void NextPiece(const XPropertyEvent& event)
+    {
+        if (event.window != FRequestor || event.atom != FProperty || FSent > FBytes.size()) return;
+        const std::size_t count = std::min(FPiece, FBytes.size() - FSent);
+        XChangeProperty(FX, FRequestor, FProperty, FTarget, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(FBytes.data() + FSent), static_cast<int>(count));
+        // The empty piece after the last ends the text.
+        FSent += count == 0 ? 1 : count;
+        XFlush(FX);
+    }
+
+    Display* FX = nullptr;
+    Window FWindow = None;
+    Atom FTarget = None;
+    Atom FIncr = None;
+    std::string FBytes;
+    std::size_t FPiece;
+    Window FRequestor = None;
+    Atom FProperty = None;
+    std::size_t FSent = 0;
+    bool FOwns = false;
+    std::atomic<bool> FStop{false};
+    std::thread FThread;
+};
+
+struct TOffer {
+    const char* Name;
+    const char* Target;
+    std::string Bytes;
+    std::size_t Piece;
+    std::string Expected;
+};
+
+std::string LargeBlock()
+{
+    std::string block;
+    for (int row = 0; row < 20000; ++row) block += "2001-04-" + std::to_string(10 + row % 20) + "\t5\tő\n";
+    return block;
+}
+
+class DesktopClipboardForms : public testing::TestWithParam<TOffer> {};
+
+// Another program (a spreadsheet, an editor) that offers its text in one form only: each text
+// form is read, Latin-1 as the letters it codes, a large text in its pieces. Only UTF8_STRING
+// was asked for: the other forms pasted nothing without a word.
+TEST_P(DesktopClipboardForms, TextOfferedInOneFormIsRead)
+{
+    const TOffer& offer = GetParam();
+    if (!testsupport::HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    TApplication app;
+    app.SetBackend(std::make_unique<TSdlBackend>());
+    auto* form = new TForm(&app);
+    form->SetBounds(20, 20, 200, 100);
+    form->Show();
+    TSelectionOwner owner(std::getenv("DISPLAY"), offer.Target, offer.Bytes, offer.Piece);
+    ASSERT_TRUE(owner.Owns());
+    const std::string text = Clipboard().AsText();
+    EXPECT_EQ(text.size(), offer.Expected.size());
+    EXPECT_TRUE(text == offer.Expected) << "read \"" << text.substr(0, 40) << "\" ...";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    EachTextForm, DesktopClipboardForms,
+    testing::Values(TOffer{"Utf8String", "UTF8_STRING", "Szántó\tő", 1 << 20, "Szántó\tő"},
+                    TOffer{"TextPlainUtf8", "text/plain;charset=utf-8", "Szántó\tő\n", 1 << 20, "Szántó\tő\n"},
+                    TOffer{"Latin1String", "STRING", "S\xE3o Paulo\tH\xE5kon", 1 << 20, "São Paulo\tHåkon"},
+                    TOffer{"Utf8StringInPieces", "UTF8_STRING", LargeBlock(), 4096, LargeBlock()},
+                    TOffer{"TextPlainInPieces", "text/plain;charset=utf-8", LargeBlock(), 65536, LargeBlock()}),
+    [](const testing::TestParamInfo<TOffer>& info) { return std::string(info.param.Name); });
+
+// Our own text on the desktop clipboard is read back as it was put, not asked of the server.
+TEST(DesktopClipboardOwnText, ComesBackAsItWasPut)
+{
+    if (!testsupport::HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    TApplication app;
+    app.SetBackend(std::make_unique<TSdlBackend>());
+    auto* form = new TForm(&app);
+    form->SetBounds(20, 20, 200, 100);
+    form->Show();
+    Clipboard().SetAsText("own\ttext");
+    EXPECT_EQ(Clipboard().AsText(), "own\ttext");
+    EXPECT_EQ(*app.Backend().DesktopClipboardText(), "own\ttext");
+}
+
+}  // namespace
