@@ -4,6 +4,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridHiddenColumns.h"
 #include "grid/core/GridLists.h"
+#include "grid/data/ExtGridHiddenMerges.h"
 #include "grid/data/ExtGridSortFilterPart.h"
 
 namespace grid {
@@ -75,6 +76,7 @@ void TExtGridRowsColumns::HideColumn(int ACol)
     if (ACol < 0 || ACol >= g.TotalColCount() || IsHiddenColumn(ACol) || g.ColCount() <= 1) return;
     g.HideInplaceEdit();
     int d = g.DisplColIndex(ACol);
+    const THiddenMergePlan merges = PlanMergesForHide(g, d);
     // Every displayed column from d on shows another column's cells now, the last one too
     // (its storage stays where it is and becomes the hidden column's).
     g.ColumnOrderChanged(d);
@@ -88,6 +90,7 @@ void TExtGridRowsColumns::HideColumn(int ACol)
     hidden.insert(pos, ACol);
     g.TBaseGrid::SetColCount(g.ColCount() - 1);
     if (static_cast<std::size_t>(ACol) < g.FHidden->VisibleCol.size()) g.FHidden->VisibleCol[ACol] = false;
+    ApplyHiddenMergePlan(g, merges);
     g.Invalidate();
 }
 
@@ -99,6 +102,7 @@ void TExtGridRowsColumns::UnHideColumn(int ACol)
     if (pos == hidden.end() || *pos != ACol) return;
     int k = static_cast<int>(pos - hidden.begin());
     int d = ACol - k;
+    const THiddenMergePlan merges = PlanMergesForShow(g, ACol);
     g.ColumnOrderChanged(d);
     int width = g.FHidden->Widths[k];
     g.MoveStoredColumn(g.ColCount() + k, d);
@@ -108,6 +112,7 @@ void TExtGridRowsColumns::UnHideColumn(int ACol)
     for (int c = g.ColCount() - 1; c > d; --c) g.SetColWidths(c, g.ColWidths(c - 1));
     g.SetColWidths(d, width);
     if (static_cast<std::size_t>(ACol) < g.FHidden->VisibleCol.size()) g.FHidden->VisibleCol[ACol] = true;
+    ApplyHiddenMergePlan(g, merges);
     g.Invalidate();
 }
 

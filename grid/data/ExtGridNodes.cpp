@@ -41,17 +41,21 @@ void RaiseLevels(TExtStringGrid& grid, int FromRow, int Count, int Delta)
     }
 }
 
-// The displayed row that ends a node's span (one past its last displayed child): with a
-// span, the span less the children hidden under contracted nodes inside it; with span 0,
-// the next node row.
-int DisplayedSpanEnd(TExtStringGrid& grid, int ARow, int Span)
+// The displayed row that ends a node's span (one past its last displayed row). A span counts
+// real rows: children hidden under a contracted node inside it are not displayed, so the end
+// is the first displayed row past the span's last real row, wherever the span ends (the last
+// row of the grid too). With span 0 it is the next node row.
+int DisplayedSpanEnd(TExtStringGrid& grid, int ADispl, int Span)
 {
     if (Span <= 0) {
-        for (int r = ARow + 1; r < grid.RowCount(); ++r)
+        for (int r = ADispl + 1; r < grid.RowCount(); ++r)
             if (grid.IsNode(r)) return r;
         return grid.RowCount();
     }
-    return std::min(ARow + Span, grid.RowCount());
+    const int realEnd = grid.RealRowIndex(ADispl) + Span;
+    int r = ADispl + 1;
+    while (r < grid.RowCount() && grid.RealRowIndex(r) < realEnd) ++r;
+    return r;
 }
 
 // Marks the cells of a displayed row as collapsed under a node (or no longer collapsed).
@@ -138,10 +142,8 @@ bool TExtGridRowsColumns::GetNodeState(int ARow)
 void TExtGridRowsColumns::SetNodeState(int ARow, bool Value)
 {
     if (NodeGraphic(Grid(), ARow) == nullptr || GetNodeState(ARow) == Value) return;
-    if (Value)
-        ContractNode(RealRowIndex(ARow));
-    else
-        ExpandNode(RealRowIndex(ARow));
+    if (Value) ContractNode(RealRowIndex(ARow));
+    else ExpandNode(RealRowIndex(ARow));
 }
 
 int TExtGridRowsColumns::GetNodeLevel(int ARow)
@@ -189,27 +191,14 @@ void TExtGridRowsColumns::ContractNode(int ARow)
     sg.BeginUpdate();
     g->SetCellBoolean(true);
     SetNodeRowCollapsed(sg, d, true);
-    int e = DisplayedSpanEnd(sg, d, g->CellIndex());
-    // A contracted node inside the span already hides its children: they are not displayed,
-    // so the displayed end moves up by their number, and the node is marked expanded since
-    // its children come back with the parent.
-    if (g->CellIndex() > 0) {
-        for (int r = d + 1; r < e; ++r) {
-            TCellGraphic* inner = NodeGraphic(sg, r);
-            if (inner == nullptr || !inner->CellBoolean()) continue;
-            const int next = r + 1 < sg.RowCount() ? RealRowIndex(r + 1) : sg.TotalRowCount();
-            e -= next - RealRowIndex(r) - 1;
+    const int e = DisplayedSpanEnd(sg, d, g->CellIndex());
+    // A contracted node inside the span already hides its children; it is marked expanded,
+    // since its children come back with the parent.
+    for (int r = d + 1; r < e; ++r)
+        if (TCellGraphic* inner = NodeGraphic(sg, r); inner != nullptr && inner->CellBoolean()) {
             inner->SetCellBoolean(false);
             SetNodeRowCollapsed(sg, r, false);
         }
-    } else {
-        for (int r = d + 1; r < e; ++r)
-            if (TCellGraphic* inner = NodeGraphic(sg, r); inner != nullptr && inner->CellBoolean()) {
-                inner->SetCellBoolean(false);
-                SetNodeRowCollapsed(sg, r, false);
-            }
-    }
-    e = std::min(e, sg.RowCount());
     if (e - 1 >= d + 1) HideRows(RealRowIndex(d + 1), RealRowIndex(e - 1));
     sg.EndUpdate();
     if (sg.FloatingFooter().Visible()) sg.RecalcAllFooters();
@@ -254,10 +243,8 @@ void TExtGridRowsColumns::ToggleNode(int ARow)
 {
     const int d = DisplRowIndex(ARow);
     if (NodeGraphic(Grid(), d) == nullptr) return;
-    if (GetNodeState(d))
-        ExpandNode(ARow);
-    else
-        ContractNode(ARow);
+    if (GetNodeState(d)) ExpandNode(ARow);
+    else ContractNode(ARow);
 }
 
 void TExtGridRowsColumns::ExpandAll()
@@ -364,9 +351,15 @@ bool TExtGridRowsColumns::IsNodeGlyphHit(int ARow, int X)
         glyph = node.ExpandGlyph().Empty() ? 0 : node.ExpandGlyph().Width() / 2;
         margin = node.ExpandGlyph().Empty() ? 0 : 2;
         break;
-    case cnLeaf: glyph = 8; margin = 2; break;
+    case cnLeaf:
+        glyph = 8;
+        margin = 2;
+        break;
     case cnFlat:
-    case cnXP: glyph = 4; margin = 4; break;
+    case cnXP:
+        glyph = 4;
+        margin = 4;
+        break;
     }
     const int x = X - left;
     return margin + (level - 1) * indent < x && x < glyph + level * indent;
