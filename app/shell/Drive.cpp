@@ -24,24 +24,23 @@
 
 namespace app {
 
-const char* const DriveUsage =
-    "usage: tolvek-drive [--dir DIR] [--decimal-separator C] STEP...\n"
-    "steps:\n"
-    "  set CONTROL.PROPERTY=VALUE\n"
-    "  check CONTROL INDEX true|false\n"
-    "  click CONTROL\n"
-    "  get CONTROL.PROPERTY\n"
-    "  choose CONTROL INDEX\n"
-    "  dialog FILE\n"
-    "  cancel-dialog\n"
-    "  answer BUTTON\n"
-    "  type CONTROL TEXT\n"
-    "  key CONTROL KEY\n"
-    "  activate FORM\n"
-    "  save-picture CONTROL FILE\n"
-    "  clipboard-put FILE\n"
-    "  clipboard-get\n"
-    "A control of another window is named through it: Form3.Edit2.\n";
+const char* const DriveUsage = "usage: tolvek-drive [--dir DIR] [--decimal-separator C] STEP...\n"
+                               "steps:\n"
+                               "  set CONTROL.PROPERTY=VALUE\n"
+                               "  check CONTROL INDEX true|false\n"
+                               "  click CONTROL\n"
+                               "  get CONTROL.PROPERTY\n"
+                               "  choose CONTROL INDEX\n"
+                               "  dialog FILE\n"
+                               "  cancel-dialog\n"
+                               "  answer BUTTON\n"
+                               "  type CONTROL TEXT\n"
+                               "  key CONTROL KEY\n"
+                               "  activate FORM\n"
+                               "  save-picture CONTROL FILE\n"
+                               "  clipboard-put FILE\n"
+                               "  clipboard-get\n"
+                               "A control of another window is named through it: Form3.Edit2.\n";
 
 namespace {
 
@@ -218,39 +217,20 @@ void RunStep(const TDriveStep& step, rtl::TComponent* form, std::ostream& out, T
         }
     }
     switch (step.Kind) {
-    case TDriveStep::skSet:
-        DriveSetProperty(component, property, step.Value);
-        break;
-    case TDriveStep::skGet:
-        out << DriveGetProperty(component, property) << std::endl;
-        break;
-    case TDriveStep::skCheck:
-        DriveCheckItem(component, step.Index, step.Value == "true");
-        break;
-    case TDriveStep::skClick:
-        DriveClick(component);
-        break;
-    case TDriveStep::skChoose:
-        DriveChooseItem(component, step.Index);
-        break;
-    case TDriveStep::skType:
-        DriveType(component, step.Value);
-        break;
-    case TDriveStep::skKey:
-        DriveKey(component, step.Value);
-        break;
-    case TDriveStep::skActivate:
-        DriveActivate(component);
-        break;
-    case TDriveStep::skSavePicture:
-        DriveSavePicture(component, step.Value);
-        break;
+    case TDriveStep::skSet: DriveSetProperty(component, property, step.Value); break;
+    case TDriveStep::skGet: out << DriveGetProperty(component, property) << std::endl; break;
+    case TDriveStep::skCheck: DriveCheckItem(component, step.Index, step.Value == "true"); break;
+    case TDriveStep::skClick: DriveClick(component); break;
+    case TDriveStep::skChoose: DriveChooseItem(component, step.Index); break;
+    case TDriveStep::skType: DriveType(component, step.Value); break;
+    case TDriveStep::skKey: DriveKey(component, step.Value); break;
+    case TDriveStep::skActivate: DriveActivate(component); break;
+    case TDriveStep::skSavePicture: DriveSavePicture(component, step.Value); break;
     case TDriveStep::skDialog:
     case TDriveStep::skCancelDialog:
     case TDriveStep::skAnswer:
     case TDriveStep::skClipboardPut:
-    case TDriveStep::skClipboardGet:
-        break;
+    case TDriveStep::skClipboardGet: break;
     }
 }
 

@@ -86,12 +86,9 @@ std::string PlainText(const ui::TPropValue& value)
 {
     switch (value.Kind) {
     case ui::TValueKind::String:
-    case ui::TValueKind::Ident:
-        return value.Str;
-    case ui::TValueKind::Integer:
-        return std::to_string(value.Int);
-    default:
-        return value.ToText();
+    case ui::TValueKind::Ident: return value.Str;
+    case ui::TValueKind::Integer: return std::to_string(value.Int);
+    default: return value.ToText();
     }
 }
 
@@ -203,7 +200,8 @@ rtl::TComponent* DriveFindComponent(rtl::TComponent* form, const std::string& na
     if (ui::TCustomForm* window = WindowNamed(name)) return window;
     // "Form3.Edit2": a control of another window.
     if (auto dot = name.find('.'); dot != std::string::npos) {
-        if (ui::TCustomForm* window = WindowNamed(name.substr(0, dot))) return DriveFindComponent(window, name.substr(dot + 1));
+        if (ui::TCustomForm* window = WindowNamed(name.substr(0, dot)))
+            return DriveFindComponent(window, name.substr(dot + 1));
     }
     if (rtl::TComponent* found = form->FindComponent(name)) return found;
     throw rtl::Exception("No control named " + name);
@@ -217,10 +215,12 @@ void DriveSetProperty(rtl::TComponent* component, const std::string& property, c
         return;
     }
     const ui::TPropertyInfo& prop = PublishedProperty(component, property);
-    if (prop.Kind == ui::TPropertyInfo::pkEvent) throw rtl::Exception(component->Name() + "." + property + " is an event");
+    if (prop.Kind == ui::TPropertyInfo::pkEvent)
+        throw rtl::Exception(component->Name() + "." + property + " is an event");
     bool isText = prop.Get && prop.Get(component).Kind == ui::TValueKind::String;
     std::string where = component->Name() + "." + property;
-    ui::TPropValue parsed = ui::ParsePropertyValueText(isText ? ui::TPropValue::MakeString(value).ToText() : value, where);
+    ui::TPropValue parsed =
+        ui::ParsePropertyValueText(isText ? ui::TPropValue::MakeString(value).ToText() : value, where);
     ui::TReadContext ctx;
     ctx.Path = where;
     ctx.Root = component;

@@ -12,9 +12,18 @@ namespace ui {
 
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 enum TMsgDlgBtn : unsigned {
-    mbYes = 1u << 0, mbNo = 1u << 1, mbOK = 1u << 2, mbCancel = 1u << 3, mbAbort = 1u << 4,
-    mbRetry = 1u << 5, mbIgnore = 1u << 6, mbAll = 1u << 7, mbNoToAll = 1u << 8, mbYesToAll = 1u << 9,
-    mbHelp = 1u << 10, mbClose = 1u << 11
+    mbYes = 1u << 0,
+    mbNo = 1u << 1,
+    mbOK = 1u << 2,
+    mbCancel = 1u << 3,
+    mbAbort = 1u << 4,
+    mbRetry = 1u << 5,
+    mbIgnore = 1u << 6,
+    mbAll = 1u << 7,
+    mbNoToAll = 1u << 8,
+    mbYesToAll = 1u << 9,
+    mbHelp = 1u << 10,
+    mbClose = 1u << 11
 };
 using TMsgDlgButtons = unsigned;
 constexpr TMsgDlgButtons mbYesNo = mbYes | mbNo;
@@ -66,17 +75,23 @@ void SetDialogShownHook(std::function<void(TCustomForm& dialog)> hook);
 int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx = 0);
 // The same with `defaultButton` (one of `buttons`) as the default button, in place of
 // the first: a question whose safe answer is not the first one ("No" before an overwrite).
-int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx,
-               TMsgDlgBtn defaultButton);
+int MessageDlg(const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons, int helpCtx, TMsgDlgBtn defaultButton);
 int MessageDlgCaption(const std::string& caption, const std::string& msg, TMsgDlgType type, TMsgDlgButtons buttons);
 void ShowMessage(const std::string& msg);
 // The platform's message box: returns IDOK, IDYES, …
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
 
 enum TOpenOption : unsigned {
-    ofReadOnly = 1u << 0, ofOverwritePrompt = 1u << 1, ofHideReadOnly = 1u << 2, ofNoChangeDir = 1u << 3,
-    ofAllowMultiSelect = 1u << 9, ofExtensionDifferent = 1u << 10, ofPathMustExist = 1u << 11,
-    ofFileMustExist = 1u << 12, ofCreatePrompt = 1u << 13, ofEnableSizing = 1u << 20
+    ofReadOnly = 1u << 0,
+    ofOverwritePrompt = 1u << 1,
+    ofHideReadOnly = 1u << 2,
+    ofNoChangeDir = 1u << 3,
+    ofAllowMultiSelect = 1u << 9,
+    ofExtensionDifferent = 1u << 10,
+    ofPathMustExist = 1u << 11,
+    ofFileMustExist = 1u << 12,
+    ofCreatePrompt = 1u << 13,
+    ofEnableSizing = 1u << 20
 };
 using TOpenOptions = unsigned;
 

@@ -53,10 +53,10 @@ TFailPoint FirstLargerFile(const std::vector<std::string>& contents)
 // and as the tests call it (the work function on plain data).
 struct TWriterCase {
     const char* Name;
-    fs::path Folder;                              // below the current directory
-    std::vector<std::string> Files;               // in the order they are written
+    fs::path Folder;                 // below the current directory
+    std::vector<std::string> Files;  // in the order they are written
     std::function<void(const fs::path& dir)> PutInputs;
-    std::vector<std::string> Steps;               // tolvek-drive steps that start the writer
+    std::vector<std::string> Steps;                // tolvek-drive steps that start the writer
     std::function<void(const fs::path& dir)> Run;  // the same writer called directly
 };
 
@@ -108,14 +108,24 @@ void RunStorylineSave(const fs::path& dir)
 std::vector<TWriterCase> WriterCases()
 {
     return {
-        TWriterCase{"RunControlBatch", fs::path("input") / "initialization" / "grid" / "10km",
-                    Numbered(1104, [](int n) { return std::to_string(n) + ".ini"; }), [](const fs::path&) {},
-                    {"click", "Button41"}, RunIniWriter},
-        TWriterCase{"SoilBatch", fs::path("input") / "soil" / "grid" / "10km", Numbered(1104, SoilFileName),
-                    PutSoilInputs, {"set", "pCB.ItemIndex=1", "set", "cCB.ItemIndex=1", "click", "Button36"},
+        TWriterCase{"RunControlBatch",
+                    fs::path("input") / "initialization" / "grid" / "10km",
+                    Numbered(1104, [](int n) { return std::to_string(n) + ".ini"; }),
+                    [](const fs::path&) {},
+                    {"click", "Button41"},
+                    RunIniWriter},
+        TWriterCase{"SoilBatch",
+                    fs::path("input") / "soil" / "grid" / "10km",
+                    Numbered(1104, SoilFileName),
+                    PutSoilInputs,
+                    {"set", "pCB.ItemIndex=1", "set", "cCB.ItemIndex=1", "click", "Button36"},
                     RunSoilWriter},
-        TWriterCase{"StorylineSave", fs::path("input") / "storyline", {"storyline.stl"}, [](const fs::path&) {},
-                    {"click", "NewSLBut", "answer", "Yes", "click", "SaveSLBut"}, RunStorylineSave},
+        TWriterCase{"StorylineSave",
+                    fs::path("input") / "storyline",
+                    {"storyline.stl"},
+                    [](const fs::path&) {},
+                    {"click", "NewSLBut", "answer", "Yes", "click", "SaveSLBut"},
+                    RunStorylineSave},
     };
 }
 
@@ -175,7 +185,9 @@ TEST_P(WriterKilledAtItsKthFile, LeavesEveryFileEitherCompleteOrAsItWas)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriterKilledAtItsKthFile, ::testing::ValuesIn(WriterCases()),
-                         [](const ::testing::TestParamInfo<TWriterCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TWriterCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 // tolvek-drive started in `dir` with a file-size limit and SIGXFSZ ignored
 // (both kept across exec), so its k-th file gets EFBIG; its error output.
@@ -231,18 +243,20 @@ TEST_P(WriterOnAFullDisk, NamesTheFailingFileCountsTheFilesBeforeItAndKeepsTheRe
 
     const e2e::TDriveResult r = DriveUnderFileSizeLimit(dir.Path(), c.Steps, at.Limit);
     EXPECT_NE(r.Status, 0);
-    std::string expected = "error: I/O error 27: cannot write \"" + (dir.Path() / c.Folder / c.Files[at.K - 1]).string() +
-                           "\": File too large";
+    std::string expected = "error: I/O error 27: cannot write \"" +
+                           (dir.Path() / c.Folder / c.Files[at.K - 1]).string() + "\": File too large";
     if (c.Files.size() > 1)
-        expected += "; " + std::to_string(at.K - 1) + " of " + std::to_string(c.Files.size()) +
-                    " files were written before it";
+        expected +=
+            "; " + std::to_string(at.K - 1) + " of " + std::to_string(c.Files.size()) + " files were written before it";
     EXPECT_EQ(r.Err, expected + "\n");
     ExpectNewBeforeAndOldFrom(dir.Path() / c.Folder, c.Files, fresh, at.K);
     EXPECT_TRUE(HiddenEntries(dir.Path() / c.Folder).empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriterOnAFullDisk, ::testing::ValuesIn(WriterCases()),
-                         [](const ::testing::TestParamInfo<TWriterCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TWriterCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 class WriterToAProtectedFile : public ::testing::TestWithParam<TWriterCase> {};
 
@@ -271,6 +285,8 @@ TEST_P(WriterToAProtectedFile, StopsAtItWithPermissionDeniedNamingItAndKeepsIt)
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriterToAProtectedFile, ::testing::ValuesIn(WriterCases()),
-                         [](const ::testing::TestParamInfo<TWriterCase>& info) { return std::string(info.param.Name); });
+                         [](const ::testing::TestParamInfo<TWriterCase>& info) {
+                             return std::string(info.param.Name);
+                         });
 
 }  // namespace
