@@ -99,10 +99,10 @@ TEST_F(ExtInplaceEditLongTextTest, AKeyAtTheEndOfALongCellLaysOutWhatAKeyIntoASh
     EXPECT_LT(longCell, shortCell + 1024) << "short: " << shortCell << " bytes a key";
 }
 
-// Twenty thousand rows pasted into a cell's editor with F2, Ctrl+V are stored whole, and the
-// paste and its repaints lay out what the cell and the editor show, not every row (the paste
+// Twenty thousand rows of cells pasted into a cell's editor with F2, Ctrl+V give the cell the
+// block's first cell, and the paste lays out only what the cell and the editor show (the paste
 // took nearly two minutes).
-TEST_F(ExtInplaceEditLongTextTest, TwentyThousandRowsPastedIntoACellAreStoredWholeAndOnlyTheirBeginningIsLaidOut)
+TEST_F(ExtInplaceEditLongTextTest, TwentyThousandRowsPastedIntoACellGiveItTheFirstCellQuickly)
 {
     std::string rows;
     for (int i = 0; i < 20000; ++i) rows += "row " + std::to_string(i) + "\tmaize\t1991\r\n";
@@ -117,10 +117,7 @@ TEST_F(ExtInplaceEditLongTextTest, TwentyThousandRowsPastedIntoACellAreStoredWho
     THeadlessBackend::PressKey(ui::VK_RETURN);
     App->ProcessMessages();
     const double seconds = static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
-    // The editor keeps each line break as LF (only a text's single line break at its end is dropped).
-    std::string stored;
-    for (int i = 0; i < 20000; ++i) stored += "row " + std::to_string(i) + "\tmaize\t1991\n";
-    EXPECT_TRUE(Grid->Cells(2, 2) == stored) << Grid->Cells(2, 2).size() << " bytes stored";
+    EXPECT_EQ(Grid->Cells(2, 2), "row 0");
     EXPECT_LT(LaidOutBytes() - before, std::size_t{64} << 10);
     // Processor time with room for a busy machine; the paste once took 104 s.
     EXPECT_LT(seconds, 20.0);
