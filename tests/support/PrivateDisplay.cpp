@@ -91,10 +91,18 @@ TXvfbServer StartXvfb(const std::string& screen)
     return {child, ":" + number};
 }
 
+// Asks the process to end and waits for it, at most a few seconds: a window manager busy
+// with its own shutdown (fluxbox, under load) may never act on the request, and a test's
+// clean-up must not hang the suite, so it is then killed.
 void StopProcess(int process)
 {
     if (process <= 0) return;
     ::kill(process, SIGTERM);
+    for (int waited = 0; waited < 300; ++waited) {
+        if (::waitpid(process, nullptr, WNOHANG) != 0) return;
+        ::usleep(10000);
+    }
+    ::kill(process, SIGKILL);
     ::waitpid(process, nullptr, 0);
 }
 

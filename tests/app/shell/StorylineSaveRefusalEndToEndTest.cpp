@@ -108,11 +108,13 @@ TEST(StorylineSaveRefusalEndToEnd, EditsTheFileCannotGiveBackAreRefusedAndTheRes
          "(yyyy-mm-dd), and the storyline file keeps only dated rows; type the date or empty the row",
          {},
          {}},
+        // A block of cells pasted into one cell's editor gives that cell the block's first
+        // cell, so the date lands alone in the date column.
         {"block pasted into one cell",
          Joined({{"key", "harvestTB", "Home"}, PasteIntoCell("harvestTB", clips.Path() / "block.txt")}),
-         "row 1 of the Harvest table (period 1 of domain 1) holds values but not a date of ten characters",
-         {},
-         {}},
+         "",
+         {"get", "harvestTB.Cells[0,1]", "get", "harvestTB.Cells[1,1]"},
+         {"2001-09-30", ""}},
         {"separator typed into the land use", {"type", "luCB", "crop;land"}, "", {"get", "luCB.Text"}, {"crop;land"}},
         // Code page letters side by side whose bytes also spell UTF-8 of a letter the code
         // page lacks used to be saved and then refused by Open; those that spell UTF-8 of
