@@ -1,5 +1,6 @@
 // The desktop clipboard's text read from the X server in every text form another program offers.
 #include "platform/backend/X11Clipboard.h"
+#include "platform/backend/X11WindowState.h"
 
 #include <SDL.h>
 #include <SDL_syswm.h>
@@ -37,19 +38,6 @@ public:
     Display* X;
     Window Requestor = None;
 };
-
-struct TXWindow {
-    Display* Connection = nullptr;
-    Window Id = None;
-};
-
-TXWindow XWindowOf(SDL_Window* window)
-{
-    SDL_SysWMinfo info;
-    SDL_VERSION(&info.version);
-    if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
-    return {info.info.x11.display, info.info.x11.window};
-}
 
 // True when `owner` was made by the client of connection `x`: the server hands each client
 // a range of ids of its own, a base and a mask (Xlib keeps them as the fields it names

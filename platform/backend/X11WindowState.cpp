@@ -7,13 +7,6 @@
 
 namespace ui {
 
-namespace {
-
-struct TXWindow {
-    Display* Connection = nullptr;
-    Window Id = None;
-};
-
 TXWindow XWindowOf(SDL_Window* window)
 {
     SDL_SysWMinfo info;
@@ -21,6 +14,8 @@ TXWindow XWindowOf(SDL_Window* window)
     if (window == nullptr || !SDL_GetWindowWMInfo(window, &info) || info.subsystem != SDL_SYSWM_X11) return {};
     return {info.info.x11.display, info.info.x11.window};
 }
+
+namespace {
 
 // The window a window's _NET_SUPPORTING_WM_CHECK property names (None when it has none).
 Window CheckWindowNamedBy(Display* display, Window window)

@@ -12,7 +12,7 @@
 #include "grid/core/GridOptions.h"
 #include "platform/rtl/Streams.h"
 #include "platform/ui/Clipboard.h"
-#include "tests/grid/editing/GridKeyboardFixture.h"
+#include "tests/grid/editing/UndoFiveRecordsFixture.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -24,41 +24,8 @@ public:
     using TExtStringGrid::TExtStringGrid;
 };
 
-class UndoDataMovesTest : public gridtest::GridKeyboardTest {
+class UndoDataMovesTest : public gridtest::UndoFiveRecordsTest {
 public:
-    // Five records (name, value, code) in rows 1 to 5 of columns 1 to 3; the grid records its
-    // changes.
-    void SetUp() override
-    {
-        MakeGrid(4, 6);
-        Undo = new grid::TExtGridUndoRedo(Form);
-        Grid->SetUndoRedo(Undo);
-        const char* names[] = {"pear", "fig", "kiwi", "apple", "lime"};
-        for (int r = 1; r <= 5; ++r) {
-            Grid->SetCells(1, r, names[r - 1]);
-            Grid->SetCells(2, r, std::to_string(10 * r));
-            Grid->SetCells(3, r, "c" + std::to_string(r));
-        }
-        Grid->Navigation().SetAllowClipboardShortCuts(true);
-        ui::Clipboard().Clear();
-    }
-    // Every stored cell of the normal rows, top to bottom: the fields of a row joined by ","
-    // in their stored order (hidden columns' cells after the shown ones).
-    std::string Table()
-    {
-        std::string out;
-        for (int r = Grid->FixedRows(); r < Grid->RowCount(); ++r) {
-            if (!out.empty()) out += ' ';
-            for (int c = 1; c < Grid->TotalColCount(); ++c) out += (c > 1 ? "," : "") + Grid->Cells(c, r);
-        }
-        return out;
-    }
-    void Edit(int col, int row, const std::string& text)
-    {
-        GoTo(col, row);
-        Type(text);
-        Press(ui::VK_RETURN);
-    }
     void MoveColumn(int from, int to) { static_cast<TMovingGrid*>(Grid)->MoveColumn(from, to); }
     // Drags the header of column from onto column to with the mouse.
     void DragHeader(int from, int to)
@@ -71,8 +38,6 @@ public:
         for (int x : {(b.Left + b.Right) / 2, (b.Left + b.Right) / 2 + 1}) ui::THeadlessBackend::MouseMove(Grid, x, y);
         ui::THeadlessBackend::MouseUp(Grid, (b.Left + b.Right) / 2 + 1, y);
     }
-
-    grid::TExtGridUndoRedo* Undo = nullptr;
 };
 
 // Once the record's cells hold other data, Undo and Redo write nothing; the next change

@@ -17,56 +17,29 @@
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/Keyboard.h"
-#include "tests/grid/editing/GridKeyboardFixture.h"
+#include "tests/grid/editing/UndoFiveRecordsFixture.h"
 
 namespace {
 
 const char* const kStart = "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5";
 
-class UndoWritersTest : public gridtest::GridKeyboardTest {
+class UndoWritersTest : public gridtest::UndoFiveRecordsTest {
 public:
-    // Five records (name, value, code) in rows 1 to 5 of columns 1 to 3; the grid records its
-    // changes, and Ctrl+Z and Ctrl+Y undo and redo them.
+    // Ctrl+Z and Ctrl+Y undo and redo, wired the way an application wires them.
     void SetUp() override
     {
-        MakeGrid(4, 6);
-        Undo = new grid::TExtGridUndoRedo(Form);
-        Grid->SetUndoRedo(Undo);
-        const char* names[] = {"pear", "fig", "kiwi", "apple", "lime"};
-        for (int r = 1; r <= 5; ++r) {
-            Grid->SetCells(1, r, names[r - 1]);
-            Grid->SetCells(2, r, std::to_string(10 * r));
-            Grid->SetCells(3, r, "c" + std::to_string(r));
-        }
-        Grid->Navigation().SetAllowClipboardShortCuts(true);
+        UndoFiveRecordsTest::SetUp();
         Grid->OnKeyDown = [this](rtl::TObject*, ui::WORD& Key, ui::TShiftState Shift) {
             if ((Shift & ui::ssCtrl) == 0 || (Key != 'Z' && Key != 'Y')) return;
             if (Key == 'Z') Undo->Undo();
             else Undo->Redo();
             Key = 0;
         };
-        ui::Clipboard().Clear();
     }
     void TearDown() override
     {
         ui::SetKeyDown(ui::VK_LBUTTON, false);
-        GridKeyboardTest::TearDown();
-    }
-    // Every stored cell of the normal rows, top to bottom, the fields of a row joined by ",".
-    std::string Table()
-    {
-        std::string out;
-        for (int r = Grid->FixedRows(); r < Grid->RowCount(); ++r) {
-            if (!out.empty()) out += ' ';
-            for (int c = 1; c < Grid->TotalColCount(); ++c) out += (c > 1 ? "," : "") + Grid->Cells(c, r);
-        }
-        return out;
-    }
-    void Edit(int col, int row, const std::string& text)
-    {
-        GoTo(col, row);
-        Type(text);
-        Press(ui::VK_RETURN);
+        UndoFiveRecordsTest::TearDown();
     }
     void CtrlZ() { Press('Z', ui::ssCtrl); }
     void CtrlY() { Press('Y', ui::ssCtrl); }
@@ -114,8 +87,6 @@ public:
         GoTo(col, row);
         Press('V', ui::ssCtrl);
     }
-
-    grid::TExtGridUndoRedo* Undo = nullptr;
 };
 
 // ===== writers the record follows: Undo gives the cells and rows back, Redo takes them again
