@@ -90,19 +90,46 @@ std::string RowBeginning(std::string_view row)
 
 }  // namespace
 
-EShortRow::EShortRow(std::string_view row, int fields, int field, const TTablePlace& place)
-    : rtl::EConvertError("the row has " + std::to_string(fields) + (fields == 1 ? " field" : " fields") +
-                         ", fewer than the " + std::to_string(field) + " read from it: '" + RowBeginning(row) +
-                         "' is cut short"),
-      FRow(row)
+ERowFault::ERowFault(const std::string& message, std::string_view row, const TTablePlace& place)
+    : rtl::EConvertError(message), FRow(row)
 {
     if (place.FileName != nullptr) AddPlace(place);
 }
 
-void EShortRow::AddPlace(const TTablePlace& place)
+void ERowFault::AddPlace(const TTablePlace& place)
 {
     SetMessage(Message() + " (" + place.Describe() + ")");
     FHasPlace = true;
+}
+
+EShortRow::EShortRow(std::string_view row, int fields, int field, const TTablePlace& place)
+    : ERowFault("the row has " + std::to_string(fields) + (fields == 1 ? " field" : " fields") + ", fewer than the " +
+                    std::to_string(field) + " read from it: '" + RowBeginning(row) + "' is cut short",
+                row, place)
+{
+}
+
+namespace {
+
+std::string EmptyFieldMessage(std::string_view row, int field)
+{
+    if (row.find_first_not_of(" \t") == std::string_view::npos)
+        return "the row is empty, and field " + std::to_string(field) + " is read from it as a number";
+    return "field " + std::to_string(field) + " is empty, and it is read as a number: '" + RowBeginning(row) + "'";
+}
+
+}  // namespace
+
+EEmptyField::EEmptyField(std::string_view row, int field, const TTablePlace& place)
+    : ERowFault(EmptyFieldMessage(row, field), row, place)
+{
+}
+
+double TFieldViews::Number(int k) const
+{
+    const std::string_view text = (*this)[k];
+    if (text.find_first_not_of(" \t") == std::string_view::npos) throw EEmptyField(FLine, k, FPlace);
+    return ParseDecimalFast(text);
 }
 
 // Most table lines hold no blank at all; their fields are exactly the pieces
@@ -410,14 +437,14 @@ void TBatchTable::ForEachDataLine(const std::function<void(const std::string& li
         ReadLine(line);
         try {
             onLine(line, Place());
-        } catch (EShortRow& e) {
+        } catch (ERowFault& e) {
             NameShortRow(e, line);
             throw;
         }
     } while (!AtEnd());
 }
 
-void TBatchTable::NameShortRow(EShortRow& e, std::string_view line) const
+void TBatchTable::NameShortRow(ERowFault& e, std::string_view line) const
 {
     if (!e.HasPlace() && e.Row() == line) e.AddPlace(Place());
 }

@@ -36,21 +36,38 @@ struct TTablePlace {
     std::string Describe() const;
 };
 
-// A row cut short: a tool read field `Field` of a row that has fewer fields.
-// Its message names the field, the count and the row's beginning; the shared
-// readers add the file and line when the row is the one they handed out (a
-// split that knew its place has added them already).
-class EShortRow : public rtl::EConvertError {
+// A row a tool cannot read as it needs: the row (for the reader that handed it
+// out to recognise it) and whether the message names the row's place yet. The
+// shared readers add the file and line when the row is the one they handed out
+// (a split that knew its place has added them already).
+class ERowFault : public rtl::EConvertError {
 public:
-    EShortRow(std::string_view row, int fields, int field, const TTablePlace& place);
     const std::string& Row() const { return FRow; }
     bool HasPlace() const { return FHasPlace; }
     // Adds "(file \"...\", line N)" to the message.
     void AddPlace(const TTablePlace& place);
 
+protected:
+    ERowFault(const std::string& message, std::string_view row, const TTablePlace& place);
+
 private:
     std::string FRow;
     bool FHasPlace = false;
+};
+
+// A row cut short: a tool read field `Field` of a row that has fewer fields.
+// Its message names the field, the count and the row's beginning.
+class EShortRow : public ERowFault {
+public:
+    EShortRow(std::string_view row, int fields, int field, const TTablePlace& place);
+};
+
+// A field a tool reads as a number holds nothing: "1;;3" read at field 2, or
+// any field of an empty row. No tool takes a 0 for it. Its message names the
+// field and the row's beginning.
+class EEmptyField : public ERowFault {
+public:
+    EEmptyField(std::string_view row, int field, const TTablePlace& place);
 };
 
 // The fields of one line split the way SplitFields splits it (leading blanks
@@ -80,6 +97,11 @@ public:
         return k >= 1 && k <= FCount ? FFields[static_cast<std::size_t>(k - 1)] : Missing(k);
     }
     int Count() const { return FCount; }
+    // Field k read as a number the way ParseDecimal reads it ("." or "," as
+    // the decimal separator; text that is not a number reads as 0). An empty
+    // field (blanks or tabs only, too) raises EEmptyField, and so does field k of an
+    // empty line: a number is never taken from a field that holds none.
+    double Number(int k) const;
 
 private:
     void Add(const char* begin, const char* end);
@@ -194,11 +216,12 @@ public:
     // processes the one empty line read past the end.
     bool HeaderOnly() { return FLine == 1 && AtEnd(); }
     // Every data line in turn, by the read-then-test loop, with its place. A
-    // row cut short (EShortRow) raised for the line gets the line's place.
+    // row fault (a row cut short, an empty number field) raised for the line
+    // gets the line's place.
     void ForEachDataLine(const std::function<void(const std::string& line, const TTablePlace& place)>& onLine);
     // Adds the place of the line last read to `e` when `line` is the row it
     // names and it has no place yet.
-    void NameShortRow(EShortRow& e, std::string_view line) const;
+    void NameShortRow(ERowFault& e, std::string_view line) const;
     // The next line (empty past the end); false when it came from past the end.
     bool ReadLine(std::string& line);
     bool AtEnd();

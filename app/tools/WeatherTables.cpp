@@ -111,7 +111,8 @@ void WriteJoinedWeatherTable(const TWeatherToolOptions& options, const TToolStat
             input.Skip(ModelWeatherHeaderLines);
             input.ForEachLine([&](const std::string& line) {
                 fields.Split(line, ' ');
-                if (series > 2 && ReadStrictInt(fields[1], input.Place(), INT32_MIN, INT32_MAX, "year") < FirstProjectedYear)
+                if (series > 2 &&
+                    ReadStrictInt(fields[1], input.Place(), INT32_MIN, INT32_MAX, "year") < FirstProjectedYear)
                     return;
                 AppendJoinedRows(rows, cellText, label, fields, input.Place());
             });
@@ -132,7 +133,9 @@ void WriteMonthlyClimateTable(const TWeatherToolOptions& options, const TToolSta
     constexpr int writtenYears = LastTableYear - FirstWrittenYear + 1;
     std::vector<TMonthSums> sums(static_cast<std::size_t>(WeatherCellCount) * writtenYears * 12);
     const auto at = [&sums](int cell, int year, int month) -> TMonthSums& {
-        return sums[((static_cast<std::size_t>(cell - 1) * writtenYears) + static_cast<std::size_t>(year - FirstWrittenYear)) * 12 +
+        return sums[((static_cast<std::size_t>(cell - 1) * writtenYears) +
+                     static_cast<std::size_t>(year - FirstWrittenYear)) *
+                        12 +
                     static_cast<std::size_t>(month - 1)];
     };
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {
@@ -140,17 +143,20 @@ void WriteMonthlyClimateTable(const TWeatherToolOptions& options, const TToolSta
         input.Skip(ModelWeatherHeaderLines);
         input.ForEachLine([&](const std::string& line) {
             const TTablePlace place = input.Place();
-            const int year = ReadStrictInt(ModelWeatherColumn(line, mwYear), place, FirstTableYear, LastTableYear, "year");
-            const int day = ReadStrictInt(ModelWeatherColumn(line, mwDayOfYear), place, INT32_MIN, INT32_MAX, "day of year");
+            const int year =
+                ReadStrictInt(ModelWeatherColumn(line, mwYear), place, FirstTableYear, LastTableYear, "year");
+            const int day =
+                ReadStrictInt(ModelWeatherColumn(line, mwDayOfYear), place, INT32_MIN, INT32_MAX, "day of year");
             const int month = DateMonth(YearDoyToDate(year * 1000 + day));
             if (month < 1 || month > 12) {
-                throw rtl::EConvertError("day of year " + std::to_string(day) + " is not a day of " + std::to_string(year) +
-                                         " (" + place.Describe() + ")");
+                throw rtl::EConvertError("day of year " + std::to_string(day) + " is not a day of " +
+                                         std::to_string(year) + " (" + place.Describe() + ")");
             }
             if (year < FirstWrittenYear) return;
             const double radiation = ParseDecimal(ModelWeatherColumn(line, mwRadiation)) *
                                      ParseDecimal(ModelWeatherColumn(line, mwDayLength)) / 1000000;
-            const double tavg = (ParseDecimal(ModelWeatherColumn(line, mwTmax)) + ParseDecimal(ModelWeatherColumn(line, mwTmin))) / 2;
+            const double tavg =
+                (ParseDecimal(ModelWeatherColumn(line, mwTmax)) + ParseDecimal(ModelWeatherColumn(line, mwTmin))) / 2;
             TMonthSums& s = at(cell, year, month);
             s.Radiation += radiation;
             s.DegreeDays += std::max(tavg - 8, 0.0);
@@ -167,7 +173,8 @@ void WriteMonthlyClimateTable(const TWeatherToolOptions& options, const TToolSta
     for (int year = FirstWrittenYear; year <= LastTableYear; ++year) {
         for (int cell = 1; cell <= WeatherCellCount; ++cell) {
             row = std::to_string(year) + ";" + Plain(cell);
-            for (double TMonthSums::*field : {&TMonthSums::Radiation, &TMonthSums::DegreeDays, &TMonthSums::OptimalDays}) {
+            for (double TMonthSums::*field :
+                 {&TMonthSums::Radiation, &TMonthSums::DegreeDays, &TMonthSums::OptimalDays}) {
                 for (int month = 1; month <= 12; ++month) {
                     row += ';';
                     AppendFixedText(row, at(cell, year, month).*field, 6, 0);
@@ -213,8 +220,8 @@ void WriteTemperatureAverages(const TWeatherToolOptions& options, const TToolSta
         int days = 0;
         input.ForEachLine([&](const std::string& line) {
             fields.Split(line, ';');
-            const double tmax = ParseDecimal(fields[3]);
-            const double tmin = ParseDecimal(fields[4]);
+            const double tmax = fields.Number(3);
+            const double tmin = fields.Number(4);
             sum += tmax + tmin;
             range += tmax - tmin;
             ++days;

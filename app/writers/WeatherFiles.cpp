@@ -43,7 +43,7 @@ void TWeatherInput::ForEachLine(const std::function<void(const std::string& line
         Next(line);
         try {
             onLine(line);
-        } catch (EShortRow& e) {
+        } catch (ERowFault& e) {
             FTable.NameShortRow(e, line);
             throw;
         }

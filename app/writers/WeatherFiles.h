@@ -41,8 +41,8 @@ public:
     // missing cells empty rows.
     void NextCellRow(std::string& line, int cell, int cells);
     void Skip(int lines);
-    // Every remaining line in turn; a row cut short (EShortRow) raised for
-    // the line gets the line's place.
+    // Every remaining line in turn; a row fault (a row cut short, an empty
+    // number field) raised for the line gets the line's place.
     void ForEachLine(const std::function<void(const std::string& line)>& onLine);
     TTablePlace Place() const { return FTable.Place(); }
     const std::string& FileName() const { return FTable.FileName(); }

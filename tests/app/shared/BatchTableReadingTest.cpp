@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shared/BatchInputChecks.h"
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/Unit2.h"
 #include "app/tools/IdTable.h"
@@ -370,6 +371,88 @@ TEST(BatchTableReading, AFieldBeyondTheRowIsRefusedNamingTheFileAndLine)
     EXPECT_EQ(error, "the row has 2 fields, fewer than the 4 read from it: '1;2' is cut short (file \"" + table +
                          "\", line 3)");
     EXPECT_EQ(read, std::vector<std::string>{"4"});
+}
+
+// A field read as a number that holds nothing is refused naming the field, the row
+// and its place, where it used to read as 0 and the tools computed their rows from
+// it; text that is not a number still reads as 0, as the tools always read it.
+TEST(BatchTableReading, ANumberIsNeverTakenFromAnEmptyField)
+{
+    const std::string name = "drives/e/t.csv";
+    app::TFieldViews views;
+    views.Split("1,5; -2.25;abc;7", TTablePlace{&name, 4});
+    EXPECT_EQ(views.Number(1), 1.5);
+    EXPECT_EQ(views.Number(2), -2.25);
+    EXPECT_EQ(views.Number(3), 0);
+    struct TCase {
+        const char* Row;
+        char Separator;
+        int Field;
+        std::string Error;
+    };
+    const TCase cases[] = {
+        {"1;;3", ';', 2, "field 2 is empty, and it is read as a number: '1;;3' (file \"drives/e/t.csv\", line 4)"},
+        {";2;3", ';', 1, "field 1 is empty, and it is read as a number: ';2;3' (file \"drives/e/t.csv\", line 4)"},
+        {"1;2;", ';', 3, "field 3 is empty, and it is read as a number: '1;2;' (file \"drives/e/t.csv\", line 4)"},
+        {"1;   ;3", ';', 2,
+         "field 2 is empty, and it is read as a number: '1;   ;3' (file \"drives/e/t.csv\", line 4)"},
+        {"1;\t;3", ';', 2,
+         "field 2 is empty, and it is read as a number: '1;<U+0009>;3' (file \"drives/e/t.csv\", line 4)"},
+        {"1\t\t3", '\t', 2,
+         "field 2 is empty, and it is read as a number: '1<U+0009><U+0009>3' (file \"drives/e/t.csv\", line 4)"},
+        {"1 2 ", ' ', 3, "field 3 is empty, and it is read as a number: '1 2 ' (file \"drives/e/t.csv\", line 4)"},
+        {"", ';', 5, "the row is empty, and field 5 is read from it as a number (file \"drives/e/t.csv\", line 4)"},
+        {"   ", ';', 1, "the row is empty, and field 1 is read from it as a number (file \"drives/e/t.csv\", line 4)"},
+    };
+    for (const TCase& c : cases) {
+        views.Split(c.Row, TTablePlace{&name, 4}, c.Separator);
+        EXPECT_EQ(ErrorOf([&] { views.Number(c.Field); }), c.Error) << c.Row;
+    }
+    views.Split("1;2", TTablePlace{&name, 4});
+    EXPECT_THROW(views.Number(3), app::EShortRow);
+
+    // Without a place at the split, the table loop that handed the line out names it.
+    testsupport::TempDir dir;
+    const std::string table = dir.File("t.csv");
+    testsupport::WriteFileBytes(table, "h\r\n1;2;3\r\n1;;3\r\n1;2;3\r\n");
+    double sum = 0;
+    const std::string error = ErrorOf([&] {
+        TBatchTable t(table);
+        t.Open();
+        t.ReadHeader();
+        t.ForEachDataLine([&](const std::string& line, const TTablePlace&) {
+            views.Split(line);
+            sum += views.Number(2);
+        });
+    });
+    EXPECT_EQ(error, "field 2 is empty, and it is read as a number: '1;;3' (file \"" + table + "\", line 3)");
+    EXPECT_EQ(sum, 2);
+}
+
+// A batch that writes a file per input reads every row of every input for the
+// fields it takes as numbers before its first file: the first empty one, or a row
+// cut short before one, is refused naming its file and line; a header alone and a
+// header of several lines pass.
+TEST(BatchTableReading, TheInputCheckOfABatchFindsAnEmptyNumberFieldInAnyRow)
+{
+    testsupport::TempDir dir;
+    const auto file = [&](int k) { return dir.File(std::to_string(k) + ".csv"); };
+    testsupport::WriteFileBytes(file(1), "h\r\n1;2;x\r\n3;4;\r\n");
+    testsupport::WriteFileBytes(file(2), "h\r\n");
+    testsupport::WriteFileBytes(file(3), "h\r\n;;\r\n1;2;3\r\n");
+    const auto check = [&](int cells, int headerLines, std::vector<int> columns) {
+        return ErrorOf(
+            [&] { app::RequireReadableCellInputs(cells, file, headerLines, app::TNumberColumns{std::move(columns)}); });
+    };
+    EXPECT_EQ(check(3, 1, {1, 2}),
+              "field 1 is empty, and it is read as a number: ';;' (file \"" + file(3) + "\", line 2)");
+    EXPECT_EQ(check(3, 2, {1, 2}), "(no error)");
+    EXPECT_EQ(check(1, 1, {3}),
+              "field 3 is empty, and it is read as a number: '3;4;' (file \"" + file(1) + "\", line 3)");
+    testsupport::WriteFileBytes(file(1), "h\r\n1;2\r\n");
+    EXPECT_EQ(check(1, 1, {3}), "the row has 2 fields, fewer than the 3 read from it: '1;2' is cut short (file \"" +
+                                    file(1) + "\", line 2)");
+    EXPECT_EQ(check(2, 1, {1, 2}), "(no error)");
 }
 
 // UTF-16 text holds a NUL byte beside each ASCII letter, its CR LF included: it is

@@ -1,0 +1,32 @@
+// The cases of the end-to-end test of empty number fields: a tool run over inputs where one field it reads as a number is empty.
+#pragma once
+
+#include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
+
+namespace emptyfields {
+
+namespace fs = std::filesystem;
+
+struct TEmptyFieldCase {
+    const char* Button;
+    // Writes every input the tool reads, sound but for one empty number field.
+    std::function<void(const fs::path& dir)> WriteInputs;
+    fs::path Table;  // the table holding the empty field
+    int Line;        // its line in that table (the header is line 1)
+    int Field;       // the empty field, counted from 1
+    // A file an earlier run of the tool wrote; empty for a tool that writes none.
+    fs::path Output;
+    std::vector<std::string> Steps = {};  // drive steps before the click (page fields)
+};
+
+// The cases of the soil and grid tools, of the annual, yield and weather table
+// tools, and of the model-file writers and the map, each group kept in a file of
+// its own.
+std::vector<TEmptyFieldCase> SoilToolCases();
+std::vector<TEmptyFieldCase> TableToolCases();
+std::vector<TEmptyFieldCase> WriterCases();
+
+}  // namespace emptyfields

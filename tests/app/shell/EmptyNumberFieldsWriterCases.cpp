@@ -1,0 +1,8 @@
+// The writer cases of the end-to-end test of empty number fields.
+#include "tests/app/EmptyNumberFieldCases.h"
+
+namespace emptyfields {
+
+std::vector<TEmptyFieldCase> WriterCases() { return {}; }
+
+}  // namespace emptyfields
