@@ -55,20 +55,20 @@ TCarbonBalance CarbonBalanceOf(const std::string& fileName)
         f.Split(line, ' ');
         const int year = ReadYear(f[1], input.Place());
         if (year == 2000) {
-            base6 = ParseDecimal(f[6]);
-            base7 = ParseDecimal(f[7]);
+            base6 = f.Number(6);
+            base7 = f.Number(7);
             balance.Has2000 = true;
         }
         if (year > 2000) {
-            for (int k = 0; k < 4; ++k) r[static_cast<std::size_t>(k)] += ParseDecimal(f[k + 2]);
+            for (int k = 0; k < 4; ++k) r[static_cast<std::size_t>(k)] += f.Number(k + 2);
             if (year == 2001) {
-                base8 = ParseDecimal(f[8]);
+                base8 = f.Number(8);
                 balance.Has2001 = true;
             }
         }
-        r[4] = ParseDecimal(f[6]) - base6;
-        r[5] = ParseDecimal(f[7]) - base7;
-        r[6] = ParseDecimal(f[8]);
+        r[4] = f.Number(6) - base6;
+        r[5] = f.Number(7) - base7;
+        r[6] = f.Number(8);
     });
     for (int k = 0; k < 6; ++k) r[static_cast<std::size_t>(k)] /= 10;
     r[6] = (r[6] - base8) / 10;
@@ -131,13 +131,13 @@ TSomSums SumAnnualOutput(TWeatherInput& input)
         ReplaceAll(row, "   ", ";");
         f.Split(row, input.Place(), ';');  // the row is the line with its blanks made separators
         ++sums.Rows;
-        sums.A[1] += ParseDecimal(f[2]);
-        sums.A[2] += ParseDecimal(f[3]);
+        sums.A[1] += f.Number(2);
+        sums.A[2] += f.Number(3);
         for (int group = 0; group < 4; ++group) {
             const int first = 4 + 5 * group;
-            for (int k = 0; k < 3; ++k) sums.A[3] += ParseDecimal(f[first + k]);
-            sums.A[4] += ParseDecimal(f[first + 3]);
-            sums.A[5] += ParseDecimal(f[first + 4]);
+            for (int k = 0; k < 3; ++k) sums.A[3] += f.Number(first + k);
+            sums.A[4] += f.Number(first + 3);
+            sums.A[5] += f.Number(first + 4);
         }
     });
     return sums;
@@ -154,7 +154,7 @@ std::vector<std::array<double, 3>> ReadBulkDensities(const std::string& fileName
         f.Split(line, ';');
         const int cell = ReadStrictInt(f[1], input.Place(), 1, CellCount10km, "cell");
         for (int k = 0; k < 3; ++k)
-            densities[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)] = ParseDecimal(f[k + 2]);
+            densities[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)] = f.Number(k + 2);
     });
     return densities;
 }
@@ -163,6 +163,15 @@ std::vector<std::array<double, 3>> ReadBulkDensities(const std::string& fileName
 {
     throw rtl::Exception(what + " of cell " + std::to_string(cell) + " is 0 (" + QuotedPath(fileName) +
                          "): no mean or percentage");
+}
+
+constexpr int ScenarioMeanRows = 30;
+
+[[noreturn]] void RaiseTooFewRows(const std::string& fileName, int rows)
+{
+    throw rtl::Exception(QuotedPath(fileName) + ": the file has " + std::to_string(rows) +
+                         (rows == 1 ? " row" : " rows") + " after its header, fewer than the " +
+                         std::to_string(ScenarioMeanRows) + " the mean is taken over");
 }
 
 int ReadPageInt(const std::string& text, const char* what)
@@ -249,7 +258,7 @@ void WriteVariantDifferences(const TWeatherToolOptions& places, const TToolStatu
                 // written past it.
                 const int year = ReadYear(f[1], input.Place(), 1961, 2010);
                 values[static_cast<std::size_t>(cell)][static_cast<std::size_t>(year - 1960)]
-                      [static_cast<std::size_t>(v)] = ParseDecimal(f[2]);
+                      [static_cast<std::size_t>(v)] = f.Number(2);
             });
         }
     }
@@ -292,12 +301,13 @@ void WriteScenarioMeans(const TWeatherToolOptions& places, const TScenarioMeanOp
                 places.Path(options.Folder + Scenarios[p - 1] + options.Prefix + PaddedCellNumber(cell) + ".annout"));
             input.Skip(1);
             double sum = 0;
-            for (int row = 0; row < 30; ++row) {
-                input.Next(line);  // past the end an empty row, adding 0
+            for (int row = 0; row < ScenarioMeanRows; ++row) {
+                // Past the end the rows would be empty and add 0 to the mean.
+                if (!input.Next(line)) RaiseTooFewRows(input.FileName(), row);
                 f.Split(line, input.Place(), ' ');
-                sum += ParseDecimal(f[field]);
+                sum += f.Number(field);
             }
-            values[static_cast<std::size_t>(cell)][static_cast<std::size_t>(p - 1)] = sum / 30;
+            values[static_cast<std::size_t>(cell)][static_cast<std::size_t>(p - 1)] = sum / ScenarioMeanRows;
         }
         ReportStatus(status, FixedText(p / 12.0 * 100, 6, 0) + "%");
     }
@@ -373,8 +383,8 @@ void WriteShrunkStatistics(const TWeatherToolOptions& places, const TShrunkStati
                                  std::to_string(CellCount10km) + " cells of " + std::to_string(rows) + " rows each");
         }
         f.Split(line, input.Place(), ';');
-        first[k] = ParseDecimal(f[4]);
-        second[k] = ParseDecimal(f[5]);
+        first[k] = f.Number(4);
+        second[k] = f.Number(5);
     }
     const auto gridMedianOfPercentiles = [&](const std::vector<double>& values) {
         std::vector<double> percentiles(CellCount10km + 1);

@@ -134,7 +134,7 @@ void GetElevation(const TGridKeyOptions& options, const TToolStatus& status)
         long long rows = 0;
         file.ForEachDataLine([&](const std::string& line, const TTablePlace&) {
             fields.Split(line);
-            sum += ParseDecimal(fields[7]);
+            sum += fields.Number(7);
             ++rows;
         });
         file.Close();

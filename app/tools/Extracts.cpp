@@ -229,7 +229,7 @@ void SelectTopsoilDepths(const TGridKeyOptions& options, const TToolStatus& stat
         fields.Split(row);
         for (std::size_t p = 0; p < ids.size(); ++p) {
             if (ids[p] == fields[2])
-                output.WriteLn(std::to_string(p + 1) + ";" + ids[p] + ";" + FixedText(ParseDecimal(fields[5]), 4, 0));
+                output.WriteLn(std::to_string(p + 1) + ";" + ids[p] + ";" + FixedText(fields.Number(5), 4, 0));
         }
     });
     output.Close();

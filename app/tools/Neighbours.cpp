@@ -139,7 +139,7 @@ void WriteFertiliserGrid(const TGridKeyOptions& options, const TToolStatus& stat
                                      QuotedPath(keys.FileName()) + " (" + place.Describe() + ")");
         }
         ++counts[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)];
-        sums[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)] += ParseDecimal(fields[4]);
+        sums[static_cast<std::size_t>(cell)][static_cast<std::size_t>(k)] += fields.Number(4);
         cropShown.Show(std::string(fields[3]));
     });
     rtl::TTextFile output(options.ProviderFile("10km_racs_mutragya.csv"));

@@ -47,6 +47,18 @@ std::size_t CharacterCount(std::string_view text)
     return count;
 }
 
+// Field k of sheet line `line` read as a number. A cell left empty (or a row
+// ending before it) holds no number: it is refused naming the line and field
+// rather than computed as 0.
+double SheetNumber(const TFieldViews& fields, int k, std::size_t line)
+{
+    try {
+        return fields.Number(k);
+    } catch (const EEmptyField& e) {
+        throw rtl::EConvertError(e.Message() + " (the pasted sheet, line " + std::to_string(line) + ")");
+    }
+}
+
 }  // namespace
 
 TSheetLines SheetToJson(const TSheetLines& rows)
@@ -111,11 +123,10 @@ TSheetLines NutrientDemands(const TSheetLines& rows)
 {
     TSheetLines out;
     TFieldViews f(TFieldViews::mfEmpty);  // a sheet row ends at its last filled cell
-    for (const std::string& row : rows) {
-        f.Split(row, '\t');
+    for (std::size_t r = 0; r < rows.size(); ++r) {
+        f.Split(rows[r], '\t');
         const std::string crop(f[1]);
-        const double yield = ParseDecimal(f[4]);
-        CropNutrientDemand(crop, yield);
+        CropNutrientDemand(crop, SheetNumber(f, 4, r + 1));
         out.push_back(FixedText(CropNutrientResults[1], 3, 0) + "\t" + FixedText(CropNutrientResults[2], 3, 0) + "\t" +
                       FixedText(CropNutrientResults[3], 3, 0));
     }

@@ -80,6 +80,16 @@ void AppendJoinedRows(std::string& out, const std::string& cellText, const char*
     }
 }
 
+// Value `value` of a model weather day line read by its column position. A
+// column of blanks (or one past the line's end) holds no number: it is refused
+// rather than read as 0; the line's place is added by the loop handing it out.
+double ColumnNumber(const std::string& line, int value)
+{
+    const std::string_view text = ModelWeatherColumn(line, value);
+    if (text.find_first_not_of(" \t") == std::string_view::npos) throw EEmptyField(line, value, {});
+    return ParseDecimal(text);
+}
+
 // The monthly sums of one cell, year and month.
 struct TMonthSums {
     double Radiation = 0;
@@ -153,10 +163,8 @@ void WriteMonthlyClimateTable(const TWeatherToolOptions& options, const TToolSta
                                          std::to_string(year) + " (" + place.Describe() + ")");
             }
             if (year < FirstWrittenYear) return;
-            const double radiation = ParseDecimal(ModelWeatherColumn(line, mwRadiation)) *
-                                     ParseDecimal(ModelWeatherColumn(line, mwDayLength)) / 1000000;
-            const double tavg =
-                (ParseDecimal(ModelWeatherColumn(line, mwTmax)) + ParseDecimal(ModelWeatherColumn(line, mwTmin))) / 2;
+            const double radiation = ColumnNumber(line, mwRadiation) * ColumnNumber(line, mwDayLength) / 1000000;
+            const double tavg = (ColumnNumber(line, mwTmax) + ColumnNumber(line, mwTmin)) / 2;
             TMonthSums& s = at(cell, year, month);
             s.Radiation += radiation;
             s.DegreeDays += std::max(tavg - 8, 0.0);
@@ -198,7 +206,7 @@ void WriteForeseeRadiation(const TWeatherToolOptions& options, const TToolStatus
         double sum = 0;
         input.ForEachLine([&](const std::string& line) {
             fields.Split(line, ';');
-            sum += ParseDecimal(fields[2]);
+            sum += fields.Number(2);
         });
         out.Line(Plain(cell) + ";" + FixedText(sum / ForeseeYears, 6, 0));
         ReportStatus(status, Plain(cell));

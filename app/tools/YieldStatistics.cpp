@@ -95,8 +95,8 @@ void WriteYieldMultipliers(const TWeatherToolOptions& places, const TToolStatus&
     input.ForEachLine([&](const std::string& line) {
         f.Split(line, ';');
         const auto cell = static_cast<std::size_t>(ReadStrictInt(f[1], input.Place(), 1, CellCount10km, "cell"));
-        maize[cell] = ParseDecimal(f[2]);
-        wheat[cell] = ParseDecimal(f[3]);
+        maize[cell] = f.Number(2);
+        wheat[cell] = f.Number(3);
         regions[cell] = RegionOf(f[4], input.Place());
     });
     input.Close();
@@ -129,7 +129,7 @@ void WriteDisaggregatedYields(const TWeatherToolOptions& places, const TToolStat
         input.ForEachLine([&](const std::string& line) {
             f.Split(line, ';');
             const auto cell = static_cast<std::size_t>(ReadStrictInt(f[1], input.Place(), 1, CellCount10km, "cell"));
-            multipliers[cell] = ParseDecimal(f[2]);
+            multipliers[cell] = f.Number(2);
             regions[cell] = RegionOf(f[4], input.Place());
         });
     }
@@ -140,7 +140,7 @@ void WriteDisaggregatedYields(const TWeatherToolOptions& places, const TToolStat
     input.ForEachLine([&](const std::string& line) {
         f.Split(line, ';');
         auto& yields = county[RegionOf(f[1], input.Place())];
-        for (int year = 0; year < 49; ++year) yields[static_cast<std::size_t>(year)] = ParseDecimal(f[year + 3]);
+        for (int year = 0; year < 49; ++year) yields[static_cast<std::size_t>(year)] = f.Number(year + 3);
     });
     TWeatherOutput out(places.Path(std::string(StatisticsFolder) + "MaizeYieldDisAggr1970-2018.csv"));
     out.Line(header);

@@ -109,11 +109,7 @@ TEST(AnnualToolsEndToEnd, AnnualAndStatisticsButtonsWriteTheirFiles)
     const fs::path sensitivity = e / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity";
     for (const char* variant : {"CChu", "CCeu", "FShu", "FSeu"})
         WriteTable(sensitivity / "RESULTS" / variant / "0003.annout.txt", {"h", "2010 4"});
-    Lines yearly = {"ID;ROW;X;A;B"};
-    for (int cell = 1; cell <= 1104; ++cell)
-        for (int row = 1; row <= 2; ++row)
-            yearly.push_back(std::to_string(cell) + ";" + std::to_string(row) + ";x;" + std::to_string(cell) + ";1");
-    WriteTable(e / "4Mdata" / "YEARLY.TXT", yearly);
+    WriteTable(e / "4Mdata" / "YEARLY.TXT", annoutfixtures::YearlyTable());
     WriteTable(e / "4Mrun" / "result" / "FERT_DATE_1" / "RUN2016_WET only prec.txt",
                {"CELL\tPREC", "3\t12,5", "1104\t7.25"});
     const fs::path statistics = e / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "STATISTICS";
@@ -211,7 +207,7 @@ TEST(AnnualToolsEndToEnd, ScenarioMeansButtonReadsThePageFields)
     const fs::path base = dir.Path() / "drives" / "e" / "sens";
     batchfixtures::WritePerCellFiles(base / "RCP45RAW", 1, 1104, TCellNaming::Padded4, "p", ".annout", [](int cell) {
         Lines lines = {"h"};
-        for (int k = 1; k <= (cell == 7 ? 10 : 31); ++k)
+        for (int k = 1; k <= (cell == 7 ? 30 : 31); ++k)
             lines.push_back(std::to_string(2000 + k) + " " + std::to_string(cell + k) + " 0");
         return lines;
     });

@@ -317,11 +317,7 @@ TEST(ShortRowsEndToEnd, ARowCutShortIsRefusedNamingTheFileAndLineAndTheEarlierOu
          {"set", "Edit1.Text=e:\\sens\\", "set", "Edit37.Text=p", "set", "Edit38.Text=2"}},
         {"Button31",
          [](const fs::path& dir) {
-             Lines yearly = {"ID;ROW;X;A;B"};
-             for (int cell = 1; cell <= 1104; ++cell)
-                 for (int row = 1; row <= 2; ++row)
-                     yearly.push_back(std::to_string(cell) + ";" + std::to_string(row) + ";x;" + std::to_string(cell) +
-                                      ";1");
+             Lines yearly = annoutfixtures::YearlyTable();
              yearly[9] = Cut(yearly[9], 3);
              WriteTable(dir / "drives" / "e" / "4Mdata" / "YEARLY.TXT", yearly);
          },

@@ -123,8 +123,8 @@ TEST(AnnualOutputs, VariantDifferencesRefuseAZeroDivisorAndYearsOutsideTheTable)
 }
 
 // "process annout": the mean of 30 rows after the header (a 31st row is not
-// read, a short file adds empty rows), the four scenario folders in order,
-// thirteen fields per line.
+// read, a file of exactly 30 rows is enough), the four scenario folders in
+// order, thirteen fields per line.
 TEST(AnnualOutputs, ScenarioMeansAverageThirtyRowsOfTheChosenField)
 {
     for (const auto& sc : SeparatorCases) {
@@ -134,7 +134,7 @@ TEST(AnnualOutputs, ScenarioMeansAverageThirtyRowsOfTheChosenField)
         batchfixtures::WritePerCellFiles(
             base / "RCP45RAW", 1, 1104, TCellNaming::Padded4, "m_", ".annout", [](int cell) {
                 Lines lines = {"YEAR A B"};
-                for (int k = 1; k <= (cell == 7 ? 10 : 31); ++k)
+                for (int k = 1; k <= (cell == 7 ? 30 : 31); ++k)
                     lines.push_back(std::to_string(2000 + k) + "   x   " + std::to_string(cell + k));
                 return lines;
             });
@@ -149,6 +149,30 @@ TEST(AnnualOutputs, ScenarioMeansAverageThirtyRowsOfTheChosenField)
     }
 }
 
+// A file with fewer than 30 rows after its header used to add empty rows, read
+// as 0, to the mean of its cell: it is refused naming the file and its rows,
+// and the earlier table stays.
+TEST(AnnualOutputs, ScenarioMeansRefuseAFileOfFewerThanThirtyRows)
+{
+    TRun run;
+    const fs::path base = run.E() / "sens";
+    batchfixtures::WritePerCellFiles(base / "RCP45RAW", 1, 1104, TCellNaming::Padded4, "m_", ".annout", [](int cell) {
+        Lines lines = {"YEAR A B"};
+        for (int k = 1; k <= (cell == 7 ? 10 : 30); ++k) lines.push_back(std::to_string(2000 + k) + " x 1");
+        return lines;
+    });
+    for (const char* scenario : {"RCP45", "RCP85RAW", "RCP85"})
+        fs::create_directory_symlink(base / "RCP45RAW", base / scenario);
+    WriteTable(base / "maize_results.csv", {"earlier"});
+    const std::string error = ErrorOf([&] {
+        app::WriteScenarioMeans(run.Places, {"e:\\sens\\", "m_", "3"}, run.Report);
+    });
+    EXPECT_NE(error.find("RCP45RAW/m_0007.annout\": the file has 10 rows after its header, fewer than the 30"),
+              std::string::npos)
+        << error;
+    EXPECT_EQ(ReadTable(base / "maize_results.csv"), Lines{"earlier"});
+}
+
 void WriteSomInputs(const fs::path& folder, char separator)
 {
     batchfixtures::Write1104RowTable(folder / "BD.csv", {"ID;BD30;BD60;BD90"},
@@ -158,8 +182,7 @@ void WriteSomInputs(const fs::path& folder, char separator)
 }
 
 // "PROCESS ANNOUT FILES": the rows after the first line beginning with "0"
-// past the three header lines, split at runs of three to seven blanks, with
-// eight blanks giving an empty field.
+// past the three header lines, split at runs of three to seven blanks.
 TEST(AnnualOutputs, SoilOrganicMatterSplitsRowsAtBlankRunsAndWritesPercentages)
 {
     for (const auto& sc : SeparatorCases) {

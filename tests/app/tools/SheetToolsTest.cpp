@@ -31,12 +31,14 @@ TEST(SheetTools, JsonObjectsPerRowWithTheLastWithoutComma)
     const TSheetLines json = app::SheetToJson({"v1\tL1\t1\t2\tT\tVAR\tday\tsum\tline\t0.1\ttag1", "v2\tL2"});
     ASSERT_EQ(json.size(), 4u);
     EXPECT_EQ(json[0], "[");
-    EXPECT_EQ(json[1], "    {\"VARCODE\": \"v1\", \"LABEL NAME\": \"L1\", \"FROM\": \"1\", \"TO\": \"2\", \"TYPE\": \"T\", "
-                       "\"VARIABLE\": \"VAR\", \"TIMESTEP\": \"day\", \"FUNCTION\": \"sum\", \"PLOT TYPE\": \"line\", "
-                       "\"CONV FACTOR\": \"0.1\", \"TAG\": \"tag1\"},");
-    EXPECT_EQ(json[2], "    {\"VARCODE\": \"v2\", \"LABEL NAME\": \"L2\", \"FROM\": \"\", \"TO\": \"\", \"TYPE\": \"\", "
-                       "\"VARIABLE\": \"\", \"TIMESTEP\": \"\", \"FUNCTION\": \"\", \"PLOT TYPE\": \"\", "
-                       "\"CONV FACTOR\": \"\", \"TAG\": \"\"}");
+    EXPECT_EQ(json[1],
+              "    {\"VARCODE\": \"v1\", \"LABEL NAME\": \"L1\", \"FROM\": \"1\", \"TO\": \"2\", \"TYPE\": \"T\", "
+              "\"VARIABLE\": \"VAR\", \"TIMESTEP\": \"day\", \"FUNCTION\": \"sum\", \"PLOT TYPE\": \"line\", "
+              "\"CONV FACTOR\": \"0.1\", \"TAG\": \"tag1\"},");
+    EXPECT_EQ(json[2],
+              "    {\"VARCODE\": \"v2\", \"LABEL NAME\": \"L2\", \"FROM\": \"\", \"TO\": \"\", \"TYPE\": \"\", "
+              "\"VARIABLE\": \"\", \"TIMESTEP\": \"\", \"FUNCTION\": \"\", \"PLOT TYPE\": \"\", "
+              "\"CONV FACTOR\": \"\", \"TAG\": \"\"}");
     EXPECT_EQ(json[3], "]");
     EXPECT_EQ(app::SheetToJson({"one"}).at(1).back(), '}');
     EXPECT_EQ(app::SheetToJson({}), (TSheetLines{"[", "]"}));
@@ -91,12 +93,30 @@ TEST(SheetTools, NutrientDemandsOfCropAndYield)
     }
 }
 
+// A row whose yield cell is empty (blank, or the row ending before it) used to
+// give the amounts of a yield of 0: the sheet is refused naming the line and
+// the field instead.
+TEST(SheetTools, NutrientDemandsRefuseARowWithoutAYield)
+{
+    const TSheetLines sheets[] = {
+        {"búza\tx\ty\t6", "kukorica\t\t\t"},
+        {"búza\tx\ty\t6", "búza\tx\ty\t6", "kukorica\tx\ty\t \t"},
+        {"kukorica\tx"},
+    };
+    for (const TSheetLines& rows : sheets) {
+        const std::string error = batchfixtures::ErrorOf([&] { app::NutrientDemands(rows); });
+        EXPECT_NE(error.find("field 4 is empty"), std::string::npos) << error;
+        EXPECT_NE(error.find("(the pasted sheet, line " + std::to_string(rows.size()) + ")"), std::string::npos)
+            << error;
+    }
+}
+
 TEST(SheetTools, DropShortLinesKeepsLinesOverTenCharacters)
 {
     testsupport::TempDir dir;
     app::TWeatherToolOptions places{dir.Path().string() + "/"};
-    const fs::path folder = dir.Path() / "drives" / "c" / "TolvekCloud" / "PRODUCTS" / "MÉRÉS - KÍSÉRLETI TÉR" / "TARTAMOK" /
-                            "PLANT DENSITY";
+    const fs::path folder = dir.Path() / "drives" / "c" / "TolvekCloud" / "PRODUCTS" / "MÉRÉS - KÍSÉRLETI TÉR" /
+                            "TARTAMOK" / "PLANT DENSITY";
     WriteTable(folder / "pdens.txt", {"0123456789", "0123456789A", "", "őőőőőőőőőő", "őőőőőőőőőőő"});
     std::vector<std::string> status;
     app::DropShortLines(places, [&](const std::string& s) { status.push_back(s); });
