@@ -62,7 +62,9 @@ TEST_P(EmptyNumberFieldsEndToEnd, AnEmptyNumberFieldIsRefusedNamingItAndTheEarli
     EXPECT_TRUE(Names(r.Err, "field " + std::to_string(c.Field))) << r.Err;
     EXPECT_NE(r.Err.find("is empty"), std::string::npos) << r.Err;
     for (const std::string& out : r.Out) EXPECT_EQ(out.find("COMPLETE"), std::string::npos) << out;
-    if (!c.Output.empty()) EXPECT_EQ(ReadFileBytes(dir.Path() / c.Output), earlier);
+    if (!c.Output.empty()) {
+        EXPECT_EQ(ReadFileBytes(dir.Path() / c.Output), earlier);
+    }
     EXPECT_EQ(e2e::FileCount(outputFolder), filesBefore);
 }
 
