@@ -61,6 +61,14 @@ std::vector<TEmptyFieldCase> WriterCases()
                                   "2016.10.31\t1\t2\t3\t");
          },
          Run / "weather" / "1104.wth", 8, 5, Run / "precgrid.csv"},
+        // The FORESEE/CARPATCLIM join: Tmax of a CARPATCLIM day (split at blanks) holds a tab alone.
+        {"Button83",
+         [](const fs::path& dir) {
+             weatherfixtures::WriteJoinInputs(dir);
+             CellFilesWithLastRow(dir / e2e::WeatherGrid / "CARPATCLIM", batchfixtures::TCellNaming::Plain, ".wth",
+                                  weatherfixtures::CarpatclimJoinFile, 8, "1964.03.02 62 \t 2.0 0.0 1.10 0.0 80.0");
+         },
+         e2e::WeatherGrid / "CARPATCLIM" / "1104.wth", 8, 3, e2e::WeatherGrid / "CARPATCLIM" / "wth" / "0001.wth"},
     };
 }
 
