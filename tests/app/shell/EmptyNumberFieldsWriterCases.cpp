@@ -7,11 +7,14 @@ namespace emptyfields {
 
 namespace {
 
+using batchfixtures::SoilRow;
 using batchfixtures::WriteTable;
 using Lines = std::vector<std::string>;
 
 const fs::path Synced = fs::path("drives") / "d" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT";
 const fs::path Run = fs::path("drives") / "e" / "4Mrun";
+const fs::path EuPtf =
+    fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt";
 
 // A crop-model weather file: six header lines, then days of 2015 and 2016.
 Lines CropWeatherFile(int cell)
@@ -29,6 +32,16 @@ void CellFilesWithLastRow(const fs::path& folder, batchfixtures::TCellNaming nam
         if (cell == 1104) lines.at(static_cast<std::size_t>(line - 1)) = row;
         return lines;
     });
+}
+
+// The selection list, grid table 1 and soil table of "Tolvek SOIL selected ID":
+// two selected ids, the second row `second`.
+void WriteSelectedSoilInputs(const fs::path& dir, const std::string& second)
+{
+    WriteTable(dir / e2e::SoilGrid / "USDA" / "SOCgroupIDs.csv", {"NAME;ID", "first;12", "top;4711"});
+    WriteTable(dir / e2e::SoilGrid / "Tolvek_DB_GRID_TABLE1.csv",
+               {"ID;X;Y;LAT;LON;ELEV", "12;0;0;47;19;500", "4711;0;0;47;19;200"});
+    WriteTable(dir / e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"header", SoilRow(12), second});
 }
 
 }  // namespace
@@ -69,6 +82,26 @@ std::vector<TEmptyFieldCase> WriterCases()
                                   weatherfixtures::CarpatclimJoinFile, 8, "1964.03.02 62 \t 2.0 0.0 1.10 0.0 80.0");
          },
          e2e::WeatherGrid / "CARPATCLIM" / "1104.wth", 8, 3, e2e::WeatherGrid / "CARPATCLIM" / "wth" / "0001.wth"},
+        // Soil files of selected ids: the wilting point of source layer 4 (field 42).
+        {"Button69",
+         [](const fs::path& dir) {
+             WriteSelectedSoilInputs(dir, SoilRow(4711, {{42, ""}}));
+         },
+         e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 3, 42, e2e::SoilGrid / "Tolvek" / "selected" / "first.soi"},
+        {"Button69",
+         [](const fs::path& dir) {
+             WriteSelectedSoilInputs(dir, SoilRow(4711, {{2, " "}}));
+         },
+         e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 3, 2, e2e::SoilGrid / "Tolvek" / "selected" / "first.soi"},
+        // EU-PTF soils: the last cell's wilting point of source layer 4 (field 13).
+        {"Button84",
+         [](const fs::path& dir) {
+             batchfixtures::Write1104RowTable(dir / EuPtf, {"ID\tTHS1"}, [](int cell) {
+                 const std::string row = std::to_string(cell) + "\t45.3\t44\t43\t42\t30\t31\t32\t33\t10\t11\t12\t";
+                 return cell == 1104 ? row : row + "13";
+             });
+         },
+         EuPtf, 1105, 13, e2e::TenKm / "euptf" / "10km0001.soi"},
     };
 }
 
