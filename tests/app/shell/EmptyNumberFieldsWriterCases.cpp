@@ -15,6 +15,7 @@ const fs::path Synced = fs::path("drives") / "d" / "TolvekCloud" / "PRODUCTS" / 
 const fs::path Run = fs::path("drives") / "e" / "4Mrun";
 const fs::path EuPtf =
     fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt";
+const fs::path Catchment = fs::path("drives") / "e" / "4Mvizgyujto";
 
 // A crop-model weather file: six header lines, then days of 2015 and 2016.
 Lines CropWeatherFile(int cell)
@@ -102,6 +103,13 @@ std::vector<TEmptyFieldCase> WriterCases()
              });
          },
          EuPtf, 1105, 13, e2e::TenKm / "euptf" / "10km0001.soi"},
+        // "4M agr": a winter crop splits the nitrogen of column 2 20 % / 80 %.
+        {"Button54",
+         [](const fs::path& dir) {
+             WriteTable(dir / Catchment / "forman.csv",
+                        {"manure;N;field;crop", "12;150;F01;Kukorica", "0;;F02;Őszi búza", "1;2;F03;Kukorica"});
+         },
+         Catchment / "forman.csv", 3, 2, Catchment / "agromanagement" / "F01.agr"},
     };
 }
 
