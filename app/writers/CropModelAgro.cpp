@@ -184,7 +184,9 @@ TAgrAmounts DefaultAgrAmounts(int crop)
 
 TAgrAmounts AgrAmountsOfRow(int crop, const std::string& amount, const TAgrAmounts& held)
 {
-    if (amount.empty()) return held;
+    // An amount of blanks or tabs alone holds no number either: it keeps the
+    // amounts held, as an empty one does, rather than splitting a 0.
+    if (amount.find_first_not_of(" \t") == std::string::npos) return held;
     if (SeasonCrops[static_cast<std::size_t>(crop)].Winter) return {Share(amount, 0.25, 5), Share(amount, 0.75, 5)};
     return {"0", amount};
 }

@@ -46,6 +46,8 @@ TEST(CropModelAgro, AmountsSplitForWinterCropsAndAreHeldOverEmptyRows)
         {2, "130", DefaultAgrAmounts(2), {"32.5", "97.5"}},   // buza
         {2, "", {"25.0", "75.0"}, {"25.0", "75.0"}},          // held from the row before
         {4, "", DefaultAgrAmounts(4), {"20", "120"}},         // repce's first row: defaults
+        {2, "\t", {"25.0", "75.0"}, {"25.0", "75.0"}},        // a tab alone is empty: held, not split as 0
+        {0, " \t ", {"0", "90"}, {"0", "90"}},                // so are blanks and a tab, for maize too
         {3, "80,4", DefaultAgrAmounts(3), {"20.1", "60.3"}},  // arpa, either separator
         {5, "35", DefaultAgrAmounts(5), {"0", "35"}},         // ret es legelo
     };
