@@ -45,9 +45,11 @@ void LoadCellPositions(const TWeatherToolOptions& places, TCellPositions& positi
         f.Split(line, ';');
         const auto found = oldOfNew.find(ReadStrictInt(f[1], grid.Place(), INT32_MIN, INT32_MAX, "new cell"));
         if (found == oldOfNew.end()) return;  // a cell the key table does not list has no place
+        const double latitude = f.Number(3);
+        const double longitude = f.Number(4);
         TMapPoint& p = positions[static_cast<std::size_t>(found->second)];
-        p.X = RoundHalfEven((ParseDecimal(f[4]) - 16) * 140);
-        p.Y = RoundHalfEven((48.7 - ParseDecimal(f[3])) * 200);
+        p.X = RoundHalfEven((longitude - 16) * 140);
+        p.Y = RoundHalfEven((48.7 - latitude) * 200);
     });
 }
 
@@ -77,7 +79,7 @@ TCellClasses ReadCellClasses(const std::string& fileName, double low, double hig
             throw rtl::EConvertError("cell " + std::to_string(cell) + " is listed twice (" + input.Place().Describe() +
                                      ")");
         }
-        classes[static_cast<std::size_t>(cell)] = ColourClassOf(ParseDecimal(f[2]), low, high);
+        classes[static_cast<std::size_t>(cell)] = ColourClassOf(f.Number(2), low, high);
     }
     return classes;
 }

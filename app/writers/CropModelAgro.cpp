@@ -146,6 +146,15 @@ std::string Share(const std::string& amount, double fraction, int precision)
     return ModelFixedText(ParseDecimal(amount) * fraction, precision, 1);
 }
 
+// True when the field crop of `cropName` splits the nitrogen of column 2,
+// reading it as a number; the other crops write it as it stands.
+bool SplitsNitrogen(const std::string& cropName)
+{
+    for (const TFieldCrop& c : FieldCrops)
+        if (cropName == c.Name) return c.Winter;
+    return false;
+}
+
 std::string PreparedFolder(const std::string& folder)
 {
     RequireFolder(folder);
@@ -175,7 +184,9 @@ TAgrAmounts DefaultAgrAmounts(int crop)
 
 TAgrAmounts AgrAmountsOfRow(int crop, const std::string& amount, const TAgrAmounts& held)
 {
-    if (amount.empty()) return held;
+    // An amount of blanks or tabs alone holds no number either: it keeps the
+    // amounts held, as an empty one does, rather than splitting a 0.
+    if (amount.find_first_not_of(" \t") == std::string::npos) return held;
     if (SeasonCrops[static_cast<std::size_t>(crop)].Winter) return {Share(amount, 0.25, 5), Share(amount, 0.75, 5)};
     return {"0", amount};
 }
@@ -250,6 +261,11 @@ int CreateFieldAgroFiles(const TFieldAgrOptions& options, const TStatusEvent& on
         SplitTableRow(row.Text, ';', options.FieldTable, row.Line, FieldTableFieldsRead);
         TField field{SharedFields[1], SharedFields[2], SharedFields[3], SharedFields[4]};
         CheckNameFromRow(field.Id, "field id", options.FieldTable, row.Line);
+        // 20 % and 80 % of nothing would be written as 0.0: the row is refused
+        // before the first file.
+        constexpr int NitrogenField = 2;
+        if (SplitsNitrogen(field.Crop) && field.Nitrogen.find_first_not_of(" \t") == std::string::npos)
+            throw EEmptyField(row.Text, NitrogenField, TTablePlace{&options.FieldTable, row.Line});
         fields.push_back(std::move(field));
     }
 

@@ -11,7 +11,7 @@ class TModelFileLayout;
 
 // "Create AGR" on the "Make INI" page; nothing from the page.
 struct TCreateAgrOptions {
-    std::string FertilisationFolder = "e:\\4M100m\\";               // crop + "_fertilization_2016.csv"
+    std::string FertilisationFolder = "e:\\4M100m\\";           // crop + "_fertilization_2016.csv"
     std::string OutputFolder = "e:\\4M100m\\agromanagement\\";  // id + "_" + crop + ".agr"
 };
 
@@ -41,7 +41,7 @@ struct TAgrAmounts {
 TAgrAmounts DefaultAgrAmounts(int crop);
 // The amounts of a row with nitrogen `amount`: winter crops split it 25 % and
 // 75 % (five significant digits, one decimal), the others take "0" and the
-// amount as written. An empty amount keeps `held`.
+// amount as written. An empty amount (blanks or tabs alone too) keeps `held`.
 TAgrAmounts AgrAmountsOfRow(int crop, const std::string& amount, const TAgrAmounts& held);
 
 // The whole file of "Create AGR" for one crop and amounts.

@@ -124,7 +124,9 @@ void ForeseeInputTablesToCropFiles(const TWeatherToolOptions& options)
                             "-data.csv");
     };
     RequireReadableCellInputs(WeatherCellCount, headerOf, CropHeaderLines);
-    RequireReadableCellInputs(WeatherCellCount, daysOf);
+    // Radiation (fields 9 and 10) and precipitation (field 7) are computed:
+    // every day row of every table is checked before the first file.
+    RequireReadableCellInputs(WeatherCellCount, daysOf, 1, TNumberColumns{{7, 9, 10}, ','});
     TFieldViews fields;
     WriteCellFiles({}, TCellProgress::Quiet, [&](int cell) {
         TWeatherOutput out(options.Path("d:\\WTH\\" + Plain(cell) + ".wth"));
@@ -143,13 +145,13 @@ void ForeseeInputTablesToCropFiles(const TWeatherToolOptions& options)
             const int day = ReadStrictInt(dayText, input.Place(), 1000001, 9999366, "year and day of year");
             std::string text = YearDoyToDate(day);
             text += '\t';
-            AppendModelFixedText(text, ParseDecimal(fields[9]) * ParseDecimal(fields[10]) / 1000000, 4, 2);
+            AppendModelFixedText(text, fields.Number(9) * fields.Number(10) / 1000000, 4, 2);
             text += '\t';
             text.append(fields[4]);
             text += '\t';
             text.append(fields[5]);
             text += '\t';
-            AppendModelFixedText(text, ParseDecimal(fields[7]) * 10, 4, 1);
+            AppendModelFixedText(text, fields.Number(7) * 10, 4, 1);
             out.Line(text);
         });
         out.Close();
@@ -253,7 +255,7 @@ void SumPrecipitation2015To2016(const TWeatherToolOptions& options, const TToolS
         input.ForEachLine([&](const std::string& row) {
             fields.Split(row, '\t');
             const int day = DateToYearDoy(fields[1]);
-            if (day > 2015000 && day <= 2016305) sum += ParseDecimal(fields[5]);
+            if (day > 2015000 && day <= 2016305) sum += fields.Number(5);
         });
         out.Line(std::to_string(newOf[static_cast<std::size_t>(cell)]) + ";" + FixedText(sum, 5, 1));
     }

@@ -83,9 +83,12 @@ enum TLayerColumn {
     lcWiltingPoint = 9
 };
 
+// The field of a source layer's column, counted from 1.
+int LayerColumn(int layer, TLayerColumn column) { return 3 + 10 * layer + column; }
+
 std::string_view LayerField(const TFieldViews& fields, int layer, TLayerColumn column)
 {
-    return fields[3 + 10 * layer + column];
+    return fields[LayerColumn(layer, column)];
 }
 
 template <typename Value>
@@ -133,7 +136,7 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
         if (*line == '\0') SoilRule(layout);
         else layout.Verbatim(line);
     }
-    SoilParameterLine(layout, ModelFixedText(ParseDecimal(fields[2]) / 100, 5, 2), "(m)       depth of soil");
+    SoilParameterLine(layout, ModelFixedText(fields.Number(2) / 100, 5, 2), "(m)       depth of soil");
     layout.Verbatim("0.6       (DIM)     ratio of bare soil evaporation and pot.evaporation");
     layout.Verbatim("0.0       (mm)      maximum height of pond water");
     const char* curve = elevation > 500 ? "80" : elevation > 200 ? "70" : "60";
@@ -141,7 +144,7 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
                     "        (dimless) measured runoff curve number (-9999: no measured data, model estimation)");
     SoilRule(layout);
     layout.Verbatim(CompositionHeading);
-    const auto number = [&](int layer, TLayerColumn column) { return ParseDecimal(LayerField(fields, layer, column)); };
+    const auto number = [&](int layer, TLayerColumn column) { return fields.Number(LayerColumn(layer, column)); };
     const auto verbatim = [&](TLayerColumn column) {
         return PerLayer([&](int layer) { return std::string(LayerField(fields, layer, column)); });
     };
@@ -402,8 +405,7 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
         for (std::size_t cell = 1; cell <= static_cast<std::size_t>(CellCount10km); ++cell) {
             table.NextCellRow(line, static_cast<int>(cell), CellCount10km);
             f.Split(line, table.Place(), '\t');
-            for (int column = 2; column <= 13; ++column)
-                ptf[cell][static_cast<std::size_t>(column)] = ParseDecimal(f[column]);
+            for (int column = 2; column <= 13; ++column) ptf[cell][static_cast<std::size_t>(column)] = f.Number(column);
         }
     }
     const std::string inFolder = std::string(TenKmSoilFolder) + "3type\\";

@@ -44,6 +44,10 @@ struct TJoinFields {
     TFieldViews Carpatclim;
 };
 
+// The fields of a CARPATCLIM day line (split at blanks) the join computes with.
+constexpr int CarpatclimTmaxField = 3;
+constexpr int CarpatclimTminField = 4;
+
 // A line of either input cut short is refused naming its own file and line.
 void AppendJoinedDayLine(std::string& out, TJoinFields& f, const std::string& foreseeLine,
                          const TTablePlace& foreseePlace, const std::string& carpatclimLine, const TTablePlace& place)
@@ -52,8 +56,8 @@ void AppendJoinedDayLine(std::string& out, TJoinFields& f, const std::string& fo
     f.Carpatclim.Split(carpatclimLine, place, ' ');
     const TFieldViews& foresee = f.Foresee;
     const TFieldViews& carpatclim = f.Carpatclim;
-    const double tmax = ParseDecimalFast(carpatclim[3]);
-    const double tmin = ParseDecimalFast(carpatclim[4]);
+    const double tmax = carpatclim.Number(CarpatclimTmaxField);
+    const double tmin = carpatclim.Number(CarpatclimTminField);
     const double tavg = (tmin + tmax) / 2;
     const double tday = tavg + (tmax - tavg) * 0.45;
     double vpd = SaturationVapourPressure(tday) - SaturationVapourPressure(tmin);
@@ -92,6 +96,25 @@ std::string JoinForeseeInput(const TWeatherToolOptions& options, int cell)
     return options.Path(std::string(WeatherGrid) + "FORESEE\\wth\\" + Plain(cell) + ".wth");
 }
 
+bool IsLeapDayLine(std::string_view line) { return line.find(".02.29") != std::string_view::npos; }
+
+// Tmax and Tmin give Tday and the vapour pressure deficit: an empty one in any
+// CARPATCLIM day line the join takes is refused before the first file.
+void RequireJoinTemperatures(const TWeatherToolOptions& options)
+{
+    TFieldViews fields;
+    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
+        TWeatherInput carpatclim(JoinCarpatclimInput(options, cell));
+        carpatclim.Skip(ModelWeatherHeaderLines);
+        carpatclim.ForEachLine([&](const std::string& line) {
+            if (IsLeapDayLine(line)) return;
+            fields.Split(line, ' ');
+            fields.Number(CarpatclimTmaxField);
+            fields.Number(CarpatclimTminField);
+        });
+    }
+}
+
 void JoinCell(const TWeatherToolOptions& options, int cell)
 {
     const std::string grid = WeatherGrid;
@@ -113,7 +136,7 @@ void JoinCell(const TWeatherToolOptions& options, int cell)
     TJoinFields fields;
     while (!carpatclim.AtEnd()) {
         carpatclim.Next(carpatclimLine);
-        if (carpatclimLine.find(".02.29") != std::string::npos) continue;
+        if (IsLeapDayLine(carpatclimLine)) continue;
         // The FORESEE series must last as long as the CARPATCLIM one: day lines
         // made of empty fields would break the model run.
         if (foresee.AtEnd()) {
@@ -198,6 +221,7 @@ void JoinForeseeCarpatclim(const TWeatherToolOptions& options, const TToolStatus
     ReportStatus(status, "PROCESSING");
     RequireReadableCellInputs(WeatherCellCount, [&](int cell) { return JoinCarpatclimInput(options, cell); });
     RequireReadableCellInputs(WeatherCellCount, [&](int cell) { return JoinForeseeInput(options, cell); });
+    RequireJoinTemperatures(options);
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) { JoinCell(options, cell); });
     ReportStatus(status, "COMPLETE");
 }

@@ -1,8 +1,116 @@
 // The writer cases of the end-to-end test of empty number fields.
 #include "tests/app/EmptyNumberFieldCases.h"
+#include "tests/app/EndToEndDrive.h"
+#include "tests/app/WeatherFixtures.h"
 
 namespace emptyfields {
 
-std::vector<TEmptyFieldCase> WriterCases() { return {}; }
+namespace {
+
+using batchfixtures::SoilRow;
+using batchfixtures::WriteTable;
+using Lines = std::vector<std::string>;
+
+const fs::path Synced = fs::path("drives") / "d" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT";
+const fs::path Run = fs::path("drives") / "e" / "4Mrun";
+const fs::path EuPtf =
+    fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt";
+const fs::path Catchment = fs::path("drives") / "e" / "4Mvizgyujto";
+
+// A crop-model weather file: six header lines, then days of 2015 and 2016.
+Lines CropWeatherFile(int cell)
+{
+    return {std::to_string(cell), "46.25", "19.0", "120", "", "", "2015.03.01\t1\t2\t3\t1.5", "2016.12.31\t1\t2\t3\t4"};
+}
+
+// Writes every cell's file of `folder`, the last cell's line `line` (the header
+// is line 1) replaced by `row`.
+void CellFilesWithLastRow(const fs::path& folder, batchfixtures::TCellNaming naming, const std::string& extension,
+                          const std::function<Lines(int cell)>& linesOf, int line, const std::string& row)
+{
+    weatherfixtures::ForEveryCell(folder, naming, extension, [&](int cell) {
+        Lines lines = linesOf(cell);
+        if (cell == 1104) lines.at(static_cast<std::size_t>(line - 1)) = row;
+        return lines;
+    });
+}
+
+// The selection list, grid table 1 and soil table of "Tolvek SOIL selected ID":
+// two selected ids, the second row `second`.
+void WriteSelectedSoilInputs(const fs::path& dir, const std::string& second)
+{
+    WriteTable(dir / e2e::SoilGrid / "USDA" / "SOCgroupIDs.csv", {"NAME;ID", "first;12", "top;4711"});
+    WriteTable(dir / e2e::SoilGrid / "Tolvek_DB_GRID_TABLE1.csv",
+               {"ID;X;Y;LAT;LON;ELEV", "12;0;0;47;19;500", "4711;0;0;47;19;200"});
+    WriteTable(dir / e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"header", SoilRow(12), second});
+}
+
+}  // namespace
+
+std::vector<TEmptyFieldCase> WriterCases()
+{
+    const fs::path foreseeDays = Synced / "FORESEE_CarpatClim_grid";
+    return {
+        // FORESEE days to crop-model weather files: radiation is field 9 x field 10.
+        {"Button3",
+         [=](const fs::path& dir) {
+             weatherfixtures::ForEveryCell(dir / Synced / "CC", batchfixtures::TCellNaming::Padded4, ".wth",
+                                           CropWeatherFile);
+             CellFilesWithLastRow(
+                 dir / foreseeDays, batchfixtures::TCellNaming::Plain, "-data.csv",
+                 [](int) {
+                     return Lines{"header", "1,2016,60,11.3,-1.5,6.2,0.25,512.3,123.4,30000",
+                                  "1,2016,61,11.3,-1.5,6.2,0.25,512.3,123.4,30000"};
+                 },
+                 3, "1,2016,61,11.3,-1.5,6.2,0.25,512.3,,30000");
+         },
+         foreseeDays / "1104-data.csv", 3, 9, fs::path("drives") / "d" / "WTH" / "1.wth"},
+        // Precipitation sums: field 5 of a day in the period.
+        {"Button44",
+         [=](const fs::path& dir) {
+             batchfixtures::Write1104RowTable(
+                 dir / e2e::SoilGrid / "KEY_10kmID_OLD_NEW.csv", {"OLD;NEW"},
+                 [](int cell) { return std::to_string(cell) + ";" + std::to_string(cell); });
+             CellFilesWithLastRow(dir / Run / "weather", batchfixtures::TCellNaming::Plain, ".wth", CropWeatherFile, 8,
+                                  "2016.10.31\t1\t2\t3\t");
+         },
+         Run / "weather" / "1104.wth", 8, 5, Run / "precgrid.csv"},
+        // The FORESEE/CARPATCLIM join: Tmax of a CARPATCLIM day (split at blanks) holds a tab alone.
+        {"Button83",
+         [](const fs::path& dir) {
+             weatherfixtures::WriteJoinInputs(dir);
+             CellFilesWithLastRow(dir / e2e::WeatherGrid / "CARPATCLIM", batchfixtures::TCellNaming::Plain, ".wth",
+                                  weatherfixtures::CarpatclimJoinFile, 8, "1964.03.02 62 \t 2.0 0.0 1.10 0.0 80.0");
+         },
+         e2e::WeatherGrid / "CARPATCLIM" / "1104.wth", 8, 3, e2e::WeatherGrid / "CARPATCLIM" / "wth" / "0001.wth"},
+        // Soil files of selected ids: the wilting point of source layer 4 (field 42).
+        {"Button69",
+         [](const fs::path& dir) {
+             WriteSelectedSoilInputs(dir, SoilRow(4711, {{42, ""}}));
+         },
+         e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 3, 42, e2e::SoilGrid / "Tolvek" / "selected" / "first.soi"},
+        {"Button69",
+         [](const fs::path& dir) {
+             WriteSelectedSoilInputs(dir, SoilRow(4711, {{2, " "}}));
+         },
+         e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 3, 2, e2e::SoilGrid / "Tolvek" / "selected" / "first.soi"},
+        // EU-PTF soils: the last cell's wilting point of source layer 4 (field 13).
+        {"Button84",
+         [](const fs::path& dir) {
+             batchfixtures::Write1104RowTable(dir / EuPtf, {"ID\tTHS1"}, [](int cell) {
+                 const std::string row = std::to_string(cell) + "\t45.3\t44\t43\t42\t30\t31\t32\t33\t10\t11\t12\t";
+                 return cell == 1104 ? row : row + "13";
+             });
+         },
+         EuPtf, 1105, 13, e2e::TenKm / "euptf" / "10km0001.soi"},
+        // "4M agr": a winter crop splits the nitrogen of column 2 20 % / 80 %.
+        {"Button54",
+         [](const fs::path& dir) {
+             WriteTable(dir / Catchment / "forman.csv",
+                        {"manure;N;field;crop", "12;150;F01;Kukorica", "0;;F02;Őszi búza", "1;2;F03;Kukorica"});
+         },
+         Catchment / "forman.csv", 3, 2, Catchment / "agromanagement" / "F01.agr"},
+    };
+}
 
 }  // namespace emptyfields

@@ -73,7 +73,7 @@ Lines ValueTable(char separator)
     return lines;
 }
 
-TEST(MapWindow, ValueTableMissingRepeatingOrForeignCellsIsRefusedNamingTheLine)
+TEST(MapWindow, ValueTableMissingRepeatingForeignCellsOrEmptyValuesAreRefusedNamingTheLine)
 {
     testsupport::TempDir dir;
     const fs::path file = dir.Path() / "values.csv";
@@ -90,6 +90,11 @@ TEST(MapWindow, ValueTableMissingRepeatingOrForeignCellsIsRefusedNamingTheLine)
         {"cut short", 9, "9",
          "the row has 1 field, fewer than the 2 read from it: '9' is cut short (file \"" + file.string() +
              "\", line 10)"},
+        // An empty value used to be drawn in the class of 0.
+        {"empty value", 1104, "1104;",
+         "field 2 is empty, and it is read as a number: '1104;' (file \"" + file.string() + "\", line 1105)"},
+        {"blank value", 1, "1;   ;x",
+         "field 2 is empty, and it is read as a number: '1;   ;x' (file \"" + file.string() + "\", line 2)"},
     };
     for (const TCase& c : cases) {
         Lines table = ValueTable('.');
@@ -128,6 +133,34 @@ void WritePositionTables(const fs::path& root, int shift)
     }
     WriteTable(soilGrid / "KEY_10kmID_OLD_NEW.csv", key);
     WriteTable(soilGrid / "Tolvek_DB_GRID_TABLE3.csv", grid);
+}
+
+// A cell's coordinate that is empty used to place the cell as if it were 0
+// (far off the picture); it is refused naming the grid table, line and field,
+// and the cell keeps the place it had.
+TEST(MapWindow, AnEmptyCoordinateOfTheGridTableIsRefusedNamingTheLineAndField)
+{
+    const std::pair<const char*, int> cases[] = {{"2003;x;;16.2", 3}, {"2003;x;48.6;", 4}, {"2003;x;48.6;\t", 4}};
+    for (const auto& [row, field] : cases) {
+        SCOPED_TRACE(row);
+        testsupport::TempDir dir;
+        const fs::path soilGrid = dir.Path() / "drives" / "e" / "Tolvek SOIL GRID";
+        WriteTable(soilGrid / "KEY_10kmID_OLD_NEW.csv", {"OLD;NEW", "1;2001", "3;2003"});
+        WriteTable(soilGrid / "Tolvek_DB_GRID_TABLE3.csv", {"NEW;X;LAT;LON", "2001;x;48.6;16.2", row});
+        app::TCellPositions positions{};
+        positions[3] = {5, 6};
+        try {
+            app::LoadCellPositions({dir.Path().string() + "/"}, positions);
+            ADD_FAILURE() << "no error";
+        } catch (const rtl::Exception& e) {
+            const std::string message = e.Message();
+            EXPECT_NE(message.find("field " + std::to_string(field) + " is empty"), std::string::npos) << message;
+            EXPECT_NE(message.find("Tolvek_DB_GRID_TABLE3.csv\", line 3)"), std::string::npos) << message;
+        }
+        EXPECT_EQ(positions[3].X, 5);
+        EXPECT_EQ(positions[3].Y, 6);
+        EXPECT_EQ(positions[1].X, 28);
+    }
 }
 
 gfx::TColor PixelOf(const gfx::TBitmap& bitmap, int x, int y) { return bitmap.Canvas().Pixels(x, y); }

@@ -42,12 +42,14 @@ TEST(CropModelAgro, AmountsSplitForWinterCropsAndAreHeldOverEmptyRows)
         TAgrAmounts expected;
     };
     const Case cases[] = {
-        {0, "130", DefaultAgrAmounts(0), {"0", "130"}},         // kukorica
-        {2, "130", DefaultAgrAmounts(2), {"32.5", "97.5"}},     // buza
-        {2, "", {"25.0", "75.0"}, {"25.0", "75.0"}},            // held from the row before
-        {4, "", DefaultAgrAmounts(4), {"20", "120"}},           // repce's first row: defaults
-        {3, "80,4", DefaultAgrAmounts(3), {"20.1", "60.3"}},    // arpa, either separator
-        {5, "35", DefaultAgrAmounts(5), {"0", "35"}},           // ret es legelo
+        {0, "130", DefaultAgrAmounts(0), {"0", "130"}},       // kukorica
+        {2, "130", DefaultAgrAmounts(2), {"32.5", "97.5"}},   // buza
+        {2, "", {"25.0", "75.0"}, {"25.0", "75.0"}},          // held from the row before
+        {4, "", DefaultAgrAmounts(4), {"20", "120"}},         // repce's first row: defaults
+        {2, "\t", {"25.0", "75.0"}, {"25.0", "75.0"}},        // a tab alone is empty: held, not split as 0
+        {0, " \t ", {"0", "90"}, {"0", "90"}},                // so are blanks and a tab, for maize too
+        {3, "80,4", DefaultAgrAmounts(3), {"20.1", "60.3"}},  // arpa, either separator
+        {5, "35", DefaultAgrAmounts(5), {"0", "35"}},         // ret es legelo
     };
     for (const Case& c : cases) {
         const TAgrAmounts a = AgrAmountsOfRow(c.crop, c.amount, c.held);
@@ -66,12 +68,13 @@ TEST(CropModelAgro, IdThatCannotNameAFileEndsTheActionBeforeAnyFile)
         SCOPED_TRACE(id);
         TempDir dir;
         fs::copy(Fixture("crop2016/fertilisation"), dir.Path() / "in");
-        WriteFileBytes(dir.Path() / "in/arpa_fertilization_2016.csv", std::string("id;N\r\n4711;80\r\n") + id + ";90\r\n");
+        WriteFileBytes(dir.Path() / "in/arpa_fertilization_2016.csv",
+                       std::string("id;N\r\n4711;80\r\n") + id + ";90\r\n");
         TCreateAgrOptions o;
         o.FertilisationFolder = (dir.Path() / "in").string();
         o.OutputFolder = (dir.Path() / "out").string();
-        ExpectRefusedBeforeAnyFile([&] { CreateCropAgroFiles(o); },
-                                   "arpa_fertilization_2016.csv\" line 3: 100 m id", dir.Path() / "out");
+        ExpectRefusedBeforeAnyFile([&] { CreateCropAgroFiles(o); }, "arpa_fertilization_2016.csv\" line 3: 100 m id",
+                                   dir.Path() / "out");
     }
 }
 
@@ -107,6 +110,32 @@ TEST(CropModelAgro, FieldTableIsReadForAtMost93Fields)
     EXPECT_FALSE(fs::exists(dir.Path() / "out/T94.agr"));
 }
 
+// The nitrogen of column 2 is read as a number only by the winter crops, which
+// split it 20 % / 80 %: an empty one there (blanks or a tab too) used to be
+// written as 0.0 twice and is refused before any file. Maize writes the column
+// as it stands, and a crop none of the five reads no nitrogen: theirs stay.
+TEST(CropModelAgro, AnEmptyNitrogenIsRefusedOnlyWhereAWinterCropSplitsIt)
+{
+    TempDir dir;
+    TFieldAgrOptions o;
+    o.FieldTable = (dir.Path() / "forman.csv").string();
+    o.OutputFolder = (dir.Path() / "out").string();
+    const std::string sound = "manure;N;field;crop\r\n1;;T1;Kukorica\r\n1;;T2;Lucerna\r\n";
+    WriteFileBytes(dir.Path() / "forman.csv", sound);
+    EXPECT_EQ(CreateFieldAgroFiles(o), 2);
+    EXPECT_EQ(FileLines(dir.Path() / "out/T1.agr").at(10), "FERTIL\t2017.04.05\t25\t");
+    fs::remove_all(dir.Path() / "out");
+    for (const char* nitrogen : {"", "  ", "\t"}) {
+        SCOPED_TRACE(nitrogen);
+        WriteFileBytes(dir.Path() / "forman.csv",
+                       sound + "1;" + nitrogen + ";T3;\xD5szi b\xFAza\r\n1;100;T4;Kukorica\r\n");
+        const std::string message = MessageOf([&] { CreateFieldAgroFiles(o); });
+        EXPECT_NE(message.find("field 2 is empty"), std::string::npos) << message;
+        EXPECT_NE(message.find("forman.csv\", line 4)"), std::string::npos) << message;
+        EXPECT_FALSE(fs::exists(dir.Path() / "out"));
+    }
+}
+
 TEST(CropModelAgro, FieldIdThatWouldLeaveTheFolderIsNamedAndNothingIsWritten)
 {
     TempDir dir;
@@ -114,8 +143,8 @@ TEST(CropModelAgro, FieldIdThatWouldLeaveTheFolderIsNamedAndNothingIsWritten)
     TFieldAgrOptions o;
     o.FieldTable = (dir.Path() / "forman.csv").string();
     o.OutputFolder = (dir.Path() / "out").string();
-    ExpectRefusedBeforeAnyFile([&] { CreateFieldAgroFiles(o); },
-                               "forman.csv\" line 3: field id '..\\T2' would leave", dir.Path() / "out");
+    ExpectRefusedBeforeAnyFile([&] { CreateFieldAgroFiles(o); }, "forman.csv\" line 3: field id '..\\T2' would leave",
+                               dir.Path() / "out");
 }
 
 }  // namespace
