@@ -14,6 +14,25 @@ using batchfixtures::WriteTable;
 using e2e::SoilGrid;
 using Lines = std::vector<std::string>;
 
+// The eleven class files "USDA perc ID" reads (no header), CLAY's second line given.
+void WriteClassFiles(const fs::path& dir, const std::string& claySecondLine)
+{
+    for (const char* name : {"SAND", "LOAMY SAND", "SANDY LOAM", "LOAM", "SILT LOAM", "SANDY CLAY LOAM", "CLAY LOAM",
+                             "SILTY CLAY LOAM", "SANDY CLAY", "SILTY CLAY", "CLAY"}) {
+        const bool clay = std::string(name) == "CLAY";
+        WriteTable(dir / SoilGrid / "USDA" / (std::string(name) + ".csv"),
+                   {"11;1.5", clay ? claySecondLine : "12;2.5", "13;4"});
+    }
+}
+
+// "USDA" and "USDA coarse": grid table 3 names the representatives 11 and 12;
+// the soil row of 12 lacks its silt.
+void WriteRepresentativeSoil(const fs::path& dir)
+{
+    WriteTable(dir / SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", {"h", "1;11", "2;12"});
+    WriteTable(dir / SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"header", SoilRow(11), SoilRow(12, {{8, ""}})});
+}
+
 }  // namespace
 
 std::vector<TEmptyFieldCase> SoilToolCases()
@@ -40,6 +59,23 @@ std::vector<TEmptyFieldCase> SoilToolCases()
              WriteTable(dir / SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"header", SoilRow(20), SoilRow(21)});
          },
          SoilGrid / "DATA" / "termoreteg_uj.txt", 3, 5, SoilGrid / "Tolvek_DB_SOIL_TABLE_fixed.csv"},
+        {"USDA", WriteRepresentativeSoil, SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 3, 8, SoilGrid / "USDA.csv"},
+        {"Button66", WriteRepresentativeSoil, SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 3, 8,
+         SoilGrid / "USDA_coarse.csv"},
+        // "USDA groups": the clay of the first row, whose class the rows after it may take.
+        {"Button67",
+         [](const fs::path& dir) {
+             WriteTable(dir / SoilGrid / "SOC_0-30cm.csv", {"h", "1;2.5;x;x;40;40;", "2;3.1;x;x;40;40;20"});
+         },
+         SoilGrid / "SOC_0-30cm.csv", 2, 7, SoilGrid / "USDA" / "LOAM.csv"},
+        {"Button68", [](const fs::path& dir) { WriteClassFiles(dir, "12;"); }, SoilGrid / "USDA" / "CLAY.csv", 2, 2,
+         SoilGrid / "USDA" / "groupIDs.csv"},
+        {"Button6",
+         [](const fs::path& dir) {
+             WriteTable(dir / SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"h", SoilRow(11, {{9, " "}})});
+             WriteTable(dir / SoilGrid / "Tolvek_DB_GRID_TABLE3_sorted.csv", {"h", "7;11"});
+         },
+         SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 2, 9, SoilGrid / "10km_base_dataset.csv"},
     };
 }
 
