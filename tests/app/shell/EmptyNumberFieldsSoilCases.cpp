@@ -33,6 +33,15 @@ void WriteRepresentativeSoil(const fs::path& dir)
     WriteTable(dir / SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"header", SoilRow(11), SoilRow(12, {{8, ""}})});
 }
 
+// "FIX MISSING DATA": the data table "DATA\T.csv" and the border-area table, value column 6.
+void WriteFixMissingInputs(const fs::path& dir, const Lines& data, const Lines& border)
+{
+    WriteTable(dir / SoilGrid / "DATA" / "T.csv", data);
+    WriteTable(dir / SoilGrid / "DATA" / "THS_FC_WP_hatarmenti.txt", border);
+}
+
+const Lines FixMissingSteps = {"set", "Edit2.Text=T.csv", "set", "Edit3.Text=6"};
+
 }  // namespace
 
 std::vector<TEmptyFieldCase> SoilToolCases()
@@ -76,6 +85,17 @@ std::vector<TEmptyFieldCase> SoilToolCases()
              WriteTable(dir / SoilGrid / "Tolvek_DB_GRID_TABLE3_sorted.csv", {"h", "7;11"});
          },
          SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 2, 9, SoilGrid / "10km_base_dataset.csv"},
+        // "FIX MISSING DATA": the value of the data table and of the border-area table.
+        {"Button13",
+         [](const fs::path& dir) {
+             WriteFixMissingInputs(dir, {"h", "x;30;x;x;1.5", "x;20;x;x;"}, {"h", "x;10;x;x;x;2.5"});
+         },
+         SoilGrid / "DATA" / "T.csv", 3, 5, SoilGrid / "T.csv", FixMissingSteps},
+        {"Button13",
+         [](const fs::path& dir) {
+             WriteFixMissingInputs(dir, {"h", "x;30;x;x;1.5"}, {"h", "x;10;x;x;x;;7"});
+         },
+         SoilGrid / "DATA" / "THS_FC_WP_hatarmenti.txt", 2, 6, SoilGrid / "T.csv", FixMissingSteps},
     };
 }
 
