@@ -14,6 +14,15 @@ using batchfixtures::WriteTable;
 using e2e::SoilGrid;
 using Lines = std::vector<std::string>;
 
+// Clears field `field` (counted from 1) of `row`, leaving `blank` in its place.
+std::string Cleared(const std::string& row, int field, const std::string& blank = "")
+{
+    std::size_t begin = 0;
+    for (int k = 1; k < field; ++k) begin = row.find(';', begin) + 1;
+    const std::size_t end = row.find(';', begin);
+    return row.substr(0, begin) + blank + (end == std::string::npos ? "" : row.substr(end));
+}
+
 // The eleven class files "USDA perc ID" reads (no header), CLAY's second line given.
 void WriteClassFiles(const fs::path& dir, const std::string& claySecondLine)
 {
@@ -96,6 +105,22 @@ std::vector<TEmptyFieldCase> SoilToolCases()
              WriteFixMissingInputs(dir, {"h", "x;30;x;x;1.5"}, {"h", "x;10;x;x;x;;7"});
          },
          SoilGrid / "DATA" / "THS_FC_WP_hatarmenti.txt", 2, 6, SoilGrid / "T.csv", FixMissingSteps},
+        // "Button7": the last coordinate of a row of the coordinate table.
+        {"Button7",
+         [](const fs::path& dir) {
+             const fs::path spatialData = testsupport::TestDataDir() / "app" / "gridkeys";
+             for (const auto& [fixture, name] : {std::pair{"spatial_carpatclim.csv", "CarpatClim GRID IDs.csv"},
+                                                 {"spatial_koordinatak.txt", "koordinatak.txt"},
+                                                 {"spatial_elevation.txt", "elevation.txt"},
+                                                 {"spatial_nuts3.txt", "nuts3.txt"}}) {
+                 fs::create_directories(dir / SoilGrid);
+                 fs::copy_file(spatialData / fixture, dir / SoilGrid / name);
+             }
+             Lines coordinates = batchfixtures::ReadTable(dir / SoilGrid / "koordinatak.txt");
+             coordinates.at(2) = Cleared(coordinates[2], 6);
+             WriteTable(dir / SoilGrid / "koordinatak.txt", coordinates);
+         },
+         SoilGrid / "koordinatak.txt", 3, 6, SoilGrid / "IDandSPATIAL.csv"},
     };
 }
 
