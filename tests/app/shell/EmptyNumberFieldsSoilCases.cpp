@@ -14,6 +14,17 @@ using batchfixtures::WriteTable;
 using e2e::SoilGrid;
 using Lines = std::vector<std::string>;
 
+// A 100 m soil grid row of 50 columns: the id, then values.
+std::string GridRow(int id)
+{
+    std::string row = std::to_string(id);
+    for (int k = 2; k <= 50; ++k) row += ";" + std::to_string(k % 7 + 1) + ".5";
+    return row;
+}
+
+// The rows of one cell file of the representative searches: the header and two grid rows.
+Lines CellFile(int cell) { return {"ID100m;values", GridRow(2 * cell), GridRow(2 * cell + 1)}; }
+
 // Clears field `field` (counted from 1) of `row`, leaving `blank` in its place.
 std::string Cleared(const std::string& row, int field, const std::string& blank = "")
 {
@@ -121,6 +132,26 @@ std::vector<TEmptyFieldCase> SoilToolCases()
              WriteTable(dir / SoilGrid / "koordinatak.txt", coordinates);
          },
          SoilGrid / "koordinatak.txt", 3, 6, SoilGrid / "IDandSPATIAL.csv"},
+        // The representative searches: a profile value of the last cell's last row.
+        {"Button16",
+         [](const fs::path& dir) {
+             batchfixtures::WritePerCellFiles(dir / SoilGrid / "byFILEs", 1, 1104, batchfixtures::TCellNaming::Plain,
+                                              "", ".csv", [](int cell) {
+                                                  Lines lines = CellFile(cell);
+                                                  if (cell == 1104) lines[2] = Cleared(lines[2], 47);
+                                                  return lines;
+                                              });
+         },
+         SoilGrid / "byFILEs" / "1104.csv", 3, 47, SoilGrid / "100m_IDs_in_10km_CELLs.csv"},
+        {"Button21",
+         [](const fs::path& dir) {
+             for (int cell : {3, 17}) {
+                 Lines lines = CellFile(cell);
+                 if (cell == 3) lines[1] = Cleared(lines[1], 11, " ");
+                 WriteTable(dir / SoilGrid / "byFILEs_1km" / (std::to_string(cell) + ".csv"), lines);
+             }
+         },
+         SoilGrid / "byFILEs_1km" / "3.csv", 2, 11, SoilGrid / "100m_IDs_in_1km_CELLs.csv"},
     };
 }
 
