@@ -67,10 +67,11 @@ std::vector<std::string> ReadCarpatClimIds(const std::string& fileName)
     return ids;
 }
 
-// A coordinate rounded to 4 decimals (ties to even) and written fixed 6/4.
-std::string CoordinateText(std::string_view text)
+// Coordinate `k` of a row rounded to 4 decimals (ties to even) and written
+// fixed 6/4; an empty one is refused, not written as 0.
+std::string CoordinateText(const TFieldViews& fields, int k)
 {
-    return FixedText(std::nearbyint(ParseDecimal(text) * 10000) / 10000, 6, 4);
+    return FixedText(std::nearbyint(fields.Number(k) * 10000) / 10000, 6, 4);
 }
 
 // The ids whose row of the spatial data file lost characters to the 70 of an
@@ -190,7 +191,7 @@ void MakeSpatialDataFile(const TGridKeyOptions& options, const TToolStatus& stat
         cutRows.Set(located, id,
                     std::string(fields[2]) + ";" + std::string(fields[4]) + ";" +
                         carpatClimIds[static_cast<std::size_t>(cell)] + ";" + std::string(fields[3]) + ";" +
-                        CoordinateText(fields[5]) + ";" + CoordinateText(fields[6]));
+                        CoordinateText(fields, 5) + ";" + CoordinateText(fields, 6));
     });
     coordinates.Close();
     ReportStatus(status, "PHASE 2 FINISHED");

@@ -65,8 +65,7 @@ TProfileRow ProfileOf(const TFieldViews& fields)
     row.Id = FirstCharacters(fields[1], MaxIdLength);
     for (int layer = 1; layer <= ProfileLayers; ++layer) {
         for (std::size_t k = 0; k < ProfileOffsets.size(); ++k)
-            row.Values[static_cast<std::size_t>(layer - 1)][k] =
-                ParseDecimalFast(fields[10 * layer + ProfileOffsets[k]]);
+            row.Values[static_cast<std::size_t>(layer - 1)][k] = fields.Number(10 * layer + ProfileOffsets[k]);
     }
     return row;
 }

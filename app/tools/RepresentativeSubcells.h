@@ -21,7 +21,7 @@ struct TProfileRow {
 };
 
 // The profile of a 100 m soil grid row: columns 10L+1, 10L+2, 10L+5, 10L+6
-// and 10L+7 of layer L.
+// and 10L+7 of layer L, read as numbers: an empty one raises EEmptyField.
 TProfileRow ProfileOf(const TFieldViews& fields);
 
 // The id of the row closest to the cell's mean profile: per layer the sum of

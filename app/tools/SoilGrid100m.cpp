@@ -37,8 +37,8 @@ private:
 // a drive or ".." would reach files outside "DATA\" and "DATA2\".
 void CheckDataTableName(const std::string& name)
 {
-    const bool plainName = !name.empty() && name != "." && name != ".." &&
-                           name.find_first_of("\\/:") == std::string::npos;
+    const bool plainName =
+        !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
     if (!plainName) {
         throw rtl::Exception("The data table name \"" + name +
                              "\" (Edit2) must be a file name in the DATA folder, without folders or drive");
@@ -62,7 +62,7 @@ void WriteIdTable(const std::string& fileName, const std::string& header, const 
 const auto WholeEntry = [](std::string_view text) { return std::optional<std::string_view>(text); };
 
 // Phase 1 of "FIX MISSING DATA" and "FIX DATA": the entry of each id of
-// "DATA\T" is the id, ";" and the value (column 5) as `valueText` makes it.
+// "DATA\T" is the id, ";" and the value as `valueText` makes it of the row's fields.
 template <typename ValueText>
 void ReadDataTable(const TSoilGridOptions& options, TIdTable& table, const TToolStatus& status,
                    const ValueText& valueText)
@@ -78,7 +78,7 @@ void ReadDataTable(const TSoilGridOptions& options, TIdTable& table, const TTool
         const int id = ReadStrictInt(fields[2], place, 1, DataIdTableSize, "100 m id");
         entry.assign(fields[2]);
         entry += ';';
-        entry += valueText(fields[5]);
+        entry += valueText(fields);
         table.Set(id, entry);
         progress.Row(id);
     });
@@ -172,8 +172,8 @@ void FixMissingData(const TSoilGridOptions& options, const TToolStatus& status)
     TBatchTable border(options.File(BorderAreaTableName));
     border.Open();
     TIdTable values(DataIdTableSize);
-    ReadDataTable(options, values, status,
-                  [](std::string_view value) { return FixedText(ParseDecimal(value), 4, 2); });
+    // The values are numbers written fixed 4/2: an empty one is refused, not written as 0.
+    ReadDataTable(options, values, status, [](const TFieldViews& f) { return FixedText(f.Number(5), 4, 2); });
     TFieldViews fields;
     std::string entry;
     border.ReadHeader();
@@ -182,7 +182,7 @@ void FixMissingData(const TSoilGridOptions& options, const TToolStatus& status)
         const int id = ReadStrictInt(fields[2], place, 1, DataIdTableSize, "100 m id");
         entry.assign(fields[2]);
         entry += ';';
-        entry += FixedText(ParseDecimal(fields[column]), 4, 2);
+        entry += FixedText(fields.Number(column), 4, 2);
         values.Set(id, entry);
     });
     border.Close();
@@ -195,7 +195,7 @@ void FixData(const TSoilGridOptions& options, const TToolStatus& status)
     ReportStatus(status, "PROCESSING...");
     CheckDataTableName(options.DataTable);
     TIdTable values(DataIdTableSize);
-    ReadDataTable(options, values, status, [](std::string_view value) { return std::string(value); });
+    ReadDataTable(options, values, status, [](const TFieldViews& f) { return std::string(f[5]); });
     WriteFixedTable(options, values);
     ReportStatus(status, "COMPLETE");
 }

@@ -136,18 +136,25 @@ void AppendUnadjustedWater(std::string& row, std::string_view text)
     AppendPercentage(row, ParseDecimalFast(text) / 100);
 }
 
-// Appends ";FC;WP" of one layer: the texts as they are written when the layer
-// keeps its water contents, else the adjusted values. A layer whose field
-// capacity or wilting point is missing or not positive is not adjusted: an
-// adjustment would turn the invalid value into a plausible one.
-void AppendLayerWater(std::string& row, double sand, double silt, double clay, std::string_view fieldCapacity,
-                      std::string_view wiltingPoint)
+// A layer's water contents are adjusted when both are positive numbers. A
+// layer whose field capacity or wilting point is missing or not positive keeps
+// them as read: an adjustment would turn the invalid value into a plausible
+// one. Its texture is then not read either.
+bool WaterIsAdjusted(std::string_view fieldCapacity, std::string_view wiltingPoint)
 {
-    if (ReadsAsNonPositive(fieldCapacity) || ReadsAsNonPositive(wiltingPoint)) {
-        AppendUnadjustedWater(row, fieldCapacity);
-        AppendUnadjustedWater(row, wiltingPoint);
-        return;
-    }
+    return !ReadsAsNonPositive(fieldCapacity) && !ReadsAsNonPositive(wiltingPoint);
+}
+
+// Sand, silt and clay percentages of a layer.
+using TTexture = std::array<double, 3>;
+
+// Appends ";FC;WP" of a layer whose water is adjusted (WaterIsAdjusted): the
+// texts as they are written when the layer keeps its water contents, else
+// the adjusted values.
+void AppendAdjustedWater(std::string& row, const TTexture& texture, std::string_view fieldCapacity,
+                         std::string_view wiltingPoint)
+{
+    const auto [sand, silt, clay] = texture;
     if (!IsSandy(sand) && !IsLoamy(sand, silt, clay)) {
         const std::size_t rowSize = row.size();
         row += ';';
@@ -163,19 +170,41 @@ void AppendLayerWater(std::string& row, double sand, double silt, double clay, s
     AppendPercentage(row, adjusted.WiltingPoint);
 }
 
+// Appends ";FC;WP" of one layer, its texture read by `textureOf` only when its
+// water is adjusted.
+template <typename TextureOf>
+void AppendLayerWater(std::string& row, const TextureOf& textureOf, std::string_view fieldCapacity,
+                      std::string_view wiltingPoint)
+{
+    if (!WaterIsAdjusted(fieldCapacity, wiltingPoint)) {
+        AppendUnadjustedWater(row, fieldCapacity);
+        AppendUnadjustedWater(row, wiltingPoint);
+        return;
+    }
+    AppendAdjustedWater(row, textureOf(), fieldCapacity, wiltingPoint);
+}
+
+// The texture a layer's adjustment is computed with: an empty sand, silt or
+// clay field is refused (EEmptyField) rather than read as 0.
 void AdjustRow(const TFieldViews& fields, std::string& row)
 {
     row.clear();
     for (int layer = 1; layer <= SoilDbLayerCount; ++layer) {
         AppendFields(row, fields, layer == 1 ? 1 : SoilDbColumn(layer, BulkDensityOffset),
                      SoilDbColumn(layer, SaturationOffset));
-        AppendLayerWater(row, ParseDecimalFast(fields[SoilDbColumn(layer, SandOffset)]),
-                         ParseDecimalFast(fields[SoilDbColumn(layer, SiltOffset)]),
-                         ParseDecimalFast(fields[SoilDbColumn(layer, ClayOffset)]),
-                         fields[SoilDbColumn(layer, FieldCapacityOffset)],
-                         fields[SoilDbColumn(layer, WiltingPointOffset)]);
+        AppendLayerWater(
+            row,
+            [&] {
+                return TTexture{fields.Number(SoilDbColumn(layer, SandOffset)),
+                                fields.Number(SoilDbColumn(layer, SiltOffset)),
+                                fields.Number(SoilDbColumn(layer, ClayOffset))};
+            },
+            fields[SoilDbColumn(layer, FieldCapacityOffset)], fields[SoilDbColumn(layer, WiltingPointOffset)]);
     }
 }
+
+// True for a field of blanks or tabs only, or none: it holds no number.
+bool HoldsNothing(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
 // The same row for a line without blanks that holds all 42 columns, built in
 // one pass over the line: the columns copied as read are found rather than
@@ -205,11 +234,9 @@ bool AdjustPlainRow(std::string_view line, std::string& row)
         // Layer 1 starts with the id and the depth.
         for (int k = layer == 1 ? 6 : 4; k > 0; --k)
             if (!nextField(field)) return false;
-        std::array<double, 3> texture{};
-        for (double& value : texture) {
-            if (!nextField(field)) return false;
-            value = ParseDecimalFast(field);
-        }
+        std::array<std::string_view, 3> texture;
+        for (std::string_view& text : texture)
+            if (!nextField(text)) return false;
         if (!nextField(field)) return false;  // saturation
         if (layer > 1) row += ';';
         row.append(copyFrom, field.data() + field.size());
@@ -217,7 +244,20 @@ bool AdjustPlainRow(std::string_view line, std::string& row)
         std::string_view wiltingPoint;
         if (!nextField(fieldCapacity)) return false;
         if (!nextField(wiltingPoint) && layer < SoilDbLayerCount) return false;
-        AppendLayerWater(row, texture[0], texture[1], texture[2], fieldCapacity, wiltingPoint);
+        // An empty texture field the adjustment needs is refused by AdjustRow, naming its line.
+        bool complete = true;
+        AppendLayerWater(
+            row,
+            [&] {
+                TTexture values{};
+                for (std::size_t k = 0; k < texture.size(); ++k) {
+                    complete = complete && !HoldsNothing(texture[k]);
+                    values[k] = ParseDecimalFast(texture[k]);
+                }
+                return values;
+            },
+            fieldCapacity, wiltingPoint);
+        if (!complete) return false;
     }
     return true;
 }
@@ -469,7 +509,7 @@ void ReplaceTopsoilDepth(const TSoilTableOptions& options, const TToolStatus& st
     depths.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line);
         const int id = ReadStrictInt(fields[2], place, 1, TopsoilIdTableSize, "100 m id");
-        newDepth.Set(id, FixedText(ParseDecimal(fields[5]), 5, 0));
+        newDepth.Set(id, FixedText(fields.Number(5), 5, 0));
     });
     depths.Close();
 

@@ -52,13 +52,18 @@ std::string ClassFileName(const TGridKeyOptions& options, int textureClass)
     return options.File(std::string("USDA\\") + TextureNames[static_cast<std::size_t>(textureClass)] + ".csv");
 }
 
+// Layer 1's sand, silt and clay of a soil row: the texts as written and their
+// values; Found is false until the soil table gives the row.
 struct TTextureTexts {
     std::string Sand, Silt, Clay;
+    double SandValue = 0, SiltValue = 0, ClayValue = 0;
+    bool Found = false;
 };
 
 struct TRepresentative {
     std::string Cell;
     int Id = 0;
+    long long Line = 0;  // its line in grid table 3
 };
 
 }  // namespace
@@ -90,7 +95,7 @@ void ClassifyRepresentatives(const TGridKeyOptions& options, bool coarse, const 
     grid3.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line);
         const int id = ReadStrictInt(fields[2], place, 1, MaxTextureSoilId, "100 m id");
-        representatives.push_back({std::string(fields[1]), id});
+        representatives.push_back({std::string(fields[1]), id, place.Line});
         textures[id];
     });
     soil.ReadHeader();
@@ -99,17 +104,29 @@ void ClassifyRepresentatives(const TGridKeyOptions& options, bool coarse, const 
         const int id = ReadStrictInt(fields[1], place, 1, MaxTextureSoilId, "100 m id");
         const auto wanted = textures.find(id);
         if (wanted != textures.end())
-            wanted->second = {std::string(fields[7]), std::string(fields[8]), std::string(fields[9])};
+            wanted->second = {std::string(fields[7]),
+                              std::string(fields[8]),
+                              std::string(fields[9]),
+                              fields.Number(7),
+                              fields.Number(8),
+                              fields.Number(9),
+                              true};
     });
+    // A representative without a soil row has no texture to classify: its
+    // class would be computed from empty fields.
+    for (const TRepresentative& r : representatives) {
+        if (textures[r.Id].Found) continue;
+        throw rtl::EConvertError("100 m id " + std::to_string(r.Id) + " (file " + QuotedPath(grid3.FileName()) +
+                                 ", line " + std::to_string(r.Line) + ") has no row in " + QuotedPath(soil.FileName()) +
+                                 ": its sand, silt and clay are empty");
+    }
     rtl::TTextFile output(options.File(coarse ? "USDA_coarse.csv" : "USDA.csv"));
     output.Rewrite();
     TCarriedTexture texture;
     for (const TRepresentative& r : representatives) {
         const TTextureTexts& t = textures[r.Id];
-        const double sand = ParseDecimal(t.Sand);
-        const double silt = ParseDecimal(t.Silt);
-        const double clay = ParseDecimal(t.Clay);
-        const int textureClass = coarse ? UsdaTextureClass(3, sand, silt, clay) : texture.Classify(sand, silt, clay);
+        const int textureClass = coarse ? UsdaTextureClass(3, t.SandValue, t.SiltValue, t.ClayValue)
+                                        : texture.Classify(t.SandValue, t.SiltValue, t.ClayValue);
         const std::string name = coarse ? CoarseClassName(textureClass) : TextureClassName(textureClass);
         output.WriteLn(r.Cell + ";" + std::to_string(textureClass) + ";" + name + ";" + t.Sand + ";" + t.Silt + ";" +
                        t.Clay);
@@ -127,19 +144,20 @@ void GroupCarbonByTexture(const TGridKeyOptions& options, const TToolStatus& sta
     ReportStatus(status, "PROCESSING");
     TBatchTable carbon(options.File("SOC_0-30cm.csv"));
     carbon.Open();
+    // A table of its header alone has no row to group: it would replace the class files with empty ones.
+    carbon.ReadHeaderOfRows("no row to group");
     std::array<std::unique_ptr<rtl::TTextFile>, 13> files;
     RequireFolderOf(ClassFileName(options, 1));
     for (int k = 1; k <= 12; ++k) {
         files[static_cast<std::size_t>(k)] = std::make_unique<rtl::TTextFile>(ClassFileName(options, k));
         files[static_cast<std::size_t>(k)]->Rewrite();
     }
-    carbon.ReadHeader();
     TCarriedTexture texture;
     TFieldViews fields;
     std::string row;
     carbon.ForEachDataLine([&](const std::string& line, const TTablePlace&) {
         fields.Split(line);
-        const int k = texture.Classify(ParseDecimal(fields[5]), ParseDecimal(fields[6]), ParseDecimal(fields[7]));
+        const int k = texture.Classify(fields.Number(5), fields.Number(6), fields.Number(7));
         if (k == 0) return;
         row.assign(fields[1]);
         row += ';';
@@ -205,7 +223,7 @@ void FindCarbonPercentileIds(const TGridKeyOptions& options, const TToolStatus& 
             }
             fields.Split(line);
             ids.push_back(ReadStrictInt(fields[1], place, INT32_MIN, INT32_MAX, "100 m id"));
-            const double value = ParseDecimal(fields[2]);
+            const double value = fields.Number(2);
             values.push_back(value);
             sum += value;
             max = std::max(max, value);
@@ -301,9 +319,9 @@ void Make10kmBaseDataset(const TGridKeyOptions& options, const TToolStatus& stat
     soil.ForEachDataLine([&](const std::string& row, const TTablePlace&) {
         fields.Split(row);
         if (pos < keys.size() && fields[1] == keys[pos].Id) {
-            double sand = ParseDecimal(fields[7]);
-            const double silt = ParseDecimal(fields[8]);
-            const double clay = ParseDecimal(fields[9]);
+            double sand = fields.Number(7);
+            const double silt = fields.Number(8);
+            const double clay = fields.Number(9);
             if (sand + silt + clay < 100) sand = 100 - silt - clay;
             output.WriteLn(keys[pos].Cell + ";" + std::to_string(UsdaTextureClass(12, sand, silt, clay)) + ";" +
                            std::to_string(UsdaTextureClass(3, sand, silt, clay)) + ";" + row);

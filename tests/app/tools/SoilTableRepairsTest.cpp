@@ -119,6 +119,38 @@ TEST(AdjustWaterCapacity, RowsWithBlanksOrOtherColumnCountsComeOutAsTheirPlainRo
 
 // Rows are adjusted in batches on several threads: a table of several batches
 // comes out row for row in input order, each row as it comes out alone.
+
+// The texture is read only where a layer's water is adjusted: a layer whose
+// field capacity or wilting point is missing or not positive keeps them as read
+// (for the check to find) and its empty sand, silt or clay is copied as it
+// stands, with or without blanks in the row. Where the water is adjusted, an
+// empty texture field (blanks only, too) is refused naming its line and field.
+TEST(AdjustWaterCapacity, AnEmptyTextureFieldIsRefusedOnlyWhereTheLayerIsAdjusted)
+{
+    const std::vector<std::map<int, std::string>> kept = {
+        {{17, ""}, {21, ""}}, {{18, ""}, {22, "0"}}, {{2, " 150"}, {39, "  "}, {41, "-"}}};
+    for (const auto& changed : kept) {
+        TRepairFolder f;
+        const std::string row = SoilRow(2, changed);
+        WriteTable(f.File("Tolvek_DB_SOIL_TABLE_base.csv"), {"header", row});
+        app::AdjustWaterCapacity(f.Options, f.Report, [] { return 30; });
+        const std::vector<std::string> written = ReadTable(f.File("Tolvek_DB_SOIL_TABLE.csv"));
+        ASSERT_EQ(written.size(), 2u);
+        app::TFieldViews in, out;
+        in.Split(row);
+        out.Split(written[1]);
+        for (const auto& [column, text] : changed) EXPECT_EQ(out[column], in[column]) << row;
+    }
+    const std::vector<std::pair<std::map<int, std::string>, int>> refused = {
+        {{{7, ""}}, 7}, {{{28, "\t"}}, 28}, {{{2, " 150"}, {39, "  "}}, 39}};
+    for (const auto& [changed, field] : refused) {
+        TRepairFolder f;
+        WriteTable(f.File("Tolvek_DB_SOIL_TABLE_base.csv"), {"header", SoilRow(1), SoilRow(2, changed)});
+        const std::string error = ErrorOf([&] { app::AdjustWaterCapacity(f.Options, f.Report, [] { return 30; }); });
+        EXPECT_NE(error.find("field " + std::to_string(field) + " is empty"), std::string::npos) << error;
+        EXPECT_NE(error.find("Tolvek_DB_SOIL_TABLE_base.csv\", line 3)"), std::string::npos) << error;
+    }
+}
 TEST(AdjustWaterCapacity, LargeTablesComeOutInInputOrder)
 {
     const std::vector<std::map<int, std::string>> kinds = {{{7, "90"}},

@@ -49,6 +49,24 @@ TEST(TextureClasses, UsdaAndCoarseClassifyEachRepresentative)
     EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "COMPLETE", "PROCESSING", "COMPLETE"}));
 }
 
+// A representative the soil table has no row for used to be classified from
+// empty fields (sand, silt and clay 0) and written; both tools now refuse it
+// naming the id and its line in grid table 3, and the earlier table stays.
+TEST(TextureClasses, UsdaRefusesARepresentativeWithoutASoilRow)
+{
+    for (const bool coarse : {false, true}) {
+        TGridKeyFolder f;
+        const std::string output = coarse ? "USDA_coarse.csv" : "USDA.csv";
+        WriteTable(f.File("Tolvek_DB_SOIL_TABLE.csv"), TextureSoilTable());
+        WriteTable(f.File("Tolvek_DB_GRID_TABLE3.csv"), {Grid3Header, "1;11;a", "2;16;a", "3;12;a"});
+        WriteTable(f.File(output), {"earlier"});
+        const std::string error = ErrorOf([&] { app::ClassifyRepresentatives(f.Options, coarse, f.Report); });
+        EXPECT_NE(error.find("100 m id 16"), std::string::npos) << error;
+        EXPECT_NE(error.find("Tolvek_DB_GRID_TABLE3.csv\", line 3) has no row in"), std::string::npos) << error;
+        EXPECT_EQ(ReadFileBytes(f.File(output)), TableBytes({"earlier"}));
+    }
+}
+
 TEST(TextureClasses, UsdaRefusesASoilIdBeyondItsTable)
 {
     TGridKeyFolder f;
@@ -76,6 +94,20 @@ TEST(CarbonGroups, GroupsSplitTheCarbonRowsByClass)
                                                                          : std::vector<std::string>{};
         EXPECT_EQ(ReadFileBytes(f.File("USDA/" + name + ".csv")), TableBytes(expected)) << name;
     }
+}
+
+// A carbon table of its header alone has no row to group: it is refused
+// before the class files are made, where its one empty row used to be read
+// as a composition of zeros and every class file was emptied.
+TEST(CarbonGroups, GroupsRefuseATableOfItsHeaderAloneAndKeepTheClassFiles)
+{
+    TGridKeyFolder f;
+    WriteTable(f.File("SOC_0-30cm.csv"), {"id;soc;a;b;sand;silt;clay"});
+    WriteTable(f.File("USDA/LOAM.csv"), {"6;1.2"});
+    const std::string error = ErrorOf([&] { app::GroupCarbonByTexture(f.Options, f.Report); });
+    EXPECT_NE(error.find("holds its header alone, no row to group"), std::string::npos) << error;
+    EXPECT_EQ(ReadFileBytes(f.File("USDA/LOAM.csv")), TableBytes({"6;1.2"}));
+    EXPECT_FALSE(fs::exists(f.File("USDA/SAND.csv")));
 }
 
 // Class LOAM holds 1, 2 and 6: mean 3, low 2, high 4.5, nearest ids those of
