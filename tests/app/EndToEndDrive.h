@@ -5,9 +5,12 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
+#include <functional>
+#include <cctype>
 #include <filesystem>
 #include <map>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/support/TempDir.h"
@@ -90,6 +93,17 @@ inline std::string StretchedTable(const std::string& bytes, std::size_t headerLi
     return out;
 }
 
+// The spatial tables of the grid-key tools (CARPATCLIM ids, coordinates,
+// elevations and regions), copied into `soilGrid` under the names the tools read.
+inline void CopySpatialTables(const fs::path& soilGrid)
+{
+    for (const auto& [fixture, name] : {std::pair{"spatial_carpatclim.csv", "CarpatClim GRID IDs.csv"},
+                                        {"spatial_koordinatak.txt", "koordinatak.txt"},
+                                        {"spatial_elevation.txt", "elevation.txt"},
+                                        {"spatial_nuts3.txt", "nuts3.txt"}})
+        CopyFixture(std::string("gridkeys/") + fixture, soilGrid / name);
+}
+
 // The files below `folder` but `input`, by their path there, with their bytes.
 inline std::map<std::string, std::string> FilesBelow(const fs::path& folder, const fs::path& input)
 {
@@ -107,6 +121,51 @@ inline std::size_t FileCount(const fs::path& dir)
 {
     if (!fs::exists(dir)) return 0;
     return static_cast<std::size_t>(std::distance(fs::directory_iterator(dir), fs::directory_iterator()));
+}
+
+// True when `text` names `what` ("line 12", "field 3") and not a longer number
+// beginning with it ("line 123").
+inline bool NamesNumbered(const std::string& text, const std::string& what)
+{
+    for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) {
+        const std::size_t after = at + what.size();
+        if (after == text.size() || !std::isdigit(static_cast<unsigned char>(text[after]))) return true;
+    }
+    return false;
+}
+
+// A tool run over inputs it must refuse, with an earlier run's file in place.
+struct TRefusedRun {
+    TDriveResult Result;
+    bool EarlierOutputKept = true;  // the earlier run's file byte for byte (true when there is none)
+    std::size_t FilesBefore = 0;    // the entries of the output's folder before the run
+    std::size_t FilesAfter = 0;     // and after it
+};
+
+// Writes an earlier run's file at `output` (none when it is empty) and the
+// inputs, then clicks `button` after `steps` and reads the status line and the
+// hidden status label. The output's folder is `table`'s when there is no output.
+inline TRefusedRun RunRefused(const fs::path& dir, const std::string& button,
+                              const std::function<void(const fs::path& dir)>& writeInputs, const fs::path& table,
+                              const fs::path& output, std::vector<std::string> steps)
+{
+    const std::string earlier = "an earlier run's file\r\n";
+    if (!output.empty()) testsupport::WriteFileBytes(dir / output, earlier);
+    writeInputs(dir);
+    const fs::path outputFolder = dir / (output.empty() ? table : output).parent_path();
+    TRefusedRun run;
+    run.FilesBefore = FileCount(outputFolder);
+    steps.insert(steps.end(), {"click", button, "get", "SB.Panels[0].Text", "get", "Label2.Caption"});
+    run.Result = Drive(dir, steps);
+    run.EarlierOutputKept = output.empty() || testsupport::ReadFileBytes(dir / output) == earlier;
+    run.FilesAfter = FileCount(outputFolder);
+    return run;
+}
+
+// The table as a message names it: its folder and its name.
+inline std::string TableAsNamed(const fs::path& table)
+{
+    return (table.parent_path().filename() / table.filename()).generic_string();
 }
 
 // The fixture's parameter file holds four cells; the page always writes 1104. Its soil

@@ -37,6 +37,19 @@ std::vector<std::string> DataRows(const fs::path& file)
     return rows;
 }
 
+// The error the table loop over `file` ends with (or "(no error)"), each data
+// line handed to `onLine`.
+template <typename OnLine>
+std::string ErrorOfDataLoop(const std::string& file, const OnLine& onLine)
+{
+    return ErrorOf([&] {
+        TBatchTable t(file);
+        t.Open();
+        t.ReadHeader();
+        t.ForEachDataLine([&](const std::string& line, const TTablePlace&) { onLine(line); });
+    });
+}
+
 TEST(BatchTableReading, DataLoopReadsThenTestsForTheEnd)
 {
     const std::vector<TReadCase> cases = {
@@ -359,14 +372,9 @@ TEST(BatchTableReading, AFieldBeyondTheRowIsRefusedNamingTheFileAndLine)
     const std::string table = dir.File("t.csv");
     testsupport::WriteFileBytes(table, "h\r\n1;2;3;4\r\n1;2\r\n1;2;3;4\r\n");
     std::vector<std::string> read;
-    const std::string error = ErrorOf([&] {
-        TBatchTable t(table);
-        t.Open();
-        t.ReadHeader();
-        t.ForEachDataLine([&](const std::string& line, const TTablePlace&) {
-            views.Split(line);
-            read.emplace_back(views[4]);
-        });
+    const std::string error = ErrorOfDataLoop(table, [&](const std::string& line) {
+        views.Split(line);
+        read.emplace_back(views[4]);
     });
     EXPECT_EQ(error, "the row has 2 fields, fewer than the 4 read from it: '1;2' is cut short (file \"" + table +
                          "\", line 3)");
@@ -416,14 +424,9 @@ TEST(BatchTableReading, ANumberIsNeverTakenFromAnEmptyField)
     const std::string table = dir.File("t.csv");
     testsupport::WriteFileBytes(table, "h\r\n1;2;3\r\n1;;3\r\n1;2;3\r\n");
     double sum = 0;
-    const std::string error = ErrorOf([&] {
-        TBatchTable t(table);
-        t.Open();
-        t.ReadHeader();
-        t.ForEachDataLine([&](const std::string& line, const TTablePlace&) {
-            views.Split(line);
-            sum += views.Number(2);
-        });
+    const std::string error = ErrorOfDataLoop(table, [&](const std::string& line) {
+        views.Split(line);
+        sum += views.Number(2);
     });
     EXPECT_EQ(error, "field 2 is empty, and it is read as a number: '1;;3' (file \"" + table + "\", line 3)");
     EXPECT_EQ(sum, 2);

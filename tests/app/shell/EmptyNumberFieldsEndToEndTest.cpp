@@ -1,7 +1,6 @@
 // Batch tools driven through tolvek-drive over an input where one field read as a number is empty: each is refused naming the file, line and field, and the earlier output stays.
 #include <gtest/gtest.h>
 
-#include <cctype>
 #include <string>
 #include <vector>
 
@@ -14,7 +13,6 @@ namespace {
 using e2e::Drive;
 using e2e::TDriveResult;
 using emptyfields::TEmptyFieldCase;
-using testsupport::ReadFileBytes;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
 
@@ -24,16 +22,6 @@ std::vector<TEmptyFieldCase> AllCases()
     for (auto group : {emptyfields::SoilToolCases, emptyfields::TableToolCases, emptyfields::WriterCases})
         for (TEmptyFieldCase& c : group()) cases.push_back(std::move(c));
     return cases;
-}
-
-// True when `text` names line `line` and not a longer number beginning with it.
-bool Names(const std::string& text, const std::string& wanted)
-{
-    for (std::size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1)) {
-        const std::size_t after = at + wanted.size();
-        if (after == text.size() || !std::isdigit(static_cast<unsigned char>(text[after]))) return true;
-    }
-    return false;
 }
 
 class EmptyNumberFieldsEndToEnd : public ::testing::TestWithParam<TEmptyFieldCase> {};
@@ -46,26 +34,18 @@ TEST_P(EmptyNumberFieldsEndToEnd, AnEmptyNumberFieldIsRefusedNamingItAndTheEarli
 {
     const TEmptyFieldCase& c = GetParam();
     TempDir dir;
-    const std::string earlier = "an earlier run's file\r\n";
-    if (!c.Output.empty()) testsupport::WriteFileBytes(dir.Path() / c.Output, earlier);
-    c.WriteInputs(dir.Path());
-    const fs::path outputFolder = dir.Path() / (c.Output.empty() ? c.Table : c.Output).parent_path();
-    const std::size_t filesBefore = e2e::FileCount(outputFolder);
-    std::vector<std::string> steps = c.Steps;
-    steps.insert(steps.end(), {"click", c.Button, "get", "SB.Panels[0].Text", "get", "Label2.Caption"});
-    const TDriveResult r = Drive(dir.Path(), steps);
+    const e2e::TRefusedRun run = e2e::RunRefused(dir.Path(), c.Button, c.WriteInputs, c.Table, c.Output, c.Steps);
+    const TDriveResult& r = run.Result;
     EXPECT_EQ(r.Status, 1) << r.Err;
     EXPECT_EQ(r.Err.rfind("error: ", 0), 0u) << r.Err;
-    const std::string table = (c.Table.parent_path().filename() / c.Table.filename()).generic_string();
+    const std::string table = e2e::TableAsNamed(c.Table);
     EXPECT_NE(r.Err.find(table), std::string::npos) << table << ": " << r.Err;
-    EXPECT_TRUE(Names(r.Err, "line " + std::to_string(c.Line))) << r.Err;
-    EXPECT_TRUE(Names(r.Err, "field " + std::to_string(c.Field))) << r.Err;
+    EXPECT_TRUE(e2e::NamesNumbered(r.Err, "line " + std::to_string(c.Line))) << r.Err;
+    EXPECT_TRUE(e2e::NamesNumbered(r.Err, "field " + std::to_string(c.Field))) << r.Err;
     EXPECT_NE(r.Err.find("is empty"), std::string::npos) << r.Err;
     for (const std::string& out : r.Out) EXPECT_EQ(out.find("COMPLETE"), std::string::npos) << out;
-    if (!c.Output.empty()) {
-        EXPECT_EQ(ReadFileBytes(dir.Path() / c.Output), earlier);
-    }
-    EXPECT_EQ(e2e::FileCount(outputFolder), filesBefore);
+    EXPECT_TRUE(run.EarlierOutputKept);
+    EXPECT_EQ(run.FilesAfter, run.FilesBefore);
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, EmptyNumberFieldsEndToEnd, ::testing::ValuesIn(AllCases()),

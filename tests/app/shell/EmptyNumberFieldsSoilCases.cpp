@@ -119,14 +119,7 @@ std::vector<TEmptyFieldCase> SoilToolCases()
         // "Button7": the last coordinate of a row of the coordinate table.
         {"Button7",
          [](const fs::path& dir) {
-             const fs::path spatialData = testsupport::TestDataDir() / "app" / "gridkeys";
-             for (const auto& [fixture, name] : {std::pair{"spatial_carpatclim.csv", "CarpatClim GRID IDs.csv"},
-                                                 {"spatial_koordinatak.txt", "koordinatak.txt"},
-                                                 {"spatial_elevation.txt", "elevation.txt"},
-                                                 {"spatial_nuts3.txt", "nuts3.txt"}}) {
-                 fs::create_directories(dir / SoilGrid);
-                 fs::copy_file(spatialData / fixture, dir / SoilGrid / name);
-             }
+             e2e::CopySpatialTables(dir / SoilGrid);
              Lines coordinates = batchfixtures::ReadTable(dir / SoilGrid / "koordinatak.txt");
              coordinates.at(2) = Cleared(coordinates[2], 6);
              WriteTable(dir / SoilGrid / "koordinatak.txt", coordinates);

@@ -91,17 +91,6 @@ std::string EuPtfRow(int cell) { return std::to_string(cell) + "\t45.3\t44\t43\t
 
 std::string RepresentativeRow(int cell) { return std::to_string(cell) + ";2;3;4;5;6;7;8;9;10;11;12;77"; }
 
-// True when `text` holds "line <line>" not followed by a further digit.
-bool NamesLine(const std::string& text, int line)
-{
-    const std::string wanted = "line " + std::to_string(line);
-    for (std::size_t at = text.find(wanted); at != std::string::npos; at = text.find(wanted, at + 1)) {
-        const std::size_t after = at + wanted.size();
-        if (after == text.size() || !std::isdigit(static_cast<unsigned char>(text[after]))) return true;
-    }
-    return false;
-}
-
 const Lines GridTable1Header = {"id100m;id1km;id10km;lat;long;elev;landuse"};
 
 // The six fertilisation tables of "Create PRO" and "Create AGR", each with the row
@@ -270,14 +259,7 @@ TEST(ShortRowsEndToEnd, ARowCutShortIsRefusedNamingTheFileAndLineAndTheEarlierOu
          SoilGrid / "Tolvek_DB_GRID_TABLE3_sorted.csv", 3, SoilGrid / "10km_base_dataset.csv"},
         {"Button7",
          [](const fs::path& dir) {
-             const fs::path data = testsupport::TestDataDir() / "app" / "gridkeys";
-             for (const auto& [fixture, name] : {std::pair{"spatial_carpatclim.csv", "CarpatClim GRID IDs.csv"},
-                                                 {"spatial_koordinatak.txt", "koordinatak.txt"},
-                                                 {"spatial_elevation.txt", "elevation.txt"},
-                                                 {"spatial_nuts3.txt", "nuts3.txt"}}) {
-                 fs::create_directories(dir / SoilGrid);
-                 fs::copy_file(data / fixture, dir / SoilGrid / name);
-             }
+             e2e::CopySpatialTables(dir / SoilGrid);
              CutLine(dir / SoilGrid / "CarpatClim GRID IDs.csv", 4, 1);
          },
          SoilGrid / "CarpatClim GRID IDs.csv", 4, SoilGrid / "IDandSPATIAL.csv"},
@@ -369,26 +351,18 @@ TEST(ShortRowsEndToEnd, ARowCutShortIsRefusedNamingTheFileAndLineAndTheEarlierOu
     for (const TShortRowCase& c : cases) {
         SCOPED_TRACE(std::string(c.Button) + " with a row of " + c.Table.filename().string() + " cut short");
         TempDir dir;
-        const std::string earlier = "an earlier run's file\r\n";
-        if (!c.Output.empty()) testsupport::WriteFileBytes(dir.Path() / c.Output, earlier);
-        c.WriteInputs(dir.Path());
-        const fs::path outputFolder = dir.Path() / (c.Output.empty() ? c.Table : c.Output).parent_path();
-        const std::size_t filesBefore = e2e::FileCount(outputFolder);
-        Lines steps = c.Steps;
-        steps.insert(steps.end(), {"click", c.Button, "get", "SB.Panels[0].Text", "get", "Label2.Caption"});
-        const TDriveResult r = Drive(dir.Path(), steps);
+        const e2e::TRefusedRun run = e2e::RunRefused(dir.Path(), c.Button, c.WriteInputs, c.Table, c.Output, c.Steps);
+        const TDriveResult& r = run.Result;
         EXPECT_EQ(r.Status, 1) << r.Err;
         EXPECT_EQ(r.Err.rfind("error: ", 0), 0u) << r.Err;
         // The table named with its folder: a message naming another cell's file of
         // the same name would not do.
-        const std::string table = (c.Table.parent_path().filename() / c.Table.filename()).generic_string();
+        const std::string table = e2e::TableAsNamed(c.Table);
         EXPECT_NE(r.Err.find(table), std::string::npos) << table << ": " << r.Err;
-        EXPECT_TRUE(NamesLine(r.Err, c.Line)) << r.Err;
+        EXPECT_TRUE(e2e::NamesNumbered(r.Err, "line " + std::to_string(c.Line))) << r.Err;
         for (const std::string& out : r.Out) EXPECT_EQ(out.find("COMPLETE"), std::string::npos) << out;
-        if (!c.Output.empty()) {
-            EXPECT_EQ(ReadFileBytes(dir.Path() / c.Output), earlier);
-        }
-        EXPECT_EQ(e2e::FileCount(outputFolder), filesBefore);
+        EXPECT_TRUE(run.EarlierOutputKept);
+        EXPECT_EQ(run.FilesAfter, run.FilesBefore);
     }
 }
 
