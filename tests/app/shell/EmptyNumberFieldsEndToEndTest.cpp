@@ -6,12 +6,11 @@
 
 #include "tests/app/EmptyNumberFieldCases.h"
 #include "tests/app/EndToEndDrive.h"
+#include "tests/app/RefusalChecks.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-using e2e::Drive;
-using e2e::TDriveResult;
 using emptyfields::TEmptyFieldCase;
 using testsupport::TempDir;
 namespace fs = std::filesystem;
@@ -35,17 +34,9 @@ TEST_P(EmptyNumberFieldsEndToEnd, AnEmptyNumberFieldIsRefusedNamingItAndTheEarli
     const TEmptyFieldCase& c = GetParam();
     TempDir dir;
     const e2e::TRefusedRun run = e2e::RunRefused(dir.Path(), c.Button, c.WriteInputs, c.Table, c.Output, c.Steps);
-    const TDriveResult& r = run.Result;
-    EXPECT_EQ(r.Status, 1) << r.Err;
-    EXPECT_EQ(r.Err.rfind("error: ", 0), 0u) << r.Err;
-    const std::string table = e2e::TableAsNamed(c.Table);
-    EXPECT_NE(r.Err.find(table), std::string::npos) << table << ": " << r.Err;
-    EXPECT_TRUE(e2e::NamesNumbered(r.Err, "line " + std::to_string(c.Line))) << r.Err;
-    EXPECT_TRUE(e2e::NamesNumbered(r.Err, "field " + std::to_string(c.Field))) << r.Err;
-    EXPECT_NE(r.Err.find("is empty"), std::string::npos) << r.Err;
-    for (const std::string& out : r.Out) EXPECT_EQ(out.find("COMPLETE"), std::string::npos) << out;
-    EXPECT_TRUE(run.EarlierOutputKept);
-    EXPECT_EQ(run.FilesAfter, run.FilesBefore);
+    e2e::ExpectRefusedKeepingOutput(run, c.Table, c.Line);
+    EXPECT_TRUE(e2e::NamesNumbered(run.Result.Err, "field " + std::to_string(c.Field))) << run.Result.Err;
+    EXPECT_NE(run.Result.Err.find("is empty"), std::string::npos) << run.Result.Err;
 }
 
 INSTANTIATE_TEST_SUITE_P(Tools, EmptyNumberFieldsEndToEnd, ::testing::ValuesIn(AllCases()),

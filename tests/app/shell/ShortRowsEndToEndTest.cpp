@@ -8,6 +8,7 @@
 #include "tests/app/AnnualOutputFixtures.h"
 #include "tests/app/BatchToolFixtures.h"
 #include "tests/app/EndToEndDrive.h"
+#include "tests/app/RefusalChecks.h"
 #include "tests/app/WeatherFixtures.h"
 #include "tests/support/TempDir.h"
 
@@ -352,17 +353,7 @@ TEST(ShortRowsEndToEnd, ARowCutShortIsRefusedNamingTheFileAndLineAndTheEarlierOu
         SCOPED_TRACE(std::string(c.Button) + " with a row of " + c.Table.filename().string() + " cut short");
         TempDir dir;
         const e2e::TRefusedRun run = e2e::RunRefused(dir.Path(), c.Button, c.WriteInputs, c.Table, c.Output, c.Steps);
-        const TDriveResult& r = run.Result;
-        EXPECT_EQ(r.Status, 1) << r.Err;
-        EXPECT_EQ(r.Err.rfind("error: ", 0), 0u) << r.Err;
-        // The table named with its folder: a message naming another cell's file of
-        // the same name would not do.
-        const std::string table = e2e::TableAsNamed(c.Table);
-        EXPECT_NE(r.Err.find(table), std::string::npos) << table << ": " << r.Err;
-        EXPECT_TRUE(e2e::NamesNumbered(r.Err, "line " + std::to_string(c.Line))) << r.Err;
-        for (const std::string& out : r.Out) EXPECT_EQ(out.find("COMPLETE"), std::string::npos) << out;
-        EXPECT_TRUE(run.EarlierOutputKept);
-        EXPECT_EQ(run.FilesAfter, run.FilesBefore);
+        e2e::ExpectRefusedKeepingOutput(run, c.Table, c.Line);
     }
 }
 
