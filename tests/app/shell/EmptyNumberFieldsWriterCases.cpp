@@ -45,26 +45,38 @@ void WriteSelectedSoilInputs(const fs::path& dir, const std::string& second)
     WriteTable(dir / e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"header", SoilRow(12), second});
 }
 
+// A table in the CARPATCLIM layout: the id line, the day header and two days.
+Lines CarpatclimTable(int cell)
+{
+    return {"ID;LAT;LONG;ELEV", std::to_string(cell) + ";47.5;19.0;120", "DATE;SRAD;TMAX;TMIN;PREC",
+            "2000.01.01;1;2;3;4", "2000.01.02;1.5;2.5;-3;0"};
+}
+
+const fs::path ForeseeDays = Synced / "FORESEE_CarpatClim_grid";
+
+// The inputs of FORESEE days to crop-model weather files: each cell's header
+// file and its table of two days, the last cell's second day `lastDay`.
+void WriteForeseeDayInputs(const fs::path& dir, const std::string& lastDay)
+{
+    weatherfixtures::ForEveryCell(dir / Synced / "CC", batchfixtures::TCellNaming::Padded4, ".wth", CropWeatherFile);
+    CellFilesWithLastRow(
+        dir / ForeseeDays, batchfixtures::TCellNaming::Plain, "-data.csv",
+        [](int) {
+            return Lines{"header", "1,2016,60,11.3,-1.5,6.2,0.25,512.3,123.4,30000",
+                         "1,2016,61,11.3,-1.5,6.2,0.25,512.3,123.4,30000"};
+        },
+        3, lastDay);
+}
+
 }  // namespace
 
 std::vector<TEmptyFieldCase> WriterCases()
 {
-    const fs::path foreseeDays = Synced / "FORESEE_CarpatClim_grid";
     return {
         // FORESEE days to crop-model weather files: radiation is field 9 x field 10.
         {"Button3",
-         [=](const fs::path& dir) {
-             weatherfixtures::ForEveryCell(dir / Synced / "CC", batchfixtures::TCellNaming::Padded4, ".wth",
-                                           CropWeatherFile);
-             CellFilesWithLastRow(
-                 dir / foreseeDays, batchfixtures::TCellNaming::Plain, "-data.csv",
-                 [](int) {
-                     return Lines{"header", "1,2016,60,11.3,-1.5,6.2,0.25,512.3,123.4,30000",
-                                  "1,2016,61,11.3,-1.5,6.2,0.25,512.3,123.4,30000"};
-                 },
-                 3, "1,2016,61,11.3,-1.5,6.2,0.25,512.3,,30000");
-         },
-         foreseeDays / "1104-data.csv", 3, 9, fs::path("drives") / "d" / "WTH" / "1.wth"},
+         [](const fs::path& dir) { WriteForeseeDayInputs(dir, "1,2016,61,11.3,-1.5,6.2,0.25,512.3,,30000"); },
+         ForeseeDays / "1104-data.csv", 3, 9, fs::path("drives") / "d" / "WTH" / "1.wth"},
         // Precipitation sums: field 5 of a day in the period.
         {"Button44",
          [=](const fs::path& dir) {
@@ -94,6 +106,31 @@ std::vector<TEmptyFieldCase> WriterCases()
              WriteSelectedSoilInputs(dir, SoilRow(4711, {{2, " "}}));
          },
          e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 3, 2, e2e::SoilGrid / "Tolvek" / "selected" / "first.soi"},
+        // "CSV > WTH" copies the id line's values and each day's values as they stand:
+        // the last cell's elevation, and its last day's Tmax.
+        {"Button32",
+         [](const fs::path& dir) {
+             CellFilesWithLastRow(dir / e2e::WeatherGrid / "FORESEE", batchfixtures::TCellNaming::Plain, ".csv",
+                                  CarpatclimTable, 2, "1104;47.5;19.0;");
+         },
+         e2e::WeatherGrid / "FORESEE" / "1104.csv", 2, 4, fs::path("drives") / "e" / "4Mdata" / "weather" / "1.wth"},
+        {"Button32",
+         [](const fs::path& dir) {
+             CellFilesWithLastRow(dir / e2e::WeatherGrid / "FORESEE", batchfixtures::TCellNaming::Plain, ".csv",
+                                  CarpatclimTable, 5, "2000.01.02;1.5; ;-3;0");
+         },
+         e2e::WeatherGrid / "FORESEE" / "1104.csv", 5, 3, fs::path("drives") / "e" / "4Mdata" / "weather" / "1.wth"},
+        // "CC > CC": the last cell's last day's precipitation (field 5) goes to its table as it stands.
+        {"Button33",
+         [](const fs::path& dir) {
+             CellFilesWithLastRow(dir / e2e::SoilGrid / "TolvekWTH", batchfixtures::TCellNaming::Plain, ".wth",
+                                  CropWeatherFile, 8, "2016.12.31\t1\t2\t3\t");
+         },
+         e2e::SoilGrid / "TolvekWTH" / "1104.wth", 8, 5, e2e::WeatherGrid / "CARPATCLIM" / "1.csv"},
+        // FORESEE days to crop-model weather files: Tmax (field 4) is written as it stands.
+        {"Button3",
+         [](const fs::path& dir) { WriteForeseeDayInputs(dir, "1,2016,61,,-1.5,6.2,0.25,512.3,123.4,30000"); },
+         ForeseeDays / "1104-data.csv", 3, 4, fs::path("drives") / "d" / "WTH" / "1.wth"},
         // EU-PTF soils: the last cell's wilting point of source layer 4 (field 13).
         {"Button84",
          [](const fs::path& dir) {
