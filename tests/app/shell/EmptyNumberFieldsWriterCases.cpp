@@ -106,6 +106,12 @@ std::vector<TEmptyFieldCase> WriterCases()
              WriteSelectedSoilInputs(dir, SoilRow(4711, {{2, " "}}));
          },
          e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 3, 2, e2e::SoilGrid / "Tolvek" / "selected" / "first.soi"},
+        // Silt, written as it stands: source layer 4 (field 38).
+        {"Button69",
+         [](const fs::path& dir) {
+             WriteSelectedSoilInputs(dir, SoilRow(4711, {{38, ""}}));
+         },
+         e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 3, 38, e2e::SoilGrid / "Tolvek" / "selected" / "first.soi"},
         // "CSV > WTH" copies the id line's values and each day's values as they stand:
         // the last cell's elevation, and its last day's Tmax.
         {"Button32",
