@@ -45,6 +45,21 @@ void WriteSelectedSoilInputs(const fs::path& dir, const std::string& second)
     WriteTable(dir / e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"header", SoilRow(12), second});
 }
 
+// Grid table 3 of the spin-up run-control writers: `rows` cells, the row of
+// cell `cell` with `field` empty.
+void WriteGridTable3(const fs::path& dir, int rows, int cell, int field)
+{
+    Lines lines = {"id10km;id100m;lat;long;elev;landuse;nuts3;Tavg;dTavg"};
+    for (int k = 1; k <= rows; ++k) {
+        Lines values = {std::to_string(k), "26410", "45.8", "17.9", "97", "3", "HU231", "11.00", "10.31"};
+        if (k == cell) values.at(static_cast<std::size_t>(field - 1)) = "";
+        std::string row = values[0];
+        for (std::size_t i = 1; i < values.size(); ++i) row += ";" + values[i];
+        lines.push_back(row);
+    }
+    WriteTable(dir / e2e::SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", lines);
+}
+
 // A table in the CARPATCLIM layout: the id line, the day header and two days.
 Lines CarpatclimTable(int cell)
 {
@@ -67,6 +82,8 @@ void WriteForeseeDayInputs(const fs::path& dir, const std::string& lastDay)
         },
         3, lastDay);
 }
+
+const fs::path GridIni100m = e2e::SoilGrid / "Tolvek" / "INI" / "100m" / "26410_spinup.ini";
 
 }  // namespace
 
@@ -112,6 +129,37 @@ std::vector<TEmptyFieldCase> WriterCases()
              WriteSelectedSoilInputs(dir, SoilRow(4711, {{38, ""}}));
          },
          e2e::SoilGrid / "Tolvek_DB_SOIL_TABLE.csv", 3, 38, e2e::SoilGrid / "Tolvek" / "selected" / "first.soi"},
+        // The spin-up run-control files write the site values as they stand: "MAKE INI"
+        // the last cell's elevation (field 5).
+        {"Button51", [](const fs::path& dir) { WriteGridTable3(dir, 1104, 1104, 5); },
+         e2e::SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", 1105, 5,
+         fs::path("drives") / "e" / "spinup_soc" / "ini" / "1_spinup.ini"},
+        // "MAKE selected INI": the temperature range (field 9) of the second run's row.
+        {"Button70",
+         [](const fs::path& dir) {
+             WriteGridTable3(dir, 2, 2, 9);
+             WriteTable(dir / e2e::SoilGrid / "USDA" / "SOCgroupIDs.csv", {"NAME;X;CELL", "run5;x;1", "run6;x;2"});
+         },
+         e2e::SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", 3, 9,
+         fs::path("drives") / "e" / "Tolvek" / "input" / "initialization" / "grid" / "select" / "run5_spinup.ini"},
+        // "MAKE 100m GRID INI": the last 100 m cell's own latitude (field 4), and the
+        // mean temperature (field 8) of the 10 km cell holding it.
+        {"Button58",
+         [](const fs::path& dir) {
+             WriteGridTable3(dir, 2, 0, 0);
+             WriteTable(dir / e2e::SoilGrid / "Tolvek_DB_GRID_TABLE1.csv",
+                        {"id100m;id1km;id10km;lat;long;elev;landuse", "26410;2641;1;45.8123;17.9012;97.5;1",
+                         "26411;2641;2;;17.9012;97.5;1"});
+         },
+         e2e::SoilGrid / "Tolvek_DB_GRID_TABLE1.csv", 3, 4, GridIni100m},
+        {"Button58",
+         [](const fs::path& dir) {
+             WriteGridTable3(dir, 2, 2, 8);
+             WriteTable(dir / e2e::SoilGrid / "Tolvek_DB_GRID_TABLE1.csv",
+                        {"id100m;id1km;id10km;lat;long;elev;landuse", "26410;2641;1;45.8123;17.9012;97.5;1",
+                         "26411;2641;2;45.81;17.9012;97.5;1"});
+         },
+         e2e::SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", 3, 8, GridIni100m},
         // "CSV > WTH" copies the id line's values and each day's values as they stand:
         // the last cell's elevation, and its last day's Tmax.
         {"Button32",
