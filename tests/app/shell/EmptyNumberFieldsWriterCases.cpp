@@ -112,6 +112,24 @@ std::vector<TEmptyFieldCase> WriterCases()
                                   weatherfixtures::CarpatclimJoinFile, 8, "1964.03.02 62 \t 2.0 0.0 1.10 0.0 80.0");
          },
          e2e::WeatherGrid / "CARPATCLIM" / "1104.wth", 8, 3, e2e::WeatherGrid / "CARPATCLIM" / "wth" / "0001.wth"},
+        // The join writes the CARPATCLIM day's radiation (field 8) and the paired
+        // FORESEE day's day length (field 9) as they stand.
+        {"Button83",
+         [](const fs::path& dir) {
+             weatherfixtures::WriteJoinInputs(dir);
+             CellFilesWithLastRow(dir / e2e::WeatherGrid / "CARPATCLIM", batchfixtures::TCellNaming::Plain, ".wth",
+                                  weatherfixtures::CarpatclimJoinFile, 8, "1964.03.02 62 -5.0 2.0 0.0 1.10 0.0 \t");
+         },
+         e2e::WeatherGrid / "CARPATCLIM" / "1104.wth", 8, 8, e2e::WeatherGrid / "CARPATCLIM" / "wth" / "0001.wth"},
+        {"Button83",
+         [](const fs::path& dir) {
+             weatherfixtures::WriteJoinInputs(dir);
+             CellFilesWithLastRow(
+                 dir / e2e::WeatherGrid / "FORESEE" / "wth", batchfixtures::TCellNaming::Plain, ".wth",
+                 weatherfixtures::ForeseeJoinFile, 9,
+                 weatherfixtures::DayLine({"1961", "3", "0.0", "0.0", "0.0", "0.00", "0.00", "0.0", "\t"}));
+         },
+         e2e::WeatherGrid / "FORESEE" / "wth" / "1104.wth", 9, 9, e2e::WeatherGrid / "CARPATCLIM" / "wth" / "0001.wth"},
         // Soil files of selected ids: the wilting point of source layer 4 (field 42).
         {"Button69",
          [](const fs::path& dir) {
@@ -160,6 +178,18 @@ std::vector<TEmptyFieldCase> WriterCases()
                          "26411;2641;2;45.81;17.9012;97.5;1"});
          },
          e2e::SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", 3, 8, GridIni100m},
+        // Model weather to crop-model files by old number: the last cell's longitude
+        // (grid table 3, field 4) heads its file as it stands.
+        {"Button55",
+         [](const fs::path& dir) {
+             weatherfixtures::WriteWthdataInputs(dir, '.');
+             weatherfixtures::WriteCellTables(dir);
+             Lines grid = batchfixtures::ReadTable(dir / e2e::SoilGrid / "Tolvek_DB_GRID_TABLE3.csv");
+             grid.back() = "1104;0;46.25;;1204";
+             WriteTable(dir / e2e::SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", grid);
+         },
+         e2e::SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", 1105, 4,
+         fs::path("drives") / "e" / "4Mcatchment" / "weather" / "5001.wth"},
         // "CSV > WTH" copies the id line's values and each day's values as they stand:
         // the last cell's elevation, and its last day's Tmax.
         {"Button32",
