@@ -231,6 +231,19 @@ std::vector<TEmptyFieldCase> WriterCases()
                         {"manure;N;field;crop", "12;150;F01;Kukorica", "0;;F02;Őszi búza", "1;2;F03;Kukorica"});
          },
          Catchment / "forman.csv", 3, 2, Catchment / "agromanagement" / "F01.agr"},
+        // Maize writes its nitrogen (column 2) and every crop its manure (column 1) as they stand.
+        {"Button54",
+         [](const fs::path& dir) {
+             WriteTable(dir / Catchment / "forman.csv",
+                        {"manure;N;field;crop", "12;150;F01;Kukorica", "0;100;F02;Őszi búza", "1;;F03;Kukorica"});
+         },
+         Catchment / "forman.csv", 4, 2, Catchment / "agromanagement" / "F01.agr"},
+        {"Button54",
+         [](const fs::path& dir) {
+             WriteTable(dir / Catchment / "forman.csv",
+                        {"manure;N;field;crop", "12;150;F01;Kukorica", " ;100;F02;Őszi búza", "1;2;F03;Kukorica"});
+         },
+         Catchment / "forman.csv", 3, 1, Catchment / "agromanagement" / "F01.agr"},
     };
 }
 
