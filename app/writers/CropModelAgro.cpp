@@ -146,14 +146,16 @@ std::string Share(const std::string& amount, double fraction, int precision)
     return ModelFixedText(ParseDecimal(amount) * fraction, precision, 1);
 }
 
-// True when the field crop of `cropName` splits the nitrogen of column 2,
-// reading it as a number; the other crops write it as it stands.
-bool SplitsNitrogen(const std::string& cropName)
+// The field crop named `cropName` (exact text), or null for a name of none:
+// such a field gets the header lines alone.
+const TFieldCrop* FieldCropNamed(const std::string& cropName)
 {
     for (const TFieldCrop& c : FieldCrops)
-        if (cropName == c.Name) return c.Winter;
-    return false;
+        if (cropName == c.Name) return &c;
+    return nullptr;
 }
+
+bool IsBlankAmount(const std::string& amount) { return amount.find_first_not_of(" \t") == std::string::npos; }
 
 std::string PreparedFolder(const std::string& folder)
 {
@@ -186,7 +188,7 @@ TAgrAmounts AgrAmountsOfRow(int crop, const std::string& amount, const TAgrAmoun
 {
     // An amount of blanks or tabs alone holds no number either: it keeps the
     // amounts held, as an empty one does, rather than splitting a 0.
-    if (amount.find_first_not_of(" \t") == std::string::npos) return held;
+    if (IsBlankAmount(amount)) return held;
     if (SeasonCrops[static_cast<std::size_t>(crop)].Winter) return {Share(amount, 0.25, 5), Share(amount, 0.75, 5)};
     return {"0", amount};
 }
@@ -222,8 +224,14 @@ int CreateCropAgroFiles(const TCreateAgrOptions& options, const TStatusEvent& on
     std::vector<TFertilisationTable> tables;
     for (const char* crop : CropNames2016) {
         tables.push_back(ReadFertilisationTable(FertilisationTableFile(options.FertilisationFolder, crop)));
-        for (const TFertilisationRow& row : tables.back().Rows)
+        const bool writtenAsItStands = !SeasonCrops[tables.size() - 1].Winter;
+        for (const TFertilisationRow& row : tables.back().Rows) {
             CheckNameFromRow(row.Id, "100 m id", tables.back().FileName, row.Line);
+            // An empty amount keeps the amounts held; one that a crop writes as
+            // it stands must otherwise be a number.
+            if (writtenAsItStands && !IsBlankAmount(row.Amount))
+                RequireNumberText(row.Amount, 2, "nitrogen", tables.back().FileName, row.Line);
+        }
     }
 
     const std::string prefix = PreparedFolder(options.OutputFolder);
@@ -261,11 +269,17 @@ int CreateFieldAgroFiles(const TFieldAgrOptions& options, const TStatusEvent& on
         SplitTableRow(row.Text, ';', options.FieldTable, row.Line, FieldTableFieldsRead);
         TField field{SharedFields[1], SharedFields[2], SharedFields[3], SharedFields[4]};
         CheckNameFromRow(field.Id, "field id", options.FieldTable, row.Line);
-        // 20 % and 80 % of nothing would be written as 0.0: the row is refused
-        // before the first file.
-        constexpr int NitrogenField = 2;
-        if (SplitsNitrogen(field.Crop) && field.Nitrogen.find_first_not_of(" \t") == std::string::npos)
-            throw EEmptyField(row.Text, NitrogenField, TTablePlace{&options.FieldTable, row.Line});
+        if (const TFieldCrop* crop = FieldCropNamed(field.Crop)) {
+            // The manure, and the nitrogen of a crop that does not split it,
+            // are written as they stand where the crop model reads numbers.
+            NumberFieldOfRow(1, "manure", options.FieldTable, row.Line);
+            // 20 % and 80 % of nothing would be written as 0.0: the row is
+            // refused before the first file.
+            constexpr int NitrogenField = 2;
+            if (!crop->Winter) NumberFieldOfRow(NitrogenField, "nitrogen", options.FieldTable, row.Line);
+            else if (IsBlankAmount(field.Nitrogen))
+                throw EEmptyField(row.Text, NitrogenField, TTablePlace{&options.FieldTable, row.Line});
+        }
         fields.push_back(std::move(field));
     }
 

@@ -7,7 +7,6 @@
 #include "app/writers/CropModelSoilLayout.h"
 #include "app/writers/ModelFileLayout.h"
 #include "app/writers/WeatherFiles.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 
@@ -40,7 +39,9 @@ struct TRowNumbers {
     {
         return NumberFieldOfRowDescribed(
             column,
-            [&] { return horizon == 0 ? std::string(what) : std::string(what) + " of horizon " + std::to_string(horizon); },
+            [&] {
+                return horizon == 0 ? std::string(what) : std::string(what) + " of horizon " + std::to_string(horizon);
+            },
             FileName, Line);
     }
 };
@@ -79,7 +80,8 @@ TCropSoil SoilOf10kmRow(const TTableRow& row, const std::string& fileName)
     soil.Longitude = number(5, "longitude");
     soil.Elevation = ParseDecimal(number(6, "elevation"));
     soil.Depth = number(9, "soil depth");
-    ReadHorizons(soil, [](int h) { return 10 * h; }, number);
+    ReadHorizons(
+        soil, [](int h) { return 10 * h; }, number);
     return soil;
 }
 
@@ -92,12 +94,11 @@ struct TGridSite {
 // The site values a paired grid row gives the file must be numbers.
 void CheckGridSite(const TGridSite& grid, const std::string& fileName)
 {
-    const std::pair<int, const std::string*> values[] = {{4, &grid.Latitude}, {5, &grid.Longitude}, {6, &grid.Elevation}};
+    const std::pair<int, const std::string*> values[] = {
+        {4, &grid.Latitude}, {5, &grid.Longitude}, {6, &grid.Elevation}};
     const char* const names[] = {"latitude", "longitude", "elevation"};
     for (std::size_t k = 0; k < 3; ++k) {
-        if (IsDecimalText(*values[k].second)) continue;
-        throw rtl::EConvertError(RowPlace(fileName, grid.Line) + "field " + std::to_string(values[k].first) + " (" +
-                                 names[k] + ") '" + *values[k].second + "' is not a number");
+        RequireNumberText(*values[k].second, values[k].first, names[k], fileName, grid.Line);
     }
 }
 
@@ -171,10 +172,8 @@ std::int64_t WalkSoilGridPairs(const TCropSoil100mOptions& options, Paired paire
         }
         SplitTableRow(soilRow.Text, FieldSeparator, options.SoilTable, soilRow.Line);
         // An empty id pairs with nothing: no file is named from empty rows.
-        if (!SharedFields[1].empty() && SharedFields[1] == grid.Id)
-            paired(soilRow, grid);
-        else
-            unpaired(gridRead);
+        if (!SharedFields[1].empty() && SharedFields[1] == grid.Id) paired(soilRow, grid);
+        else unpaired(gridRead);
         step(++steps);
     }
     std::int64_t gridLeft = 0;
@@ -246,8 +245,7 @@ TCropSoil100mResult WriteCropSoilFiles100m(const TCropSoil100mOptions& options, 
         },
         [&](std::int64_t steps) {
             if (selected == nullptr && steps % CropSoilProgressStep == 0 && onStatus)
-                onStatus(rtl::FloatToStrF(static_cast<double>(steps) / 100000.0, rtl::ffFixed, 3, 1) +
-                         "% completed");
+                onStatus(rtl::FloatToStrF(static_cast<double>(steps) / 100000.0, rtl::ffFixed, 3, 1) + "% completed");
         });
     result.UnpairedGridRows += gridLeft;
     if (onStatus) onStatus(CropSoil100mCompletion(result));

@@ -7,6 +7,7 @@
 #include "app/shared/Unit2.h"
 #include "app/writers/WeatherFiles.h"
 #include "app/writers/WeatherLayouts.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 
@@ -17,6 +18,13 @@ namespace {
 constexpr const char* KeyTable10km = "e:\\Tolvek SOIL GRID\\KEY_10kmID_OLD_NEW.csv";
 constexpr const char* SyncedCC = "\\TolvekCloud\\PRODUCTS\\ALAPADAT\\CC\\";
 constexpr int CropHeaderLines = 6;
+// The id line and the day header of a table in the CARPATCLIM layout.
+constexpr int CarpatclimIdLine = 2;
+constexpr int CarpatclimDayHeaderLine = 3;
+// The values of the id line after the id, and of a day after its date, in
+// both layouts.
+constexpr const char* IdLineValues[] = {"latitude", "longitude", "elevation"};
+constexpr const char* DayValues[] = {"radiation", "Tmax", "Tmin", "precipitation"};
 
 std::string Plain(int cell) { return std::to_string(cell); }
 
@@ -67,6 +75,18 @@ void CarpatclimTablesToCropFiles(const TWeatherToolOptions& options, const TTool
     };
     RequireReadableCellInputs(WeatherCellCount, inputOf);
     TFieldViews fields;
+    // The id line's latitude, longitude and elevation and each day's four
+    // values are written as they stand where the crop model reads numbers:
+    // every cell's are checked before the first file.
+    CheckEveryCellLine(WeatherCellCount, inputOf, 1, [&](const std::string& line, const TTablePlace& place) {
+        if (place.Line == CarpatclimIdLine) {
+            fields.Split(line, place, ';');
+            for (int k = 2; k <= 4; ++k) NumberFieldOfView(fields, k, IdLineValues[k - 2], place);
+        } else if (place.Line > CarpatclimDayHeaderLine) {
+            fields.Split(line, place, ';');
+            for (int k = 2; k <= 5; ++k) NumberFieldOfView(fields, k, DayValues[k - 2], place);
+        }
+    });
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
         TWeatherInput input(inputOf(cell));
         TWeatherOutput out(options.Path("e:\\4Mdata\\weather\\" + Plain(cell) + ".wth"));
@@ -95,6 +115,18 @@ void CropFilesToCarpatclimTables(const TWeatherToolOptions& options, const TTool
     };
     RequireReadableCellInputs(WeatherCellCount, inputOf, CropHeaderLines);
     TFieldViews fields;
+    // Latitude and longitude are cut to one decimal, the elevation and each
+    // day's four values copied as they stand: each must be a number, checked
+    // in every cell before the first table.
+    CheckEveryCellLine(WeatherCellCount, inputOf, CropHeaderLines,
+                       [&](const std::string& line, const TTablePlace& place) {
+                           if (place.Line >= 2 && place.Line <= 4) {
+                               RequireNumberText(line, 1, IdLineValues[place.Line - 2], *place.FileName, place.Line);
+                           } else if (place.Line > CropHeaderLines) {
+                               fields.Split(line, place, '\t');
+                               for (int k = 2; k <= 5; ++k) NumberFieldOfView(fields, k, DayValues[k - 2], place);
+                           }
+                       });
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) {
         TWeatherInput input(inputOf(cell), CropHeaderLines);
         TWeatherOutput out(options.Path("e:\\Tolvek WEATHER GRID\\CARPATCLIM\\" + Plain(cell) + ".csv"));
@@ -124,10 +156,19 @@ void ForeseeInputTablesToCropFiles(const TWeatherToolOptions& options)
                             "-data.csv");
     };
     RequireReadableCellInputs(WeatherCellCount, headerOf, CropHeaderLines);
-    // Radiation (fields 9 and 10) and precipitation (field 7) are computed:
-    // every day row of every table is checked before the first file.
-    RequireReadableCellInputs(WeatherCellCount, daysOf, 1, TNumberColumns{{7, 9, 10}, ','});
+    RequireReadableCellInputs(WeatherCellCount, daysOf);
     TFieldViews fields;
+    // Radiation (fields 9 and 10) and precipitation (field 7) are computed, an
+    // empty one refused; Tmax and Tmin (fields 4 and 5) are written as they
+    // stand, so each must be a number. Every day row of every table is checked
+    // before the first file.
+    CheckEveryCellLine(WeatherCellCount, daysOf, 1, [&](const std::string& line, const TTablePlace& place) {
+        if (place.Line == 1) return;
+        fields.Split(line, place, ',');
+        for (int k : {7, 9, 10}) fields.Number(k);
+        NumberFieldOfView(fields, 4, "Tmax", place);
+        NumberFieldOfView(fields, 5, "Tmin", place);
+    });
     WriteCellFiles({}, TCellProgress::Quiet, [&](int cell) {
         TWeatherOutput out(options.Path("d:\\WTH\\" + Plain(cell) + ".wth"));
         {

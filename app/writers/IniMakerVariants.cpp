@@ -51,6 +51,10 @@ TRunControlContent SpinupContent()
     return c;
 }
 
+// The site values a writer takes from a grid table 3 row: all four, or the
+// temperatures alone (the 100 m cells have their own latitude and elevation).
+enum class TSiteValues { All, TemperaturesOnly };
+
 // Grid table 3: up to 1104 rows after its header line, split once.
 struct TGridTable3 {
     std::string FileName;
@@ -69,16 +73,24 @@ struct TGridTable3 {
         }
     }
 
-    bool HasSiteRow(std::size_t row) const
+    // Row `row` (1-based) exists, carries the site columns, and the values of
+    // `taken` are numbers.
+    bool HasSiteRow(std::size_t row, TSiteValues taken) const
     {
-        return row >= 1 && row <= Rows.size() && FieldCounts[row - 1] >= SiteFieldCount;
+        if (row < 1 || row > Rows.size() || FieldCounts[row - 1] < SiteFieldCount) return false;
+        const TCellSite& site = Sites[row - 1];
+        return IsDecimalText(site.MeanTemperature) && IsDecimalText(site.TemperatureRange) &&
+               (taken == TSiteValues::TemperaturesOnly ||
+                (IsDecimalText(site.Latitude) && IsDecimalText(site.Elevation)));
     }
 
-    // Row `row` (1-based) must exist and carry the site columns: a cell whose
-    // site lines would be written empty is refused before any file.
-    void CheckSiteRow(std::size_t row, const std::string& askedBy) const
+    // Row `row` (1-based) must exist and carry the site columns, and each site
+    // value of `taken` must be a number: the file writes them as they stand,
+    // where the model reads numbers, so a cell whose site lines would be
+    // written empty or with text is refused before any file.
+    void CheckSiteRow(std::size_t row, const std::string& askedBy, TSiteValues taken) const
     {
-        if (HasSiteRow(row)) return;
+        if (HasSiteRow(row, taken)) return;
         if (row > Rows.size())
             throw rtl::Exception(askedBy + " needs row " + std::to_string(row) + " of \"" + rtl::DisplayPath(FileName) +
                                  "\", which has " + std::to_string(Rows.size()) + " rows");
@@ -87,6 +99,14 @@ struct TGridTable3 {
             throw rtl::Exception(RowPlace(FileName, Rows[row - 1].Line) + std::to_string(fields) +
                                  " fields, the site values need " + std::to_string(SiteFieldCount) +
                                  " (latitude, elevation, temperatures): '" + Rows[row - 1].Text + "'");
+        const TCellSite& site = Sites[row - 1];
+        const int line = Rows[row - 1].Line;
+        if (taken == TSiteValues::All) {
+            RequireNumberText(site.Latitude, 3, "latitude", FileName, line);
+            RequireNumberText(site.Elevation, 5, "elevation", FileName, line);
+        }
+        RequireNumberText(site.MeanTemperature, 8, "mean annual temperature", FileName, line);
+        RequireNumberText(site.TemperatureRange, 9, "annual temperature range", FileName, line);
     }
     const TCellSite& Site(std::size_t row) const { return Sites[row - 1]; }
 };
@@ -229,7 +249,7 @@ int MakeSpinupInis10km(const TSpinupIni10kmOptions& options, const TStatusEvent&
     // Every cell needs its own row: a short table would give files with empty
     // site lines, which the model cannot run; it is refused before any file.
     const auto cells = static_cast<std::size_t>(options.CellCount);
-    for (std::size_t n = 1; n <= cells; ++n) table.CheckSiteRow(n, "cell " + std::to_string(n));
+    for (std::size_t n = 1; n <= cells; ++n) table.CheckSiteRow(n, "cell " + std::to_string(n), TSiteValues::All);
 
     const std::string prefix = PreparedFolder(options.OutputFolder);
     TModelFileLayout layout;
@@ -264,7 +284,7 @@ int MakeSelectedInis(const TSelectedIniOptions& options, const TStatusEvent& onS
         CheckNameFromRow(run.Name, "run name", options.SelectionList, row.Line);
         CellNumberFromRow(SharedFields[3], options.SelectionList, row.Line);
         // The site values come from the row of grid table 3 at the same position.
-        table.CheckSiteRow(k, RowPlace(options.SelectionList, row.Line) + "run '" + run.Name + "'");
+        table.CheckSiteRow(k, RowPlace(options.SelectionList, row.Line) + "run '" + run.Name + "'", TSiteValues::All);
         runs.push_back(std::move(run));
     }
 
@@ -299,10 +319,14 @@ int MakeGridInis100m(const TGridIni100mOptions& options, const TStatusEvent& onS
             const TGrid1Row r = SplitGrid1Row(row, options.GridTable1);
             CheckNameFromRow(r.Id, "100 m id", options.GridTable1, row.Line);
             const int cell = CellNumberFromRow(r.Cell, options.GridTable1, row.Line);
-            if (!table.HasSiteRow(static_cast<std::size_t>(cell)))
-                table.CheckSiteRow(static_cast<std::size_t>(cell), RowPlace(options.GridTable1, row.Line) +
-                                                                       "100 m cell " + r.Id + " in 10 km cell " +
-                                                                       r.Cell);
+            // The 100 m cell's own latitude and elevation are written as they stand.
+            NumberFieldOfRow(4, "latitude", options.GridTable1, row.Line);
+            NumberFieldOfRow(6, "elevation", options.GridTable1, row.Line);
+            if (!table.HasSiteRow(static_cast<std::size_t>(cell), TSiteValues::TemperaturesOnly))
+                table.CheckSiteRow(static_cast<std::size_t>(cell),
+                                   RowPlace(options.GridTable1, row.Line) + "100 m cell " + r.Id + " in 10 km cell " +
+                                       r.Cell,
+                                   TSiteValues::TemperaturesOnly);
         }
     }
 

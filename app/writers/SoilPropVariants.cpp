@@ -14,6 +14,7 @@
 #include "app/writers/SoilPropLayout.h"
 #include "app/writers/WeatherFiles.h"
 #include "app/writers/WeatherLayouts.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 
@@ -86,11 +87,6 @@ enum TLayerColumn {
 // The field of a source layer's column, counted from 1.
 int LayerColumn(int layer, TLayerColumn column) { return 3 + 10 * layer + column; }
 
-std::string_view LayerField(const TFieldViews& fields, int layer, TLayerColumn column)
-{
-    return fields[LayerColumn(layer, column)];
-}
-
 template <typename Value>
 TSourceLayerValues PerLayer(const Value& value)
 {
@@ -129,7 +125,8 @@ std::string PaddedFileName(const std::string& folder, int cell)
 
 }  // namespace
 
-void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, const TFieldViews& fields, int elevation)
+void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, const TFieldViews& fields,
+                            const TTablePlace& place, int elevation)
 {
     layout.Verbatim("SOILPROP FILE - MuSo6, site/cell: " + name + " " + std::string(fields[1]));
     for (const char* line : ConstantHead) {
@@ -145,16 +142,21 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
     SoilRule(layout);
     layout.Verbatim(CompositionHeading);
     const auto number = [&](int layer, TLayerColumn column) { return fields.Number(LayerColumn(layer, column)); };
-    const auto verbatim = [&](TLayerColumn column) {
-        return PerLayer([&](int layer) { return std::string(LayerField(fields, layer, column)); });
+    // Written as they stand, so each must be a number.
+    const auto verbatim = [&](TLayerColumn column, const char* what) {
+        return PerLayer([&](int layer) {
+            return std::string(NumberFieldOfViewDescribed(
+                fields, LayerColumn(layer, column),
+                [&] { return std::string(what) + " of source layer " + std::to_string(layer + 1); }, place));
+        });
     };
     const auto scaled = [&](TLayerColumn column, double divisor, int precision, int decimals) {
         return PerLayer(
             [&](int layer) { return ModelFixedText(number(layer, column) / divisor, precision, decimals); });
     };
-    SoilLayerLine(layout, verbatim(lcSand), "(%) sand percentage by volume in rock-free soil");
-    SoilLayerLine(layout, verbatim(lcSilt), "(%) silt percentage by volume in rock-free soil");
-    SoilLayerLine(layout, verbatim(lcPh), "(dimless) soil pH");
+    SoilLayerLine(layout, verbatim(lcSand, "sand"), "(%) sand percentage by volume in rock-free soil");
+    SoilLayerLine(layout, verbatim(lcSilt, "silt"), "(%) silt percentage by volume in rock-free soil");
+    SoilLayerLine(layout, verbatim(lcPh, "pH"), "(dimless) soil pH");
     SoilLayerLine(layout, scaled(lcBulkDensity, 1000, 4, 2), "(g/cm3) bulk density");
     SoilLayerLine(layout, scaled(lcSaturation, 100, 4, 3), "(m3/m3) SWC at saturation");
     SoilLayerLine(layout, scaled(lcFieldCapacity, 100, 4, 3), "(m3/m3) SWC at field capacity");
@@ -256,8 +258,10 @@ void WriteSelectedSoilFiles(const TWeatherToolOptions& places, const TToolStatus
     std::vector<TModelFileLayout> layouts(selectedRows.size());
     for (std::size_t k = 0; k < selectedRows.size(); ++k) {
         const TSelectedRow& row = selectedRows[k];
-        f.Split(row.Text, TTablePlace{&soilName, row.Line}, ';');
-        LayOutSelectedSoilFile(layouts[k], entries[static_cast<std::size_t>(row.Entry)].Name, f, elevationOfId[row.Id]);
+        const TTablePlace place{&soilName, row.Line};
+        f.Split(row.Text, place, ';');
+        LayOutSelectedSoilFile(layouts[k], entries[static_cast<std::size_t>(row.Entry)].Name, f, place,
+                               elevationOfId[row.Id]);
     }
     // A file per selected row: a stop on the way says how many came before it.
     const std::string folder = places.Path(std::string(SoilGridFolder) + "Tolvek\\selected\\");

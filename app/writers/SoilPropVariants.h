@@ -12,9 +12,12 @@ namespace app {
 class TModelFileLayout;
 
 // The 57-line soil-property file of one soil database row (split into
-// `fields`, 1-based) named `name`, with the runoff curve number of its elevation.
+// `fields`, 1-based, at `place`) named `name`, with the runoff curve number of
+// its elevation. Every value the file takes as a number must be one: sand,
+// silt and pH, written as they stand, are refused when empty or not a number
+// (NumberFieldOfView), the computed values when empty (TFieldViews::Number).
 void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, const TFieldViews& fields,
-                            int elevation);
+                            const TTablePlace& place, int elevation);
 
 // "Tolvek SOIL selected ID": one file per soil row whose id the selection list
 // names (the last entry winning), in "e:\Tolvek SOIL GRID\Tolvek\selected\".

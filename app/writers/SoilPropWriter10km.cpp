@@ -191,9 +191,8 @@ void CheckChemicalValues(const std::vector<int>& columns, const TChemicalTable& 
         checked[c] = true;
         for (int row = 1; row <= ChemicalRowCount; ++row) {
             if (!IsWrittenChemicalRow(row) || IsDecimalText(chemical.Value(row, column))) continue;
-            throw rtl::EConvertError(RowPlace(SoiMakerDataFileName, blocks.FirstChemicalLine + row - 1) + "field " +
-                                     std::to_string(column) + " (chemical set column " + std::to_string(column) +
-                                     ") '" + chemical.Value(row, column) + "' is not a number");
+            RaiseNotANumberField(chemical.Value(row, column), column, "chemical set column " + std::to_string(column),
+                                 SoiMakerDataFileName, blocks.FirstChemicalLine + row - 1);
         }
     }
 }

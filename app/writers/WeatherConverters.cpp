@@ -10,6 +10,7 @@
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/WeatherFiles.h"
 #include "app/writers/WeatherLayouts.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 
@@ -98,19 +99,42 @@ std::string JoinForeseeInput(const TWeatherToolOptions& options, int cell)
 
 bool IsLeapDayLine(std::string_view line) { return line.find(".02.29") != std::string_view::npos; }
 
+// The fields of a day line the join writes as they stand: the CARPATCLIM
+// day's precipitation and radiation, the FORESEE day's year, day and day length.
+constexpr int CarpatclimPrecipitationField = 6;
+constexpr int CarpatclimRadiationField = 8;
+constexpr int ForeseeYearField = 1;
+constexpr int ForeseeDayField = 2;
+constexpr int ForeseeDayLengthField = 9;
+
 // Tmax and Tmin give Tday and the vapour pressure deficit: an empty one in any
-// CARPATCLIM day line the join takes is refused before the first file.
-void RequireJoinTemperatures(const TWeatherToolOptions& options)
+// CARPATCLIM day line the join takes is refused. The values the joined line
+// takes as they stand, from that line and from the FORESEE day paired with it,
+// must be numbers. Every cell's are checked before the first file; a FORESEE
+// series that ends early is left to the join, which names it.
+void RequireJoinNumbers(const TWeatherToolOptions& options)
 {
     TFieldViews fields;
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {
         TWeatherInput carpatclim(JoinCarpatclimInput(options, cell));
+        TWeatherInput foresee(JoinForeseeInput(options, cell));
+        SkipThrough(foresee, YearEndText(1960));
         carpatclim.Skip(ModelWeatherHeaderLines);
+        std::string foreseeLine;
         carpatclim.ForEachLine([&](const std::string& line) {
             if (IsLeapDayLine(line)) return;
-            fields.Split(line, ' ');
+            const TTablePlace place = carpatclim.Place();
+            fields.Split(line, place, ' ');
             fields.Number(CarpatclimTmaxField);
             fields.Number(CarpatclimTminField);
+            NumberFieldOfView(fields, CarpatclimPrecipitationField, "precipitation", place);
+            NumberFieldOfView(fields, CarpatclimRadiationField, "radiation", place);
+            if (!foresee.Next(foreseeLine)) return;
+            const TTablePlace foreseePlace = foresee.Place();
+            fields.Split(foreseeLine, foreseePlace, ' ');
+            NumberFieldOfView(fields, ForeseeYearField, "year", foreseePlace);
+            NumberFieldOfView(fields, ForeseeDayField, "day of year", foreseePlace);
+            NumberFieldOfView(fields, ForeseeDayLengthField, "day length", foreseePlace);
         });
     }
 }
@@ -192,8 +216,12 @@ std::vector<TGridRow> ReadGridRows(const TWeatherToolOptions& options)
     table.Skip(1);
     for (int k = 1; k <= WeatherCellCount; ++k) {
         table.NextCellRow(line, k, WeatherCellCount);
-        fields.Split(line, table.Place(), ';');
-        rows[static_cast<std::size_t>(k)] = {std::string(fields[3]), std::string(fields[4]), std::string(fields[5])};
+        const TTablePlace place = table.Place();
+        fields.Split(line, place, ';');
+        // The three header lines of the cell's file, written as they stand where the crop model reads numbers.
+        rows[static_cast<std::size_t>(k)] = {std::string(NumberFieldOfView(fields, 3, "latitude", place)),
+                                             std::string(NumberFieldOfView(fields, 4, "longitude", place)),
+                                             std::string(NumberFieldOfView(fields, 5, "elevation", place))};
     }
     return rows;
 }
@@ -221,7 +249,7 @@ void JoinForeseeCarpatclim(const TWeatherToolOptions& options, const TToolStatus
     ReportStatus(status, "PROCESSING");
     RequireReadableCellInputs(WeatherCellCount, [&](int cell) { return JoinCarpatclimInput(options, cell); });
     RequireReadableCellInputs(WeatherCellCount, [&](int cell) { return JoinForeseeInput(options, cell); });
-    RequireJoinTemperatures(options);
+    RequireJoinNumbers(options);
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) { JoinCell(options, cell); });
     ReportStatus(status, "COMPLETE");
 }

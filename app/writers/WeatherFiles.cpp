@@ -73,6 +73,15 @@ void WriteCellFiles(const TToolStatus& status, TCellProgress progress, const std
     }
 }
 
+void CheckEveryCellLine(int cells, const std::function<std::string(int cell)>& inputOf, int headerLines,
+                        const std::function<void(const std::string& line, const TTablePlace& place)>& check)
+{
+    for (int cell = 1; cell <= cells; ++cell) {
+        TWeatherInput input(inputOf(cell), headerLines);
+        input.ForEachLine([&](const std::string& line) { check(line, input.Place()); });
+    }
+}
+
 void RaiseMissingLine(const TWeatherInput& input, const std::string& text)
 {
     throw rtl::Exception("\"" + rtl::DisplayPath(input.FileName()) + "\" ends (line " +

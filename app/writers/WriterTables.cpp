@@ -163,17 +163,46 @@ const std::string* DecimalFieldOfRow(int column)
     return &SharedFields[column];
 }
 
+namespace {
+
+std::string FieldNamed(int column, std::string_view what)
+{
+    return "field " + std::to_string(column) + " (" + std::string(what) + ")";
+}
+
+}  // namespace
+
+void RaiseNotANumberField(std::string_view text, int column, std::string_view what, const std::string& fileName,
+                          long long line)
+{
+    const std::string place = RowPlace(fileName, static_cast<int>(line)) + FieldNamed(column, what);
+    // A field of blanks alone is named empty, as every batch tool names it;
+    // its blanks would show as nothing between quotes.
+    if (text.find_first_not_of(" \t") == std::string_view::npos)
+        throw rtl::EConvertError(place + " is empty, and it is read as a number");
+    throw rtl::EConvertError(place + " " + QuotedForMessage(text) + " is not a number");
+}
+
+void RequireNumberText(std::string_view text, int column, std::string_view what, const std::string& fileName,
+                       long long line)
+{
+    if (!IsDecimalText(text)) RaiseNotANumberField(text, column, what, fileName, line);
+}
+
 const std::string& NumberFieldOfRow(int column, std::string_view what, const std::string& fileName, int line)
 {
-    const auto field = [&] { return "field " + std::to_string(column) + " (" + std::string(what) + ")"; };
     if (column > SharedFields.Count)
         throw rtl::EConvertError(RowPlace(fileName, line) + "the row has " + std::to_string(SharedFields.Count) +
-                                 " fields; " + field() + " is missing");
+                                 " fields; " + FieldNamed(column, what) + " is missing");
     const std::string& text = SharedFields[column];
-    if (!IsDecimalText(text))
-        throw rtl::EConvertError(RowPlace(fileName, line) + field() + " " + QuotedForMessage(text) +
-                                 " is not a number");
+    if (!IsDecimalText(text)) RaiseNotANumberField(text, column, what, fileName, line);
     return text;
+}
+
+std::string_view NumberFieldOfView(const TFieldViews& fields, int k, std::string_view what, const TTablePlace& place)
+{
+    return NumberFieldOfViewDescribed(
+        fields, k, [&] { return what; }, place);
 }
 
 int CellNumberFromRow(const std::string& text, const std::string& fileName, int line)

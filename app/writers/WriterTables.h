@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "app/shared/BatchTableReading.h"
+
 namespace rtl {
 class TTextFile;
 }
@@ -115,9 +117,22 @@ std::int64_t IntegerFromRow(const std::string& text, const std::string& fileName
 // "abc" and "1x50" are not numbers.
 bool IsDecimalText(std::string_view text);
 
+// The one rule for a field that a model file takes as a number (parsed or
+// written as it stands) and that does not hold one: raises rtl::EConvertError
+// "\"<file>\" line <n>: field <column> (<what>) is empty, and it is read as a
+// number" for a field of blanks or tabs only (the words of EEmptyField), and
+// "... (<what>) '<text>' is not a number" for other text (IsDecimalText).
+[[noreturn]] void RaiseNotANumberField(std::string_view text, int column, std::string_view what,
+                                       const std::string& fileName, long long line);
+
+// Refuses `text`, field `column` of line `line`, by RaiseNotANumberField when
+// it is not a number (IsDecimalText): for a field held apart from its row.
+void RequireNumberText(std::string_view text, int column, std::string_view what, const std::string& fileName,
+                       long long line);
+
 // Field `column` of the row last split into SharedFields, which a model file
 // takes as a number (parsed or written as it stands). A row too short to hold
-// the field, or a field that is not a number (IsDecimalText), raises
+// the field, or a field that is not a number (RaiseNotANumberField), raises
 // rtl::EConvertError naming the file, the line, the field (`column` and
 // `what`) and its value, so no file is written with a blank or a 0 in its
 // place. Returns the field's text.
@@ -133,6 +148,24 @@ const std::string& NumberFieldOfRowDescribed(int column, const What& what, const
 {
     if (const std::string* text = DecimalFieldOfRow(column)) return *text;
     return NumberFieldOfRow(column, what(), fileName, line);
+}
+
+// The same rule for field `k` of a row split into views (TFieldViews) at
+// `place`: a field a model file takes as a number, most often written as it
+// stands, is returned unchanged when it is one (IsDecimalText); an empty field
+// or other text raises RaiseNotANumberField's error. A row cut short before
+// the field raises EShortRow, as every read of a view does.
+std::string_view NumberFieldOfView(const TFieldViews& fields, int k, std::string_view what, const TTablePlace& place);
+
+// NumberFieldOfView for a batch that reads millions of fields: what(), the
+// field's description, is worked out only when the field is refused.
+template <typename What>
+std::string_view NumberFieldOfViewDescribed(const TFieldViews& fields, int k, const What& what,
+                                            const TTablePlace& place)
+{
+    const std::string_view text = fields[k];
+    if (!IsDecimalText(text)) RaiseNotANumberField(text, k, what(), *place.FileName, place.Line);
+    return text;
 }
 
 // A 10 km cell number (1 to 1104) of a field; anything else raises

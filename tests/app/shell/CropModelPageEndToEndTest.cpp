@@ -34,8 +34,8 @@ TEST(CropModelPageEndToEnd, CreateProAndCreateAgrWriteTheSeasonsFiles)
 {
     TempDir dir;
     PutSeasonInputs(dir.Path());
-    TDriveResult r = Drive(dir.Path(), {"click", "Button62", "get", "Label2.Caption", "set", "Label2.Caption=",
-                                        "click", "Button63", "get", "Label2.Caption"});
+    TDriveResult r = Drive(dir.Path(), {"click", "Button62", "get", "Label2.Caption", "set", "Label2.Caption=", "click",
+                                        "Button63", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
     EXPECT_EQ(r.Out, (std::vector<std::string>{"COMPLETE", "COMPLETE"}));
@@ -109,8 +109,7 @@ TEST(CropModelPageEndToEnd, FourM100mWritesThePairedCellsAndReportsTheUnpairedRo
     PutSoilInputs(dir.Path());
     TDriveResult r = Drive(dir.Path(), {"click", "Button53", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out,
-              std::vector<std::string>{"COMPLETE - unpaired rows: 2 of the soil table, 1 of the grid table"});
+    EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE - unpaired rows: 2 of the soil table, 1 of the grid table"});
     writertest::ExpectSameFiles(e2e::Fixture("crop_soil/expected_100m"), DriveE(dir.Path()) / "4M100m" / "soil");
 }
 
@@ -160,11 +159,14 @@ TEST(CropModelPageEndToEnd, FourMAndFourM100mRefuseASoilValueThatIsNotANumberBef
     };
     const TCase cases[] = {
         {"Button27", "10km_SOIL_GRID.csv", 2, 14, "1x50",
-         "\"drives/e/Tolvek SOIL GRID/10km_SOIL_GRID.csv\" line 3: field 14 (sand of horizon 1) '1x50' is not a number"},
+         "\"drives/e/Tolvek SOIL GRID/10km_SOIL_GRID.csv\" line 3: field 14 (sand of horizon 1) '1x50' is not a "
+         "number"},
         {"Button27", "10km_SOIL_GRID.csv", 1, 49, "",
-         "\"drives/e/Tolvek SOIL GRID/10km_SOIL_GRID.csv\" line 2: field 49 (wilting point of horizon 4) '' is not a number"},
+         "\"drives/e/Tolvek SOIL GRID/10km_SOIL_GRID.csv\" line 2: field 49 (wilting point of horizon 4) is empty, and "
+         "it is read as a number"},
         {"Button53", "Tolvek_DB_SOIL_TABLE.csv", 2, 9, "1x50",
-         "\"drives/e/Tolvek SOIL GRID/Tolvek_DB_SOIL_TABLE.csv\" line 3: field 9 (clay of horizon 1) '1x50' is not a number"},
+         "\"drives/e/Tolvek SOIL GRID/Tolvek_DB_SOIL_TABLE.csv\" line 3: field 9 (clay of horizon 1) '1x50' is not a "
+         "number"},
         {"Button53", "Tolvek_DB_GRID_TABLE1.csv", 1, 6, "abc",
          "\"drives/e/Tolvek SOIL GRID/Tolvek_DB_GRID_TABLE1.csv\" line 2: field 6 (elevation) 'abc' is not a number"},
     };

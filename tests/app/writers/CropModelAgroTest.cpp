@@ -78,6 +78,26 @@ TEST(CropModelAgro, IdThatCannotNameAFileEndsTheActionBeforeAnyFile)
     }
 }
 
+// Maize, sunflower and pasture write their amount as it stands, so one that is
+// not a number ("130 kg") would reach the crop model's fertilisation line: it is
+// refused before any file. A winter crop reads its amount as a number, and an
+// empty amount keeps the amounts held, for every crop.
+TEST(CropModelAgro, AnAmountWrittenAsItStandsMustBeANumber)
+{
+    TempDir dir;
+    fs::copy(Fixture("crop2016/fertilisation"), dir.Path() / "in");
+    TCreateAgrOptions o;
+    o.FertilisationFolder = (dir.Path() / "in").string();
+    o.OutputFolder = (dir.Path() / "out").string();
+    WriteFileBytes(dir.Path() / "in/napraforgo_fertilization_2016.csv", "id;N\r\n4711;80\r\n4712;\r\n4713;130 kg\r\n");
+    ExpectRefusedBeforeAnyFile(
+        [&] { CreateCropAgroFiles(o); },
+        "napraforgo_fertilization_2016.csv\" line 4: field 2 (nitrogen) '130 kg' is not a number", dir.Path() / "out");
+    WriteFileBytes(dir.Path() / "in/napraforgo_fertilization_2016.csv", "id;N\r\n4711;80\r\n4712;\r\n");
+    EXPECT_GT(CreateCropAgroFiles(o), 0);
+    EXPECT_EQ(FileLines(dir.Path() / "out/4712_napraforgo.agr").at(10), "FERTIL\t2016.03.30\t25\t80");
+}
+
 // The field table is Windows-1250 on disk with Hungarian crop names; names
 // are compared exactly, so "őszi búza" is not "Őszi búza" and gets the header
 // only, as does "Lucerna". The table is shorter than 93 rows and ends with a
@@ -110,29 +130,41 @@ TEST(CropModelAgro, FieldTableIsReadForAtMost93Fields)
     EXPECT_FALSE(fs::exists(dir.Path() / "out/T94.agr"));
 }
 
-// The nitrogen of column 2 is read as a number only by the winter crops, which
-// split it 20 % / 80 %: an empty one there (blanks or a tab too) used to be
-// written as 0.0 twice and is refused before any file. Maize writes the column
-// as it stands, and a crop none of the five reads no nitrogen: theirs stay.
-TEST(CropModelAgro, AnEmptyNitrogenIsRefusedOnlyWhereAWinterCropSplitsIt)
+// Each of the five crops writes its manure (column 1) as it stands, maize and
+// sunflower their nitrogen (column 2) as it stands, and the winter crops split
+// the nitrogen 20 % / 80 %: an empty one (blanks or a tab too) used to be
+// written as a blank, or as 0.0 twice, where the crop model reads a number,
+// and is refused before any file naming the line and field. A crop none of
+// the five reads neither: its row stays, with the header lines alone.
+TEST(CropModelAgro, AnEmptyNitrogenOrManureIsRefusedWhereTheCropWritesIt)
 {
     TempDir dir;
     TFieldAgrOptions o;
     o.FieldTable = (dir.Path() / "forman.csv").string();
     o.OutputFolder = (dir.Path() / "out").string();
-    const std::string sound = "manure;N;field;crop\r\n1;;T1;Kukorica\r\n1;;T2;Lucerna\r\n";
+    const std::string sound = "manure;N;field;crop\r\n1;100;T1;Kukorica\r\n;;T2;Lucerna\r\n";
     WriteFileBytes(dir.Path() / "forman.csv", sound);
     EXPECT_EQ(CreateFieldAgroFiles(o), 2);
-    EXPECT_EQ(FileLines(dir.Path() / "out/T1.agr").at(10), "FERTIL\t2017.04.05\t25\t");
+    EXPECT_EQ(FileLines(dir.Path() / "out/T1.agr").at(10), "FERTIL\t2017.04.05\t25\t100");
+    EXPECT_EQ(FileLines(dir.Path() / "out/T2.agr").size(), 7u);
     fs::remove_all(dir.Path() / "out");
-    for (const char* nitrogen : {"", "  ", "\t"}) {
-        SCOPED_TRACE(nitrogen);
-        WriteFileBytes(dir.Path() / "forman.csv",
-                       sound + "1;" + nitrogen + ";T3;\xD5szi b\xFAza\r\n1;100;T4;Kukorica\r\n");
-        const std::string message = MessageOf([&] { CreateFieldAgroFiles(o); });
-        EXPECT_NE(message.find("field 2 is empty"), std::string::npos) << message;
-        EXPECT_NE(message.find("forman.csv\", line 4)"), std::string::npos) << message;
-        EXPECT_FALSE(fs::exists(dir.Path() / "out"));
+    struct Case {
+        std::string Manure, Nitrogen, Crop;
+        const char* Field;
+    };
+    for (const char* empty : {"", "  ", "\t"}) {
+        for (const Case& c : {Case{"1", empty, "\xD5szi b\xFAza", "field 2"}, Case{"1", empty, "Kukorica", "field 2"},
+                              Case{empty, "100", "Napraforg\xF3", "field 1"}}) {
+            SCOPED_TRACE(c.Crop + " '" + empty + "'");
+            WriteFileBytes(dir.Path() / "forman.csv",
+                           sound + c.Manure + ";" + c.Nitrogen + ";T3;" + c.Crop + "\r\n1;100;T4;Kukorica\r\n");
+            const std::string message = MessageOf([&] { CreateFieldAgroFiles(o); });
+            EXPECT_NE(message.find(std::string(c.Field) + " "), std::string::npos) << message;
+            EXPECT_NE(message.find("is empty"), std::string::npos) << message;
+            EXPECT_NE(message.find("line 4"), std::string::npos) << message;
+            EXPECT_NE(message.find("forman.csv"), std::string::npos) << message;
+            EXPECT_FALSE(fs::exists(dir.Path() / "out"));
+        }
     }
 }
 

@@ -37,7 +37,6 @@ std::vector<std::string> CellByCellStatus()
     return status;
 }
 
-
 TEST(ModelWeatherDayLine, WritesFixedColumnsThatReadBackAtBlanksAndByColumn)
 {
     struct TCase {
@@ -77,8 +76,9 @@ TEST(JoinForeseeCarpatclim, WritesJoinedFilesInBothLocales)
         const fs::path out = WeatherGrid(run.Root()) / "CARPATCLIM" / "wth";
         for (int cell : {1, 1104}) {
             const std::string name = "join_" + std::to_string(cell) + "_" + tag + ".wth";
-            EXPECT_EQ(ReadFileBytes(out / (batchfixtures::CellName(cell, batchfixtures::TCellNaming::Padded4) + ".wth")),
-                      ReadFileBytes(Expected(name)))
+            EXPECT_EQ(
+                ReadFileBytes(out / (batchfixtures::CellName(cell, batchfixtures::TCellNaming::Padded4) + ".wth")),
+                ReadFileBytes(Expected(name)))
                 << name;
         }
         EXPECT_TRUE(fs::exists(out / "0555.wth"));
@@ -97,9 +97,9 @@ TEST(JoinForeseeCarpatclim, InputsWithoutTheirLinesEndWithAnErrorNamingTheFile)
         const std::string error = ErrorOf([&] { app::JoinForeseeCarpatclim(run.Places, run.Report); });
         EXPECT_NE(error.find("FORESEE/wth/7.wth"), std::string::npos) << error;
         EXPECT_NE(error.find("1960   365"), std::string::npos) << error;
-        EXPECT_TRUE(fs::exists(WeatherGrid(run.Root()) / "CARPATCLIM" / "wth" / "0006.wth"));
-        EXPECT_FALSE(fs::exists(WeatherGrid(run.Root()) / "CARPATCLIM" / "wth" / "0007.wth"));
-        EXPECT_EQ(run.Status.back(), "6");
+        // Every cell's FORESEE days are read before the first file: none is written.
+        EXPECT_FALSE(fs::exists(WeatherGrid(run.Root()) / "CARPATCLIM" / "wth"));
+        EXPECT_EQ(run.Status.back(), "PROCESSING");
     }
     {
         // A FORESEE series shorter than the CARPATCLIM one: no day line of empty fields.
@@ -121,7 +121,8 @@ TEST(ExtendForesee, RepeatsTheDayLines68YearsLaterForEveryFileInNameOrder)
     const fs::path folder = run.Root() / "drives" / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" /
                             "Tolvek File System" / "input" / "weather" / "grid" / "observed" / "foresee";
     for (const char* name : {"b.wth", "a.wth", "C.wth"})
-        WriteTable(folder / name, {std::string("file ") + name, "h2", "h3", "h4", DayLine({"1951", "1", "1.0", "2.0", "3.0", "0.10", "100.00", "50.0", "30000"}),
+        WriteTable(folder / name, {std::string("file ") + name, "h2", "h3", "h4",
+                                   DayLine({"1951", "1", "1.0", "2.0", "3.0", "0.10", "100.00", "50.0", "30000"}),
                                    DayLine({"2018", "365", "4.0", "5.0", "6.0", "0.20", "200.00", "60.0", "31000"})});
     WriteTable(folder / "notes.txt", {"not weather"});
     fs::create_directories(folder / "extended");
@@ -156,14 +157,17 @@ TEST(WeatherCopyTools, CopyRenameAndCutAsTheirFilesSay)
     EXPECT_EQ(ReadFileBytes(observed / "0042_foresee.wth"), ReadFileBytes(observed / "0042.wth"));
 
     const fs::path spinup = run.Root() / "drives" / "e" / "spinup_soc" / "met";
-    ForEveryCell(spinup, batchfixtures::TCellNaming::Plain, ".mtc43", [](int cell) { return ModelWeatherFile(cell, WthdataDays); });
+    ForEveryCell(spinup, batchfixtures::TCellNaming::Plain, ".mtc43",
+                 [](int cell) { return ModelWeatherFile(cell, WthdataDays); });
     fs::create_directories(spinup / "wth");
     app::CutSpinupWeatherAt2018(run.Places, run.Report);
-    EXPECT_EQ(ReadTable(spinup / "wth" / "9.wth"), ModelWeatherFile(9, {{2016, 365}, {2017, 365}, {2018, 364}, {2018, 365}}));
+    EXPECT_EQ(ReadTable(spinup / "wth" / "9.wth"),
+              ModelWeatherFile(9, {{2016, 365}, {2017, 365}, {2018, 364}, {2018, 365}}));
 
     WriteTable(spinup / "10.mtc43", ModelWeatherFile(10, {{2016, 365}, {2017, 365}}));
     const std::string error = ErrorOf([&] { app::CutSpinupWeatherAt2018(run.Places, run.Report); });
-    EXPECT_NE(error.find("met/10.mtc43\" ends (line 6) without a line holding \"2018   365\""), std::string::npos) << error;
+    EXPECT_NE(error.find("met/10.mtc43\" ends (line 6) without a line holding \"2018   365\""), std::string::npos)
+        << error;
 }
 
 TEST(ModelWeatherToCarpatclimTables, WritesDailyRowsWithTheLeapYearsLastDayRepeated)
@@ -186,8 +190,10 @@ TEST(ModelWeatherToCarpatclimTables, WritesDailyRowsWithTheLeapYearsLastDayRepea
     TWeatherRun run;
     WriteCarpatclimTableInputs(run.Root(), '.');
     app::ModelWeatherToCarpatclimTables(run.Places, run.Report);
-    EXPECT_EQ(ReadFileBytes(WeatherGrid(run.Root()) / "FORESEE" / "1.csv"), ReadFileBytes(Expected("carpatclim_table_1_dot.csv")));
-    const fs::path input = run.Root() / "drives" / "c" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "CC" / "FORESEE" / "1.mtc43";
+    EXPECT_EQ(ReadFileBytes(WeatherGrid(run.Root()) / "FORESEE" / "1.csv"),
+              ReadFileBytes(Expected("carpatclim_table_1_dot.csv")));
+    const fs::path input =
+        run.Root() / "drives" / "c" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "CC" / "FORESEE" / "1.mtc43";
     std::string bytes = ReadFileBytes(input);
     bytes.replace(bytes.find("11.3"), 4, "11x3");
     testsupport::WriteFileBytes(input, bytes);
@@ -207,7 +213,8 @@ TEST(ModelWeatherToOldCellCropFiles, WritesFilesByOldNumberUpTo2018)
         WriteWthdataInputs(run.Root(), separator);
         app::ModelWeatherToOldCellCropFiles(run.Places, run.Report);
         const fs::path out = run.Root() / "drives" / "e" / "4Mcatchment" / "weather";
-        EXPECT_EQ(ReadFileBytes(out / "5001.wth"), ReadFileBytes(Expected(std::string("crop_weather_5001_") + tag + ".wth")));
+        EXPECT_EQ(ReadFileBytes(out / "5001.wth"),
+                  ReadFileBytes(Expected(std::string("crop_weather_5001_") + tag + ".wth")));
         EXPECT_TRUE(fs::exists(out / "6104.wth"));
         EXPECT_EQ(run.Status, CellByCellStatus());
     }
@@ -243,7 +250,8 @@ TEST(ModelWeatherToOldCellCropFiles, BadKeyTablesAndShortInputsEndWithTheirPlace
     WriteWthdataInputs(run.Root(), '.');
     WriteTable(WthdataForesee(run.Root()) / "2.wth", ModelWeatherFile(2, {{2017, 365}, {2018, 364}}));
     const std::string error = ErrorOf([&] { app::ModelWeatherToOldCellCropFiles(run.Places, run.Report); });
-    EXPECT_NE(error.find("foresee/2.wth\" ends (line 6) without a line holding \"day of 2018.12.31\""), std::string::npos)
+    EXPECT_NE(error.find("foresee/2.wth\" ends (line 6) without a line holding \"day of 2018.12.31\""),
+              std::string::npos)
         << error;
 }
 

@@ -136,4 +136,41 @@ TEST(WriterTables, DecimalTextIsWhatParseDecimalReadsAsANumber)
     }
 }
 
+// A field a model file takes as a number is judged by one rule whether the row
+// is split into the shared fields or into views: a number comes back as its
+// text, unchanged; an empty field (blanks or a tab alone too) is named empty,
+// as the batch tools name it, and other text is quoted; a view row cut short
+// before the field is a short row.
+TEST(WriterTables, AFieldTakenAsANumberIsRefusedByOneRuleInRowsAndViews)
+{
+    const std::string file = "t.csv";
+    const TTablePlace place{&file, 7};
+    struct Case {
+        const char* Field;
+        const char* Refusal;  // null: the field is a number
+    };
+    for (const Case& c :
+         {Case{"12,5", nullptr}, Case{"-0.35", nullptr}, Case{"", "field 2 (pH) is empty, and it is read as a number"},
+          Case{"  ", "field 2 (pH) is empty, and it is read as a number"},
+          Case{"\t", "field 2 (pH) is empty, and it is read as a number"},
+          Case{"abc", "field 2 (pH) 'abc' is not a number"}}) {
+        SCOPED_TRACE(std::string("'") + c.Field + "'");
+        const std::string row = std::string("1;") + c.Field + ";3";
+        TFieldViews views;
+        views.Split(row, place, ';');
+        SplitTableRow(row, ';', file, 7);
+        if (c.Refusal == nullptr) {
+            EXPECT_EQ(NumberFieldOfView(views, 2, "pH", place), c.Field);
+            EXPECT_EQ(NumberFieldOfRow(2, "pH", file, 7), c.Field);
+            continue;
+        }
+        const std::string expected = "\"t.csv\" line 7: " + std::string(c.Refusal);
+        EXPECT_EQ(MessageOf([&] { NumberFieldOfView(views, 2, "pH", place); }), expected);
+        EXPECT_EQ(MessageOf([&] { NumberFieldOfRow(2, "pH", file, 7); }), expected);
+    }
+    TFieldViews views;
+    views.Split("1;2", place, ';');
+    EXPECT_THROW(NumberFieldOfView(views, 3, "pH", place), EShortRow);
+}
+
 }  // namespace
