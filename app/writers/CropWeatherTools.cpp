@@ -73,7 +73,6 @@ void CarpatclimTablesToCropFiles(const TWeatherToolOptions& options, const TTool
     const auto inputOf = [&](int cell) {
         return options.Path("e:\\Tolvek WEATHER GRID\\FORESEE\\" + Plain(cell) + ".csv");
     };
-    RequireReadableCellInputs(WeatherCellCount, inputOf);
     TFieldViews fields;
     // The id line's latitude, longitude and elevation and each day's four
     // values are written as they stand where the crop model reads numbers:
@@ -113,7 +112,6 @@ void CropFilesToCarpatclimTables(const TWeatherToolOptions& options, const TTool
     const auto inputOf = [&](int cell) {
         return options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + Plain(cell) + ".wth");
     };
-    RequireReadableCellInputs(WeatherCellCount, inputOf, CropHeaderLines);
     TFieldViews fields;
     // Latitude and longitude are cut to one decimal, the elevation and each
     // day's four values copied as they stand: each must be a number, checked
@@ -156,7 +154,6 @@ void ForeseeInputTablesToCropFiles(const TWeatherToolOptions& options)
                             "-data.csv");
     };
     RequireReadableCellInputs(WeatherCellCount, headerOf, CropHeaderLines);
-    RequireReadableCellInputs(WeatherCellCount, daysOf);
     TFieldViews fields;
     // Radiation (fields 9 and 10) and precipitation (field 7) are computed, an
     // empty one refused; Tmax and Tmin (fields 4 and 5) are written as they

@@ -247,8 +247,8 @@ std::string TWeatherToolOptions::Path(std::string_view fixedPath) const
 void JoinForeseeCarpatclim(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
-    RequireReadableCellInputs(WeatherCellCount, [&](int cell) { return JoinCarpatclimInput(options, cell); });
-    RequireReadableCellInputs(WeatherCellCount, [&](int cell) { return JoinForeseeInput(options, cell); });
+    // Opens every input as the join does, with the checks of an input a batch
+    // makes before its first file, and reads the values the join takes.
     RequireJoinNumbers(options);
     WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) { JoinCell(options, cell); });
     ReportStatus(status, "COMPLETE");

@@ -71,9 +71,10 @@ void WriteCellFiles(const TToolStatus& status, TCellProgress progress, const std
 // Reads every line of the inputs of cells 1 to `cells` (each named by
 // `inputOf`, a table of `headerLines` header lines), header lines included,
 // and hands each with its place to `check`, which refuses what the cell's file
-// could not take. A batch that writes a file per cell calls it before its
-// first file (after RequireReadableCellInputs), so that a value refused in a
-// late cell leaves every earlier file as it was.
+// could not take. It first makes the checks of RequireReadableCellInputs, on
+// the same read: a batch that writes a file per cell calls it in their place
+// before its first file, so that a value refused in a late cell leaves every
+// earlier file as it was, and reads each input once before writing.
 void CheckEveryCellLine(int cells, const std::function<std::string(int cell)>& inputOf, int headerLines,
                         const std::function<void(const std::string& line, const TTablePlace& place)>& check);
 
