@@ -5,14 +5,9 @@
 #include <string>
 #include <vector>
 
-namespace app {
+#include "app/shared/BatchTableReading.h"
 
-// The fields a batch reads as numbers from every data row of an input, counted
-// from 1, and the separator its rows are split at.
-struct TNumberColumns {
-    std::vector<int> Columns;
-    char Separator = ';';
-};
+namespace app {
 
 // Opens each of `fileNames` as a table of `headerLines` header lines and reads
 // its first line, in order: a missing file, a folder, a link that loops or
@@ -22,15 +17,19 @@ struct TNumberColumns {
 // that a bad input found late does not leave some earlier outputs replaced and
 // the rest as they were.
 void RequireReadableInputs(const std::vector<std::string>& fileNames, int headerLines = 1);
-// The same, and every data row read whole: a row cut short before one of
-// `numbers` (EShortRow), or one of them empty (EEmptyField), raises the error
-// that names the file and line. A table of its header alone is left to the
-// tool.
-void RequireReadableInputs(const std::vector<std::string>& fileNames, int headerLines, const TNumberColumns& numbers);
 
 // The same for the inputs of cells 1 to `cells`, each named by `inputOf`.
 void RequireReadableCellInputs(int cells, const std::function<std::string(int cell)>& inputOf, int headerLines = 1);
-void RequireReadableCellInputs(int cells, const std::function<std::string(int cell)>& inputOf, int headerLines,
-                               const TNumberColumns& numbers);
+
+// Reads every line of the inputs of cells 1 to `cells` (each named by
+// `inputOf`, a table of `headerLines` header lines), header lines included,
+// and hands each with its place to `check`, which refuses what the cell's file
+// could not take (a row fault it raises gets the line's place). It first makes
+// the checks of RequireReadableCellInputs, on the same read: a batch that
+// writes a file per cell calls it in their place before its first file, so
+// that a value refused in a late cell leaves every earlier file as it was, and
+// reads each input once before writing.
+void CheckEveryCellLine(int cells, const std::function<std::string(int cell)>& inputOf, int headerLines,
+                        const std::function<void(const std::string& line, const TTablePlace& place)>& check);
 
 }  // namespace app

@@ -113,7 +113,7 @@ namespace {
 
 std::string EmptyFieldMessage(std::string_view row, int field)
 {
-    if (row.find_first_not_of(" \t") == std::string_view::npos)
+    if (HoldsNoValue(row))
         return "the row is empty, and field " + std::to_string(field) + " is read from it as a number";
     return "field " + std::to_string(field) + " is empty, and it is read as a number: '" + RowBeginning(row) + "'";
 }
@@ -125,12 +125,15 @@ EEmptyField::EEmptyField(std::string_view row, int field, const TTablePlace& pla
 {
 }
 
-double TFieldViews::Number(int k) const
+bool HoldsNoValue(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
+
+double NumberOfField(std::string_view text, int field, std::string_view row, const TTablePlace& place)
 {
-    const std::string_view text = (*this)[k];
-    if (text.find_first_not_of(" \t") == std::string_view::npos) throw EEmptyField(FLine, k, FPlace);
+    if (HoldsNoValue(text)) throw EEmptyField(row, field, place);
     return ParseDecimalFast(text);
 }
+
+double TFieldViews::Number(int k) const { return NumberOfField((*this)[k], k, FLine, FPlace); }
 
 // Most table lines hold no blank at all; their fields are exactly the pieces
 // between separators, found eight bytes at a time. A line with a blank is

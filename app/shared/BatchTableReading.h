@@ -70,6 +70,14 @@ public:
     EEmptyField(std::string_view row, int field, const TTablePlace& place);
 };
 
+// True for text that holds no value: empty, or blanks and tabs only.
+bool HoldsNoValue(std::string_view text);
+
+// `text`, field `field` of `row`, read as a number the way ParseDecimal reads
+// it; text that holds no value raises EEmptyField naming the field, the row
+// and `place` when it is known (else the loop that handed the row out adds it).
+double NumberOfField(std::string_view text, int field, std::string_view row, const TTablePlace& place = {});
+
 // The fields of one line split the way SplitFields splits it (leading blanks
 // of the line and of every field skipped, trailing blanks kept), as views into
 // the line. Used by the tools that stream millions of rows, where copying

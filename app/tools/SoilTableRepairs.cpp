@@ -203,9 +203,6 @@ void AdjustRow(const TFieldViews& fields, std::string& row)
     }
 }
 
-// True for a field of blanks or tabs only, or none: it holds no number.
-bool HoldsNothing(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
-
 // The same row for a line without blanks that holds all 42 columns, built in
 // one pass over the line: the columns copied as read are found rather than
 // split, and the texture and water columns are read where they stand. Returns
@@ -251,7 +248,7 @@ bool AdjustPlainRow(std::string_view line, std::string& row)
             [&] {
                 TTexture values{};
                 for (std::size_t k = 0; k < texture.size(); ++k) {
-                    complete = complete && !HoldsNothing(texture[k]);
+                    complete = complete && !HoldsNoValue(texture[k]);
                     values[k] = ParseDecimalFast(texture[k]);
                 }
                 return values;

@@ -85,9 +85,7 @@ void AppendJoinedRows(std::string& out, const std::string& cellText, const char*
 // rather than read as 0; the line's place is added by the loop handing it out.
 double ColumnNumber(const std::string& line, int value)
 {
-    const std::string_view text = ModelWeatherColumn(line, value);
-    if (text.find_first_not_of(" \t") == std::string_view::npos) throw EEmptyField(line, value, {});
-    return ParseDecimal(text);
+    return NumberOfField(ModelWeatherColumn(line, value), value, line);
 }
 
 // The monthly sums of one cell, year and month.

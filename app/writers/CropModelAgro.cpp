@@ -155,8 +155,6 @@ const TFieldCrop* FieldCropNamed(const std::string& cropName)
     return nullptr;
 }
 
-bool IsBlankAmount(const std::string& amount) { return amount.find_first_not_of(" \t") == std::string::npos; }
-
 std::string PreparedFolder(const std::string& folder)
 {
     RequireFolder(folder);
@@ -188,7 +186,7 @@ TAgrAmounts AgrAmountsOfRow(int crop, const std::string& amount, const TAgrAmoun
 {
     // An amount of blanks or tabs alone holds no number either: it keeps the
     // amounts held, as an empty one does, rather than splitting a 0.
-    if (IsBlankAmount(amount)) return held;
+    if (HoldsNoValue(amount)) return held;
     if (SeasonCrops[static_cast<std::size_t>(crop)].Winter) return {Share(amount, 0.25, 5), Share(amount, 0.75, 5)};
     return {"0", amount};
 }
@@ -206,14 +204,12 @@ void LayOutFieldAgroFile(const std::string& manure, const std::string& nitrogen,
                          const std::string& cropName, TModelFileLayout& layout)
 {
     LayOutAgroHeader(fieldId, TManureUnit::muKgNitrogenPerHectare, layout);
-    for (const TFieldCrop& c : FieldCrops) {
-        if (cropName != c.Name) continue;
-        SowingAndHarvestLines(layout, c.Crop);
-        DatedLine(layout, "FERTIL", c.FirstFertilisation, c.Winter ? Share(nitrogen, 0.2, 4) : "0");
-        DatedLine(layout, "FERTIL", c.SecondFertilisation, c.Winter ? Share(nitrogen, 0.8, 4) : nitrogen);
-        DatedLine(layout, "MANURE", c.Manure, manure);
-        return;
-    }
+    const TFieldCrop* c = FieldCropNamed(cropName);
+    if (c == nullptr) return;
+    SowingAndHarvestLines(layout, c->Crop);
+    DatedLine(layout, "FERTIL", c->FirstFertilisation, c->Winter ? Share(nitrogen, 0.2, 4) : "0");
+    DatedLine(layout, "FERTIL", c->SecondFertilisation, c->Winter ? Share(nitrogen, 0.8, 4) : nitrogen);
+    DatedLine(layout, "MANURE", c->Manure, manure);
 }
 
 int CreateCropAgroFiles(const TCreateAgrOptions& options, const TStatusEvent& onStatus)
@@ -229,7 +225,7 @@ int CreateCropAgroFiles(const TCreateAgrOptions& options, const TStatusEvent& on
             CheckNameFromRow(row.Id, "100 m id", tables.back().FileName, row.Line);
             // An empty amount keeps the amounts held; one that a crop writes as
             // it stands must otherwise be a number.
-            if (writtenAsItStands && !IsBlankAmount(row.Amount))
+            if (writtenAsItStands && !HoldsNoValue(row.Amount))
                 RequireNumberText(row.Amount, 2, "nitrogen", tables.back().FileName, row.Line);
         }
     }
@@ -277,7 +273,7 @@ int CreateFieldAgroFiles(const TFieldAgrOptions& options, const TStatusEvent& on
             // refused before the first file.
             constexpr int NitrogenField = 2;
             if (!crop->Winter) NumberFieldOfRow(NitrogenField, "nitrogen", options.FieldTable, row.Line);
-            else if (IsBlankAmount(field.Nitrogen))
+            else if (HoldsNoValue(field.Nitrogen))
                 throw EEmptyField(row.Text, NitrogenField, TTablePlace{&options.FieldTable, row.Line});
         }
         fields.push_back(std::move(field));

@@ -73,28 +73,6 @@ void WriteCellFiles(const TToolStatus& status, TCellProgress progress, const std
     }
 }
 
-void CheckEveryCellLine(int cells, const std::function<std::string(int cell)>& inputOf, int headerLines,
-                        const std::function<void(const std::string& line, const TTablePlace& place)>& check)
-{
-    std::string line;
-    for (int cell = 1; cell <= cells; ++cell) {
-        TBatchTable input(inputOf(cell));
-        input.Open(TLastLineRule::Refused, headerLines);
-        line = input.ReadRequiredHeader();
-        while (true) {
-            try {
-                check(line, input.Place());
-            } catch (ERowFault& e) {
-                input.NameShortRow(e, line);
-                throw;
-            }
-            if (input.AtEnd()) break;
-            input.ReadLine(line);
-        }
-        input.Close();
-    }
-}
-
 void RaiseMissingLine(const TWeatherInput& input, const std::string& text)
 {
     throw rtl::Exception("\"" + rtl::DisplayPath(input.FileName()) + "\" ends (line " +

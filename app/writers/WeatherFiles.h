@@ -68,16 +68,6 @@ enum class TCellProgress { Quiet, EachCell };
 // came before it. `writeCell` writes the cell's file.
 void WriteCellFiles(const TToolStatus& status, TCellProgress progress, const std::function<void(int cell)>& writeCell);
 
-// Reads every line of the inputs of cells 1 to `cells` (each named by
-// `inputOf`, a table of `headerLines` header lines), header lines included,
-// and hands each with its place to `check`, which refuses what the cell's file
-// could not take. It first makes the checks of RequireReadableCellInputs, on
-// the same read: a batch that writes a file per cell calls it in their place
-// before its first file, so that a value refused in a late cell leaves every
-// earlier file as it was, and reads each input once before writing.
-void CheckEveryCellLine(int cells, const std::function<std::string(int cell)>& inputOf, int headerLines,
-                        const std::function<void(const std::string& line, const TTablePlace& place)>& check);
-
 // Raises an error: `input` ended without a line holding `text`.
 [[noreturn]] void RaiseMissingLine(const TWeatherInput& input, const std::string& text);
 

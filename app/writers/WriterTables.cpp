@@ -17,7 +17,7 @@
 
 namespace app {
 
-bool IsBlankRow(std::string_view row) { return row.find_first_not_of(" \t") == std::string_view::npos; }
+bool IsBlankRow(std::string_view row) { return HoldsNoValue(row); }
 
 std::vector<TTableRow> ReadTableRows(const std::string& fileName, int headerLines, std::size_t maxRows)
 {
@@ -178,8 +178,7 @@ void RaiseNotANumberField(std::string_view text, int column, std::string_view wh
     const std::string place = RowPlace(fileName, static_cast<int>(line)) + FieldNamed(column, what);
     // A field of blanks alone is named empty, as every batch tool names it;
     // its blanks would show as nothing between quotes.
-    if (text.find_first_not_of(" \t") == std::string_view::npos)
-        throw rtl::EConvertError(place + " is empty, and it is read as a number");
+    if (HoldsNoValue(text)) throw rtl::EConvertError(place + " is empty, and it is read as a number");
     throw rtl::EConvertError(place + " " + QuotedForMessage(text) + " is not a number");
 }
 

@@ -443,9 +443,15 @@ TEST(BatchTableReading, TheInputCheckOfABatchFindsAnEmptyNumberFieldInAnyRow)
     testsupport::WriteFileBytes(file(1), "h\r\n1;2;x\r\n3;4;\r\n");
     testsupport::WriteFileBytes(file(2), "h\r\n");
     testsupport::WriteFileBytes(file(3), "h\r\n;;\r\n1;2;3\r\n");
-    const auto check = [&](int cells, int headerLines, std::vector<int> columns) {
-        return ErrorOf(
-            [&] { app::RequireReadableCellInputs(cells, file, headerLines, app::TNumberColumns{std::move(columns)}); });
+    app::TFieldViews views;
+    const auto check = [&](int cells, int headerLines, const std::vector<int>& columns) {
+        return ErrorOf([&] {
+            app::CheckEveryCellLine(cells, file, headerLines, [&](const std::string& line, const TTablePlace& place) {
+                if (place.Line <= headerLines) return;
+                views.Split(line);  // the place comes from the reader's loop
+                for (int column : columns) views.Number(column);
+            });
+        });
     };
     EXPECT_EQ(check(3, 1, {1, 2}),
               "field 1 is empty, and it is read as a number: ';;' (file \"" + file(3) + "\", line 2)");
