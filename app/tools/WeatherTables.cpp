@@ -43,21 +43,11 @@ constexpr int ForeseeYears = 66;
 
 std::string Plain(int cell) { return std::to_string(cell); }
 
-// year * 1000 + day of year of a day line's fields 1 and 2, the day written
-// with three digits.
-int YearDayNumber(std::string_view year, std::string_view day, const TTablePlace& place)
-{
-    std::string text(year);
-    if (day.size() < 3) text.append(3 - day.size(), '0');
-    text.append(day);
-    return ReadStrictInt(text, place, 1000001, 9999366, "year and day of year");
-}
-
 // Appends the joined table's row(s) of one day line.
 void AppendJoinedRows(std::string& out, const std::string& cellText, const char* label, const TFieldViews& fields,
                       const TTablePlace& place)
 {
-    std::string date = YearDoyToDate(YearDayNumber(fields[1], fields[2], place));
+    std::string date = YearDoyToDate(YearDayOfFields(fields, 1, 2, place));
     for (char& c : date)
         if (c == '.') c = '-';
     const std::size_t rowStart = out.size();

@@ -73,7 +73,10 @@ void TWeatherCodes::ReadGridTable(const std::string& fileName)
         // Only ids inside the code table's range get a code: a grid row with
         // an id beyond it no longer writes outside the table.
         const auto found = FCodes.find(id);
-        if (found != FCodes.end()) found->second = FirstChars(SharedFields[3], WeatherCodeLength);
+        if (found == FCodes.end()) continue;
+        // The code heads the cell's task lines: an empty one names no weather file.
+        if (HoldsNoValue(SharedFields[3])) RaiseEmptyTextField(3, "weather code", fileName, row.Line);
+        found->second = FirstChars(SharedFields[3], WeatherCodeLength);
     }
     // Without rows every task would carry the code of an unknown cell.
     RequireDataRows(rows, fileName, "the grid table gives each 100 m cell its weather code");

@@ -74,15 +74,17 @@ void CarpatclimTablesToCropFiles(const TWeatherToolOptions& options, const TTool
         return options.Path("e:\\Tolvek WEATHER GRID\\FORESEE\\" + Plain(cell) + ".csv");
     };
     TFieldViews fields;
-    // The id line's latitude, longitude and elevation and each day's four
-    // values are written as they stand where the crop model reads numbers:
-    // every cell's are checked before the first file.
+    // The id line's id, latitude, longitude and elevation and each day's date
+    // and four values are written as they stand where the crop model reads
+    // them: every cell's are checked before the first file.
     CheckEveryCellLine(WeatherCellCount, inputOf, 1, [&](const std::string& line, const TTablePlace& place) {
         if (place.Line == CarpatclimIdLine) {
             fields.Split(line, place, ';');
+            TextFieldOfView(fields, 1, "id", place);
             for (int k = 2; k <= 4; ++k) NumberFieldOfView(fields, k, IdLineValues[k - 2], place);
         } else if (place.Line > CarpatclimDayHeaderLine) {
             fields.Split(line, place, ';');
+            TextFieldOfView(fields, 1, "date", place);
             for (int k = 2; k <= 5; ++k) NumberFieldOfView(fields, k, DayValues[k - 2], place);
         }
     });
@@ -118,10 +120,14 @@ void CropFilesToCarpatclimTables(const TWeatherToolOptions& options, const TTool
     // in every cell before the first table.
     CheckEveryCellLine(WeatherCellCount, inputOf, CropHeaderLines,
                        [&](const std::string& line, const TTablePlace& place) {
-                           if (place.Line >= 2 && place.Line <= 4) {
+                           // The id line heads the table's id line, each day's date its row.
+                           if (place.Line == 1) {
+                               if (HoldsNoValue(line)) RaiseEmptyTextField(1, "id", *place.FileName, place.Line);
+                           } else if (place.Line >= 2 && place.Line <= 4) {
                                RequireNumberText(line, 1, IdLineValues[place.Line - 2], *place.FileName, place.Line);
                            } else if (place.Line > CropHeaderLines) {
                                fields.Split(line, place, '\t');
+                               TextFieldOfView(fields, 1, "date", place);
                                for (int k = 2; k <= 5; ++k) NumberFieldOfView(fields, k, DayValues[k - 2], place);
                            }
                        });
@@ -155,13 +161,14 @@ void ForeseeInputTablesToCropFiles(const TWeatherToolOptions& options)
     };
     RequireReadableCellInputs(WeatherCellCount, headerOf, CropHeaderLines);
     TFieldViews fields;
-    // Radiation (fields 9 and 10) and precipitation (field 7) are computed, an
-    // empty one refused; Tmax and Tmin (fields 4 and 5) are written as they
-    // stand, so each must be a number. Every day row of every table is checked
-    // before the first file.
+    // The date (fields 2 and 3), radiation (fields 9 and 10) and precipitation
+    // (field 7) are computed, an empty one refused; Tmax and Tmin (fields 4
+    // and 5) are written as they stand, so each must be a number. Every day
+    // row of every table is checked before the first file.
     CheckEveryCellLine(WeatherCellCount, daysOf, 1, [&](const std::string& line, const TTablePlace& place) {
         if (place.Line == 1) return;
         fields.Split(line, place, ',');
+        YearDayOfFields(fields, 2, 3, place);
         for (int k : {7, 9, 10}) fields.Number(k);
         NumberFieldOfView(fields, 4, "Tmax", place);
         NumberFieldOfView(fields, 5, "Tmin", place);
@@ -175,13 +182,8 @@ void ForeseeInputTablesToCropFiles(const TWeatherToolOptions& options)
         TWeatherInput input(daysOf(cell));
         input.Skip(1);
         input.ForEachLine([&](const std::string& row) {
-            fields.Split(row, ',');
-            const std::string yearDoy = std::string(fields[2]) + PadLeft(fields[3], 3);
-            std::string dayText = yearDoy;
-            for (char& c : dayText)
-                if (c == ' ') c = '0';
-            const int day = ReadStrictInt(dayText, input.Place(), 1000001, 9999366, "year and day of year");
-            std::string text = YearDoyToDate(day);
+            fields.Split(row, input.Place(), ',');
+            std::string text = YearDoyToDate(YearDayOfFields(fields, 2, 3, input.Place()));
             text += '\t';
             AppendModelFixedText(text, fields.Number(9) * fields.Number(10) / 1000000, 4, 2);
             text += '\t';
@@ -292,6 +294,8 @@ void SumPrecipitation2015To2016(const TWeatherToolOptions& options, const TToolS
         double sum = 0;
         input.ForEachLine([&](const std::string& row) {
             fields.Split(row, '\t');
+            // A day without its date would be left out of the sum.
+            if (HoldsNoValue(fields[1])) RaiseEmptyTextField(1, "date", input.FileName(), input.Place().Line);
             const int day = DateToYearDoy(fields[1]);
             if (day > 2015000 && day <= 2016305) sum += fields.Number(5);
         });

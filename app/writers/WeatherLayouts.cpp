@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "app/shared/Unit2.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
@@ -75,6 +76,21 @@ std::string_view ModelWeatherColumn(std::string_view line, int value)
     const TColumn column = ModelWeatherColumns[static_cast<std::size_t>(value - 1)];
     if (column.First >= line.size()) return {};
     return SkipLeadingBlanks(line.substr(column.First, column.Width));
+}
+
+int YearDayOfFields(const TFieldViews& fields, int yearField, int dayField, const TTablePlace& place)
+{
+    const std::string_view year = fields[yearField];
+    const std::string_view day = fields[dayField];
+    if (HoldsNoValue(year)) RaiseNotANumberField(year, yearField, "year", *place.FileName, place.Line);
+    if (HoldsNoValue(day)) RaiseNotANumberField(day, dayField, "day of year", *place.FileName, place.Line);
+    std::string text(year);
+    if (day.size() < 3) text.append(3 - day.size(), '0');
+    text.append(day);
+    const int number = ReadStrictInt(text, place, 1000001, 9999366, "year and day of year");
+    if (number % 1000 == 0)
+        throw rtl::EConvertError("day of year " + std::string(day) + " is not a day (" + place.Describe() + ")");
+    return number;
 }
 
 std::string YearEndText(int year) { return std::to_string(year) + "   365"; }

@@ -50,6 +50,13 @@ void AppendModelWeatherDayLine(std::string& out, const TModelWeatherDay& day);
 // leading blanks skipped; "" when the line is shorter.
 std::string_view ModelWeatherColumn(std::string_view line, int value);
 
+// year * 1000 + day of year of a daily table row whose fields `yearField` and
+// `dayField` hold its year and day of year ("2016" and "61" give 2016061).
+// An empty one raises rtl::EConvertError by RaiseNotANumberField, rather than
+// dating the row day 0 ("2016.01.00"); text that gives no date from day 1 of
+// year 1000 to day 366 of year 9999, or day 0, raises it naming the place.
+int YearDayOfFields(const TFieldViews& fields, int yearField, int dayField, const TTablePlace& place);
+
 // The text a day line holds for the last day of `year`: "1960   365".
 std::string YearEndText(int year);
 

@@ -172,14 +172,39 @@ std::string FieldNamed(int column, std::string_view what)
 
 }  // namespace
 
+namespace {
+
+// "<place>field N (what) is empty, and it is read as <readAs>": the words of
+// every refusal of a field that holds no value a model file takes.
+[[noreturn]] void RaiseEmptyField(int column, std::string_view what, const std::string& fileName, long long line,
+                                  std::string_view readAs)
+{
+    throw rtl::EConvertError(RowPlace(fileName, static_cast<int>(line)) + FieldNamed(column, what) +
+                             " is empty, and it is read as " + std::string(readAs));
+}
+
+}  // namespace
+
 void RaiseNotANumberField(std::string_view text, int column, std::string_view what, const std::string& fileName,
                           long long line)
 {
-    const std::string place = RowPlace(fileName, static_cast<int>(line)) + FieldNamed(column, what);
     // A field of blanks alone is named empty, as every batch tool names it;
     // its blanks would show as nothing between quotes.
-    if (HoldsNoValue(text)) throw rtl::EConvertError(place + " is empty, and it is read as a number");
-    throw rtl::EConvertError(place + " " + QuotedForMessage(text) + " is not a number");
+    if (HoldsNoValue(text)) RaiseEmptyField(column, what, fileName, line, "a number");
+    throw rtl::EConvertError(RowPlace(fileName, static_cast<int>(line)) + FieldNamed(column, what) + " " +
+                             QuotedForMessage(text) + " is not a number");
+}
+
+void RaiseEmptyTextField(int column, std::string_view what, const std::string& fileName, long long line)
+{
+    RaiseEmptyField(column, what, fileName, line, "text");
+}
+
+std::string_view TextFieldOfView(const TFieldViews& fields, int k, std::string_view what, const TTablePlace& place)
+{
+    const std::string_view text = fields[k];
+    if (HoldsNoValue(text)) RaiseEmptyTextField(k, what, *place.FileName, place.Line);
+    return text;
 }
 
 void RequireNumberText(std::string_view text, int column, std::string_view what, const std::string& fileName,

@@ -125,6 +125,18 @@ bool IsDecimalText(std::string_view text);
 [[noreturn]] void RaiseNotANumberField(std::string_view text, int column, std::string_view what,
                                        const std::string& fileName, long long line);
 
+// The same rule for a field a model file takes as text (a code, a name, a
+// date or an id written as it stands) that holds no value (blanks or tabs
+// alone count as none): raises rtl::EConvertError "\"<file>\" line <n>: field
+// <column> (<what>) is empty, and it is read as text", so no file is written
+// with nothing in its place.
+[[noreturn]] void RaiseEmptyTextField(int column, std::string_view what, const std::string& fileName, long long line);
+
+// Field `k` of a row split into views at `place`, which a model file takes as
+// text: returned unchanged when it holds a value, else RaiseEmptyTextField. A
+// row cut short before the field raises EShortRow, as every read of a view does.
+std::string_view TextFieldOfView(const TFieldViews& fields, int k, std::string_view what, const TTablePlace& place);
+
 // Refuses `text`, field `column` of line `line`, by RaiseNotANumberField when
 // it is not a number (IsDecimalText): for a field held apart from its row.
 void RequireNumberText(std::string_view text, int column, std::string_view what, const std::string& fileName,

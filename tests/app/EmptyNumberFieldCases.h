@@ -1,4 +1,4 @@
-// The cases of the end-to-end test of empty number fields: a tool run over inputs where one field it reads as a number is empty.
+// The cases of the end-to-end test of empty fields: a tool run over inputs where one field it reads as a number, or that a model file takes as text, is empty.
 #pragma once
 
 #include <filesystem>
@@ -28,5 +28,8 @@ struct TEmptyFieldCase {
 std::vector<TEmptyFieldCase> SoilToolCases();
 std::vector<TEmptyFieldCase> TableToolCases();
 std::vector<TEmptyFieldCase> WriterCases();
+// The fields a model file takes as text (a code, an id, a date) or dates a
+// line by (a year and a day of year), which the writers took empty.
+std::vector<TEmptyFieldCase> TextFieldCases();
 
 }  // namespace emptyfields

@@ -1,4 +1,4 @@
-// Batch tools driven through tolvek-drive over an input where one field read as a number is empty: each is refused naming the file, line and field, and the earlier output stays.
+// Batch tools driven through tolvek-drive over an input where one field read as a number, or taken as text into a model file, is empty: each is refused naming the file, line and field, and the earlier output stays.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,14 +18,16 @@ namespace fs = std::filesystem;
 std::vector<TEmptyFieldCase> AllCases()
 {
     std::vector<TEmptyFieldCase> cases;
-    for (auto group : {emptyfields::SoilToolCases, emptyfields::TableToolCases, emptyfields::WriterCases})
+    for (auto group : {emptyfields::SoilToolCases, emptyfields::TableToolCases, emptyfields::WriterCases,
+                       emptyfields::TextFieldCases})
         for (TEmptyFieldCase& c : group()) cases.push_back(std::move(c));
     return cases;
 }
 
 class EmptyNumberFieldsEndToEnd : public ::testing::TestWithParam<TEmptyFieldCase> {};
 
-// An empty field a tool reads as a number used to read as 0, and the tool wrote
+// An empty field a tool reads as a number used to read as 0, and one a model file
+// takes as text (a weather code, a date) was written as nothing; the tool wrote
 // its rows or files from it and said COMPLETE. It is now refused naming the table
 // with its folder, the line and the field, before the first file is written: the
 // earlier run's file stays byte for byte, and no file is added beside it.

@@ -85,6 +85,16 @@ void WriteForeseeDayInputs(const fs::path& dir, const std::string& lastDay)
 
 const fs::path GridIni100m = e2e::SoilGrid / "Tolvek" / "INI" / "100m" / "26410_spinup.ini";
 
+// The six fertilisation tables of "Create PRO", each with the row 4711;130,
+// and grid table 1 with the row `gridRow` of cell 4711.
+void WriteProjectInputs(const fs::path& dir, const std::string& gridRow)
+{
+    for (const char* crop : e2e::SeasonCrops)
+        WriteTable(dir / e2e::Season / (std::string(crop) + "_fertilization_2016.csv"), {"id100m;N", "4711;130"});
+    WriteTable(dir / e2e::SoilGrid / "Tolvek_DB_GRID_TABLE1.csv",
+               {"id100m;id1km;id10km;lat;long;elev;landuse", "4712;471;;46.1;18.3;110;1", gridRow});
+}
+
 }  // namespace
 
 std::vector<TEmptyFieldCase> WriterCases()
@@ -244,6 +254,64 @@ std::vector<TEmptyFieldCase> WriterCases()
                         {"manure;N;field;crop", "12;150;F01;Kukorica", " ;100;F02;Őszi búza", "1;2;F03;Kukorica"});
          },
          Catchment / "forman.csv", 3, 1, Catchment / "agromanagement" / "F01.agr"},
+    };
+}
+
+std::vector<TEmptyFieldCase> TextFieldCases()
+{
+    const fs::path project = e2e::Season / "project" / "kukorica.pro";
+    const fs::path carpatclim = e2e::WeatherGrid / "FORESEE" / "1104.csv";
+    const fs::path cropWeather = e2e::SoilGrid / "TolvekWTH" / "1104.wth";
+    const fs::path wth = fs::path("drives") / "e" / "4Mdata" / "weather" / "1.wth";
+    return {
+        // "Create PRO": the weather code heading the task lines of a cell a
+        // fertilisation table names (the row of a cell no table names may lack it).
+        {"Button62", [](const fs::path& dir) { WriteProjectInputs(dir, "4711;471; ;46.1;18.3;110;1"); },
+         e2e::SoilGrid / "Tolvek_DB_GRID_TABLE1.csv", 3, 3, project},
+        // "CSV > WTH": the id heading the file and the date heading a day line.
+        {"Button32",
+         [](const fs::path& dir) {
+             CellFilesWithLastRow(dir / e2e::WeatherGrid / "FORESEE", batchfixtures::TCellNaming::Plain, ".csv",
+                                  CarpatclimTable, 2, ";47.5;19.0;120");
+         },
+         carpatclim, 2, 1, wth},
+        {"Button32",
+         [](const fs::path& dir) {
+             CellFilesWithLastRow(dir / e2e::WeatherGrid / "FORESEE", batchfixtures::TCellNaming::Plain, ".csv",
+                                  CarpatclimTable, 5, ";1.5;2.5;-3;0");
+         },
+         carpatclim, 5, 1, wth},
+        // "CC > CC" writes the tables "CSV > WTH" reads: the same id and date.
+        {"Button33",
+         [](const fs::path& dir) {
+             CellFilesWithLastRow(dir / e2e::SoilGrid / "TolvekWTH", batchfixtures::TCellNaming::Plain, ".wth",
+                                  CropWeatherFile, 1, " ");
+         },
+         cropWeather, 1, 1, e2e::WeatherGrid / "CARPATCLIM" / "1.csv"},
+        {"Button33",
+         [](const fs::path& dir) {
+             CellFilesWithLastRow(dir / e2e::SoilGrid / "TolvekWTH", batchfixtures::TCellNaming::Plain, ".wth",
+                                  CropWeatherFile, 8, "\t1\t2\t3\t4");
+         },
+         cropWeather, 8, 1, e2e::WeatherGrid / "CARPATCLIM" / "1.csv"},
+        // Precipitation sums: a day without its date was left out of the sum.
+        {"Button44",
+         [](const fs::path& dir) {
+             batchfixtures::Write1104RowTable(
+                 dir / e2e::SoilGrid / "KEY_10kmID_OLD_NEW.csv", {"OLD;NEW"},
+                 [](int cell) { return std::to_string(cell) + ";" + std::to_string(cell); });
+             CellFilesWithLastRow(dir / Run / "weather", batchfixtures::TCellNaming::Plain, ".wth", CropWeatherFile, 8,
+                                  "\t1\t2\t3\t4");
+         },
+         Run / "weather" / "1104.wth", 8, 1, Run / "precgrid.csv"},
+        // FORESEE days to crop-model weather files: the year and the day of year
+        // date each day line; an empty day was written "2016.01.00".
+        {"Button3",
+         [](const fs::path& dir) { WriteForeseeDayInputs(dir, "1,,61,11.3,-1.5,6.2,0.25,512.3,123.4,30000"); },
+         ForeseeDays / "1104-data.csv", 3, 2, fs::path("drives") / "d" / "WTH" / "1.wth"},
+        {"Button4",
+         [](const fs::path& dir) { WriteForeseeDayInputs(dir, "1,2016,,11.3,-1.5,6.2,0.25,512.3,123.4,30000"); },
+         ForeseeDays / "1104-data.csv", 3, 3, fs::path("drives") / "d" / "WTH" / "1.wth"},
     };
 }
 
