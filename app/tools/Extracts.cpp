@@ -114,8 +114,8 @@ void CountLandUse(const TGridKeyOptions& options, const TToolStatus& status)
     ReportStatus(status, "COMPLETE");
 }
 
-// A key with an empty id is passed over; a key the soil table lacks ends the
-// action naming the id and the key's line.
+// A key with an empty id, or one the soil table lacks, ends the action naming
+// the key's line (and the id); the earlier table stays.
 void QueryRepresentativeCarbon(const TGridKeyOptions& options, const TToolStatus& status)
 {
     static constexpr std::array<int, 8> SoilColumns = {3, 13, 23, 33, 4, 14, 24, 34};
@@ -133,9 +133,10 @@ void QueryRepresentativeCarbon(const TGridKeyOptions& options, const TToolStatus
     TFieldViews fields;
     TFieldViews soilFields;
     keys.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
+        if (line.empty()) return;  // the one empty row a table of its header alone hands out
         fields.Split(line);
-        if (fields[2].empty()) return;
         const int cell = ReadStrictInt(fields[1], place, INT32_MIN, INT32_MAX, "10 km cell");
+        ReadStrictInt(fields[2], place, INT32_MIN, INT32_MAX, "100 m id");
         try {
             const std::string& soilRow = join.Seek(fields[2]);
             soilFields.Split(soilRow, soil.Place());  // a soil row cut short names its own place
@@ -219,14 +220,19 @@ void SelectTopsoilDepths(const TGridKeyOptions& options, const TToolStatus& stat
     for (int p = 1; p <= CellCount10km && !grid3.AtEnd(); ++p) {
         grid3.ReadLine(line);
         fields.Split(line, grid3.Place());
+        // A representative without an id, or a depth row without one, would
+        // be left out of the table: each is refused naming its line.
+        ReadStrictInt(fields[2], grid3.Place(), INT32_MIN, INT32_MAX, "100 m id");
         ids.emplace_back(fields[2]);
     }
     grid3.Close();
     rtl::TTextFile output(options.File("DATA\\termoreteg_select1104.csv"));
     output.Rewrite();
     depths.ReadHeader();
-    depths.ForEachDataLine([&](const std::string& row, const TTablePlace&) {
+    depths.ForEachDataLine([&](const std::string& row, const TTablePlace& place) {
+        if (row.empty()) return;  // the one empty row a table of its header alone hands out
         fields.Split(row);
+        ReadStrictInt(fields[2], place, INT32_MIN, INT32_MAX, "100 m id");
         for (std::size_t p = 0; p < ids.size(); ++p) {
             if (ids[p] == fields[2])
                 output.WriteLn(std::to_string(p + 1) + ";" + ids[p] + ";" + FixedText(fields.Number(5), 4, 0));

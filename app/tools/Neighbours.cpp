@@ -8,6 +8,7 @@
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 
@@ -104,6 +105,8 @@ void WriteNeighbourTable(const TGridKeyOptions& options, const TToolStatus& stat
 
 // A row whose crop is none of the six is passed over and counted, the count
 // named in the end text, instead of being added to the crop of the row before.
+// A row without a crop is refused naming its line: it may be a row of one of
+// the six that their means would lack.
 void WriteFertiliserGrid(const TGridKeyOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING...");
@@ -128,6 +131,8 @@ void WriteFertiliserGrid(const TGridKeyOptions& options, const TToolStatus& stat
     fertiliser.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line);
         const int k = CropNumber(fields[3]);
+        if (k == 0 && HoldsNoValue(fields[3]) && !line.empty())
+            RaiseEmptyTextField(3, "crop", *place.FileName, place.Line);
         if (k == 0) {
             ++otherCrops;
             return;

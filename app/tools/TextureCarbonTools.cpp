@@ -307,8 +307,10 @@ void Make10kmBaseDataset(const TGridKeyOptions& options, const TToolStatus& stat
     for (int k = 1; k <= CellCount10km && !keyTable.AtEnd(); ++k) {
         keyTable.ReadLine(line);
         fields.Split(line, keyTable.Place());
-        // A key without an id is passed over.
-        if (!fields[2].empty()) keys.push_back({std::string(fields[1]), std::string(fields[2]), keyTable.Place().Line});
+        // Every key is a row of the dataset: one without an id is refused
+        // naming its line, as one whose id is not a number is.
+        ReadStrictInt(fields[2], keyTable.Place(), INT32_MIN, INT32_MAX, "100 m id");
+        keys.push_back({std::string(fields[1]), std::string(fields[2]), keyTable.Place().Line});
     }
     keyTable.Close();
     rtl::TTextFile output(options.File("10km_base_dataset.csv"));

@@ -13,6 +13,7 @@
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/WeatherFiles.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/HugePages.h"
 #include "platform/rtl/Paths.h"
@@ -256,10 +257,19 @@ void WriteFertiliserTables(const TWeatherToolOptions& places, const TToolStatus&
         while (!input.AtEnd()) {
             input.Next(line);
             f.Split(line, input.Place(), ';');
-            if (f[1] != "2016") continue;
+            // Rows of other years and crops are passed over; one without a
+            // year or a crop is refused, as it may be a row of 2016 and of
+            // one of the crops that its table would lack.
+            if (f[1] != "2016") {
+                if (HoldsNoValue(f[1])) RaiseNotANumberField(f[1], 1, "year", inputName, input.Place().Line);
+                continue;
+            }
             std::size_t crop = 0;
             while (crop < Crops.size() && f[3] != Crops[crop]) ++crop;
-            if (crop == Crops.size()) continue;
+            if (crop == Crops.size()) {
+                if (HoldsNoValue(f[3])) RaiseEmptyTextField(3, "crop", inputName, input.Place().Line);
+                continue;
+            }
             // An id outside the table is refused with its place, not stored past it.
             const std::string_view idText = f[2];
             int id = 0;

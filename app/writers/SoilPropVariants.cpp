@@ -191,11 +191,13 @@ void WriteSelectedSoilFiles(const TWeatherToolOptions& places, const TToolStatus
     struct TEntry {
         std::string Name;
         int Id = 0;
+        long long Line = 0;
     };
     std::vector<TEntry> entries;
     TFieldViews f;
+    const std::string listName = places.Path(std::string(SoilGridFolder) + "USDA\\SOCgroupIDs.csv");
     {
-        TWeatherInput list(places.Path(std::string(SoilGridFolder) + "USDA\\SOCgroupIDs.csv"));
+        TWeatherInput list(listName);
         list.Skip(1);
         list.ForEachLine([&](const std::string& line) {
             if (line.empty()) return;
@@ -204,7 +206,8 @@ void WriteSelectedSoilFiles(const TWeatherToolOptions& places, const TToolStatus
                 throw rtl::EConvertError("more than 36 selections (" + list.Place().Describe() + ")");
             }
             f.Split(line, list.Place(), ';');
-            TEntry entry{std::string(f[1]), ReadStrictInt(f[2], list.Place(), 1, Max100mId, "100 m id")};
+            TEntry entry{std::string(f[1]), ReadStrictInt(f[2], list.Place(), 1, Max100mId, "100 m id"),
+                         list.Place().Line};
             CheckFileNamePart(entry.Name, list.Place());
             entries.push_back(entry);
         });
@@ -254,6 +257,17 @@ void WriteSelectedSoilFiles(const TWeatherToolOptions& places, const TToolStatus
             if (++rows % 10000 == 0)
                 progress.Show(FixedText(static_cast<double>(rows) / 12000000 * 100, 3, 1) + "% completed");
         });
+    }
+    // A selected id the soil table lacks would get no file, and the model
+    // would run on whatever file of that name an earlier run left.
+    std::vector<bool> found(entries.size(), false);
+    for (const TSelectedRow& row : selectedRows) found[static_cast<std::size_t>(row.Entry)] = true;
+    for (std::size_t k = 0; k < entries.size(); ++k) {
+        const TEntry& e = entries[k];
+        if (found[k] || entryOfId[e.Id] != static_cast<int>(k)) continue;
+        throw rtl::Exception(QuotedPath(soilName) + " has no row for id " + std::to_string(e.Id) +
+                             " (read to its end); the id is selected in " + TTablePlace{&listName, e.Line}.Describe() +
+                             "; no file was written");
     }
     std::vector<TModelFileLayout> layouts(selectedRows.size());
     for (std::size_t k = 0; k < selectedRows.size(); ++k) {

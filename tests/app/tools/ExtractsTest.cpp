@@ -62,13 +62,13 @@ TEST(Extracts, LandUseCountsTheCodesOfEveryCell)
     }
 }
 
-// A key with an empty id is passed over; the header keeps "BD30-30".
+// The header keeps "BD30-30".
 TEST(Extracts, QueryWritesTheBulkDensityAndOrganicMatterOfTheRepresentatives)
 {
     TGridKeyFolder f;
     WriteTable(f.File("Tolvek_DB_SOIL_TABLE.csv"),
                {"header", SoilRow(11, {{13, "1.51"}, {34, "0.75"}}), SoilRow(12), SoilRow(13, {{3, "1.33"}})});
-    WriteTable(f.File("Tolvek_DB_GRID_TABLE3_sorted.csv"), {"h", "0005;11;a", "6;;b", "2;13;c"});
+    WriteTable(f.File("Tolvek_DB_GRID_TABLE3_sorted.csv"), {"h", "0005;11;a", "2;13;c"});
     app::QueryRepresentativeCarbon(f.Options, f.Report);
     EXPECT_EQ(ReadFileBytes(f.File("10kmSOC.csv")),
               TableBytes({"ID10km;ID100m;BD0-30;BD30-30;BD60-100;BD100-200;SOM0-30;SOM30-60;SOM60-100;SOM100-200",
@@ -86,7 +86,8 @@ TEST(Extracts, SelectFrom1haGridWritesTheRepresentativesRows)
     WriteTable(f.File("Tolvek_DB_SOIL_TABLE_corrected.csv"), {"h1;h2", SoilRow(11), SoilRow(12), SoilRow(13)});
     WriteTable(f.File("Tolvek_DB_GRID_TABLE3_sorted.csv"), {"h", "5;11;a", "2;13;c"});
     app::SelectFrom1haGrid(f.Options, f.Report);
-    EXPECT_EQ(ReadFileBytes(f.File("SOC1104.csv")), TableBytes({"id10km;h1;h2", "5;" + SoilRow(11), "2;" + SoilRow(13)}));
+    EXPECT_EQ(ReadFileBytes(f.File("SOC1104.csv")),
+              TableBytes({"id10km;h1;h2", "5;" + SoilRow(11), "2;" + SoilRow(13)}));
     EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "1", "2", "COMPLETE"}));
 }
 

@@ -83,7 +83,10 @@ TEST(SoilPropVariants, SelectionsThatCannotBeWrittenAreRefused)
         {"leaves its folder", {"NAME;ID", "..\\up;12"}, "'..\\up' is not a file name"},
         {"beyond the ids", {"NAME;ID", "x;11059796"}, "100 m id 11059796 is outside 1 to 11059795"},
         {"over 36", tooMany, "more than 36 selections"},
-        {"no grid row", {"NAME;ID", "x;13", "lost;5"}, "(no error)"},
+        // A selected id in neither table got no file, and the run was complete.
+        {"no soil row",
+         {"NAME;ID", "x;13", "lost;5"},
+         "TABLE.csv\" has no row for id 5 (read to its end); the id is selected in file"},
     };
     for (const TCase& c : cases) {
         TRun run;
