@@ -28,9 +28,8 @@ std::string CellFile(const TGridKeyOptions& options, const char* folder, int cel
 
 // Walks the data rows of a sorted key table (column 1 the coarse cell, column 2
 // the 100 m id) and finds each key's row in the 100 m soil grid, joined
-// sequentially on the id text. A key with an empty id, or one the grid lacks,
-// ends the action naming the key's line (and the id and the grid): passed
-// over, it would leave its cell out of the grid with the run complete.
+// sequentially on the id text. A key with an empty id is passed over; a key
+// the grid lacks ends the action naming the id, the grid and the key's line.
 void JoinKeysWithGrid(TBatchTable& keys, TBatchTable& grid,
                       const std::function<void(int cell, const std::string& id, const std::string& gridRow)>& onRow)
 {
@@ -38,10 +37,9 @@ void JoinKeysWithGrid(TBatchTable& keys, TBatchTable& grid,
     TSequentialJoin join(grid, TSequentialJoin::kcText);
     TFieldViews fields;
     keys.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
-        if (line.empty()) return;  // the one empty row a table of its header alone hands out
         fields.Split(line);
+        if (fields[2].empty()) return;
         const int cell = ReadStrictInt(fields[1], place, 1, INT32_MAX, "cell");
-        ReadStrictInt(fields[2], place, INT32_MIN, INT32_MAX, "100 m id");
         const std::string id(fields[2]);
         try {
             onRow(cell, id, join.Seek(id));

@@ -65,19 +65,6 @@ std::vector<TRefusedRowCase> RefusedRowCases()
              WriteTable(dir / depths, {"h", "x;20;x;x;35,6", "x;;x;x;12", "x;30;x;x;12"});
          },
          depths, 3, SoilGrid / "DATA" / "termoreteg_select1104.csv", "100 m id"},
-        // The coarse grids left the cell of a key without an id empty.
-        {"Button19",
-         [](const fs::path& dir) {
-             WriteTable(dir / SoilGrid / "SOIL_GRID_100m.csv", {"h", "10;x", "12;y"});
-             WriteTable(dir / SoilGrid / "100m_IDs_in_10km_CELLs SORTED.csv", {"h", "2;10", "3;", "4;12"});
-         },
-         SoilGrid / "100m_IDs_in_10km_CELLs SORTED.csv", 3, SoilGrid / "SOIL_GRID_10km.csv", "100 m id"},
-        {"Button20",
-         [](const fs::path& dir) {
-             WriteTable(dir / SoilGrid / "SOIL_GRID_100m.csv", {"h", "10;x", "12;y"});
-             WriteTable(dir / SoilGrid / "100m_IDs_in_1km_CELLs SORTED.csv", {"h", "2;10", "3;", "4;12"});
-         },
-         SoilGrid / "100m_IDs_in_1km_CELLs SORTED.csv", 3, SoilGrid / "SOIL_GRID_1km.csv", "100 m id"},
         // The crop fertilisation tables and the crop means passed over a row
         // without a year or a crop.
         {"Button71",

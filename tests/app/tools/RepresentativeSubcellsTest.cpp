@@ -200,13 +200,13 @@ std::vector<std::string> SmallGrid()
 }
 
 // Keys sorted by 100 m id: line n of the 10 km grid is the row of cell n's
-// representative, an empty line for a cell without a key.
+// representative, an empty line for a cell without a key or with an empty id.
 TEST(CoarseGrids, TenKmGridPutsEachRepresentativeRowOnItsCellsLine)
 {
     TKeyFolder f;
     const auto grid = SmallGrid();
     WriteTable(f.File("SOIL_GRID_100m.csv"), grid);
-    WriteTable(f.File("100m_IDs_in_10km_CELLs SORTED.csv"), {"ID10km;ID100m", "1104;20", "2;50", "3;90"});
+    WriteTable(f.File("100m_IDs_in_10km_CELLs SORTED.csv"), {"ID10km;ID100m", "7;", "1104;20", "2;50", "3;90"});
     app::Create10kmGrid(f.Options, f.Report);
     std::vector<std::string> expected(1105);
     expected[0] = GridHeader;
