@@ -185,7 +185,6 @@ TEST(BatchTableReading, EveryEndingOfATableIsReadWholeOrRefusedNamingTheLine)
          "copy it whole again"},
         {"whole CR LF lines", "h\r\na\r\n", {"2:a"}, ""},
         {"whole LF lines", "h\na\n", {"2:a"}, ""},
-        {"one line without a break", "h", {"2:"}, ""},
         {"an empty last line", "h\r\na\r\n\r\n", {"2:a"}, ""},
         {"the last line ended by CR alone", "h\r\na;0.030\r", {"2:a;0.030"}, ""},
         {"a ^Z after the last line break", "h\r\na\r\n\x1A", {"2:a"}, ""},

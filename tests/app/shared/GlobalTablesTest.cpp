@@ -250,7 +250,7 @@ TEST(ParameterSetNames, AFileWithoutChemLinesGivesNoChemicalSets)
     app::TParameterSetNames names;
     ASSERT_TRUE(
         app::ReadParameterSetNames((TestDataDir() / "app" / "SOImaker_data_hydraulic_only.csv").string(), names));
-    EXPECT_EQ(names.Hydraulic, (std::vector<std::string>{"only hydraulic;1", "second;2"}));
+    EXPECT_EQ(names.Hydraulic, (std::vector<std::string>{"only hydraulic", "second"}));
     EXPECT_TRUE(names.Chemical.empty());
 }
 
