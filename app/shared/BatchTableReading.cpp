@@ -127,6 +127,36 @@ EEmptyField::EEmptyField(std::string_view row, int field, const TTablePlace& pla
 
 bool HoldsNoValue(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
+int HeaderColumnCount(std::string_view header, char separator)
+{
+    int columns = 1;
+    int field = 1;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = header.find(separator, start);
+        if (!HoldsNoValue(header.substr(start, end == std::string_view::npos ? end : end - start))) columns = field;
+        if (end == std::string_view::npos) return columns;
+        start = end + 1;
+        ++field;
+    }
+}
+
+std::string_view RowOfColumns(std::string_view row, int columns, char separator)
+{
+    std::size_t end = 0;  // the separator after field `columns`
+    for (int field = 1; field <= columns; ++field) {
+        end = row.find(separator, field == 1 ? 0 : end + 1);
+        if (end == std::string_view::npos) return row;
+    }
+    std::size_t cut = row.size();
+    while (cut > end) {
+        const std::size_t before = row.rfind(separator, cut - 1);
+        if (!HoldsNoValue(row.substr(before + 1, cut - before - 1))) break;
+        cut = before;
+    }
+    return row.substr(0, cut);
+}
+
 double NumberOfField(std::string_view text, int field, std::string_view row, const TTablePlace& place)
 {
     if (HoldsNoValue(text)) throw EEmptyField(row, field, place);
@@ -417,10 +447,14 @@ std::string TBatchTable::ReadRequiredHeader()
 std::string TBatchTable::ReadHeaderOfRows(std::string_view nothingTo)
 {
     std::string header = ReadRequiredHeader();
-    if (HeaderOnly())
-        throw rtl::Exception("no input: " + QuotedPath(FFileName) + " holds its header alone, " +
-                             std::string(nothingTo) + "; nothing was written");
+    if (HeaderOnly()) RefuseHeaderAlone(nothingTo);
     return header;
+}
+
+void TBatchTable::RefuseHeaderAlone(std::string_view nothingTo) const
+{
+    throw rtl::Exception("no input: " + QuotedPath(FFileName) + " holds its header alone, " + std::string(nothingTo) +
+                         "; nothing was written");
 }
 
 bool TBatchTable::ReadLine(std::string& line)
@@ -435,6 +469,10 @@ bool TBatchTable::AtEnd() { return FFile->Eof(); }
 
 void TBatchTable::ForEachDataLine(const std::function<void(const std::string& line, const TTablePlace& place)>& onLine)
 {
+    // A header that is the file's last line leaves no row: the empty line read
+    // past it would reach the tool as a row of empty fields, refused as a
+    // value of a line the file does not have.
+    if (HeaderOnly()) RefuseHeaderAlone("no row to read");
     std::string line;
     do {
         ReadLine(line);

@@ -126,6 +126,19 @@ private:
     TMissingFields FMissing;
 };
 
+// A table's own columns: the fields of its header up to the last that holds a
+// value (at least one). A spreadsheet saves a table beside a wider one, or
+// with a note in a later row, with its header and rows padded by separators
+// ("id;bd;;;"): those empty fields are not columns of the table.
+int HeaderColumnCount(std::string_view header, char separator = ';');
+
+// `row` without the empty fields past a table's `columns` columns
+// (HeaderColumnCount): a spreadsheet's padding ("1;1.41;;" of a table of two
+// columns) is no column, and a tool that joins the row to another table's
+// columns puts those where its header does. A field past them that holds a
+// value is kept, and the empty ones before it.
+std::string_view RowOfColumns(std::string_view row, int columns, char separator = ';');
+
 // ParseDecimal with a fast exact path for plain decimal text ("-12.5",
 // "0,35"): the same double the locale conversion gives, without its copies.
 double ParseDecimalFast(std::string_view text);
@@ -188,9 +201,8 @@ inline constexpr int Max100mId = 11059795;
 int ReadStrictInt(std::string_view text, const TTablePlace& place, int first, int last, const char* what);
 
 // An input table read line by line with the read-then-test loop: after the
-// header, a data line is read and processed before the end is tested, so a
-// header with no data line gives one empty row, and reading past the end gives
-// empty lines. Lines are counted from 1 (the header).
+// header, a data line is read and processed before the end is tested; reading
+// past the end gives empty lines. Lines are counted from 1 (the header).
 class TBatchTable {
 public:
     explicit TBatchTable(std::string fileName);
@@ -220,12 +232,13 @@ public:
     // A tool calls it before it creates its output, so an input without rows
     // never replaces an output with a table of nothing.
     std::string ReadHeaderOfRows(std::string_view nothingTo);
-    // True when the header read was the last line: the data loop then
-    // processes the one empty line read past the end.
+    // True when the header read was the last line: the table has no row.
     bool HeaderOnly() { return FLine == 1 && AtEnd(); }
     // Every data line in turn, by the read-then-test loop, with its place. A
     // row fault (a row cut short, an empty number field) raised for the line
-    // gets the line's place.
+    // gets the line's place. A table of its header alone is refused as
+    // ReadHeaderOfRows refuses it ("no row to read"); a tool that takes such a
+    // table as one without rows tests HeaderOnly first.
     void ForEachDataLine(const std::function<void(const std::string& line, const TTablePlace& place)>& onLine);
     // Adds the place of the line last read to `e` when `line` is the row it
     // names and it has no place yet.
@@ -238,6 +251,8 @@ public:
     void Close();
 
 private:
+    [[noreturn]] void RefuseHeaderAlone(std::string_view nothingTo) const;
+
     std::string FFileName;
     std::unique_ptr<rtl::TTextFile> FFile;
     long long FLine = 0;

@@ -338,7 +338,13 @@ void TForm1::SaveSLButClick(rtl::TObject*)
         ShowStorylineMessage(TStorylineMessage{std::string("Nothing was saved") + NoStorylineYet});
         return;
     }
-    ShowStorylineMessage(SaveShownStoryline(*this));
+    const TStorylineMessage message = SaveShownStoryline(*this);
+    ShowStorylineMessage(message);
+    // A saved storyline may hold events the model never carries out: the line
+    // names them after the file, as Export names them after an expansion.
+    if (!message.Empty()) return;
+    const std::string note = UncarriedEventsNote(StorylineEditor.CurrentStoryline);
+    if (!note.empty()) EndActionWith(note);
 }
 
 void TForm1::ExportSLButClick(rtl::TObject*)

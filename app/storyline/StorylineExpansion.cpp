@@ -19,6 +19,10 @@ constexpr std::array<const char*, EventKindCount> KindNames{"Planting",    "Harv
 // A planting after June belongs to the autumn sowing of the next season.
 constexpr int LastSpringMonth = 6;
 
+// How the status line names the events the model never carries out.
+constexpr const char* LeapDayEvents = "events on February 29, which the model never carries out";
+constexpr const char* ReversedGrazings = "grazings ending before they start";
+
 constexpr const char* OutsideSpanMessage = "Period time span is outside the total time span!";
 constexpr const char* NoStorylineMessage =
     "There is no storyline to expand: New Storyline begins one (with empty tables) and Open Storyline opens one.";
@@ -139,6 +143,20 @@ std::string ShiftedEndDate(const std::string& endDate, std::int64_t shift)
     return WithYear(year + shift, endDate);
 }
 
+// The model's calendar has no February 29: it carries out no event on that
+// day, nor any later event of its kind.
+bool IsLeapDay(const std::string& date)
+{
+    return date.size() == static_cast<std::size_t>(EventDateLength) && date.compare(4, 6, "-02-29") == 0;
+}
+
+// Dates "yyyy-mm-dd" compare as their texts do.
+bool EndsBeforeItStarts(const std::string& start, const std::string& end)
+{
+    return start.size() == static_cast<std::size_t>(EventDateLength) &&
+           end.size() == static_cast<std::size_t>(EventDateLength) && end < start;
+}
+
 std::vector<std::string> EventOf(TEventKind kind, const TTemplateRow& row, std::int64_t year)
 {
     std::vector<std::string> event = *row.Cells;
@@ -175,6 +193,13 @@ std::string TableReport(TEventKind kind, const TTableExpansion& e)
     if (e.OutOfOrder)
         line += "; the dates are out of order, and the model skips the events after the first one out "
                 "of order!";
+    if (e.LeapDays > 0)
+        line += "; " + EventsText(e.LeapDays) +
+                " on February 29, a day the model's calendar lacks: it carries out neither " +
+                (e.LeapDays == 1 ? "it" : "them") + " nor any later event of the table!";
+    if (e.EndsBeforeStart > 0)
+        line += "; " + EventsText(e.EndsBeforeStart) +
+                (e.EndsBeforeStart == 1 ? " ends before it starts!" : " end before they start!");
     return line;
 }
 
@@ -192,6 +217,8 @@ bool IsNotAdvancing(const TTableExpansion& e) { return e.Outcome == TTableExpans
 bool HasEventsPastEnd(const TTableExpansion& e) { return e.PastEnd > 0; }
 bool HasEventsBeforeStart(const TTableExpansion& e) { return e.BeforeStart > 0; }
 bool IsOutOfOrder(const TTableExpansion& e) { return e.OutOfOrder; }
+bool HasLeapDays(const TTableExpansion& e) { return e.LeapDays > 0; }
+bool HasEventsEndingBeforeStart(const TTableExpansion& e) { return e.EndsBeforeStart > 0; }
 
 // The tables with events past the end, each with how many: "Fertilization 5, Irrigation 2".
 std::string PastEndCounts(const TExpansionResult& result, int& total)
@@ -256,6 +283,10 @@ TTableExpansion ExpandEventTable(TEventKind kind, const TEventTableTexts& table,
         result.Events.push_back(EventOf(kind, row, years[q]));
         const std::size_t count = result.Events.size();
         if (count > 1 && result.Events[count - 1][0] < result.Events[count - 2][0]) result.OutOfOrder = true;
+        const std::vector<std::string>& event = result.Events.back();
+        const bool grazing = kind == ekGrazing;
+        if (IsLeapDay(event[0]) || (grazing && IsLeapDay(event[1]))) ++result.LeapDays;
+        if (grazing && EndsBeforeItStarts(event[0], event[1])) ++result.EndsBeforeStart;
     }
     return result;
 }
@@ -297,7 +328,8 @@ bool TExpansionResult::InFull() const
 {
     if (!Expanded()) return false;
     for (const TTableExpansion& e : Tables)
-        if (IsCut(e) || IsNotAdvancing(e) || HasEventsPastEnd(e) || HasEventsBeforeStart(e) || IsOutOfOrder(e))
+        if (IsCut(e) || IsNotAdvancing(e) || HasEventsPastEnd(e) || HasEventsBeforeStart(e) || IsOutOfOrder(e) ||
+            HasLeapDays(e) || HasEventsEndingBeforeStart(e))
             return false;
     return true;
 }
@@ -364,7 +396,58 @@ std::string ExpansionShortfall(const TExpansionResult& result)
     if (!early.empty()) add("events before " + std::to_string(result.StartYear) + ": " + early);
     const std::string unordered = TableNames(result, IsOutOfOrder);
     if (!unordered.empty()) add("events out of date order: " + unordered);
+    const std::string leapDays = TableNames(result, HasLeapDays);
+    if (!leapDays.empty()) add(std::string(LeapDayEvents) + ": " + leapDays);
+    const int reversed = result.Tables[ekGrazing].EndsBeforeStart;
+    if (reversed > 0) add(std::string(ReversedGrazings) + ": " + std::to_string(reversed));
     return text;
+}
+
+namespace {
+
+// The saved events of one outcome: how many, and the first one's date and place.
+struct TUncarriedEvents {
+    int Count = 0;
+    std::string First;
+    void Add(const std::string& event)
+    {
+        if (Count++ == 0) First = event;
+    }
+    std::string Text(const char* what) const
+    {
+        return std::string(what) + ": " + std::to_string(Count) + ", the first " + First;
+    }
+};
+
+}  // namespace
+
+std::string UncarriedEventsNote(const Tstoryline& storyline)
+{
+    TUncarriedEvents leapDays, reversed;
+    for (int d = 1; d <= storyline.nrofdomains; ++d) {
+        const Tdomain& domain = storyline.domains.at(static_cast<std::size_t>(d));
+        for (int p = 1; p <= domain.nrofperiods && p <= MaxPeriods; ++p) {
+            for (TEventKind kind : AllEventKinds) {
+                const bool grazing = kind == ekGrazing;
+                for (int slot = 1; slot <= EventSlotCount(kind); ++slot) {
+                    if (!IsEventPresent(domain, kind, p, slot)) continue;
+                    const std::string& start = EventText(domain, kind, p, 0, slot);
+                    const std::string& end = grazing ? EventText(domain, kind, p, 1, slot) : start;
+                    const auto event = [&](const std::string& dates) {
+                        return KindName(kind) + " " + dates + " (row " + std::to_string(slot) + ", " +
+                               PeriodPlace(p, d) + ")";
+                    };
+                    if (IsLeapDay(start) || IsLeapDay(end))
+                        leapDays.Add(event(QuotedForMessage(IsLeapDay(start) ? start : end)));
+                    if (grazing && EndsBeforeItStarts(start, end))
+                        reversed.Add(event(QuotedForMessage(start) + " to " + QuotedForMessage(end)));
+                }
+            }
+        }
+    }
+    std::string note = leapDays.Count > 0 ? leapDays.Text(LeapDayEvents) : std::string();
+    if (reversed.Count > 0) note += (note.empty() ? "" : "; ") + reversed.Text(ReversedGrazings);
+    return note;
 }
 
 }  // namespace app

@@ -45,6 +45,11 @@ struct TTableExpansion {
     // written as they are, and reported.
     int BeforeStart = 0;
     bool OutOfOrder = false;
+    // Events dated February 29, a day the model's calendar lacks: it carries
+    // out neither them nor any later event of their kind. Grazings that end
+    // before they start. Both are written as they are, and reported.
+    int LeapDays = 0;
+    int EndsBeforeStart = 0;
 };
 
 // Expands one table up to the year `endYear`. The template is the rows whose
@@ -71,7 +76,8 @@ struct TExpansionResult {
     bool Expanded() const { return Refusal.empty(); }
     // Expanded, and no table cut at its last slot, left as it was because its
     // cycle does not advance the year, left without template rows past the
-    // end, or holding events before the start or out of date order.
+    // end, or holding events before the start, out of date order, on
+    // February 29 or (grazing) ending before they start.
     bool InFull() const;
 };
 
@@ -90,7 +96,16 @@ TStorylineMessage ExpansionMessage(const TExpansionResult& result);
 // For the status line, the tables an expansion did not take in full: "events
 // left out: Planting, Harvest; not expanded: Grazing; 5 events after 2005 left
 // out: Fertilization 5; events before 2001: Irrigation; events out of date
-// order: Mowing"; empty when in full.
+// order: Mowing; events on February 29, which the model never carries out:
+// Planting; grazings ending before they start: 2"; empty when in full.
 std::string ExpansionShortfall(const TExpansionResult& result);
+
+// For the status line after a save, the saved events the model never carries
+// out, as the expansion names them: those on February 29 and the grazings
+// that end before they start, each counted with the first one's date and
+// place ("events on February 29, which the model never carries out: 2, the
+// first Planting 2008-02-29 (period 1 of domain 1)"); empty when there are
+// none. Only the events the file keeps are looked at.
+std::string UncarriedEventsNote(const Tstoryline& storyline);
 
 }  // namespace app

@@ -1,9 +1,9 @@
 // The values a storyline file can hold: the cell list, years, names and event fields, checked before a save.
 #include "app/storyline/StorylineFileRules.h"
 
+#include "app/shared/CodePageLetters.h"
 #include "app/shared/GlobalTables.h"
 #include "app/storyline/StorylineTables.h"
-#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <functional>
-#include <optional>
 
 namespace app {
 
@@ -26,26 +25,12 @@ using TPlace = std::function<std::string()>;
 
 [[noreturn]] void Refuse(const std::string& what) { throw rtl::Exception("The storyline is not saved: " + what); }
 
-// The first character of `text` that the file's code page lacks (it would be
-// written as "?"), or nothing.
-std::optional<char32_t> FirstCharOutsideCodePage(std::string_view text)
-{
-    std::size_t pos = 0;
-    while (pos < text.size()) {
-        const char32_t ch = rtl::Utf8NextChar(text, pos);
-        if (rtl::UnicodeToWin1250(ch) < 0) return ch;
-    }
-    return std::nullopt;
-}
-
 // A text of any value must survive the code page, and no value may hold a
 // line end or a NUL byte: the first would end its line in the file, the
 // second makes the file unreadable.
 void CheckAnyText(std::string_view text, const TPlace& place)
 {
-    if (const std::optional<char32_t> ch = FirstCharOutsideCodePage(text))
-        Refuse(place() + " holds " + QuotedCharacter(*ch) +
-               ", which the storyline file's code page (Windows-1250) cannot hold");
+    if (FirstCharOutsideCodePage(text)) Refuse(CodePageFault(text, place(), "the storyline file"));
     if (text.find_first_of("\r\n") != std::string_view::npos)
         Refuse(place() + " holds a line break, which would end its line in the storyline file");
     if (text.find('\0') != std::string_view::npos) Refuse(place() + " holds a NUL character");

@@ -1,6 +1,7 @@
 // The lines of a storyline file: line ends of every kind, UTF-8 or the code page, wide text and NUL bytes refused, the end of the file.
 #include "app/storyline/StorylineLines.h"
 
+#include "app/shared/CodePageLetters.h"
 #include "app/shared/MessageQuoting.h"
 #include "app/shared/WideText.h"
 #include "platform/rtl/CodePage.h"
@@ -14,6 +15,7 @@
 #include <algorithm>
 #include <array>
 #include <cerrno>
+#include <optional>
 #include <string_view>
 #include <utility>
 
@@ -41,13 +43,7 @@ bool IsAscii(std::string_view bytes)
 }
 
 // True when every character of the UTF-8 text `utf8` is one the code page holds.
-bool SpellsOnlyCodePageCharacters(std::string_view utf8)
-{
-    std::size_t pos = 0;
-    while (pos < utf8.size())
-        if (rtl::UnicodeToWin1250(rtl::Utf8NextChar(utf8, pos)) < 0) return false;
-    return true;
-}
+bool SpellsOnlyCodePageCharacters(std::string_view utf8) { return !FirstCharOutsideCodePage(utf8); }
 
 // True for a code page byte that stands for a letter. The bytes that may
 // follow the first byte of a UTF-8 character (0x80 to 0xBF) are, in the code
@@ -208,12 +204,8 @@ void TStorylineLines::DecodeLine(std::string_view bytes, std::string& line)
 // it is refused as the save refuses it.
 void TStorylineLines::CheckCodePage(const std::string& line) const
 {
-    std::size_t pos = 0;
-    while (pos < line.size()) {
-        const char32_t ch = rtl::Utf8NextChar(line, pos);
-        if (rtl::UnicodeToWin1250(ch) >= 0) continue;
-        Refuse(QuotedCharacter(ch) + " is a letter the storyline file's code page (Windows-1250) cannot hold");
-    }
+    if (const std::optional<char32_t> ch = FirstCharOutsideCodePage(line))
+        Refuse(QuotedCharacter(*ch) + " is a letter the storyline file's code page (Windows-1250) cannot hold");
 }
 
 bool TStorylineLines::Next(std::string& line, bool& ended)

@@ -116,13 +116,18 @@ void MergeData(const TSoilGridOptions& options, const TToolStatus& status)
     ids.Open();
     std::vector<std::unique_ptr<TMergeTable>> tables;
     std::string header;
+    // The first table gives its whole rows, up to its header's own columns:
+    // the empty cells a spreadsheet pads a row with would be columns of the
+    // grid, and every later table's column would stand one place right.
+    int firstColumns = 1;
     TFieldViews fields;
     for (const std::string& name : names) {
         tables.push_back(std::make_unique<TMergeTable>(options.File(FixedTablesFolder + name)));
         tables.back()->Table.Open();
         const std::string tableHeader = tables.back()->Table.ReadHeader();
         if (tables.size() == 1) {
-            header = tableHeader;
+            firstColumns = HeaderColumnCount(tableHeader);
+            header = RowOfColumns(tableHeader, firstColumns);
             continue;
         }
         fields.Split(tableHeader, tables.back()->Table.Place());
@@ -138,7 +143,7 @@ void MergeData(const TSoilGridOptions& options, const TToolStatus& status)
     ids.ReadHeader();
     ids.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         const int id = ReadStrictInt(line, place, 1, DataIdTableSize, "100 m id");
-        row = tables.front()->Join.SeekId(id);
+        row = RowOfColumns(tables.front()->Join.SeekId(id), firstColumns);
         for (std::size_t i = 1; i < tables.size(); ++i) {
             const std::string& joined = tables[i]->Join.SeekId(id);
             fields.Split(joined, tables[i]->Table.Place());  // a row cut short names its own place

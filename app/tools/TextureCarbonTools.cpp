@@ -260,10 +260,13 @@ void JoinCarbonUncertainty(const TGridKeyOptions& options, const TToolStatus& st
     carbon.Open();
     std::unordered_map<int, std::string> entries;
     TFieldViews fields;
-    uncertainty.ReadHeader();
+    // An uncertainty row is written whole, the carbon columns after it: up to
+    // its header's own columns, so that a spreadsheet's padding does not move
+    // them right.
+    const int columns = HeaderColumnCount(uncertainty.ReadHeader());
     uncertainty.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line);
-        entries[ReadStrictInt(fields[1], place, 1, SocIdTableSize, "100 m id")] = line;
+        entries[ReadStrictInt(fields[1], place, 1, SocIdTableSize, "100 m id")] = RowOfColumns(line, columns);
     });
     carbon.ReadHeader();
     carbon.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {

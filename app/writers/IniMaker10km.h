@@ -20,24 +20,24 @@ inline constexpr const char* ProjectionPlaceholder = "select projection...";
 // handler fills one field per control; the defaults are those the page shows
 // at start.
 struct TIniMaker10kmOptions {
-    bool Spinup = false;        // RB1 "SPINUP" ticked (RB2 "NORMAL" otherwise)
-    bool TransientRun = false;  // cbtrans "transient run"
-    std::string FirstYear = "1981";  // Edit28
-    std::string LastYear = "2010";   // Edit29
-    std::string EpcFile = "input/plant/maize.epc";                             // Edit32
-    std::string SoilFolder;                                                    // Edit35
+    bool Spinup = false;                            // RB1 "SPINUP" ticked (RB2 "NORMAL" otherwise)
+    bool TransientRun = false;                      // cbtrans "transient run"
+    std::string FirstYear = "1981";                 // Edit28
+    std::string LastYear = "2010";                  // Edit29
+    std::string EpcFile = "input/plant/maize.epc";  // Edit32
+    std::string SoilFolder;                         // Edit35
     std::string ManagementFile = "input/management/maize_mono_intensive.mgm";  // Edit30
-    std::string OutputType = "0";            // Edit31, the daily-output flag of normal runs
-    std::string OutputFolder = "grid/10km/";  // Edit33
-    std::vector<std::string> SimulationControl;  // lines of the memo SC
-    std::vector<std::string> DailyOutputs;       // ticked items of dol, in list order
-    std::vector<std::string> AnnualOutputs;      // ticked items of aol, in list order
-    bool UseCarpatclim = false;   // cb4 "use CARPATCLIM"
-    bool UseEra5 = false;         // cb5 "use ERA5"
-    bool UseProjection = false;   // cb6, the projection box
+    std::string OutputType = "0";                    // Edit31, the daily-output flag of normal runs
+    std::string OutputFolder = "grid/10km/";         // Edit33
+    std::vector<std::string> SimulationControl;      // lines of the memo SC
+    std::vector<std::string> DailyOutputs;           // ticked items of dol, in list order
+    std::vector<std::string> AnnualOutputs;          // ticked items of aol, in list order
+    bool UseCarpatclim = false;                      // cb4 "use CARPATCLIM"
+    bool UseEra5 = false;                            // cb5 "use ERA5"
+    bool UseProjection = false;                      // cb6, the projection box
     std::string Projection = ProjectionPlaceholder;  // text of projCB
-    std::string Delta = "none";   // text of DCB: "none", "D1" to "D5"
-    bool ExtendedForesee = false;  // CB3 "kiterjesztés" (hidden)
+    std::string Delta = "none";                      // text of DCB: "none", "D1" to "D5"
+    bool ExtendedForesee = false;                    // CB3 "kiterjesztés" (hidden)
 };
 
 // The 14 lines the simulation-control memo SC shows at start.
@@ -50,8 +50,9 @@ TIniMaker10kmOptions DefaultIniMaker10kmOptions();
 // A page field that cannot give a sound file: the message names the field.
 class EIniFieldError : public rtl::Exception {
 public:
-    EIniFieldError(std::string field, std::string message)
-        : rtl::Exception(std::move(message)), Field(std::move(field)) {}
+    EIniFieldError(std::string field, std::string message) : rtl::Exception(std::move(message)), Field(std::move(field))
+    {
+    }
     std::string Field;  // name of the field on the page, as in the message
 };
 
@@ -62,6 +63,13 @@ inline constexpr const char* OutputTypeField = "output type";
 inline constexpr const char* SimulationControlField = "simulation control";
 inline constexpr const char* ProjectionField = "projection";
 inline constexpr const char* BaseTableField = "10 km base table";
+inline constexpr const char* EpcFileField = "EPC file";
+inline constexpr const char* SoilFolderField = "soil folder";
+inline constexpr const char* ManagementFileField = "management file";
+inline constexpr const char* OutputFolderField = "output folder";
+inline constexpr const char* DeltaField = "delta";
+inline constexpr const char* DailyOutputsField = "daily output variables";
+inline constexpr const char* AnnualOutputsField = "annual output variables";
 
 // The simulation years the model's weather series cover: the observed series
 // begin in 1951 and the projections end in 2100.
@@ -71,8 +79,10 @@ inline constexpr int LastModelYear = 2100;
 // Checks every field before a file is written. Raises EIniFieldError for a year
 // that is not a four-digit year from FirstModelYear to LastModelYear, a last
 // year before the first, a daily-output flag of a normal run other than 0 to 3,
-// fewer simulation-control lines than the file needs, or a ticked projection
-// box without a projection.
+// fewer simulation-control lines than the file needs, a ticked projection
+// box without a projection, or a text the file takes as it stands (a path, a
+// folder, a simulation-control line, the projection, an output variable)
+// holding a letter the file's code page lacks, which would be written as "?".
 void ValidateIniMaker10kmOptions(const TIniMaker10kmOptions& options);
 
 // Number of simulation years: last − first + 1 (the options must be valid).
@@ -85,8 +95,7 @@ std::string WeatherFilePath10km(const TIniMaker10kmOptions& options, const std::
 
 // Appends the lines of the run-control file of `cell` (1-based) with the given
 // site values. The options must be valid.
-void LayOutCellIni10km(const TIniMaker10kmOptions& options, int cell, const TCellSite& site,
-                       TModelFileLayout& layout);
+void LayOutCellIni10km(const TIniMaker10kmOptions& options, int cell, const TCellSite& site, TModelFileLayout& layout);
 
 // The folder "\input\initialization\grid\10km\" below the current directory.
 std::string IniFolder10km();

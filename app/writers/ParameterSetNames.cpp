@@ -12,15 +12,18 @@ const char* const SoiMakerDataFileName = "SOImaker_data.csv";
 
 namespace {
 
-constexpr long long NameStart = 6;       // character after the five-character prefix
+constexpr long long NameStart = 6;  // character after the five-character prefix
 constexpr long long NameMaxLength = 100;
 
-std::string SetName(const std::string& line)
-{
-    return rtl::Utf8Copy(line, NameStart, NameMaxLength);
-}
-
 }  // namespace
+
+std::string ParameterSetNameOfLine(std::string_view line)
+{
+    // A spreadsheet pads a marker line with the separators of the columns
+    // beside it ("HYDR_grid;;;;"): the name is the marker's own field.
+    const std::string name = rtl::Utf8Copy(line, NameStart, NameMaxLength);
+    return name.substr(0, name.find(';'));
+}
 
 bool ReadParameterSetNames(const std::string& fileName, TParameterSetNames& names)
 {
@@ -31,8 +34,8 @@ bool ReadParameterSetNames(const std::string& fileName, TParameterSetNames& name
     file.SetMaxLineLength(MaxInputLineBytes);
     std::string line;
     while (file.ReadLn(line)) {
-        if (line.find("HYDR_") != std::string::npos) read.Hydraulic.push_back(SetName(line));
-        if (line.find("CHEM_") != std::string::npos) read.Chemical.push_back(SetName(line));
+        if (line.find("HYDR_") != std::string::npos) read.Hydraulic.push_back(ParameterSetNameOfLine(line));
+        if (line.find("CHEM_") != std::string::npos) read.Chemical.push_back(ParameterSetNameOfLine(line));
     }
     file.Close();
     names = std::move(read);

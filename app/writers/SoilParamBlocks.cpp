@@ -5,7 +5,6 @@
 #include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
-#include "platform/rtl/StrUtils.h"
 
 namespace app {
 
@@ -36,8 +35,6 @@ std::string FileAtLine(const char* fileName, int lineNumber)
 }
 
 }  // namespace
-
-std::string ParameterSetNameOfLine(const std::string& line) { return rtl::Copy(line, 6, 100); }
 
 int FindParameterBlock(const std::vector<std::string>& lines, const std::string& prefix, const std::string& setName,
                        int from, int to)

@@ -34,10 +34,6 @@ struct TSoilParameterBlocks {
     int FirstChemicalLine = 0;
 };
 
-// The set name a marker line stands for: the line's text from its sixth
-// character on, at most 100 characters (the rule that fills the set boxes).
-std::string ParameterSetNameOfLine(const std::string& line);
-
 // Index (0-based) of the marker line of set `setName` with marker `prefix`,
 // searched in lines [from, to): the first line that carries the marker and
 // whose set name is exactly `setName`. -1 when none is.

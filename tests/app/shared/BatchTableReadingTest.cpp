@@ -53,8 +53,6 @@ std::string ErrorOfDataLoop(const std::string& file, const OnLine& onLine)
 TEST(BatchTableReading, DataLoopReadsThenTestsForTheEnd)
 {
     const std::vector<TReadCase> cases = {
-        {"header only", "h\r\n", {"2:"}},
-        {"header without line break", "h", {"2:"}},
         {"two rows", "h\r\na\r\nb\r\n", {"2:a", "3:b"}},
         {"blank lines after the last row not read", "h\r\na\r\n\r\n \t\r\n", {"2:a"}},
     };
@@ -62,6 +60,53 @@ TEST(BatchTableReading, DataLoopReadsThenTestsForTheEnd)
         testsupport::TempDir dir;
         testsupport::WriteFileBytes(dir.Path() / "t.csv", c.Bytes);
         EXPECT_EQ(DataRows(dir.Path() / "t.csv"), c.Rows) << c.Name;
+    }
+}
+
+// The loop once handed a table of its header alone one empty row, which a tool
+// then refused as a value of line 2, a line the file does not have, or took as
+// a row of empty fields. Such a table is refused as one of the header alone,
+// however its header ends, before any row reaches the tool.
+TEST(BatchTableReading, DataLoopRefusesATableOfItsHeaderAloneNamingTheFile)
+{
+    for (const std::string bytes : {"h\r\n", "h", "h\n", "h\r\n\r\n", "h;;;\r\n \t\r\n"}) {
+        testsupport::TempDir dir;
+        const std::string name = dir.File("t.csv");
+        testsupport::WriteFileBytes(name, bytes);
+        int rows = 0;
+        EXPECT_EQ(ErrorOfDataLoop(name, [&](const std::string&) { ++rows; }),
+                  "no input: \"" + name + "\" holds its header alone, no row to read; nothing was written")
+            << bytes;
+        EXPECT_EQ(rows, 0) << bytes;
+    }
+}
+
+// A spreadsheet pads a table's header and rows with empty cells up to the
+// widest row of its sheet: those are no columns of the table, while an empty
+// cell of its own columns, and a value past them, stay where they are.
+TEST(BatchTableReading, EmptyCellsPastTheHeadersColumnsAreNotColumns)
+{
+    struct TCase {
+        const char* Header;
+        const char* Row;
+        int Columns;
+        const char* Kept;
+    };
+    const TCase cases[] = {
+        {"id;bd", "1;1.41;", 2, "1;1.41"},
+        {"id;bd;;;", "1;1.41;;;", 2, "1;1.41"},
+        {"id;bd; \t;", "1;1.41; ;\t", 2, "1;1.41"},
+        {"id;bd;note", "1;1.41;;;", 3, "1;1.41;"},
+        {"id;bd", "1;;", 2, "1;"},
+        {"id;bd", "1;1.41", 2, "1;1.41"},
+        {"id;bd", "1", 2, "1"},
+        {"id;bd", "1;1.41;;x;;", 2, "1;1.41;;x"},
+        {";;", ";;", 1, ""},
+        {"id", "7;", 1, "7"},
+    };
+    for (const TCase& c : cases) {
+        EXPECT_EQ(app::HeaderColumnCount(c.Header), c.Columns) << c.Header;
+        EXPECT_EQ(app::RowOfColumns(c.Row, c.Columns), c.Kept) << c.Row;
     }
 }
 
@@ -140,7 +185,6 @@ TEST(BatchTableReading, EveryEndingOfATableIsReadWholeOrRefusedNamingTheLine)
          "copy it whole again"},
         {"whole CR LF lines", "h\r\na\r\n", {"2:a"}, ""},
         {"whole LF lines", "h\na\n", {"2:a"}, ""},
-        {"one line without a break", "h", {"2:"}, ""},
         {"an empty last line", "h\r\na\r\n\r\n", {"2:a"}, ""},
         {"the last line ended by CR alone", "h\r\na;0.030\r", {"2:a;0.030"}, ""},
         {"a ^Z after the last line break", "h\r\na\r\n\x1A", {"2:a"}, ""},

@@ -22,8 +22,8 @@ namespace {
 
 using testsupport::CurrentDirScope;
 using testsupport::TempDir;
-using testsupport::UnreadableFileScope;
 using testsupport::TestDataDir;
+using testsupport::UnreadableFileScope;
 
 std::vector<std::string> Split(const std::string& row)
 {
@@ -47,8 +47,7 @@ void ClearGlobalTables()
 bool GlobalTablesFilled()
 {
     return app::SoiCommentTable[1] == "(prop.) denitrification rate per g of CO2 respiration of SOM" &&
-           app::BaseTable10km[0].rfind("id10km;id100m;", 0) == 0 &&
-           app::BaseTable10km[1104].rfind("1104;", 0) == 0 &&
+           app::BaseTable10km[0].rfind("id10km;id100m;", 0) == 0 && app::BaseTable10km[1104].rfind("1104;", 0) == 0 &&
            app::CellSelectorTable[1104] == "48.5;21.6;171;1;HU311;8.59";
 }
 
@@ -103,13 +102,12 @@ TEST_F(GlobalTables, BaseTableHasTheHeaderAndTheTellingRows)
 
 TEST_F(GlobalTables, EveryBaseTableRowHasFiftyTwoColumnsInTheirFormats)
 {
-    const std::regex integer("[0-9]+"), lat("4[5-8]\\.[0-9]"), lon("(1[6-9]|2[0-2])\\.[0-9]"),
-        landuse("[0-3]"), nuts3("HU[0-9]{3}"), twoDecimals("-?[0-9]+\\.[0-9]{2}"),
-        threeDecimals("[0-9]\\.[0-9]{3}"), oneDecimal("[0-9]+\\.[0-9]"), fraction("0\\.[0-9]{3}");
+    const std::regex integer("[0-9]+"), lat("4[5-8]\\.[0-9]"), lon("(1[6-9]|2[0-2])\\.[0-9]"), landuse("[0-3]"),
+        nuts3("HU[0-9]{3}"), twoDecimals("-?[0-9]+\\.[0-9]{2}"), threeDecimals("[0-9]\\.[0-9]{3}"),
+        oneDecimal("[0-9]+\\.[0-9]"), fraction("0\\.[0-9]{3}");
     // Formats of the ten columns of a soil layer.
-    const std::vector<const std::regex*> layer = {&threeDecimals, &oneDecimal, &oneDecimal, &oneDecimal,
-                                                  &integer,       &integer,    &integer,    &fraction,
-                                                  &fraction,      &fraction};
+    const std::vector<const std::regex*> layer = {&threeDecimals, &oneDecimal, &oneDecimal, &oneDecimal, &integer,
+                                                  &integer,       &integer,    &fraction,   &fraction,   &fraction};
     for (int n = 1; n <= app::CellCount10km; ++n) {
         const std::string& row = app::BaseTable10km[n];
         const std::vector<std::string> f = Split(row);
@@ -143,9 +141,7 @@ TEST_F(GlobalTables, CellSelectorRowsAreBaseColumnsThreeToEightInShortestFormExc
     EXPECT_EQ(app::CellSelectorTable[1104], "48.5;21.6;171;1;HU311;8.59");
 
     rtl::TFormatSettings point = rtl::DefaultFormatSettings();
-    auto shortest = [&](const std::string& number) {
-        return rtl::FloatToStr(rtl::StrToFloat(number, point), point);
-    };
+    auto shortest = [&](const std::string& number) { return rtl::FloatToStr(rtl::StrToFloat(number, point), point); };
     for (int n = 1; n <= app::CellCount10km; ++n) {
         const std::vector<std::string> b = Split(app::BaseTable10km[n]);
         std::string landuse = b[5];
@@ -197,10 +193,10 @@ TEST(OutputLists, DefaultsAreTheFormsFiftySixDailyAndSixAnnualItems)
         EXPECT_NE(item[10], ' ') << item;
     }
 
-    EXPECT_EQ(lists.Annual, (std::vector<std::string>{
-                                "3022      NPP (kgC/m2)", "3024      NEE (kgC/m2)", "3025      GPP (kgC/m2)",
-                                "3029      TER (kgC/m2)", "3031      cumulative management related C loss (kgC/m2)",
-                                "3061      TSOC (kgC/m2)"}));
+    EXPECT_EQ(lists.Annual, (std::vector<std::string>{"3022      NPP (kgC/m2)", "3024      NEE (kgC/m2)",
+                                                      "3025      GPP (kgC/m2)", "3029      TER (kgC/m2)",
+                                                      "3031      cumulative management related C loss (kgC/m2)",
+                                                      "3061      TSOC (kgC/m2)"}));
 }
 
 TEST(OutputLists, ReadsDailyItemsUpToTheMarkerAndAnnualItemsAfterIt)
@@ -237,22 +233,24 @@ TEST(OutputLists, AMissingFileLeavesTheListsAlone)
 // ---------------------------------------------------------------------------
 // Parameter-set names
 
-TEST(ParameterSetNames, TakesTheTextAfterThePrefixOfEveryHydrAndChemLine)
+// A set name ends at the first ";" of its line: the boxes once showed the fields
+// after it as part of the name ("Rawls-Brakensiek;0.45;0.32"), which the block
+// lookup then had to be given whole.
+TEST(ParameterSetNames, TakesTheTextAfterThePrefixOfEveryHydrAndChemLineUpToItsFirstSeparator)
 {
     app::TParameterSetNames names;
     ASSERT_TRUE(app::ReadParameterSetNames((TestDataDir() / "app" / "SOImaker_data.csv").string(), names));
-    EXPECT_EQ(names.Hydraulic, (std::vector<std::string>{"Rawls-Brakensiek;0.45;0.32", "Wösten (EU-HYPRES);0.43;0.30",
-                                                         "", "CHEM_both"}));
+    EXPECT_EQ(names.Hydraulic, (std::vector<std::string>{"Rawls-Brakensiek", "Wösten (EU-HYPRES)", "", "CHEM_both"}));
     EXPECT_EQ(names.Chemical,
-              (std::vector<std::string>{"Mészlepedékes csernozjom;7.2", std::string(100, 'x'), "CHEM_both"}));
+              (std::vector<std::string>{"Mészlepedékes csernozjom", std::string(100, 'x'), "CHEM_both"}));
 }
 
 TEST(ParameterSetNames, AFileWithoutChemLinesGivesNoChemicalSets)
 {
     app::TParameterSetNames names;
-    ASSERT_TRUE(app::ReadParameterSetNames(
-        (TestDataDir() / "app" / "SOImaker_data_hydraulic_only.csv").string(), names));
-    EXPECT_EQ(names.Hydraulic, (std::vector<std::string>{"only hydraulic;1", "second;2"}));
+    ASSERT_TRUE(
+        app::ReadParameterSetNames((TestDataDir() / "app" / "SOImaker_data_hydraulic_only.csv").string(), names));
+    EXPECT_EQ(names.Hydraulic, (std::vector<std::string>{"only hydraulic", "second"}));
     EXPECT_TRUE(names.Chemical.empty());
 }
 
@@ -335,7 +333,7 @@ TEST(LoadStartupData, AnUnreadableOutputsFileStillLetsTheFixedTablesBeFilled)
     EXPECT_TRUE(GlobalTablesFilled());
     EXPECT_FALSE(data.OutputsFileRead);
     EXPECT_EQ(data.OutputLists.Daily, app::DefaultOutputLists().Daily);  // not half-replaced
-    EXPECT_FALSE(data.ParameterSetsRead);                                 // the later step is not done
+    EXPECT_FALSE(data.ParameterSetsRead);                                // the later step is not done
 }
 
 TEST(LoadStartupData, AnUnreadableParameterFileStillLetsTheFixedTablesBeFilled)

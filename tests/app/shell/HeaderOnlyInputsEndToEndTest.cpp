@@ -3,6 +3,7 @@
 
 #include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "tests/app/BatchToolFixtures.h"
@@ -67,6 +68,52 @@ TEST(HeaderOnlyInputsEndToEnd, AnInputOfItsHeaderAloneIsRefusedNamingItAndTheEar
             EXPECT_NE(r.Err.find("; nothing was written"), std::string::npos) << r.Err;
             for (const std::string& out : r.Out) EXPECT_EQ(out.find("COMPLETE"), std::string::npos) << out;
             EXPECT_EQ(ReadFileBytes(soilGrid / c.Output), earlier);
+        }
+    }
+}
+
+// The extract, coarse-grid and neighbour tools read their tables through the shared
+// loop, which handed a table of its header alone one empty row: they refused it as
+// "'' is not a valid integer value (..., line 2)", a line the file does not have, or
+// wrote an output of no rows and said COMPLETE. They now refuse it by the same rule.
+TEST(HeaderOnlyInputsEndToEnd, TheToolsOfTheSharedTableLoopRefuseAHeaderAloneByTheSameRule)
+{
+    struct TLoopCase {
+        const char* Button;
+        fs::path Input;   // below the run's folder, its header alone
+        fs::path Output;  // below the run's folder, an earlier run's
+        std::vector<std::pair<fs::path, std::vector<std::string>>> OtherInputs;
+    };
+    const fs::path provider = fs::path("drives") / "c" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "STATISTICS";
+    const std::vector<TLoopCase> cases = {
+        {"Button79",
+         SoilGrid / "Tolvek_DB_SOIL_TABLE.csv",
+         SoilGrid / "Tolvek_DB_GRID_TABLE1new.csv",
+         {{SoilGrid / "Tolvek_DB_GRID_TABLE1.csv", {"g", "1;x"}}}},
+        {"Button86", SoilGrid / "Tolvek_DB_GRID_TABLE1.csv", SoilGrid / "landuse.csv", {}},
+        {"Button19",
+         SoilGrid / "100m_IDs_in_10km_CELLs SORTED.csv",
+         SoilGrid / "SOIL_GRID_10km.csv",
+         {{SoilGrid / "SOIL_GRID_100m.csv", {"h", "10;x"}}}},
+        {"Button56",
+         SoilGrid / "KEY_Cell_IDs.csv",
+         provider / "10km_racs_mutragya.csv",
+         {{provider / "100m-es_racshoz_mutragya.txt", {"h", "a;1;buza;100"}}}},
+    };
+    for (const TLoopCase& c : cases) {
+        for (const std::string& afterHeader : {std::string("\r\n"), std::string(";;;\r\n\r\n")}) {
+            SCOPED_TRACE(std::string(c.Button) + " " + c.Input.filename().string());
+            TempDir dir;
+            const std::string earlier = "an earlier run's table\r\n";
+            testsupport::WriteFileBytes(dir.Path() / c.Output, earlier);
+            testsupport::WriteFileBytes(dir.Path() / c.Input, "id;value" + afterHeader);
+            for (const auto& [file, lines] : c.OtherInputs) WriteTable(dir.Path() / file, lines);
+            const TDriveResult r = Drive(dir.Path(), {"click", c.Button, "get", "Label2.Caption"});
+            EXPECT_EQ(r.Status, 1) << r.Err;
+            EXPECT_EQ(r.Err, "error: no input: \"" + c.Input.generic_string() +
+                                 "\" holds its header alone, no row to read; nothing was written\n");
+            for (const std::string& out : r.Out) EXPECT_EQ(out.find("COMPLETE"), std::string::npos) << out;
+            EXPECT_EQ(ReadFileBytes(dir.Path() / c.Output), earlier);
         }
     }
 }

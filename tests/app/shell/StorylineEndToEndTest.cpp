@@ -271,6 +271,34 @@ TEST(StorylineEndToEnd, ExportRepeatsTheTablesYearByYearIntoThePeriodAndSaveWrit
                                                 "2005-04-20"}));
 }
 
+// Events the model never carries out (on February 29, which its calendar lacks, and a
+// grazing that ends before it starts) were saved and exported without a word. Save and
+// Export name them on the status line and still write them as they stand.
+TEST(StorylineEndToEnd, SaveAndExportNameTheEventsTheModelNeverCarriesOut)
+{
+    TempDir dir;
+    std::vector<std::string> steps{"click", "NewSLBut", "set", "slnEdit.Text=leap", "set", "tseEdit.Text=2012"};
+    Append(steps, TypeRow("mowingTB", 1, {"2008-02-29", "1", "90"}));
+    Append(steps, TypeRow("grazingTB", 1, {"2010-05-01", "2010-04-01", "cattle", "1"}));
+    Append(steps, {"click", "SaveSLBut", "get", "SB.Panels[0].Text", "click", "ExportSLBut", "get", "SB.Panels[0].Text",
+                   "get", "MSGpanel1.Visible", "click", "Image31", "click", "SaveSLBut", "get", "SB.Panels[0].Text"});
+    const TDriveResult r = Drive(dir.Path(), steps);
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const std::string leapDays = "events on February 29, which the model never carries out: ";
+    const std::string reversed = "grazings ending before they start: ";
+    const std::string firstEvents = ", the first Mowing '2008-02-29' (row 1, period 1 of domain 1); ";
+    const std::string firstGrazing = ", the first Grazing '2010-05-01' to '2010-04-01' (row 1, period 1 of domain 1)";
+    EXPECT_EQ(
+        r.Out,
+        (std::vector<std::string>{
+            "COMPLETE: input/storyline/leap.stl; " + leapDays + "1" + firstEvents + reversed + "1" + firstGrazing,
+            "COMPLETE: period 1 of domain 1 expanded to 2012 - " + leapDays + "Mowing; " + reversed + "3", "True",
+            "COMPLETE: input/storyline/leap.stl; " + leapDays + "2" + firstEvents + reversed + "3" + firstGrazing}));
+    const std::string saved = ReadFileBytes(Saved(dir.Path(), "leap"));
+    EXPECT_NE(saved.find("2012-02-29"), std::string::npos);
+    EXPECT_NE(saved.find("2012-05-01;2012-04-01"), std::string::npos);
+}
+
 TEST(StorylineEndToEnd, OpenDialogCancelledUnansweredOrRefusingItsFileChangesNothing)
 {
     TempDir dir;

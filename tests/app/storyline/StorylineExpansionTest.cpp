@@ -431,4 +431,55 @@ TEST(StorylineExpansion, RowsPastANewEndAreLeftOutAndEarlyOrUnorderedDatesAreRep
               "after the first one out of order!");
 }
 
+// The model's calendar has no February 29: it carries out no event on it, nor any later
+// event of its kind; and a grazing that ends before it starts is never one. Such events
+// were expanded without a word. They are expanded as they stand and reported, as early
+// and unordered dates are, by the expansion and, for what a save keeps, after the save.
+TEST(StorylineExpansion, EventsOnFebruary29AndGrazingsEndingBeforeTheyStartAreReported)
+{
+    TStorylineEditor e;
+    NewStoryline(e);
+    TExpansionInput input = Input("2007", "2012", "2001", "2100");
+    input.Tables[ekMowing] = Table(ekMowing, {{1, {"2008-02-29", "1", "90"}}});
+    input.Tables[ekGrazing] = Table(ekGrazing, {{1, {"2010-05-01", "2010-04-01", "cattle", "1"}}});
+    input.Tables[ekIrrigation] = Table(ekIrrigation, {{1, {"2007-02-28", "30"}}});
+    const TExpansionResult result = ExpandStoryline(e, input);
+    EXPECT_FALSE(result.InFull());
+    EXPECT_EQ(Dates(result.Tables[ekMowing]),
+              (std::vector<std::string>{"2008-02-29", "2009-02-28", "2010-02-28", "2011-02-28", "2012-02-29"}));
+    EXPECT_EQ(result.Tables[ekMowing].LeapDays, 2);
+    EXPECT_EQ(result.Tables[ekGrazing].EndsBeforeStart, 3);
+    EXPECT_EQ(result.Tables[ekIrrigation].LeapDays, 0);
+    EXPECT_EQ(ExpansionShortfall(result),
+              "events on February 29, which the model never carries out: Mowing; grazings ending before they "
+              "start: 3");
+    EXPECT_EQ(ExpansionMessage(result).Text,
+              "Period 1 of domain 1 was expanded to 2012, but not in full:\n"
+              "Irrigation: 6 events, 2007-02-28 to 2012-02-28\n"
+              "Grazing: 3 events, 2010-05-01 to 2012-05-01; 3 events end before they start!\n"
+              "Mowing: 5 events, 2008-02-29 to 2012-02-29; 2 events on February 29, a day the model's calendar "
+              "lacks: it carries out neither them nor any later event of the table!");
+
+    // What a save keeps: the expanded period, and a second domain's period typed by
+    // hand with a grazing that ends on February 29 of a leap year.
+    Tdomain second = e.CurrentStoryline.domains[1];
+    EmptyPeriod(second, 1);
+    second.grazing[1].datesta[2] = "2040-03-01";
+    second.grazing[1].dateend[2] = "2040-02-29";
+    e.CurrentStoryline.domains.push_back(second);
+    e.CurrentStoryline.nrofdomains = 2;
+    EXPECT_EQ(UncarriedEventsNote(e.CurrentStoryline),
+              "events on February 29, which the model never carries out: 3, the first Mowing '2008-02-29' (row 1, "
+              "period 1 of domain 1); grazings ending before they start: 4, the first Grazing '2010-05-01' to "
+              "'2010-04-01' (row 1, period 1 of domain 1)");
+
+    // Sound events say nothing; nor do the slots of periods beyond a domain's count.
+    NewStoryline(e);
+    EXPECT_TRUE(ExpandStoryline(e, Input("2001", "2004", "2001", "2100")).InFull());
+    e.CurrentStoryline.domains[1].mowing[2].date[1] = "2008-02-29";
+    e.CurrentStoryline.domains[1].grazing[1].datesta[1] = "2008-02-28";
+    e.CurrentStoryline.domains[1].grazing[1].dateend[1] = "2008-02-28";
+    EXPECT_EQ(UncarriedEventsNote(e.CurrentStoryline), "");
+}
+
 }  // namespace

@@ -229,11 +229,13 @@ TEST(SoilParamBlocksTest, OnlyTheWholeSetNameFindsItsBlock)
     EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "A", 0, 3), 1);
     EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "AB", 0, 3), 0);
     // A name matches a set only whole: a part of one, or an empty name, finds
-    // no block rather than the first that holds it.
-    const std::vector<std::string> typed = {"HYDR_B;;;", "HYDR_A;;;"};
-    EXPECT_EQ(app::FindParameterBlock(typed, "HYDR_", "A", 0, 2), -1);
-    EXPECT_EQ(app::FindParameterBlock(typed, "HYDR_", "A;;;", 0, 2), 1);
-    EXPECT_EQ(app::FindParameterBlock(typed, "HYDR_", "C", 0, 2), -1);
+    // no block rather than the first that holds it. A marker line padded by a
+    // spreadsheet names its set up to its first separator.
+    const std::vector<std::string> padded = {"HYDR_B;;;", "HYDR_A;;;", "HYDR_AB;x;1"};
+    EXPECT_EQ(app::FindParameterBlock(padded, "HYDR_", "A", 0, 3), 1);
+    EXPECT_EQ(app::FindParameterBlock(padded, "HYDR_", "AB", 0, 3), 2);
+    EXPECT_EQ(app::FindParameterBlock(padded, "HYDR_", "A;;;", 0, 3), -1);
+    EXPECT_EQ(app::FindParameterBlock(padded, "HYDR_", "C", 0, 3), -1);
     EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "", 0, 3), -1);
     // The search stays inside its range.
     EXPECT_EQ(app::FindParameterBlock(lines, "HYDR_", "A2", 2, 3), 2);
