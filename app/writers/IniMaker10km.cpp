@@ -7,6 +7,7 @@
 #include "app/writers/RunControlFile.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/Utf8.h"
+#include "app/shared/MessageQuoting.h"
 
 #include <cctype>
 #include <vector>
@@ -30,13 +31,11 @@ int YearOf(const std::string& text, const char* field)
     bool digits = !text.empty() && text.size() <= 9;
     for (char ch : text) digits = digits && ch >= '0' && ch <= '9';
     if (!digits)
-        throw EIniFieldError(field, Capitalized(field) + ": '" + text +
-                                        "' is not a valid integer value");
+        throw EIniFieldError(field, Capitalized(field) + ": " + QuotedValue(text) + " is not a valid integer value");
     const int year = std::stoi(text);
     if (text.size() != 4 || year < FirstModelYear || year > LastModelYear)
-        throw EIniFieldError(field, Capitalized(field) + ": '" + text + "' is not a year from " +
-                                        std::to_string(FirstModelYear) + " to " +
-                                        std::to_string(LastModelYear));
+        throw EIniFieldError(field, Capitalized(field) + ": " + QuotedValue(text) + " is not a year from " +
+                                        std::to_string(FirstModelYear) + " to " + std::to_string(LastModelYear));
     return year;
 }
 
@@ -48,8 +47,8 @@ void CheckOutputType(const TIniMaker10kmOptions& o)
     const std::string& t = o.OutputType;
     if (t.size() == 1 && t[0] >= '0' && t[0] <= '3') return;
     throw EIniFieldError(OutputTypeField,
-                         Capitalized(OutputTypeField) + ": '" + t +
-                             "' is not a daily-output flag (0 = no; 1 = binary; 2 = ascii; 3 = screen)");
+                         Capitalized(OutputTypeField) + ": " + QuotedValue(t) +
+                             " is not a daily-output flag (0 = no; 1 = binary; 2 = ascii; 3 = screen)");
 }
 
 // The projection rule is the one that names the weather file: the boxes
@@ -61,14 +60,10 @@ bool ProjectionRuleApplies(const TIniMaker10kmOptions& o)
 
 bool ProjectionChosen(const std::string& projection)
 {
-    return projection.find_first_not_of(' ') != std::string::npos &&
-           projection != ProjectionPlaceholder;
+    return projection.find_first_not_of(' ') != std::string::npos && projection != ProjectionPlaceholder;
 }
 
-std::string DeltaSuffix(const std::string& delta)
-{
-    return delta == "none" ? std::string() : "_" + delta;
-}
+std::string DeltaSuffix(const std::string& delta) { return delta == "none" ? std::string() : "_" + delta; }
 
 // Checks that every row names the four site columns, before any file exists.
 void ValidateBaseTable(std::span<const std::string> baseTable)
@@ -77,11 +72,11 @@ void ValidateBaseTable(std::span<const std::string> baseTable)
         std::size_t fields = 0;
         CellSiteFromRow(baseTable[n], &fields);
         if (fields < 9)
-            throw EIniFieldError(BaseTableField,
-                                 "10 km base table, row " + std::to_string(n) + ": " +
-                                     std::to_string(fields) +
-                                     " fields, the file needs 9 (latitude, elevation, "
-                                     "temperatures): '" + baseTable[n] + "'");
+            throw EIniFieldError(BaseTableField, "10 km base table, row " + std::to_string(n) + ": " +
+                                                     std::to_string(fields) +
+                                                     " fields, the file needs 9 (latitude, elevation, "
+                                                     "temperatures): " +
+                                                     QuotedValue(baseTable[n]));
     }
 }
 
@@ -124,24 +119,20 @@ void ValidateIniMaker10kmOptions(const TIniMaker10kmOptions& o)
     // A last year before the first would give the model zero or fewer
     // simulation years; it is refused instead of being written as computed.
     if (last < first)
-        throw EIniFieldError(LastYearField, Capitalized(LastYearField) + " " + o.LastYear +
-                                                " is before the " + FirstYearField + " " +
-                                                o.FirstYear);
+        throw EIniFieldError(LastYearField, Capitalized(LastYearField) + " " + ShownValue(o.LastYear) +
+                                                " is before the " + FirstYearField + " " + ShownValue(o.FirstYear));
     CheckOutputType(o);
     // A short memo would leave the file without its last simulation-control
     // lines; it is refused before the first file instead of failing inside one.
     if (o.SimulationControl.size() < RunControlSimulationControlLines)
         throw EIniFieldError(SimulationControlField,
-                             Capitalized(SimulationControlField) + ": " +
-                                 std::to_string(o.SimulationControl.size()) +
-                                 " lines given, the file needs " +
-                                 std::to_string(RunControlSimulationControlLines));
+                             Capitalized(SimulationControlField) + ": " + std::to_string(o.SimulationControl.size()) +
+                                 " lines given, the file needs " + std::to_string(RunControlSimulationControlLines));
     // Without a projection the weather path would name no folder
     // ("projection//0001_.wth"), which no model run can read.
     if (ProjectionRuleApplies(o) && !ProjectionChosen(o.Projection))
-        throw EIniFieldError(ProjectionField, Capitalized(ProjectionField) +
-                                                  ": the projection box is ticked but no "
-                                                  "projection is chosen");
+        throw EIniFieldError(ProjectionField, Capitalized(ProjectionField) + ": the projection box is ticked but no "
+                                                                             "projection is chosen");
 }
 
 int SimulationYears(const TIniMaker10kmOptions& o)
@@ -161,8 +152,7 @@ std::string WeatherFilePath10km(const TIniMaker10kmOptions& o, const std::string
     return "input/weather/grid/observed/foresee/" + nnnn + "_foresee.wth";
 }
 
-void LayOutCellIni10km(const TIniMaker10kmOptions& o, int cell, const TCellSite& site,
-                       TModelFileLayout& layout)
+void LayOutCellIni10km(const TIniMaker10kmOptions& o, int cell, const TCellSite& site, TModelFileLayout& layout)
 {
     const std::string nnnn = CellNumber4(cell);
     TRunControlContent c;
@@ -171,8 +161,8 @@ void LayOutCellIni10km(const TIniMaker10kmOptions& o, int cell, const TCellSite&
     if (ProjectionRuleApplies(o)) c.WeatherFileWidth = rtl::Utf8Length(c.WeatherFile) + 5;
     c.ReadRestart = o.Spinup ? "0" : "1";
     c.WriteRestart = o.Spinup ? "1" : "0";
-    c.RestartFile = o.Spinup ? "endpoint/" + nnnn + ".endpoint"
-                             : "endpoint/grid/storyline1/" + std::to_string(cell) + ".endpoint";
+    c.RestartFile =
+        o.Spinup ? "endpoint/" + nnnn + ".endpoint" : "endpoint/grid/storyline1/" + std::to_string(cell) + ".endpoint";
     c.SimulationYears = std::to_string(SimulationYears(o));
     c.FirstYear = o.FirstYear;
     c.SpinupFlag = o.Spinup ? "1" : "0";
