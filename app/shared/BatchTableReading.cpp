@@ -75,21 +75,6 @@ std::string_view TFieldViews::Missing(int k) const
     throw EShortRow(FLine, FCount, k, FPlace);
 }
 
-namespace {
-
-// The beginning of a row as a message shows it (hidden characters as their
-// code): rows may be megabytes long.
-std::string RowBeginning(std::string_view row)
-{
-    constexpr std::size_t ShownBytes = 60;
-    if (row.size() <= ShownBytes) return ShownText(row);
-    std::size_t end = ShownBytes;
-    while (end > 0 && (static_cast<unsigned char>(row[end]) & 0xC0) == 0x80) --end;  // whole characters
-    return ShownText(row.substr(0, end)) + "...";
-}
-
-}  // namespace
-
 ERowFault::ERowFault(const std::string& message, std::string_view row, const TTablePlace& place)
     : rtl::EConvertError(message), FRow(row)
 {
@@ -104,7 +89,7 @@ void ERowFault::AddPlace(const TTablePlace& place)
 
 EShortRow::EShortRow(std::string_view row, int fields, int field, const TTablePlace& place)
     : ERowFault("the row has " + std::to_string(fields) + (fields == 1 ? " field" : " fields") + ", fewer than the " +
-                    std::to_string(field) + " read from it: '" + RowBeginning(row) + "' is cut short",
+                    std::to_string(field) + " read from it: " + QuotedValue(row) + " is cut short",
                 row, place)
 {
 }
@@ -115,7 +100,7 @@ std::string EmptyFieldMessage(std::string_view row, int field)
 {
     if (HoldsNoValue(row))
         return "the row is empty, and field " + std::to_string(field) + " is read from it as a number";
-    return "field " + std::to_string(field) + " is empty, and it is read as a number: '" + RowBeginning(row) + "'";
+    return "field " + std::to_string(field) + " is empty, and it is read as a number: " + QuotedValue(row);
 }
 
 }  // namespace
@@ -363,7 +348,7 @@ std::string ModelFixedText(double value, int precision, int decimals)
     return text;
 }
 
-std::string QuotedPath(const std::string& fileName) { return "\"" + ShownText(rtl::DisplayPath(fileName)) + "\""; }
+std::string QuotedPath(const std::string& fileName) { return "\"" + rtl::DisplayPath(fileName) + "\""; }
 
 namespace {
 
@@ -405,12 +390,12 @@ int ReadStrictInt(std::string_view text, const TTablePlace& place, int first, in
     const std::string value(text);
     int number = 0;
     if (!rtl::TryStrToInt(value, number)) {
-        throw rtl::EConvertError("'" + ShownText(value) + "' is not a valid integer value (" + what + ", " +
+        throw rtl::EConvertError(QuotedValue(value) + " is not a valid integer value (" + what + ", " +
                                  place.Describe() + ")");
     }
     if (number < first || number > last) {
-        throw rtl::EConvertError(std::string(what) + " " + value + " is outside " + std::to_string(first) + " to " +
-                                 std::to_string(last) + " (" + place.Describe() + ")");
+        throw rtl::EConvertError(std::string(what) + " " + ShownValue(value) + " is outside " + std::to_string(first) +
+                                 " to " + std::to_string(last) + " (" + place.Describe() + ")");
     }
     return number;
 }
@@ -520,8 +505,8 @@ const std::string& TSequentialJoin::SeekId(int id)
 // other table for ever (or end in a conversion error of its empty line).
 void TSequentialJoin::RunOut(const std::string& key) const
 {
-    throw rtl::Exception("id " + key + " not found in " + QuotedPath(FTable.FileName()) + " (read to its end, line " +
-                         std::to_string(FTable.Place().Line - 1) +
+    throw rtl::Exception("id " + ShownValue(key) + " not found in " + QuotedPath(FTable.FileName()) +
+                         " (read to its end, line " + std::to_string(FTable.Place().Line - 1) +
                          "); the tables must hold the same ids in the same order");
 }
 

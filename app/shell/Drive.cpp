@@ -21,6 +21,7 @@
 #include "platform/rtl/Paths.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/Forms.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace app {
 
@@ -66,7 +67,7 @@ void SplitControlPath(const std::string& path, TDriveStep& step)
 {
     auto dot = path.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == path.size())
-        throw rtl::Exception("Expected CONTROL.PROPERTY, got '" + path + "'");
+        throw rtl::Exception("Expected CONTROL.PROPERTY, got " + rtl::QuotedValue(path));
     step.Control = path.substr(0, dot);
     step.Property = path.substr(dot + 1);
 }
@@ -85,7 +86,8 @@ TDriveStep ParseStep(const std::vector<std::string>& args, std::size_t& i)
         step.Kind = TDriveStep::skSet;
         const std::string& assignment = NextArgument(args, i, "CONTROL.PROPERTY=VALUE");
         auto eq = assignment.find('=');
-        if (eq == std::string::npos) throw rtl::Exception("Expected CONTROL.PROPERTY=VALUE, got '" + assignment + "'");
+        if (eq == std::string::npos)
+            throw rtl::Exception("Expected CONTROL.PROPERTY=VALUE, got " + rtl::QuotedValue(assignment));
         SplitControlPath(assignment.substr(0, eq), step);
         step.Value = assignment.substr(eq + 1);
     } else if (verb == "get") {
@@ -100,17 +102,17 @@ TDriveStep ParseStep(const std::vector<std::string>& args, std::size_t& i)
         const std::string& index = NextArgument(args, i, "INDEX true|false");
         auto [end, ec] = std::from_chars(index.data(), index.data() + index.size(), step.Index);
         if (ec != std::errc() || end != index.data() + index.size() || step.Index < 0)
-            throw rtl::Exception("check: '" + index + "' is not an item index");
+            throw rtl::Exception("check: " + rtl::QuotedValue(index) + " is not an item index");
         step.Value = NextArgument(args, i, "true|false");
         if (step.Value != "true" && step.Value != "false")
-            throw rtl::Exception("check: expected true or false, got '" + step.Value + "'");
+            throw rtl::Exception("check: expected true or false, got " + rtl::QuotedValue(step.Value));
     } else if (verb == "choose") {
         step.Kind = TDriveStep::skChoose;
         step.Control = NextArgument(args, i, "CONTROL INDEX");
         const std::string& index = NextArgument(args, i, "INDEX");
         auto [end, ec] = std::from_chars(index.data(), index.data() + index.size(), step.Index);
         if (ec != std::errc() || end != index.data() + index.size() || step.Index < 0)
-            throw rtl::Exception("choose: '" + index + "' is not an item index");
+            throw rtl::Exception("choose: " + rtl::QuotedValue(index) + " is not an item index");
     } else if (verb == "dialog") {
         step.Kind = TDriveStep::skDialog;
         step.Value = NextArgument(args, i, "FILE");
@@ -140,7 +142,7 @@ TDriveStep ParseStep(const std::vector<std::string>& args, std::size_t& i)
     } else if (verb == "clipboard-get") {
         step.Kind = TDriveStep::skClipboardGet;
     } else {
-        throw rtl::Exception("Unknown step '" + verb + "'");
+        throw rtl::Exception("Unknown step " + rtl::QuotedValue(verb));
     }
     return step;
 }
@@ -254,7 +256,8 @@ TDriveOptions ParseDriveArguments(const std::vector<std::string>& args)
             options.Dir = NextArgument(args, i, "a folder");
         } else if (args[i] == "--decimal-separator") {
             const std::string& c = NextArgument(args, i, "one character");
-            if (c.size() != 1) throw rtl::Exception("--decimal-separator needs one character, got '" + c + "'");
+            if (c.size() != 1)
+                throw rtl::Exception("--decimal-separator needs one character, got " + rtl::QuotedValue(c));
             options.DecimalSeparator = c[0];
         } else {
             options.Steps.push_back(ParseStep(args, i));

@@ -7,6 +7,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Messages.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace app {
 
@@ -18,10 +19,10 @@ struct TKeyName {
 };
 
 const TKeyName KeyNames[] = {
-    {"Enter", ui::VK_RETURN}, {"Tab", ui::VK_TAB},       {"Escape", ui::VK_ESCAPE}, {"F2", ui::VK_F2},
-    {"Up", ui::VK_UP},        {"Down", ui::VK_DOWN},     {"Left", ui::VK_LEFT},     {"Right", ui::VK_RIGHT},
-    {"Home", ui::VK_HOME},    {"End", ui::VK_END},       {"PgUp", ui::VK_PRIOR},    {"PgDn", ui::VK_NEXT},
-    {"Insert", ui::VK_INSERT}, {"Delete", ui::VK_DELETE}, {"Space", ui::VK_SPACE},  {"Backspace", ui::VK_BACK},
+    {"Enter", ui::VK_RETURN},  {"Tab", ui::VK_TAB},       {"Escape", ui::VK_ESCAPE}, {"F2", ui::VK_F2},
+    {"Up", ui::VK_UP},         {"Down", ui::VK_DOWN},     {"Left", ui::VK_LEFT},     {"Right", ui::VK_RIGHT},
+    {"Home", ui::VK_HOME},     {"End", ui::VK_END},       {"PgUp", ui::VK_PRIOR},    {"PgDn", ui::VK_NEXT},
+    {"Insert", ui::VK_INSERT}, {"Delete", ui::VK_DELETE}, {"Space", ui::VK_SPACE},   {"Backspace", ui::VK_BACK},
 };
 
 struct TModifierName {
@@ -37,7 +38,7 @@ int VirtualKey(const std::string& name, const std::string& whole)
         if (name == k.Name) return k.Vk;
     if (name.size() == 1 && std::isalnum(static_cast<unsigned char>(name[0])))
         return std::toupper(static_cast<unsigned char>(name[0]));
-    throw rtl::Exception("key: unknown key '" + whole + "'");
+    throw rtl::Exception("key: unknown key " + rtl::QuotedValue(whole));
 }
 
 ui::TWinControl* FocusableControl(rtl::TComponent* component)

@@ -18,6 +18,8 @@
 #include "platform/ui/Forms.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/rtl/Paths.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace app {
 
@@ -204,7 +206,7 @@ rtl::TComponent* DriveFindComponent(rtl::TComponent* form, const std::string& na
             return DriveFindComponent(window, name.substr(dot + 1));
     }
     if (rtl::TComponent* found = form->FindComponent(name)) return found;
-    throw rtl::Exception("No control named " + name);
+    throw rtl::Exception("No control named " + rtl::ShownValue(name));
 }
 
 void DriveSetProperty(rtl::TComponent* component, const std::string& property, const std::string& value)
@@ -334,7 +336,7 @@ void DriveSavePicture(rtl::TComponent* component, const std::string& fileName)
 void DriveClipboardPut(const std::string& fileName)
 {
     std::ifstream in(fileName, std::ios::binary);
-    if (!in) throw rtl::Exception("clipboard-put: cannot read " + fileName);
+    if (!in) throw rtl::Exception("clipboard-put: cannot read " + rtl::DisplayPath(fileName));
     std::ostringstream text;
     text << in.rdbuf();
     ui::Clipboard().SetAsText(text.str());

@@ -90,10 +90,9 @@ void TForm1::Button82Click(rtl::TObject*)
     // The run name is one folder name below the output folder and the start
     // of the table's name: a path in it (a folder separator, "..", a drive)
     // would read and write outside the working folder.
-    constexpr std::size_t ShownRunNameCharacters = 40;
     const std::string runName = Edit34->GetText();
     if (const char* fault = FileNamePartFault(runName))
-        throw rtl::Exception("The run name " + QuotedForMessage(runName, ShownRunNameCharacters) +
+        throw rtl::Exception("The run name " + QuotedValue(runName) +
                              " (Edit34) must be a folder name in the output folder: it " + fault);
     WriteCarbonBalance({}, runName, StatusOf(*this));
 }

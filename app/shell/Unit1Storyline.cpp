@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "app/shared/MessageQuoting.h"
 #include "app/shell/ActionStatus.h"
 #include "app/shell/Unit1.h"
 #include "app/storyline/StorylineCellSelection.h"
@@ -173,7 +174,7 @@ void CheckYearFieldStored(const ui::TEdit& edit, const char* field)
     int year = 0;
     if (!StorylineEditor.HasStoryline() || rtl::TryStrToInt(edit.Text(), year)) return;
     throw rtl::Exception(std::string("The storyline is not saved: the ") + field + " field holds " +
-                         QuotedForMessage(edit.Text()) + ", which is not a year");
+                         QuotedValue(edit.Text()) + ", which is not a year");
 }
 
 // Before Save replaces a file the storyline was neither opened from nor saved
@@ -184,7 +185,7 @@ bool MayOverwriteOtherFile(const std::string& fileName)
     return ui::MessageDlg("\"" + ShownText(ActionPathText(fileName, rtl::GetCurrentDir())) +
                               "\" already exists and is not the storyline file that was opened or last saved. "
                               "Replace it with the storyline \"" +
-                              ShownText(StorylineEditor.CurrentStoryline.name) + "\"?",
+                              ShownValue(StorylineEditor.CurrentStoryline.name) + "\"?",
                           ui::mtWarning, ui::mbYesNo, 0, ui::mbNo) == ui::mrYes;
 }
 
@@ -217,9 +218,9 @@ TStorylineMessage SaveShownStoryline(const TForm1& form)
 bool StorylineMayBeDropped(const TForm1& form)
 {
     if (!StorylineEditor.IsModified()) return true;
-    const int answer =
-        ui::MessageDlg("The storyline \"" + StorylineEditor.CurrentStoryline.name + "\" has changed. Save the changes?",
-                       ui::mtConfirmation, ui::mbYesNoCancel);
+    const int answer = ui::MessageDlg("The storyline \"" + ShownValue(StorylineEditor.CurrentStoryline.name) +
+                                          "\" has changed. Save the changes?",
+                                      ui::mtConfirmation, ui::mbYesNoCancel);
     if (answer == ui::mrNo) return true;
     if (answer != ui::mrYes) return false;
     const TStorylineMessage message = SaveShownStoryline(form);
@@ -241,7 +242,7 @@ void SayNoSuchNumber(TForm1& form, const ui::TComboBox& box, const std::string& 
                      int count, int shown)
 {
     if (!StorylineEditor.HasStoryline() || box.Text().empty()) return;
-    form.RefuseAction("There is no " + what + " " + QuotedForMessage(box.Text()) + ": " + owner + " has " +
+    form.RefuseAction("There is no " + what + " " + QuotedValue(box.Text()) + ": " + owner + " has " +
                       rtl::IntToStr(count) + " " + what + (count == 1 ? "" : "s") + ", and " + what + " " +
                       rtl::IntToStr(shown) + " is shown.");
 }
@@ -310,7 +311,7 @@ void TForm1::NewSLButClick(rtl::TObject*)
     // The page's fields store their values back as they are shown: what
     // stands now is the new storyline, unchanged.
     StorylineEditor.MarkUnmodified();
-    EndActionWith("new storyline \"" + StorylineEditor.CurrentStoryline.name + "\"");
+    EndActionWith("new storyline \"" + ShownValue(StorylineEditor.CurrentStoryline.name) + "\"");
 }
 
 void TForm1::OpenSLButClick(rtl::TObject*)

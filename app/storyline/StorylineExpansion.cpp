@@ -6,6 +6,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Utf8.h"
+#include "app/shared/MessageQuoting.h"
 
 #include <cstdint>
 
@@ -39,7 +40,7 @@ std::int64_t DatePart(TEventKind kind, int row, const std::string& date, long lo
     int value = 0;
     if (!rtl::TryStrToInt(text, value))
         throw rtl::EConvertError(std::string(KindNames[static_cast<std::size_t>(kind)]) + " row " +
-                                 std::to_string(row) + ": '" + text + "' is not a valid integer value");
+                                 std::to_string(row) + ": " + QuotedValue(text) + " is not a valid integer value");
     return value;
 }
 
@@ -67,7 +68,7 @@ void CheckTemplateDates(TEventKind kind, int row, const std::vector<std::string>
         const std::string& date = cells[static_cast<std::size_t>(c)];
         if (!IsCalendarDate(date))
             throw rtl::EConvertError(std::string(KindNames[static_cast<std::size_t>(kind)]) + " row " +
-                                     std::to_string(row) + ": " + QuotedForMessage(date) +
+                                     std::to_string(row) + ": " + QuotedValue(date) +
                                      " is not a date of the calendar (yyyy-mm-dd)");
     }
 }
@@ -299,7 +300,7 @@ int YearOfField(const std::string& text, const char* field)
 {
     int year = 0;
     if (!rtl::TryStrToInt(text, year))
-        throw rtl::EConvertError(std::string("The ") + field + " field holds " + QuotedForMessage(text) +
+        throw rtl::EConvertError(std::string("The ") + field + " field holds " + QuotedValue(text) +
                                  ", which is not a year");
     return year;
 }
@@ -438,9 +439,9 @@ std::string UncarriedEventsNote(const Tstoryline& storyline)
                                PeriodPlace(p, d) + ")";
                     };
                     if (IsLeapDay(start) || IsLeapDay(end))
-                        leapDays.Add(event(QuotedForMessage(IsLeapDay(start) ? start : end)));
+                        leapDays.Add(event(QuotedValue(IsLeapDay(start) ? start : end)));
                     if (grazing && EndsBeforeItStarts(start, end))
-                        reversed.Add(event(QuotedForMessage(start) + " to " + QuotedForMessage(end)));
+                        reversed.Add(event(QuotedValue(start) + " to " + QuotedValue(end)));
                 }
             }
         }

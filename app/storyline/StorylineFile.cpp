@@ -93,7 +93,7 @@ void LayOutDomain(const Tdomain& domain, TModelFileLayout& layout)
 void CheckFileNamePart(const std::string& name)
 {
     if (const char* fault = FileNamePartFault(name))
-        throw rtl::Exception("'" + ShownText(name) + "' cannot be the name of a storyline file: it " + fault);
+        throw rtl::Exception(QuotedValue(name) + " cannot be the name of a storyline file: it " + fault);
 }
 
 // What a message calls the bytes a save is about to write.
@@ -110,10 +110,10 @@ constexpr const char* BytesToBeSaved = "the storyline file to be saved";
     const std::vector<TStorylineFileValue> back = StorylineFileLineValues(storyline, index, read);
     for (std::size_t i = 0; i < ours.size() && i < back.size(); ++i)
         if (ours[i].Text != back[i].Text)
-            RefuseSave("Open would read " + ours[i].Place + ", " + QuotedForMessage(ours[i].Text) + ", as " +
-                       QuotedForMessage(back[i].Text) + why);
-    RefuseSave("Open would read line " + std::to_string(index + 1) + " of the file, " + QuotedForMessage(written) +
-               ", as " + QuotedForMessage(read) + why);
+            RefuseSave("Open would read " + ours[i].Place + ", " + QuotedValue(ours[i].Text) + ", as " +
+                       QuotedValue(back[i].Text) + why);
+    RefuseSave("Open would read line " + std::to_string(index + 1) + " of the file, " + QuotedValue(written) + ", as " +
+               QuotedValue(read) + why);
 }
 
 // Open refuses line `index`: the message names its longest value with Open's reason.
@@ -163,7 +163,7 @@ void RefuseLettersReadAsUtf8(const Tstoryline& storyline, std::size_t index, std
     char32_t lacked = 0;
     for (const TStorylineFileValue& value : StorylineFileLineValues(storyline, index, written))
         if (FindUtf8OfALackedLetter(value.Text, letters, lacked))
-            RefuseSave(value.Place + " holds " + QuotedForMessage(letters) + ", whose bytes in the file also spell " +
+            RefuseSave(value.Place + " holds " + QuotedValue(letters) + ", whose bytes in the file also spell " +
                        QuotedCharacter(lacked) +
                        " in UTF-8: Open would read the file as UTF-8 and refuse that letter, which the storyline "
                        "file's code page (Windows-1250) cannot hold");

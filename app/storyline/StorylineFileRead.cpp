@@ -143,7 +143,7 @@ private:
     {
         const std::string text = rtl::Utf8Copy(line, pos, length);
         int value = 0;
-        if (!rtl::TryStrToInt(text, value)) Fail(QuotedForMessage(text) + " is not a valid integer value");
+        if (!rtl::TryStrToInt(text, value)) Fail(QuotedValue(text) + " is not a valid integer value");
         return value;
     }
 
@@ -215,7 +215,7 @@ private:
     void CheckDate(const std::string& date) const
     {
         if (rtl::Utf8Length(date) != static_cast<std::size_t>(EventDateLength))
-            Fail(QuotedForMessage(date) + " is not an event date (yyyy-mm-dd)");
+            Fail(QuotedValue(date) + " is not an event date (yyyy-mm-dd)");
     }
 
     static int DateFieldCount(TEventKind kind) { return kind == ekGrazing ? 2 : 1; }

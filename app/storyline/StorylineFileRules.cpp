@@ -126,7 +126,7 @@ std::string CellListFault(std::string_view cellIDs)
         if (rtl::AnsiSameText(entry, "ALL")) continue;
         int id = 0;
         if (!rtl::TryStrToInt(entry, id) || id < 1 || id > CellCount10km)
-            return "the cell id " + QuotedForMessage(entry) + " is outside 1 to " + std::to_string(CellCount10km);
+            return "the cell id " + QuotedValue(entry) + " is outside 1 to " + std::to_string(CellCount10km);
     }
     return {};
 }

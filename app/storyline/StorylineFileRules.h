@@ -1,7 +1,7 @@
 // The values a storyline file can hold as they stand: what a save refuses because Open would refuse it or read it otherwise.
 #pragma once
 
-#include "app/shared/MessageQuoting.h"  // QuotedForMessage, with which the storyline's messages quote values
+#include "app/shared/MessageQuoting.h"  // QuotedValue, with which the storyline's messages quote values
 #include "app/storyline/StorylineModel.h"
 
 #include <string>

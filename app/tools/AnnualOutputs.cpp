@@ -16,6 +16,7 @@
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/RegularFile.h"
+#include "app/shared/MessageQuoting.h"
 
 namespace app {
 
@@ -178,7 +179,7 @@ int ReadPageInt(const std::string& text, const char* what)
 {
     int value = 0;
     if (!rtl::TryStrToInt(text, value))
-        throw rtl::EConvertError("'" + text + "' is not a valid integer value (" + what + ")");
+        throw rtl::EConvertError(QuotedValue(text) + " is not a valid integer value (" + what + ")");
     return value;
 }
 

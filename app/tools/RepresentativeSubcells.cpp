@@ -10,6 +10,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"
+#include "app/shared/MessageQuoting.h"
 
 namespace app {
 
@@ -47,7 +48,7 @@ void ReadCellRows(const std::string& fileName, int maxRows, std::vector<TProfile
     file.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         if (static_cast<int>(rows.size()) == maxRows) {
             throw rtl::EConvertError("more than " + std::to_string(maxRows) + " rows in a cell (" + place.Describe() +
-                                     ", row id '" + line.substr(0, line.find(';')) + "')");
+                                     ", row id " + QuotedValue(line.substr(0, line.find(';'))) + ")");
         }
         fields.Split(line);
         rows.push_back(ProfileOf(fields));

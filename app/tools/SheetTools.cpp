@@ -11,6 +11,7 @@
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/Utf8.h"
+#include "app/shared/MessageQuoting.h"
 
 namespace app {
 
@@ -87,7 +88,7 @@ TSheetLines WideToLong(const TSheetLines& rows, const std::string& keyCountText)
 {
     int keys = 0;
     if (!rtl::TryStrToInt(keyCountText, keys))
-        throw rtl::EConvertError("'" + keyCountText + "' is not a valid integer value");
+        throw rtl::EConvertError(QuotedValue(keyCountText) + " is not a valid integer value");
     TSheetLines out;
     TFieldViews f(TFieldViews::mfEmpty);  // a sheet row ends at its last filled cell
     for (const std::string& row : rows) {

@@ -9,6 +9,7 @@
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/TextFile.h"
 #include "platform/rtl/Utf8.h"
+#include "app/shared/MessageQuoting.h"
 
 namespace app {
 
@@ -40,8 +41,8 @@ void CheckDataTableName(const std::string& name)
     const bool plainName =
         !name.empty() && name != "." && name != ".." && name.find_first_of("\\/:") == std::string::npos;
     if (!plainName) {
-        throw rtl::Exception("The data table name \"" + name +
-                             "\" (Edit2) must be a file name in the DATA folder, without folders or drive");
+        throw rtl::Exception("The data table name " + QuotedValue(name, '"') +
+                             " (Edit2) must be a file name in the DATA folder, without folders or drive");
     }
 }
 
@@ -95,8 +96,8 @@ int BorderColumnOf(const TSoilGridOptions& options)
 {
     int column = 0;
     if (!rtl::TryStrToInt(options.BorderColumn, column) || column < 1 || column > TFieldViews::MaxFields) {
-        throw rtl::EConvertError("'" + options.BorderColumn +
-                                 "' is not a valid column number (Edit3, the border-area value column)");
+        throw rtl::EConvertError(QuotedValue(options.BorderColumn) +
+                                 " is not a valid column number (Edit3, the border-area value column)");
     }
     return column;
 }

@@ -32,8 +32,6 @@ std::size_t CharacterCount(std::string_view text)
     return count;
 }
 
-constexpr std::size_t ShownLineCharacters = 40;
-
 }  // namespace
 
 TFixedLayoutFile::TFixedLayoutFile(std::string fileName) : FFileName(std::move(fileName))
@@ -52,7 +50,7 @@ TFixedLayoutFile::TFixedLayoutFile(std::string fileName) : FFileName(std::move(f
 
 std::string TFixedLayoutFile::LinePlace(int number) const
 {
-    const std::string shown = QuotedForMessage(Line(number), ShownLineCharacters);
+    const std::string shown = QuotedValue(Line(number));
     if (static_cast<std::size_t>(number) == FLines.size() && !FLastLineEnded)
         return QuotedPath(FFileName) + " ends inside line " + std::to_string(number) + " (" + shown +
                ", with no line end after it): the line";
@@ -97,8 +95,8 @@ std::vector<std::string> TFixedLayoutFile::Numbers(int number, int count, std::s
     for (int k = 1; k <= count; ++k) {
         const std::string_view field = fields[k];
         if (!IsDecimalText(field)) {
-            throw rtl::Exception(LinePlace(number) + " has " + QuotedForMessage(field) + " as field " +
-                                 std::to_string(k) + ", which is not a number; " + what);
+            throw rtl::Exception(LinePlace(number) + " has " + QuotedValue(field) + " as field " + std::to_string(k) +
+                                 ", which is not a number; " + what);
         }
         numbers.emplace_back(field);
     }

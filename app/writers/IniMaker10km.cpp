@@ -8,6 +8,7 @@
 #include "app/writers/RunControlFile.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/Utf8.h"
+#include "app/shared/MessageQuoting.h"
 
 #include <cctype>
 #include <vector>
@@ -30,10 +31,11 @@ int YearOf(const std::string& text, const char* field)
 {
     bool digits = !text.empty() && text.size() <= 9;
     for (char ch : text) digits = digits && ch >= '0' && ch <= '9';
-    if (!digits) throw EIniFieldError(field, Capitalized(field) + ": '" + text + "' is not a valid integer value");
+    if (!digits)
+        throw EIniFieldError(field, Capitalized(field) + ": " + QuotedValue(text) + " is not a valid integer value");
     const int year = std::stoi(text);
     if (text.size() != 4 || year < FirstModelYear || year > LastModelYear)
-        throw EIniFieldError(field, Capitalized(field) + ": '" + text + "' is not a year from " +
+        throw EIniFieldError(field, Capitalized(field) + ": " + QuotedValue(text) + " is not a year from " +
                                         std::to_string(FirstModelYear) + " to " + std::to_string(LastModelYear));
     return year;
 }
@@ -46,8 +48,8 @@ void CheckOutputType(const TIniMaker10kmOptions& o)
     const std::string& t = o.OutputType;
     if (t.size() == 1 && t[0] >= '0' && t[0] <= '3') return;
     throw EIniFieldError(OutputTypeField,
-                         Capitalized(OutputTypeField) + ": '" + t +
-                             "' is not a daily-output flag (0 = no; 1 = binary; 2 = ascii; 3 = screen)");
+                         Capitalized(OutputTypeField) + ": " + QuotedValue(t) +
+                             " is not a daily-output flag (0 = no; 1 = binary; 2 = ascii; 3 = screen)");
 }
 
 // The projection rule is the one that names the weather file: the boxes
@@ -97,8 +99,8 @@ void ValidateBaseTable(std::span<const std::string> baseTable)
             throw EIniFieldError(BaseTableField, "10 km base table, row " + std::to_string(n) + ": " +
                                                      std::to_string(fields) +
                                                      " fields, the file needs 9 (latitude, elevation, "
-                                                     "temperatures): '" +
-                                                     baseTable[n] + "'");
+                                                     "temperatures): " +
+                                                     QuotedValue(baseTable[n]));
     }
 }
 
@@ -141,8 +143,8 @@ void ValidateIniMaker10kmOptions(const TIniMaker10kmOptions& o)
     // A last year before the first would give the model zero or fewer
     // simulation years; it is refused instead of being written as computed.
     if (last < first)
-        throw EIniFieldError(LastYearField, Capitalized(LastYearField) + " " + o.LastYear + " is before the " +
-                                                FirstYearField + " " + o.FirstYear);
+        throw EIniFieldError(LastYearField, Capitalized(LastYearField) + " " + ShownValue(o.LastYear) +
+                                                " is before the " + FirstYearField + " " + ShownValue(o.FirstYear));
     CheckOutputType(o);
     // A short memo would leave the file without its last simulation-control
     // lines; it is refused before the first file instead of failing inside one.

@@ -9,6 +9,7 @@
 #include "app/writers/RunControlFile.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "app/shared/MessageQuoting.h"
 
 #include <cstddef>
 
@@ -98,7 +99,7 @@ struct TGridTable3 {
         if (fields < SiteFieldCount)
             throw rtl::Exception(RowPlace(FileName, Rows[row - 1].Line) + std::to_string(fields) +
                                  " fields, the site values need " + std::to_string(SiteFieldCount) +
-                                 " (latitude, elevation, temperatures): '" + Rows[row - 1].Text + "'");
+                                 " (latitude, elevation, temperatures): " + QuotedValue(Rows[row - 1].Text));
         const TCellSite& site = Sites[row - 1];
         const int line = Rows[row - 1].Line;
         if (taken == TSiteValues::All) {
@@ -284,7 +285,8 @@ int MakeSelectedInis(const TSelectedIniOptions& options, const TStatusEvent& onS
         CheckNameFromRow(run.Name, "run name", options.SelectionList, row.Line);
         CellNumberFromRow(SharedFields[3], options.SelectionList, row.Line);
         // The site values come from the row of grid table 3 at the same position.
-        table.CheckSiteRow(k, RowPlace(options.SelectionList, row.Line) + "run '" + run.Name + "'", TSiteValues::All);
+        table.CheckSiteRow(k, RowPlace(options.SelectionList, row.Line) + "run " + QuotedValue(run.Name),
+                           TSiteValues::All);
         runs.push_back(std::move(run));
     }
 

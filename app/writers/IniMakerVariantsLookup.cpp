@@ -30,7 +30,7 @@ TCcSiteValues GetSiteFromCc(const TGetFromCcOptions& options)
     // The fields would otherwise keep the values of the cell looked up before,
     // shown beside the new id.
     if (!values.Found) {
-        throw rtl::Exception("no row for the CC id " + QuotedForMessage(options.CellId) + " (Edit27) in " +
+        throw rtl::Exception("no row for the CC id " + QuotedValue(options.CellId) + " (Edit27) in " +
                              QuotedPath(options.GridTable3) + "; the site fields keep their values");
     }
     return values;

@@ -26,8 +26,7 @@ void RequireFilled(const std::string& text, const TPageField& field, const char*
 double PageNumber(const std::string& text, const TPageField& field)
 {
     RequireFilled(text, field, "a number");
-    if (!IsDecimalText(text))
-        throw rtl::EConvertError(QuotedForMessage(text) + " is not a number (" + Where(field) + ")");
+    if (!IsDecimalText(text)) throw rtl::EConvertError(QuotedValue(text) + " is not a number (" + Where(field) + ")");
     return ParseDecimal(text);
 }
 
@@ -36,7 +35,7 @@ const std::string& PageWholeNumber(const std::string& text, const TPageField& fi
     RequireFilled(text, field, "a whole number");
     int value = 0;
     if (!rtl::TryStrToInt(text, value))
-        throw rtl::EConvertError(QuotedForMessage(text) + " is not a whole number (" + Where(field) + ")");
+        throw rtl::EConvertError(QuotedValue(text) + " is not a whole number (" + Where(field) + ")");
     return text;
 }
 

@@ -5,6 +5,8 @@
 #include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/StrUtils.h"
+#include "app/shared/MessageQuoting.h"
 
 namespace app {
 
@@ -63,8 +65,9 @@ TSoilParameterBlocks ReadSoilParameterBlocks(const std::vector<std::string>& lin
     const int soilRows = AvailableRows(lines, firstSoil, cellCount);
     if (soilRows < cellCount) {
         const int end = firstSoil + soilRows;  // index of the line that ended the table
-        const std::string where =
-            end < lineCount ? "line " + std::to_string(end + 1) + " \"" + lines[end] + "\"" : "the end of the file";
+        const std::string where = end < lineCount
+                                      ? "line " + std::to_string(end + 1) + " " + QuotedValue(lines[end], '"')
+                                      : "the end of the file";
         throw rtl::Exception(Quoted(SoiMakerDataFileName) + ": the soil table has " + std::to_string(soilRows) +
                              " rows (from line " + std::to_string(firstSoil + 1) + " to " + where + ") for " +
                              std::to_string(cellCount) + " cells");
@@ -128,8 +131,8 @@ std::vector<int> ReadChemicalSelector(const std::vector<std::string>& lines, int
         const std::string value = SharedFields[2];
         int column = 0;
         if (!rtl::TryStrToInt(value, column)) {
-            throw rtl::EConvertError(FileAtLine(ChemicalSelectorFileName, i + 1) + ": '" + value +
-                                     "' is not a valid integer value");
+            throw rtl::EConvertError(FileAtLine(ChemicalSelectorFileName, i + 1) + ": " + QuotedValue(value) +
+                                     " is not a valid integer value");
         }
         columns[i] = column;
     }

@@ -93,8 +93,7 @@ void SkipThrough(TWeatherInput& input, const std::string& text, const std::funct
 void CheckFileNamePart(const std::string& name, const TTablePlace& place)
 {
     if (const char* fault = FileNamePartFault(name))
-        throw rtl::EConvertError(QuotedForMessage(name) + " is not a file name (" + place.Describe() + "): it " +
-                                 fault);
+        throw rtl::EConvertError(QuotedValue(name) + " is not a file name (" + place.Describe() + "): it " + fault);
 }
 
 std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const TCellKeyColumns& columns)

@@ -9,6 +9,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
+#include "app/shared/MessageQuoting.h"
 
 namespace app {
 
@@ -20,7 +21,15 @@ struct TColumn {
 };
 
 constexpr std::array<TColumn, 9> ModelWeatherColumns = {{
-    {0, 6}, {6, 6}, {12, 8}, {20, 8}, {28, 8}, {36, 8}, {44, 9}, {53, 9}, {62, 8},
+    {0, 6},
+    {6, 6},
+    {12, 8},
+    {20, 8},
+    {28, 8},
+    {36, 8},
+    {44, 9},
+    {53, 9},
+    {62, 8},
 }};
 
 std::string_view SkipLeadingBlanks(std::string_view text)
@@ -109,7 +118,7 @@ double ReadModelNumber(std::string_view text, const TTablePlace& place, const ch
     const bool read =
         rtl::TryStrToFloat(value, number, decimalPoint) || rtl::TryStrToFloat(value, number, decimalComma);
     if (!read || !std::isfinite(number)) {
-        throw rtl::EConvertError("'" + value + "' is not a valid floating point value (" + what + ", " +
+        throw rtl::EConvertError(QuotedValue(value) + " is not a valid floating point value (" + what + ", " +
                                  place.Describe() + ")");
     }
     return number;

@@ -13,7 +13,6 @@
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"
-#include "platform/rtl/Utf8.h"
 
 namespace app {
 
@@ -83,10 +82,8 @@ void SplitTableRow(std::string_view text, char separator, const std::string& fil
         SplitFields(text, separator);
     } catch (const rtl::EListError&) {
         // The row itself may be megabytes long: its beginning identifies it.
-        constexpr int ShownChars = 60;
-        const std::string shown = rtl::Utf8Copy(text, 1, ShownChars);
         throw rtl::EListError(RowPlace(fileName, line) + "more than " + std::to_string(SharedFieldsCapacity) +
-                              " fields in '" + ShownText(shown) + (shown.size() < text.size() ? "...'" : "'"));
+                              " fields in " + QuotedValue(text));
     }
 }
 
@@ -113,14 +110,14 @@ void CheckNameFromRow(std::string_view name, std::string_view what, const std::s
     const std::string place = RowPlace(fileName, line) + std::string(what);
     if (name.empty()) throw rtl::Exception(place + " is empty; no file can be named by it");
     if (const char* fault = FileNamePartFault(name))
-        throw rtl::Exception(place + " " + QuotedForMessage(name) + " " + fault + "; no file is named by it");
+        throw rtl::Exception(place + " " + QuotedValue(name) + " " + fault + "; no file is named by it");
 }
 
 std::int64_t IntegerFromRow(const std::string& text, const std::string& fileName, int line)
 {
     std::int64_t value = 0;
     if (!rtl::TryStrToInt64(text, value))
-        throw rtl::EConvertError(RowPlace(fileName, line) + QuotedForMessage(text) + " is not a valid integer value");
+        throw rtl::EConvertError(RowPlace(fileName, line) + QuotedValue(text) + " is not a valid integer value");
     return value;
 }
 
@@ -192,7 +189,7 @@ void RaiseNotANumberField(std::string_view text, int column, std::string_view wh
     // its blanks would show as nothing between quotes.
     if (HoldsNoValue(text)) RaiseEmptyField(column, what, fileName, line, "a number");
     throw rtl::EConvertError(RowPlace(fileName, static_cast<int>(line)) + FieldNamed(column, what) + " " +
-                             QuotedForMessage(text) + " is not a number");
+                             QuotedValue(text) + " is not a number");
 }
 
 void RaiseEmptyTextField(int column, std::string_view what, const std::string& fileName, long long line)
@@ -233,7 +230,7 @@ int CellNumberFromRow(const std::string& text, const std::string& fileName, int 
 {
     const std::int64_t cell = IntegerFromRow(text, fileName, line);
     if (cell < 1 || cell > CellCount10km)
-        throw rtl::Exception(RowPlace(fileName, line) + "cell number " + QuotedForMessage(text) +
+        throw rtl::Exception(RowPlace(fileName, line) + "cell number " + QuotedValue(text) +
                              " is outside the 10 km cells 1 to " + std::to_string(CellCount10km));
     return static_cast<int>(cell);
 }

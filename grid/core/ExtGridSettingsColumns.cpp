@@ -12,6 +12,7 @@
 #include "platform/rtl/IniFiles.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/RegistryIniFile.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace grid {
 
@@ -61,20 +62,21 @@ bool IsPermutation(const std::vector<int>& order)
 // A column-state text taken apart and checked as a whole.
 struct TColumnStates {
     int Count = 0;
-    std::vector<int> Widths;       // first Count entries of field 2
-    std::vector<int> Order;        // entries of field 3 other than -1, at most Count
-    std::vector<bool> Visible;     // first Count entries of field 4
+    std::vector<int> Widths;    // first Count entries of field 2
+    std::vector<int> Order;     // entries of field 3 other than -1, at most Count
+    std::vector<bool> Visible;  // first Count entries of field 4
 };
 
 [[noreturn]] void BadState(const std::string& value, const std::string& why)
 {
-    throw rtl::EConvertError("Column state \"" + value + "\": " + why);
+    throw rtl::EConvertError("Column state " + rtl::QuotedValue(value, '"') + ": " + why);
 }
 
 int StateInt(const std::string& value, const std::string& field, const std::string& text)
 {
     int n = 0;
-    if (!rtl::TryStrToInt(text, n)) BadState(value, field + ": '" + text + "' is not a valid integer value");
+    if (!rtl::TryStrToInt(text, n))
+        BadState(value, field + ": " + rtl::QuotedValue(text) + " is not a valid integer value");
     return n;
 }
 
@@ -83,14 +85,16 @@ int StateInt(const std::string& value, const std::string& field, const std::stri
 TColumnStates ParseColumnStates(const std::string& value)
 {
     std::vector<std::string> fields = Split(value, '#');
-    if (fields.size() != 4) BadState(value, "expected 4 fields separated by \"#\", found " + std::to_string(fields.size()));
+    if (fields.size() != 4)
+        BadState(value, "expected 4 fields separated by \"#\", found " + std::to_string(fields.size()));
     TColumnStates s;
     s.Count = StateInt(value, "column count", fields[0]);
     if (s.Count < 1) BadState(value, "column count " + fields[0] + " is below 1");
     const std::size_t n = static_cast<std::size_t>(s.Count);
 
     std::vector<std::string> widths = Split(fields[1], ',');
-    if (widths.size() < n) BadState(value, "field 2 has " + std::to_string(widths.size()) + " widths for " + fields[0] + " columns");
+    if (widths.size() < n)
+        BadState(value, "field 2 has " + std::to_string(widths.size()) + " widths for " + fields[0] + " columns");
     for (std::size_t i = 0; i < n; ++i) {
         int w = StateInt(value, "width", widths[i]);
         if (w < 0) BadState(value, "width " + widths[i] + " is negative");
@@ -108,7 +112,8 @@ TColumnStates ParseColumnStates(const std::string& value)
     }
 
     std::vector<std::string> visible = Split(fields[3], ',');
-    if (visible.size() < n) BadState(value, "field 4 has " + std::to_string(visible.size()) + " entries for " + fields[0] + " columns");
+    if (visible.size() < n)
+        BadState(value, "field 4 has " + std::to_string(visible.size()) + " entries for " + fields[0] + " columns");
     for (std::size_t i = 0; i < n; ++i) s.Visible.push_back(visible[i] != "0");
     return s;
 }
@@ -177,10 +182,8 @@ void TExtGridSettingsFiles::StringToColumnStates(const std::string& Value)
     }
     for (int i = 0; i < g.ColCount(); ++i) {
         int w = states.Widths[static_cast<std::size_t>(i)];
-        if (w != 0)
-            g.SetColWidths(i, w);
-        else
-            g.SuppressColumn(i);
+        if (w != 0) g.SetColWidths(i, w);
+        else g.SuppressColumn(i);
     }
     g.ColumnSize().SetStretch(stretch);
 }
@@ -236,9 +239,9 @@ void TExtGridSettingsFiles::LoadColPositions()
     // Checked before any column moves: a stored order that does not place every column
     // of this grid once is reported instead of half applied.
     if (static_cast<int>(order.size()) != g.TotalColCount() || !IsPermutation(order))
-        throw rtl::EConvertError("Column positions in " + size.Key() + " [" + size.Section() + "]: \"" + Join(order) +
-                                 "\" does not give each of the " + rtl::IntToStr(g.TotalColCount()) +
-                                 " columns one place");
+        throw rtl::EConvertError("Column positions in " + size.Key() + " [" + size.Section() +
+                                 "]: " + rtl::QuotedValue(Join(order), '"') + " does not give each of the " +
+                                 rtl::IntToStr(g.TotalColCount()) + " columns one place");
 
     std::vector<int> hidden = g.FHidden->Real;
     g.UnHideColumnsAll();

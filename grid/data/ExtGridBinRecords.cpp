@@ -14,6 +14,7 @@
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Controls.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace grid {
 
@@ -240,7 +241,7 @@ E BinEnum(const TBinRecord& rec, const std::string& prop, const TBinValue& v)
 {
     E e{};
     if (v.Kind != TBinValue::bvIdent || !EnumFromIdent(v.Text, e))
-        RaiseBinPropError(rec, prop, "invalid value \"" + v.Text + "\"");
+        RaiseBinPropError(rec, prop, "invalid value " + rtl::QuotedValue(v.Text, '"'));
     return e;
 }
 
@@ -248,7 +249,7 @@ template <std::size_t N>
 int BinIdent(const char* const (&names)[N], const TBinRecord& rec, const std::string& prop, const TBinValue& v)
 {
     const int i = v.Kind == TBinValue::bvIdent ? IdentIndex(names, v.Text) : -1;
-    if (i < 0) RaiseBinPropError(rec, prop, "invalid value \"" + v.Text + "\"");
+    if (i < 0) RaiseBinPropError(rec, prop, "invalid value " + rtl::QuotedValue(v.Text, '"'));
     return i;
 }
 
@@ -256,7 +257,8 @@ gfx::TColor BinColor(const TBinRecord& rec, const std::string& prop, const TBinV
 {
     gfx::TColor c = 0;
     if (v.Kind == TBinValue::bvIdent) {
-        if (!gfx::IdentToColor(v.Text, c)) RaiseBinPropError(rec, prop, "unknown colour \"" + v.Text + "\"");
+        if (!gfx::IdentToColor(v.Text, c))
+            RaiseBinPropError(rec, prop, "unknown colour " + rtl::QuotedValue(v.Text, '"'));
         return c;
     }
     return static_cast<gfx::TColor>(BinInt(rec, prop, v));
@@ -419,7 +421,7 @@ TBinRecord ReadBinRecord(rtl::TStream& Stream, const char* ExpectedClass)
     if (std::memcmp(sig, "TPF0", 4) != 0) r.Fail("invalid stream format (no \"TPF0\" signature)");
     TBinRecord rec;
     rec.ClassName = r.ShortString();
-    if (rec.ClassName != ExpectedClass) r.Fail("class \"" + rec.ClassName + "\" found");
+    if (rec.ClassName != ExpectedClass) r.Fail("class " + rtl::QuotedValue(rec.ClassName, '"') + " found");
     r.ShortString();  // the component name, always empty
     for (std::string name = r.ShortString(); !name.empty(); name = r.ShortString()) {
         TBinValue v = r.Value();
@@ -431,7 +433,7 @@ TBinRecord ReadBinRecord(rtl::TStream& Stream, const char* ExpectedClass)
 
 void RaiseBinPropError(const TBinRecord& Rec, const std::string& Prop, const std::string& Why)
 {
-    throw rtl::EReadError("Error reading " + Rec.ClassName + "." + Prop + ": " + Why);
+    throw rtl::EReadError("Error reading " + rtl::ShownValue(Rec.ClassName) + "." + rtl::ShownValue(Prop) + ": " + Why);
 }
 
 long long BinInt(const TBinRecord& Rec, const std::string& Prop, const TBinValue& V)
@@ -455,7 +457,7 @@ std::string BinText(const TBinRecord& Rec, const std::string& Prop, const TBinVa
 namespace {
 [[noreturn]] void UnknownProperty(const TBinRecord& rec, const std::string& prop)
 {
-    RaiseBinPropError(rec, prop, "Property " + prop + " does not exist");
+    RaiseBinPropError(rec, prop, "Property " + rtl::ShownValue(prop) + " does not exist");
 }
 int BinInt32(const TBinRecord& rec, const std::string& prop, const TBinValue& v)
 {
@@ -653,7 +655,7 @@ void TGridCellPropIO::Read(const TBinRecord& Rec)
             gfx::TFontStyles styles;
             for (const auto& m : v.Items) {
                 const int i = IdentIndex(kFontStyleIdents, m);
-                if (i < 0) RaiseBinPropError(Rec, full, "invalid value \"" + m + "\"");
+                if (i < 0) RaiseBinPropError(Rec, full, "invalid value " + rtl::QuotedValue(m, '"'));
                 styles.Include(static_cast<gfx::TFontStyle>(i));
             }
             FontStyle = styles;
@@ -822,7 +824,7 @@ void TGridPicIO::Read(const TBinRecord& Rec)
         if (v.Text.size() < 1 + n) RaiseBinPropError(Rec, name, "invalid picture data");
         const std::string cls = v.Text.substr(1, n);
         std::unique_ptr<gfx::TGraphic> graphic = GraphicOfClass(cls);
-        if (!graphic) RaiseBinPropError(Rec, name, "unknown graphic class \"" + cls + "\"");
+        if (!graphic) RaiseBinPropError(Rec, name, "unknown graphic class " + rtl::QuotedValue(cls, '"'));
         const std::string rest = v.Text.substr(1 + n);
         if (auto* bmp = dynamic_cast<gfx::TBitmap*>(graphic.get())) {
             if (!BitmapFromStreamForm(rest, *bmp)) RaiseBinPropError(Rec, name, "invalid bitmap data");

@@ -20,6 +20,7 @@
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace grid {
 
@@ -41,12 +42,13 @@ std::vector<int> CommaNumbers(const std::string& list, int count, const char* wh
     const std::string where = std::string("Error reading TGridPropIO.") + what + ": ";
     if (static_cast<int>(items.size()) < count)
         throw rtl::EReadError(where + std::to_string(count) + " numbers expected, " + std::to_string(items.size()) +
-                              " found in \"" + list + "\"");
+                              " found in " + rtl::QuotedValue(list, '"'));
     std::vector<int> out;
     for (int i = 0; i < count; ++i) {
         int value = 0;
         if (!rtl::TryStrToInt(items[static_cast<std::size_t>(i)], value))
-            throw rtl::EReadError(where + "'" + items[static_cast<std::size_t>(i)] + "' is not a valid integer value");
+            throw rtl::EReadError(where + rtl::QuotedValue(items[static_cast<std::size_t>(i)]) +
+                                  " is not a valid integer value");
         out.push_back(value);
     }
     return out;
@@ -75,7 +77,8 @@ void ReadTypedRecord(rtl::TStream& stream, TBinLoadedCell& cell)
                 int index = 0;
                 if (!rtl::TryStrToInt(cell.Strings->Strings->Strings(i), index))
                     RaiseBinPropError(rec, "Strings.Strings",
-                                      "'" + cell.Strings->Strings->Strings(i) + "' is not a valid image index");
+                                      rtl::QuotedValue(cell.Strings->Strings->Strings(i)) +
+                                          " is not a valid image index");
             }
         break;
     }

@@ -12,6 +12,7 @@
 #include "platform/office/Database.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/rtl/HiddenCharacters.h"
+#include "platform/rtl/Paths.h"
 
 namespace grid {
 
@@ -117,8 +118,8 @@ TDbRecords ReadDbTable(TExtStringGrid& g, const std::string& Filename, const std
     try {
         ReadRecords(records, table);
     } catch (const std::bad_alloc&) {
-        throw office::EOfficeFileError("Not enough memory for the records of \"" + rtl::ShownText(SQL) + "\" on " +
-                                       office::ShownPath(Filename) + " (" + std::to_string(table.Records()) +
+        throw office::EOfficeFileError("Not enough memory for the records of " + rtl::QuotedValue(SQL, '"') + " on " +
+                                       rtl::DisplayPath(Filename) + " (" + std::to_string(table.Records()) +
                                        " records read)");
     }
     records.Close();

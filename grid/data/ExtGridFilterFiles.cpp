@@ -11,6 +11,7 @@
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace grid {
 
@@ -56,8 +57,8 @@ public:
         if (text.empty() && !FIni.ValueExists(Section, Key)) return Default;
         int value = 0;
         if (!rtl::TryStrToInt(text, value) || value < Min || value > Max)
-            throw rtl::EIniFileException("Invalid filter value \"" + text + "\" in " + FIni.FileName() + ", section [" +
-                                         Section + "], key " + Key);
+            throw rtl::EIniFileException("Invalid filter value " + rtl::QuotedValue(text, '"') + " in " +
+                                         rtl::DisplayPath(FIni.FileName()) + ", section [" + Section + "], key " + Key);
         return value;
     }
 
@@ -107,7 +108,8 @@ void TExtGridFilterSearch::SaveFilter(const std::string& FileName)
 void TExtGridFilterSearch::LoadFilter(const std::string& FileName)
 {
     TExtStringGrid& g = Grid();
-    if (!rtl::AnythingAtPath(FileName)) throw rtl::EFOpenError("Cannot open file \"" + FileName + "\"");
+    if (!rtl::AnythingAtPath(FileName))
+        throw rtl::EFOpenError("Cannot open file \"" + rtl::DisplayPath(FileName) + "\"");
     rtl::TMemIniFile ini(FileName);
     TFilterIniReader read(ini);
     const int count = read.Integer(FilterSection, "COUNT", -1, INT32_MIN, INT32_MAX);

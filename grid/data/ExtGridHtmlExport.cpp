@@ -193,7 +193,8 @@ std::string ExportCellImage(const gfx::TGraphic& Graphic, int& Number, const std
                             const THTMLSettings& Settings)
 {
     const std::string dir = Folder + Settings.ImageFolder();
-    if (!rtl::DirectoryExists(dir) && !rtl::ForceDirectories(dir)) throw rtl::Exception("Cannot create " + dir);
+    if (!rtl::DirectoryExists(dir) && !rtl::ForceDirectories(dir))
+        throw rtl::Exception("Cannot create " + rtl::DisplayPath(dir));
     const std::string path = dir + "/" + Settings.ImageBaseName() + std::to_string(Number) + ".jpg";
     const auto* raster = dynamic_cast<const gfx::TRasterImage*>(&Graphic);
     if (raster != nullptr && raster->Format() == gfx::TImageFormat::Jpeg) {

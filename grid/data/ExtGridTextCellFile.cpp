@@ -33,7 +33,8 @@ struct TCellFileRecord {
 // A malformed line names the file, the line number (1-based) and the line itself.
 [[noreturn]] void RaiseCorruptLine(const std::string& FileName, int LineNo, const std::string& Line)
 {
-    throw VIdoZovuVozir("Corrupt line " + std::to_string(LineNo) + " in file " + FileName + ": \"" + Line + "\"");
+    throw VIdoZovuVozir("Corrupt line " + std::to_string(LineNo) + " in file " + rtl::DisplayPath(FileName) + ": " +
+                        rtl::QuotedValue(Line, '"'));
 }
 
 // Cuts the text up to the first "," from Rest and converts it; false when it is no integer.
@@ -134,11 +135,12 @@ void TExtGridFiles::LoadFromFile(const std::string& FileName)
         // what the file's lines could fill, is a corrupt file, not a grid of one column or
         // of gigabytes.
         if (!LoadCountFits(cols, lines.Count()) || !LoadCountFits(rows, lines.Count()))
-            throw VIdoZovuVozir(corrupt + FileName + " (header \"" + header + "\")");
+            throw VIdoZovuVozir(corrupt + rtl::DisplayPath(FileName) + " (header " + rtl::QuotedValue(header, '"') +
+                                ")");
         cols += fc;
         rows += fr;
     }
-    if (cols <= 0 || rows <= 0) throw VIdoZovuVozir(corrupt + FileName);
+    if (cols <= 0 || rows <= 0) throw VIdoZovuVozir(corrupt + rtl::DisplayPath(FileName));
     std::vector<TCellFileRecord> records;
     records.reserve(static_cast<std::size_t>(std::max(0, lines.Count() - 1)));
     for (int i = 1; i < lines.Count(); ++i) records.push_back(ParseCellFileLine(FileName, i + 1, lines[i]));
@@ -235,7 +237,8 @@ void TExtGridFiles::LoadFromStream(rtl::TStream& Stream)
     if (!header.empty()) {
         const auto lineCount = static_cast<long long>(records.size()) + 1;
         if (!LoadCountFits(cols, lineCount) || !LoadCountFits(rows, lineCount))
-            throw VIdoZovuVozir("Stream contains no data or corrupt stream (header \"" + header + "\")");
+            throw VIdoZovuVozir("Stream contains no data or corrupt stream (header " + rtl::QuotedValue(header, '"') +
+                                ")");
         cols += firstCol;
         rows += firstRow;
     }

@@ -14,6 +14,7 @@
 #include "platform/office/WorkbookWriter.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace grid {
 
@@ -69,13 +70,13 @@ void CheckLoadableArea(const std::string& fileName, const office::TWorksheet& sh
 {
     const long long cells = static_cast<long long>(width) * height;
     if (cells > MaxLoadedCells)
-        throw office::EOfficeFileError("Incorrect Excel file " + office::ShownPath(fileName) + ": the used range " +
-                                       office::ShownValue(sheet.UsedRangeAddress()) + " of sheet " +
-                                       office::ShownValue(sheet.Name) + " holds " + std::to_string(cells) +
+        throw office::EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": the used range " +
+                                       rtl::ShownValue(sheet.UsedRangeAddress()) + " of sheet " +
+                                       rtl::ShownValue(sheet.Name) + " holds " + std::to_string(cells) +
                                        " cells, more than the grid loads (" + std::to_string(MaxLoadedCells) + ")");
     if (!LoadColumnsFit(colCount, currentColCount))
-        throw office::EOfficeFileError("Incorrect Excel file " + office::ShownPath(fileName) + ": sheet " +
-                                       office::ShownValue(sheet.Name) + " needs " + std::to_string(colCount) +
+        throw office::EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": sheet " +
+                                       rtl::ShownValue(sheet.Name) + " needs " + std::to_string(colCount) +
                                        " columns: more than the " + std::to_string(MaxLoadColumns) +
                                        " columns a grid takes");
 }
@@ -101,10 +102,10 @@ void LoadXlsSheetUnguarded(TExtStringGrid& grid, const std::string& Filename, co
     if (SheetName) {
         for (int i = 0; i < book.Count() && index < 0; ++i)
             if (book.SheetName(i) == *SheetName) index = i;
-        if (index < 0) throw VIdoZovuVozir("Excel worksheet " + office::ShownValue(*SheetName) + " not found");
+        if (index < 0) throw VIdoZovuVozir("Excel worksheet " + rtl::ShownValue(*SheetName) + " not found");
     } else {
         if (book.Count() == 0)
-            throw VIdoZovuVozir("Incorrect Excel file " + office::ShownPath(Filename) + ": it holds no sheet");
+            throw VIdoZovuVozir("Incorrect Excel file " + rtl::DisplayPath(Filename) + ": it holds no sheet");
         index = book.ActiveSheet();
     }
     office::TWorksheet sheet = book.ReadSheet(index);

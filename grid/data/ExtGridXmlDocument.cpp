@@ -312,7 +312,7 @@ private:
 }  // namespace
 
 EXmlParseError::EXmlParseError(int Code, int ALine, std::string AReason, std::string AFound)
-    : rtl::Exception(rtl::ShownText(AReason) + " at " + office::QuotedValue(AFound)), ErrorCode(Code), Line(ALine),
+    : rtl::Exception(rtl::ShownText(AReason) + " at " + rtl::QuotedValue(AFound, '"')), ErrorCode(Code), Line(ALine),
       Reason(std::move(AReason)), Found(std::move(AFound))
 {
 }
@@ -333,7 +333,7 @@ void ReadXmlDocument(std::string_view Bytes, const TXmlRecordHandler& OnRecord)
     const std::string_view text = scan.Decoded ? std::string_view(*scan.Decoded) : Bytes;
     if (const auto wide = office::FindWideElement(text, MaxXmlAttributes))
         throw EXmlParseError(XML_ERR_USER_STOP, wide->Line,
-                             "the element <" + office::ShownValue(wide->Name) + "> has more than " +
+                             "the element <" + rtl::ShownValue(wide->Name) + "> has more than " +
                                  std::to_string(MaxXmlAttributes) + " attributes, more than the columns of a worksheet",
                              TextAt(text, wide->Line, 1));
     // Files older than the encoding declaration were written in the code page; bytes that

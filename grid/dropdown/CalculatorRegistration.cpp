@@ -5,6 +5,7 @@
 #include "grid/dropdown/ExtCalculatorDropdown.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/ui/ClassRegistry.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace grid {
 
@@ -19,7 +20,7 @@ gfx::TColor ReadColor(const TPropValue& v, TReadContext& ctx)
     gfx::TColor color = 0;
     if (v.Kind == ui::TValueKind::Integer) return static_cast<gfx::TColor>(v.Int);
     if (v.Kind != ui::TValueKind::Ident || !gfx::IdentToColor(v.Str, color))
-        ctx.Fail("Invalid property value " + v.ToText() + ": a colour expected");
+        ctx.Fail("Invalid property value " + rtl::ShownValue(v.ToText()) + ": a colour expected");
     return color;
 }
 
@@ -53,7 +54,8 @@ void AppearanceProperties(ui::TClassInfo& c, const std::string& prefix, TButtonA
 {
     for (const TAppearanceProperty& p : AppearanceColors) {
         const TAppearanceColor set = p.Set;
-        c.Property(prefix + "." + p.Name, ui::ValueProperty<C>([appearance, set](C* x, const TPropValue& v, TReadContext& ctx) {
+        c.Property(prefix + "." + p.Name,
+                   ui::ValueProperty<C>([appearance, set](C* x, const TPropValue& v, TReadContext& ctx) {
                        ((x->*appearance)().*set)(ReadColor(v, ctx));
                    }));
     }
@@ -72,12 +74,13 @@ void RegisterCalculatorClasses(ui::TClassRegistry& registry)
 
     using P = TCustomButtonPanel;
     ui::TClassInfo& panel = registry.Register<P>("TCustomButtonPanel", "TCustomControl");
-    panel.Property("ButtonLayout", ui::EnumProperty<P, TItemLayout>({{"ilCaptionLeft", ilCaptionLeft},
-                                                                    {"ilCaptionRight", ilCaptionRight},
-                                                                    {"ilCaptionTop", ilCaptionTop},
-                                                                    {"ilCaptionBottom", ilCaptionBottom}},
-                                                                   [](P* x) { return x->ButtonLayout(); },
-                                                                   [](P* x, TItemLayout v) { x->SetButtonLayout(v); }));
+    panel.Property("ButtonLayout",
+                   ui::EnumProperty<P, TItemLayout>(
+                       {{"ilCaptionLeft", ilCaptionLeft},
+                        {"ilCaptionRight", ilCaptionRight},
+                        {"ilCaptionTop", ilCaptionTop},
+                        {"ilCaptionBottom", ilCaptionBottom}},
+                       [](P* x) { return x->ButtonLayout(); }, [](P* x, TItemLayout v) { x->SetButtonLayout(v); }));
     panel.Property("ButtonPanelType", ui::EnumProperty<P, TButtonPanelType>(
                                           {{"plCalculator", plCalculator}, {"plCustom", plCustom}},
                                           [](P* x) { return x->ButtonPanelType(); },

@@ -3,6 +3,7 @@
 
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace grid {
 
@@ -14,14 +15,14 @@ ui::TAlignment ReadAlignment(const ui::TPropValue& v, ui::TReadContext& ctx)
     if (a == "taLeftJustify") return ui::taLeftJustify;
     if (a == "taRightJustify") return ui::taRightJustify;
     if (a == "taCenter") return ui::taCenter;
-    ctx.Fail("Invalid property value '" + a + "'");
+    ctx.Fail("Invalid property value " + rtl::QuotedValue(a));
     return ui::taLeftJustify;
 }
 
 TColumnType ReadColumnType(const ui::TPropValue& v, ui::TReadContext& ctx)
 {
     const std::string t = ui::ValueToIdent(v, ctx);
-    if (t != "ctText" && t != "ctImage") ctx.Fail("Invalid property value '" + t + "'");
+    if (t != "ctText" && t != "ctImage") ctx.Fail("Invalid property value " + rtl::QuotedValue(t));
     return t == "ctText" ? ctText : ctImage;
 }
 
@@ -32,7 +33,7 @@ gfx::TColor ReadListColor(const ui::TPropValue& v, ui::TReadContext& ctx)
     gfx::TColor color = 0;
     if (v.Kind == ui::TValueKind::Integer) return static_cast<gfx::TColor>(v.Int);
     if (v.Kind != ui::TValueKind::Ident || !gfx::IdentToColor(v.Str, color))
-        ctx.Fail("Invalid property value " + v.ToText() + ": a colour expected");
+        ctx.Fail("Invalid property value " + rtl::ShownValue(v.ToText()) + ": a colour expected");
     return color;
 }
 
@@ -54,7 +55,7 @@ void ReadListColumnProperty(TListDropDownColumn& col, const ui::TPropItem& p, ui
     else if (p.Name == "Font.Color") col.Font().SetColor(ReadListColor(p.Value, ctx));
     else if (p.Name == "Font.Height") col.Font().SetHeight(static_cast<int>(ui::ValueToInt(p.Value, ctx)));
     else if (p.Name == "Ellipsis") col.SetEllipsis(ui::ValueToBool(p.Value, ctx));
-    else ctx.Fail("Property " + p.Name + " does not exist");
+    else ctx.Fail("Property " + rtl::ShownValue(p.Name) + " does not exist");
 }
 
 bool ReadListItemProperty(TListDropDownItem& item, const ui::TPropItem& p, ui::TReadContext& ctx)

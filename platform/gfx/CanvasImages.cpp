@@ -6,6 +6,7 @@
 #include "platform/gfx/CanvasImpl.h"
 #include "platform/gfx/ImageCodecs.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 
 namespace gfx {
 
@@ -68,8 +69,8 @@ void TCanvas::TImpl::PaintPixels(TCanvas& c, const TRect& dest, const std::uint3
 {
     if (!c.FImpl->Surface || width <= 0 || height <= 0 || rtl::IsRectEmpty(dest)) return;
     cairo_surface_t* src = cairo_image_surface_create_for_data(
-        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels)), blend ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24,
-        width, height, stridePixels * 4);
+        reinterpret_cast<unsigned char*>(const_cast<std::uint32_t*>(pixels)),
+        blend ? CAIRO_FORMAT_ARGB32 : CAIRO_FORMAT_RGB24, width, height, stridePixels * 4);
     cairo_t* cr = Context(c);
     cairo_save(cr);
     cairo_rectangle(cr, dest.Left, dest.Top, dest.Width(), dest.Height());
@@ -144,8 +145,8 @@ void TCanvas::AlphaBlend(const TRect& dest, const TCanvas& source, const TRect& 
 {
     if (!FImpl->Surface || rtl::IsRectEmpty(sourceRect)) return;
     const std::vector<std::uint32_t> src = ReadPixels(source, sourceRect);
-    TImpl::PaintPixels(*this, dest, src.data(), sourceRect.Width(), sourceRect.Height(), sourceRect.Width(), perPixelAlpha,
-                       constantAlpha / 255.0);
+    TImpl::PaintPixels(*this, dest, src.data(), sourceRect.Width(), sourceRect.Height(), sourceRect.Width(),
+                       perPixelAlpha, constantAlpha / 255.0);
 }
 
 void TCanvas::SaveToPngFile(const std::string& fileName) const
@@ -157,7 +158,8 @@ void TCanvas::SaveToPngFile(const std::string& fileName) const
         const auto* data = reinterpret_cast<const std::uint32_t*>(cairo_image_surface_get_data(FImpl->Surface));
         EncodePng(w, h, data, cairo_image_surface_get_stride(FImpl->Surface) / 4, png);
     }
-    if (png.empty()) throw rtl::EFCreateError("Cannot create file \"" + fileName + "\". The canvas has no pixels");
+    if (png.empty())
+        throw rtl::EFCreateError("Cannot create file \"" + rtl::DisplayPath(fileName) + "\". The canvas has no pixels");
     WriteAllBytes(fileName, png.data(), png.size());
 }
 

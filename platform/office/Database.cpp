@@ -57,11 +57,11 @@ void HardenConnection(sqlite3* db, const std::string& fileName)
     for (const auto& setting : settings) {
         int now = -1;
         if (sqlite3_db_config(db, setting.Option, setting.Value, &now) != SQLITE_OK || now != setting.Value)
-            throw EOfficeFileError("Cannot open database " + ShownPath(fileName) +
+            throw EOfficeFileError("Cannot open database " + rtl::DisplayPath(fileName) +
                                    ": the database library does not take the setting " + setting.Name);
     }
     if (sqlite3_exec(db, "PRAGMA temp_store = MEMORY", nullptr, nullptr, nullptr) != SQLITE_OK)
-        throw EOfficeFileError("Cannot open database " + ShownPath(fileName) + ": " + sqlite3_errmsg(db));
+        throw EOfficeFileError("Cannot open database " + rtl::DisplayPath(fileName) + ": " + sqlite3_errmsg(db));
 }
 
 // Most values are short ASCII: one pass over their bytes spares them the UTF-8 decoder.
@@ -99,7 +99,7 @@ void TDbConnection::Open(const std::string& connectionText)
     if (sqlite3_open_v2(path.c_str(), &FDb, SQLITE_OPEN_READONLY | SQLITE_OPEN_NOMUTEX, nullptr) != SQLITE_OK) {
         const std::string reason = FDb ? sqlite3_errmsg(FDb) : "out of memory";
         Close();
-        throw EOfficeFileError("Cannot open database " + ShownPath(FFileName) + ": " + reason);
+        throw EOfficeFileError("Cannot open database " + rtl::DisplayPath(FFileName) + ": " + reason);
     }
     try {
         HardenConnection(FDb, FFileName);
@@ -178,8 +178,8 @@ void TRecordSet::Close()
 
 void TRecordSet::RaiseQueryError(const std::string& why) const
 {
-    throw EOfficeFileError("Query \"" + rtl::ShownText(FSql) + "\" on " + ShownPath(FConnection->FileName()) + " " +
-                           why);
+    throw EOfficeFileError("Query " + rtl::QuotedValue(FSql, '"') + " on " + rtl::DisplayPath(FConnection->FileName()) +
+                           " " + why);
 }
 
 void TRecordSet::Step()

@@ -7,6 +7,8 @@
 #include "platform/office/XmlParts.h"
 #include "platform/office/ZipArchive.h"
 #include "platform/rtl/SafeFile.h"
+#include "platform/rtl/HiddenCharacters.h"
+#include "platform/rtl/Paths.h"
 
 namespace office {
 
@@ -135,11 +137,11 @@ TWordDocument TWordDocument::Open(const std::string& fileName)
         // body is parsed from the bytes read, so that the bound on the parts read whole holds
         // for them all together, each counted once.
         if (!zip.Has("word/document.xml"))
-            throw EOfficeFileError("Incorrect document " + ShownPath(fileName) + ": no document part");
+            throw EOfficeFileError("Incorrect document " + rtl::DisplayPath(fileName) + ": no document part");
         d.FImpl->Parts = zip.ReadAll();
         d.FImpl->Doc =
             ParseXmlPart(d.FImpl->Parts["word/document.xml"], "word/document.xml", fileName, DocumentTreeBound);
-        if (!d.FImpl->Body()) throw EOfficeFileError("Incorrect document " + ShownPath(fileName) + ": no body");
+        if (!d.FImpl->Body()) throw EOfficeFileError("Incorrect document " + rtl::DisplayPath(fileName) + ": no body");
         return d;
     });
 }
@@ -171,7 +173,7 @@ void TWordDocument::AddTableAtEnd(const std::vector<std::vector<TTableCell>>& ro
 void TWordDocument::AddTableAtBookmark(const std::string& name, const std::vector<std::vector<TTableCell>>& rows)
 {
     xmlNode* holder = FImpl->BookmarkParagraph(FImpl->Body(), name);
-    if (!holder) throw EOfficeFileError("Bookmark " + ShownValue(name) + " not found");
+    if (!holder) throw EOfficeFileError("Bookmark " + rtl::ShownValue(name) + " not found");
     // The block of the body that holds the bookmark; the table goes right after it.
     while (holder->parent && holder->parent != FImpl->Body()) holder = holder->parent;
     xmlNode* next = holder->next;

@@ -7,7 +7,6 @@
 #include <cstring>
 
 #include "platform/office/OfficeLimits.h"
-#include "platform/rtl/HiddenCharacters.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
 
@@ -26,38 +25,13 @@ void CheckOfficeFileToRead(const std::string& fileName, const std::string& kind)
     if (mode != 0)
         throw EOfficeFileError((kind.empty() ? opening : "Cannot open " + kind + ": ") +
                                rtl::NotAFileMessage(fileName, mode));
-    if (err == ENOENT || err == ENOTDIR) throw EOfficeFileError(opening + ShownPath(fileName) + ": file not found");
+    if (err == ENOENT || err == ENOTDIR)
+        throw EOfficeFileError(opening + rtl::DisplayPath(fileName) + ": file not found");
     // The path, or a folder on it, is a symbolic link that leads back to itself: there is
     // something at the path, and it is no file.
     if (err == ELOOP)
-        throw EOfficeFileError(opening + ShownPath(fileName) + ": it is a loop of symbolic links, not a file");
-    throw EOfficeFileError(opening + ShownPath(fileName) + ": " + std::strerror(err));
-}
-
-namespace {
-
-// Where a value is cut: at MaxQuotedValueLength bytes, at a character's start.
-std::size_t CutOf(std::string_view value)
-{
-    std::size_t cut = MaxQuotedValueLength;
-    while (cut > 0 && (static_cast<unsigned char>(value[cut]) & 0xC0) == 0x80) --cut;
-    return cut;
-}
-
-}  // namespace
-
-std::string ShownPath(const std::string& fileName) { return rtl::DisplayPath(fileName); }
-
-std::string ShownValue(std::string_view value)
-{
-    if (value.size() <= MaxQuotedValueLength) return rtl::ShownText(value);
-    return rtl::ShownText(value.substr(0, CutOf(value))) + "... (" + std::to_string(value.size()) + " bytes)";
-}
-
-std::string QuotedValue(std::string_view value)
-{
-    if (value.size() <= MaxQuotedValueLength) return "\"" + rtl::ShownText(value) + "\"";
-    return "\"" + rtl::ShownText(value.substr(0, CutOf(value))) + "...\" (" + std::to_string(value.size()) + " bytes)";
+        throw EOfficeFileError(opening + rtl::DisplayPath(fileName) + ": it is a loop of symbolic links, not a file");
+    throw EOfficeFileError(opening + rtl::DisplayPath(fileName) + ": " + std::strerror(err));
 }
 
 }  // namespace office

@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 
 namespace office {
 
@@ -21,16 +22,7 @@ public:
 // what the path is; `kind` ("database") names what the file was to be.
 void CheckOfficeFileToRead(const std::string& fileName, const std::string& kind = {});
 
-// Every message built from a path or from a file's contents shows them through these, the
-// program's one rule: a path as rtl::DisplayPath shows it; a value (a sheet, a part or an
-// element name, a cell's text) with its hidden characters as their codes (rtl::ShownText,
-// "runs<U+202E>old"), and one longer than MaxQuotedValueLength bytes cut there (at a
-// character's start) and followed by "..." and its length in bytes, so that a file naming a
-// number of megabytes gives a message one can read. QuotedValue puts the value in double
-// quotes, ShownValue does not (the names of parts, which messages have always shown bare).
-std::string ShownPath(const std::string& fileName);
-std::string ShownValue(std::string_view value);
-std::string QuotedValue(std::string_view value);
+// Messages name paths and values by the program's one rule (rtl::DisplayPath, rtl::QuotedValue).
 
 // Runs a read of the file: running out of memory on the way is reported as the office error
 // naming the file, never as a bare library exception.
@@ -40,9 +32,9 @@ auto ReadingOfficeFile(const std::string& fileName, TRead&& read) -> decltype(re
     try {
         return read();
     } catch (const std::bad_alloc&) {
-        throw EOfficeFileError("Not enough memory to read " + ShownPath(fileName));
+        throw EOfficeFileError("Not enough memory to read " + rtl::DisplayPath(fileName));
     } catch (const std::length_error&) {
-        throw EOfficeFileError("Not enough memory to read " + ShownPath(fileName));
+        throw EOfficeFileError("Not enough memory to read " + rtl::DisplayPath(fileName));
     }
 }
 

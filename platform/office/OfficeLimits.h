@@ -60,8 +60,4 @@ constexpr std::uint64_t MaxSheetHeldBytes = std::uint64_t{512} << 20;
 // attribute against all before it, so a wider element is refused before it is parsed.
 constexpr std::size_t MaxXmlPartAttributes = 1024;
 
-// The most characters of a value an error message quotes: a file may name a number or a
-// reference of megabytes.
-constexpr std::size_t MaxQuotedValueLength = 64;
-
 }  // namespace office

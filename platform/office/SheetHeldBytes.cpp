@@ -4,6 +4,7 @@
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/OfficeLimits.h"
 #include "platform/office/Workbook.h"
+#include "platform/rtl/Paths.h"
 
 namespace office {
 
@@ -31,7 +32,7 @@ void TSheetHeldBytes::Take(std::uint64_t bytes)
         FHeld += bytes;
         return;
     }
-    throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) +
+    throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(FFileName) +
                            ": the cells of a sheet and the strings they name take more than " +
                            std::to_string(MaxSheetHeldBytes) + " bytes (" + std::to_string(MaxSheetHeldBytes >> 20) +
                            " MiB) to hold, the most a sheet may take when read");

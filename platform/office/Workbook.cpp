@@ -16,6 +16,7 @@
 #include "platform/office/XmlParts.h"
 #include "platform/office/ZipArchive.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace office {
 
@@ -99,7 +100,8 @@ public:
         }
         const std::string& part = FParts[static_cast<std::size_t>(index)];
         if (!FZip.Has(part))
-            throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": missing " + ShownValue(part));
+            throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": missing " +
+                                   rtl::ShownValue(part));
         TWorksheet sheet;
         ReadXlsxSheetCells(FZip, part, FShared, FLook, sheet);
         return sheet;
@@ -146,12 +148,12 @@ TWorkbook ReadXlsx(const std::string& fileName)
 {
     TZipReader zip(fileName);
     if (!zip.Has("xl/workbook.xml"))
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": no workbook part");
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": no workbook part");
     TXmlDoc doc = ParseXmlPart(zip.Read("xl/workbook.xml", WorkbookTreeBound.Bytes), "xl/workbook.xml", fileName,
                                WorkbookTreeBound);
     xmlNode* root = xmlDocGetRootElement(doc.get());
     if (!zip.Has(WorkbookRelsPart))
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": no workbook relationships");
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": no workbook relationships");
     const auto rels =
         ParseRelationships(zip.Read(WorkbookRelsPart, WorkbookTreeBound.Bytes), WorkbookRelsPart, fileName);
     std::vector<std::string> names, parts;
@@ -159,8 +161,8 @@ TWorkbook ReadXlsx(const std::string& fileName)
         names.push_back(Attribute(s, "name"));
         auto rel = rels.find(Attribute(s, "id"));
         if (rel == rels.end())
-            throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": sheet " +
-                                   QuotedValue(names.back()) + " has no part");
+            throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": sheet " +
+                                   rtl::QuotedValue(names.back(), '"') + " has no part");
         parts.push_back(PartPath(rel->second.Target));
     }
     const std::string date1904 = Attribute(FirstChild(root, "workbookPr"), "date1904");

@@ -249,10 +249,10 @@ bool WorkbookUsesDate1904(xmlDoc* workbook)
 void CheckSheetSize(const std::string& fileName, long long rowCount, long long colCount)
 {
     if (rowCount > MaxSheetRows)
-        throw EOfficeFileError("Cannot save " + ShownPath(fileName) + ": " + std::to_string(rowCount) +
+        throw EOfficeFileError("Cannot save " + rtl::DisplayPath(fileName) + ": " + std::to_string(rowCount) +
                                " rows are more than the " + std::to_string(MaxSheetRows) + " rows a sheet holds");
     if (colCount > MaxSheetColumns)
-        throw EOfficeFileError("Cannot save " + ShownPath(fileName) + ": " + std::to_string(colCount) +
+        throw EOfficeFileError("Cannot save " + rtl::DisplayPath(fileName) + ": " + std::to_string(colCount) +
                                " columns are more than the " + std::to_string(MaxSheetColumns) +
                                " columns a sheet holds");
 }
@@ -313,12 +313,12 @@ void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetNa
     auto relPart = parts.find(WorkbookRelsPart);
     auto typesPart = parts.find("[Content_Types].xml");
     if (wbPart == parts.end() || relPart == parts.end() || typesPart == parts.end())
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": no workbook part");
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": no workbook part");
     TXmlDoc wb = ParseXmlPart(wbPart->second, wbPart->first, fileName, WorkbookTreeBound);
     TXmlDoc rels = ParseXmlPart(relPart->second, relPart->first, fileName, WorkbookTreeBound);
     const auto targets = RelationshipTargets(rels.get());
     xmlNode* sheets = FirstChild(xmlDocGetRootElement(wb.get()), "sheets");
-    if (!sheets) throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": no sheet list");
+    if (!sheets) throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": no sheet list");
     xmlNode* found = nullptr;
     int maxId = 0;
     for (xmlNode* s : Children(sheets, "sheet")) {
@@ -329,7 +329,7 @@ void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetNa
     if (found) {
         auto target = targets.find(Attribute(found, "id"));
         if (target == targets.end())
-            throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": sheet without part");
+            throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": sheet without part");
         sheetPart = PartPath(target->second);
         parts.erase(sheetPart);  // the new sheet takes its place
     }

@@ -46,26 +46,28 @@ std::string ReadXlsWorkbookStream(const std::string& fileName)
 {
     GError* error = nullptr;
     TInput file(gsf_input_stdio_new(rtl::MapPath(fileName).c_str(), &error));
-    if (!file) throw EOfficeFileError("Cannot open " + ShownPath(fileName) + ": " + TakeMessage(error));
+    if (!file) throw EOfficeFileError("Cannot open " + rtl::DisplayPath(fileName) + ": " + TakeMessage(error));
     const gsf_off_t fileSize = gsf_input_size(file.get());
     TInfile container(gsf_infile_msole_new(file.get(), &error));
     if (!container) {
         TakeMessage(error);
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) +
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) +
                                ": not a workbook (no compound document)");
     }
     TInput stream = ChildNamed(container.get(), "Workbook");
     if (!stream) stream = ChildNamed(container.get(), "Book");
     if (!stream)
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": not a workbook (no workbook stream)");
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) +
+                               ": not a workbook (no workbook stream)");
     const gsf_off_t size = gsf_input_size(stream.get());
     if (size < 0 || size > fileSize || static_cast<std::uint64_t>(size) > MaxXlsStreamBytes)
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": its workbook stream claims " +
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": its workbook stream claims " +
                                std::to_string(size) + " bytes in a file of " + std::to_string(fileSize));
     std::string bytes(static_cast<std::size_t>(size), '\0');
     if (size > 0 &&
         !gsf_input_read(stream.get(), static_cast<std::size_t>(size), reinterpret_cast<guint8*>(bytes.data())))
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": its workbook stream is cut short");
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) +
+                               ": its workbook stream is cut short");
     return bytes;
 }
 

@@ -5,6 +5,7 @@
 #include "platform/office/SheetDates.h"
 #include "platform/office/SheetHeldBytes.h"
 #include "platform/office/XlsRecords.h"
+#include "platform/rtl/Paths.h"
 
 namespace office {
 
@@ -20,15 +21,16 @@ bool ReadGlobalsBof(TXlsRecordReader& records, const std::string& fileName)
 {
     TXlsRecord record;
     if (!records.Next(record) || record.Id != xrBof)
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": not a workbook (no BOF record)");
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) +
+                               ": not a workbook (no BOF record)");
     TXlsCursor in(record, fileName);
     const std::uint16_t version = in.U16();
     const std::uint16_t kind = in.U16();
     if (kind != GlobalsKind)
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) +
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) +
                                ": not a workbook (its first part is no workbook globals)");
     if (version != Biff8Version && version != Biff5Version)
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": format version " +
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": format version " +
                                std::to_string(version >> 8) + " is not read (Excel 5 to 2003 workbooks are)");
     return version == Biff8Version;
 }
@@ -75,7 +77,7 @@ bool ReadGlobalsRecord(const TXlsRecord& record, TXlsGlobals& g, std::vector<int
     switch (record.Id) {
     case xrEof: return false;
     case xrFilePass:
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) +
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) +
                                ": the workbook is encrypted (password-protected)");
     case xrCodePage: g.CodePage = TXlsCodePage(in.U16()); break;
     case xrDateMode: g.Date1904 = in.U16() != 0; break;

@@ -7,6 +7,7 @@
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/XlsCodePage.h"
 #include "platform/rtl/Utf8.h"
+#include "platform/rtl/Paths.h"
 
 namespace office {
 
@@ -56,8 +57,8 @@ bool TXlsRecordReader::Header(std::uint16_t& id, std::uint16_t& length)
     id = static_cast<std::uint16_t>(p[0] | p[1] << 8);
     length = static_cast<std::uint16_t>(p[2] | p[3] << 8);
     if (FStream.size() - FPos - 4 < length)
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) + ": record " + Hex4(id) + " at byte " +
-                               std::to_string(FPos) + " claims " + std::to_string(length) +
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(FFileName) + ": record " + Hex4(id) +
+                               " at byte " + std::to_string(FPos) + " claims " + std::to_string(length) +
                                " bytes, more than the workbook stream holds");
     return true;
 }
@@ -85,7 +86,7 @@ TXlsCursor::TXlsCursor(const TXlsRecord& record, const std::string& fileName) : 
 
 void TXlsCursor::Fail(const std::string& what) const
 {
-    throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) + ": record " + Hex4(FRecord.Id) +
+    throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(FFileName) + ": record " + Hex4(FRecord.Id) +
                            " at byte " + std::to_string(FRecord.Offset) + " " + what);
 }
 

@@ -10,6 +10,7 @@
 #include "platform/office/XlsGlobals.h"
 #include "platform/office/XlsRecords.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/Paths.h"
 
 namespace office {
 
@@ -214,7 +215,7 @@ TWorksheet ReadXlsSheetCells(std::string_view stream, std::size_t offset, const 
     TXlsRecordReader records(stream, offset, fileName);
     TXlsRecord record;
     if (!records.Next(record) || record.Id != xrBof)
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(fileName) + ": no sheet starts at byte " +
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": no sheet starts at byte " +
                                std::to_string(offset));
     TSheetReader reader(globals, fileName);
     // Charts inside a sheet are parts of their own, BOF to EOF, within the sheet's.

@@ -12,6 +12,8 @@
 #include "platform/office/SheetHeldBytes.h"
 #include "platform/office/XmlPartStream.h"
 #include "platform/rtl/NumberText.h"
+#include "platform/rtl/HiddenCharacters.h"
+#include "platform/rtl/Paths.h"
 
 namespace office {
 
@@ -35,10 +37,10 @@ void StreamPart(TZipReader& zip, const std::string& part, THoldingReader& reader
         streamed += size;
         if (streamed > MaxZipPartsBytes &&
             (streamed - MaxZipPartsBytes) / MaxStreamedXmlPerHeldByte > reader.HeldOfPart())
-            throw EOfficeFileError("Incorrect part " + ShownValue(part) + " in " + ShownPath(zip.FileName()) + ": " +
-                                   std::to_string(streamed) + " bytes of XML for cells and strings that take " +
-                                   std::to_string(reader.HeldOfPart()) +
-                                   " bytes to hold, far more XML than a real part holds for them");
+            throw EOfficeFileError(
+                "Incorrect part " + rtl::ShownValue(part) + " in " + rtl::DisplayPath(zip.FileName()) + ": " +
+                std::to_string(streamed) + " bytes of XML for cells and strings that take " +
+                std::to_string(reader.HeldOfPart()) + " bytes to hold, far more XML than a real part holds for them");
         stream.Feed(bytes, size);
     });
     stream.Finish();
@@ -228,8 +230,8 @@ public:
 private:
     [[noreturn]] void Refuse(const std::string& what, const TCellElement& c) const
     {
-        throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) + ": " + what + " " +
-                               QuotedValue(c.Value) + " in cell " + c.Name());
+        throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(FFileName) + ": " + what + " " +
+                               rtl::QuotedValue(c.Value, '"') + " in cell " + c.Name());
     }
 
     const std::string& SharedString(const TCellElement& c) const
@@ -345,19 +347,20 @@ private:
     {
         if (FCell.Ref.empty()) {
             if (FRow < 0)
-                throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) + ": row number " +
-                                       QuotedValue(FBadRowNumber) + " in " + ShownValue(FPart));
+                throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(FFileName) + ": row number " +
+                                       rtl::QuotedValue(FBadRowNumber, '"') + " in " + rtl::ShownValue(FPart));
             if (FRow == 0 || FRow > MaxSheetRows || FColumn >= MaxSheetColumns)
-                throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) +
-                                       ": a cell without reference in " + ShownValue(FPart) + " comes after the last " +
-                                       (FColumn >= MaxSheetColumns ? "column" : "row") + " a sheet has");
+                throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(FFileName) +
+                                       ": a cell without reference in " + rtl::ShownValue(FPart) +
+                                       " comes after the last " + (FColumn >= MaxSheetColumns ? "column" : "row") +
+                                       " a sheet has");
             FCell.Row = FRow;
             FCell.Col = ++FColumn;
         } else if (ParseCellRef(FCell.Ref, FCell.Col, FCell.Row)) {
             FColumn = FCell.Col;
         } else {
-            throw EOfficeFileError("Incorrect Excel file " + ShownPath(FFileName) + ": cell reference " +
-                                   QuotedValue(FCell.Ref) + " in " + ShownValue(FPart));
+            throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(FFileName) + ": cell reference " +
+                                   rtl::QuotedValue(FCell.Ref, '"') + " in " + rtl::ShownValue(FPart));
         }
     }
     // The first <v> and the first <is> count; later ones are skipped, as is the inline

@@ -9,6 +9,8 @@
 
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/OfficeLimits.h"
+#include "platform/rtl/HiddenCharacters.h"
+#include "platform/rtl/Paths.h"
 
 namespace office {
 
@@ -127,16 +129,17 @@ void NoteError(void* user, xmlErrorPtr error)
 
 [[noreturn]] void RefuseHugeXmlText(const std::string& partName, const std::string& fileName)
 {
-    throw EOfficeFileError("Incorrect part " + ShownValue(partName) + " in " + ShownPath(fileName) +
+    throw EOfficeFileError("Incorrect part " + rtl::ShownValue(partName) + " in " + rtl::DisplayPath(fileName) +
                            ": a text longer than " + std::to_string(XML_MAX_TEXT_LENGTH) + " bytes");
 }
 
 [[noreturn]] void RefuseWideXmlElement(const TWideElement& element, const std::string& partName,
                                        const std::string& fileName)
 {
-    throw EOfficeFileError("Incorrect part " + ShownValue(partName) + " in " + ShownPath(fileName) + ": the element <" +
-                           ShownValue(element.Name) + "> on line " + std::to_string(element.Line) + " has more than " +
-                           std::to_string(MaxXmlPartAttributes) + " attributes, more than an office part carries");
+    throw EOfficeFileError("Incorrect part " + rtl::ShownValue(partName) + " in " + rtl::DisplayPath(fileName) +
+                           ": the element <" + rtl::ShownValue(element.Name) + "> on line " +
+                           std::to_string(element.Line) + " has more than " + std::to_string(MaxXmlPartAttributes) +
+                           " attributes, more than an office part carries");
 }
 
 [[noreturn]] void RefuseXmlEncoding(const TXmlEncoding& encoding, const std::string& partName,
@@ -145,9 +148,10 @@ void NoteError(void* user, xmlErrorPtr error)
     const std::string why =
         encoding.DeclarationTooLong
             ? "its XML declaration runs on past " + std::to_string(MaxXmlDeclarationBytes) + " bytes"
-            : "it is written in the encoding " + QuotedValue(XmlEncodingName(encoding)) +
+            : "it is written in the encoding " + rtl::QuotedValue(XmlEncodingName(encoding), '"') +
                   ", and office parts are written in UTF-8 or UTF-16 only";
-    throw EOfficeFileError("Incorrect part " + ShownValue(partName) + " in " + ShownPath(fileName) + ": " + why);
+    throw EOfficeFileError("Incorrect part " + rtl::ShownValue(partName) + " in " + rtl::DisplayPath(fileName) + ": " +
+                           why);
 }
 
 TXmlPartStream::TXmlPartStream(TXmlPartHandler& handler, const std::string& partName, const std::string& fileName)
@@ -163,7 +167,8 @@ TXmlPartStream::TXmlPartStream(TXmlPartHandler& handler, const std::string& part
     sax.serror = NoteError;
     FState->Ctxt = xmlCreatePushParserCtxt(&sax, FState.get(), nullptr, 0, partName.c_str());
     if (!FState->Ctxt)
-        throw EOfficeFileError("Not enough memory to read " + ShownValue(partName) + " in " + ShownPath(fileName));
+        throw EOfficeFileError("Not enough memory to read " + rtl::ShownValue(partName) + " in " +
+                               rtl::DisplayPath(fileName));
     // The parser's default limits stay on (no XML_PARSE_HUGE), entities are not substituted
     // and nothing is fetched.
     xmlCtxtUseOptions(FState->Ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
@@ -214,7 +219,8 @@ void TXmlPartStream::Finish()
     xmlParseChunk(FState->Ctxt, nullptr, 0, 1);
     RaiseNoted();
     if (!FState->RootSeen)
-        throw EOfficeFileError("Incorrect part " + ShownValue(FState->PartName) + " in " + ShownPath(FState->FileName));
+        throw EOfficeFileError("Incorrect part " + rtl::ShownValue(FState->PartName) + " in " +
+                               rtl::DisplayPath(FState->FileName));
 }
 
 // The first thing that went wrong, worded as ParseXmlPart words it.
@@ -222,13 +228,14 @@ void TXmlPartStream::RaiseNoted()
 {
     const TState& s = *FState;
     if (s.DocumentType)
-        throw EOfficeFileError("Incorrect part " + ShownValue(s.PartName) + " in " + ShownPath(s.FileName) +
+        throw EOfficeFileError("Incorrect part " + rtl::ShownValue(s.PartName) + " in " + rtl::DisplayPath(s.FileName) +
                                ": it declares a document type (<!DOCTYPE>), which office parts never do");
     if (s.Raised) std::rethrow_exception(s.Raised);
     if (s.OutOfMemory || s.Ctxt->errNo == XML_ERR_NO_MEMORY)
-        throw EOfficeFileError("Not enough memory to read " + ShownValue(s.PartName) + " in " + ShownPath(s.FileName));
+        throw EOfficeFileError("Not enough memory to read " + rtl::ShownValue(s.PartName) + " in " +
+                               rtl::DisplayPath(s.FileName));
     if (!s.Ctxt->wellFormed)
-        throw EOfficeFileError("Incorrect part " + ShownValue(s.PartName) + " in " + ShownPath(s.FileName));
+        throw EOfficeFileError("Incorrect part " + rtl::ShownValue(s.PartName) + " in " + rtl::DisplayPath(s.FileName));
 }
 
 }  // namespace office

@@ -14,6 +14,8 @@
 #include "platform/office/XmlEncoding.h"
 #include "platform/office/XmlPartStream.h"
 #include "platform/rtl/Utf8.h"
+#include "platform/rtl/HiddenCharacters.h"
+#include "platform/rtl/Paths.h"
 
 namespace office {
 
@@ -111,15 +113,16 @@ TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, cons
                      const TXmlTreeBound& bound)
 {
     if (bytes.size() > bound.Bytes)
-        throw EOfficeFileError("Part " + ShownValue(partName) + " in " + ShownPath(fileName) + " is too large (" +
-                               std::to_string(bytes.size()) + " bytes; it may hold " +
+        throw EOfficeFileError("Part " + rtl::ShownValue(partName) + " in " + rtl::DisplayPath(fileName) +
+                               " is too large (" + std::to_string(bytes.size()) + " bytes; it may hold " +
                                std::to_string(bound.Bytes >> 20) + " MiB)");
     const TXmlEncoding encoding = *XmlEncodingOf(bytes, true);
     if (!IsReadAsUnicode(encoding)) RefuseXmlEncoding(encoding, partName, fileName);
     if (const auto wide = FindWideElement(bytes, MaxXmlPartAttributes)) RefuseWideXmlElement(*wide, partName, fileName);
     std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
     if (!ctxt)
-        throw EOfficeFileError("Not enough memory to read " + ShownValue(partName) + " in " + ShownPath(fileName));
+        throw EOfficeFileError("Not enough memory to read " + rtl::ShownValue(partName) + " in " +
+                               rtl::DisplayPath(fileName));
     TPartParseNotes notes;
     notes.MaxNodes = bound.Nodes;
     ctxt->_private = &notes;
@@ -141,18 +144,19 @@ TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, cons
         return TXmlDoc(doc);
     if (doc) xmlFreeDoc(doc);
     if (notes.DocumentType)
-        throw EOfficeFileError("Incorrect part " + ShownValue(partName) + " in " + ShownPath(fileName) +
+        throw EOfficeFileError("Incorrect part " + rtl::ShownValue(partName) + " in " + rtl::DisplayPath(fileName) +
                                ": it declares a document type (<!DOCTYPE>), which office parts never do");
     if (notes.TooManyNodes)
-        throw EOfficeFileError("Incorrect part " + ShownValue(partName) + " in " + ShownPath(fileName) +
+        throw EOfficeFileError("Incorrect part " + rtl::ShownValue(partName) + " in " + rtl::DisplayPath(fileName) +
                                ": it holds more than " + std::to_string(bound.Nodes) +
                                " elements, attributes and texts, more than such a part holds");
     if (notes.HugeText)
-        throw EOfficeFileError("Incorrect part " + ShownValue(partName) + " in " + ShownPath(fileName) +
+        throw EOfficeFileError("Incorrect part " + rtl::ShownValue(partName) + " in " + rtl::DisplayPath(fileName) +
                                ": a text longer than " + std::to_string(XML_MAX_TEXT_LENGTH) + " bytes");
     if (notes.OutOfMemory)
-        throw EOfficeFileError("Not enough memory to read " + ShownValue(partName) + " in " + ShownPath(fileName));
-    throw EOfficeFileError("Incorrect part " + ShownValue(partName) + " in " + ShownPath(fileName));
+        throw EOfficeFileError("Not enough memory to read " + rtl::ShownValue(partName) + " in " +
+                               rtl::DisplayPath(fileName));
+    throw EOfficeFileError("Incorrect part " + rtl::ShownValue(partName) + " in " + rtl::DisplayPath(fileName));
 }
 
 std::vector<xmlNode*> Children(xmlNode* parent, const char* localName)

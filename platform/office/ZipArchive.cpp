@@ -16,6 +16,7 @@
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/ZipPartInflater.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace office {
 
@@ -27,9 +28,9 @@ std::string PartName(const zip_stat_t& st) { return st.name != nullptr ? st.name
 // is the archive itself, and the message says what is wrong with it.
 [[noreturn]] void RaiseOpenError(const std::string& fileName, int err)
 {
-    const std::string incorrect = "Incorrect file " + ShownPath(fileName) + ": ";
+    const std::string incorrect = "Incorrect file " + rtl::DisplayPath(fileName) + ": ";
     switch (err) {
-    case ZIP_ER_MEMORY: throw EOfficeFileError("Not enough memory to read " + ShownPath(fileName));
+    case ZIP_ER_MEMORY: throw EOfficeFileError("Not enough memory to read " + rtl::DisplayPath(fileName));
     case ZIP_ER_NOZIP: throw EOfficeFileError(incorrect + "it is no zip archive");
     // The library gives this when an entry of the directory names a size or position of
     // 0xFFFFFFFF (the mark of a 64-bit one) without the zip64 field that would hold it.
@@ -47,7 +48,7 @@ std::string PartName(const zip_stat_t& st) { return st.name != nullptr ? st.name
         zip_error_init_with_code(&error, err);
         std::string reason = zip_error_strerror(&error);
         zip_error_fini(&error);
-        throw EOfficeFileError("Cannot open " + ShownPath(fileName) + ": " + reason);
+        throw EOfficeFileError("Cannot open " + rtl::DisplayPath(fileName) + ": " + reason);
     }
     }
     zip_error_t error;
@@ -86,7 +87,8 @@ bool TZipReader::Has(const std::string& name) const { return zip_name_locate(FAr
 std::string TZipReader::Read(const std::string& name, std::uint64_t maxBytes)
 {
     const zip_int64_t index = zip_name_locate(FArchive->Zip, name.c_str(), 0);
-    if (index < 0) throw EOfficeFileError("Incorrect file " + ShownPath(FFileName) + ": no part " + ShownValue(name));
+    if (index < 0)
+        throw EOfficeFileError("Incorrect file " + rtl::DisplayPath(FFileName) + ": no part " + rtl::ShownValue(name));
     return ReadIndex(index, maxBytes);
 }
 
@@ -105,7 +107,8 @@ TZipEntries TZipReader::ReadAll()
 void TZipReader::ReadInPieces(const std::string& name, const TTakePiece& take)
 {
     const zip_int64_t index = zip_name_locate(FArchive->Zip, name.c_str(), 0);
-    if (index < 0) throw EOfficeFileError("Incorrect file " + ShownPath(FFileName) + ": no part " + ShownValue(name));
+    if (index < 0)
+        throw EOfficeFileError("Incorrect file " + rtl::DisplayPath(FFileName) + ": no part " + rtl::ShownValue(name));
     ReadIndexInPieces(index, false, MaxWholeBytes, take);
 }
 
@@ -124,42 +127,46 @@ void TZipReader::ReadIndexInPieces(std::int64_t index, bool whole, std::uint64_t
 {
     zip_stat_t st;
     if (zip_stat_index(FArchive->Zip, static_cast<zip_uint64_t>(index), 0, &st) != 0)
-        throw EOfficeFileError("Cannot read part " + std::to_string(index) + " in " + ShownPath(FFileName));
+        throw EOfficeFileError("Cannot read part " + std::to_string(index) + " in " + rtl::DisplayPath(FFileName));
     TZipPartInfo part;
     part.Name = PartName(st);
     const zip_uint64_t needed = ZIP_STAT_SIZE | ZIP_STAT_COMP_METHOD | ZIP_STAT_ENCRYPTION_METHOD;
     if ((st.valid & needed) != needed)
-        throw EOfficeFileError("Cannot read " + ShownValue(part.Name) + " in " + ShownPath(FFileName));
+        throw EOfficeFileError("Cannot read " + rtl::ShownValue(part.Name) + " in " + rtl::DisplayPath(FFileName));
     if (st.encryption_method != ZIP_EM_NONE)
-        throw EOfficeFileError("Part " + ShownValue(part.Name) + " in " + ShownPath(FFileName) +
+        throw EOfficeFileError("Part " + rtl::ShownValue(part.Name) + " in " + rtl::DisplayPath(FFileName) +
                                " is encrypted: not read");
     part.Method = st.comp_method;
     part.Size = st.size;
     part.HasCrc = (st.valid & ZIP_STAT_CRC) != 0;
     part.Crc = st.crc;
     if (whole && st.size > maxBytes)
-        throw EOfficeFileError("Part " + ShownValue(part.Name) + " in " + ShownPath(FFileName) + " is too large (" +
-                               std::to_string(st.size) + " bytes; it may hold " + std::to_string(maxBytes >> 20) +
-                               " MiB)");
+        throw EOfficeFileError("Part " + rtl::ShownValue(part.Name) + " in " + rtl::DisplayPath(FFileName) +
+                               " is too large (" + std::to_string(st.size) + " bytes; it may hold " +
+                               std::to_string(maxBytes >> 20) + " MiB)");
     if (whole && st.size > MaxWholeBytes - FWholeBytesRead)
-        throw EOfficeFileError("Part " + ShownValue(part.Name) + " in " + ShownPath(FFileName) + " is too large (" +
-                               std::to_string(st.size) + " bytes; the parts read whole may hold " +
+        throw EOfficeFileError("Part " + rtl::ShownValue(part.Name) + " in " + rtl::DisplayPath(FFileName) +
+                               " is too large (" + std::to_string(st.size) + " bytes; the parts read whole may hold " +
                                std::to_string(MaxWholeBytes >> 20) + " MiB)");
     try {
         TZipPartInflater inflater(part, FFileName, take);
         // The compressed bytes as they stand in the archive: the library inflates nothing.
         zip_file_t* f = zip_fopen_index(FArchive->Zip, static_cast<zip_uint64_t>(index), ZIP_FL_COMPRESSED);
-        if (!f) throw EOfficeFileError("Cannot read " + ShownValue(part.Name) + " in " + ShownPath(FFileName));
+        if (!f)
+            throw EOfficeFileError("Cannot read " + rtl::ShownValue(part.Name) + " in " + rtl::DisplayPath(FFileName));
         std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> guard(f, zip_fclose);
         std::vector<char> chunk(65536);
         while (true) {
             const zip_int64_t n = zip_fread(f, chunk.data(), chunk.size());
-            if (n < 0) throw EOfficeFileError("Cannot read " + ShownValue(part.Name) + " in " + ShownPath(FFileName));
+            if (n < 0)
+                throw EOfficeFileError("Cannot read " + rtl::ShownValue(part.Name) + " in " +
+                                       rtl::DisplayPath(FFileName));
             if (n == 0 || !inflater.Take(chunk.data(), static_cast<std::size_t>(n))) break;
         }
         inflater.Finish();
     } catch (const std::bad_alloc&) {
-        throw EOfficeFileError("Not enough memory to read " + ShownValue(part.Name) + " in " + ShownPath(FFileName));
+        throw EOfficeFileError("Not enough memory to read " + rtl::ShownValue(part.Name) + " in " +
+                               rtl::DisplayPath(FFileName));
     }
     if (whole) FWholeBytesRead += st.size;
 }
@@ -240,7 +247,7 @@ void WriteZip(const TZipEntries& entries, const std::vector<TZipFilePart>& fileP
             if (part && index < 0) zip_source_free(part);
             zip_discard(archive);
             zip_source_free(buffer);
-            throw EOfficeFileError("Cannot add " + ShownValue(name) + " to a zip archive");
+            throw EOfficeFileError("Cannot add " + rtl::ShownValue(name) + " to a zip archive");
         }
     };
     auto file = inFiles.begin();

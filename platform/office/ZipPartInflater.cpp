@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "platform/office/OfficeErrors.h"
+#include "platform/rtl/HiddenCharacters.h"
+#include "platform/rtl/Paths.h"
 
 namespace office {
 
@@ -20,14 +22,15 @@ TZipPartInflater::TZipPartInflater(const TZipPartInfo& part, const std::string& 
     : FPart(part), FFileName(fileName), FTake(take), FCrc(static_cast<std::uint32_t>(crc32(0, nullptr, 0)))
 {
     if (part.Method != 0 && part.Method != 8)
-        throw EOfficeFileError("Part " + ShownValue(part.Name) + " in " + ShownPath(fileName) +
+        throw EOfficeFileError("Part " + rtl::ShownValue(part.Name) + " in " + rtl::DisplayPath(fileName) +
                                " is compressed with method " + std::to_string(part.Method) +
                                ", which office files do not use (only stored and deflated parts are read)");
     if (part.Method == 8) {
         FInflate = std::make_unique<TInflate>();
         // Raw deflate, as zip parts hold it.
         if (inflateInit2(&FInflate->Stream, -MAX_WBITS) != Z_OK)
-            throw EOfficeFileError("Not enough memory to read " + ShownValue(part.Name) + " in " + ShownPath(fileName));
+            throw EOfficeFileError("Not enough memory to read " + rtl::ShownValue(part.Name) + " in " +
+                                   rtl::DisplayPath(fileName));
     }
 }
 
@@ -35,7 +38,8 @@ TZipPartInflater::~TZipPartInflater() = default;
 
 [[noreturn]] void TZipPartInflater::Fail(const std::string& why) const
 {
-    throw EOfficeFileError("Cannot read " + ShownValue(FPart.Name) + " in " + ShownPath(FFileName) + ": " + why);
+    throw EOfficeFileError("Cannot read " + rtl::ShownValue(FPart.Name) + " in " + rtl::DisplayPath(FFileName) + ": " +
+                           why);
 }
 
 bool TZipPartInflater::Take(const char* bytes, std::size_t size)

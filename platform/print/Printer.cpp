@@ -10,6 +10,7 @@
 #include "platform/gfx/Canvas.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SafeFile.h"
+#include "platform/rtl/Paths.h"
 
 namespace print {
 
@@ -135,7 +136,8 @@ void TPrinter::EndDoc()
     }
     if (status != CAIRO_STATUS_SUCCESS) {
         job->Writer.Discard();
-        throw rtl::EInOutError("Cannot write " + FFileName + ": " + cairo_status_to_string(status), EIO);
+        throw rtl::EInOutError("Cannot write " + rtl::DisplayPath(FFileName) + ": " + cairo_status_to_string(status),
+                               EIO);
     }
     job->Writer.Commit();
 }

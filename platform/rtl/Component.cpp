@@ -5,6 +5,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace rtl {
 
@@ -112,7 +113,7 @@ void TComponent::SetName(const std::string& NewName)
 {
     if (FName == NewName) return;
     if (!NewName.empty() && !IsValidIdent(NewName))
-        throw EComponentError("'" + NewName + "' is not a valid component name");
+        throw EComponentError(QuotedValue(NewName) + " is not a valid component name");
     if (FOwner != nullptr) {
         FOwner->ValidateRename(this, FName, NewName);
     } else {
@@ -121,14 +122,13 @@ void TComponent::SetName(const std::string& NewName)
     FName = NewName;
 }
 
-void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName,
-                                const std::string& NewName)
+void TComponent::ValidateRename(TComponent* AComponent, const std::string& CurName, const std::string& NewName)
 {
     if (AComponent == nullptr || NewName.empty()) return;
     if (SameText(CurName, NewName)) return;
     TComponent* found = FindComponent(NewName);
     if (found != nullptr && found != AComponent)
-        throw EComponentError("A component named " + NewName + " already exists");
+        throw EComponentError("A component named " + ShownValue(NewName) + " already exists");
 }
 
 void TComponent::SetDesigning(bool value)
@@ -141,10 +141,7 @@ void TComponent::SetDesigning(bool value)
     for (TComponent* c : FComponents) c->SetDesigning(value);
 }
 
-void TComponent::BeginLoading()
-{
-    FComponentState |= csLoading | csReading;
-}
+void TComponent::BeginLoading() { FComponentState |= csLoading | csReading; }
 
 void TComponent::SetReading(bool value)
 {
@@ -155,10 +152,7 @@ void TComponent::SetReading(bool value)
     }
 }
 
-void TComponent::Loaded()
-{
-    FComponentState &= ~static_cast<unsigned>(csLoading | csReading);
-}
+void TComponent::Loaded() { FComponentState &= ~static_cast<unsigned>(csLoading | csReading); }
 
 void TComponent::Destroying()
 {
@@ -182,10 +176,7 @@ void TComponent::RemoveFreeNotification(TComponent* AComponent)
     AComponent->RemoveNotification(this);
 }
 
-void TComponent::RemoveNotification(TComponent* AComponent)
-{
-    EraseOne(FFreeNotifies, AComponent);
-}
+void TComponent::RemoveNotification(TComponent* AComponent) { EraseOne(FFreeNotifies, AComponent); }
 
 void TComponent::Notification(TComponent* AComponent, TOperation Operation)
 {
@@ -215,8 +206,7 @@ void TComponent::Notification(TComponent* AComponent, TOperation Operation)
     const unsigned changes = FComponentsChanges;
     for (std::size_t i = 0; i < count; ++i) {
         TComponent* c = owned[i];
-        if (FComponentsChanges == changes ||
-            std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
+        if (FComponentsChanges == changes || std::find(FComponents.begin(), FComponents.end(), c) != FComponents.end())
             c->Notification(AComponent, Operation);
     }
 }

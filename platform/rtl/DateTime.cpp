@@ -9,6 +9,7 @@
 #include <sys/time.h>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace rtl {
 
@@ -441,7 +442,7 @@ private:
 
 [[noreturn]] void RaiseInvalid(const std::string& text, const char* what)
 {
-    throw EConvertError("'" + text + "' is not a valid " + what);
+    throw EConvertError("'" + ShownValue(text) + "' is not a valid " + what);
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-// Characters that show nothing of themselves or turn the text around them, written as their code.
+// How a message shows text from outside the program: hidden characters as their code, long values cut.
 #include "platform/rtl/HiddenCharacters.h"
 
 #include <algorithm>
@@ -22,6 +22,15 @@ constexpr std::array<std::pair<char32_t, char32_t>, 21> HiddenRanges{{
     {0x110CD, 0x110CD}, {0x13430, 0x1343F}, {0x1BCA0, 0x1BCA3}, {0x1D173, 0x1D17A}, {0xE0001, 0xE0001},
     {0xE0020, 0xE007F},
 }};
+
+// A byte that starts no UTF-8 character, as a message shows it ("<0x9B>"): raw, it is no
+// text, and some terminals take it for the start of a control sequence.
+std::string ByteCode(char byte)
+{
+    char code[16];
+    std::snprintf(code, sizeof code, "<0x%02X>", static_cast<unsigned char>(byte));
+    return code;
+}
 
 }  // namespace
 
@@ -49,9 +58,29 @@ std::string ShownText(std::string_view text)
         const std::size_t at = pos;
         const char32_t ch = Utf8NextChar(text, pos);
         if (IsHiddenCharacter(ch)) shown += "<" + CharacterCode(ch) + ">";
+        else if (ch == 0xFFFD && pos - at == 1) shown += ByteCode(text[at]);
         else shown.append(text.substr(at, pos - at));
     }
     return shown;
 }
+
+std::string ShownValue(std::string_view value, std::size_t maxChars)
+{
+    // Only the characters up to the bound are decoded one by one; the rest
+    // are counted, so a value of megabytes costs one pass.
+    std::size_t pos = 0;
+    std::size_t chars = 0;
+    while (pos < value.size() && chars < maxChars) {
+        Utf8NextChar(value, pos);
+        ++chars;
+    }
+    if (pos == value.size()) return ShownText(value);
+    return ShownText(value.substr(0, pos)) + "… (" + std::to_string(chars + Utf8Length(value.substr(pos))) +
+           " characters)";
+}
+
+std::string ShownValue(std::string_view value) { return ShownValue(value, MaxShownValueChars); }
+
+std::string QuotedValue(std::string_view value, char quote) { return quote + ShownValue(value) + quote; }
 
 }  // namespace rtl

@@ -1,6 +1,7 @@
-// Characters that show nothing of themselves or turn the text around them, and how a message shows them: as their code.
+// How a message shows text from outside the program: hidden characters as their code, a long value cut with its length told.
 #pragma once
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,22 @@ std::string CharacterCode(char32_t ch);
 bool IsHiddenCharacter(char32_t ch);
 
 // `text` with every hidden character written as its code in angle brackets
-// ("crop<U+202E>land"); the rest is kept as it is.
+// ("crop<U+202E>land"), and every byte that starts no UTF-8 character as its
+// value ("<0x9B>"); the rest is kept as it is.
 std::string ShownText(std::string_view text);
+
+// The program's one rule for a message built from a value that comes from
+// outside it (a field, a line, a cell's text, a name read from a file): its
+// hidden characters as their code (ShownText), and a value longer than
+// MaxShownValueChars characters cut at the start of a character, followed by
+// "…" and its length ("1234567… (1000000 characters)"), so that a field of
+// megabytes gives a message one can read. A path goes through DisplayPath
+// (Paths.h), which follows the same rule with a bound no real path reaches.
+inline constexpr std::size_t MaxShownValueChars = 64;
+std::string ShownValue(std::string_view value);
+// The same between quotes: "'abc'", "'1234567… (1000000 characters)'".
+std::string QuotedValue(std::string_view value, char quote = '\'');
+// ShownValue with another bound: for paths.
+std::string ShownValue(std::string_view value, std::size_t maxChars);
 
 }  // namespace rtl

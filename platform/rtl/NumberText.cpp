@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace rtl {
 
@@ -449,12 +450,12 @@ bool ParseInteger(std::string_view s, int hexBits, unsigned long long maxDecimal
 
 [[noreturn]] void RaiseInvalidInteger(const std::string& text)
 {
-    throw EConvertError("'" + text + "' is not a valid integer value");
+    throw EConvertError("'" + ShownValue(text) + "' is not a valid integer value");
 }
 
 [[noreturn]] void RaiseInvalidFloat(const std::string& text)
 {
-    throw EConvertError("'" + text + "' is not a valid floating point value");
+    throw EConvertError("'" + ShownValue(text) + "' is not a valid floating point value");
 }
 
 bool ParseFloat(std::string_view s, char decimalSep, double& result)

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
+#include <climits>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -167,7 +168,7 @@ std::string BelowDriveRoot(const std::string& path, const std::string& rest)
             continue;
         }
         if (kept.empty())
-            throw EInOutError("I/O error " + std::to_string(EACCES) + ": \"" + path +
+            throw EInOutError("I/O error " + std::to_string(EACCES) + ": \"" + ShownValue(path, PATH_MAX) +
                                   "\" goes above the root of its drive with \"..\"; a drive path stays below the "
                                   "working folder",
                               EACCES);
@@ -296,9 +297,16 @@ bool MapPathAndInspect(const std::string& path, std::string& mapped, struct stat
     return mapped != p && ::lstat(mapped.c_str(), &st) == 0;
 }
 
-// A path in a message: as this system writes it, its hidden characters as their code, so
-// that a right-to-left override in a folder name cannot turn the message around.
-std::string DisplayPath(const std::string& path) { return ShownText(MapPath(path)); }
+// A path in a message: as this system writes it, by the rule of every value a message shows
+// (ShownValue), so that a right-to-left override in a folder name cannot turn the message
+// around. Its bound is the system's longest path: a path taken from a file's contents may
+// be megabytes long, one that names a file never is.
+std::string DisplayPath(const std::string& path)
+{
+    constexpr std::size_t MaxShownPathChars = PATH_MAX;
+    if (path.size() > MaxShownPathChars * 4) return ShownValue(path, MaxShownPathChars);
+    return ShownValue(MapPath(path), MaxShownPathChars);
+}
 
 void NoteFileCreated(const std::string& mappedPath)
 {

@@ -6,6 +6,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace rtl {
 
@@ -13,17 +14,17 @@ namespace {
 
 [[noreturn]] void RaiseGetDataFailed(const std::string& name)
 {
-    throw ERegistryException("Failed to get data for '" + name + "'");
+    throw ERegistryException("Failed to get data for " + QuotedValue(name));
 }
 
 [[noreturn]] void RaiseSetDataFailed(const std::string& name)
 {
-    throw ERegistryException("Failed to set data for '" + name + "'");
+    throw ERegistryException("Failed to set data for " + QuotedValue(name));
 }
 
 [[noreturn]] void RaiseInvalidDataType(const std::string& name)
 {
-    throw ERegistryException("Invalid data type for '" + name + "'");
+    throw ERegistryException("Invalid data type for " + QuotedValue(name));
 }
 
 std::string TrimSeparators(const std::string& path)
@@ -38,8 +39,7 @@ std::string TrimSeparators(const std::string& path)
 
 TRegistry::TRegistry(unsigned access) : TRegistry(TRegistryStore::Current(), access) {}
 
-TRegistry::TRegistry(std::shared_ptr<TRegistryStore> store, unsigned access)
-    : FStore(std::move(store)), FAccess(access)
+TRegistry::TRegistry(std::shared_ptr<TRegistryStore> store, unsigned access) : FStore(std::move(store)), FAccess(access)
 {
 }
 
@@ -132,8 +132,7 @@ bool TRegistry::ReadValue(const std::string& name, TRegValue& value)
 
 void TRegistry::WriteValue(const std::string& name, const TRegValue& value)
 {
-    if (!FKeyOpen || FReadOnlyKey || !FStore->SetValue(FRootKey, FCurrentPath, name, value))
-        RaiseSetDataFailed(name);
+    if (!FKeyOpen || FReadOnlyKey || !FStore->SetValue(FRootKey, FCurrentPath, name, value)) RaiseSetDataFailed(name);
 }
 
 bool TRegistry::ValueExists(const std::string& name)
@@ -220,10 +219,7 @@ void TRegistry::WriteInteger(const std::string& name, int value) { WriteValue(na
 
 void TRegistry::WriteBool(const std::string& name, bool value) { WriteInteger(name, value ? 1 : 0); }
 
-void TRegistry::WriteFloat(const std::string& name, double value)
-{
-    WriteBinaryData(name, &value, sizeof value);
-}
+void TRegistry::WriteFloat(const std::string& name, double value) { WriteBinaryData(name, &value, sizeof value); }
 
 void TRegistry::WriteDateTime(const std::string& name, TDateTime value) { WriteFloat(name, value); }
 
@@ -244,7 +240,7 @@ TRegChangeWait TRegistry::WaitForChange(bool watchSubtree, unsigned filter, TEve
     TEvent change(true, false);
     if (!NotifyChange(watchSubtree, filter, change)) {
         return stopEvent.WaitFor(timeoutMs) == TWaitResult::wrSignaled ? TRegChangeWait::Stopped
-                                                                         : TRegChangeWait::TimedOut;
+                                                                       : TRegChangeWait::TimedOut;
     }
     const int signalled = WaitForAnyEvent({&stopEvent, &change}, timeoutMs);
     FStore->CancelNotify(change);

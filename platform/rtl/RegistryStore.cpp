@@ -14,13 +14,15 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/SafeFile.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/HiddenCharacters.h"
+#include "platform/rtl/Paths.h"
 
 namespace rtl {
 
 struct TRegistryStore::TNode {
     std::string Name;
-    std::map<std::string, std::unique_ptr<TNode>> Keys;      // by lower-case name
-    std::vector<std::pair<std::string, TRegValue>> Values;   // in creation order
+    std::map<std::string, std::unique_ptr<TNode>> Keys;     // by lower-case name
+    std::vector<std::pair<std::string, TRegValue>> Values;  // in creation order
 
     TRegValue* FindValue(const std::string& name)
     {
@@ -82,18 +84,14 @@ bool PathIsBelow(const std::string& path, const std::string& top)
     return path.size() > top.size() && path.compare(0, top.size(), top) == 0 && path[top.size()] == '\\';
 }
 
-const char* RootName(HKEY root)
-{
-    return root == HKEY_CURRENT_USER ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE";
-}
+const char* RootName(HKEY root) { return root == HKEY_CURRENT_USER ? "HKEY_CURRENT_USER" : "HKEY_LOCAL_MACHINE"; }
 
 std::string FileStamp(const std::string& fileName)
 {
     struct stat st {};
     if (::stat(fileName.c_str(), &st) != 0) return {};
     std::ostringstream out;
-    out << st.st_size << ':' << st.st_mtim.tv_sec << '.' << st.st_mtim.tv_nsec << ':' << st.st_ino << ':'
-        << st.st_dev;
+    out << st.st_size << ':' << st.st_mtim.tv_sec << '.' << st.st_mtim.tv_nsec << ':' << st.st_ino << ':' << st.st_dev;
     return out.str();
 }
 
@@ -233,8 +231,8 @@ bool ParseValueText(const std::string& text, TRegValue& value)
 
 [[noreturn]] void BadLine(const std::string& fileName, int lineNo, const std::string& line)
 {
-    throw ERegistryException("Registry file " + fileName + ", line " + std::to_string(lineNo) +
-                             ": cannot read \"" + line + "\"");
+    throw ERegistryException("Registry file " + DisplayPath(fileName) + ", line " + std::to_string(lineNo) +
+                             ": cannot read " + QuotedValue(line, '"'));
 }
 
 }  // namespace
@@ -281,8 +279,7 @@ std::shared_ptr<TRegistryStore> TRegistryStore::Current()
 // --- store ------------------------------------------------------------------------------------
 
 TRegistryStore::TRegistryStore(std::string fileName)
-    : FFileName(std::move(fileName)), FCurrentUser(std::make_unique<TNode>()),
-      FLocalMachine(std::make_unique<TNode>())
+    : FFileName(std::move(fileName)), FCurrentUser(std::make_unique<TNode>()), FLocalMachine(std::make_unique<TNode>())
 {
 }
 
@@ -350,10 +347,8 @@ void TRegistryStore::Load()
             if (!section || !Unquote(line, pos, name) || pos >= line.size() || line[pos] != '=' ||
                 !ParseValueText(line.substr(pos + 1), value))
                 BadLine(FFileName, lineNo, line);
-            if (TRegValue* existing = section->FindValue(name))
-                *existing = value;
-            else
-                section->Values.emplace_back(name, value);
+            if (TRegValue* existing = section->FindValue(name)) *existing = value;
+            else section->Values.emplace_back(name, value);
         }
     }
     FCurrentUser = std::move(currentUser);
@@ -382,7 +377,7 @@ void TRegistryStore::Save()
     try {
         SaveFileSafely(FFileName, text.str());
     } catch (const EInOutError& e) {
-        throw ERegistryException("Unable to write registry file " + FFileName + ": " + e.Message());
+        throw ERegistryException("Unable to write registry file " + DisplayPath(FFileName) + ": " + e.Message());
     }
     FStamp = FileStamp(FFileName);
 }
@@ -500,8 +495,7 @@ bool TRegistryStore::GetValue(HKEY root, const std::string& path, const std::str
     return true;
 }
 
-bool TRegistryStore::SetValue(HKEY root, const std::string& path, const std::string& name,
-                              const TRegValue& value)
+bool TRegistryStore::SetValue(HKEY root, const std::string& path, const std::string& name, const TRegValue& value)
 {
     std::vector<TEvent> fired;
     {
@@ -509,10 +503,8 @@ bool TRegistryStore::SetValue(HKEY root, const std::string& path, const std::str
         Refresh();
         TNode* node = FindNode(root, path);
         if (!node) return false;
-        if (TRegValue* existing = node->FindValue(name))
-            *existing = value;
-        else
-            node->Values.emplace_back(name, value);
+        if (TRegValue* existing = node->FindValue(name)) *existing = value;
+        else node->Values.emplace_back(name, value);
         Changed(root, path, REG_NOTIFY_CHANGE_LAST_SET, false, fired);
         Save();
     }

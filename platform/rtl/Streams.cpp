@@ -37,8 +37,7 @@ void TStream::ReadBuffer(void* buffer, long long count)
     long long done = 0;
     while (done < count) {
         const long long n = Read(p + done, count - done);
-        if (n <= 0)
-            throw EReadError(ShortReadMessage(count - done));
+        if (n <= 0) throw EReadError(ShortReadMessage(count - done));
         done += n;
     }
 }
@@ -49,8 +48,7 @@ void TStream::WriteBuffer(const void* buffer, long long count)
     long long done = 0;
     while (done < count) {
         const long long n = Write(p + done, count - done);
-        if (n <= 0)
-            throw EWriteError("Stream write error");
+        if (n <= 0) throw EWriteError("Stream write error");
         done += n;
     }
 }
@@ -84,8 +82,7 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode) : FFileName
         try {
             FReplacement.Open(fileName);
         } catch (const EInOutError& e) {
-            throw EFCreateError("Cannot create file \"" + DisplayPath(fileName) + "\". " +
-                                std::strerror(e.ErrorCode));
+            throw EFCreateError("Cannot create file \"" + DisplayPath(fileName) + "\". " + std::strerror(e.ErrorCode));
         }
         FHandle = FReplacement.Handle();
         FCreated = true;
@@ -123,8 +120,7 @@ TFileStream::TFileStream(const std::string& fileName, unsigned mode) : FFileName
 TFileStream::~TFileStream()
 {
     if (FCreated) {
-        if (!FReplacement.IsOpen())
-            return;
+        if (!FReplacement.IsOpen()) return;
         // Unwinding means the content is not complete: the old file stays.
         if (std::uncaught_exceptions() > FExceptionsAtCreate) {
             FReplacement.Discard();
@@ -137,26 +133,22 @@ TFileStream::~TFileStream()
         }
         return;
     }
-    if (FHandle >= 0)
-        ::close(FHandle);
+    if (FHandle >= 0) ::close(FHandle);
 }
 
 void TFileStream::Commit()
 {
-    if (!FCreated || !FReplacement.IsOpen())
-        return;
+    if (!FCreated || !FReplacement.IsOpen()) return;
     FHandle = -1;
     FReplacement.Commit();
 }
 
 long long TFileStream::Read(void* buffer, long long count)
 {
-    if (count <= 0)
-        return 0;
+    if (count <= 0) return 0;
     while (true) {
         const ssize_t n = ::read(FHandle, buffer, static_cast<std::size_t>(count));
-        if (n >= 0)
-            return n;
+        if (n >= 0) return n;
         if (errno != EINTR)
             throw EReadError("Stream read error in \"" + DisplayPath(FFileName) + "\". " + std::strerror(errno));
     }
@@ -165,14 +157,13 @@ long long TFileStream::Read(void* buffer, long long count)
 std::string TFileStream::ShortReadMessage(long long missing)
 {
     const off_t at = ::lseek(FHandle, 0, SEEK_CUR);
-    return "Stream read error in \"" + DisplayPath(FFileName) + "\": the file ends at byte " + std::to_string(at) + ", " +
-           std::to_string(missing) + " bytes short of what was to be read";
+    return "Stream read error in \"" + DisplayPath(FFileName) + "\": the file ends at byte " + std::to_string(at) +
+           ", " + std::to_string(missing) + " bytes short of what was to be read";
 }
 
 long long TFileStream::Write(const void* buffer, long long count)
 {
-    if (count <= 0)
-        return 0;
+    if (count <= 0) return 0;
     if (FCreated) {
         // Raises EInOutError naming the file; the temporary file is then gone.
         FHandle = -1;
@@ -182,10 +173,8 @@ long long TFileStream::Write(const void* buffer, long long count)
     }
     while (true) {
         const ssize_t n = ::write(FHandle, buffer, static_cast<std::size_t>(count));
-        if (n >= 0)
-            return n;
-        if (errno != EINTR)
-            throw EWriteError("Stream write error");
+        if (n >= 0) return n;
+        if (errno != EINTR) throw EWriteError("Stream write error");
     }
 }
 
@@ -194,7 +183,7 @@ long long TFileStream::Seek(long long offset, TSeekOrigin origin)
     const int whence = origin == soBeginning ? SEEK_SET : (origin == soCurrent ? SEEK_CUR : SEEK_END);
     const off_t result = ::lseek(FHandle, static_cast<off_t>(offset), whence);
     if (result < 0)
-        throw EStreamError("Stream seek error in \"" + FFileName + "\". " + std::strerror(errno));
+        throw EStreamError("Stream seek error in \"" + DisplayPath(FFileName) + "\". " + std::strerror(errno));
     return result;
 }
 
@@ -202,9 +191,8 @@ void TFileStream::SetSize(long long newSize)
 {
     const long long pos = Position();
     if (::ftruncate(FHandle, static_cast<off_t>(newSize)) != 0)
-        throw EStreamError("Cannot change the size of \"" + FFileName + "\". " + std::strerror(errno));
-    if (pos > newSize)
-        Seek(newSize, soBeginning);
+        throw EStreamError("Cannot change the size of \"" + DisplayPath(FFileName) + "\". " + std::strerror(errno));
+    if (pos > newSize) Seek(newSize, soBeginning);
 }
 
 // --- TMemoryStream
@@ -212,8 +200,7 @@ void TFileStream::SetSize(long long newSize)
 long long TMemoryStream::Read(void* buffer, long long count)
 {
     const long long size = Size();
-    if (count <= 0 || FPosition >= size)
-        return 0;
+    if (count <= 0 || FPosition >= size) return 0;
     const long long n = std::min(count, size - FPosition);
     std::memcpy(buffer, FData.data() + FPosition, static_cast<std::size_t>(n));
     FPosition += n;
@@ -222,11 +209,9 @@ long long TMemoryStream::Read(void* buffer, long long count)
 
 long long TMemoryStream::Write(const void* buffer, long long count)
 {
-    if (count <= 0)
-        return 0;
+    if (count <= 0) return 0;
     const long long end = FPosition + count;
-    if (end > Size())
-        FData.resize(static_cast<std::size_t>(end));
+    if (end > Size()) FData.resize(static_cast<std::size_t>(end));
     std::memcpy(FData.data() + FPosition, buffer, static_cast<std::size_t>(count));
     FPosition = end;
     return count;
@@ -235,10 +220,8 @@ long long TMemoryStream::Write(const void* buffer, long long count)
 long long TMemoryStream::Seek(long long offset, TSeekOrigin origin)
 {
     long long target = offset;
-    if (origin == soCurrent)
-        target += FPosition;
-    else if (origin == soEnd)
-        target += Size();
+    if (origin == soCurrent) target += FPosition;
+    else if (origin == soEnd) target += Size();
     // The position may lie past the end (a later write fills the gap with
     // zeros) but never before the start.
     FPosition = std::max(0LL, target);
@@ -248,8 +231,7 @@ long long TMemoryStream::Seek(long long offset, TSeekOrigin origin)
 void TMemoryStream::SetSize(long long newSize)
 {
     FData.resize(static_cast<std::size_t>(std::max(0LL, newSize)));
-    if (FPosition > Size())
-        FPosition = Size();
+    if (FPosition > Size()) FPosition = Size();
 }
 
 void TMemoryStream::Clear()
@@ -263,8 +245,7 @@ void TMemoryStream::LoadFromStream(TStream& stream)
     stream.SetPosition(0);
     const long long size = stream.Size();
     FData.resize(static_cast<std::size_t>(size));
-    if (size > 0)
-        stream.ReadBuffer(FData.data(), size);
+    if (size > 0) stream.ReadBuffer(FData.data(), size);
     FPosition = 0;
 }
 
@@ -277,8 +258,7 @@ void TMemoryStream::LoadFromFile(const std::string& fileName)
 
 void TMemoryStream::SaveToStream(TStream& stream) const
 {
-    if (!FData.empty())
-        stream.WriteBuffer(FData.data(), static_cast<long long>(FData.size()));
+    if (!FData.empty()) stream.WriteBuffer(FData.data(), static_cast<long long>(FData.size()));
 }
 
 void TMemoryStream::SaveToFile(const std::string& fileName) const
@@ -303,8 +283,7 @@ std::string TStringStream::ReadString(long long count)
 {
     const long long n = std::max(0LL, std::min(count, Size() - FPosition));
     std::string out(static_cast<std::size_t>(n), '\0');
-    if (n > 0)
-        Read(out.data(), n);
+    if (n > 0) Read(out.data(), n);
     return out;
 }
 

@@ -3,6 +3,7 @@
 
 #include "platform/rtl/StrUtils.h"
 #include "platform/ui/Forms.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace ui {
 
@@ -11,7 +12,7 @@ void RegisterPlatformClasses(TClassRegistry& registry);  // PlatformClasses.cpp
 void TReadContext::Fail(const std::string& message) const
 {
     std::string where = File.empty() ? std::string() : File + "(" + std::to_string(Line) + "): ";
-    std::string prop = Path.empty() ? std::string() : "Error reading " + Path + ": ";
+    std::string prop = Path.empty() ? std::string() : "Error reading " + rtl::ShownValue(Path) + ": ";
     throw rtl::EReadError(where + prop + message);
 }
 
@@ -66,8 +67,8 @@ const TClassInfo* TClassRegistry::FindForInstance(const rtl::TComponent* instanc
 {
     if (instance == nullptr) return nullptr;
     // Exact class name first, then the deepest registered class it derives from.
-    if (const TClassInfo* exact = Find(instance->ClassName()); exact != nullptr && exact->IsInstance &&
-                                                                exact->IsInstance(instance))
+    if (const TClassInfo* exact = Find(instance->ClassName());
+        exact != nullptr && exact->IsInstance && exact->IsInstance(instance))
         return exact;
     const TClassInfo* best = nullptr;
     int bestDepth = -1;
@@ -108,14 +109,14 @@ std::vector<std::string> TClassRegistry::PropertyNames(const TClassInfo* info) c
 long long ValueToInt(const TPropValue& v, const TReadContext& ctx)
 {
     if (v.Kind == TValueKind::Integer) return v.Int;
-    ctx.Fail("Invalid property value " + v.ToText() + ": an integer expected");
+    ctx.Fail("Invalid property value " + rtl::ShownValue(v.ToText()) + ": an integer expected");
 }
 
 double ValueToFloat(const TPropValue& v, const TReadContext& ctx)
 {
     if (v.Kind == TValueKind::Float) return v.Float;
     if (v.Kind == TValueKind::Integer) return static_cast<double>(v.Int);
-    ctx.Fail("Invalid property value " + v.ToText() + ": a number expected");
+    ctx.Fail("Invalid property value " + rtl::ShownValue(v.ToText()) + ": a number expected");
 }
 
 bool ValueToBool(const TPropValue& v, const TReadContext& ctx)
@@ -125,27 +126,27 @@ bool ValueToBool(const TPropValue& v, const TReadContext& ctx)
         if (u == "TRUE") return true;
         if (u == "FALSE") return false;
     }
-    ctx.Fail("Invalid property value " + v.ToText() + ": True or False expected");
+    ctx.Fail("Invalid property value " + rtl::ShownValue(v.ToText()) + ": True or False expected");
 }
 
 std::string ValueToString(const TPropValue& v, const TReadContext& ctx)
 {
     if (v.Kind == TValueKind::String) return v.Str;
     if (v.Kind == TValueKind::Ident) return v.Str;
-    ctx.Fail("Invalid property value " + v.ToText() + ": a string expected");
+    ctx.Fail("Invalid property value " + rtl::ShownValue(v.ToText()) + ": a string expected");
 }
 
 std::string ValueToIdent(const TPropValue& v, const TReadContext& ctx)
 {
     if (v.Kind == TValueKind::Ident) return v.Str;
-    ctx.Fail("Invalid property value " + v.ToText() + ": an identifier expected");
+    ctx.Fail("Invalid property value " + rtl::ShownValue(v.ToText()) + ": an identifier expected");
 }
 
 const std::any& FindHandler(const TPropValue& v, TReadContext& ctx)
 {
     std::string name = ValueToIdent(v, ctx);
     const std::any* handler = ctx.Methods != nullptr ? ctx.Methods->FindMethod(name) : nullptr;
-    if (handler == nullptr) ctx.Fail("Method '" + name + "' not found");
+    if (handler == nullptr) ctx.Fail("Method " + rtl::QuotedValue(name) + " not found");
     return *handler;
 }
 
@@ -155,7 +156,7 @@ gfx::TColor ValueToColor(const TPropValue& v, TReadContext& ctx)
     if (v.Kind == TValueKind::Integer) {
         color = static_cast<gfx::TColor>(v.Int);
     } else if (v.Kind != TValueKind::Ident || !gfx::IdentToColor(v.Str, color)) {
-        ctx.Fail("Invalid property value " + v.ToText() + ": a colour expected");
+        ctx.Fail("Invalid property value " + rtl::ShownValue(v.ToText()) + ": a colour expected");
     }
     return color;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf8.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace ui {
 
@@ -148,7 +149,7 @@ public:
         } else if (Same(keyword, "inline")) {
             node.Kind = TObjectKind::Inline;
         } else {
-            Fail(line, "'object', 'inherited' or 'inline' expected but '" + keyword + "' found");
+            Fail(line, "'object', 'inherited' or 'inline' expected but " + rtl::QuotedValue(keyword) + " found");
         }
         std::string first = ReadIdent();
         SkipBlanks();
@@ -234,7 +235,7 @@ public:
                 TCollectionItem item;
                 item.Line = FLine;
                 std::string word = ReadIdent();
-                if (!Same(word, "item")) Fail(item.Line, "'item' expected but '" + word + "' found");
+                if (!Same(word, "item")) Fail(item.Line, "'item' expected but " + rtl::QuotedValue(word) + " found");
                 SkipBlanks();
                 if (Peek() == '[') {
                     ++FPos;
@@ -262,7 +263,8 @@ public:
                 if (d == '}') break;
                 if (d == '\n') ++FLine;
                 if (std::isspace(static_cast<unsigned char>(d))) continue;
-                if (!std::isxdigit(static_cast<unsigned char>(d))) Fail(FLine, std::string("Invalid binary value '") + d + "'");
+                if (!std::isxdigit(static_cast<unsigned char>(d)))
+                    Fail(FLine, std::string("Invalid binary value '") + d + "'");
                 if (high < 0) {
                     high = HexDigit(d);
                     continue;
@@ -277,7 +279,7 @@ public:
             v = TPropValue::MakeIdent(ReadIdent());
         } else {
             Fail(line, AtEnd() ? "Property value expected but end of file found"
-                                : std::string("Invalid property value starting with '") + c + "'");
+                               : std::string("Invalid property value starting with '") + c + "'");
         }
         v.Line = line;
         return v;
@@ -366,7 +368,8 @@ private:
         SkipBlanks();
         if (Peek() != c) {
             Fail(FLine, std::string("'") + c + "' expected but " +
-                            (AtEnd() ? std::string("end of file") : "'" + std::string(1, Peek()) + "'") + " found");
+                            (AtEnd() ? std::string("end of file") : rtl::QuotedValue(std::string(1, Peek()))) +
+                            " found");
         }
         ++FPos;
     }
@@ -378,20 +381,20 @@ private:
         size_t start = FPos;
         while (!AtEnd()) {
             char c = FText[FPos];
-            if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' ||
-                (c == '.' && FPos > start)) {
+            if (std::isalnum(static_cast<unsigned char>(c)) || c == '_' || (c == '.' && FPos > start)) {
                 ++FPos;
             } else {
                 break;
             }
         }
         if (FPos == start) {
-            Fail(FLine, AtEnd() ? std::string("Identifier expected but end of file found")
-                                : "Identifier expected but '" + std::string(1, FText[FPos]) + "' found");
+            Fail(FLine, AtEnd()
+                            ? std::string("Identifier expected but end of file found")
+                            : "Identifier expected but " + rtl::QuotedValue(std::string(1, FText[FPos])) + " found");
         }
         unsigned char first = static_cast<unsigned char>(FText[start]);
         if (!std::isalpha(first) && first != '_')
-            Fail(FLine, "Identifier expected but '" + FText.substr(start, FPos - start) + "' found");
+            Fail(FLine, "Identifier expected but " + rtl::QuotedValue(FText.substr(start, FPos - start)) + " found");
         return FText.substr(start, FPos - start);
     }
 
@@ -409,13 +412,14 @@ private:
             size_t hexStart = FPos;
             while (!AtEnd() && std::isxdigit(static_cast<unsigned char>(FText[FPos]))) ++FPos;
             const std::string shown = FText.substr(start, FPos - start);
-            if (FPos == hexStart) Fail(FLine, "Invalid number '" + shown + "'");
+            if (FPos == hexStart) Fail(FLine, "Invalid number " + rtl::QuotedValue(shown));
             // Up to 16 hex digits: the 64 bits of the value, taken as signed.
             const unsigned long long bits = DigitsValue(hexStart, FPos, 16, ~0ULL, shown);
             long long v = static_cast<long long>(bits);
             // Hex literals of 32 bits are stored as signed 32-bit values (colours like $FF000000 become negative).
             if (FPos - hexStart <= 8) v = static_cast<std::int32_t>(static_cast<std::uint32_t>(bits));
-            if (negative && v == std::numeric_limits<long long>::min()) Fail(FLine, "Number " + shown + " is out of range");
+            if (negative && v == std::numeric_limits<long long>::min())
+                Fail(FLine, "Number " + shown + " is out of range");
             return TPropValue::MakeInt(negative ? -v : v);
         }
         bool isFloat = false;
@@ -432,7 +436,7 @@ private:
             }
         }
         std::string text = FText.substr(start, FPos - start);
-        if (text.empty() || text == "-" || text == "+") Fail(FLine, "Invalid number '" + text + "'");
+        if (text.empty() || text == "-" || text == "+") Fail(FLine, "Invalid number " + rtl::QuotedValue(text));
         // A currency or single-precision suffix (c, s, d) may follow a float.
         if (!AtEnd() && (Peek() == 'c' || Peek() == 's' || Peek() == 'd')) {
             isFloat = true;
@@ -441,7 +445,7 @@ private:
         char* end = nullptr;
         if (isFloat) {
             double d = std::strtod(text.c_str(), &end);
-            if (end == nullptr || *end != '\0') Fail(FLine, "Invalid number '" + text + "'");
+            if (end == nullptr || *end != '\0') Fail(FLine, "Invalid number " + rtl::QuotedValue(text));
             return TPropValue::MakeFloat(d);
         }
         // The digits after an optional sign; a value outside 64 bits is an

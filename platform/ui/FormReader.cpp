@@ -9,6 +9,7 @@
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Forms.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace ui {
 
@@ -52,13 +53,13 @@ private:
         const TClassInfo* info = nullptr;
         if (node.Kind == TObjectKind::Inherited) {
             instance = FContext.Root->FindComponent(node.Name);
-            if (instance == nullptr) FContext.Fail("Ancestor for '" + node.Name + "' not found");
+            if (instance == nullptr) FContext.Fail("Ancestor for " + rtl::QuotedValue(node.Name) + " not found");
             info = FRegistry.FindForInstance(instance);
         } else {
             info = FRegistry.Find(node.ClassName);
             if (info == nullptr || !info->Create) {
                 FContext.Path.clear();
-                FContext.Fail("Class " + node.ClassName + " not found");
+                FContext.Fail("Class " + rtl::ShownValue(node.ClassName) + " not found");
             }
             instance = info->Create(FContext.Root);
             try {
@@ -87,7 +88,7 @@ private:
             FContext.Line = item.Line;
             FContext.Path = owner.empty() ? item.Name : owner + "." + item.Name;
             const TPropertyInfo* prop = FRegistry.FindProperty(info, item.Name);
-            if (prop == nullptr) FContext.Fail("Property " + item.Name + " does not exist");
+            if (prop == nullptr) FContext.Fail("Property " + rtl::ShownValue(item.Name) + " does not exist");
             try {
                 prop->Set(instance, item.Value, FContext);
             } catch (const rtl::EReadError&) {
@@ -133,7 +134,7 @@ const TPropertyInfo& PropertyOf(rtl::TComponent* instance, const std::string& na
     const TClassInfo* info = registry.FindForInstance(instance);
     if (info == nullptr) ctx.Fail("Class " + instance->ClassName() + " is not registered");
     const TPropertyInfo* prop = registry.FindProperty(info, name);
-    if (prop == nullptr) ctx.Fail("Property " + name + " does not exist");
+    if (prop == nullptr) ctx.Fail("Property " + rtl::ShownValue(name) + " does not exist");
     return *prop;
 }
 
@@ -185,7 +186,7 @@ std::string GetPropertyByName(rtl::TComponent* instance, const std::string& name
     TReadContext ctx;
     ctx.Path = instance->Name().empty() ? name : instance->Name() + "." + name;
     const TPropertyInfo& prop = PropertyOf(instance, name, ctx);
-    if (!prop.Get) ctx.Fail("Property " + name + " cannot be read");
+    if (!prop.Get) ctx.Fail("Property " + rtl::ShownValue(name) + " cannot be read");
     return prop.Get(instance).ToText();
 }
 

@@ -9,6 +9,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/RichEdit.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace ui {
 
@@ -102,7 +103,8 @@ std::string RichTextToRtf(const TRichText& Doc)
             body += "\\par\n";
             ++paragraph;
             const TAlignment a = paragraph < static_cast<int>(Doc.ParagraphAlignment.size())
-                                     ? Doc.ParagraphAlignment[paragraph] : taLeftJustify;
+                                     ? Doc.ParagraphAlignment[paragraph]
+                                     : taLeftJustify;
             body += "\\pard";
             body += AlignmentWord(a);
             current = nullptr;
@@ -149,8 +151,7 @@ public:
 
     TRichText Read()
     {
-        if (!IsRtf(FRtf))
-            throw rtl::EConvertError("'" + std::string(FRtf.substr(0, 16)) + "' is not rich text (RTF)");
+        if (!IsRtf(FRtf)) throw rtl::EConvertError(rtl::QuotedValue(FRtf.substr(0, 16)) + " is not rich text (RTF)");
         while (FPos < FRtf.size()) Step();
         ApplyFonts();
         if (FDoc.ParagraphAlignment.empty()) FDoc.ParagraphAlignment.push_back(taLeftJustify);
@@ -244,8 +245,7 @@ private:
         };
         if (w == "fonttbl") FState.Destination = TReadState::dFontTable;
         else if (w == "colortbl") FState.Destination = TReadState::dColorTable;
-        else if (w == "stylesheet" || w == "info" || w == "pict" || w == "header" || w == "footer" ||
-                   w == "generator")
+        else if (w == "stylesheet" || w == "info" || w == "pict" || w == "header" || w == "footer" || w == "generator")
             FState.Destination = TReadState::dSkip;
         else if (FState.Destination == TReadState::dColorTable) ColorWord(w, p);
         else if (w == "f") {
@@ -325,10 +325,7 @@ private:
         FFontName.clear();
     }
 
-    void Paragraph()
-    {
-        Emit(U'\n');
-    }
+    void Paragraph() { Emit(U'\n'); }
 
     void Emit(char32_t c)
     {

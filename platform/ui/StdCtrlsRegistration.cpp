@@ -13,6 +13,7 @@
 #include "platform/ui/Mask.h"
 #include "platform/ui/Menus.h"
 #include "platform/ui/StdCtrls.h"
+#include "platform/rtl/HiddenCharacters.h"
 
 namespace ui {
 
@@ -364,7 +365,7 @@ void RegisterComCtrls(TClassRegistry& r)
                                    std::string b = ValueToIdent(p.Value, ctx);
                                    panel.SetBevel(b == "pbNone" ? pbNone : b == "pbRaised" ? pbRaised : pbLowered);
                                } else if (p.Name != "Style") {
-                                   ctx.Fail("Property " + p.Name + " does not exist");
+                                   ctx.Fail("Property " + rtl::ShownValue(p.Name) + " does not exist");
                                }
                            }
                        }

@@ -405,8 +405,8 @@ TEST(BatchTableReading, AFieldBeyondTheRowIsRefusedNamingTheFileAndLine)
               "line 7)");
     const std::string longRow = std::string(70, 'x') + ";y";
     views.Split(longRow);
-    EXPECT_EQ(ErrorOf([&] { views[3]; }),
-              "the row has 2 fields, fewer than the 3 read from it: '" + std::string(60, 'x') + "...' is cut short");
+    EXPECT_EQ(ErrorOf([&] { views[3]; }), "the row has 2 fields, fewer than the 3 read from it: '" +
+                                              std::string(64, 'x') + "… (72 characters)' is cut short");
     for (const char* blank : {"", "   "}) {
         views.Split(blank, TTablePlace{&name, 2});
         EXPECT_EQ(views[42], "") << "'" << blank << "'";

@@ -26,9 +26,9 @@ TEST(MessageQuoting, HiddenCharactersShowAsTheirCodeAndTheRestAsItIs)
         {"tag\U000E0041", "'tag<U+E0041>'"},
         {"", "''"},
     };
-    for (const auto& c : cases) EXPECT_EQ(QuotedForMessage(c.Text), c.Shown) << c.Shown;
-    EXPECT_EQ(QuotedForMessage("2001\u202E7777777777777777777777"), "'2001<U+202E>777777777777777…' (27 characters)");
-    EXPECT_EQ(QuotedForMessage("abcdef", 3), "'abc…' (6 characters)");
+    for (const auto& c : cases) EXPECT_EQ(QuotedValue(c.Text), c.Shown) << c.Shown;
+    EXPECT_EQ(QuotedValue("2001\u202E" + std::string(70, '7')),
+              "'2001<U+202E>" + std::string(59, '7') + "… (75 characters)'");
     EXPECT_EQ(QuotedCharacter(U'\u202E'), "U+202E");
     EXPECT_EQ(QuotedCharacter(U'ø'), "'ø' (U+00F8)");
     EXPECT_EQ(QuotedCharacter(U'\U0001F600'), "'\U0001F600' (U+1F600)");

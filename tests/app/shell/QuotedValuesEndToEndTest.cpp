@@ -1,4 +1,4 @@
-// Refusals built from values of tables and fields, driven through tolvek-drive: each value shows cut with its length and its hidden characters as their codes, each file named as the working folder has it.
+// Refusals built from values of tables and fields, driven through tolvek-drive: each value shows by the one rule (cut with its length, hidden characters as their codes), each file named as the working folder has it.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -22,7 +22,16 @@ namespace fs = std::filesystem;
 
 // A value a file may hold: a terminal escape near its start, then a megabyte.
 const std::string EscapeThenMegabyte = "5\x1B[2J" + std::string(1000000, 'x');
-constexpr const char* ShownEscape = "'5<U+001B>[2Jxxxxxxxxxxxxxxx…' (1000005 characters)";
+// Its first 64 characters, "…" and its length.
+const std::string ShownEscape = "'5<U+001B>[2J" + std::string(59, 'x') + "… (1000005 characters)'";
+
+// Grid table 3 of the run-control writers, 1104 cells; the row of cell 1 is `first`.
+void WriteGridTable3(const fs::path& dir, const std::string& first)
+{
+    batchfixtures::Write1104RowTable(
+        dir / SoilGrid / "Tolvek_DB_GRID_TABLE3.csv", {"id10km;id100m;lat;long;elev;landuse;nuts3;Tavg;dTavg"},
+        [&](int cell) { return cell == 1 ? first : std::to_string(cell) + ";26410;45.8;17.9;97;3;HU231;11.00;10.31"; });
+}
 
 std::string TenKmSoilRow(int cell, const std::string& idPart2 = "5")
 {
@@ -69,8 +78,43 @@ TEST(QuotedValuesEndToEnd, AValueFromATableOrFieldIsCutAndItsHiddenCharactersSho
         {"run name of process",
          [](const fs::path&) {},
          {"set", "Edit34.Text=run\x1B[2J" + std::string(100, 'r'), "click", "Button82"},
-         "The run name 'run<U+001B>[2Jrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrrr…' (107 characters) (Edit34) must be a "
-         "folder name in the output folder: it holds a control character"},
+         "The run name 'run<U+001B>[2J" + std::string(57, 'r') +
+             "… (107 characters)' (Edit34) must be a folder name in the output folder: it holds a control character"},
+        // The shared integer reader of the grid tools: "COUNT landuse" over grid table 1.
+        {"10 km cell of COUNT landuse",
+         [](const fs::path& dir) {
+             WriteTable(dir / SoilGrid / "Tolvek_DB_GRID_TABLE1.csv", {"g", "1;x;" + EscapeThenMegabyte + ";a;b;c;2"});
+         },
+         {"click", "Button86"},
+         ShownEscape + " is not a valid integer value (10 km cell, file \"drives/e/Tolvek SOIL GRID/"
+                       "Tolvek_DB_GRID_TABLE1.csv\", line 2)"},
+        // The run-control writers quote a row of grid table 3 too short for its site values.
+        {"short row of grid table 3 for MAKE INI",
+         [](const fs::path& dir) { WriteGridTable3(dir, "1;" + EscapeThenMegabyte); },
+         {"click", "Button51"},
+         "'1;5<U+001B>[2J" + std::string(57, 'x') + "… (1000007 characters)'"},
+        {"short row of grid table 3 for MAKE selected INI",
+         [](const fs::path& dir) {
+             WriteGridTable3(dir, "1;" + EscapeThenMegabyte);
+             WriteTable(dir / SoilGrid / "USDA" / "SOCgroupIDs.csv", {"NAME;X;CELL", "run5;x;1"});
+         },
+         {"click", "Button70"},
+         "'1;5<U+001B>[2J" + std::string(57, 'x') + "… (1000007 characters)'"},
+        // The number reader of the model weather files ("MuSo > 4M"): a fixed column holds
+        // eight characters, an escape among them.
+        {"Tmax of a model weather file",
+         [](const fs::path& dir) {
+             weatherfixtures::WriteWthdataInputs(dir, '.');
+             weatherfixtures::WriteCellTables(dir);
+             const fs::path wth = weatherfixtures::WthdataForesee(dir) / "1.wth";
+             Lines lines = batchfixtures::ReadTable(wth);
+             lines[4] = weatherfixtures::DayLine(
+                 {"2016", "365", "5\x1B[2J1.5", "-1.5", "6.2", "0.25", "512.30", "123.4", "30000"});
+             WriteTable(wth, lines);
+         },
+         {"click", "Button55"},
+         "'5<U+001B>[2J1.5' is not a valid floating point value (Tmax, file \"drives/e/WTHDATA/foresee/1.wth\", "
+         "line 5)"},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -80,7 +124,7 @@ TEST(QuotedValuesEndToEnd, AValueFromATableOrFieldIsCutAndItsHiddenCharactersSho
         EXPECT_EQ(r.Status, 1);
         EXPECT_NE(r.Err.find(c.Shown), std::string::npos) << r.Err.substr(0, 400);
         EXPECT_EQ(r.Err.find('\x1B'), std::string::npos);
-        EXPECT_LT(r.Err.size(), 1000u);
+        EXPECT_LT(r.Err.size(), 1000u) << r.Err.substr(0, 400);
     }
 }
 

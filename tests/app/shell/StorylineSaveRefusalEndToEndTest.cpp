@@ -193,8 +193,8 @@ TEST(StorylineSaveRefusalEndToEnd, ALongNumberTypedIntoThePeriodStartStopsAtFour
     TDriveResult exported = Drive(
         dir.Path(), {"click", "NewSLBut", "set", "tsbEdit.Text=2001" + std::string(1000, '7'), "click", "ExportSLBut"});
     EXPECT_EQ(exported.Status, 1);
-    EXPECT_EQ(exported.Err, "error: The period start year field holds '20017777777777777777…' (1004 characters), which "
-                            "is not a year\n");
+    EXPECT_EQ(exported.Err, "error: The period start year field holds '2001" + std::string(60, '7') +
+                                "… (1004 characters)', which is not a year\n");
 }
 
 // Another editor's UTF-8 without a mark opens as UTF-8 and saves to the program's own

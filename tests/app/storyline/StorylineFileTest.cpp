@@ -722,7 +722,7 @@ TEST(StorylineFile, ARefusalCutsALongValueAndShowsHiddenCharactersOfTheValueAndT
     };
     const TCase cases[] = {
         {"2001-07-10", std::string(1000000, '7'),
-         "\", line 10: '77777777777777777777…' (1000000 characters) is not an event date (yyyy-mm-dd)"},
+         "\", line 10: '" + std::string(64, '7') + "… (1000000 characters)' is not an event date (yyyy-mm-dd)"},
         {"2001-07-10",
          "2001-0\x01"
          "7-10",

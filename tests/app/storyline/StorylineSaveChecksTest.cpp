@@ -422,10 +422,9 @@ TEST(StorylineSaveChecks, EveryCodePageLetterAloneAndInPairsInEachFieldOpensAsSa
         refusedAsLacked += lacked ? 1 : 0;
         ExpectOpensAsSavedOrRefused(e,
                                     readsAsUtf8 ? "The storyline is not saved: Open would read " + field.Place + ", "
-                                    : lacked
-                                        ? "The storyline is not saved: " + field.Place + " holds " +
-                                              QuotedForMessage(deciding[i]) + ", whose bytes in the file also spell "
-                                        : "",
+                                    : lacked    ? "The storyline is not saved: " + field.Place + " holds " +
+                                                   QuotedValue(deciding[i]) + ", whose bytes in the file also spell "
+                                             : "",
                                     deciding[i]);
     }
     EXPECT_GT(refused, 50);

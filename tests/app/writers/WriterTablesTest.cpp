@@ -77,7 +77,7 @@ TEST(WriterTables, ARowOfMoreThan1000FieldsNamesFileLineAndRow)
     const std::string message =
         MessageOf<rtl::EListError>([&] { SplitTableRow(thousand + ";", ';', "e:\\Tolvek SOIL GRID\\grid.csv", 7); });
     EXPECT_EQ(message, "\"drives/e/Tolvek SOIL GRID/grid.csv\" line 7: more than 1000 fields in 'first" +
-                           std::string(55, ';') + "...'");
+                           std::string(59, ';') + "… (1005 characters)'");
 }
 
 // A row of fewer fields than the writer reads is refused with its field count, file and

@@ -318,7 +318,9 @@ TEST_F(ExtGridDatabaseTest, AnEndlessQueryIsStoppedByItsCellsOrItsTime)
             while (!records.Eof()) records.MoveNext();
             ADD_FAILURE() << "an endless query ended";
         } catch (const office::EOfficeFileError& e) {
-            EXPECT_EQ(e.Message(), "Query \"" + k.Sql + "\" on " + Db + " " + k.Why);
+            // The query, longer than the 64 characters a message quotes, is cut with its length.
+            EXPECT_EQ(e.Message(), "Query \"" + k.Sql.substr(0, 64) + "… (" + std::to_string(k.Sql.size()) +
+                                       " characters)\" on " + Db + " " + k.Why);
         }
         EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(5));
     }

@@ -451,7 +451,7 @@ TEST_F(OfficeForeignFilesTest, RefusalsQuoteLongValuesCutWithTheirSize)
         std::string Why;
     };
     const auto cut = [](char c, std::size_t size, const std::string& start = "") {
-        return "\"" + (start + std::string(64, c)).substr(0, 64) + "...\" (" + std::to_string(size) + " bytes)";
+        return "\"" + (start + std::string(64, c)).substr(0, 64) + "… (" + std::to_string(size) + " characters)\"";
     };
     const Case cases[] = {
         {"number", "'<row r=\"1\"><c r=\"A1\"><v>' + '9' * 1000000 + 'x</v></c></row>'",

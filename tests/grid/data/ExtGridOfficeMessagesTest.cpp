@@ -72,7 +72,7 @@ TEST_F(OfficeMessagesTest, MessagesShowHiddenCharactersAsCodesAndCutLongValues)
     } cases[] = {
         {"a missing workbook", [&] { Grid->LoadFromXLS(missing); }, "runs<U+202E>old<U+009B>/missing.xlsx"},
         {"a file that is no zip archive", [&] { Grid->LoadFromXLS(noZip); }, "runs<U+202E>old<U+009B>/nozip.xlsx"},
-        {"a relationship target of a megabyte", [&] { Grid->LoadFromXLS(longTarget); }, " bytes)"},
+        {"a relationship target of a megabyte", [&] { Grid->LoadFromXLS(longTarget); }, " characters)"},
         {"a relationship target with U+202E", [&] { Grid->LoadFromXLS(hiddenTarget); }, "a<U+202E>b"},
         {"a sheet name with U+202E and no part", [&] { Grid->LoadFromXLS(hiddenSheet); }, "\"a<U+202E>b\""},
         {"a sheet asked for by a name with U+202E", [&] { Grid->LoadFromXLSSheet(hiddenTarget, "x" + Override + "y"); },
