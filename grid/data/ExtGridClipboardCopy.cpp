@@ -12,11 +12,13 @@
 #include "grid/core/GridOptionsCellLooks.h"
 #include "grid/data/ExtGridClipboard.h"
 #include "grid/data/ExtGridExchangePart.h"
+#include "grid/data/ExtGridTabText.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "grid/foundation/ExtUtilText.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Streams.h"
+#include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Clipboard.h"
 
@@ -27,8 +29,8 @@ namespace grid {
 // character and "\uN" a Unicode character (its replacement character skipped).
 std::string RtfToPlainText(const std::string& rtf)
 {
-    static const char* const kSkipped[] = {"fonttbl", "colortbl", "stylesheet", "info", "pict", "header",
-                                           "footer", "listtable", "listoverridetable", "generator"};
+    static const char* const kSkipped[] = {"fonttbl", "colortbl",  "stylesheet",        "info",     "pict", "header",
+                                           "footer",  "listtable", "listoverridetable", "generator"};
     std::string out;
     std::vector<int> skipStack{0};
     int skipChars = 0;
@@ -98,34 +100,35 @@ std::string RtfToPlainText(const std::string& rtf)
 
 namespace {
 
-// CR LF and a lone CR both become one LF.
-std::string CrToLineFeeds(const std::string& text)
-{
-    std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') out.push_back(text[i]);
-        else if (i + 1 >= text.size() || text[i + 1] != '\n') out.push_back('\n');
-    }
-    return out;
-}
-
 int CountCrLines(const std::string& text) { return 1 + static_cast<int>(std::count(text.begin(), text.end(), '\r')); }
 
-// The text a displayed cell contributes to the clipboard text.
+// A cell's plain text as one field of the clipboard text: quoted where another program would
+// split it, in the multi-line form of ExcelClipboardFormat where that is on.
+std::string CellAsTabField(TExtStringGrid& grid, const std::string& text)
+{
+    if (grid.ExcelClipboardFormat()) {
+        const int lines = grid.Multilinecells() ? CountCrLines(text) : 1;
+        if (lines >= 2) {
+            std::string quoted = text;
+            rtl::ReplaceAllInPlace(quoted, "\"", "\"\"");
+            QuoteMultilineCsvField(quoted);
+            return quoted;
+        }
+    }
+    return QuoteTabField(text);
+}
+
+// The text a displayed cell contributes to the clipboard text: its plain text as one field,
+// quoted where it holds a TAB or a line break (another program would split it into cells
+// and rows), with the multi-line form of ExcelClipboardFormat where that is on.
 std::string ClipboardCellText(TExtStringGrid& grid, int ACol, int ARow)
 {
     std::string text = grid.SaveCellText(ACol, ARow);
     if (text.rfind("|\\", 0) == 0) text = DecodeUnicodeEscapes(text);
-    if (text.find('\r') != std::string::npos) text = "\"" + CrToLineFeeds(text) + "\"";
     if (!grid.Navigation().CopyHTMLTagsToClipboard() && text.find("</") != std::string::npos)
         text = StripHtmlTags(grid.GetCellEx(ACol, ARow));
-    else if (text.find("{\\") != std::string::npos)
-        text = RtfToPlainText(text);
-    if (grid.ExcelClipboardFormat()) {
-        const int lines = grid.Multilinecells() ? CountCrLines(text) : 1;
-        if (lines >= 2) QuoteMultilineCsvField(text);
-    }
-    return text;
+    else if (text.find("{\\") != std::string::npos) text = RtfToPlainText(text);
+    return CellAsTabField(grid, text);
 }
 
 }  // namespace
@@ -208,8 +211,7 @@ void TExtGridClipboard::CopySelectionToClipboard()
     const TMouseActions& ma = g.MouseActions();
     const bool fmt = g.Navigation().AllowFmtClipboard();
     if (ma.DisjunctRowSelect()) {
-        if (fmt)
-            CopyToClipboardInternal(g.Selection(), false);
+        if (fmt) CopyToClipboardInternal(g.Selection(), false);
         else
             CopyToClipboardInternal(
                 rtl::Rect(g.FixedCols(), g.SaveStartRow(), g.ColCount() - g.FixedRightCols() - 1, g.SaveEndRow()),

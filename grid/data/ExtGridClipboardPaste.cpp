@@ -13,6 +13,7 @@
 #include "grid/data/ExtGridClipboard.h"
 #include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridLoadLimits.h"
+#include "grid/data/ExtGridTabText.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "grid/foundation/ExtUtilDates.h"
 #include "grid/foundation/ExtUtilNumbers.h"
@@ -28,61 +29,21 @@ namespace grid {
 
 namespace {
 
-// Lines split at CR (a following LF belongs to the break); the text after the last break is
-// a line too, even when empty.
-std::vector<std::string> SplitPasteLines(const std::string& text)
-{
-    std::vector<std::string> lines;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        if (text[i] != '\r') continue;
-        lines.push_back(text.substr(start, i - start));
-        if (i + 1 < text.size() && text[i + 1] == '\n') ++i;
-        start = i + 1;
-    }
-    lines.push_back(text.substr(start));
-    return lines;
-}
-
-std::vector<std::string> SplitFields(const std::string& line)
-{
-    std::vector<std::string> fields;
-    std::size_t start = 0;
-    for (std::size_t pos = line.find('\t'); pos != std::string::npos; pos = line.find('\t', start)) {
-        fields.push_back(line.substr(start, pos - start));
-        start = pos + 1;
-    }
-    fields.push_back(line.substr(start));
-    return fields;
-}
-
 // Refuses, before anything is pasted, a text with a line of more fields than the grid takes
 // columns: the fields from column FirstCol on would make Columns + 1 columns, less Hidden.
-void CheckPastedColumns(const std::vector<std::string>& Lines, int FirstCol, int Hidden, int Current)
+void CheckPastedColumns(const std::vector<TTabTextLine>& Lines, int FirstCol, int Hidden, int Current)
 {
     for (std::size_t li = 0; li < Lines.size(); ++li) {
-        const long long fields = std::count(Lines[li].begin(), Lines[li].end(), '\t') + 1;
+        const long long fields = static_cast<long long>(Lines[li].Count);
         if (!LoadColumnsFit(FirstCol + fields - Hidden, Current))
             throw VIdoZovuVozir("Line " + std::to_string(li + 1) + " of the pasted text has " + std::to_string(fields) +
                                 " fields: more than the " + std::to_string(MaxLoadColumns) + " columns a grid takes");
     }
 }
 
-// A multi-line field loses its enclosing quotation marks; character 11 becomes CR LF.
-std::string UnquotePastedField(std::string field)
-{
-    if (field.find('\n') != std::string::npos) {
-        if (!field.empty() && field.front() == '"') field.erase(0, 1);
-        const std::size_t q = field.find('"');
-        if (q != std::string::npos && q + 1 == field.size()) field.erase(q);
-    }
-    std::string out;
-    for (char ch : field) {
-        if (ch == '\x0B') out += "\r\n";
-        else out.push_back(ch);
-    }
-    return out;
-}
+// The fields of a pasted line worth keeping: one more than a grid of Stored columns ever
+// takes (a longer line is refused or stored no further).
+std::size_t KeptFields(int Stored) { return static_cast<std::size_t>(std::max(MaxLoadColumns, Stored)) + 1; }
 
 bool EndsWithBreak(const std::string& text) { return !text.empty() && (text.back() == '\r' || text.back() == '\n'); }
 
@@ -311,7 +272,10 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
     const TNavigation& nav = g.Navigation();
     if (ACol < 0 || ARow < 0 || !TakesPastedText()) return 0;
     const int h = g.SaveHiddenCells() ? g.NumHiddenColumns() : 0;
-    const std::vector<std::string> lines = SplitPasteLines(Text);
+    // Lines end at CR LF, LF or CR: other programs here end them with LF, and a block they
+    // copy is many rows, not one row of cells holding line breaks.
+    // Fields beyond the most columns a grid takes are counted, not kept: none is stored.
+    const std::vector<TTabTextLine> lines = ParseTabText(Text, KeptFields(g.ColCount() + h));
     if (nav.AllowClipboardColGrow()) CheckPastedColumns(lines, ACol, h, g.ColCount());
     const bool footerRow = g.FloatingFooter().Visible() && g.FloatingFooter().FooterStyle() == fsFixedLastRow;
     // One undo step, also when a move's clearing of its source joins it; a paste that
@@ -322,19 +286,18 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
     int maxRow = -1;
     int i = ARow;
     for (std::size_t li = 0; li < lines.size(); ++li) {
-        const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].empty();
+        const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].Blank;
         g.ImportNotification(
             g.ExchangePart().PasteAll ? TExtStringGrid::isImportNewRow : TExtStringGrid::isImportSelRow, i);
-        if (nav.ClipboardPasteAction() == paInsert && !lines[li].empty()) InsertRowsRecorded(g, i, 1);
-        const std::vector<std::string> fields = SplitFields(lines[li]);
+        if (nav.ClipboardPasteAction() == paInsert && !lines[li].Blank) InsertRowsRecorded(g, i, 1);
         int j = ACol;
-        for (const std::string& raw : fields) {
+        for (const std::string& field : lines[li].Fields) {
             ++result;
             if (remainder) break;
             bool placed = false;
             if (j >= g.ColCount() + h && nav.AllowClipboardColGrow()) g.SetColCount(j + 1 - h);
             if (j < g.ColCount() + h && i < g.RowCount() && CellEditableForPaste(g, j, i)) {
-                std::string value = UnquotePastedField(raw);
+                std::string value = field;
                 bool allow = true;
                 const bool wide = value.rfind("|\\", 0) == 0;
                 if (wide) {
@@ -357,16 +320,20 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
             ++(placed ? OutStored : OutRefused);
             ++j;
         }
-        const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().empty());
+        if (!remainder) {
+            const int unkept = static_cast<int>(lines[li].Count - lines[li].Fields.size());
+            result += unkept;
+            OutRefused += unkept;
+        }
+        const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().Blank);
         if (!textFollows) continue;
         ++i;
         if (i == g.RowCount() - (footerRow ? 1 : 0) && nav.AllowClipboardRowGrow()) AddRowRecorded(g);
     }
     OutRows = static_cast<int>(lines.size()) - 1;
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        const auto tabs = std::count(it->begin(), it->end(), '\t');
-        if (tabs > 0) {
-            OutCols = 1 + static_cast<int>(tabs);
+        if (it->Count > 1) {
+            OutCols = static_cast<int>(it->Count);
             break;
         }
     }
@@ -432,24 +399,24 @@ void TExtGridClipboard::SetSelectionAsText(const std::string& Value)
 {
     TExtStringGrid& g = Grid();
     const rtl::TRect sel = g.Selection();
-    const std::vector<std::string> lines = SplitPasteLines(Value);
+    const std::vector<TTabTextLine> lines = ParseTabText(Value, KeptFields(g.ColCount()));
     CheckPastedColumns(lines, sel.Left, 0, g.ColCount());
     const bool footerRow = g.FloatingFooter().Visible() && g.FloatingFooter().FooterStyle() == fsFixedLastRow;
     int i = sel.Top;
     int maxCol = sel.Left;
     for (std::size_t li = 0; li < lines.size(); ++li) {
-        const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].empty();
+        const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].Blank;
         if (remainder) break;
         int j = sel.Left;
-        for (const std::string& raw : SplitFields(lines[li])) {
-            std::string value = UnquotePastedField(raw);
+        for (const std::string& field : lines[li].Fields) {
+            std::string value = field;
             if (value.rfind("|\\", 0) == 0) value = EncodeUnicodeEscapes(DecodeUnicodeEscapes(value));
             if (j >= g.ColCount()) g.SetColCount(j + 1);
             g.SetCellEx(j, i, value);
             maxCol = std::max(maxCol, j);
             ++j;
         }
-        const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().empty());
+        const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().Blank);
         if (!textFollows) break;
         ++i;
         if (i >= g.RowCount() - (footerRow ? 1 : 0)) g.AddRow();

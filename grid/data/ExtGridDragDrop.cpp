@@ -3,6 +3,8 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridUndoRedo.h"
@@ -12,6 +14,7 @@
 #include "grid/core/HeaderDragButton.h"
 #include "grid/data/ExtGridBinStream.h"
 #include "grid/data/ExtGridRecordedRows.h"
+#include "grid/data/ExtGridTabText.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
@@ -65,6 +68,110 @@ void ClearMovedCells(TExtStringGrid& g, const rtl::TRect& R)
             if (overlaps) g.ClearRecordedRect(c, r, c, r);
         }
     if (!overlaps) g.ClearRecordedRect(R.Left, R.Top, R.Right, R.Bottom);
+}
+
+// The texts of the grid's stored cells (hidden columns included) and its size.
+class TGridTexts {
+public:
+    explicit TGridTexts(TExtStringGrid& g)
+        : FColCount(g.ColCount()), FCols(g.ColCount() + g.NumHiddenColumns()), FRows(g.RowCount())
+    {
+        FTexts.reserve(static_cast<std::size_t>(FCols) * static_cast<std::size_t>(FRows));
+        for (int r = 0; r < FRows; ++r)
+            for (int c = 0; c < FCols; ++c) FTexts.push_back(g.GetGridCell(c, r));
+    }
+    int ColCount() const { return FColCount; }
+    int Cols() const { return FCols; }
+    int Rows() const { return FRows; }
+    // "" outside the grid.
+    const std::string& At(int c, int r) const
+    {
+        static const std::string none;
+        if (c >= FCols || r >= FRows) return none;
+        return FTexts[static_cast<std::size_t>(r) * static_cast<std::size_t>(FCols) + static_cast<std::size_t>(c)];
+    }
+    // Every stored cell emptied.
+    void Clear(TExtStringGrid& g) const
+    {
+        for (int r = 0; r < FRows; ++r)
+            for (int c = 0; c < FCols; ++c)
+                if (!At(c, r).empty()) g.SetGridCell(c, r, "");
+    }
+    // The grid's size and texts as they were taken.
+    void Restore(TExtStringGrid& g, int StoredCols) const
+    {
+        if (g.RowCount() != FRows) g.SetRowCount(FRows);
+        if (g.ColCount() != FColCount) g.SetColCount(FColCount);
+        for (int r = 0; r < FRows; ++r)
+            for (int c = 0; c < std::max(FCols, StoredCols); ++c)
+                if (g.GetGridCell(c, r) != At(c, r)) g.SetGridCell(c, r, At(c, r));
+    }
+
+private:
+    int FColCount;
+    int FCols;
+    int FRows;
+    std::vector<std::string> FTexts;
+};
+
+// The undo component stays off the grid while it is linked to nothing; the record it holds
+// is kept, so that the changes it names are still its own afterwards.
+class TUndoSetAside {
+public:
+    explicit TUndoSetAside(TExtStringGrid& g) : FGrid(g), FUndo(g.UndoRedo())
+    {
+        if (FUndo != nullptr) FGrid.SetUndoRedo(nullptr);
+    }
+    ~TUndoSetAside() { Relink(); }
+    void Relink()
+    {
+        if (FUndo != nullptr && FGrid.UndoRedo() == nullptr) FGrid.SetUndoRedo(FUndo);
+    }
+    TUndoSetAside(const TUndoSetAside&) = delete;
+    TUndoSetAside& operator=(const TUndoSetAside&) = delete;
+
+private:
+    TExtStringGrid& FGrid;
+    TExtGridUndoRedo* FUndo;
+};
+
+// Loads a file with Load so that it replaces the grid's cells whole: the grid is emptied
+// first (a load writes only the cells of its file), and a file the load refuses leaves the
+// grid as it was. With an undo component the grid is taken back to what it held and the
+// file's cells written again as recorded changes, one step: rows the file adds or takes
+// away, and every cell it changes. The grid keeps its columns (a change of the column count
+// has no undo), the file's cells replacing theirs and the rest emptied.
+void ReplaceCellsByFile(TExtStringGrid& g, const std::function<void()>& Load)
+{
+    TExtGridUndoRedo* undo = g.UndoRedo();
+    TUndoSetAside aside(g);
+    const TGridTexts before(g);
+    before.Clear(g);
+    try {
+        Load();
+    } catch (...) {
+        before.Restore(g, g.ColCount() + g.NumHiddenColumns());
+        throw;
+    }
+    if (undo == nullptr) return;
+    const TGridTexts after(g);
+    before.Restore(g, after.Cols());
+    aside.Relink();
+    TUndoGroup step(undo);
+    if (after.ColCount() > g.ColCount()) g.SetColCount(after.ColCount());
+    if (after.Rows() > g.RowCount()) AppendRowsRecorded(g, after.Rows() - g.RowCount());
+    const int cols = std::max(before.Cols(), after.Cols());
+    const int rows = std::min(before.Rows(), after.Rows());
+    for (int r = 0; r < after.Rows(); ++r)
+        for (int c = 0; c < cols; ++c) {
+            const std::string& old = before.At(c, r);
+            const std::string& now = after.At(c, r);
+            if (old == now) continue;
+            undo->RegisterChange(c, r, old, now);
+            g.SetGridCell(c, r, now);
+        }
+    if (rows < before.Rows()) RemoveRowsRecorded(g, rows, before.Rows() - rows);
+    g.CellsChanged(rtl::TRect{0, 0, g.ColCount() - 1, g.RowCount() - 1});
 }
 
 }  // namespace
@@ -405,9 +512,11 @@ void TGridDropTarget::DropFiles(rtl::TPoint pt, const std::vector<std::string>& 
     HideArrows(true, false, true);
 }
 
-// A CSV file or a spreadsheet (.xls or .xlsx) is loaded into the grid, once OnOleDrop (told
-// the file name, at row and column -1) allows it. The kind is told by the name's extension
-// alone: a folder name holding ".csv" or ".xls" does not make another file one.
+// A CSV file or a spreadsheet (.xls or .xlsx) replaces the grid's cells, once OnOleDrop
+// (told the file name, at row and column -1) allows it. The kind is told by the name's
+// extension alone: a folder name holding ".csv" or ".xls" does not make another file one.
+// The file replaces the grid whole (no cell of the grid stays beside the file's), and with
+// an undo component the drop is one undo step that gives the grid back.
 void TGridDropTarget::LoadDroppedFile(const std::string& Name)
 {
     TExtStringGrid& g = *FGrid;
@@ -418,11 +527,13 @@ void TGridDropTarget::LoadDroppedFile(const std::string& Name)
     bool allow = true;
     if (g.OnOleDrop) g.OnOleDrop(&g, -1, -1, Name, allow);
     if (!allow) return;
-    if (csv) {
-        g.LoadFromCSV(Name);
-    } else {
-        g.LoadFromXLS(Name);
-    }
+    ReplaceCellsByFile(g, [&] {
+        if (csv) {
+            g.LoadFromCSV(Name);
+        } else {
+            g.LoadFromXLS(Name);
+        }
+    });
     DropTaken();
 }
 
@@ -498,17 +609,12 @@ void TExtGridExchange::TextDimensions(const std::string& s, int& ACols, int& ARo
 {
     ACols = 0;
     ARows = 0;
-    std::size_t pos = 0;
-    for (;;) {
-        std::size_t end = s.find('\r', pos);
-        std::string line = s.substr(pos, end == std::string::npos ? std::string::npos : end - pos);
-        ACols = std::max(ACols, static_cast<int>(std::count(line.begin(), line.end(), '\t')) + 1);
-        const bool last = end == std::string::npos;
-        if (line.empty() && ARows > 0) --ARows;
-        if (!last) ++ARows;
-        if (last) break;
-        pos = end + 1;
-        if (pos < s.size() && s[pos] == '\n') ++pos;
+    // The lines and fields the paste reads from the same text.
+    const std::vector<TTabTextLine> lines = ParseTabText(s);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        ACols = std::max(ACols, static_cast<int>(lines[i].Count));
+        if (lines[i].Blank && ARows > 0) --ARows;
+        if (i + 1 < lines.size()) ++ARows;
     }
 }
 

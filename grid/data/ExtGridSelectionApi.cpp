@@ -4,6 +4,7 @@
 #include <string>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/data/ExtGridTabText.h"
 #include "grid/data/ExtGridRichPlainText.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
@@ -173,11 +174,16 @@ std::string TExtGridSelection::SelectedText()
     for (std::size_t i = 0; i < rows.size(); ++i) {
         for (int c = firstCol; c <= lastCol; ++c) {
             // Cells are stored in display order, the hidden columns after ColCount.
+            // A cell is one field of the text: a drop into another program, or back into a
+            // grid, reads it as one cell.
             std::string cell = RichPlainText(g.GetCellEx(c, rows[i]));
             if (g.ExcelClipboardFormat() && cell.find_first_of("\r\n") != std::string::npos) {
+                rtl::ReplaceAllInPlace(cell, "\"", "\"\"");
                 rtl::ReplaceAllInPlace(cell, "\r\n", "\x0B");
                 std::replace(cell.begin(), cell.end(), '\n', '\x0B');
                 cell = "\"" + cell + "\"";
+            } else {
+                cell = QuoteTabField(cell);
             }
             text += cell;
             if (c < lastCol) text += '\t';

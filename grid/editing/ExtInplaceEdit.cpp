@@ -8,6 +8,7 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
+#include "grid/data/ExtGridTabText.h"
 #include "grid/foundation/ExtUtilNumbers.h"
 #include "grid/foundation/ExtUtilTextForms.h"
 #include "platform/gfx/Canvas.h"
@@ -47,29 +48,16 @@ bool IsControlKey(char32_t ch) { return ch == chBack || ch == U'\t' || ch == chE
 
 std::string Encode(char32_t ch) { return rtl::Utf8Encode(std::u32string(1, ch)); }
 
-// True for text copied from several cells of a spreadsheet: cells split by tabs, or rows
-// each ended by a line break.
-bool IsBlockOfCells(const std::string& text)
+// What a paste puts into one cell's editor: of a block of cells its first cell, read as the
+// grid's paste reads it (lines ending at CR LF, LF or CR, quoted cells whole), and of a cell
+// of several lines the first unless the cell takes line breaks. A final line end, as other
+// programs put after a single value, is no part of the cell. A block taken whole would show
+// as an empty line and put every cell into one.
+std::string OneCellOf(const std::string& pasted, bool cellTakesLines)
 {
-    if (text.find('\t') != std::string::npos) return true;
-    const std::size_t lastChar = text.find_last_not_of("\r\n");
-    if (lastChar == std::string::npos || lastChar + 1 == text.size()) return false;
-    return text.find_first_of("\r\n") < lastChar;
-}
-
-// What a paste puts into one cell's editor: of a block of cells its first cell, and of
-// several lines the first unless the cell takes line breaks, when the lines of one cell come
-// whole. A block taken whole would show as an empty line and put every cell into one.
-std::string OneCellOf(std::string pasted, bool cellTakesLines)
-{
-    const bool block = IsBlockOfCells(pasted);
-    if (block || !cellTakesLines) {
-        const std::size_t end = pasted.find_first_of(block ? "\t\r\n" : "\r\n");
-        if (end != std::string::npos) pasted.erase(end);
-        return pasted;
-    }
-    if (std::size_t lb = pasted.find("\r\n"); lb != std::string::npos && lb + 2 == pasted.size()) pasted.erase(lb);
-    return pasted;
+    std::string cell = FirstTabField(pasted);
+    if (!cellTakesLines) cell.erase(std::min(cell.find_first_of("\r\n"), cell.size()));
+    return cell;
 }
 
 char32_t FirstChar(const std::string& s)

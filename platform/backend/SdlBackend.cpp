@@ -14,11 +14,13 @@
 #include "platform/backend/SdlEventWait.h"
 #include "platform/backend/SdlModalWindow.h"
 #include "platform/backend/X11Clipboard.h"
+#include "platform/backend/X11DragAndDrop.h"
 #include "platform/backend/X11ErrorReporting.h"
 #include "platform/backend/X11WindowState.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/DesktopDrag.h"
 #include "platform/ui/Dialogs.h"
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/Forms.h"
@@ -143,6 +145,8 @@ TSdlBackend::~TSdlBackend()
         if (cursor != nullptr) SDL_FreeCursor(cursor);
     FSystemCursors.clear();
     SDL_StopTextInput();
+    SetOutsideDrag(nullptr);
+    FX11Drops.reset();
     FX11Errors.reset();
     SDL_QuitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS);
 }
@@ -228,6 +232,16 @@ void TSdlBackend::WindowShown(TWinControl* window)
     // The window's surface is made now: making it maps the window again, which would take
     // the keyboard once more after it was handed back.
     SDL_GetWindowSurface(w);
+    // Forms take drags from other programs (hints and pop-ups pass them on to what is below);
+    // the X window is the one the surface left (making the surface may make it anew).
+    if (form != nullptr && (kind & (SDL_WINDOW_TOOLTIP | SDL_WINDOW_POPUP_MENU)) == 0) {
+        if (FX11Drops == nullptr) {
+            FX11Drops = TX11DragAndDrop::Create(w);
+            // The program's drags go on over other programs through it.
+            SetOutsideDrag(FX11Drops.get());
+        }
+        if (FX11Drops != nullptr) FX11Drops->Accept(window, w);
+    }
     if (owner != nullptr) MakeModalFor(w, SdlWindow(owner));
     if ((flags & SDL_WINDOW_HIDDEN) != 0) SDL_ShowWindow(w);
     // Placed once shown: SDL shows a hidden window where it was made.
@@ -305,6 +319,7 @@ void TSdlBackend::WindowHidden(TWinControl* window)
     if (it == FWindows.end()) return;
     const bool hadKeyboard = SDL_GetKeyboardFocus() == it->second || HoldsInputFocus(it->second);
     SDL_Window* heir = hadKeyboard ? KeyboardHeir(window) : nullptr;
+    if (FX11Drops != nullptr) FX11Drops->Forget(window);
     SDL_DestroyWindow(it->second);
     FWindows.erase(it);
     ForgetKeyboardReturn(window);
@@ -422,7 +437,7 @@ SDL_Window* TSdlBackend::SdlWindow(const TWinControl* window) const
 
 bool TSdlBackend::PumpEvents()
 {
-    bool any = false;
+    bool any = FX11Drops != nullptr && FX11Drops->Pump();
     SDL_Event event;
     while (SDL_PollEvent(&event) != 0) {
         if (event.type == FWakeEvent) continue;
@@ -559,7 +574,8 @@ void TSdlBackend::WaitEvents(int timeoutMs)
 {
     TMessageQueue& queue = TMessageQueue::Instance();
     if (queue.PostedCount() != 0) return;
-    FWait->Wait(timeoutMs, FWindows.empty() ? nullptr : FWindows.begin()->second);
+    FWait->Wait(timeoutMs, FWindows.empty() ? nullptr : FWindows.begin()->second,
+                FX11Drops != nullptr ? FX11Drops->Connection() : -1);
 }
 
 rtl::TSize TSdlBackend::ScreenSize() const

@@ -20,6 +20,7 @@ namespace ui {
 
 class TCustomForm;
 class TSdlEventWait;
+class TX11DragAndDrop;
 class TX11ErrorReporting;
 
 class TSdlBackend : public TBackend {
@@ -81,6 +82,8 @@ private:
     // The loop's wait; shared with the wake-up handler, which other threads call.
     std::shared_ptr<TSdlEventWait> FWait;
     std::unique_ptr<TX11ErrorReporting> FX11Errors;
+    // Drags from other programs (made with the first window; none off X11).
+    std::unique_ptr<TX11DragAndDrop> FX11Drops;
     // The window, not a hint, that the mouse was last reported in.
     TWinControl* FMouseWindow = nullptr;
     // Files of a desktop drop that is still arriving (one event per file).

@@ -36,7 +36,7 @@ static int DisplayConnection(SDL_Window* window)
     return ConnectionNumber(info.info.x11.display);
 }
 
-void TSdlEventWait::Wait(int timeoutMs, SDL_Window* window)
+void TSdlEventWait::Wait(int timeoutMs, SDL_Window* window, int other)
 {
     timeoutMs = std::max(1, timeoutMs);
     const int display = FSignal >= 0 ? DisplayConnection(window) : -1;
@@ -49,8 +49,8 @@ void TSdlEventWait::Wait(int timeoutMs, SDL_Window* window)
     // What the display sent so far is taken in; its connection then shows what comes next.
     SDL_PumpEvents();
     if (SDL_PeepEvents(nullptr, 1, SDL_PEEKEVENT, SDL_FIRSTEVENT, SDL_LASTEVENT) <= 0) {
-        pollfd ready[2] = {{display, POLLIN, 0}, {FSignal, POLLIN, 0}};
-        poll(ready, 2, timeoutMs);
+        pollfd ready[3] = {{display, POLLIN, 0}, {FSignal, POLLIN, 0}, {other, POLLIN, 0}};
+        poll(ready, other >= 0 ? 3 : 2, timeoutMs);
     }
     std::uint64_t count = 0;
     if (read(FSignal, &count, sizeof count) < 0) return;  // no wake-up came

@@ -23,8 +23,9 @@ public:
     void Wake();
     // Waits until SDL has an event, the display sends one, or a wake-up comes, at most
     // timeoutMs milliseconds. `window` is any of SDL's windows: through it the display's
-    // connection is found (without one, or off X11, SDL's own wait serves).
-    void Wait(int timeoutMs, SDL_Window* window);
+    // connection is found (without one, or off X11, SDL's own wait serves). `other` is
+    // another connection to watch as well (-1 for none).
+    void Wait(int timeoutMs, SDL_Window* window, int other = -1);
 
 private:
     int FSignal = -1;

@@ -8,9 +8,11 @@
 #include <X11/Xlib.h>
 #include <poll.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
 
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf8.h"
 
 namespace ui {
@@ -21,6 +23,27 @@ using TClock = std::chrono::steady_clock;
 
 // How long the owner has to answer one request (or to hand over one piece of a large text).
 constexpr std::chrono::milliseconds AnswerTime{1000};
+
+TX11ReadBounds Bounds;
+
+// One read: the moment it must be over and the bytes it may take.
+struct TReadLimit {
+    TClock::time_point Until;
+    std::size_t MaxBytes;
+};
+
+[[noreturn]] void RefuseTooLarge()
+{
+    throw rtl::Exception("The text on the clipboard was not read: the program that holds it offers more than " +
+                         std::to_string(Bounds.MaxBytes >> 20) + " MB, more than this program takes.");
+}
+
+[[noreturn]] void RefuseTooSlow(std::chrono::milliseconds total)
+{
+    throw rtl::Exception("The text on the clipboard was not read: the program that holds it did not hand it over "
+                         "within " +
+                         std::to_string(total.count() / 1000) + " seconds.");
+}
 
 // A connection of the reader's own: the answers come to a window of its own, and SDL's
 // connection, whose events the loop reads, never sees them.
@@ -49,13 +72,20 @@ bool MadeBy(Display* x, Window owner)
 }
 
 // Waits for an event of `type` on the connection's window; false when none came in time.
-bool WaitForEvent(Display* x, Window window, int type, XEvent& event)
+// The read's end ends the wait too, and is then refused.
+bool WaitForEvent(Display* x, Window window, int type, XEvent& event, const TReadLimit& limit)
 {
-    const auto until = TClock::now() + AnswerTime;
+    const auto answerBy = TClock::now() + AnswerTime;
+    const bool readEndsFirst = limit.Until <= answerBy;
+    const auto until = readEndsFirst ? limit.Until : answerBy;
     for (;;) {
         if (XCheckTypedWindowEvent(x, window, type, &event)) return true;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - TClock::now()).count();
-        if (left <= 0) return false;
+        const auto now = TClock::now();
+        if (now >= until) {
+            if (readEndsFirst) RefuseTooSlow(Bounds.Total);
+            return false;
+        }
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
         pollfd wait{ConnectionNumber(x), POLLIN, 0};
         ::poll(&wait, 1, static_cast<int>(left));
     }
@@ -68,8 +98,8 @@ struct TProperty {
 
 // A property's whole value, deleted with its last read (which asks the owner of a large text
 // for its next piece): read and deleted in one request, so that a piece put there in between
-// is never deleted unread.
-TProperty TakeProperty(Display* x, Window window, Atom property)
+// is never deleted unread. A value larger than the read may take is refused.
+TProperty TakeProperty(Display* x, Window window, Atom property, const TReadLimit& limit)
 {
     TProperty result;
     long offset = 0;
@@ -82,8 +112,11 @@ TProperty TakeProperty(Display* x, Window window, Atom property)
                                &after, &data) != Success)
             break;
         result.Type = type;
-        if (data != nullptr && format == 8) result.Bytes.append(reinterpret_cast<const char*>(data), count);
+        const bool tooLarge = format == 8 && result.Bytes.size() + count > limit.MaxBytes;
+        if (data != nullptr && format == 8 && !tooLarge)
+            result.Bytes.append(reinterpret_cast<const char*>(data), count);
         if (data != nullptr) XFree(data);
+        if (tooLarge) RefuseTooLarge();
         if (after == 0 || format != 8) break;
         offset += static_cast<long>(count / 4);
     }
@@ -92,20 +125,38 @@ TProperty TakeProperty(Display* x, Window window, Atom property)
 }
 
 // The pieces of a large text, each put on the property once the last was taken, up to the
-// empty piece that ends it; nothing when the owner stops before.
-std::optional<std::string> TakePieces(Display* x, Window window, Atom property)
+// empty piece that ends it; nothing when the owner stops before. An owner that goes on
+// sending past the read's size or time is refused: it would hold the window and take the
+// memory for as long as it liked.
+std::optional<std::string> TakePieces(Display* x, Window window, Atom property, const TReadLimit& limit)
 {
     std::string whole;
     for (;;) {
         XEvent event;
         do {
-            if (!WaitForEvent(x, window, PropertyNotify, event)) return std::nullopt;
+            if (!WaitForEvent(x, window, PropertyNotify, event, limit)) return std::nullopt;
         } while (event.xproperty.atom != property || event.xproperty.state != PropertyNewValue);
-        const TProperty piece = TakeProperty(x, window, property);
+        const TProperty piece = TakeProperty(x, window, property, {limit.Until, limit.MaxBytes - whole.size()});
         if (piece.Type == None) continue;  // the news of a value already taken
         if (piece.Bytes.empty()) return whole;
         whole += piece.Bytes;
     }
+}
+
+// The size an owner announces for a text it sends in pieces (a lower bound, 0 when none).
+std::size_t AnnouncedSize(Display* x, Window window, Atom property, Atom incr)
+{
+    Atom type = None;
+    int format = 0;
+    unsigned long count = 0, after = 0;
+    unsigned char* data = nullptr;
+    std::size_t size = 0;
+    if (XGetWindowProperty(x, window, property, 0, 1, False, AnyPropertyType, &type, &format, &count, &after, &data) ==
+            Success &&
+        type == incr && data != nullptr && format == 32 && count == 1)
+        size = static_cast<std::size_t>(*reinterpret_cast<unsigned long*>(data));
+    if (data != nullptr) XFree(data);
+    return size;
 }
 
 struct TAnswer {
@@ -113,17 +164,20 @@ struct TAnswer {
     std::optional<std::string> Value;  // none when the owner refused the form
 };
 
-// The clipboard's value as `target`.
-TAnswer Convert(TConnection& c, Atom clipboard, Atom target)
+// The selection's value as `target`.
+TAnswer Convert(TConnection& c, Atom clipboard, Atom target, const TReadLimit& limit, Time time = CurrentTime)
 {
     const Atom property = XInternAtom(c.X, "TOLVEK_CLIPBOARD", False);
-    XConvertSelection(c.X, clipboard, target, property, c.Requestor, CurrentTime);
+    XConvertSelection(c.X, clipboard, target, property, c.Requestor, time);
     XFlush(c.X);
     XEvent event;
-    if (!WaitForEvent(c.X, c.Requestor, SelectionNotify, event)) return {};
+    if (!WaitForEvent(c.X, c.Requestor, SelectionNotify, event, limit)) return {};
     if (event.xselection.property == None) return {true, std::nullopt};
-    const TProperty value = TakeProperty(c.X, c.Requestor, property);
-    if (value.Type == XInternAtom(c.X, "INCR", False)) return {true, TakePieces(c.X, c.Requestor, property)};
+    const Atom incr = XInternAtom(c.X, "INCR", False);
+    // A text announced larger than the read takes is refused before its first piece.
+    if (AnnouncedSize(c.X, c.Requestor, property, incr) > limit.MaxBytes) RefuseTooLarge();
+    const TProperty value = TakeProperty(c.X, c.Requestor, property, limit);
+    if (value.Type == incr) return {true, TakePieces(c.X, c.Requestor, property, limit)};
     return {true, value.Bytes};
 }
 
@@ -136,12 +190,36 @@ std::string WithoutEndNuls(std::string text)
 
 }  // namespace
 
+TX11ReadBounds SetX11ReadBounds(const TX11ReadBounds& bounds)
+{
+    const TX11ReadBounds former = Bounds;
+    Bounds = bounds;
+    return former;
+}
+
 std::string Latin1ToUtf8(const std::string& latin1)
 {
     std::string text;
     text.reserve(latin1.size());
     for (unsigned char byte : latin1) rtl::Utf8AppendChar(text, static_cast<char32_t>(byte));
     return text;
+}
+
+std::optional<TX11SelectionValue> X11ReadSelection(const std::string& display, const std::string& selection,
+                                                   const std::vector<std::string>& targets, unsigned long time)
+{
+    TConnection c(display.c_str());
+    if (c.X == nullptr) return std::nullopt;
+    c.Requestor = XCreateSimpleWindow(c.X, DefaultRootWindow(c.X), 0, 0, 1, 1, 0, 0, 0);
+    XSelectInput(c.X, c.Requestor, PropertyChangeMask);
+    const Atom name = XInternAtom(c.X, selection.c_str(), False);
+    const TReadLimit limit{TClock::now() + Bounds.Total, Bounds.MaxBytes};
+    for (const std::string& target : targets) {
+        const TAnswer answer = Convert(c, name, XInternAtom(c.X, target.c_str(), False), limit, time);
+        if (!answer.Answered) break;
+        if (answer.Value) return TX11SelectionValue{target, WithoutEndNuls(*answer.Value)};
+    }
+    return std::nullopt;
 }
 
 std::optional<std::string> X11ClipboardText(SDL_Window* own)
@@ -157,8 +235,9 @@ std::optional<std::string> X11ClipboardText(SDL_Window* own)
     XSelectInput(c.X, c.Requestor, PropertyChangeMask);
     // The text forms in the order of preference; STRING is Latin-1.
     const std::array<const char*, 3> targets{"UTF8_STRING", "text/plain;charset=utf-8", "STRING"};
+    const TReadLimit limit{TClock::now() + Bounds.Total, Bounds.MaxBytes};
     for (const char* target : targets) {
-        const TAnswer answer = Convert(c, clipboard, XInternAtom(c.X, target, False));
+        const TAnswer answer = Convert(c, clipboard, XInternAtom(c.X, target, False), limit);
         if (!answer.Answered) break;  // an owner that does not answer gets no second wait
         if (!answer.Value) continue;
         const std::string text = WithoutEndNuls(*answer.Value);

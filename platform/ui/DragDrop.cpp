@@ -1,10 +1,13 @@
 // In-process drag and drop: the window registry of drop targets, the drag loop and file-drop blocks.
 #include "platform/ui/DragDrop.h"
+#include "platform/ui/DesktopDrag.h"
 
 #include <cstring>
 #include <map>
 
+#include "platform/rtl/CodePage.h"
 #include "platform/rtl/Utf8.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Controls.h"
 #include "platform/ui/Forms.h"
 #include "platform/ui/InputRouter.h"
@@ -21,6 +24,12 @@ std::map<HWND, std::shared_ptr<IDropTarget>>& TargetRegistry()
 }
 
 bool LoopActive = false;
+
+TOutsideDrag*& Outside()
+{
+    static TOutsideDrag* outside = nullptr;
+    return outside;
+}
 
 // The drop target of the deepest registered window under a screen point.
 std::pair<HWND, std::shared_ptr<IDropTarget>> TargetAt(const rtl::TPoint& screen)
@@ -57,6 +66,26 @@ std::uint32_t GetU32(const std::string& block, std::size_t offset)
     return v;
 }
 
+// The text a data object carries (UTF-16 text, else 8-bit text), "" when none.
+std::string DraggedText(IDataObject* data)
+{
+    STGMEDIUM medium;
+    if (data->GetData(FORMATETC{CF_UNICODETEXT}, medium) == S_OK && medium.hGlobal) {
+        std::string units = *medium.hGlobal;
+        for (std::size_t i = 0; i + 1 < units.size(); i += 2)
+            if (units[i] == 0 && units[i + 1] == 0) {
+                units.resize(i);
+                break;
+            }
+        return Utf16LEToUtf8(units);
+    }
+    if (data->GetData(FORMATETC{CF_TEXT}, medium) == S_OK && medium.hGlobal) {
+        const std::string& bytes = *medium.hGlobal;
+        return rtl::Win1250ToUtf8(bytes.substr(0, bytes.find('\0')));
+    }
+    return {};
+}
+
 // One drag: the state the loop keeps between input events.
 class TDragLoop {
 public:
@@ -79,12 +108,17 @@ public:
         POINTL pt{cursor.X, cursor.Y};
         HRESULT answer = FSource->QueryContinueDrag(FLastEscape, keys);
         if (answer == DRAGDROP_S_CANCEL) {
-            Leave();
-            Finish(DRAGDROP_S_CANCEL, DROPEFFECT_NONE);
+            Cancel();
             return;
         }
         if (answer == DRAGDROP_S_DROP) {
-            if (FTarget && FCurrent != DROPEFFECT_NONE) {
+            if (FOutside) {
+                const DWORD effect =
+                    FCurrent != DROPEFFECT_NONE && Outside() != nullptr ? Outside()->Drop() & FOk : DROPEFFECT_NONE;
+                if (effect == DROPEFFECT_NONE) LeaveOutside();
+                FOutside = false;
+                Finish(DRAGDROP_S_DROP, effect);
+            } else if (FTarget && FCurrent != DROPEFFECT_NONE) {
                 DWORD effect = FOk;
                 auto target = FTarget;
                 FTarget.reset();
@@ -99,16 +133,23 @@ public:
             return;
         }
         auto [hwnd, target] = TargetAt(cursor);
-        DWORD effect = FOk;
-        if (target != FTarget) {
+        // Off the program's windows the drag goes on over the other program there.
+        if (hwnd == 0 && WindowFromPoint(cursor) == 0) {
             Leave();
-            FTarget = target;
-            FTargetWnd = hwnd;
-            if (FTarget) FTarget->DragEnter(FData, keys, pt, effect);
-        } else if (FTarget) {
-            FTarget->DragOver(keys, pt, effect);
+            FCurrent = OutsideOver(cursor);
+        } else {
+            LeaveOutside();
+            DWORD effect = FOk;
+            if (target != FTarget) {
+                Leave();
+                FTarget = target;
+                FTargetWnd = hwnd;
+                if (FTarget) FTarget->DragEnter(FData, keys, pt, effect);
+            } else if (FTarget) {
+                FTarget->DragOver(keys, pt, effect);
+            }
+            FCurrent = FTarget ? (effect & FOk) : DROPEFFECT_NONE;
         }
-        FCurrent = FTarget ? (effect & FOk) : DROPEFFECT_NONE;
         if (FSource->GiveFeedback(FCurrent) == DRAGDROP_S_USEDEFAULTCURSORS) ShowDragCursor(FCurrent);
     }
 
@@ -118,6 +159,7 @@ public:
     void Cancel()
     {
         Leave();
+        LeaveOutside();
         Finish(DRAGDROP_S_CANCEL, DROPEFFECT_NONE);
     }
 
@@ -128,6 +170,25 @@ private:
         TApplication* app = Application();
         if (app != nullptr && app->HasBackend())
             app->Backend().SetCursorShape(effect == DROPEFFECT_NONE ? crNoDrop : crDrag);
+    }
+    // The dragged text offered to the program under the point; the effect it would take.
+    DWORD OutsideOver(const rtl::TPoint& cursor)
+    {
+        TOutsideDrag* outside = Outside();
+        if (outside == nullptr) return DROPEFFECT_NONE;
+        if (!FTextRead) {
+            FText = DraggedText(FData);
+            FTextRead = true;
+        }
+        if (FText.empty()) return DROPEFFECT_NONE;
+        FOutside = true;
+        return outside->Over(FText, cursor.X, cursor.Y, FOk) & FOk;
+    }
+    void LeaveOutside()
+    {
+        if (!FOutside) return;
+        FOutside = false;
+        if (TOutsideDrag* outside = Outside()) outside->Leave();
     }
     void Leave()
     {
@@ -154,6 +215,10 @@ private:
     bool FDone = false;
     HRESULT FResult = DRAGDROP_S_CANCEL;
     DWORD FEffect = DROPEFFECT_NONE;
+    // Whether the pointer is over another program, and the text offered to it.
+    bool FOutside = false;
+    bool FTextRead = false;
+    std::string FText;
 };
 
 // Holds the mouse capture during a drag: every mouse message is a step of the loop and
@@ -258,6 +323,8 @@ HRESULT TBlockDataObject::EnumFormatEtc(DWORD direction, std::shared_ptr<IEnumFO
 }
 
 }  // namespace
+
+void SetOutsideDrag(TOutsideDrag* outside) { Outside() = outside; }
 
 HGLOBAL GlobalAlloc(std::size_t size) { return std::make_shared<std::string>(size, '\0'); }
 
@@ -384,6 +451,11 @@ std::vector<std::string> ReadFileDropBlock(const std::string& block)
     return names;
 }
 
+std::shared_ptr<IEnumFORMATETC> MakeFormatEnum(std::vector<unsigned> formats)
+{
+    return std::make_shared<TBlockFormatEnum>(std::move(formats), 0);
+}
+
 std::shared_ptr<IDataObject> MakeBlockDataObject(std::vector<std::pair<unsigned, std::string>> blocks)
 {
     return std::make_shared<TBlockDataObject>(std::move(blocks));
@@ -391,45 +463,110 @@ std::shared_ptr<IDataObject> MakeBlockDataObject(std::vector<std::pair<unsigned,
 
 namespace {
 
-DWORD DeliverFileDrop(TWinControl* top, int x, int y, const std::vector<std::string>& files)
+// The drag another program runs: its data, the target the pointer is over and what it was told.
+struct TExternalDrag {
+    std::shared_ptr<IDataObject> Data;
+    std::shared_ptr<IDropTarget> Target;
+    POINTL Point;
+    DWORD Offered = DROPEFFECT_NONE;
+    DWORD Effect = DROPEFFECT_NONE;
+};
+
+TExternalDrag& ExternalDrag()
 {
-    if (top == nullptr || files.empty()) return DROPEFFECT_NONE;
-    rtl::TPoint screen{top->Left() + x, top->Top() + y};
-    SetCursorPosState(screen);
-    auto target = TargetAt(screen).second;
-    if (!target) return DROPEFFECT_NONE;
-    auto data = MakeBlockDataObject({{CF_HDROP, MakeFileDropBlock(files)}});
-    POINTL pt{screen.X, screen.Y};
-    DWORD keys = CurrentKeyState();
-    DWORD effect = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
-    target->DragEnter(data.get(), keys, pt, effect);
-    if (effect != DROPEFFECT_NONE) {
-        effect = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
-        target->DragOver(keys, pt, effect);
-    }
-    if (effect == DROPEFFECT_NONE) {
-        target->DragLeave();
-        return DROPEFFECT_NONE;
-    }
-    effect = DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK;
-    target->Drop(data.get(), keys, pt, effect);
-    return effect;
+    static TExternalDrag drag;
+    return drag;
 }
 
-}  // namespace
-
-// A drop arrives from the backend's event loop: a target that fails (a file it cannot read)
-// reports through the application's error box instead of ending the loop.
-DWORD DropFilesOnWindow(TWinControl* top, int x, int y, const std::vector<std::string>& files)
+// Runs a step of a drag from outside; a target that fails reports through the application's
+// error box instead of ending the loop the backend runs it from.
+template <typename F>
+DWORD Reported(F&& step)
 {
     try {
-        return DeliverFileDrop(top, x, y, files);
+        return step();
     } catch (...) {
         TApplication* app = Application();
         if (app == nullptr) throw;
         app->HandleException(nullptr);
         return DROPEFFECT_NONE;
     }
+}
+
+DWORD DragOverUnreported(TWinControl* top, int x, int y, std::shared_ptr<IDataObject> data, DWORD offered)
+{
+    TExternalDrag& drag = ExternalDrag();
+    rtl::TPoint screen{top->Left() + x, top->Top() + y};
+    SetCursorPosState(screen);
+    auto target = TargetAt(screen).second;
+    POINTL pt{screen.X, screen.Y};
+    const DWORD keys = CurrentKeyState();
+    if (target != drag.Target || data != drag.Data) {
+        ExternalDragLeave();
+        drag.Data = std::move(data);
+        drag.Target = target;
+        if (target) {
+            DWORD effect = offered;
+            target->DragEnter(drag.Data.get(), keys, pt, effect);
+        }
+    }
+    drag.Point = pt;
+    drag.Offered = offered;
+    drag.Effect = DROPEFFECT_NONE;
+    if (!drag.Target) return DROPEFFECT_NONE;
+    DWORD effect = offered;
+    drag.Target->DragOver(keys, pt, effect);
+    drag.Effect = effect & offered;
+    return drag.Effect;
+}
+
+}  // namespace
+
+DWORD ExternalDragOver(TWinControl* top, int x, int y, std::shared_ptr<IDataObject> data, DWORD offered)
+{
+    if (top == nullptr || !data) {
+        ExternalDragLeave();
+        return DROPEFFECT_NONE;
+    }
+    return Reported([&] { return DragOverUnreported(top, x, y, std::move(data), offered); });
+}
+
+void ExternalDragLeave()
+{
+    TExternalDrag& drag = ExternalDrag();
+    auto target = std::move(drag.Target);
+    drag = TExternalDrag{};
+    if (target) target->DragLeave();
+}
+
+DWORD ExternalDrop()
+{
+    TExternalDrag& drag = ExternalDrag();
+    auto target = std::move(drag.Target);
+    auto data = std::move(drag.Data);
+    const TExternalDrag last = drag;
+    drag = TExternalDrag{};
+    if (!target) return DROPEFFECT_NONE;
+    // A drop its target refused while over it is no drop: the target only hears that the
+    // drag left.
+    if (last.Effect == DROPEFFECT_NONE) {
+        target->DragLeave();
+        return DROPEFFECT_NONE;
+    }
+    return Reported([&] {
+        DWORD effect = last.Offered;
+        target->Drop(data.get(), CurrentKeyState(), last.Point, effect);
+        return effect & last.Offered;
+    });
+}
+
+// Files dropped from the desktop are a drag from outside that ends where it began.
+DWORD DropFilesOnWindow(TWinControl* top, int x, int y, const std::vector<std::string>& files)
+{
+    if (top == nullptr || files.empty()) return DROPEFFECT_NONE;
+    auto data = MakeBlockDataObject({{CF_HDROP, MakeFileDropBlock(files)}});
+    ExternalDragOver(top, x, y, data, DROPEFFECT_COPY | DROPEFFECT_MOVE | DROPEFFECT_LINK);
+    return ExternalDrop();
 }
 
 }  // namespace ui

@@ -88,7 +88,8 @@ TEST_F(ExtGridClipboardTest, RichTextCellGoesOnTheClipboardAsRtfAndPlainText)
     const std::string rtf = "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 Hello\\par World}";
     Grid->SetCells(1, 1, rtf);
     Select(1, 1, 1, 1);
-    EXPECT_EQ(Copied(), "Hello\r\nWorld");
+    // The plain text of its two paragraphs is one quoted field: another program reads one cell.
+    EXPECT_EQ(Copied(), "\"Hello\nWorld\"");
     EXPECT_EQ(ui::Clipboard().GetData(grid::CF_RTF()), rtf + std::string(1, '\0'));
 
     // Pasting prefers the rich text, into the one cell.
@@ -151,9 +152,10 @@ TEST_F(ExtGridClipboardTest, PastedTextFillsCellsAndReportsFieldsRowsAndColumns)
     EXPECT_EQ(Grid->Cells(2, 2), "d");
     EXPECT_EQ(Grid->Cells(1, 3), "");
 
-    // A quoted field holding LF loses its quotes; character 11 becomes a line break.
+    // A quoted field holding LF loses its quotes and keeps its line break as the CR LF of a
+    // cell; character 11 becomes a line break too.
     Grid->PasteText(1, 4, "\"one\ntwo\x0Bthree\"\tz", rows, cols);
-    EXPECT_EQ(Grid->Cells(1, 4), "one\ntwo\r\nthree");
+    EXPECT_EQ(Grid->Cells(1, 4), "one\r\ntwo\r\nthree");
     EXPECT_EQ(Grid->Cells(2, 4), "z");
 }
 

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridAuxWindows.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsDragDrop.h"
@@ -233,7 +234,8 @@ TEST(ExtGridTextDimensions, ColumnsAndRowsOfTabAndLineText)
         int Cols;
         int Rows;
     };
-    const Case cases[] = {{"a\tb\r\nc", 2, 1}, {"a", 1, 0}, {"a\r\n", 1, 0}, {"a\tb\tc\rd\re", 3, 2}, {"", 1, 0}};
+    const Case cases[] = {{"a\tb\r\nc", 2, 1}, {"a", 1, 0},         {"a\r\n", 1, 0},         {"a\tb\tc\rd\re", 3, 2},
+                          {"", 1, 0},          {"a\tb\nc\n", 2, 1}, {"\"x\ny\"\tz\n", 2, 0}, {"\"a\tb\"\n", 1, 0}};
     TExtStringGrid grid(nullptr);
     for (const Case& k : cases) {
         int cols = -1;
@@ -630,6 +632,65 @@ TEST_F(ExtGridDragDrop, OneCsvFileIsLoadedAndSeveralFilesOnlyReachTheirEvent)
     ASSERT_EQ(backend.ErrorTexts().size(), 1u);
     EXPECT_NE(backend.ErrorTexts()[0].find("missing.csv"), std::string::npos) << backend.ErrorTexts()[0];
     EXPECT_EQ(Grid->Cells(0, 0), "p");
+}
+
+// A file dropped onto a cell of the grid replaces the grid whole, not from (0, 0) over the
+// old cells with those beyond the file's columns left beside it, and the drop is one undo
+// step: Undo gives back every cell and row, Redo the file again. A workbook the same.
+TEST_F(ExtGridDragDrop, DroppedFileReplacesTheGridWholeAndUndoGivesItBack)
+{
+    testsupport::TempDir dir;
+    Grid->SetDelimiter(";");
+    const std::string csv = dir.File("data.csv");
+    testsupport::WriteFileBytes(csv, "p;q\r\n1;2\r\n");
+    const std::string book = dir.File("book.xlsx");
+    {
+        TExtStringGrid other(nullptr);
+        other.SetColCount(2);
+        other.SetRowCount(3);
+        const char* texts[3][2] = {{"k", "v"}, {"x", "8"}, {"y", "9"}};
+        for (int r = 0; r < 3; ++r)
+            for (int c = 0; c < 2; ++c) other.SetCells(c, r, texts[r][c]);
+        other.SaveToXLS(book);
+    }
+    const auto table = [&] {
+        std::string out;
+        for (int r = 0; r < Grid->RowCount(); ++r) {
+            if (r > 0) out += '|';
+            for (int c = 0; c < Grid->ColCount(); ++c) out += (c > 0 ? "," : "") + Grid->Cells(c, r);
+        }
+        return out;
+    };
+    auto* undo = new TExtGridUndoRedo(Form);
+    Grid->SetUndoRedo(undo);
+    struct TCase {
+        std::string File;
+        std::string Dropped;
+    };
+    const TCase cases[] = {{csv, "p,q,,,|1,2,,,"}, {book, "k,v,,,|x,8,,,|y,9,,,"}};
+    const std::string original = table();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.File);
+        const rtl::TPoint at = Form->ScreenToClient(Grid->ClientToScreen(Centre(2, 2)));
+        EXPECT_NE(ui::DropFilesOnWindow(Form, at.X, at.Y, {c.File}), ui::DROPEFFECT_NONE);
+        EXPECT_EQ(table(), c.Dropped);
+        ASSERT_TRUE(undo->CanUndo());
+        undo->Undo();
+        EXPECT_EQ(table(), original);
+        undo->Redo();
+        EXPECT_EQ(table(), c.Dropped);
+        undo->Undo();
+        EXPECT_EQ(table(), original);
+    }
+
+    // A file the grid cannot read leaves the grid and its undo steps as they were.
+    const rtl::TPoint at = Form->ScreenToClient(Grid->ClientToScreen(Centre(1, 1)));
+    ui::DropFilesOnWindow(Form, at.X, at.Y, {csv});
+    EXPECT_EQ(ui::DropFilesOnWindow(Form, at.X, at.Y, {dir.File("missing.csv")}), ui::DROPEFFECT_NONE);
+    EXPECT_EQ(table(), "p,q,,,|1,2,,,");
+    ASSERT_TRUE(undo->CanUndo());
+    undo->Undo();
+    EXPECT_EQ(table(), original);
 }
 
 }  // namespace

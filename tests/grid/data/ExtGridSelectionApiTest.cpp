@@ -19,7 +19,8 @@ protected:
         Grid->SetColCount(6);
         Grid->SetRowCount(8);
         for (int r = 0; r < 8; ++r)
-            for (int c = 0; c < 6; ++c) Grid->SetCells(c, r, std::string(1, static_cast<char>('A' + c)) + std::to_string(r));
+            for (int c = 0; c < 6; ++c)
+                Grid->SetCells(c, r, std::string(1, static_cast<char>('A' + c)) + std::to_string(r));
     }
 };
 
@@ -74,11 +75,12 @@ TEST_F(SelectionApiTest, SelectedTextJoinsCellsByTabAndRowsByCrLf)
     EXPECT_EQ(Grid->SelectedText(), "B2\t\"two\x0Blines\"\r\nB3\tC3");
     Grid->SetExcelClipboardFormat(false);
 
-    // Disjunct rows: every selected row, each ending with a line break.
+    // Disjunct rows: every selected row, each ending with a line break; a cell of two lines
+    // is one quoted field, so that a drop reads it as one cell.
     Grid->MouseActions().SetDisjunctRowSelect(true);
     Grid->SetRowSelect(2, true);
     Grid->SetRowSelect(5, true);
-    EXPECT_EQ(Grid->SelectedText(), "B2\ttwo\r\nlines\r\nB5\tC5\r\n");
+    EXPECT_EQ(Grid->SelectedText(), "B2\t\"two\nlines\"\r\nB5\tC5\r\n");
     EXPECT_EQ(Grid->SelectedRowCount(), 2);
     EXPECT_EQ(Grid->SelectedRow(1), 5);
     EXPECT_EQ(Grid->SelectedRow(2), -1);
@@ -90,7 +92,7 @@ TEST_F(SelectionApiTest, SelectedTextGivesRichTextAsPlainTextAndEntireRowsWhenAs
 {
     Grid->SetCells(2, 2, "{\\rtf1\\ansi\\b Wheat\\b0\\par 2026}");
     Grid->SelectCells(1, 2, 2, 2);
-    EXPECT_EQ(Grid->SelectedText(), "B2\tWheat\r\n2026");
+    EXPECT_EQ(Grid->SelectedText(), "B2\t\"Wheat\n2026\"");
 
     Grid->DragDropSettings().SetOleEntireRows(true);
     Grid->SelectCells(2, 3, 3, 4);
@@ -122,7 +124,9 @@ TEST_F(SelectionApiTest, DisjunctCellsAreMarkedOneByOne)
 TEST_F(SelectionApiTest, FixedCellsAreNeverSelectedInAnyMode)
 {
     const std::function<void(grid::TExtStringGrid&)> modes[] = {
-        [](grid::TExtStringGrid& g) { g.SetSelection(rtl::TRect{0, 0, 5, 7}); },
+        [](grid::TExtStringGrid& g) {
+            g.SetSelection(rtl::TRect{0, 0, 5, 7});
+        },
         [](grid::TExtStringGrid& g) {
             g.MouseActions().SetDisjunctCellSelect(true);
             g.SetSelectedCells(0, 0, true);

@@ -4,11 +4,14 @@
 #include <poll.h>
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <string>
 #include <thread>
 
 #include "platform/backend/SdlBackend.h"
+#include "platform/backend/X11Clipboard.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Forms.h"
 #include "tests/support/PrivateDisplay.h"
@@ -21,11 +24,13 @@ using namespace ui;
 
 // A program of its own connection that owns the CLIPBOARD selection and gives its text in one
 // form only, refusing every other; a text longer than `piece` goes in pieces (INCR), as large
-// texts do.
+// texts do. An endless owner never sends the empty piece that ends the text, and may pause
+// before each piece.
 class TSelectionOwner {
 public:
-    TSelectionOwner(const std::string& display, const std::string& target, std::string bytes, std::size_t piece)
-        : FBytes(std::move(bytes)), FPiece(piece)
+    TSelectionOwner(const std::string& display, const std::string& target, std::string bytes, std::size_t piece,
+                    bool endless = false, int pauseMs = 0)
+        : FBytes(std::move(bytes)), FPiece(piece), FEndless(endless), FPauseMs(pauseMs)
     {
         FX = XOpenDisplay(display.c_str());
         if (FX == nullptr) return;
@@ -90,6 +95,8 @@ private:
     void NextPiece(const XPropertyEvent& event)
     {
         if (event.window != FRequestor || event.atom != FProperty || FSent > FBytes.size()) return;
+        if (FPauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(FPauseMs));
+        if (FEndless) FSent = 0;
         const std::size_t count = std::min(FPiece, FBytes.size() - FSent);
         XChangeProperty(FX, FRequestor, FProperty, FTarget, 8, PropModeReplace,
                         reinterpret_cast<const unsigned char*>(FBytes.data() + FSent), static_cast<int>(count));
@@ -104,6 +111,8 @@ private:
     Atom FIncr = None;
     std::string FBytes;
     std::size_t FPiece;
+    bool FEndless;
+    int FPauseMs;
     Window FRequestor = None;
     Atom FProperty = None;
     std::size_t FSent = 0;
@@ -156,6 +165,71 @@ INSTANTIATE_TEST_SUITE_P(
                     TOffer{"Utf8StringInPieces", "UTF8_STRING", LargeBlock(), 4096, LargeBlock()},
                     TOffer{"TextPlainInPieces", "text/plain;charset=utf-8", LargeBlock(), 65536, LargeBlock()}),
     [](const testing::TestParamInfo<TOffer>& info) { return std::string(info.param.Name); });
+
+// An owner that never ends its text is stopped at the read's size or time bound, and the user
+// is told which: it held the window for 24.7 s and took 1.1 GB. The bounds are made small
+// here; both the size and the time of the read stay near them.
+TEST(DesktopClipboardBounds, EndlessOwnerIsStoppedAndNamed)
+{
+    if (!testsupport::HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    struct TCase {
+        const char* Name;
+        TX11ReadBounds Bounds;
+        int PauseMs;
+        const char* Said;
+    };
+    const TCase cases[] = {
+        {"fast sender", {std::size_t{1} << 20, std::chrono::milliseconds(20000)}, 0, "more than 1 MB"},
+        {"slow sender", {std::size_t{1} << 30, std::chrono::milliseconds(2000)}, 20, "within 2 seconds"},
+    };
+    TApplication app;
+    app.SetBackend(std::make_unique<TSdlBackend>());
+    auto* form = new TForm(&app);
+    form->SetBounds(20, 20, 200, 100);
+    form->Show();
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TX11ReadBounds former = SetX11ReadBounds(c.Bounds);
+        TSelectionOwner owner(std::getenv("DISPLAY"), "UTF8_STRING", std::string(65536, 'x'), 4096, true, c.PauseMs);
+        ASSERT_TRUE(owner.Owns());
+        const auto start = std::chrono::steady_clock::now();
+        std::string said;
+        try {
+            Clipboard().AsText();
+        } catch (const rtl::Exception& e) {
+            said = e.Message();
+        }
+        const auto took = std::chrono::steady_clock::now() - start;
+        SetX11ReadBounds(former);
+        EXPECT_NE(said.find(c.Said), std::string::npos) << said;
+        EXPECT_LT(took, c.Bounds.Total + std::chrono::seconds(2));
+    }
+}
+
+// A text announced larger than the bound is refused before its first piece is asked for.
+TEST(DesktopClipboardBounds, AnnouncedOversizeIsRefusedAtOnce)
+{
+    if (!testsupport::HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
+    TApplication app;
+    app.SetBackend(std::make_unique<TSdlBackend>());
+    auto* form = new TForm(&app);
+    form->SetBounds(20, 20, 200, 100);
+    form->Show();
+    const TX11ReadBounds former = SetX11ReadBounds({std::size_t{1} << 20, std::chrono::milliseconds(20000)});
+    // Pieces seconds apart: only a refusal before the first piece ends the read in time.
+    TSelectionOwner owner(std::getenv("DISPLAY"), "UTF8_STRING", std::string(3 << 20, 'x'), 4096, false, 5000);
+    ASSERT_TRUE(owner.Owns());
+    const auto start = std::chrono::steady_clock::now();
+    std::string said;
+    try {
+        Clipboard().AsText();
+    } catch (const rtl::Exception& e) {
+        said = e.Message();
+    }
+    SetX11ReadBounds(former);
+    EXPECT_NE(said.find("more than 1 MB"), std::string::npos) << said;
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(3));
+}
 
 // Our own text on the desktop clipboard is read back as it was put, not asked of the server.
 TEST(DesktopClipboardOwnText, ComesBackAsItWasPut)
