@@ -14,6 +14,8 @@ namespace grid {
 namespace {
 
 constexpr rtl::TRect NoNamedCells{0, 0, -1, -1};
+// No cell to make current: the step wrote nothing.
+constexpr rtl::TPoint NoCell{-1, -1};
 
 bool HasCell(const rtl::TRect& r) { return r.Left <= r.Right && r.Top <= r.Bottom; }
 
@@ -247,12 +249,9 @@ void TExtGridUndoRedo::MakeCurrent(int col, int row)
 // The item's fields are read before the event: a handler may change the record. One that
 // ends it (by sorting, say) leaves the step unwritten, since its row may name another
 // record by then.
-void TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox)
+rtl::TPoint TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox)
 {
-    if (item.RowsChange() != urNone) {
-        ApplyRowsStep(item, undo);
-        return;
-    }
+    if (item.RowsChange() != urNone) return ApplyRowsStep(item, undo);
     const int col = item.Col();
     const int row = item.Row();
     const std::string text = undo ? item.OrigValue() : item.Value();
@@ -262,7 +261,7 @@ void TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bool viaC
     const unsigned generation = FGeneration;
     const TExtGridUndoRedoEvent& event = undo ? OnUndo : OnRedo;
     if (event) event(this, FGrid, col, row, FGrid->GetCellEx(col, row), text);
-    if (generation != FGeneration || FGrid == nullptr) return;
+    if (generation != FGeneration || FGrid == nullptr) return NoCell;
     // A cell's other state goes back before its text and forward after it, the reverse of
     // the order it was changed in (a merge decides where a text is written).
     if (cellState != nullptr && undo) cellState->Exchange(*FGrid, col, row);
@@ -272,22 +271,52 @@ void TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bool viaC
     else if (viaCheckBox && FGrid->CellHasCheckBox(col, row)) FGrid->SetCheckBoxValue(col, row, text);
     else FGrid->SetCellEx(col, row, text);
     if (cellState != nullptr && !undo) cellState->Exchange(*FGrid, col, row);
-    MakeCurrent(col, row);
+    return rtl::TPoint{col, row};
 }
 
 // Rows come and go through the string grid's own row operations, which take the rows'
-// property objects, heights and books along.
-void TExtGridUndoRedo::ApplyRowsStep(const TUndoRedoItem& item, bool undo)
+// property objects, heights and books along. Under a filter the displayed rows go as they
+// stand: RemoveRows would take the filter off and put it on again, which hides rows written
+// since it was put on, rows the record names.
+rtl::TPoint TExtGridUndoRedo::ApplyRowsStep(const TUndoRedoItem& item, bool undo)
 {
     auto* grid = dynamic_cast<TExtStringGrid*>(FGrid);
-    if (grid == nullptr) return;
+    if (grid == nullptr) return NoCell;
     const TRecordedRows replayed(this);
     if ((item.RowsChange() == urRowsInserted) == undo) {
-        grid->RemoveRows(item.Row(), item.RowsCount());
+        if (grid->FilterActive()) grid->DoRemoveRows(item.Row(), item.RowsCount());
+        else grid->RemoveRows(item.Row(), item.RowsCount());
     } else {
         grid->InsertRows(item.Row(), item.RowsCount());
     }
-    MakeCurrent(FGrid->Col(), std::min(item.Row(), FGrid->RowCount() - 1));
+    return rtl::TPoint{FGrid->Col(), std::min(item.Row(), FGrid->RowCount() - 1)};
+}
+
+// A step of many changes writes its cells under one update lock and moves the current cell
+// once, to the cell its last change names: one repaint for the step, not one per cell.
+void TExtGridUndoRedo::ApplySequence(bool undo)
+{
+    const unsigned generation = FGeneration;
+    auto* grid = dynamic_cast<TExtStringGrid*>(FGrid);
+    rtl::TPoint current = NoCell;
+    if (grid != nullptr) grid->BeginUpdate();
+    try {
+        while (generation == FGeneration && (undo ? FLevel > 0 : FLevel < FItems->Count())) {
+            const TUndoRedoItem& item = FItems->Items(undo ? FLevel - 1 : FLevel);
+            FLevel += undo ? -1 : 1;
+            if (undo ? item.SequenceStart() : item.SequenceStop()) break;
+            if (item.IsMarker()) continue;
+            const rtl::TPoint cell = ApplyStep(item, undo, false);
+            if (cell.X >= 0) current = cell;
+        }
+    } catch (...) {
+        if (grid != nullptr && FGrid == grid) grid->EndUpdate();
+        throw;
+    }
+    if (FGrid == nullptr) return;
+    if (grid != nullptr && FGrid == grid) grid->EndUpdate();
+    if (current.X >= 0) MakeCurrent(current.X, current.Y);
+    FGrid->Invalidate();
 }
 
 bool TExtGridUndoRedo::StepStillApplies(int First, int Last, bool undo) const
@@ -312,7 +341,6 @@ void TExtGridUndoRedo::RefuseStep()
 void TExtGridUndoRedo::Undo()
 {
     if (FGrid == nullptr || FLevel <= 0 || FLevel > FItems->Count()) return;
-    const unsigned generation = FGeneration;
     const TUndoRedoItem& target = FItems->Items(FLevel - 1);
     if (target.SequenceStop()) {
         int first = FLevel - 1;
@@ -325,27 +353,22 @@ void TExtGridUndoRedo::Undo()
     if (target.SequenceStop()) {
         // The whole sequence back to its start marker (or to the start of the record when
         // the marker was evicted).
-        while (FLevel > 0 && generation == FGeneration) {
-            const TUndoRedoItem& item = FItems->Items(FLevel - 1);
-            --FLevel;
-            if (item.SequenceStart()) break;
-            if (!item.IsMarker()) ApplyStep(item, true, false);
-        }
-        if (FGrid != nullptr) FGrid->Invalidate();
+        ApplySequence(true);
         return;
     }
     // A start marker with no change after it is stepped over without writing any cell
     // (its -1 coordinates name no cell).
     if (target.SequenceStart()) return;
     const int row = target.Row();
-    ApplyStep(target, true, true);
-    if (FGrid != nullptr) FGrid->RepaintCell(FGrid->Col(), row);
+    const rtl::TPoint cell = ApplyStep(target, true, true);
+    if (FGrid == nullptr) return;
+    if (cell.X >= 0) MakeCurrent(cell.X, cell.Y);
+    FGrid->RepaintCell(FGrid->Col(), row);
 }
 
 void TExtGridUndoRedo::Redo()
 {
     if (FGrid == nullptr || FLevel < 0 || FLevel >= FItems->Count()) return;
-    const unsigned generation = FGeneration;
     const TUndoRedoItem& target = FItems->Items(FLevel);
     if (target.SequenceStart()) {
         int last = FLevel + 1;
@@ -358,21 +381,17 @@ void TExtGridUndoRedo::Redo()
     if (target.SequenceStart()) {
         // Every change up to the stop marker, or to the end of the record for a sequence
         // not yet closed (its last change is written too).
-        while (FLevel < FItems->Count() && generation == FGeneration) {
-            const TUndoRedoItem& item = FItems->Items(FLevel);
-            ++FLevel;
-            if (item.SequenceStop()) break;
-            if (!item.IsMarker()) ApplyStep(item, false, false);
-        }
-        if (FGrid != nullptr) FGrid->Invalidate();
+        ApplySequence(false);
         return;
     }
     // A stop marker with no change before it is stepped over without writing any cell.
     if (target.SequenceStop()) return;
     // A single change is redone the way it is undone: a check box takes its state through
     // the check-box setter, so the box shows checked and its cell text stays as it was.
-    ApplyStep(target, false, true);
-    if (FGrid != nullptr) FGrid->RepaintCell(FGrid->Col(), FGrid->Row());
+    const rtl::TPoint cell = ApplyStep(target, false, true);
+    if (FGrid == nullptr) return;
+    if (cell.X >= 0) MakeCurrent(cell.X, cell.Y);
+    FGrid->RepaintCell(FGrid->Col(), FGrid->Row());
 }
 
 // Emptying the record also closes a group's sequence: the group's next change opens a new

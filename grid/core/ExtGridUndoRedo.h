@@ -175,10 +175,14 @@ private:
     // A change appended after the done items, the oldest evicted beyond MaxLevel.
     TUndoRedoItem& AppendChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue);
     void AppendMarker(bool start);
-    // Writes the item's old (undo) or new (redo) text and makes its cell current.
-    void ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox);
+    // Writes the item's old (undo) or new (redo) text; answers the cell to make current
+    // ({-1, -1} when a handler ended the record and nothing was written).
+    rtl::TPoint ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox);
     // Inserts or removes the rows of a change of rows, the record kept.
-    void ApplyRowsStep(const TUndoRedoItem& item, bool undo);
+    rtl::TPoint ApplyRowsStep(const TUndoRedoItem& item, bool undo);
+    // Writes the changes of the sequence whose marker was just passed, up to its other
+    // marker, and makes the last one's cell current.
+    void ApplySequence(bool undo);
     // Whether the changes First .. Last - 1 (markers skipped) still find in their cells what
     // they left there, taken in the order Undo (backwards) or Redo (forwards) writes them.
     bool StepStillApplies(int First, int Last, bool undo) const;

@@ -194,14 +194,16 @@ int TExtGridExchangePart::PasteCellBlock(int ACol, int ARow, int& OutRows, int& 
         const TGridPropIO& header = block.Header;
         Grid.CheckBinCellPlacement(rtl::TPoint{ACol, ARow}, block, TExtGridExchange::TBinPlacement::Paste);
         const TNavigation& nav = Grid.Navigation();
+        // The rows the block grows or inserts and its cells are one undo step, as for a text.
+        TUndoGroup step(Grid.UndoRedo());
         if (nav.AllowClipboardRowGrow() || nav.AllowClipboardColGrow() || nav.ClipboardPasteAction() == paInsert) {
             if (nav.AllowClipboardColGrow() && ACol + header.ColCount >= Grid.ColCount())
                 Grid.SetColCount(ACol + header.ColCount);
             if (nav.AllowClipboardRowGrow() && ARow + header.RowCount >= Grid.RowCount())
-                Grid.SetRowCount(ARow + header.RowCount);
+                AppendRowsRecorded(Grid, ARow + header.RowCount - Grid.RowCount());
             OutCols = Grid.ColCount();
             OutRows = Grid.RowCount();
-            if (nav.ClipboardPasteAction() == paInsert) Grid.InsertRows(ARow, header.RowCount);
+            if (nav.ClipboardPasteAction() == paInsert) InsertRowsRecorded(Grid, ARow, header.RowCount);
         }
         Grid.PlaceBinCellBlock(rtl::TPoint{ACol, ARow}, block, TExtGridExchange::TBinPlacement::Paste);
         const rtl::TRect pasted = rtl::Rect(ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1);
@@ -360,9 +362,11 @@ void TExtGridClipboard::PasteFromClipboard()
     g.RecalcAllFooters();
 }
 
+// The paste and the smart fill that completes it over the selection are one undo step.
 void TExtGridClipboard::PasteSelectionFromClipboard()
 {
     TExtStringGrid& g = Grid();
+    TUndoGroup step(g.UndoRedo());
     g.ImportNotification(TExtStringGrid::isImportStart, -1);
     g.ExchangePart().PasteAll = false;
     g.AdjustSelectionForMerge();

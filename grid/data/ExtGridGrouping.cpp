@@ -7,11 +7,13 @@
 #include "grid/core/BaseGrid.h"
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridCalcRange.h"
 #include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsRecords.h"
 #include "grid/core/GridOptionsSort.h"
 #include "grid/data/ExtGridSortFilterPart.h"
+#include "platform/rtl/Format.h"
 
 namespace grid {
 
@@ -195,10 +197,8 @@ bool TExtGridRowsColumns::IsGrouping() const { return Grid().SortFilterPart().Is
 
 void TExtGridRowsColumns::SetGroupColumn(int Value)
 {
-    if (Value == -1)
-        UnGroup();
-    else if (Value > 0)
-        Group(Value);
+    if (Value == -1) UnGroup();
+    else if (Value > 0) Group(Value);
 }
 
 // ----- sub-groups
@@ -217,7 +217,8 @@ void TExtGridRowsColumns::SubGroup(int ColIndex)
     auto closeSubGroup = [&sg, ColIndex](int header, int boundary) {
         if (header < 0 || sg.IsNode(header) || sg.IsSummary(header)) return;
         sg.AddNode(sg.RealRowIndex(header), boundary - header);
-        if (TCellGraphic* g = sg.GetCellGraphic(sg.CellNode().NodeColumn(), header)) g->SetCellVar(static_cast<long long>(ColIndex));
+        if (TCellGraphic* g = sg.GetCellGraphic(sg.CellNode().NodeColumn(), header))
+            g->SetCellVar(static_cast<long long>(ColIndex));
     };
     std::optional<std::string> previous;
     int header = -1;
@@ -255,7 +256,8 @@ void TExtGridRowsColumns::SubGroup(int ColIndex)
         const int at = LastDataRow(sg) + 1;
         InsertRows(at, 1);
         SetSummaryRow(RealRowIndex(at));
-        if (sg.Grouping().MergeSummary() && sg.ColCount() - textCol > 1) sg.MergeCells(textCol, at, sg.ColCount() - textCol, 1);
+        if (sg.Grouping().MergeSummary() && sg.ColCount() - textCol > 1)
+            sg.MergeCells(textCol, at, sg.ColCount() - textCol, 1);
         ColorGroupRow(sg, at, textCol, false, sg.Grouping().MergeSummary());
     }
     if (sg.RowCount() > sg.FixedRows()) sg.SetRow(sg.FixedRows());
@@ -287,11 +289,35 @@ void TExtGridRowsColumns::SubUnGroup(int ColIndex)
 
 // ----- calculations
 
+namespace {
+
+// The first displayed row at or below ADispl that stands at or past the real row RealRow:
+// where a group whose rows end before RealRow gives way to what follows it.
+int FirstDisplayedFrom(TExtStringGrid& grid, int ADispl, int RealRow)
+{
+    int r = ADispl;
+    while (r < grid.RowCount() && grid.RealRowIndex(r) < RealRow) ++r;
+    return r;
+}
+
+}  // namespace
+
+// A node's span counts real rows, so a group and its summary row are found by real index:
+// rows hidden by HideRow, a filter or a contracted sub-node inside the group neither shift
+// its summary onto the next group's header nor leave it stale. The figures take every row
+// of the group, hidden ones too (as its count does); a summary row that is hidden itself
+// gets its figure in its record. The custom event, which reads the grid's displayed cells,
+// gets the group's displayed rows.
 void TExtGridRowsColumns::GroupCalc(int ACol, int Method)
 {
     TExtStringGrid& g = Grid();
     static const TColumnCalcType footerCalc[] = {acNONE, acSUM, acAVG, acMIN, acMAX, acCOUNT, acNONE, acNONE, acNONE};
     if (Method < 1 || Method > 8) return;
+    TColumnCalc calc(g);
+    // Without hidden rows the real rows are the displayed ones, read as displayed cells.
+    TColumnRange range = calc.ResolveColumnRange(0, 0, g.NumHiddenRows() > 0);
+    const int realCol = g.RealColIndex(ACol);
+    const int realEnd = g.TotalRowCount() - g.FixedFooters();
     int r = g.FixedRows();
     while (r <= LastDataRow(g)) {
         if (!g.IsNode(r) || GetNodeState(r)) {
@@ -299,24 +325,29 @@ void TExtGridRowsColumns::GroupCalc(int ACol, int Method)
             continue;
         }
         const int span = std::max(GetNodeSpan(r), 1);
-        const int from = r + 1;
-        const int to = std::min(r + span - 1, LastDataRow(g));
-        const int target = g.Grouping().Summary() ? r + span : r;
-        if (target <= LastDataRow(g) || target < g.RowCount()) {
+        const int header = RealRowIndex(r);
+        const int next = FirstDisplayedFrom(g, r + 1, header + span);
+        range.From = header + 1;
+        range.To = std::min(header + span - 1, realEnd - 1);
+        const int target = g.Grouping().Summary() ? header + span : header;
+        if (target < g.TotalRowCount()) {
+            std::string text;
             switch (Method) {
-            case 1: g.SetFloats(ACol, target, g.ColumnSum(ACol, from, to)); break;
-            case 2: g.SetFloats(ACol, target, g.ColumnAvg(ACol, from, to)); break;
-            case 3: g.SetFloats(ACol, target, g.ColumnMin(ACol, from, to)); break;
-            case 4: g.SetFloats(ACol, target, g.ColumnMax(ACol, from, to)); break;
-            case 5: g.SetCells(ACol, target, std::to_string(span - 1)); break;
-            case 6: g.SetFloats(ACol, target, g.DoGroupCalc(ACol, from, to)); break;
-            case 7: g.SetFloats(ACol, target, g.ColumnDistinct(ACol, from, to)); break;
-            case 8: g.SetFloats(ACol, target, g.ColumnStdDev(ACol, from, to)); break;
+            case 1: text = rtl::Format(g.FloatFormat(), {calc.ColumnSumIn(ACol, range)}); break;
+            case 2: text = rtl::Format(g.FloatFormat(), {calc.ColumnAvgIn(ACol, range)}); break;
+            case 3: text = rtl::Format(g.FloatFormat(), {calc.ColumnExtremeIn(ACol, range, false)}); break;
+            case 4: text = rtl::Format(g.FloatFormat(), {calc.ColumnExtremeIn(ACol, range, true)}); break;
+            case 5: text = std::to_string(span - 1); break;
+            case 6: text = rtl::Format(g.FloatFormat(), {g.DoGroupCalc(ACol, r + 1, next - 1)}); break;
+            case 7: text = rtl::Format(g.FloatFormat(), {calc.ColumnDistinctIn(ACol, range)}); break;
+            case 8: text = rtl::Format(g.FloatFormat(), {calc.ColumnStdDevIn(ACol, range)}); break;
             }
+            g.SetAllCells(realCol, target, text);
         }
-        r += span;
+        r = next;
     }
-    if (g.FloatingFooter().Visible() && footerCalc[Method] != acNONE) g.FloatingFooter().SetColumnCalc(ACol, footerCalc[Method]);
+    if (g.FloatingFooter().Visible() && footerCalc[Method] != acNONE)
+        g.FloatingFooter().SetColumnCalc(ACol, footerCalc[Method]);
 }
 
 void TExtGridRowsColumns::MergeGroupRows()

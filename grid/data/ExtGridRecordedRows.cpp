@@ -11,13 +11,11 @@ namespace grid {
 
 namespace {
 
-// Hidden rows keep their stored positions apart from the shown ones, which the record's
-// row numbers cannot follow: there a change of rows ends the record.
-TExtGridUndoRedo* RecordingUndo(TExtStringGrid& Grid)
-{
-    TExtGridUndoRedo* undo = Grid.UndoRedo();
-    return undo != nullptr && Grid.NumHiddenRows() == 0 ? undo : nullptr;
-}
+// The record names displayed rows. Rows hidden by HideRow, a filter or a contracted node
+// keep their places among the real rows while rows come and go around them, and hiding or
+// showing rows ends the record: so the displayed rows a change of rows names stay the rows
+// it made, in grids with hidden rows as in others.
+TExtGridUndoRedo* RecordingUndo(TExtStringGrid& Grid) { return Grid.UndoRedo(); }
 
 // Runs the row operation as a recorded one and registers the rows it added at At.
 template <typename Operation>
@@ -61,6 +59,17 @@ void AddRowRecorded(TExtStringGrid& Grid)
     RecordInsertion(Grid, InsertionRow(Grid, Grid.RowCount()), [&] { Grid.AddRow(); });
 }
 
+int AppendNormalRowRecorded(TExtStringGrid& Grid)
+{
+    if (Grid.FixedFooters() == 0 || Grid.FloatingFooter().Visible()) {
+        AddRowRecorded(Grid);
+        return Grid.RowCount() - Grid.FixedFooters() - (Grid.FloatingFooter().Visible() ? 1 : 0) - 1;
+    }
+    const int at = Grid.RowCount() - Grid.FixedFooters();
+    InsertRowsRecorded(Grid, at, 1);
+    return at;
+}
+
 void RemoveRowsRecorded(TExtStringGrid& Grid, int ARow, int Count)
 {
     TExtGridUndoRedo* undo = RecordingUndo(Grid);
@@ -69,6 +78,13 @@ void RemoveRowsRecorded(TExtStringGrid& Grid, int ARow, int Count)
         return;
     }
     Count = std::min(Count, Grid.RowCount() - ARow);
+    // Undo inserts the rows as one block: rows with hidden rows between them would come back
+    // with those rows moved below them, so such a removal ends the record instead.
+    if (Grid.NumHiddenRows() > 0 && Grid.RealRowIndex(ARow + Count - 1) - Grid.RealRowIndex(ARow) != Count - 1) {
+        undo->RowOrderChanged(ARow);
+        Grid.DoRemoveRows(ARow, Count);
+        return;
+    }
     const TUndoGroup step(undo);
     const int cols = Grid.TotalColCount();
     for (int r = ARow; r < ARow + Count; ++r)

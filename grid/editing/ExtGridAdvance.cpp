@@ -133,21 +133,20 @@ bool TExtGridEditing::IsLastNormalRow()
     return g.Row() + 1 == g.RowCount() - g.FixedFooters();
 }
 
-// The new row is emptied by raw writes, so nothing stored under its index before (a row
-// that was shrunk away) comes back.
+// The new row comes in after the last normal row, above the fixed footer rows, and the
+// arrow then moves onto it. It is emptied by raw writes, so nothing stored under its index
+// before (a row that was shrunk away) comes back.
 void TExtGridEditing::AppendRowOnArrowDown()
 {
     TExtStringGrid& g = Grid();
     bool allow = true;
     if (g.OnCanAddRow) g.OnCanAddRow(&g, allow);
     if (!allow) return;
-    AddRowRecorded(g);
-    const int newRow = g.RowCount() - g.FixedFooters() - 1;
+    const int newRow = AppendNormalRowRecorded(g);
     for (int c = 0; c < g.TotalColCount(); ++c) {
         g.SetGridCell(c, newRow, std::string());
         g.SetCellPropsDirect(c, newRow, nullptr);
     }
-    if (g.FixedFooters() > 0) g.SetRow(g.Row() + 1);
     if (g.OnAutoAddRow) g.OnAutoAddRow(&g, g.RowCount() - g.FixedFooters() - 1);
 }
 
@@ -201,7 +200,7 @@ bool TExtGridEditingPart::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool
         bool canAdd = true;
         if (Grid.OnCanAddRow) Grid.OnCanAddRow(&Grid, canAdd);
         if (!canAdd) return false;
-        Grid.AddRow();
+        AppendNormalRowRecorded(Grid);
         ++ARow;
         if (Grid.OnAutoAddRow) Grid.OnAutoAddRow(&Grid, Grid.RowCount() - Grid.FixedFooters() - 1);
         return true;
@@ -400,8 +399,7 @@ void TExtGridEditingPart::TabStep(int& ACol, int& ARow, bool Backward, bool& Han
     bool allow = true;
     if (Grid.OnCanAddRow) Grid.OnCanAddRow(&Grid, allow);
     if (!allow) return;
-    Grid.SetRowCount(Grid.RowCount() + 1);
-    ARow = Grid.RowCount() - Grid.FixedFooters() - 1;
+    ARow = AppendNormalRowRecorded(Grid);
     if (Grid.OnAutoAddRow) Grid.OnAutoAddRow(&Grid, ARow);
 }
 

@@ -8,6 +8,7 @@
 #include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsLook.h"
 #include "grid/core/SearchPanel.h"
+#include "grid/data/ExtGridRecordedRows.h"
 #include "grid/editing/ExtGridEditingPart.h"
 #include "grid/editing/ExtInplaceEdit.h"
 #include "platform/rtl/FormatSettings.h"
@@ -221,10 +222,7 @@ bool TExtGridEditingPart::GridKeyDownSteps(ui::WORD Key, ui::TShiftState Shift)
     const bool editorOpen = Grid.NormalEdit() != nullptr && Grid.NormalEdit()->Visible();
     // Enter in a grid that has only its fixed rows adds the first row to type into.
     if (Key == ui::VK_RETURN && Grid.RowCount() == Grid.FixedRowsMin() && Grid.Navigation().AdvanceOnEnter()) {
-        if (Grid.Navigation().AdvanceInsert()) {
-            Grid.SetRowCount(Grid.RowCount() + 1);
-            Grid.ClearRows(Grid.RowCount() - 1, 1);
-        }
+        if (Grid.Navigation().AdvanceInsert()) AppendNormalRowRecorded(Grid);
         return true;
     }
     if (enterOrF2 && !editorOpen) {

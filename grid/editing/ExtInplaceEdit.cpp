@@ -416,8 +416,13 @@ bool TExtInplaceEdit::ValidateEditorText()
 // move (the first or last row) the edit ends on its cell as it would have on the next one:
 // the editor closes with its text stored, so nothing typed afterwards can meet a stale
 // copy of the value. (With Navigation.AlwaysEdit the key's release opens a new edit.)
+// Down on the last normal row appends a row as it does with the editor closed: the value is
+// stored by now, and the arrow then moves onto the new row.
 void TExtInplaceEdit::LeaveCellByArrow(ui::TMessage& Message)
 {
+    if (Message.WParam == ui::VK_DOWN && !CtrlDown() && FGrid->Navigation().AppendOnArrowDown() &&
+        FGrid->IsLastNormalRow())
+        FGrid->AppendRowOnArrowDown();
     const int col = FGrid->Col();
     const int row = FGrid->Row();
     ui::TInplaceEdit::WndProc(Message);

@@ -1,12 +1,14 @@
 // Tests of the string grid's grouping: header nodes per value, summary rows, sub-groups, group calculations and ungrouping.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
+#include "grid/core/GridOptionsSort.h"
 
 using namespace grid;
 
@@ -175,4 +177,73 @@ TEST(ExtGridGrouping, SubGroupsNestInsideTheGroupsAndSubUngroupingRemovesThem)
     EXPECT_EQ(Column(grid, 2), (std::vector<std::string>{"", "1", "2", "3", "", "4", "5"}));
     EXPECT_EQ(grid.GetNodeSpan(1), 4);
     EXPECT_EQ(grid.NumNodes(), 2);
+}
+
+// Every group calculation lands in its own group's summary row whatever rows are hidden,
+// filtered or collapsed, and takes every row of its group (hidden ones too, as the count
+// does); a collapsed group is left out. Codes A, A, B, B, C with the values 10 .. 50: the
+// value column over every real row reads header, rows and summary of each group in turn.
+TEST(ExtGridGrouping, GroupFiguresLandInTheirOwnSummaryRowOverHiddenFilteredAndCollapsedRows)
+{
+    struct Shape {
+        const char* Name;
+        std::function<void(TExtStringGrid&)> Apply;
+        bool FirstGroupCollapsed;
+    };
+    const Shape shapes[] = {
+        {"every row shown", [](TExtStringGrid&) {}, false},
+        {"kiwi of the middle group hidden", [](TExtStringGrid& g) { g.HideRow(6); }, false},
+        {"fig of the first group hidden", [](TExtStringGrid& g) { g.HideRow(3); }, false},
+        {"kiwi filtered out",
+         [](TExtStringGrid& g) {
+             TFilterData& item = g.Filter().Add();
+             item.SetColumn(1);
+             item.SetCondition("!kiwi");
+             g.SetFilterActive(true);
+         },
+         false},
+        {"the first group collapsed", [](TExtStringGrid& g) { g.ContractNode(1); }, true},
+    };
+    struct Method {
+        const char* Name;
+        void (TExtStringGrid::*Calc)(int);
+        const char* Figures[3];
+    };
+    const Method methods[] = {
+        {"sum", &TExtStringGrid::GroupSum, {"30.00", "70.00", "50.00"}},
+        {"average", &TExtStringGrid::GroupAvg, {"15.00", "35.00", "50.00"}},
+        {"minimum", &TExtStringGrid::GroupMin, {"10.00", "30.00", "50.00"}},
+        {"maximum", &TExtStringGrid::GroupMax, {"20.00", "40.00", "50.00"}},
+        {"count", &TExtStringGrid::GroupCount, {"2", "2", "1"}},
+        {"distinct", &TExtStringGrid::GroupDistinct, {"2.00", "2.00", "1.00"}},
+        {"standard deviation", &TExtStringGrid::GroupStdDev, {"5.00", "5.00", "0.00"}},
+        {"custom", &TExtStringGrid::GroupCustomCalc, {"7.00", "7.00", "7.00"}},
+    };
+    const char* names[] = {"pear", "fig", "kiwi", "apple", "lime"};
+    const char* codes[] = {"A", "A", "B", "B", "C"};
+    for (const Shape& shape : shapes) {
+        for (const Method& method : methods) {
+            SCOPED_TRACE(std::string(method.Name) + " with " + shape.Name);
+            TExtStringGrid grid(nullptr);
+            grid.SetColCount(4);
+            grid.SetRowCount(6);
+            for (int r = 1; r <= 5; ++r) {
+                grid.SetCells(1, r, names[r - 1]);
+                grid.SetCells(2, r, std::to_string(10 * r));
+                grid.SetCells(3, r, codes[r - 1]);
+            }
+            grid.OnGroupCalc = [](auto, int, int, int, double& res) { res = 7; };
+            grid.Grouping().SetSummary(true);
+            grid.Group(3);
+            ASSERT_EQ(grid.RowCount(), 12);
+            shape.Apply(grid);
+            (grid.*method.Calc)(2);
+            const std::string first = shape.FirstGroupCollapsed ? "" : method.Figures[0];
+            const std::string expected =
+                "|10|20|" + first + "||30|40|" + method.Figures[1] + "||50|" + method.Figures[2];
+            std::string values;
+            for (int r = 1; r < grid.TotalRowCount(); ++r) values += (r > 1 ? "|" : "") + grid.AllCells(2, r);
+            EXPECT_EQ(values, expected);
+        }
+    }
 }

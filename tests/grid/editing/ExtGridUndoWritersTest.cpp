@@ -23,71 +23,7 @@ namespace {
 
 const char* const kStart = "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5";
 
-class UndoWritersTest : public gridtest::UndoFiveRecordsTest {
-public:
-    // Ctrl+Z and Ctrl+Y undo and redo, wired the way an application wires them.
-    void SetUp() override
-    {
-        UndoFiveRecordsTest::SetUp();
-        Grid->OnKeyDown = [this](rtl::TObject*, ui::WORD& Key, ui::TShiftState Shift) {
-            if ((Shift & ui::ssCtrl) == 0 || (Key != 'Z' && Key != 'Y')) return;
-            if (Key == 'Z') Undo->Undo();
-            else Undo->Redo();
-            Key = 0;
-        };
-    }
-    void TearDown() override
-    {
-        ui::SetKeyDown(ui::VK_LBUTTON, false);
-        UndoFiveRecordsTest::TearDown();
-    }
-    void CtrlZ() { Press('Z', ui::ssCtrl); }
-    void CtrlY() { Press('Y', ui::ssCtrl); }
-    // Whole rows are dragged to another place in the grid.
-    void AllowRowDrags(bool InsertRows, bool CellBlock)
-    {
-        Grid->SetOptions(Grid->Options() | ui::goRowSelect);
-        grid::TDragDropSettings& dd = Grid->DragDropSettings();
-        dd.SetOleDropSource(true);
-        dd.SetOleDropTarget(true);
-        dd.SetOleEntireRows(true);
-        dd.SetOleInsertRows(InsertRows);
-        dd.SetOleRemoveRows(true);
-        Grid->Navigation().SetAllowFmtClipboard(CellBlock);
-    }
-    // Selects row From with a click and drags it with the mouse onto row Onto.
-    void DragRow(int From, int Onto)
-    {
-        const rtl::TPoint press = Centre(2, From);
-        Clock.Advance(2000);
-        ui::THeadlessBackend::Click(Grid, press.X, press.Y);
-        const rtl::TPoint at = Centre(2, Onto);
-        std::vector<std::function<void()>> steps{[&] { ui::THeadlessBackend::MouseMove(Grid, at.X, at.Y); },
-                                                 [&] { ui::THeadlessBackend::MouseMove(Grid, at.X + 1, at.Y); },
-                                                 [&] { ui::THeadlessBackend::MouseUp(Grid, at.X + 1, at.Y); }};
-        std::size_t next = 0;
-        App->OnIdle = [&](rtl::TObject*, bool& done) {
-            done = false;
-            if (next < steps.size()) steps[next++]();
-        };
-        Clock.Advance(2000);
-        ui::THeadlessBackend::MouseDown(Grid, press.X, press.Y);
-        ui::THeadlessBackend::MouseMove(Grid, press.X + 8, press.Y);
-        App->OnIdle = nullptr;
-        ASSERT_FALSE(ui::DragLoopActive());
-    }
-    rtl::TPoint Centre(int col, int row)
-    {
-        const rtl::TRect cell = Grid->CellRect(col, row);
-        return {(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2};
-    }
-    void Paste(int col, int row, const std::string& text)
-    {
-        ui::Clipboard().SetAsText(text);
-        GoTo(col, row);
-        Press('V', ui::ssCtrl);
-    }
-};
+class UndoWritersTest : public gridtest::UndoKeysTest {};
 
 // ===== writers the record follows: Undo gives the cells and rows back, Redo takes them again
 
@@ -171,14 +107,16 @@ const FollowedCase kFollowedCases[] = {
 INSTANTIATE_TEST_SUITE_P(Writers, UndoFollowedWriterTest, ::testing::ValuesIn(kFollowedCases),
                          [](const ::testing::TestParamInfo<FollowedCase>& info) { return info.param.Name; });
 
-// A value typed in the last row, then the arrow down, which appends a row: the row comes
-// out with the first Undo, the value with the second, and both come back.
+// A value typed in the last row and taken down with the arrow, which stores it and appends a
+// row at once, as the arrow does with no editor open: the row comes out with the first Undo,
+// the value with the second, and both come back.
 TEST_F(UndoWritersTest, AValueTypedBeforeAnAppendingArrowDownIsUndone)
 {
     Grid->Navigation().SetAppendOnArrowDown(true);
-    Edit(2, 5, "55");
     GoTo(2, 5);
+    Type("55");
     Press(ui::VK_DOWN);
+    EXPECT_EQ(Cell(), "2,6");
     const std::string appended = "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,55,c5 ,,";
     ASSERT_EQ(Table(), appended);
     CtrlZ();
