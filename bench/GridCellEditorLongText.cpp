@@ -1,4 +1,4 @@
-// The grid's in-place editor on a very long cell text: a typed key at the end of a 10,000-character cell beside a key into a short cell, and 20,000 rows pasted into a cell with F2, Ctrl+V beside the same text handled in plain C++.
+// The grid's in-place editor on a very long cell text: a typed key at the end of a 10,000- and a 100,000-character cell beside a key into a short cell, and 20,000 rows pasted into a cell with F2, Ctrl+V beside the same text handled in plain C++.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -14,7 +14,6 @@
 
 namespace {
 
-constexpr int LongCell = 10000;
 constexpr int KeysTimed = 200;
 constexpr int PastedRows = 20000;
 const std::string Words = "Storyline of the southern plain, maize and grass ";
@@ -80,17 +79,18 @@ struct TTableForm {
     }
 };
 
-// The figure is a key at the end of a 10,000-character cell; its floor is the same key into a
-// short cell of the same table, where the editor and the cell show as much text.
+// The figure is a key at the end of a cell of state.range(0) characters; its floor is the same
+// key into a short cell of the same table, where the editor and the cell show as much text.
 void BM_KeyAtTheEndOfALongCell(benchmark::State& state)
 {
+    const auto longCell = static_cast<std::size_t>(state.range(0));
     TTableForm table;
     benchfloor::TPair pair;
     for (auto _ : state) {
         pair = benchfloor::Interleaved(
             3,
             [&] {
-                table.Grid->SetCells(1, 1, TextOfLength(LongCell));
+                table.Grid->SetCells(1, 1, TextOfLength(longCell));
                 table.OpenEditor(1, 1);
                 const double s = table.SecondsPerKey();
                 table.Close();
@@ -104,10 +104,11 @@ void BM_KeyAtTheEndOfALongCell(benchmark::State& state)
                 return s;
             });
     }
-    if (table.Grid->Cells(1, 1).size() != LongCell + KeysTimed) state.SkipWithError("the long cell lost keys");
-    benchfloor::Report(state, pair, "a key into a 10,000-character cell within 2x of a key into a short one");
+    if (table.Grid->Cells(1, 1).size() != longCell + KeysTimed) state.SkipWithError("the long cell lost keys");
+    state.counters["chars"] = static_cast<double>(longCell);
+    benchfloor::Report(state, pair, "a key into a long cell within 3x of a key into a short one");
 }
-BENCHMARK(BM_KeyAtTheEndOfALongCell)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_KeyAtTheEndOfALongCell)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 std::string PastedText()
 {

@@ -35,8 +35,13 @@ void TCellProperties::SetOwnerRow(int v)
 rtl::TPoint TCellProperties::BaseCellAt(int ACol, int ARow) const
 {
     int spanY = CellSpanY();
-    if (!FIsBaseCell && FCellSpanX != -1 && spanY >= 0) return rtl::TPoint{ACol - FCellSpanX, ARow - spanY};
-    return rtl::TPoint{ACol, ARow};
+    if (FIsBaseCell || FCellSpanX == -1 || spanY < 0) return rtl::TPoint{ACol, ARow};
+    // A hidden column's cell of a block is stored beyond ColCount, away from the block, and
+    // keeps its real distance from the block's base: the base is found through the column
+    // mapping, so the cell reads and writes the block's text, never a neighbour's.
+    if (FOwnerGrid != nullptr && ACol >= FOwnerGrid->ColCount() && ACol < FOwnerGrid->TotalColCount())
+        return rtl::TPoint{FOwnerGrid->DisplColIndex(FOwnerGrid->RealColIndex(ACol) - FCellSpanX), ARow - spanY};
+    return rtl::TPoint{ACol - FCellSpanX, ARow - spanY};
 }
 
 void TCellProperties::Assign(const rtl::TPersistent* Source)

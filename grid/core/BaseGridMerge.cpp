@@ -1,4 +1,6 @@
 // Base grid merged cells: merging, splitting and the span queries over the merge encoding.
+#include <algorithm>
+
 #include "grid/core/BaseGrid.h"
 #include "platform/rtl/Format.h"
 
@@ -17,6 +19,53 @@ void TBaseGrid::CheckMergeRange(const char* operation, int c, int r, int spanx, 
                                     {std::string(operation), c, r, lastCol, lastRow, TotalColCount(), RowCount()}));
 }
 
+namespace {
+
+// A grid with hidden columns stores their cells beyond ColCount, in real order. A hidden cell
+// of a block keeps its real distance from the block's base (see BaseCellAt), so that showing
+// the column puts it back in the block and the block's own formats write it where it is.
+
+// Hidden columns that lie between the shown columns of a new block are inside it, as they are
+// once shown: each of their cells becomes a member at its real distance from the base.
+void MarkHiddenMembers(TBaseGrid& Grid, int c, int r, int spanx, int spany)
+{
+    if (Grid.TotalColCount() == Grid.ColCount() || spanx < 2 || c + spanx > Grid.ColCount()) return;
+    const int first = Grid.RealColIndex(c);
+    const int last = Grid.RealColIndex(c + spanx - 1);
+    for (int s = Grid.ColCount(); s < Grid.TotalColCount(); ++s) {
+        const int real = Grid.RealColIndex(s);
+        if (real <= first || real >= last) continue;
+        for (int j = 0; j < spany; ++j) {
+            TCellProperties* p = Grid.GetCellProperties(s, r + j);
+            p->SetIsBaseCell(false);
+            p->SetCellSpanX(real - first);
+            p->SetCellSpanY(j);
+        }
+    }
+}
+
+// Splitting a block frees its hidden cells too: left marked, they would join the block again
+// when their column is shown.
+void FreeHiddenMembers(TBaseGrid& Grid, rtl::TPoint Base, int Height)
+{
+    if (Grid.TotalColCount() == Grid.ColCount() || Base.X >= Grid.ColCount()) return;
+    const int baseReal = Grid.RealColIndex(Base.X);
+    for (int s = Grid.ColCount(); s < Grid.TotalColCount(); ++s) {
+        for (int j = Base.Y; j <= Base.Y + std::max(0, Height); ++j) {
+            if (!Grid.HasCellProperties(s, j)) continue;
+            TCellProperties* p = Grid.GetCellPropsDirect(s, j);
+            if (p->IsBaseCell() || p->CellSpanX() < 0 || p->CellSpanY() != j - Base.Y ||
+                Grid.RealColIndex(s) - p->CellSpanX() != baseReal)
+                continue;
+            p->SetIsBaseCell(true);
+            p->SetCellSpanX(-1);
+            p->SetCellSpanY(-1);
+        }
+    }
+}
+
+}  // namespace
+
 void TBaseGrid::MergeCells(int c, int r, int spanx, int spany)
 {
     CheckMergeRange("MergeCells", c, r, spanx, spany);
@@ -30,6 +79,7 @@ void TBaseGrid::MergeCells(int c, int r, int spanx, int spany)
             p->SetCellSpanY(base ? spany - 1 : j - r);
         }
     }
+    MarkHiddenMembers(*this, c, r, spanx, spany);
     if (spanx > 0 && spany > 0) RepaintRect(rtl::TRect{c, r, c + spanx - 1, r + spany - 1});
 }
 
@@ -40,6 +90,7 @@ void TBaseGrid::SplitCells(int c, int r)
     const TCellProperties* bp = GetCellPropsDirect(base.X, base.Y);
     int sx = bp != nullptr ? bp->CellSpanX() : -1;
     int sy = bp != nullptr ? bp->CellSpanY() : -1;
+    FreeHiddenMembers(*this, base, sy);
     for (int i = base.X; i <= base.X + sx; ++i) {
         for (int j = base.Y; j <= base.Y + sy; ++j) {
             TCellProperties* p = GetCellProperties(i, j);

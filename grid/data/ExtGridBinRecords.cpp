@@ -578,13 +578,15 @@ void TGridCellIO::Read(const TBinRecord& Rec)
     }
 }
 
-void TGridCellPropIO::Write(TBinRecordWriter& W, const TCellProperties& P, bool HasGraphic, int LogPixelsY)
+void TGridCellPropIO::Write(TBinRecordWriter& W, const TCellProperties& P, bool HasGraphic, int LogPixelsY,
+                            const std::optional<TMergeEncoding>& Merge)
 {
     const std::string p = "CellProperties.";
+    const TMergeEncoding merge = Merge.value_or(TMergeEncoding{P.IsBaseCell(), P.CellSpanX(), P.CellSpanY()});
     W.Begin("TGridCellPropIO");
-    W.Bool(p + "IsBaseCell", P.IsBaseCell());
-    W.Int(p + "CellSpanX", P.CellSpanX());
-    W.Int(p + "CellSpanY", P.CellSpanY());
+    W.Bool(p + "IsBaseCell", merge.IsBaseCell);
+    W.Int(p + "CellSpanX", merge.SpanX);
+    W.Int(p + "CellSpanY", merge.SpanY);
     W.Ident(p + "Alignment", kAlignmentIdents[P.Alignment() <= ui::taCenter ? P.Alignment() : 0]);
     W.Color(p + "BorderColor", P.BorderColor());
     W.Int(p + "BorderWidth", P.BorderWidth());

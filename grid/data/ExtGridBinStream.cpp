@@ -12,6 +12,7 @@
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridBinStream.h"
 #include "grid/data/ExtGridClipboard.h"
+#include "grid/data/ExtGridHiddenMerges.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/foundation/ExtUtilNumbers.h"
 #include "platform/gfx/Bitmap.h"
@@ -284,18 +285,37 @@ void RegisterPlacedCell(TExtGridUndoRedo& Undo, TExtStringGrid& g, int ACol, int
                                  TUndoCellState::ForPlacing(g, ACol, ARow, Cell.Graphic == nullptr));
 }
 
-// A number of the locale travels in invariant form, any other text as it stands; a text a
-// reader would take for an invariant number ("3.14" in a "," locale) is marked literal, so
-// that it comes back as it was typed and not as 3,14.
+// A number of the locale travels in invariant form when that form reads back as the very text
+// typed; any other text ("1,234.5" with its thousand separator, a lone ",") travels as it
+// stands, marked literal where a reader would take it for an invariant number ("3.14" in a
+// "," locale), so that every text comes back as it was typed.
 void SetCellRecordText(TGridCellIO& Cell, const std::string& Text)
 {
-    Cell.Cell = NumberToInvariantText(Text);
-    Cell.Literal = Cell.Cell == Text && NumberFromInvariantText(Text) != Text;
+    std::string invariant = NumberToInvariantText(Text);
+    if (NumberFromInvariantText(invariant) == Text) {
+        Cell.Cell = std::move(invariant);
+        Cell.Literal = false;
+        return;
+    }
+    Cell.Cell = Text;
+    Cell.Literal = NumberFromInvariantText(Text) != Text;
 }
 
 std::string CellRecordText(const TGridCellIO& Cell)
 {
     return Cell.Literal ? Cell.Cell : NumberFromInvariantText(Cell.Cell);
+}
+
+// The merge encoding a cell of real column ACol is written with while hidden columns are
+// saved: its block's with every column shown. Otherwise its own.
+std::optional<TGridCellPropIO::TMergeEncoding> SavedMergeEncoding(TExtStringGrid& g, int ACol, int ARow,
+                                                                  bool RealColumns)
+{
+    if (!RealColumns) return std::nullopt;
+    TRealBlock block;
+    if (!RealBlockOf(g, ACol, ARow, block)) return TGridCellPropIO::TMergeEncoding{};
+    if (ACol == block.Col && ARow == block.Row) return TGridCellPropIO::TMergeEncoding{true, block.Width, block.Height};
+    return TGridCellPropIO::TMergeEncoding{false, ACol - block.Col, ARow - block.Row};
 }
 
 std::string JoinNumbers(const std::vector<int>& values)
@@ -354,6 +374,9 @@ void TExtGridFiles::SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& St
     header.ColWidths = JoinNumbers(widths);
     header.RowHeights = JoinNumbers(heights);
 
+    // With hidden columns among the saved ones, merged blocks are written as they are with
+    // every column shown, as their cells are.
+    const bool realColumns = hidden > 0;
     TBinRecordWriter w(Stream);
     header.Write(w);
     const bool manyRows = top != bottom;
@@ -367,8 +390,13 @@ void TExtGridFiles::SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& St
             TGridCellIO cell;
             cell.Col = c;
             cell.Row = r;
-            SetCellRecordText(cell, g.GetCellEx(rc, r));
             cell.HasProp = g.HasCellProperties(rc, r);
+            const std::optional<TGridCellPropIO::TMergeEncoding> merge =
+                cell.HasProp ? SavedMergeEncoding(g, c, r, realColumns) : std::nullopt;
+            // A cell under a block keeps its own text: the block shows its base's text, and the
+            // cell's comes back when the block is split.
+            const bool covered = merge ? !merge->IsBaseCell : g.IsMergedNonBaseCell(rc, r);
+            SetCellRecordText(cell, covered ? g.GetGridCell(rc, r) : g.GetCellEx(rc, r));
             cell.Write(w);
             if (!cell.HasProp) continue;
             // Every graphic travels, the ones the grid made for the cell included (a radio
@@ -376,7 +404,7 @@ void TExtGridFiles::SaveRectToBinStream(const rtl::TRect& Rect, rtl::TStream& St
             // pasted cell shows what the copied one showed.
             const TCellGraphic* graphic = dynamic_cast<const TCellGraphic*>(g.GetGraphicObjectEx(rc, r));
             const bool hasGraphic = graphic != nullptr && graphic->CellType() != ctEmpty;
-            TGridCellPropIO::Write(w, *g.GetCellPropsDirect(rc, r), hasGraphic, kLogPixelsY);
+            TGridCellPropIO::Write(w, *g.GetCellPropsDirect(rc, r), hasGraphic, kLogPixelsY, merge);
             if (hasGraphic) WriteGraphic(w, *graphic);
         }
         // Progress counts the rows written so far, so it runs from 0 to 100 wherever the
@@ -513,7 +541,10 @@ int TExtGridExchange::PlaceBinCellBlock(rtl::TPoint Point, TBinCellBlock& Block,
             }
             const std::string text = CellRecordText(cell.Cell);
             if (undo != nullptr) RegisterPlacedCell(*undo, g, tc, tr, text, cell);
-            g.SetCellEx(tc, tr, text);
+            // A cell under a block holds its own text: written to the cell itself, never
+            // through a block the target already has there onto that block's base.
+            if (cell.Prop && !cell.Prop->IsBaseCell.value_or(true)) g.SetGridCell(tc, tr, text);
+            else g.SetCellEx(tc, tr, text);
             if (tr != lastRow) {
                 lastRow = tr;
                 const int p =

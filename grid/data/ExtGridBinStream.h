@@ -130,8 +130,16 @@ struct TGridCellPropIO {
     std::optional<TCellGradientDirection> GradientDirection;
     std::optional<TVAlignment> VAlignment;
     bool HasGraphic = false;
-    // Writes P's properties (font height converted to points at LogPixelsY).
-    static void Write(TBinRecordWriter& W, const TCellProperties& P, bool HasGraphic, int LogPixelsY);
+    // A cell's place in its merged block as the record states it: base flag and both spans.
+    struct TMergeEncoding {
+        bool IsBaseCell = true;
+        int SpanX = -1;
+        int SpanY = -1;
+    };
+    // Writes P's properties (font height converted to points at LogPixelsY); Merge, when
+    // given, stands for P's own merge encoding.
+    static void Write(TBinRecordWriter& W, const TCellProperties& P, bool HasGraphic, int LogPixelsY,
+                      const std::optional<TMergeEncoding>& Merge = std::nullopt);
     void Read(const TBinRecord& Rec);
     void ApplyTo(TCellProperties& P, int LogPixelsY) const;
 };

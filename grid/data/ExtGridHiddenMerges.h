@@ -26,6 +26,23 @@ struct THiddenMergeBlock {
 
 using THiddenMergePlan = std::vector<THiddenMergeBlock>;
 
+// A block as it is with every column shown: its base's real column and row, its width - 1 and
+// height - 1. Every hidden column between its first and last real column is inside it.
+struct TRealBlock {
+    int Col = 0;
+    int Row = 0;
+    int Width = 0;
+    int Height = 0;
+    bool Contains(int ACol, int ARow) const
+    {
+        return ACol >= Col && ACol <= Col + Width && ARow >= Row && ARow <= Row + Height;
+    }
+};
+
+// The block holding the cell of real column ACol in row ARow, shown or hidden; false for a
+// cell outside any block.
+bool RealBlockOf(TExtStringGrid& Grid, int ACol, int ARow, TRealBlock& Block);
+
 // Before the displayed column ADispl is hidden.
 THiddenMergePlan PlanMergesForHide(TExtStringGrid& Grid, int ADispl);
 // Before the hidden real column ACol is shown again.

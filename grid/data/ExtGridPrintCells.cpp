@@ -241,13 +241,15 @@ void TPrintCells::PrintCell(int c, int r, const rtl::TRect& cell)
                      {textArea.Left + FL.CellTextMargin, textArea.Top - FL.CellPadding,
                       textArea.Right - FL.CellTextMargin, textArea.Bottom});
     } else {
-        DrawCellText(look, text, textArea, !FL.TextsFit || cell.Right > FL.PageWidth || textArea.Right < area.Right);
+        const bool cutAtPage = cell.Right > FL.PageWidth;
+        DrawCellText(look, text, textArea, !FL.TextsFit || cutAtPage || textArea.Right < area.Right, cutAtPage);
     }
     DrawCommentMarker(c, r, area);
     FireCustomCellDraw(c, r, area);
 }
 
-void TPrintCells::DrawCellText(const TCellLook& look, const std::string& text, const rtl::TRect& cell, bool clip)
+void TPrintCells::DrawCellText(const TCellLook& look, const std::string& text, const rtl::TRect& cell, bool clip,
+                               bool cutAtPage)
 {
     if (text.empty()) return;
     gfx::TCanvas& canvas = *FL.Job->Target;
@@ -258,7 +260,9 @@ void TPrintCells::DrawCellText(const TCellLook& look, const std::string& text, c
     canvas.SetBkMode(gfx::TRANSPARENT);
     // Columns sized to their widest text need no clipping; narrowed ones, and a column wider
     // than the page, clip each cell.
-    const unsigned halign = HorizontalFlag(look.HA) | (clip ? 0 : gfx::DT_NOCLIP);
+    // A line the paper's edge cuts ends in an ellipsis, so that the reader sees it goes on.
+    const unsigned halign =
+        HorizontalFlag(look.HA) | (clip ? 0 : gfx::DT_NOCLIP) | (cutAtPage ? gfx::DT_END_ELLIPSIS : 0);
     rtl::TRect box{cell.Left + FL.CellTextMargin, cell.Top - FL.CellPadding, cell.Right - FL.CellTextMargin,
                    cell.Bottom};
     if (DetectCellTextKind(text, true) == ctkHtml) {

@@ -68,7 +68,10 @@ private:
     std::string PrintedText(int c, int r);
     void PrintCells(int y, int first, int last, int r, int advance);
     void PrintCell(int c, int r, const rtl::TRect& cell);
-    void DrawCellText(const TCellLook& look, const std::string& text, const rtl::TRect& cell, bool clip);
+    // clip: the text is clipped to the cell; cutAtPage: the cell runs past the page's edge, and
+    // a line cut there ends in an ellipsis.
+    void DrawCellText(const TCellLook& look, const std::string& text, const rtl::TRect& cell, bool clip,
+                      bool cutAtPage);
     void DrawBorders(int c, int r, rtl::TRect cell, int advance, int y);
     void SelectFont(gfx::TCanvas& canvas, const gfx::TFont& font, int logicalHeight,
                     const print::TLoMetricMapping& map);

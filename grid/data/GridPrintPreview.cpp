@@ -1,6 +1,8 @@
 // The print preview form: one page of a grid's printout at a time, paged by buttons and keys.
 #include "grid/data/GridPrintPreview.h"
 
+#include <cairo.h>
+
 #include <algorithm>
 #include <cmath>
 
@@ -14,6 +16,26 @@ namespace grid {
 namespace {
 constexpr int ToolbarHeight = 32;
 constexpr int PageMargin = 8;
+
+// Shrinks the sheet into R with cairo's smoothing filter: each pixel of the preview averages
+// the sheet's pixels under it, so a one-pixel rule or a row of letters shows, lighter, where
+// sampling one pixel in a few would drop it.
+void DrawShrunk(gfx::TCanvas& Canvas, const rtl::TRect& R, const gfx::TBitmap& Sheet)
+{
+    if (rtl::IsRectEmpty(R) || Sheet.Width() <= 0 || Sheet.Height() <= 0) return;
+    cairo_surface_flush(Sheet.Surface());
+    cairo_t* cr = Canvas.Handle();
+    cairo_save(cr);
+    cairo_rectangle(cr, R.Left, R.Top, R.Width(), R.Height());
+    cairo_clip(cr);
+    cairo_translate(cr, R.Left, R.Top);
+    cairo_scale(cr, static_cast<double>(R.Width()) / Sheet.Width(), static_cast<double>(R.Height()) / Sheet.Height());
+    cairo_set_source_surface(cr, Sheet.Surface(), 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_GOOD);
+    cairo_pattern_set_extend(cairo_get_source(cr), CAIRO_EXTEND_PAD);
+    cairo_paint(cr);
+    cairo_restore(cr);
+}
 }  // namespace
 
 TGridPrintPreview::TGridPrintPreview(rtl::TComponent* AOwner, TExtStringGrid& Grid) : ui::TForm(AOwner), FGrid(Grid)
@@ -84,9 +106,25 @@ rtl::TRect TGridPrintPreview::PrintableRect() const
     if (printer.Orientation() == print::poLandscape) m = {m.Top, m.Right, m.Bottom, m.Left};
     const double sx = static_cast<double>(page.Width()) / std::max(1, paper.cx);
     const double sy = static_cast<double>(page.Height()) / std::max(1, paper.cy);
-    return {page.Left + static_cast<int>(std::lround(m.Left * sx)), page.Top + static_cast<int>(std::lround(m.Top * sy)),
+    return {page.Left + static_cast<int>(std::lround(m.Left * sx)),
+            page.Top + static_cast<int>(std::lround(m.Top * sy)),
             page.Right - static_cast<int>(std::lround(m.Right * sx)),
             page.Bottom - static_cast<int>(std::lround(m.Bottom * sy))};
+}
+
+// The page is drawn at the screen's resolution the size of the printer's page, so that it
+// holds what the printed page holds.
+std::unique_ptr<gfx::TBitmap> TGridPrintPreview::FullSizePage() const
+{
+    const print::TPrinter& printer = print::Printer();
+    const int width = printer.PageWidth() * gfx::ScreenPixelsPerInch / printer.PixelsPerInch();
+    const int height = printer.PageHeight() * gfx::ScreenPixelsPerInch / printer.PixelsPerInch();
+    auto sheet = std::make_unique<gfx::TBitmap>(width, height);
+    sheet->Canvas().Brush().SetColor(gfx::clWhite);
+    sheet->Canvas().FillRect({0, 0, width, height});
+    FGrid.SetPreviewPage(FPage);
+    FGrid.PrintPreview(sheet->Canvas(), {0, 0, width, height});
+    return sheet;
 }
 
 void TGridPrintPreview::PaintWindow()
@@ -99,17 +137,7 @@ void TGridPrintPreview::PaintWindow()
     // drawing starts as it does on the printed sheet.
     canvas.Brush().SetColor(gfx::clWhite);
     canvas.FillRect(PageRect());
-    // The page is drawn at the screen's resolution the size of the printer's page, so that it
-    // holds what the printed page holds, and shrunk into the printable area.
-    const print::TPrinter& printer = print::Printer();
-    const int width = printer.PageWidth() * gfx::ScreenPixelsPerInch / printer.PixelsPerInch();
-    const int height = printer.PageHeight() * gfx::ScreenPixelsPerInch / printer.PixelsPerInch();
-    gfx::TBitmap sheet(width, height);
-    sheet.Canvas().Brush().SetColor(gfx::clWhite);
-    sheet.Canvas().FillRect({0, 0, width, height});
-    FGrid.SetPreviewPage(FPage);
-    FGrid.PrintPreview(sheet.Canvas(), {0, 0, width, height});
-    canvas.StretchDraw(PrintableRect(), sheet);
+    DrawShrunk(canvas, PrintableRect(), *FullSizePage());
     if (FGrid.PrintNrOfPages() != FPageCount) {
         FPageCount = std::max(1, FGrid.PrintNrOfPages());
         UpdateCaption();

@@ -1,7 +1,13 @@
 // The print preview form: one page of a grid's printout at a time, paged by buttons and keys.
 #pragma once
 
+#include <memory>
+
 #include "platform/ui/Forms.h"
+
+namespace gfx {
+class TBitmap;
+}
 
 namespace ui {
 class TButton;
@@ -27,6 +33,9 @@ public:
     rtl::TRect PageRect() const;
     // The printer's printable area on that sheet: the paper less its margins, to scale.
     rtl::TRect PrintableRect() const;
+    // The page Page() drawn at the screen's resolution the size of the printer's page, as the
+    // form shrinks it into PrintableRect().
+    std::unique_ptr<gfx::TBitmap> FullSizePage() const;
 
 protected:
     void PaintWindow() override;

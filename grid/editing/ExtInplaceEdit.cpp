@@ -573,8 +573,9 @@ void TExtInplaceEdit::AfterKeyUp()
 }
 
 // Where the character before the caret starts: the width of the text before it on its line.
-// The line is measured in pieces, as the edit measures a long line, so that a key at the end of
-// a long text lays out its last piece only, and rows above the caret's are not measured.
+// The line is measured in pieces, as the edit measures a long line, with the pieces' widths
+// remembered, so that a key at the end of a long text lays out its last piece only, and rows
+// above the caret's are not measured.
 int TExtInplaceEdit::XBeforeCaret(const std::string& Text, int Caret)
 {
     const std::u32string chars = rtl::Utf8Decode(Text);
@@ -582,7 +583,9 @@ int TExtInplaceEdit::XBeforeCaret(const std::string& Text, int Caret)
     int start = end;
     while (start > 0 && chars[start - 1] != U'\n' && chars[start - 1] != U'\r') --start;
     const auto measure = [&](int from, int count) {
-        return Canvas().TextWidth(rtl::Utf8Encode(std::u32string_view(chars).substr(from, count)));
+        const std::u32string run = chars.substr(from, count);
+        return gfx::text::RememberedWidth(Canvas().Font(), run,
+                                          [&] { return Canvas().TextWidth(rtl::Utf8Encode(run)); });
     };
     int lineEnd = end;
     while (lineEnd < static_cast<int>(chars.size()) && chars[lineEnd] != U'\n' && chars[lineEnd] != U'\r') ++lineEnd;

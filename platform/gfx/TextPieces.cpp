@@ -1,6 +1,10 @@
 // Where a long line of text is cut into the pieces that are measured and drawn apart.
 #include "platform/gfx/TextPieces.h"
 
+#include <unordered_map>
+
+#include "platform/gfx/GraphicsObjects.h"
+
 namespace gfx::text {
 
 namespace {
@@ -13,7 +17,42 @@ bool JoinsPrevious(char32_t ch)
            ch == 0x200D;
 }
 
+// Runs shorter than this are measured as they come: their layout costs no more than a look-up.
+constexpr std::size_t ShortestRememberedRun = 32;
+// The store is emptied when it holds this many runs.
+constexpr std::size_t MaxRememberedRuns = 8192;
+
+std::string FontKey(const TFont& font)
+{
+    return font.Name() + '\n' + std::to_string(font.Height()) + '\n' + std::to_string(font.Style().Bits()) + '\n' +
+           std::to_string(static_cast<int>(font.Pitch())) + '\n' + std::to_string(font.Orientation()) + '\n' +
+           std::to_string(font.Charset());
+}
+
+// The remembered widths of one font: the font last measured in, as the text fields measure
+// in one font at a time.
+struct TRememberedWidths {
+    std::string Font;
+    std::unordered_map<std::u32string, int> Widths;
+};
+
 }  // namespace
+
+int RememberedWidth(const TFont& font, const std::u32string& run, const std::function<int()>& measure)
+{
+    if (run.size() < ShortestRememberedRun) return measure();
+    static TRememberedWidths remembered;
+    std::string key = FontKey(font);
+    if (key != remembered.Font) {
+        remembered.Widths.clear();
+        remembered.Font = std::move(key);
+    }
+    if (auto it = remembered.Widths.find(run); it != remembered.Widths.end()) return it->second;
+    if (remembered.Widths.size() >= MaxRememberedRuns) remembered.Widths.clear();
+    const int width = measure();
+    remembered.Widths.emplace(run, width);
+    return width;
+}
 
 std::vector<TSpan> LinePieces(const std::u32string& chars, int start, int length)
 {

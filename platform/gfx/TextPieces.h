@@ -2,8 +2,13 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
+
+namespace gfx {
+class TFont;
+}
 
 namespace gfx::text {
 
@@ -23,6 +28,12 @@ struct TSpan {
 // that no pair of letters is measured apart; they depend only on the text before them, so
 // that typing at the line's end changes its last piece only.
 std::vector<TSpan> LinePieces(const std::u32string& chars, int start, int length);
+
+// The width of a run of characters in a font, as `measure` lays it out. The widths of long runs
+// (the pieces of a long line) are remembered by font and text: placing the caret at the end of
+// a long line or painting it sums the widths of every piece before, and a key then lays out
+// only the piece it changed, so its work is bounded by what it changes and shows.
+int RememberedWidth(const TFont& font, const std::u32string& run, const std::function<int()>& measure);
 
 // The width of the first `count` characters of the line; `measure(start, count)` gives
 // the width of a run of characters laid out as one.

@@ -39,16 +39,13 @@ std::size_t SequenceLength(std::string_view s, std::size_t pos, char32_t& ch)
     } else {
         return 0;
     }
-    if (pos + need > s.size())
-        return 0;
+    if (pos + need > s.size()) return 0;
     for (std::size_t i = 1; i < need; ++i) {
         const auto b = static_cast<unsigned char>(s[pos + i]);
-        if (!IsContinuation(b))
-            return 0;
+        if (!IsContinuation(b)) return 0;
         ch = (ch << 6) | (b & 0x3F);
     }
-    if (ch < minValue || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
-        return 0;
+    if (ch < minValue || ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) return 0;
     return need;
 }
 
@@ -64,8 +61,7 @@ std::size_t CharBytes(std::string_view s, std::size_t pos)
 
 char32_t Utf8NextChar(std::string_view s, std::size_t& pos)
 {
-    if (pos >= s.size())
-        return 0;
+    if (pos >= s.size()) return 0;
     char32_t ch;
     const std::size_t n = SequenceLength(s, pos, ch);
     if (n == 0) {
@@ -78,8 +74,7 @@ char32_t Utf8NextChar(std::string_view s, std::size_t& pos)
 
 void Utf8AppendChar(std::string& out, char32_t ch)
 {
-    if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF))
-        ch = kReplacement;
+    if (ch > 0x10FFFF || (ch >= 0xD800 && ch <= 0xDFFF)) ch = kReplacement;
     if (ch < 0x80) {
         out.push_back(static_cast<char>(ch));
     } else if (ch < 0x800) {
@@ -106,20 +101,31 @@ std::string Utf8EncodeChar(char32_t ch)
 
 std::u32string Utf8Decode(std::string_view s)
 {
-    std::u32string out;
-    out.reserve(s.size());
+    // The leading run of ASCII is widened a byte a character; the rest is decoded character by
+    // character.
+    std::u32string out(s.size(), U'\0');
     std::size_t pos = 0;
-    while (pos < s.size())
-        out.push_back(Utf8NextChar(s, pos));
+    while (pos < s.size() && static_cast<unsigned char>(s[pos]) < 0x80) {
+        out[pos] = static_cast<char32_t>(s[pos]);
+        ++pos;
+    }
+    out.resize(pos);
+    while (pos < s.size()) out.push_back(Utf8NextChar(s, pos));
     return out;
 }
 
 std::string Utf8Encode(std::u32string_view codePoints)
 {
-    std::string out;
-    out.reserve(codePoints.size());
-    for (char32_t ch : codePoints)
-        Utf8AppendChar(out, ch);
+    // The leading run of ASCII, often the whole text, is copied a byte a character; the rest
+    // is encoded character by character.
+    std::string out(codePoints.size(), '\0');
+    std::size_t ascii = 0;
+    while (ascii < codePoints.size() && codePoints[ascii] < 0x80) {
+        out[ascii] = static_cast<char>(codePoints[ascii]);
+        ++ascii;
+    }
+    out.resize(ascii);
+    for (std::size_t i = ascii; i < codePoints.size(); ++i) Utf8AppendChar(out, codePoints[i]);
     return out;
 }
 
@@ -137,8 +143,7 @@ bool Utf8IsValid(std::string_view s)
         if (pos >= s.size()) break;
         char32_t ch;
         const std::size_t n = SequenceLength(s, pos, ch);
-        if (n == 0)
-            return false;
+        if (n == 0) return false;
         pos += n;
     }
     return true;
@@ -170,10 +175,8 @@ std::size_t Utf8ByteOffset(std::string_view s, long long charIndex)
 
 std::string Utf8Copy(std::string_view s, long long index, long long count)
 {
-    if (index < 1)
-        index = 1;
-    if (count < 1)
-        return {};
+    if (index < 1) index = 1;
+    if (count < 1) return {};
     const std::size_t start = Utf8ByteOffset(s, index);
     const std::string_view rest = s.substr(start);
     // Counts up to the largest value ("the rest of the text") must not overflow.
@@ -183,14 +186,11 @@ std::string Utf8Copy(std::string_view s, long long index, long long count)
 
 long long Utf8Pos(std::string_view sub, std::string_view s, long long offset)
 {
-    if (sub.empty() || offset < 1)
-        return 0;
+    if (sub.empty() || offset < 1) return 0;
     const std::size_t start = Utf8ByteOffset(s, offset);
-    if (start >= s.size())
-        return 0;
+    if (start >= s.size()) return 0;
     const std::size_t found = s.find(sub, start);
-    if (found == std::string_view::npos)
-        return 0;
+    if (found == std::string_view::npos) return 0;
     // A match must begin on a character boundary; a hit inside a malformed
     // sequence cannot happen for well-formed `sub`, but walk boundaries anyway.
     long long index = offset;
@@ -199,41 +199,33 @@ long long Utf8Pos(std::string_view sub, std::string_view s, long long offset)
         pos += CharBytes(s, pos);
         ++index;
     }
-    if (pos != found)
-        return Utf8Pos(sub, s, index);
+    if (pos != found) return Utf8Pos(sub, s, index);
     return index;
 }
 
 void Utf8Delete(std::string& s, long long index, long long count)
 {
-    if (index < 1 || count < 1)
-        return;
+    if (index < 1 || count < 1) return;
     const std::size_t start = Utf8ByteOffset(s, index);
-    if (start >= s.size())
-        return;
+    if (start >= s.size()) return;
     const long long end = count < std::numeric_limits<long long>::max() ? count + 1 : count;
     const std::size_t len = Utf8ByteOffset(std::string_view(s).substr(start), end);
     s.erase(start, len);
 }
 
-void Utf8Insert(std::string_view sub, std::string& s, long long index)
-{
-    s.insert(Utf8ByteOffset(s, index), sub);
-}
+void Utf8Insert(std::string_view sub, std::string& s, long long index) { s.insert(Utf8ByteOffset(s, index), sub); }
 
 std::string Utf8PadRight(std::string_view s, std::size_t width, char32_t fill)
 {
     std::string out(s);
-    for (std::size_t n = Utf8Length(s); n < width; ++n)
-        Utf8AppendChar(out, fill);
+    for (std::size_t n = Utf8Length(s); n < width; ++n) Utf8AppendChar(out, fill);
     return out;
 }
 
 std::string Utf8PadLeft(std::string_view s, std::size_t width, char32_t fill)
 {
     std::string out;
-    for (std::size_t n = Utf8Length(s); n < width; ++n)
-        Utf8AppendChar(out, fill);
+    for (std::size_t n = Utf8Length(s); n < width; ++n) Utf8AppendChar(out, fill);
     out.append(s);
     return out;
 }

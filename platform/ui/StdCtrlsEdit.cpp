@@ -2,6 +2,8 @@
 #include "platform/ui/StdCtrlsEdit.h"
 
 #include <algorithm>
+#include <array>
+#include <functional>
 
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/TextPieces.h"
@@ -413,7 +415,7 @@ int TCustomEdit::TextWidth(const std::u32string& s) const
 {
     if (s.empty()) return 0;
     ApplyCanvasFont();
-    return FMeasure->TextWidth(rtl::Utf8Encode(s));
+    return gfx::text::RememberedWidth(FMeasure->Font(), s, [&] { return FMeasure->TextWidth(rtl::Utf8Encode(s)); });
 }
 
 int TCustomEdit::CharWidth(char32_t ch) const
@@ -471,6 +473,28 @@ const std::vector<TCustomEdit::TVisualLine>& TCustomEdit::Lines_() const
     return FLayout;
 }
 
+namespace {
+
+// The widths of the ASCII characters, looked up by an edit once per layout or measure of the
+// whole text: a table look-up a character where a long text wraps or is measured on every key.
+class TAsciiWidths {
+public:
+    explicit TAsciiWidths(const std::function<int(char32_t)>& width) : FWidth(width) { FWidths.fill(-1); }
+    int operator()(char32_t ch)
+    {
+        if (ch >= 0x80) return FWidth(ch);
+        int& w = FWidths[ch];
+        if (w < 0) w = FWidth(ch);
+        return w;
+    }
+
+private:
+    const std::function<int(char32_t)>& FWidth;
+    std::array<int, 0x80> FWidths;
+};
+
+}  // namespace
+
 void TCustomEdit::BuildLayout() const
 {
     FLayout.clear();
@@ -481,6 +505,8 @@ void TCustomEdit::BuildLayout() const
         return;
     }
     int wrapWidth = TextAreaWidth() - 2 * TextMargin;
+    const std::function<int(char32_t)> charWidth = [this](char32_t ch) { return CharWidth(ch); };
+    TAsciiWidths widthOf(charWidth);
     int start = 0;
     while (true) {
         int br = start;
@@ -495,7 +521,7 @@ void TCustomEdit::BuildLayout() const
                 int i = lineStart;
                 int lastBlank = -1;
                 while (i < br) {
-                    int w = CharWidth(FPasswordChar != 0 ? FPasswordChar : FChars[i] == U'\t' ? U' ' : FChars[i]);
+                    int w = widthOf(FPasswordChar != 0 ? FPasswordChar : FChars[i] == U'\t' ? U' ' : FChars[i]);
                     if (width + w > wrapWidth && i > lineStart) break;
                     width += w;
                     if (FChars[i] == U' ') lastBlank = i;
@@ -683,10 +709,12 @@ void TCustomEdit::UpdateScrollBars()
 int TCustomEdit::WidestLine() const
 {
     int widest = 0;
+    const std::function<int(char32_t)> charWidth = [this](char32_t ch) { return CharWidth(ch); };
+    TAsciiWidths widthOf(charWidth);
     for (const TVisualLine& l : Lines_()) {
         int w = 0;
         for (int i = l.Start; i < l.Start + l.Length; ++i)
-            w += CharWidth(FPasswordChar != 0 ? FPasswordChar : FChars[i] == U'\t' ? U' ' : FChars[i]);
+            w += widthOf(FPasswordChar != 0 ? FPasswordChar : FChars[i] == U'\t' ? U' ' : FChars[i]);
         widest = std::max(widest, w);
     }
     return widest;

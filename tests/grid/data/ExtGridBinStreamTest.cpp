@@ -55,7 +55,8 @@ std::string SS(const std::string& s) { return std::string(1, static_cast<char>(s
 std::string IntValue(long long v)
 {
     if (v >= -128 && v <= 127) return std::string{'\x02', static_cast<char>(v)};
-    if (v >= -32768 && v <= 32767) return std::string{'\x03', static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
+    if (v >= -32768 && v <= 32767)
+        return std::string{'\x03', static_cast<char>(v & 0xFF), static_cast<char>((v >> 8) & 0xFF)};
     std::string out(1, '\x04');
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((v >> (8 * i)) & 0xFF));
     return out;
@@ -90,8 +91,8 @@ TEST(ExtGridBinRecordsTest, TextsChooseTheirEncodingByLengthAndBytes)
     const TCase cases[] = {
         {"abc", std::string("\x06\x03") + "abc"},
         {longAscii, std::string("\x0C\x2C\x01\x00\x00", 5) + longAscii},
-        {"\xC3\xA1", std::string("\x12\x01\x00\x00\x00\xE1\x00", 7)},               // 2 bytes, 1 unit: wide
-        {"a\xC3\xA1", std::string("\x14\x03\x00\x00\x00", 5) + "a\xC3\xA1"},        // 3 bytes < 4: UTF-8
+        {"\xC3\xA1", std::string("\x12\x01\x00\x00\x00\xE1\x00", 7)},         // 2 bytes, 1 unit: wide
+        {"a\xC3\xA1", std::string("\x14\x03\x00\x00\x00", 5) + "a\xC3\xA1"},  // 3 bytes < 4: UTF-8
     };
     for (const TCase& c : cases) {
         rtl::TStringStream s;
@@ -226,19 +227,26 @@ TEST_F(ExtGridBinStreamTest, BitmapsAndImageListsTravelAsCopiesTheLoadingGridOwn
     EXPECT_EQ(copiedList->StrValue(), "4,7");
 }
 
-TEST_F(ExtGridBinStreamTest, NumbersTravelInInvariantFormBetweenLocales)
+// A number of the locale travels in invariant form where that form reads back as the text
+// typed; a number with thousand separators, or a lone separator, travels as typed.
+TEST_F(ExtGridBinStreamTest, NumbersTravelInInvariantFormBetweenLocalesAndEveryTextComesBackAsTyped)
 {
+    struct TCase {
+        const char* Typed;
+        const char* InFile;
+    };
     const rtl::TFormatSettings saved = rtl::FormatSettings;
     rtl::FormatSettings.DecimalSeparator = ',';
     rtl::FormatSettings.ThousandSeparator = '.';
-    Grid->SetCells(1, 1, "1.234,5");
-    const std::string bytes = Save(rtl::Rect(1, 1, 1, 1));
-    rtl::TStringStream s(bytes);
-    Other->LoadAtPointFromBinStream(rtl::TPoint{1, 1}, s);
-    const std::string back = Other->Cells(1, 1);
+    for (const TCase& t : {TCase{"1234,5", "1234.5"}, TCase{"1.234,5", "1.234,5"}, TCase{",", ","}}) {
+        Grid->SetCells(1, 1, t.Typed);
+        const std::string bytes = Save(rtl::Rect(1, 1, 1, 1));
+        rtl::TStringStream s(bytes);
+        Other->LoadAtPointFromBinStream(rtl::TPoint{1, 1}, s);
+        EXPECT_NE(bytes.find(SS(t.InFile)), std::string::npos) << t.Typed;
+        EXPECT_EQ(Other->Cells(1, 1), t.Typed);
+    }
     rtl::FormatSettings = saved;
-    EXPECT_NE(bytes.find(SS("1234.5")), std::string::npos);
-    EXPECT_EQ(back, "1234,5");
 }
 
 TEST_F(ExtGridBinStreamTest, WholeGridFileResizesTheLoadingGrid)

@@ -23,7 +23,7 @@ using Table = std::vector<std::vector<std::string>>;
 // What users type: decimals with either separator, texts that look like the other locale's
 // numbers, line breaks of every kind, tabs, quotes, markup characters, an emoji, empty
 // cells and a row of them, a merged block (row 6, columns 0-1) with a cell after it, and a
-// row that starts empty.
+// row that starts empty, with a lone separator of each kind.
 const Table kCells = {
     {"name", "value", "code", "note", "last"},
     {"1,5", "3.14", "0,5", "7,8", "12"},
@@ -32,7 +32,7 @@ const Table kCells = {
     {"say \"hi\"", "<b>&amp;", "a & b < c", "\xF0\x9F\x98\x80 \xC5\x91", "'q'"},
     {"", "", "", "", ""},
     {"merged", "", "after", "", "last"},
-    {"", "x", "", "y", "z"},
+    {"", "x", ",", "y", "."},
 };
 
 struct TLocale {
@@ -97,17 +97,15 @@ protected:
     testsupport::TempDir Dir;
 };
 
-// The binary file keeps a number's value and may drop its thousand separators; every other
-// text, and a text that is a number only in the other locale, comes back as it stands.
+// The binary file brings back every text as it was typed: a number with its thousand
+// separators, a lone separator, a text that is a number only in the other locale.
 TEST_F(OwnFormatsRoundTripTest, BinaryFileBringsBackEveryTextInItsOwnColumnInBothLocales)
 {
-    ForEachLocaleAndShape([&](const TLocale& Locale, TShape Shape) {
+    ForEachLocaleAndShape([&](const TLocale&, TShape Shape) {
         Fill(kCells, Shape);
         const std::string file = Dir.File("cells.bin");
         Grid->SaveToBinFile(file);
         Table want = kCells;
-        if (Locale.Decimal == '.') want[2][2] = "1234.5";
-        else want[2][3] = "1234,5";
         // The merged block comes back: its covered cell shows the block's text.
         want[6][1] = "merged";
         auto fresh = FreshGrid();

@@ -152,8 +152,8 @@ TEST_F(ExtGridPrintTest, WideLongGridPrintsTheCountedPagesInBandsWithRepeatedFix
     EXPECT_GT(inkBetween(bottom + 2, page.Height), 30) << "the page number below the table";
 }
 
-// A column wider than the page prints in a band of its own, clipped to the page, and the
-// columns after it start the next band.
+// A column wider than the page prints in a band of its own, clipped to the page where its text
+// ends in an ellipsis, and the columns after it start the next band.
 TEST_F(ExtGridPrintTest, ColumnWiderThanThePagePrintsAloneClippedToThePage)
 {
     Grid->SetColCount(3);
@@ -171,7 +171,21 @@ TEST_F(ExtGridPrintTest, ColumnWiderThanThePagePrintsAloneClippedToThePage)
     ASSERT_EQ(PdfPages(Pdf), 3);
     const std::string second = PageText(Pdf, 2);
     EXPECT_NE(second.find("start word0"), std::string::npos) << second;
-    EXPECT_EQ(second.find("word59"), std::string::npos) << "clipped at the page's edge";
+    // The words past the page's edge are drawn as one ellipsis at the edge, which the PDF's
+    // text layer maps back to them: their box is one mark wide, and no word runs off the page.
+    const std::string boxes = Shell("pdftotext -f 2 -l 2 -bbox '" + Pdf + "' - 2>&1");
+    const std::regex box("xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\" yMax=\"[0-9.]+\">([^<]*)<");
+    double word0 = 0, cut = 0, right = 0;
+    for (auto it = std::sregex_iterator(boxes.begin(), boxes.end(), box); it != std::sregex_iterator(); ++it) {
+        const double width = std::stod((*it)[2]) - std::stod((*it)[1]);
+        right = std::max(right, std::stod((*it)[2]));
+        if ((*it)[3] == "word0") word0 = width;
+        if (std::string((*it)[3]).find("word59") != std::string::npos) cut = width;
+    }
+    ASSERT_GT(word0, 0) << boxes;
+    ASSERT_GT(cut, 0) << "the cut words are marked: " << boxes;
+    EXPECT_LT(cut, word0 / 2) << "the cut words drawn as one mark";
+    EXPECT_LE(right, 595.3) << "no word runs past the A4 page's edge";
     EXPECT_EQ(second.find("narrow"), std::string::npos);
     EXPECT_EQ(second.find("after"), std::string::npos);
     EXPECT_NE(PageText(Pdf, 3).find("after"), std::string::npos);

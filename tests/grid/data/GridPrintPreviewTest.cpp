@@ -4,9 +4,13 @@
 #include <algorithm>
 #include <cstdio>
 #include <regex>
+#include <functional>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "grid/data/GridPrintPreview.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/print/Printer.h"
 #include "platform/ui/StdCtrlsButtons.h"
 #include "tests/grid/GridOnFormTest.h"
@@ -44,13 +48,27 @@ protected:
         const rtl::TRect page = Preview->PageRect();
         int dark = 0;
         for (int y = page.Top; y < page.Bottom; y += 2)
-            for (int x = page.Left; x < page.Right; x += 2) dark += (ui::THeadlessBackend::Pixel(Preview, x, y) & 0xFF) < 96;
+            for (int x = page.Left; x < page.Right; x += 2)
+                dark += (ui::THeadlessBackend::Pixel(Preview, x, y) & 0xFF) < 96;
         return dark;
     }
 
     testsupport::TempDir Dir;
     grid::TGridPrintPreview* Preview = nullptr;
 };
+
+// The runs of pixels darker than white along a vertical line, as [first, last] rows: the
+// rules a line down an empty column crosses.
+std::vector<std::pair<int, int>> DarkRuns(const std::function<int(int)>& Grey, int Top, int Bottom)
+{
+    std::vector<std::pair<int, int>> runs;
+    for (int y = Top; y < Bottom; ++y) {
+        if (Grey(y) >= 0xF0) continue;
+        if (!runs.empty() && runs.back().second == y - 1) runs.back().second = y;
+        else runs.emplace_back(y, y);
+    }
+    return runs;
+}
 
 // The form shows the whole sheet in the paper's proportions, and the page's drawing inside the
 // printer's printable area on it: a white band of the margins' width around the drawing.
@@ -106,6 +124,45 @@ TEST_F(GridPrintPreviewTest, PagesAreDrawnAndTurnedByKeysAndButtons)
     std::smatch m;
     ASSERT_TRUE(std::regex_search(info, m, std::regex("Pages:\\s+(\\d+)"))) << info;
     EXPECT_EQ(std::stoi(m[1]), Preview->PageCount());
+}
+
+// The page is shrunk into the preview with smoothing: every one-pixel rule of the page drawn at
+// full size still shows in the preview at its default size, down an empty column from the
+// first row's top to the last row's bottom, each rule apart from the next.
+TEST_F(GridPrintPreviewTest, EveryRuleOfThePageShowsInTheShrunkPreview)
+{
+    for (int r = 0; r < Grid->RowCount(); ++r)
+        for (int c = 1; c < Grid->ColCount(); ++c) Grid->SetCells(c, r, "");
+    Preview->Invalidate();
+    App->ProcessMessages();
+
+    // The page as the preview draws it before shrinking it.
+    const std::unique_ptr<gfx::TBitmap> sheet = Preview->FullSizePage();
+    const int width = sheet->Width();
+    const int height = sheet->Height();
+    auto sheetGrey = [&](int x, int y) { return static_cast<int>(sheet->Canvas().Pixels(x, y) & 0xFF); };
+
+    // The vertical rules: pixel columns dark down most of the page; the line runs down the
+    // middle of the third column, which is empty.
+    std::vector<int> rules;
+    for (int x = 0; x < width; ++x) {
+        int dark = 0;
+        for (int y = 0; y < height; ++y) dark += sheetGrey(x, y) < 0xF0;
+        if (dark > height / 2 && (rules.empty() || rules.back() != x - 1)) rules.push_back(x);
+    }
+    ASSERT_GE(rules.size(), 4u);
+    const int x = (rules[2] + rules[3]) / 2;
+    const auto onSheet = DarkRuns([&](int y) { return sheetGrey(x, y); }, 0, height);
+    ASSERT_GT(onSheet.size(), 30u) << "a rule above and below every row of the page";
+
+    const rtl::TRect area = Preview->PrintableRect();
+    const double sx = static_cast<double>(area.Width()) / width;
+    ASSERT_LT(sx, 0.8) << "the preview shrinks the page";
+    const int px = area.Left + static_cast<int>((x + 0.5) * sx);
+    const auto inPreview =
+        DarkRuns([&](int y) { return static_cast<int>(ui::THeadlessBackend::Pixel(Preview, px, y) & 0xFF); }, area.Top,
+                 area.Bottom);
+    EXPECT_EQ(inPreview.size(), onSheet.size()) << "rules lost or run together in the preview";
 }
 
 }  // namespace

@@ -173,4 +173,107 @@ print(" ".join(str(w) for w in parser.rows))
     }
 }
 
+// Hiding, merging, splitting and showing in every order keep each of pear's fields in its own
+// cell: Steps is read left to right, H hides the column Hidden, M merges pear's name to code
+// (over the value column while it is hidden), S splits the block, U shows the column again.
+struct TStepCase {
+    const char* Name;
+    const char* Steps;
+    int Hidden;
+};
+
+class MergeStepOrderTest : public MergedOverHiddenColumnTest, public ::testing::WithParamInterface<TStepCase> {
+protected:
+    void SetUp() override
+    {
+        MergedOverHiddenColumnTest::SetUp();
+        Grid->SplitCells(1, kPear);
+        Grid->SetSaveHiddenCells(true);
+    }
+    void Step(char Kind)
+    {
+        const int hidden = GetParam().Hidden;
+        switch (Kind) {
+        case 'H': Grid->HideColumn(hidden); break;
+        case 'M': Grid->MergeCells(1, kPear, Grid->IsHiddenColumn(2) ? 2 : 3, 1); break;
+        case 'S': Grid->SplitCells(1, kPear); break;
+        case 'U': Grid->UnHideColumn(hidden); break;
+        }
+    }
+    // What pear's name, value, code and note cells show with every column shown.
+    static std::string Shown(bool Merged) { return Merged ? "pear,pear,pear,n2" : "pear,20,c2,n2"; }
+    static std::string ShownCells(grid::TExtStringGrid& G, int ARow = kPear)
+    {
+        std::string out;
+        for (int c = 1; c < 5; ++c) out += (c > 1 ? "," : "") + G.Cells(c, ARow);
+        return out;
+    }
+    // The own formats written with the column hidden: the binary file loads as the grid is with
+    // every column shown and gives each field back when split; the text cell file is the one
+    // written once the column is shown again.
+    void SaveWhileHidden(bool Merged)
+    {
+        SCOPED_TRACE("saved while hidden");
+        Grid->SaveToBinFile(Dir.File("grid.bin"));
+        Grid->SaveToFile(Dir.File("hidden.txt"), true);
+        grid::TExtStringGrid loaded(nullptr);
+        loaded.LoadFromBinFile(Dir.File("grid.bin"));
+        EXPECT_EQ(ShownCells(loaded), Shown(Merged));
+        EXPECT_EQ(loaded.IsMergedNonBaseCell(3, kPear), Merged);
+        EXPECT_FALSE(loaded.IsMergedCell(4, kPear));
+        loaded.SplitCells(1, kPear);
+        EXPECT_EQ(ShownCells(loaded), Shown(false));
+        EXPECT_EQ(ShownCells(loaded, 1), "fig,10,c1,n1");
+        EXPECT_EQ(ShownCells(loaded, 3), "kiwi,30,c3,n3");
+    }
+    testsupport::TempDir Dir;
+};
+
+TEST_P(MergeStepOrderTest, EveryFieldKeepsItsValueAndItsOwnCell)
+{
+    const std::string steps = GetParam().Steps;
+    bool merged = false;
+    for (const char step : steps) {
+        if (step == 'U') SaveWhileHidden(merged);
+        Step(step);
+        merged = step == 'M' || (merged && step != 'S');
+        // While a block's base column is hidden its shown cells are single and show their own
+        // texts, which the text cell file writes; otherwise it is the file written now.
+        if (step == 'U' && (GetParam().Hidden != 1 || !merged)) {
+            Grid->SaveToFile(Dir.File("shown.txt"), true);
+            EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("shown.txt")),
+                      testsupport::ReadFileBytes(Dir.File("hidden.txt")));
+        }
+    }
+    EXPECT_EQ(ShownCells(*Grid), Shown(merged));
+    // The block is pear's name to code, or each cell is its own.
+    for (int c = 1; c <= 4; ++c)
+        EXPECT_EQ(Text(Grid->CellRect(c, kPear)), Text(ColumnsRect(merged && c < 4 ? 1 : c, merged && c < 4 ? 3 : c)))
+            << "cell " << c;
+    if (!merged) {
+        // Typing into the value changes the value alone.
+        GoTo(4, 1);
+        Click(2, kPear);
+        Type("Z");
+        Press(ui::VK_RETURN);
+        EXPECT_EQ(ShownCells(*Grid), "pear,Z,c2,n2");
+    } else {
+        Grid->SplitAllCells();
+        EXPECT_EQ(ShownCells(*Grid), Shown(false));
+    }
+    EXPECT_EQ(Record(1), "fig,10,c1,n1");
+    EXPECT_EQ(Record(3), "kiwi,30,c3,n3");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Orders, MergeStepOrderTest,
+    ::testing::Values(TStepCase{"MergeWhileHiddenThenShow", "HMU", 2},
+                      TStepCase{"MergeWhileHiddenSplitThenShow", "HMSU", 2},
+                      TStepCase{"MergeWhileHiddenShowThenSplit", "HMUS", 2},
+                      TStepCase{"HideMiddleOfBlockThenShow", "MHU", 2}, TStepCase{"HideMiddleSplitThenShow", "MHSU", 2},
+                      TStepCase{"HideMiddleShowThenSplit", "MHUS", 2}, TStepCase{"SplitHideShow", "MSHU", 2},
+                      TStepCase{"HideBaseThenShow", "MHU", 1}, TStepCase{"HideLastThenShow", "MHU", 3},
+                      TStepCase{"HideLastSplitThenShow", "MHSU", 3}, TStepCase{"HideNoteThenShow", "MHU", 4}),
+    [](const ::testing::TestParamInfo<TStepCase>& info) { return std::string(info.param.Name); });
+
 }  // namespace
