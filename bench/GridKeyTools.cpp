@@ -1,14 +1,17 @@
-// Benchmarks of the grid-key tools on generated data: the 10 km representative search beside its plain stdio floor, the spatial data file's peak memory.
+// Benchmarks of the grid-key tools on generated data: the representative searches and GET ELEVATION beside their plain stdio floor, the spatial data file's peak memory.
 #include <benchmark/benchmark.h>
 
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "app/tools/GridKeyTables.h"
 #include "app/tools/RepresentativeSubcells.h"
@@ -87,6 +90,84 @@ void BM_RepresentativeSearch10km(benchmark::State& state)
     fs::remove_all(folder);
 }
 BENCHMARK(BM_RepresentativeSearch10km)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+// 9,962 of the 199,255 possible 1 km cell files (every 20th), 100 grid rows
+// each: most cell names the 1 km tools look for have no file.
+constexpr int Cells1km = 199255;
+constexpr int Cell1kmStep = 20;
+constexpr int RowsPer1kmCell = 100;
+
+void Write1kmCellFiles(const fs::path& folder)
+{
+    fs::create_directories(folder);
+    for (int cell = 1; cell <= Cells1km; cell += Cell1kmStep) {
+        FILE* out = std::fopen((folder / (std::to_string(cell) + ".csv")).c_str(), "wb");
+        std::fputs("ID100m;ID1km;ID10km;x;y;elev;a;b;c;d\r\n", out);
+        for (int r = 0; r < RowsPer1kmCell; ++r)
+            std::fprintf(out, "%lld;%d;%d;5;2;%d;1;1;1;1;1.%d;%d.%d;0.4;7.1\r\n",
+                         static_cast<long long>(cell) * RowsPer1kmCell + r, cell, cell / 180 + 1, 90 + r % 400, r % 9,
+                         r % 5, r % 10);
+        std::fclose(out);
+    }
+}
+
+// CPU seconds of the process (its writer threads too): steadier than the
+// clock on a shared machine.
+double CpuSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// The floor: the files that exist, named and read with fgets.
+void Read1kmCellFilesWithStdio(const fs::path& folder)
+{
+    char buffer[4096];
+    long long lines = 0;
+    for (int cell = 1; cell <= Cells1km; cell += Cell1kmStep) {
+        FILE* in = std::fopen((folder / (std::to_string(cell) + ".csv")).c_str(), "rb");
+        while (std::fgets(buffer, sizeof buffer, in) != nullptr) ++lines;
+        std::fclose(in);
+    }
+    benchmark::DoNotOptimize(lines);
+}
+
+// A 1 km tool over the sparse cell files beside the floor: the median of the
+// iterations' ratios of CPU seconds.
+template <typename Tool>
+void Run1kmTool(benchmark::State& state, const Tool& tool)
+{
+    const fs::path folder = BenchFolder();
+    Write1kmCellFiles(folder / "byFILEs_1km");
+    app::TGridKeyOptions options;
+    options.Folder = folder.string() + "/";
+    std::vector<double> ratios;
+    for (auto _ : state) {
+        double start = CpuSeconds();
+        tool(options);
+        const double toolSeconds = CpuSeconds() - start;
+        start = CpuSeconds();
+        Read1kmCellFilesWithStdio(folder / "byFILEs_1km");
+        ratios.push_back(toolSeconds / (CpuSeconds() - start));
+    }
+    std::sort(ratios.begin(), ratios.end());
+    state.counters["ratio"] = ratios[ratios.size() / 2];
+    state.counters["goal_ratio"] = 3;
+    fs::remove_all(folder);
+}
+
+void BM_GetElevation1km(benchmark::State& state)
+{
+    Run1kmTool(state, [](const app::TGridKeyOptions& options) { app::GetElevation(options, {}); });
+}
+BENCHMARK(BM_GetElevation1km)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
+
+void BM_RepresentativeSearch1km(benchmark::State& state)
+{
+    Run1kmTool(state, [](const app::TGridKeyOptions& options) { app::FindRepresentatives1km(options, {}); });
+}
+BENCHMARK(BM_RepresentativeSearch1km)->Unit(benchmark::kMillisecond)->Iterations(3)->UseRealTime();
 
 // The four inputs of the spatial data file, 2,000,000 rows each, ids spread
 // over the whole id range in a shuffled order.

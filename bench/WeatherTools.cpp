@@ -3,6 +3,7 @@
 
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <filesystem>
 #include <string>
 #include <unistd.h>
@@ -16,7 +17,6 @@ namespace fs = std::filesystem;
 using Clock = std::chrono::steady_clock;
 
 constexpr int Cells = 1104;
-constexpr int JoinYears = 60;
 constexpr int TableYears = 5;
 
 fs::path BenchRoot()
@@ -57,10 +57,20 @@ void CopyLines(const fs::path& from, FILE* to)
     std::fclose(in);
 }
 
-// 1104 cells of 60 years: FORESEE files from the last day of 1960 and
-// CARPATCLIM files with every calendar day.
+// CPU seconds of the process, its writer threads too: steadier than the clock
+// on a shared machine.
+double CpuSeconds()
+{
+    timespec t{};
+    ::clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
+// 1104 cells of state.range(0) years: FORESEE files from the last day of 1960
+// and CARPATCLIM files with every calendar day. Tool and floor in CPU seconds.
 void BM_JoinForeseeCarpatclim(benchmark::State& state)
 {
+    const int years = static_cast<int>(state.range(0));
     const fs::path root = BenchRoot();
     const fs::path grid = root / "drives" / "e" / "Tolvek WEATHER GRID";
     fs::create_directories(grid / "FORESEE" / "wth");
@@ -71,7 +81,7 @@ void BM_JoinForeseeCarpatclim(benchmark::State& state)
         WriteDayLine(foresee, 1960, 365, cell);
         FILE* carpatclim = std::fopen((grid / "CARPATCLIM" / (std::to_string(cell) + ".wth")).c_str(), "wb");
         WriteHeader(carpatclim, "CARPATCLIM");
-        for (int year = 1961; year < 1961 + JoinYears; ++year) {
+        for (int year = 1961; year < 1961 + years; ++year) {
             const bool leap = year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
             for (int day = 1; day <= 365; ++day) WriteDayLine(foresee, year, day, cell);
             for (int day = 1; day <= (leap ? 366 : 365); ++day)
@@ -87,22 +97,23 @@ void BM_JoinForeseeCarpatclim(benchmark::State& state)
     double tool = 0;
     double floor = 0;
     for (auto _ : state) {
-        auto start = Clock::now();
+        double start = CpuSeconds();
         app::JoinForeseeCarpatclim(options, {});
-        tool = Seconds(start);
-        start = Clock::now();
+        tool = CpuSeconds() - start;
+        start = CpuSeconds();
         for (int cell = 1; cell <= Cells; ++cell) {
-            FILE* out = std::fopen((grid / "CARPATCLIM" / "wth" / ("floor" + std::to_string(cell) + ".wth")).c_str(), "wb");
+            FILE* out =
+                std::fopen((grid / "CARPATCLIM" / "wth" / ("floor" + std::to_string(cell) + ".wth")).c_str(), "wb");
             CopyLines(grid / "CARPATCLIM" / (std::to_string(cell) + ".wth"), nullptr);
             CopyLines(grid / "FORESEE" / "wth" / (std::to_string(cell) + ".wth"), out);
             std::fclose(out);
         }
-        floor = Seconds(start);
+        floor = CpuSeconds() - start;
     }
     ReportAgainstFloor(state, tool, floor);
     fs::remove_all(root);
 }
-BENCHMARK(BM_JoinForeseeCarpatclim)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_JoinForeseeCarpatclim)->Arg(5)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 // 18 series × 1104 cells of 5 projected years each into one table; the floor
 // reads every file and writes its lines into one file.

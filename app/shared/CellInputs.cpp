@@ -1,9 +1,12 @@
 // The per-cell inputs of a batch that passes over a cell without one: looked for before the output is touched, refused when there is none, counted in the end text.
 #include "app/shared/CellInputs.h"
 
+#include <map>
+
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/MessageQuoting.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
 
 namespace app {
@@ -50,9 +53,18 @@ TCellInputs FindCellInputs(int cells, const std::function<std::vector<std::strin
 {
     TCellInputs inputs;
     inputs.Cells = cells;
+    // Most of the possible cell names have no file: each folder is listed
+    // once and the names are looked up in its listing.
+    std::map<std::string, rtl::TFolderEntries> folders;
+    const auto anythingAt = [&](const std::string& input) {
+        const std::string folder = rtl::ExtractFilePath(input);
+        auto at = folders.find(folder);
+        if (at == folders.end()) at = folders.emplace(folder, rtl::TFolderEntries(folder)).first;
+        return at->second.AnythingAt(input.substr(folder.size()));
+    };
     for (int cell = 1; cell <= cells; ++cell) {
         for (const std::string& input : inputsOf(cell)) {
-            if (!rtl::AnythingAtPath(input)) continue;
+            if (!anythingAt(input)) continue;
             inputs.Found.push_back(cell);
             break;
         }

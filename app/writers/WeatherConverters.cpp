@@ -49,12 +49,10 @@ struct TJoinFields {
 constexpr int CarpatclimTmaxField = 3;
 constexpr int CarpatclimTminField = 4;
 
-// A line of either input cut short is refused naming its own file and line.
-void AppendJoinedDayLine(std::string& out, TJoinFields& f, const std::string& foreseeLine,
-                         const TTablePlace& foreseePlace, const std::string& carpatclimLine, const TTablePlace& place)
+// The joined day line of a CARPATCLIM day and the FORESEE day paired with it,
+// both split and checked (RequireCarpatclimDay, RequireForeseeDay).
+void AppendJoinedDayLine(std::string& out, const TJoinFields& f, const TTablePlace& place)
 {
-    f.Foresee.Split(foreseeLine, foreseePlace, ' ');
-    f.Carpatclim.Split(carpatclimLine, place, ' ');
     const TFieldViews& foresee = f.Foresee;
     const TFieldViews& carpatclim = f.Carpatclim;
     const double tmax = carpatclim.Number(CarpatclimTmaxField);
@@ -107,39 +105,28 @@ constexpr int ForeseeYearField = 1;
 constexpr int ForeseeDayField = 2;
 constexpr int ForeseeDayLengthField = 9;
 
-// Tmax and Tmin give Tday and the vapour pressure deficit: an empty one in any
-// CARPATCLIM day line the join takes is refused. The values the joined line
-// takes as they stand, from that line and from the FORESEE day paired with it,
-// must be numbers. Every cell's are checked before the first file; a FORESEE
-// series that ends early is left to the join, which names it.
-void RequireJoinNumbers(const TWeatherToolOptions& options)
+// Tmax and Tmin give Tday and the vapour pressure deficit: an empty one is
+// refused. The values the joined line takes as they stand, from the CARPATCLIM
+// day and from the FORESEE day paired with it, must be numbers. A line of
+// either input cut short is refused naming its own file and line.
+void RequireCarpatclimDay(const TFieldViews& fields, const TTablePlace& place)
 {
-    TFieldViews fields;
-    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        TWeatherInput carpatclim(JoinCarpatclimInput(options, cell));
-        TWeatherInput foresee(JoinForeseeInput(options, cell));
-        SkipThrough(foresee, YearEndText(1960));
-        carpatclim.Skip(ModelWeatherHeaderLines);
-        std::string foreseeLine;
-        carpatclim.ForEachLine([&](const std::string& line) {
-            if (IsLeapDayLine(line)) return;
-            const TTablePlace place = carpatclim.Place();
-            fields.Split(line, place, ' ');
-            fields.Number(CarpatclimTmaxField);
-            fields.Number(CarpatclimTminField);
-            NumberFieldOfView(fields, CarpatclimPrecipitationField, "precipitation", place);
-            NumberFieldOfView(fields, CarpatclimRadiationField, "radiation", place);
-            if (!foresee.Next(foreseeLine)) return;
-            const TTablePlace foreseePlace = foresee.Place();
-            fields.Split(foreseeLine, foreseePlace, ' ');
-            NumberFieldOfView(fields, ForeseeYearField, "year", foreseePlace);
-            NumberFieldOfView(fields, ForeseeDayField, "day of year", foreseePlace);
-            NumberFieldOfView(fields, ForeseeDayLengthField, "day length", foreseePlace);
-        });
-    }
+    fields.Number(CarpatclimTmaxField);
+    fields.Number(CarpatclimTminField);
+    NumberFieldOfView(fields, CarpatclimPrecipitationField, "precipitation", place);
+    NumberFieldOfView(fields, CarpatclimRadiationField, "radiation", place);
 }
 
-void JoinCell(const TWeatherToolOptions& options, int cell)
+void RequireForeseeDay(const TFieldViews& fields, const TTablePlace& place)
+{
+    NumberFieldOfView(fields, ForeseeYearField, "year", place);
+    NumberFieldOfView(fields, ForeseeDayField, "day of year", place);
+    NumberFieldOfView(fields, ForeseeDayLengthField, "day length", place);
+}
+
+// Joins the cell's inputs into its file, checking every value it takes on the
+// way, and returns the file closed aside: no earlier file is replaced here.
+rtl::TSafeFileWriter JoinCellAside(const TWeatherToolOptions& options, int cell)
 {
     const std::string grid = WeatherGrid;
     TWeatherInput carpatclim(JoinCarpatclimInput(options, cell));
@@ -161,22 +148,27 @@ void JoinCell(const TWeatherToolOptions& options, int cell)
     while (!carpatclim.AtEnd()) {
         carpatclim.Next(carpatclimLine);
         if (IsLeapDayLine(carpatclimLine)) continue;
+        const TTablePlace place = carpatclim.Place();
+        fields.Carpatclim.Split(carpatclimLine, place, ' ');
+        RequireCarpatclimDay(fields.Carpatclim, place);
         // The FORESEE series must last as long as the CARPATCLIM one: day lines
         // made of empty fields would break the model run.
         if (foresee.AtEnd()) {
             throw rtl::Exception("\"" + rtl::DisplayPath(foresee.FileName()) + "\" ends (line " +
                                  std::to_string(foresee.Place().Line) + ") before \"" +
-                                 rtl::DisplayPath(carpatclim.FileName()) + "\" (line " +
-                                 std::to_string(carpatclim.Place().Line) + ")");
+                                 rtl::DisplayPath(carpatclim.FileName()) + "\" (line " + std::to_string(place.Line) +
+                                 ")");
         }
         foresee.Next(line);
+        fields.Foresee.Split(line, foresee.Place(), ' ');
+        RequireForeseeDay(fields.Foresee, foresee.Place());
         dayLine.clear();
-        AppendJoinedDayLine(dayLine, fields, line, foresee.Place(), carpatclimLine, carpatclim.Place());
+        AppendJoinedDayLine(dayLine, fields, place);
         out.Line(dayLine);
     }
     carpatclim.Close();
     foresee.Close();
-    out.Close();
+    return out.CloseAside();
 }
 
 // --- the table conversions ---------------------------------------------------
@@ -247,10 +239,17 @@ std::string TWeatherToolOptions::Path(std::string_view fixedPath) const
 void JoinForeseeCarpatclim(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
-    // Opens every input as the join does, with the checks of an input a batch
-    // makes before its first file, and reads the values the join takes.
-    RequireJoinNumbers(options);
-    WriteCellFiles(status, TCellProgress::EachCell, [&](int cell) { JoinCell(options, cell); });
+    // Every cell's file is joined aside, its inputs checked on the one read
+    // that joins them; none replaces an earlier file before all are complete,
+    // so a fault found in a late cell leaves every earlier file as it was.
+    std::vector<rtl::TSafeFileWriter> joined;
+    joined.reserve(WeatherCellCount);
+    for (int cell = 1; cell <= WeatherCellCount; ++cell) {
+        joined.push_back(JoinCellAside(options, cell));
+        ReportStatus(status, std::to_string(cell));
+    }
+    TBatchFileWriter files(WeatherCellCount);
+    for (rtl::TSafeFileWriter& file : joined) files.Write([&] { file.Commit(); });
     ReportStatus(status, "COMPLETE");
 }
 

@@ -20,6 +20,9 @@ public:
     explicit TWeatherOutput(const std::string& fileName);
     void Line(std::string_view text) { FFile.WriteLn(text); }
     void Close() { FFile.Close(); }
+    // Closes the file, leaving any old file of its name in place until the
+    // returned writer's Commit (rtl::TTextFile::CloseAside).
+    rtl::TSafeFileWriter CloseAside() { return FFile.CloseAside(); }
 
 private:
     rtl::TTextFile FFile;

@@ -1,6 +1,7 @@
 // String grid find, replace and key search, and the search footer: panel layout and the handlers of its controls.
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <typeinfo>
 
 #include "grid/core/ExtGrid.h"
@@ -139,8 +140,7 @@ void TExtGridFilterSearch::BuildSearchPanel()
     panel->SetVisible(footer.Visible());
     if (!panel->HandleAllocated()) return;
     // Highlighted hits disappear with the footer; AlwaysHighLight keeps them painted.
-    if ((panel->HiliteButton()->Down() && wasVisible && !footer.Visible()) || footer.AlwaysHighLight())
-        g.Invalidate();
+    if ((panel->HiliteButton()->Down() && wasVisible && !footer.Visible()) || footer.AlwaysHighLight()) g.Invalidate();
 
     panel->SetColor(footer.Color());
     panel->SetColorTo(footer.ColorTo());
@@ -195,11 +195,10 @@ void TExtGridFilterSearch::BuildSearchPanel()
     panel->ResultLabel()->SetLeft(x);
     panel->ResultLabel()->SetVisible(footer.ShowResults());
 
-    const std::pair<TExtGridButton*, const std::string*> hints[] = {
-        {panel->ForwardButton(), &footer.HintFindNext()},
-        {panel->BackwardButton(), &footer.HintFindPrev()},
-        {panel->ExitButton(), &footer.HintClose()},
-        {panel->HiliteButton(), &footer.HintHighlight()}};
+    const std::pair<TExtGridButton*, const std::string*> hints[] = {{panel->ForwardButton(), &footer.HintFindNext()},
+                                                                    {panel->BackwardButton(), &footer.HintFindPrev()},
+                                                                    {panel->ExitButton(), &footer.HintClose()},
+                                                                    {panel->HiliteButton(), &footer.HintHighlight()}};
     for (const auto& [button, hint] : hints) {
         button->SetHint(*hint);
         button->SetShowHint(!hint->empty());
@@ -233,10 +232,7 @@ int TExtGridFilterSearch::SearchFooterTop() const
     return g.ui::TWinControl::ClientRect().Bottom - panel->Height();
 }
 
-void TExtGridFilterSearch::SearchFooterShown()
-{
-    
-}
+void TExtGridFilterSearch::SearchFooterShown() {}
 
 // --- find
 
@@ -271,7 +267,9 @@ public:
                const std::string& ASearchText)
         : Part(APart), Grid(AGrid), Params(AParams), SearchText(ASearchText)
     {
-        auto has = [AParams](TExtStringGrid::TFindParameters p) { return (AParams & TExtStringGrid::FindParam(p)) != 0; };
+        auto has = [AParams](TExtStringGrid::TFindParameters p) {
+            return (AParams & TExtStringGrid::FindParam(p)) != 0;
+        };
         MatchCase = has(TExtStringGrid::fnMatchCase);
         MatchStart = has(TExtStringGrid::fnMatchStart);
         MatchFull = has(TExtStringGrid::fnMatchFull);
@@ -354,7 +352,30 @@ void TExtGridSortFilterPart::FindCellWorker(rtl::TPoint StartCell, const std::st
         bool& Busy;
         ~BusyEnd() { Busy = false; }
     } busyEnd{st.FindBusy};
-    if (Grid.ColCount() == 0 || Grid.ColCount() == Grid.FixedCols() || Grid.TotalRowCount() <= Grid.FixedRows()) return;
+    const bool hit = ScanFindRange(StartCell, FindParams, [&](int c, int r) {
+        Result = {c, r};
+        return false;
+    });
+    if (!hit) return;
+    st.SearchCell = Result;
+    if (!has(TExtStringGrid::fnAutoGoto)) return;
+    const int shownRow = has(TExtStringGrid::fnIncludeHiddenRows) ? ShowFoundRealRow(Result.Y) : Result.Y;
+    if (shownRow >= Grid.FixedRows() && shownRow < Grid.RowCount()) {
+        Grid.SetRow(shownRow);
+        const int c = std::min(Result.X, Grid.ColCount() - 1);
+        if (c >= Grid.FixedCols()) Grid.SetCol(c);
+    }
+}
+
+bool TExtGridSortFilterPart::ScanFindRange(rtl::TPoint StartCell, TExtStringGrid::TFindParams FindParams,
+                                           const std::function<bool(int c, int r)>& OnHit)
+{
+    auto has = [FindParams](TExtStringGrid::TFindParameters p) {
+        return (FindParams & TExtStringGrid::FindParam(p)) != 0;
+    };
+    TGridSearchState& st = Grid.FSearchParts->State;
+    if (Grid.ColCount() == 0 || Grid.ColCount() == Grid.FixedCols() || Grid.TotalRowCount() <= Grid.FixedRows())
+        return false;
 
     int c0 = Grid.FixedCols(), c1 = Grid.ColCount() - Grid.FixedRightCols() - 1;
     int r0 = Grid.FixedRows(), r1 = Grid.RowCount() - Grid.FixedFooters() - 1;
@@ -391,49 +412,57 @@ void TExtGridSortFilterPart::FindCellWorker(rtl::TPoint StartCell, const std::st
     const int focusRow = Grid.Row();
     if (!inside) {
         Grid.ExportNotification(TExtStringGrid::esExportFindRow, focusRow);
-        return;
+        return false;
     }
     const TIntList& ignored = IgnoreColumns;
     TFindMatch match(*this, Grid, FindParams, st.SearchCache);
-    bool hit = false;
     if (alongRows) {
-        for (int r = row; inRows(r) && !hit; r += dir) {
+        for (int r = row; inRows(r); r += dir) {
             for (int c = col; inCols(c); c += dir) {
                 Grid.ExportNotification(TExtStringGrid::esExportFindRow, r);
                 if (ignored.HasValue(c)) continue;
-                if (match.Matches(c, r)) {
-                    Result = {c, r};
-                    hit = true;
-                    break;
-                }
+                if (match.Matches(c, r) && !OnHit(c, r)) return true;
             }
             col = has(TExtStringGrid::fnFindInCurrentCol) ? Grid.Col() : (back ? c1 : c0);
         }
     } else {
-        for (int c = col; inCols(c) && !hit; c += dir) {
+        for (int c = col; inCols(c); c += dir) {
             for (int r = row; inRows(r); r += dir) {
                 Grid.ExportNotification(TExtStringGrid::esExportFindRow, r);
-                if (match.Matches(c, r)) {
-                    Result = {c, r};
-                    hit = true;
-                    break;
-                }
+                if (match.Matches(c, r) && !OnHit(c, r)) return true;
             }
             row = has(TExtStringGrid::fnFindInCurrentRow) ? Grid.Row() : (back ? r1 : r0);
         }
     }
-    if (!hit) {
-        Grid.ExportNotification(TExtStringGrid::esExportFindRow, focusRow);
-        return;
+    Grid.ExportNotification(TExtStringGrid::esExportFindRow, focusRow);
+    return false;
+}
+
+long long TExtGridSortFilterPart::CountFindHitsAfter(rtl::TPoint StartCell, long long Bound)
+{
+    TGridSearchState& st = Grid.FSearchParts->State;
+    st.FindBusy = true;
+    struct BusyEnd {
+        bool& Busy;
+        ~BusyEnd() { Busy = false; }
+    } busyEnd{st.FindBusy};
+    long long count = 0;
+    rtl::TPoint last = StartCell;
+    if (Bound <= 0) return 0;
+    const bool stopped = ScanFindRange(StartCell, st.LastParams, [&](int c, int r) {
+        ++count;
+        last = {c, r};
+        // The hit's own search ends as FindNext's does.
+        Grid.ExportNotification(TExtStringGrid::esExportFail, -1);
+        return count < Bound;
+    });
+    if (stopped) {
+        st.SearchCell = last;
+        return count;
     }
-    st.SearchCell = Result;
-    if (!has(TExtStringGrid::fnAutoGoto)) return;
-    const int shownRow = has(TExtStringGrid::fnIncludeHiddenRows) ? ShowFoundRealRow(Result.Y) : Result.Y;
-    if (shownRow >= Grid.FixedRows() && shownRow < Grid.RowCount()) {
-        Grid.SetRow(shownRow);
-        const int c = std::min(Result.X, Grid.ColCount() - 1);
-        if (c >= Grid.FixedCols()) Grid.SetCol(c);
-    }
+    Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
+    st.SearchCell = {-1, -1};
+    return count;
 }
 
 // A hit found by real row: a row hidden under contracted nodes comes back by expanding them,
@@ -466,7 +495,8 @@ void TExtGridSortFilterPart::ScrollHitClear(int FooterRows, int Step)
             std::min(Grid.TopRow() + Step, std::max(Grid.FixedRows(), Grid.RowCount() - Grid.VisibleRowCount())));
 }
 
-rtl::TPoint TExtGridFilterSearch::Find(rtl::TPoint StartCell, const std::string& s, TExtStringGrid::TFindParams FindParams)
+rtl::TPoint TExtGridFilterSearch::Find(rtl::TPoint StartCell, const std::string& s,
+                                       TExtStringGrid::TFindParams FindParams)
 {
     TExtStringGrid& g = Grid();
     TExtGridSortFilterPart& part = g.SortFilterPart();
@@ -518,11 +548,11 @@ rtl::TPoint TExtGridFilterSearch::FindAll(const std::string& s, TExtStringGrid::
         // Counting must not move the focus again.
         st.LastParams &= ~g.FindParam(TExtStringGrid::fnAutoGoto);
         if (first.X != -1) {
-            // FindNext never wraps, so the walk ends after the last hit; the count of cells
-            // bounds it besides.
+            // The hits after the first, counted in one scan that visits the cells, hits and
+            // notifications of a walk of FindNext calls; FindNext never wraps, so the walk
+            // ends after the last hit, and the count of cells bounds it besides.
             const long long cells = part.FindRangeCellBound();
-            NumResults = 1;
-            while (NumResults < cells && FindNext().X != -1) ++NumResults;
+            NumResults = 1 + static_cast<int>(part.CountFindHitsAfter(first, cells - 1));
         }
     } catch (...) {
         g.EndUpdate();
@@ -541,7 +571,8 @@ rtl::TPoint TExtGridFilterSearch::FindAll(const std::string& s, TExtStringGrid::
     return first;
 }
 
-int TExtGridFilterSearch::Replace(const std::string& OrigStr, const std::string& NewStr, TExtStringGrid::TFindParams FindParams)
+int TExtGridFilterSearch::Replace(const std::string& OrigStr, const std::string& NewStr,
+                                  TExtStringGrid::TFindParams FindParams)
 {
     TExtStringGrid& g = Grid();
     TExtGridSortFilterPart& part = g.SortFilterPart();
@@ -559,10 +590,8 @@ int TExtGridFilterSearch::Replace(const std::string& OrigStr, const std::string&
         // With fnMatchCase only the occurrences written in the same case are replaced.
         const std::string changed =
             matchCase ? ReplaceMatchingCase(text, OrigStr, NewStr) : ReplaceIgnoringCase(text, OrigStr, NewStr);
-        if (byRealRow)
-            g.SetAllCells(g.RealColIndex(hit.X), hit.Y, changed);
-        else
-            g.SetCellEx(hit.X, hit.Y, changed);
+        if (byRealRow) g.SetAllCells(g.RealColIndex(hit.X), hit.Y, changed);
+        else g.SetCellEx(hit.X, hit.Y, changed);
         ++count;
     }
     return count;
@@ -575,10 +604,8 @@ int TExtGridFilterSearch::Search(const std::string& s)
     int col = g.FixedCols();
     const TSortSettings& sort = g.SortSettings();
     if (sort.Show()) {
-        if (sort.IndexShow())
-            col = g.SortIndexes().Count() > 0 ? g.SortIndexes().SortColumns(0) : g.FixedCols();
-        else
-            col = sort.Column();
+        if (sort.IndexShow()) col = g.SortIndexes().Count() > 0 ? g.SortIndexes().SortColumns(0) : g.FixedCols();
+        else col = sort.Column();
     }
     if (col == -1) return -1;
     const std::u32string key = rtl::Utf8Decode(s);
@@ -650,8 +677,7 @@ void TExtGridFilterSearch::SearchEditChange()
     if (hilite) {
         if ((params & g.FindParam(TExtStringGrid::fnFindInPresetCol)) != 0 && FindCol() < g.ColCount())
             g.InvalidateCol(FindCol());
-        else
-            g.Invalidate();
+        else g.Invalidate();
     }
     f.SetResultTot(0);
     if (text.empty()) {

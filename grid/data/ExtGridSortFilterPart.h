@@ -1,6 +1,7 @@
 // The string grid's sorting, searching and filtering part: their state and private steps.
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -132,6 +133,15 @@ public:
     // ----- Searching steps (ExtGridSearch.cpp, ExtGridFindMulti.cpp)
     void FindCellWorker(rtl::TPoint StartCell, const std::string& s, TExtStringGrid::TFindParams FindParams,
                         rtl::TPoint& Result);
+    // Scans the range of a search of FindParams from the cell after StartCell (from the
+    // range's start for {-1, -1}) in its order, handing each hit to OnHit, which answers
+    // whether to go on; true when OnHit stopped the scan.
+    bool ScanFindRange(rtl::TPoint StartCell, TExtStringGrid::TFindParams FindParams,
+                       const std::function<bool(int c, int r)>& OnHit);
+    // The hits after StartCell, at most Bound, of the last search (its text and parameters):
+    // what a walk of FindNext calls finds, with the same notifications and the same search
+    // cell at its end.
+    long long CountFindHitsAfter(rtl::TPoint StartCell, long long Bound);
     bool MatchFindCell(int ACol, int ARow, TExtStringGrid::TFindParams FindParams);
     std::string FindCellText(int ACol, int ARow, TExtStringGrid::TFindParams FindParams);
     int ShowFoundRealRow(int RealRow);

@@ -5,11 +5,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <dirent.h>
+
 #include <cerrno>
 #include <cstring>
+#include <unordered_set>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
+#include "platform/rtl/StrUtils.h"
 
 namespace rtl {
 
@@ -90,8 +94,8 @@ int OpenRegularFileToRead(const std::string& mappedPath, const std::string& file
     if (mode != 0) throw EInOutError("I/O error " + std::to_string(err) + ": " + NotAFileMessage(fileName, mode), err);
     std::string target;
     if (err == ENOENT && DanglingLinkTarget(mappedPath, target))
-        throw EInOutError("I/O error " + std::to_string(err) + ": \"" + DisplayPath(fileName) + "\" is a symbolic link to \"" +
-                              target + "\", which does not exist",
+        throw EInOutError("I/O error " + std::to_string(err) + ": \"" + DisplayPath(fileName) +
+                              "\" is a symbolic link to \"" + target + "\", which does not exist",
                           err);
     RaiseInOutError("open", fileName, err);
 }
@@ -105,6 +109,45 @@ bool AnythingAtPath(const std::string& fileName)
     if (errno != ENOENT && errno != ENOTDIR) return true;
     // A link to nothing is there even though what it names is not.
     return ::lstat(mapped.c_str(), &st) == 0;
+}
+
+struct TFolderEntries::Impl {
+    enum TListing { Listed, Absent, NameByName };
+    std::string Folder;  // as given, with a separator at its end
+    TListing Listing = NameByName;
+    // The entries' names folded as the case-free lookup folds them.
+    std::unordered_set<std::string> Folded;
+};
+
+TFolderEntries::TFolderEntries(const std::string& folderName) : FImpl(std::make_unique<Impl>())
+{
+    FImpl->Folder = folderName.empty() ? std::string() : IncludeTrailingPathDelimiter(folderName);
+    const std::string mapped = MapPath(FImpl->Folder.empty() ? std::string(".") : FImpl->Folder);
+    DIR* d = ::opendir(mapped.empty() ? "." : mapped.c_str());
+    if (d == nullptr) {
+        // Nothing is below a folder that is not there, or a file.
+        if (errno == ENOENT || errno == ENOTDIR) FImpl->Listing = Impl::Absent;
+        return;
+    }
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view entry = e->d_name;
+        if (entry != "." && entry != "..") FImpl->Folded.insert(AnsiUpperCase(std::string(entry)));
+    }
+    ::closedir(d);
+    FImpl->Listing = Impl::Listed;
+}
+
+TFolderEntries::~TFolderEntries() = default;
+TFolderEntries::TFolderEntries(TFolderEntries&&) noexcept = default;
+TFolderEntries& TFolderEntries::operator=(TFolderEntries&&) noexcept = default;
+
+bool TFolderEntries::AnythingAt(const std::string& name) const
+{
+    const bool plain = !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
+    if (!plain || FImpl->Listing == Impl::NameByName) return AnythingAtPath(FImpl->Folder + name);
+    if (FImpl->Listing == Impl::Absent) return false;
+    // An entry of the exact name folds to the same text as the name.
+    return FImpl->Folded.count(AnsiUpperCase(name)) != 0;
 }
 
 void CheckWholeFileSize(const std::string& fileName, long long size)

@@ -1,6 +1,7 @@
 // Opening a file to read: only a regular file, so a pipe, a device or a folder gives a clear error, never a hang or an endless read.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <sys/types.h>
 
@@ -42,6 +43,32 @@ int OpenRegularFileToRead(const std::string& mappedPath, const std::string& file
 // treat a missing file as empty ask this, so that a folder, a pipe or a broken
 // link is not called missing: opening it gives the error that says what it is.
 bool AnythingAtPath(const std::string& fileName);
+
+// AnythingAtPath for many names in one folder: the folder (through MapPath) is
+// listed once, and each name is then answered from that listing, matched as
+// MapPath matches it (its exact name, else without regard to case). A batch
+// that looks for 199,255 possible cell files of which a few thousand exist asks
+// the file system once instead of several times a name. A folder that is not
+// there (nor is anything below it) answers false for every name; one that
+// cannot be listed for another reason is asked name by name, so the answers
+// are always AnythingAtPath's.
+class TFolderEntries {
+public:
+    // `folderName` as the program names folders ("e:\grid\byFILEs_1km\").
+    explicit TFolderEntries(const std::string& folderName);
+    ~TFolderEntries();
+    TFolderEntries(const TFolderEntries&) = delete;
+    TFolderEntries& operator=(const TFolderEntries&) = delete;
+    TFolderEntries(TFolderEntries&&) noexcept;
+    TFolderEntries& operator=(TFolderEntries&&) noexcept;
+
+    // AnythingAtPath(folder + name) for a plain `name` (no folder part).
+    bool AnythingAt(const std::string& name) const;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> FImpl;
+};
 
 // Raises EInOutError when a file of `size` bytes is too large to be read into
 // memory whole, naming the file and the sizes.

@@ -63,8 +63,7 @@ pid_t ProcessId()
 std::string TempNameFor(const std::string& target)
 {
     const unsigned n = TempCounter.fetch_add(1, std::memory_order_relaxed);
-    const auto ticks = static_cast<unsigned long long>(
-        std::chrono::steady_clock::now().time_since_epoch().count());
+    const auto ticks = static_cast<unsigned long long>(std::chrono::steady_clock::now().time_since_epoch().count());
     char suffix[64];
     std::snprintf(suffix, sizeof suffix, ".%d-%u-%06llx.tmp", static_cast<int>(ProcessId()), n,
                   (ticks ^ (ticks >> 20)) & 0xFFFFFFull);
@@ -77,11 +76,9 @@ std::string TempNameFor(const std::string& target)
 bool InspectTarget(const std::string& fileName, std::string& target, struct stat& st)
 {
     const bool there = MapPathAndInspect(fileName, target, st);
-    if (!there || !S_ISLNK(st.st_mode))
-        return there;
+    if (!there || !S_ISLNK(st.st_mode)) return there;
     char resolved[PATH_MAX];
-    if (::realpath(target.c_str(), resolved) == nullptr)
-        return false;  // a dangling link: the new file takes its place
+    if (::realpath(target.c_str(), resolved) == nullptr) return false;  // a dangling link: the new file takes its place
     target = resolved;
     return ::stat(target.c_str(), &st) == 0;
 }
@@ -92,12 +89,9 @@ bool InspectTarget(const std::string& fileName, std::string& target, struct stat
 void TakeOverOwnerAndMode(int handle, const struct stat& old)
 {
     struct stat now;
-    if (::fstat(handle, &now) != 0)
-        return;
-    if ((now.st_mode & 07777) != (old.st_mode & 07777))
-        (void)::fchmod(handle, old.st_mode & 07777);
-    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid)
-        (void)::fchown(handle, old.st_uid, old.st_gid);
+    if (::fstat(handle, &now) != 0) return;
+    if ((now.st_mode & 07777) != (old.st_mode & 07777)) (void)::fchmod(handle, old.st_mode & 07777);
+    if (now.st_uid != old.st_uid || now.st_gid != old.st_gid) (void)::fchown(handle, old.st_uid, old.st_gid);
 }
 
 // A file the user protected: no write permission for anyone, or none for this
@@ -117,10 +111,9 @@ TSafeFileWriter::TSafeFileWriter(const std::string& fileName) { Open(fileName); 
 TSafeFileWriter::~TSafeFileWriter() { Discard(); }
 
 TSafeFileWriter::TSafeFileWriter(TSafeFileWriter&& other) noexcept
-    : FFileName(std::move(other.FFileName)),
-      FTargetPath(std::move(other.FTargetPath)),
-      FTempName(std::move(other.FTempName)),
-      FHandle(std::exchange(other.FHandle, -1))
+    : FFileName(std::move(other.FFileName)), FTargetPath(std::move(other.FTargetPath)),
+      FTempName(std::move(other.FTempName)), FHandle(std::exchange(other.FHandle, -1)),
+      FFinished(std::exchange(other.FFinished, false))
 {
     other.FTempName.clear();
 }
@@ -133,6 +126,7 @@ TSafeFileWriter& TSafeFileWriter::operator=(TSafeFileWriter&& other) noexcept
         FTargetPath = std::move(other.FTargetPath);
         FTempName = std::move(other.FTempName);
         FHandle = std::exchange(other.FHandle, -1);
+        FFinished = std::exchange(other.FFinished, false);
         other.FTempName.clear();
     }
     return *this;
@@ -144,31 +138,26 @@ void TSafeFileWriter::Open(const std::string& fileName)
     FFileName = fileName;
     struct stat old;
     const bool exists = InspectTarget(fileName, FTargetPath, old);
-    if (exists && S_ISDIR(old.st_mode))
-        Fail("create", EISDIR);
+    if (exists && S_ISDIR(old.st_mode)) Fail("create", EISDIR);
     if (exists && !S_ISREG(old.st_mode)) {
         // A device or a pipe: there is no earlier file to keep.
         FHandle = ::open(FTargetPath.c_str(), O_WRONLY | O_TRUNC | O_CLOEXEC);
-        if (FHandle < 0)
-            Fail("create", errno);
+        if (FHandle < 0) Fail("create", errno);
         return;
     }
-    if (exists && IsWriteProtected(FTargetPath, old))
-        Fail("create", EACCES);
+    if (exists && IsWriteProtected(FTargetPath, old)) Fail("create", EACCES);
     RemoveStaleTempFilesOnce(FolderOf(FTargetPath));
 
     for (int attempt = 0; attempt < MaxTempAttempts; ++attempt) {
         const std::string temp = TempNameFor(FTargetPath);
         const int handle = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
         if (handle < 0) {
-            if (errno == EEXIST)
-                continue;
+            if (errno == EEXIST) continue;
             Fail("create", errno);
         }
         FHandle = handle;
         FTempName = temp;
-        if (exists)
-            TakeOverOwnerAndMode(FHandle, old);
+        if (exists) TakeOverOwnerAndMode(FHandle, old);
         return;
     }
     Fail("create", EEXIST);
@@ -176,35 +165,37 @@ void TSafeFileWriter::Open(const std::string& fileName)
 
 void TSafeFileWriter::Write(const void* data, std::size_t size)
 {
-    if (FHandle < 0)
-        RaiseFileModeError(103, "write", FFileName);
+    if (FHandle < 0) RaiseFileModeError(103, "write", FFileName);
     const char* bytes = static_cast<const char*>(data);
     std::size_t done = 0;
     while (done < size) {
         const ssize_t n = ::write(FHandle, bytes + done, size - done);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
+            if (errno == EINTR) continue;
             Fail("write", errno);
         }
-        if (n == 0)
-            Fail("write", ENOSPC);
+        if (n == 0) Fail("write", ENOSPC);
         done += static_cast<std::size_t>(n);
     }
 }
 
-void TSafeFileWriter::Commit()
+void TSafeFileWriter::Finish()
 {
-    if (FHandle < 0)
-        RaiseFileModeError(103, "close", FFileName);
+    if (FHandle < 0) RaiseFileModeError(103, "close", FFileName);
     const int handle = std::exchange(FHandle, -1);
     if (::close(handle) != 0) {
         const int err = errno;
-        if (!FTempName.empty())
-            ::unlink(FTempName.c_str());
+        if (!FTempName.empty()) ::unlink(FTempName.c_str());
         FTempName.clear();
         RaiseInOutError("close", FFileName, err);
     }
+    FFinished = true;
+}
+
+void TSafeFileWriter::Commit()
+{
+    if (!FFinished) Finish();
+    FFinished = false;
     if (FTempName.empty()) {
         NoteFileWritten(FTargetPath);
         return;
@@ -222,10 +213,9 @@ void TSafeFileWriter::Commit()
 
 void TSafeFileWriter::Discard() noexcept
 {
-    if (FHandle >= 0)
-        ::close(std::exchange(FHandle, -1));
-    if (!FTempName.empty())
-        ::unlink(FTempName.c_str());
+    FFinished = false;
+    if (FHandle >= 0) ::close(std::exchange(FHandle, -1));
+    if (!FTempName.empty()) ::unlink(FTempName.c_str());
     FTempName.clear();
 }
 

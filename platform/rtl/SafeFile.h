@@ -55,6 +55,11 @@ public:
     // EInOutError naming the file when the close or the rename fails; the
     // temporary file is removed and the old target is left as it was.
     void Commit();
+    // Closes the temporary file, checking the close as Commit does, and keeps
+    // it for a later Commit, which then only renames it over the target: a
+    // batch that puts none of its files in place before all are complete
+    // holds no open descriptor per file. Discard (or destruction) removes it.
+    void Finish();
     // Closes and removes the temporary file; the target is untouched. Never
     // raises. A closed writer may be discarded again.
     void Discard() noexcept;
@@ -74,6 +79,7 @@ private:
     std::string FTargetPath;  // where the file ends up
     std::string FTempName;    // hidden temporary file beside it; "" when written in place
     int FHandle = -1;
+    bool FFinished = false;  // closed by Finish, not yet committed
 };
 
 // Replaces the content of `fileName` by `bytes` through TSafeFileWriter.

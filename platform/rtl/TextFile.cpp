@@ -277,6 +277,29 @@ void TTextFile::Append()
 
 void TTextFile::Close() { FImpl->Close(); }
 
+TSafeFileWriter TTextFile::CloseAside()
+{
+    Impl& f = *FImpl;
+    if (f.mode != TMode::Output || !f.rewritten) {
+        f.Close();
+        RaiseFileModeError(103, "close", f.name);
+    }
+    f.mode = TMode::Closed;
+    try {
+        f.behind.WaitForClose();
+        f.WriteBytes(f.out);
+        f.out.clear();
+        f.rewritten = false;
+        f.replacement.Finish();
+    } catch (...) {
+        f.out.clear();
+        f.rewritten = false;
+        f.replacement.Discard();
+        throw;
+    }
+    return std::move(f.replacement);
+}
+
 bool TTextFile::IsOpen() const { return FImpl->mode != TMode::Closed; }
 
 std::string TTextFile::ReadLn()

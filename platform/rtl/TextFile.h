@@ -7,6 +7,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/rtl/SafeFile.h"
+
 namespace rtl {
 
 // A text file variable: assign a name, open it for reading (Reset), writing
@@ -56,6 +58,12 @@ public:
     void Append();
     // Writes what is buffered and closes; a closed file may be closed again.
     void Close();
+    // Closes a file opened by Rewrite as Close does, but leaves the old file
+    // in place: the new one waits beside it in the returned writer, whose
+    // Commit puts it in place and whose destruction removes it. A batch that
+    // replaces no file before all of its files are complete closes each so.
+    // Any other file raises EInOutError 103 (File not open) and is closed.
+    TSafeFileWriter CloseAside();
     bool IsOpen() const;
 
     // The next line without its line break; "" past the end.

@@ -1,6 +1,7 @@
 // Tests of the model weather layouts and the tools that write or transform model weather files, on generated cell files.
 #include <gtest/gtest.h>
 
+#include <iterator>
 #include <string>
 #include <vector>
 
@@ -9,6 +10,7 @@
 #include "app/writers/WeatherLayouts.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/app/FixedPlacesRun.h"
+#include "tests/app/SystemCallCounts.h"
 #include "tests/app/WeatherFixtures.h"
 
 namespace {
@@ -86,6 +88,21 @@ TEST(JoinForeseeCarpatclim, WritesJoinedFilesInBothLocales)
     }
 }
 
+// The join checks what it takes from its inputs on the read that joins them:
+// the text of each input is read once, not once to check it and again to join.
+TEST(JoinForeseeCarpatclim, ReadsTheTextOfEachInputOnce)
+{
+    TWeatherRun run;
+    WriteJoinInputs(run.Root());
+    long long inputBytes = 0;
+    for (const fs::path& folder : {WeatherGrid(run.Root()) / "CARPATCLIM", WeatherGrid(run.Root()) / "FORESEE" / "wth"})
+        for (const fs::directory_entry& entry : fs::directory_iterator(folder))
+            if (entry.is_regular_file()) inputBytes += static_cast<long long>(entry.file_size());
+    const syscallcounts::TCallCounts counts;
+    app::JoinForeseeCarpatclim(run.Places, run.Report);
+    EXPECT_EQ(counts.BytesRead(), inputBytes);
+}
+
 TEST(JoinForeseeCarpatclim, InputsWithoutTheirLinesEndWithAnErrorNamingTheFile)
 {
     {
@@ -94,12 +111,16 @@ TEST(JoinForeseeCarpatclim, InputsWithoutTheirLinesEndWithAnErrorNamingTheFile)
         std::vector<std::string> lines = ForeseeJoinFile(7);
         lines.erase(lines.begin() + 5);  // no "1960   365"
         WriteTable(WeatherGrid(run.Root()) / "FORESEE" / "wth" / "7.wth", lines);
+        const fs::path out = WeatherGrid(run.Root()) / "CARPATCLIM" / "wth";
+        testsupport::WriteFileBytes(out / "0001.wth", "an earlier run's file\r\n");
         const std::string error = ErrorOf([&] { app::JoinForeseeCarpatclim(run.Places, run.Report); });
         EXPECT_NE(error.find("FORESEE/wth/7.wth"), std::string::npos) << error;
         EXPECT_NE(error.find("1960   365"), std::string::npos) << error;
-        // Every cell's FORESEE days are read before the first file: none is written.
-        EXPECT_FALSE(fs::exists(WeatherGrid(run.Root()) / "CARPATCLIM" / "wth"));
-        EXPECT_EQ(run.Status.back(), "PROCESSING");
+        // No file replaces an earlier one before every cell is joined: the
+        // earlier file of cell 1 stays, and the files of cells 1 to 6 joined
+        // aside are gone.
+        EXPECT_EQ(ReadFileBytes(out / "0001.wth"), "an earlier run's file\r\n");
+        EXPECT_EQ(std::distance(fs::directory_iterator(out), fs::directory_iterator()), 1);
     }
     {
         // A FORESEE series shorter than the CARPATCLIM one: no day line of empty fields.

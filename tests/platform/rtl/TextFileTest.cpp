@@ -4,7 +4,9 @@
 #include <cerrno>
 #include <sys/stat.h>
 #include <unistd.h>
+#include <filesystem>
 #include <functional>
+#include <iterator>
 #include <utility>
 #include <vector>
 
@@ -187,6 +189,35 @@ TEST(TextFile, RewriteEmptiesAnExistingFile)
     f.WriteLn("new");
     f.Close();
     EXPECT_EQ(ReadFileBytes(name), "new\r\n");
+}
+
+// A file closed aside replaces the old one only when its writer commits; a
+// writer dropped without a commit leaves the old file and no other behind.
+TEST(TextFile, AFileClosedAsideReplacesTheOldOneOnlyWhenCommitted)
+{
+    for (const bool commit : {true, false}) {
+        TempDir dir;
+        const std::string name = dir.File("out.txt");
+        WriteFileBytes(name, "old\r\n");
+        {
+            TTextFile f(name);
+            f.Rewrite();
+            f.WriteLn("new");
+            TSafeFileWriter aside = f.CloseAside();
+            EXPECT_FALSE(aside.IsOpen());
+            EXPECT_EQ(ReadFileBytes(name), "old\r\n");
+            if (commit) aside.Commit();
+        }
+        EXPECT_EQ(ReadFileBytes(name), commit ? "new\r\n" : "old\r\n");
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir.Path()), {}), 1);
+    }
+    // Only a rewritten file has a new file to set aside.
+    TempDir dir;
+    WriteFileBytes(dir.File("in.txt"), "x\r\n");
+    TTextFile f(dir.File("in.txt"));
+    f.Reset();
+    EXPECT_THROW(f.CloseAside(), EInOutError);
+    EXPECT_FALSE(f.IsOpen());
 }
 
 TEST(TextFile, LargeOutputIsWrittenCompletely)

@@ -1,0 +1,21 @@
+// Counts of the file-system calls this test program makes, for tests of how often a batch asks the system.
+#pragma once
+
+namespace syscallcounts {
+
+// The calls made since the object was made: the name look-ups (stat and
+// lstat), the folder listings (opendir) and the bytes read by read().
+class TCallCounts {
+public:
+    TCallCounts();
+    long NameLookups() const;
+    long FolderListings() const;
+    long long BytesRead() const;
+
+private:
+    long FNameLookups;
+    long FFolderListings;
+    long long FBytesRead;
+};
+
+}  // namespace syscallcounts
