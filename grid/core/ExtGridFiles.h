@@ -59,7 +59,7 @@ public:
     // Cell pictures become JPEG files in HTMLSettings.ImageFolder below Folder ("/" separators).
     void SaveToHTMLString(const std::string& Folder, std::string& Text);
     // Writes the document (with the header and footer files) to a file; Show opens it. The
-    // Unicode flag writes in Encoding, otherwise 7-bit ASCII with "?" for other characters.
+    // Unicode flag writes in Encoding, otherwise 7-bit ASCII with character references.
     void SaveToHTML(const std::string& FileName, bool Show = false, bool Unicode = false);
     // Adds the document to the lines of an existing file (an unreadable one is ignored).
     void AppendToHTML(const std::string& FileName, bool Show = false, bool Unicode = false);

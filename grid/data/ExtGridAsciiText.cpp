@@ -116,8 +116,13 @@ void TExtGridFiles::SaveToFixed(const std::string& FileName, TIntList& FieldList
     for (int r = g.SaveStartRow(); r <= g.SaveEndRow(); ++r) {
         g.ExportNotification(TExtStringGrid::esExportNextRow, r);
         std::string line;
-        for (int c = firstCol; c <= lastCol; ++c)
-            line += FitToWidth(OneLineField(g.SaveCellText(part.SavedStoreCol(c), r)), FieldList[c - firstCol]);
+        for (int c = firstCol; c <= lastCol; ++c) {
+            const std::string field =
+                FitToWidth(OneLineField(g.SaveCellText(part.SavedStoreCol(c), r)), FieldList[c - firstCol]);
+            // The file is in the code page: a letter it lacks refuses the save, naming its cell.
+            if (!CodePageHolds(field)) CheckCodePageText(FileName, c, r, field);
+            line += field;
+        }
         lines.Add(line);
     }
     g.ExportNotification(TExtStringGrid::esExportDone, -1);
@@ -211,10 +216,14 @@ void TExtGridExchangePart::SaveASCIIInternal(const std::string& FileName, bool A
     TFileStringList lines;
     const ui::TCursor oldCursor = ui::Screen().Cursor();
     ui::Screen().SetCursor(ui::crHourGlass);
+    // A letter the code page lacks refuses the export before anything is written.
+    bool refused = false;
     auto finish = [&] {
         Grid.ExportNotification(TExtStringGrid::esExportDone, -1);
         ui::Screen().SetCursor(oldCursor);
-        file.Write(EncodedWithoutMark(lines.Text(), file.Encoding(), file.BigEndian()));
+        if (refused) return;
+        const std::string text = lines.Text();
+        file.Write(EncodedWithoutMark(text, file.EncodingFor(text), file.BigEndian()));
         file.Commit();
     };
     try {
@@ -235,9 +244,14 @@ void TExtGridExchangePart::SaveASCIIInternal(const std::string& FileName, bool A
             for (std::size_t i = 0; i < stores.size(); ++i) {
                 const int width = widths[i];
                 const ui::TAlignment align = ExportAlignment(Grid, stores[i], r);
-                // A malformed byte would make a UTF-8 file unreadable; in the code page it is
-                // a "?" either way.
-                std::string text = WellFormedUtf8(Grid.SaveCellText(stores[i], r));
+                // A malformed byte would make a UTF-8 file unreadable (U+FFFD stands for it); in
+                // the code page, a letter it lacks refuses the export, naming its cell.
+                const std::string saved = Grid.SaveCellText(stores[i], r);
+                if (file.CodePageFor(saved) && !CodePageHolds(saved)) {
+                    refused = true;
+                    file.CheckCodePageCell(fc + static_cast<int>(i), r, saved);
+                }
+                std::string text = WellFormedUtf8(saved);
                 // A cell of several lines shows its first on the row's line (each further one
                 // on a line of its own below with Multilinecells); any break counts.
                 if (text.find_first_of("\r\n") != std::string::npos) {

@@ -138,10 +138,7 @@ bool AppendStoredCsvField(std::string& line, const std::string& text, const TCsv
 // (a new one, or an earlier one appended to) is complete only when committed.
 class TEncodedFileWriter {
 public:
-    explicit TEncodedFileWriter(TExportFile& File)
-        : FFile(File), FEncoding(File.Encoding()), FBigEndian(File.BigEndian())
-    {
-    }
+    explicit TEncodedFileWriter(TExportFile& File) : FFile(File), FBigEndian(File.BigEndian()) {}
     std::string& Text() { return FText; }
     void WriteIfFull()
     {
@@ -157,12 +154,14 @@ private:
     void Write()
     {
         if (FText.empty()) return;
-        switch (FEncoding) {
+        switch (FFile.EncodingFor(FText)) {
         case rtl::TTextEncoding::teAnsi:
             FBytes.clear();
             rtl::AppendUtf8AsWin1250(FBytes, FText.data(), FText.size());
             break;
-        case rtl::TTextEncoding::teUnicode: FBytes = EncodedWithoutMark(FText, FEncoding, FBigEndian); break;
+        case rtl::TTextEncoding::teUnicode:
+            FBytes = EncodedWithoutMark(FText, rtl::TTextEncoding::teUnicode, FBigEndian);
+            break;
         default:
             // A malformed byte in a cell would make the whole file unreadable as UTF-8.
             if (!rtl::Utf8IsValid(FText)) FText = WellFormedUtf8(FText);
@@ -174,7 +173,6 @@ private:
     }
 
     TExportFile& FFile;
-    rtl::TTextEncoding FEncoding;
     bool FBigEndian;
     std::string FText;
     std::string FBytes;
@@ -216,6 +214,7 @@ void TExtGridExchangePart::SaveCSVInternal(const std::string& FileName, bool App
     for (int r = Grid.SaveStartRow(); r <= Grid.SaveEndRow(); ++r) {
         Grid.ExportNotification(TExtStringGrid::esExportNextRow, r);
         std::string& line = out.Text();
+        const std::size_t rowStart = line.size();
         // A cell without an object whose stored text is plain is written straight from the
         // store: its save text would be the same text, reached through a copy at each step.
         const bool storedTexts = SavesStoredTexts(Grid, *this);
@@ -228,6 +227,11 @@ void TExtGridExchangePart::SaveCSVInternal(const std::string& FileName, bool App
                 continue;
             AppendCsvField(line, Grid.SaveCellText(c, r), o);
         }
+        // A row with a letter the code page lacks is refused before it is written, naming its cell.
+        if (const std::string_view row = std::string_view(line).substr(rowStart);
+            file.CodePageFor(row) && !CodePageHolds(row))
+            for (std::size_t i = 0; i < storeCols.size(); ++i)
+                file.CheckCodePageCell(firstCol + static_cast<int>(i), r, Grid.SaveCellText(storeCols[i], r));
         line += "\r\n";
         out.WriteIfFull();
         progress.ReportRow(r - Grid.SaveStartRow(), Grid.SaveEndRow() - Grid.SaveStartRow() + 1);

@@ -64,12 +64,12 @@ TCsvFieldCutter::TCut TCsvFieldCutter::CutQuotedOrTrimmed(std::string_view Rest,
             }
             i = run;
         }
-        if (closing != std::string_view::npos) {
-            field = {Rest.substr(1, closing - 1), true};
-            after = closing;
-        } else {
-            after = 1;  // no closing quote: the field is empty
-        }
+        // A quote that never closes takes the rest of the record (with its lines joined, the
+        // rest of the file) into the field, as other readers take it: dropping the text up to
+        // the next delimiter lost fields without a word.
+        if (closing == std::string_view::npos) return {{Rest.substr(1), true}, std::string_view{}, false};
+        field = {Rest.substr(1, closing - 1), true};
+        after = closing;
     }
     const std::size_t delimiter = Rest.find(Delimiter, after);
     const bool endedOnDelimiter = delimiter != std::string_view::npos;

@@ -36,7 +36,7 @@ private:
 // next field ends there: with Trim, leading blanks are dropped first (one character is kept);
 // a field that starts with a quote ends at the last quote of the first run of an odd number of
 // quotes, what follows that quote up to the next delimiter is dropped, and without such a run
-// the field is empty. The rest after the last delimiter is the last field, its opening quote
+// the field is the rest of the record. The rest after the last delimiter is the last field, its opening quote
 // and a final quote dropped; an empty rest is a field only when a delimiter ended the field
 // before it (a trailing empty field still counts as a column). With no delimiter (0) a record
 // that is not empty is one field.

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "grid/data/ExtGridEarlierText.h"
+#include "grid/data/ExtGridExportText.h"
 #include "grid/data/ExtGridUnmarkedUtf16.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
@@ -29,8 +30,8 @@ namespace grid {
 
 namespace {
 
-// The earlier file is read in pieces of this size, never whole.
-constexpr std::size_t PieceSize = 1 << 20;
+// An unmarked earlier file is read on in pieces of this size, never whole.
+constexpr std::size_t ScanPieceSize = 1 << 16;
 
 // How long an append waits for another process that holds the earlier file locked, and how
 // often it looks again meanwhile, before it gives up.
@@ -53,35 +54,44 @@ std::size_t ReadAt(int handle, const std::string& FileName, char* bytes, std::si
     return done;
 }
 
-// Reads the unmarked file's bytes through, a piece at a time: whether they are all ASCII and
-// whether they are valid UTF-8. The first byte that is no UTF-8 settles both. Bytes at the end
-// that only begin a character do not count: a UTF-8 file that ends so was cut short, and one of
-// ASCII before them is taken for the code page, whose letters such bytes are too.
-void ScanUnmarked(int handle, const std::string& FileName, off_t size, TEarlierFile& file)
+// Reads an unmarked 8-bit file on from file.ScannedTo, a piece at a time, up to its first byte
+// past ASCII: the letter there and the bytes after it (a piece's worth, cut at a whole
+// character) decide between UTF-8 and the code page. Bytes at the end that only begin a
+// character do not count: a UTF-8 file that ends so was cut short, and one of ASCII before them
+// is taken for the code page, whose letters such bytes are too. A file of ASCII throughout stays
+// undecided.
+void SettleUnmarked(int handle, const std::string& FileName, off_t size, TEarlierFile& file)
 {
-    std::string piece;
-    bool valid = true;
-    std::size_t begun = 0;
-    for (off_t offset = 0; offset < size && valid;) {
-        const std::size_t carried = piece.size();
-        piece.resize(carried + PieceSize);
-        const std::size_t got = ReadAt(handle, FileName, piece.data() + carried, PieceSize, offset);
-        piece.resize(carried + got);
-        offset += static_cast<off_t>(got);
-        const bool atEnd = got == 0 || offset >= size;
-        if (atEnd) begun = IncompleteUtf8Tail(piece);
-        const std::size_t cut = atEnd ? piece.size() - begun : Utf8Cut(piece);
-        const std::string_view whole(piece.data(), cut);
-        if (file.AllAscii) file.AllAscii = !HasHighByte(whole);
-        valid = rtl::Utf8IsValid(whole);
-        piece.erase(0, cut);
-        if (atEnd) break;
+    std::string piece(ScanPieceSize, '\0');
+    for (off_t offset = file.ScannedTo; offset < size;) {
+        const std::size_t got = ReadAt(handle, FileName, piece.data(), ScanPieceSize, offset);
+        if (got == 0) break;
+        const std::string_view read(piece.data(), got);
+        const auto high = std::find_if(read.begin(), read.end(), [](char c) { return (c & 0x80) != 0; });
+        if (high == read.end()) {
+            offset += static_cast<off_t>(got);
+            file.ScannedTo = offset;
+            continue;
+        }
+        const off_t at = offset + (high - read.begin());
+        const std::size_t more = ReadAt(handle, FileName, piece.data(), ScanPieceSize, at);
+        const std::string_view window(piece.data(), more);
+        const bool atEnd = at + static_cast<off_t>(more) >= size;
+        const std::size_t cut = atEnd ? more - IncompleteUtf8Tail(window) : Utf8Cut(window);
+        const bool utf8 = cut > 0 && rtl::Utf8IsValid(window.substr(0, cut));
+        file.Undecided = false;
+        file.ScannedTo = at;
+        // A file of another program in UTF-8 without a mark is not taken for the code page.
+        file.Encoding = utf8 ? rtl::TTextEncoding::teUTF8NoBOM : rtl::TTextEncoding::teAnsi;
+        if (utf8) {
+            char last[3] = {};
+            const off_t count = std::min<off_t>(sizeof last, size);
+            ReadAt(handle, FileName, last, static_cast<std::size_t>(count), size - count);
+            file.CutShort = IncompleteUtf8Tail(std::string_view(last, static_cast<std::size_t>(count))) > 0;
+        }
+        return;
     }
-    const bool utf8 = valid && !file.AllAscii;
-    file.CutShort = utf8 && begun > 0;
-    if (!valid || begun > 0) file.AllAscii = false;
-    // A file of another program in UTF-8 without a mark is not taken for the code page.
-    file.Encoding = utf8 ? rtl::TTextEncoding::teUTF8NoBOM : rtl::TTextEncoding::teAnsi;
+    file.ScannedTo = size;
 }
 
 bool IsLineBreak(unsigned unit) { return unit == '\n' || unit == '\r'; }
@@ -114,7 +124,11 @@ void InspectUtf16End(int handle, const std::string& FileName, off_t start, off_t
     file.LastLineOpen = !IsLineBreak(unit);
 }
 
-TEarlierFile InspectEarlierFile(int handle, const std::string& FileName, off_t size)
+// The earlier file's encoding and end. An unmarked 8-bit file is read on up to its first letter
+// past ASCII only when its first or last bytes hold one (the last ones so that a file cut short
+// is refused before anything is written); otherwise it stays undecided, in the encoding that
+// Unicode gives an ASCII file, until text past ASCII is to be added.
+TEarlierFile InspectEarlierFile(int handle, const std::string& FileName, off_t size, bool Unicode)
 {
     TEarlierFile file;
     if (size == 0) return file;
@@ -124,7 +138,6 @@ TEarlierFile InspectEarlierFile(int handle, const std::string& FileName, off_t s
     if (first.starts_with(Utf8Mark)) {
         file.Encoding = rtl::TTextEncoding::teUTF8;
         file.Marked = true;
-        file.AllAscii = false;
         InspectUtf8End(handle, FileName, static_cast<off_t>(Utf8Mark.size()), size, file);
         return file;
     }
@@ -134,25 +147,18 @@ TEarlierFile InspectEarlierFile(int handle, const std::string& FileName, off_t s
         file.Encoding = rtl::TTextEncoding::teUnicode;
         file.BigEndian = marked16 ? first[0] == '\xFE' : unmarked16 == TUnmarkedUtf16::BigEndian;
         file.Marked = marked16;
-        file.AllAscii = false;
         InspectUtf16End(handle, FileName, marked16 ? 2 : 0, size, file);
         return file;
     }
-    ScanUnmarked(handle, FileName, size, file);
-    char last = 0;
-    ReadAt(handle, FileName, &last, 1, size - 1);
-    file.LastLineOpen = !IsLineBreak(static_cast<unsigned char>(last));
+    file.Undecided = true;
+    file.Encoding = Unicode ? rtl::TTextEncoding::teUTF8NoBOM : rtl::TTextEncoding::teAnsi;
+    char last[3] = {};
+    const off_t count = std::min<off_t>(sizeof last, size);
+    ReadAt(handle, FileName, last, static_cast<std::size_t>(count), size - count);
+    const std::string_view tail(last, static_cast<std::size_t>(count));
+    file.LastLineOpen = !IsLineBreak(static_cast<unsigned char>(tail.back()));
+    if (HasHighByte(first) || HasHighByte(tail)) SettleUnmarked(handle, FileName, size, file);
     return file;
-}
-
-// Whether text in Encoding may follow the earlier file's bytes as they are: the same
-// encoding, or an unmarked file of ASCII only where no byte-order mark is wanted.
-bool ContinuesIn(const TEarlierFile& Earlier, rtl::TTextEncoding Encoding)
-{
-    if (Earlier.BigEndian) return false;
-    if (Earlier.Encoding == Encoding) return true;
-    return !Earlier.Marked && Earlier.AllAscii &&
-           (Encoding == rtl::TTextEncoding::teAnsi || Encoding == rtl::TTextEncoding::teUTF8NoBOM);
 }
 
 [[noreturn]] void RaiseCannotCreate(const std::string& FileName, int err)
@@ -221,27 +227,6 @@ bool SameFile(const struct stat& a, const struct stat& b) { return a.st_dev == b
 
 }  // namespace
 
-TAppendedFile AppendedFile(const TEarlierFile* Earlier, bool Unicode, rtl::TTextEncoding NewEncoding)
-{
-    TAppendedFile file;
-    if (Earlier == nullptr || Earlier->Empty) {
-        file.Encoding = Unicode ? NewEncoding : rtl::TTextEncoding::teAnsi;
-        file.Head = rtl::EncodeText("", file.Encoding);
-        return file;
-    }
-    const std::string lineEnd = Earlier->LastLineOpen ? "\r\n" : "";
-    if (!Unicode || ContinuesIn(*Earlier, NewEncoding)) {
-        file.Encoding = Unicode ? NewEncoding : Earlier->Encoding;
-        file.BigEndian = !Unicode && Earlier->BigEndian;
-        file.Head = EncodedWithoutMark(lineEnd, file.Encoding, file.BigEndian);
-        return file;
-    }
-    file.Encoding = NewEncoding;
-    file.Rewrite = true;
-    file.Head = EncodedWithoutMark(lineEnd, NewEncoding, false);
-    return file;
-}
-
 std::string EncodedWithoutMark(std::string_view Text, rtl::TTextEncoding Encoding, bool BigEndian)
 {
     std::string bytes = rtl::EncodeText(Text, Encoding);
@@ -259,7 +244,7 @@ std::string EncodedWithoutMark(std::string_view Text, rtl::TTextEncoding Encodin
 struct TExportFile::TState {
     std::string FileName;
     std::string Mapped;
-    // A new file, or an earlier file written again: the file that replaces it.
+    // A new file: it replaces an old one when committed.
     std::optional<rtl::TSafeFileWriter> Replacement;
     // An append: the earlier file, to read and (opened for appending, locked) to write.
     TDescriptor Reader;
@@ -267,30 +252,22 @@ struct TExportFile::TState {
     TEarlierFile Earlier;
     off_t Start = 0;  // the earlier file's size when the append began
     unsigned long long Written = 0;
+    std::string Head;
+    rtl::TTextEncoding Encoding = rtl::TTextEncoding::teAnsi;
     bool Started = false;
     bool Committed = false;
-    // An earlier file written again: its text so far, how many of its bytes were taken, and
-    // how it looked when they were.
-    std::optional<TEarlierTextDecoder> Decoder;
-    off_t Converted = 0;
-    struct stat Seen {};
 
-    void OpenEarlier();
+    void OpenEarlier(bool unicode);
     void WriteAppended(std::string_view bytes);
-    void Begin(const TAppendedFile& layout);
-    template <class TWrite>
-    void Convert(off_t end, bool last, rtl::TTextEncoding encoding, TWrite write);
-    void TakeGrowth(rtl::TTextEncoding encoding);
-    void CommitRewrite(rtl::TTextEncoding encoding);
-    void SweepReplaced(int target, rtl::TTextEncoding encoding);
+    void Begin();
 };
 
 // Opens the earlier file to read and to append, and takes the lock that keeps other appending
 // exports of the program waiting until this one is done; a lock held longer than LockWait
-// refuses the append. A file written again (renamed over) while this one waited is opened
-// anew. A file that ends inside a character (cut short) is refused: text added after it would
-// make the whole file unreadable in its encoding.
-void TExportFile::TState::OpenEarlier()
+// refuses the append. A file replaced (renamed over) while this one waited is opened anew. A
+// file that ends inside a character (cut short) is refused: text added after it would make the
+// whole file unreadable in its encoding.
+void TExportFile::TState::OpenEarlier(bool unicode)
 {
     const auto deadline = std::chrono::steady_clock::now() + LockWait;
     while (true) {
@@ -309,8 +286,7 @@ void TExportFile::TState::OpenEarlier()
         ::fstat(Appender.Get(), &appendSt);
         if (SameFile(readSt, appendSt) && ::stat(Mapped.c_str(), &now) == 0 && SameFile(now, appendSt)) {
             Start = appendSt.st_size;
-            Seen = appendSt;
-            Earlier = InspectEarlierFile(Reader.Get(), FileName, Start);
+            Earlier = InspectEarlierFile(Reader.Get(), FileName, Start, unicode);
             if (Earlier.CutShort) RaiseCannotAppend(FileName, "it ends inside a character, as a file cut short does");
             return;
         }
@@ -328,124 +304,11 @@ void TExportFile::TState::WriteAppended(std::string_view bytes)
     }
 }
 
-void TExportFile::TState::Begin(const TAppendedFile& layout)
+void TExportFile::TState::Begin()
 {
     Started = true;
-    if (!layout.Rewrite) {
-        if (Replacement) Replacement->Write(layout.Head);
-        else WriteAppended(layout.Head);
-        return;
-    }
-    // The earlier file in another encoding is written again in the new one, its text unchanged.
-    Replacement.emplace();
-    try {
-        Replacement->Open(FileName);
-    } catch (const rtl::EInOutError& e) {
-        RaiseCannotCreate(FileName, e.ErrorCode);
-    }
-    Replacement->Write(rtl::EncodeText("", layout.Encoding));
-    Decoder.emplace(FileName, Earlier);
-    Converted = Earlier.Marked ? (Earlier.Encoding == rtl::TTextEncoding::teUTF8 ? 3 : 2) : 0;
-    Convert(Start, true, layout.Encoding, [&](std::string_view bytes) { Replacement->Write(bytes); });
-    Replacement->Write(layout.Head);
-}
-
-// Reads the earlier file's bytes from Converted up to `end` a piece at a time and hands their
-// text to `write`, encoded in `encoding` without a mark. `last`: the bytes up to `end` are
-// complete, so no character may wait for more.
-template <class TWrite>
-void TExportFile::TState::Convert(off_t end, bool last, rtl::TTextEncoding encoding, TWrite write)
-{
-    std::string piece;
-    while (Converted < end) {
-        piece.resize(static_cast<std::size_t>(std::min<off_t>(PieceSize, end - Converted)));
-        const std::size_t got = ReadAt(Reader.Get(), FileName, piece.data(), piece.size(), Converted);
-        if (got == 0) RaiseCannotAppend(FileName, "another program cut it short while the append wrote it again");
-        Converted += static_cast<off_t>(got);
-        const std::string text = Decoder->Decode(std::string_view(piece.data(), got), last && Converted >= end);
-        write(EncodedWithoutMark(text, encoding, false));
-    }
-}
-
-namespace {
-
-// How long an append that writes the earlier file again waits for a character another program
-// has begun to add to it, and how long the file it replaced must stay still after the rename.
-constexpr std::chrono::seconds GrowthWait{1};
-constexpr std::chrono::milliseconds ReplacedQuiet{100};
-
-bool SameTime(const struct timespec& a, const struct timespec& b)
-{
-    return a.tv_sec == b.tv_sec && a.tv_nsec == b.tv_nsec;
-}
-
-}  // namespace
-
-// Before the new file replaces the earlier one, what another program added to the earlier file
-// since it was read is taken too, converted, after the new text: no line of it is lost. A file
-// that another program replaced, cut or changed within (rather than added to) is refused.
-void TExportFile::TState::TakeGrowth(rtl::TTextEncoding encoding)
-{
-    const auto deadline = std::chrono::steady_clock::now() + GrowthWait;
-    while (true) {
-        struct stat now {
-        }, atPath{};
-        if (::fstat(Reader.Get(), &now) != 0) rtl::RaiseInOutError("read", FileName, errno);
-        if (::stat(Mapped.c_str(), &atPath) != 0 || !SameFile(now, atPath))
-            RaiseCannotAppend(FileName, "another program replaced it while the append wrote it again");
-        if (now.st_size < Converted)
-            RaiseCannotAppend(FileName, "another program changed it while the append wrote it again");
-        // A write that adds to the file marks its time before its bytes count in its size: a
-        // time that changed without more bytes is looked at again until the deadline.
-        const bool touched = !SameTime(now.st_mtim, Seen.st_mtim);
-        if (now.st_size == Converted) {
-            if (!touched && !Decoder->Waiting()) return;
-            if (std::chrono::steady_clock::now() >= deadline)
-                RaiseCannotAppend(FileName, touched ? "another program changed it while the append wrote it again"
-                                                    : "another program added a character to it that it did not "
-                                                      "complete");
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
-            continue;
-        }
-        Seen = now;
-        Convert(now.st_size, false, encoding, [&](std::string_view bytes) { Replacement->Write(bytes); });
-    }
-}
-
-// A program that added to the earlier file between the last look and the rename wrote into the
-// file the rename replaced: until that file has stayed still for a moment, what comes to it is
-// added to the new file's end through `target`.
-void TExportFile::TState::SweepReplaced(int target, rtl::TTextEncoding encoding)
-{
-    auto stillSince = std::chrono::steady_clock::now();
-    const auto giveUp = stillSince + GrowthWait;
-    for (auto now = stillSince; now - stillSince < ReplacedQuiet && now < giveUp;
-         now = std::chrono::steady_clock::now()) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
-        struct stat st {};
-        if (::fstat(Reader.Get(), &st) != 0 || st.st_size <= Converted) continue;
-        std::string bytes;
-        Convert(st.st_size, false, encoding, [&](std::string_view text) { bytes += text; });
-        for (std::size_t done = 0; done < bytes.size();) {
-            const ssize_t n = ::write(target, bytes.data() + done, bytes.size() - done);
-            if (n < 0 && errno == EINTR) continue;
-            if (n <= 0) rtl::RaiseInOutError("write", FileName, n < 0 ? errno : EIO);
-            done += static_cast<std::size_t>(n);
-        }
-        stillSince = std::chrono::steady_clock::now();
-    }
-}
-
-// The new file is locked before it replaces the earlier one, so that the program's other
-// appends wait for the sweep of the file it replaced.
-void TExportFile::TState::CommitRewrite(rtl::TTextEncoding encoding)
-{
-    TakeGrowth(encoding);
-    TDescriptor target(::dup(Replacement->Handle()));
-    if (target.Get() < 0 || ::fcntl(target.Get(), F_SETFL, O_APPEND) != 0 || ::flock(target.Get(), LOCK_EX) != 0)
-        rtl::RaiseInOutError("write", FileName, errno);
-    Replacement->Commit();
-    SweepReplaced(target.Get(), encoding);
+    if (Replacement) Replacement->Write(Head);
+    else WriteAppended(Head);
 }
 
 namespace {
@@ -467,18 +330,23 @@ TExportFile::TExportFile(const std::string& FileName, bool AppendToEarlier, bool
                          rtl::TTextEncoding NewEncoding)
     : FState(std::make_unique<TState>())
 {
-    FState->FileName = FileName;
-    FState->Mapped = rtl::MapPath(FileName);
+    TState& s = *FState;
+    s.FileName = FileName;
+    s.Mapped = rtl::MapPath(FileName);
     OnTheFile(FileName, [&] {
-        if (AppendToEarlier) {
-            FState->OpenEarlier();
-            FLayout = AppendedFile(&FState->Earlier, Unicode, NewEncoding);
-            return;
+        if (AppendToEarlier) s.OpenEarlier(Unicode);
+        if (!AppendToEarlier || s.Earlier.Empty) {
+            // A new or empty file starts with the mark of its encoding.
+            s.Encoding = Unicode ? NewEncoding : rtl::TTextEncoding::teAnsi;
+            s.Head = rtl::EncodeText("", s.Encoding);
+        } else {
+            s.Encoding = s.Earlier.Encoding;
+            s.Head = EncodedWithoutMark(s.Earlier.LastLineOpen ? "\r\n" : "", s.Encoding, s.Earlier.BigEndian);
         }
-        FLayout = AppendedFile(nullptr, Unicode, NewEncoding);
-        FState->Replacement.emplace();
+        if (AppendToEarlier) return;
+        s.Replacement.emplace();
         try {
-            FState->Replacement->Open(FileName);
+            s.Replacement->Open(FileName);
         } catch (const rtl::EInOutError& e) {
             RaiseCannotCreate(FileName, e.ErrorCode);
         }
@@ -499,10 +367,41 @@ TExportFile::~TExportFile()
     }
 }
 
+rtl::TTextEncoding TExportFile::Encoding() const { return FState->Encoding; }
+
+bool TExportFile::BigEndian() const { return FState->Earlier.BigEndian; }
+
+rtl::TTextEncoding TExportFile::EncodingFor(std::string_view Text)
+{
+    TState& s = *FState;
+    if (s.Earlier.Undecided && HasHighByte(Text)) {
+        OnTheFile(s.FileName, [&] { SettleUnmarked(s.Reader.Get(), s.FileName, s.Start, s.Earlier); });
+        s.Encoding = s.Earlier.Encoding;
+        if (s.Earlier.CutShort) RaiseCannotAppend(s.FileName, "it ends inside a character, as a file cut short does");
+    }
+    return s.Encoding;
+}
+
+bool TExportFile::CodePageFor(std::string_view Text)
+{
+    const TState& s = *FState;
+    if (!s.Earlier.Undecided && s.Encoding != rtl::TTextEncoding::teAnsi) return false;
+    return HasHighByte(Text) && EncodingFor(Text) == rtl::TTextEncoding::teAnsi;
+}
+
+void TExportFile::CheckCodePageCell(int ACol, int ARow, std::string_view Text) const
+{
+    const TState& s = *FState;
+    // An earlier file with letters of the code page stays in it, Unicode or not.
+    const bool ownCodePage = !s.Replacement && !s.Earlier.Empty && !s.Earlier.Undecided;
+    CheckCodePageText(s.FileName, ACol, ARow, Text,
+                      ownCodePage ? "the file it is added to is in the code page" : "save it as Unicode");
+}
+
 void TExportFile::Write(std::string_view Bytes)
 {
     OnTheFile(FState->FileName, [&] {
-        if (!FState->Started) FState->Begin(FLayout);
+        if (!FState->Started) FState->Begin();
         if (FState->Replacement) FState->Replacement->Write(Bytes);
         else FState->WriteAppended(Bytes);
     });
@@ -511,9 +410,8 @@ void TExportFile::Write(std::string_view Bytes)
 void TExportFile::Commit()
 {
     OnTheFile(FState->FileName, [&] {
-        if (!FState->Started) FState->Begin(FLayout);
-        if (FLayout.Rewrite) FState->CommitRewrite(FLayout.Encoding);
-        else if (FState->Replacement) FState->Replacement->Commit();
+        if (!FState->Started) FState->Begin();
+        if (FState->Replacement) FState->Replacement->Commit();
         FState->Committed = true;
         if (const int err = FState->Appender.Close()) rtl::RaiseInOutError("close", FState->FileName, err);
         FState->Reader.Close();

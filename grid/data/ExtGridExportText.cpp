@@ -3,6 +3,10 @@
 
 #include <algorithm>
 
+#include "grid/core/GridTypes.h"
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/HiddenCharacters.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/Utf8.h"
 
 namespace grid {
@@ -51,6 +55,58 @@ std::string XmlCarriableText(std::string_view Text)
 {
     if (PlainXmlText(Text)) return std::string(Text);
     return Rebuilt(Text, XmlAllows);
+}
+
+namespace {
+
+// Whether the bytes at At..Pos, read as Ch, are a malformed byte rather than a character.
+bool Malformed(std::string_view Text, std::size_t At, std::size_t Pos, char32_t Ch)
+{
+    return Ch == Replacement && Text.substr(At, Pos - At) != "\xEF\xBF\xBD";
+}
+
+// The first character of the text that the code page lacks; 0 when it has every one. A
+// malformed byte is no character: it becomes "?" as before.
+char32_t FirstLackingLetter(std::string_view Text)
+{
+    for (std::size_t pos = 0; pos < Text.size();) {
+        if (static_cast<unsigned char>(Text[pos]) < 0x80) {
+            ++pos;
+            continue;
+        }
+        const std::size_t at = pos;
+        const char32_t ch = rtl::Utf8NextChar(Text, pos);
+        if (rtl::UnicodeToWin1250(ch) < 0 && !Malformed(Text, at, pos, ch)) return ch;
+    }
+    return 0;
+}
+
+}  // namespace
+
+void CheckXmlCarriable(const std::string& FileName, int ACol, int ARow, std::string_view Text)
+{
+    if (PlainXmlText(Text)) return;
+    for (std::size_t pos = 0; pos < Text.size();) {
+        const std::size_t at = pos;
+        const char32_t ch = rtl::Utf8NextChar(Text, pos);
+        // A malformed byte is no character: it is written as U+FFFD, as UTF-8 files take it.
+        if (XmlAllows(ch) || Malformed(Text, at, pos, ch)) continue;
+        throw VIdoZovuVozir("Cannot save \"" + rtl::DisplayPath(FileName) + "\" as XML: cell (" + std::to_string(ACol) +
+                            ", " + std::to_string(ARow) + ") holds " + rtl::CharacterCode(ch) +
+                            ", which XML cannot carry");
+    }
+}
+
+bool CodePageHolds(std::string_view Text) { return FirstLackingLetter(Text) == 0; }
+
+void CheckCodePageText(const std::string& FileName, int ACol, int ARow, std::string_view Text,
+                       const std::string& Advice)
+{
+    if (const char32_t ch = FirstLackingLetter(Text)) {
+        throw VIdoZovuVozir("Cannot save \"" + rtl::DisplayPath(FileName) + "\" in the 8-bit code page: cell (" +
+                            std::to_string(ACol) + ", " + std::to_string(ARow) + ") holds " + rtl::CharacterCode(ch) +
+                            ", which the code page lacks; " + Advice);
+    }
 }
 
 }  // namespace grid

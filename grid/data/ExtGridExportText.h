@@ -1,4 +1,4 @@
-// Cell texts made fit for the files the grid writes: well-formed UTF-8, and only the characters XML can carry.
+// Cell texts made fit for the files the grid writes: well-formed UTF-8, only the characters XML can carry, and only letters the code page has.
 #pragma once
 
 #include <string>
@@ -15,5 +15,19 @@ std::string WellFormedUtf8(std::string_view Text);
 // allow (the control characters but TAB, LF and CR, and U+FFFE, U+FFFF) is U+FFFD. No escape
 // or character reference can stand for those, and one of them makes a whole file unreadable.
 std::string XmlCarriableText(std::string_view Text);
+
+// An XML file cannot carry a control character (but TAB, LF and CR), U+FFFE or U+FFFF: a text
+// with one is refused with VIdoZovuVozir naming the file, the cell and the character, where
+// writing it would put U+FFFD in its place. A malformed byte is no character and goes as U+FFFD.
+void CheckXmlCarriable(const std::string& FileName, int ACol, int ARow, std::string_view Text);
+
+// An 8-bit file holds only the code page's characters: a text with another one (an emoji, a
+// Chinese letter) is refused with VIdoZovuVozir, naming the file, its cell and the character,
+// where writing it would put "?" in its place (a malformed byte, no character, still becomes
+// "?"). Advice ends the message ("save it as Unicode").
+// Whether every character of the text is one the code page has (a malformed byte counts as "?").
+bool CodePageHolds(std::string_view Text);
+void CheckCodePageText(const std::string& FileName, int ACol, int ARow, std::string_view Text,
+                       const std::string& Advice = "save it as Unicode");
 
 }  // namespace grid

@@ -139,14 +139,23 @@ bool BlanksOnly(const std::string& text)
     return std::all_of(text.begin(), text.end(), [](char c) { return c == ' '; });
 }
 
-// Every character outside 7-bit ASCII becomes one "?".
-std::string ToAscii(std::string_view text)
+// The text with every character that Keeps does not keep written as a character reference
+// ("&#337;" for "ő"): a page in 7-bit ASCII or the code page still shows every letter exactly.
+// The text is well-formed UTF-8.
+template <class TKeeps>
+std::string WithCharacterReferences(std::string_view text, TKeeps Keeps)
 {
     std::string out;
     out.reserve(text.size());
-    for (unsigned char c : text) {
-        if (c < 0x80) out.push_back(static_cast<char>(c));
-        else if ((c & 0xC0) != 0x80) out.push_back('?');
+    for (std::size_t pos = 0; pos < text.size();) {
+        if (static_cast<unsigned char>(text[pos]) < 0x80) {
+            out.push_back(text[pos++]);
+            continue;
+        }
+        const std::size_t at = pos;
+        const char32_t ch = rtl::Utf8NextChar(text, pos);
+        if (Keeps(ch)) out.append(text.substr(at, pos - at));
+        else out += "&#" + std::to_string(static_cast<unsigned long>(ch)) + ";";
     }
     return out;
 }
@@ -466,9 +475,9 @@ namespace {
 // The whole page is built in memory before a byte is written, so a missing header or footer
 // file, an earlier file that cannot be read or a failing export leaves an existing file as it
 // was. An earlier file keeps its bytes as they are, a line break following when its last line
-// has none. Without the Unicode flag the new text is 7-bit ASCII, written in the earlier
-// file's encoding; with it, in the grid's encoding, and an earlier file in another encoding is
-// written anew in the grid's, its text unchanged.
+// has none. Without the Unicode flag the new text is 7-bit ASCII (character references for
+// the other letters), written in the earlier file's encoding; with it, in the grid's encoding
+// for a new file and in the earlier file's own for an append.
 void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append, bool Show, bool Unicode)
 {
     const THTMLSettings& hs = grid.HTMLSettings();
@@ -490,7 +499,14 @@ void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append
         lines.AddStrings(footer);
     }
     const std::string text = WellFormedUtf8(lines.Text());
-    file.Write(EncodedWithoutMark(Unicode ? text : ToAscii(text), file.Encoding(), file.BigEndian()));
+    // Without Unicode the page is 7-bit ASCII; with it, a letter the file's code page lacks is
+    // a character reference too.
+    std::string page;
+    if (!Unicode) page = WithCharacterReferences(text, [](char32_t) { return false; });
+    else if (file.CodePageFor(text))
+        page = WithCharacterReferences(text, [](char32_t ch) { return rtl::UnicodeToWin1250(ch) >= 0; });
+    else page = text;
+    file.Write(EncodedWithoutMark(page, file.EncodingFor(page), file.BigEndian()));
     file.Commit();
     if (Show || hs.AutoPreview()) ShellOpen(FileName);
 }

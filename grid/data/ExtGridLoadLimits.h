@@ -35,4 +35,18 @@ constexpr bool LoadColumnsFit(long long Count, int Current)
 // used range: a sheet whose few cells lie far apart (A1 and XFD1048576) would ask for billions.
 constexpr long long MaxLoadedCells = 1LL << 24;
 
+// A load that sizes the grid from where its input places cells (the XML load, whose fields
+// become columns by their names) gives it at most MaxLoadedCells cells, as a spreadsheet load
+// does, or LoadedCellsPerInputItem times the items of its input (its records and the cells they
+// place) when that is more: a grid saved whole, or with its empty cells left out, comes back at
+// any size up to that many columns, while a few thousand records that each name a field of
+// their own (a grid of records by fields: gigabytes) are refused before the grid is sized.
+constexpr long long LoadedCellsPerInputItem = 16;
+
+// True when a load whose input holds Items records and placed cells may size the grid to Area cells.
+constexpr bool LoadedAreaFits(long long Area, long long Items)
+{
+    return Area <= std::max(MaxLoadedCells, Items * LoadedCellsPerInputItem);
+}
+
 }  // namespace grid

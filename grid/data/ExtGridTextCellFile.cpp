@@ -6,6 +6,7 @@
 #include "grid/core/ExtGrid.h"
 #include "grid/data/ExtGridCellFileEscape.h"
 #include "grid/data/ExtGridExchangePart.h"
+#include "grid/data/ExtGridExportText.h"
 #include "grid/core/ExtGridHiddenColumns.h"
 #include "grid/data/ExtGridLoadLimits.h"
 #include "grid/data/ExtGridTextFileSupport.h"
@@ -66,19 +67,6 @@ TCellFileRecord ParseCellFileLine(const std::string& FileName, int LineNo, const
     return rec;
 }
 
-// The 8-bit file holds only the code page's characters: a text with another one (an emoji, a
-// Chinese letter) is refused, naming its cell and character, before anything is written,
-// where writing it would put "?" in its place.
-void CheckCodePageText(const std::string& FileName, int ACol, int ARow, const std::string& Text)
-{
-    for (char32_t ch : rtl::Utf8Decode(Text)) {
-        if (rtl::UnicodeToWin1250(ch) >= 0) continue;
-        throw VIdoZovuVozir("Cannot save \"" + rtl::DisplayPath(FileName) + "\" in the 8-bit code page: cell (" +
-                            std::to_string(ACol) + ", " + std::to_string(ARow) + ") holds " + rtl::CharacterCode(ch) +
-                            ", which the code page lacks; save it as Unicode");
-    }
-}
-
 int ColumnWidthOf(TExtStringGrid& Grid, const TExtGridHiddenColumns* Hidden, int Store)
 {
     if (Store < Grid.ColCount()) return Grid.ColWidths(Store);
@@ -107,7 +95,8 @@ void TExtGridFiles::SaveToFile(const std::string& FileName, bool Unicode)
         for (int c = firstCol; c <= lastCol; ++c) {
             const std::string text = g.SaveCellText(part.SavedStoreCol(c), r);
             if (text.empty()) continue;
-            if (!Unicode) CheckCodePageText(FileName, c, r, text);
+            // A malformed byte, which would become "?", is refused as U+FFFD: the own file gives back every text.
+            if (!Unicode) CheckCodePageText(FileName, c, r, WellFormedUtf8(text));
             lines.Add(rtl::IntToStr(c) + "," + rtl::IntToStr(r) + "," + EscapeCellFileText(text));
         }
         progress.ReportRow(r - g.SaveStartRow(), g.SaveEndRow() - g.SaveStartRow() + 1);

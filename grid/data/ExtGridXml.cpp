@@ -12,9 +12,11 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/data/ExtGridExchangePart.h"
+#include "grid/data/ExtGridLoadLimits.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/data/ExtGridXmlDocument.h"
 #include "grid/data/ExtGridXmlRecord.h"
+#include "grid/data/ExtGridExportText.h"
 #include "grid/data/ExtGridXmlWriter.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
@@ -112,9 +114,11 @@ struct TLoadedCell {
 
 // The columns of the fields of field records (a record of leaf elements, as SaveToXML writes
 // it), found by name: a cell goes to its field's column wherever the record leaves out empty
-// fields or merged cells. "FIELD" and a number is that column; other names take the order the
-// records give them, each new name placed after the name before it in its record (or before
-// the one after it). A name repeated within a record is a further field of its own.
+// fields or merged cells. In a file whose every field is "FIELD" and a number (as SaveToXML
+// names fields without a list), the number is the column; otherwise every name, numbered or
+// not, takes the order the records give it, each new name placed after the name before it in
+// its record (or before the one after it), so that "FIELD1" beside named fields keeps a column
+// of its own. A name repeated within a record is a further field of its own.
 class TXmlFieldColumns {
 public:
     // The fields of one record's leaves, in order, by their element names.
@@ -131,9 +135,10 @@ public:
             if (added) {
                 FColumn.push_back(repeat == 0 ? NumberedColumn(name) : -1);
                 FPlace.push_back(FOrder.end());
+                FAllNumbered = FAllNumbered && FColumn.back() >= 0;
             }
             fields.push_back(it->second);
-            isNew.push_back(added && FColumn.back() < 0);
+            isNew.push_back(added);
         }
         for (std::size_t i = 0; i < fields.size(); ++i)
             if (isNew[i]) Place(fields, isNew, i);
@@ -144,6 +149,7 @@ public:
     std::vector<int> Columns() const
     {
         std::vector<int> columns = FColumn;
+        if (FAllNumbered) return columns;
         int n = 0;
         for (int field : FOrder) columns[static_cast<std::size_t>(field)] = n++;
         return columns;
@@ -153,7 +159,8 @@ private:
     std::unordered_map<std::string_view, int> FSeen;  // leaves of the record so far, by name
     std::unordered_map<std::string, int> FFieldOf;
     std::vector<int> FColumn;  // "FIELDn": n; -1: by the order
-    std::list<int> FOrder;     // the named fields in column order
+    bool FAllNumbered = true;  // every field so far is "FIELDn"
+    std::list<int> FOrder;     // every field in the order the records give
     std::vector<std::list<int>::iterator> FPlace;
 
     // n of "FIELDn" (at most nine digits, no leading zero), else -1.
@@ -170,21 +177,18 @@ private:
         return n;
     }
 
-    bool Ordered(int Field) const { return FColumn[static_cast<std::size_t>(Field)] < 0; }
-
-    // Puts the new field I of a record after the ordered field before it in the record, or
-    // else before the known ordered field after it, or else last.
+    // Puts the new field I of a record after the field before it in the record, or else
+    // before the known field after it, or else last.
     void Place(const std::vector<int>& Fields, const std::vector<bool>& IsNew, std::size_t I)
     {
         const int field = Fields[I];
-        for (std::size_t j = I; j-- > 0;)
-            if (Ordered(Fields[j])) {
-                FPlace[static_cast<std::size_t>(field)] =
-                    FOrder.insert(std::next(FPlace[static_cast<std::size_t>(Fields[j])]), field);
-                return;
-            }
+        if (I > 0) {
+            FPlace[static_cast<std::size_t>(field)] =
+                FOrder.insert(std::next(FPlace[static_cast<std::size_t>(Fields[I - 1])]), field);
+            return;
+        }
         for (std::size_t j = I + 1; j < Fields.size(); ++j)
-            if (Ordered(Fields[j]) && !IsNew[j]) {
+            if (!IsNew[j]) {
                 FPlace[static_cast<std::size_t>(field)] =
                     FOrder.insert(FPlace[static_cast<std::size_t>(Fields[j])], field);
                 return;
@@ -209,6 +213,7 @@ public:
     // One child of the document element, in document order.
     void ReadRecord(const TXmlRecord& Record)
     {
+        ++FRecords;
         FCol = 0;
         FLevel = 1;
         // With LevelToRow a record whose children open a row of their own starts on the last
@@ -262,6 +267,8 @@ public:
 
     int MaxCol = 0;
     int MaxRow = 0;
+    // The records read and the cells they place (header names included).
+    long long InputItems() const { return FRecords + static_cast<long long>(FCells.size()); }
 
 private:
     TExtStringGrid& FGrid;
@@ -270,6 +277,7 @@ private:
     bool FHeaders;
     int FStartCol;
     int FStartRow;
+    long long FRecords = 0;
     int FCol = 0;
     int FLevel = 1;
     int FRecordRow = 0;
@@ -284,6 +292,7 @@ private:
     std::string FTexts;
     std::string FText;  // the text of the cell being read
     std::vector<std::string_view> FNames;
+    std::vector<std::string> FAttributeKeys;  // "@" and the name of each attribute of the record
 
     void Store(TLoadedCell Cell, std::string_view Text)
     {
@@ -314,13 +323,19 @@ private:
         if (FGrid.QuoteEmptyCells() && FText == "\"\"") FText.clear();
     }
 
-    // A record of leaf elements without attributes (or of nothing but line layout) is a row
-    // of fields: each leaf goes to its field's column. False for any other record.
+    // A record of leaf elements (or of nothing but line layout) is a row of fields: each leaf,
+    // and each attribute of the record, goes to its field's column by its name, so that a
+    // record with an attribute among records of fields is read by name too (an attribute's
+    // field is apart from an element's of the same name). False for any other record.
     bool ReadFieldRecord(const TXmlRecord& Record)
     {
         const TXmlRecord::TNodeIndex root = TXmlRecord::Root;
-        if (Record.IsText(root) || Record.AttributeCount(root) != 0) return false;
-        FNames.clear();
+        if (Record.IsText(root)) return false;
+        const std::size_t attributes = Record.AttributeCount(root);
+        FAttributeKeys.resize(attributes);
+        for (std::size_t i = 0; i < attributes; ++i)
+            FAttributeKeys[i].assign("@").append(Record.AttributeName(root, i));
+        FNames.assign(FAttributeKeys.begin(), FAttributeKeys.end());
         bool fields = true;
         bool layout = true;  // only white space holding a line break
         Record.ForEachChild(root, [&](TXmlRecord::TNodeIndex Child) {
@@ -346,6 +361,12 @@ private:
         if (!fields || FNames.empty()) return false;
         const std::vector<int> keys = FFields.FieldsOf(FNames);
         std::size_t i = 0;
+        for (; i < attributes; ++i) {
+            if (FHeaders) Store({keys[i], 0, 0, true, true}, Record.AttributeName(root, i));
+            FText.assign(Record.AttributeValue(root, i));
+            UnescapeXmlText(FText);
+            Store({keys[i], row, 0, true}, FText);
+        }
         Record.ForEachChild(root, [&](TXmlRecord::TNodeIndex Child) {
             const int field = keys[i++];
             if (FHeaders && FLoadFieldDescr) Store({field, 0, 0, true, true}, Record.Name(Child));
@@ -435,7 +456,8 @@ private:
 
 // The file is UTF-8 and its declaration says so, whatever XMLEncoding holds: no 8-bit code
 // page holds every character a cell may have, and a character written as "?" would be lost.
-// An empty cell, written with ExportEmptyCells, is an empty element.
+// An empty cell, written with ExportEmptyCells, is an empty element. A cell holding a character
+// XML cannot carry (a control character) is refused, naming it, and no file is written.
 void TExtGridFiles::SaveToXML(const std::string& FileName, const std::string& ListDescr, const std::string& RecordDescr,
                               const rtl::TStrings* FieldDescr, bool ExportEmptyCells)
 {
@@ -474,6 +496,7 @@ void TExtGridFiles::SaveToXML(const std::string& FileName, const std::string& Li
             if (!g.IsBaseCell(storeCol, r)) continue;
             const std::string text = g.SaveCellText(storeCol, r);
             if (text.empty() && !ExportEmptyCells) continue;
+            CheckXmlCarriable(FileName, c, r, text);
             const TFieldTags::TTag& tag = tags.Of(realCol - startCol);
             out.Element(tag.Open, text, tag.Close);
         }
@@ -502,6 +525,18 @@ void TExtGridFiles::LoadFromXML(const std::string& FileName, bool LevelToRow, bo
         throw rtl::Exception("XMLDOM Parsing error " + std::to_string(e.ErrorCode) + " on line " +
                              std::to_string(e.Line) + " in file " + rtl::DisplayPath(FileName) + ": " + e.Message());
     }
+
+    // Fields by name make a column of each name: records that each name a field of their own
+    // would ask for a grid of records by fields. The grid's cells are bounded before it is sized.
+    const long long area =
+        (static_cast<long long>(collector.MaxCol) + 1) * (static_cast<long long>(collector.MaxRow) + 1);
+    if (!LoadedAreaFits(area, collector.InputItems()))
+        throw rtl::Exception("The records of \"" + rtl::DisplayPath(FileName) + "\" would make a grid of " +
+                             std::to_string(collector.MaxRow + 1) + " rows by " + std::to_string(collector.MaxCol + 1) +
+                             " columns, " + std::to_string(area) + " cells: more than the " +
+                             std::to_string(MaxLoadedCells) + " cells a load gives a grid, or " +
+                             std::to_string(LoadedCellsPerInputItem) + " for each of the file's " +
+                             std::to_string(collector.InputItems()) + " records and cells");
 
     // A record's child elements widen the grid as its attributes do: no further than the columns
     // a grid takes (a grid already wider keeps its width), refused before the grid changes.

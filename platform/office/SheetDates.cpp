@@ -1,9 +1,13 @@
 // Dates in workbooks: cell texts in the program's date and time formats as date serials with a number format, and back.
 #include "platform/office/SheetDates.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
+#include <iterator>
+#include <memory>
 #include <regex>
+#include <vector>
 
 #include "platform/rtl/DateTime.h"
 #include "platform/rtl/FormatSettings.h"
@@ -208,18 +212,52 @@ bool IsPlainNumber(const std::string& text)
     return text.size() <= 32 && std::regex_match(text, number);
 }
 
+namespace {
+
+// The codes of a span in hours, minutes and seconds, each finer than the one before: to the
+// whole minute, to the whole second, and to tenths, hundredths and thousandths of a second.
+const char* const SpanCodes[] = {"[hh]:mm", "[hh]:mm:ss", "[hh]:mm:ss.0", "[hh]:mm:ss.00", "[hh]:mm:ss.000"};
+
+// Whether two spans in days are the same to well within a millisecond.
+bool SameSpan(double a, double b) { return std::fabs(a - b) * 86400 < 1e-6; }
+
+// The span as the first of SpanCodes from `from` on whose text reads back as the span (the
+// finest when none does, to the millisecond), so that it saves as the number it was.
+std::string ExactSpanText(double serial, std::size_t from, bool date1904)
+{
+    static const std::vector<std::shared_ptr<const TElapsedFormat>> formats = [] {
+        std::vector<std::shared_ptr<const TElapsedFormat>> all;
+        for (const char* code : SpanCodes) all.push_back(TElapsedFormat::Of(code));
+        return all;
+    }();
+    std::string text;
+    for (std::size_t i = std::min(from, formats.size() - 1); i < formats.size(); ++i) {
+        text = formats[i]->Text(serial);
+        double back = 0;
+        if (ParseSheetDate(text, back, date1904) != sdkNone && SameSpan(back, serial)) break;
+    }
+    return text;
+}
+
+}  // namespace
+
 std::string SheetSerialText(double serial, const TElapsedFormat* Elapsed, bool timeOnly, bool date1904)
 {
-    if (Elapsed == nullptr) return SheetDateText(serial, timeOnly && serial < 1, date1904);
+    if (Elapsed == nullptr) {
+        // A negative number in a time format is no time of day (it used to show, and save, as
+        // the time of the day after): it shows as the span it is.
+        if (timeOnly && serial < 0) return ExactSpanText(serial, 1, date1904);
+        return SheetDateText(serial, timeOnly && serial < 1, date1904);
+    }
+    // The text the format shows when it reads back as the number; else the span to the unit
+    // the format shows, or finer where that unit hides part of it (the seconds of "[h]:mm").
     const std::string shown = Elapsed->Text(serial);
-    const std::string span = TElapsedFormat::Of(Elapsed->SpanCode())->Text(serial);
-    if (shown == span) return shown;
-    double shownSerial = 0, spanSerial = 0;
-    const TSheetDateKind kind = ParseSheetDate(shown, shownSerial, date1904);
-    // A text that is neither a number nor a time ("36 h") is saved as that text.
-    if (kind == sdkNone && !IsPlainNumber(shown)) return shown;
-    return kind != sdkNone && ParseSheetDate(span, spanSerial, date1904) != sdkNone && shownSerial == spanSerial ? shown
-                                                                                                                 : span;
+    double shownSerial = 0;
+    if (ParseSheetDate(shown, shownSerial, date1904) != sdkNone && SameSpan(shownSerial, serial)) return shown;
+    const std::string span = Elapsed->SpanCode();
+    const std::size_t from =
+        static_cast<std::size_t>(std::find(std::begin(SpanCodes), std::end(SpanCodes), span) - std::begin(SpanCodes));
+    return ExactSpanText(serial, from, date1904);
 }
 
 bool IsDate1904Flag(const std::string& flag) { return flag == "1" || flag == "true"; }

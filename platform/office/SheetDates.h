@@ -52,10 +52,12 @@ bool IsPlainNumber(const std::string& text);
 // The text of a number in a date, time or elapsed-time style (Elapsed: that of the style, if
 // any), as the workbook shows it wherever that text is saved back as the same number, so that
 // a workbook loaded and saved again keeps its values: a time-only style over a date-time
-// shows the date as well (the time alone would save as a time of day), and an elapsed style
-// whose text would save as another number ("72:00" of "[mm]:ss" reads as 72 hours, "129600"
-// of "[s]" as a plain number) shows the span in hours, minutes and seconds, to the unit and
-// fraction the style shows ("1:12:00").
+// shows the date as well (the time alone would save as a time of day), a negative number in
+// a time-only style shows as a negative span, and an elapsed style whose text would save as
+// another number ("72:00" of "[mm]:ss" reads as 72 hours, "129600" of "[s]" as a plain
+// number, "36 h" as a text) or hides part of it (the seconds of "[h]:mm") shows the span in
+// hours, minutes and seconds, to the unit and fraction the style shows or finer where that
+// is needed to keep the number, to the millisecond ("1:12:00", "1:29:51").
 std::string SheetSerialText(double serial, const TElapsedFormat* Elapsed, bool timeOnly, bool date1904);
 
 // Whether a number format shows a date or time: the built-in formats 14 to 22 and 45 to 47,

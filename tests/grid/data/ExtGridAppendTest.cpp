@@ -3,12 +3,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
 #include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string>
 #include <thread>
@@ -213,6 +215,65 @@ TEST_F(AppendTest, AnEarlierFileOfGigabytesIsAddedToInPlaceInLittleMemoryAndTime
     }
 }
 
+namespace {
+
+// The bytes this process has read so far (rchar of /proc/self/io).
+long long BytesReadSoFar()
+{
+    std::ifstream io("/proc/self/io");
+    std::string key;
+    long long value = 0;
+    while (io >> key >> value)
+        if (key == "rchar:") return value;
+    return -1;
+}
+
+}  // namespace
+
+// An append reads of the earlier file only what decides how its rows go to it: the first bytes
+// (a mark, the zero bytes of UTF-16), the end of the last line, and, only when a row holds a
+// letter past ASCII, the bytes up to the file's first letter past ASCII, which tells UTF-8 from
+// the code page. An append onto a file of a gigabyte used to read it all (and a Unicode one onto
+// a code-page file to write it all again).
+TEST_F(AppendTest, AnAppendReadsOfTheEarlierFileOnlyWhatDecidesItsEncoding)
+{
+    Grid->SetRowCount(1000);
+    for (int r = 2; r < 1000; ++r) Grid->SetCells(0, r, "row" + std::to_string(r));
+    const auto asIs = [](const std::string& text) { return text; };
+    const auto codePage = [](const std::string& text) { return rtl::Utf8ToWin1250(text); };
+    const struct {
+        const char* Name;
+        std::string Head;
+        std::string Letter;  // the grid's cell (1, 1)
+        bool Unicode;
+        std::function<std::string(const std::string&)> Encode;
+    } earlierFiles[] = {
+        {"ASCII, rows of ASCII", "a;1\r\n", "y", false, asIs},
+        {"ASCII, rows of ASCII, Unicode", "a;1\r\n", "y", true, asIs},
+        {"UTF-8, a row with \xC5\x91", "Ködmön;1\r\n", "őrség", false, asIs},
+        {"code page, a row with \xC5\x91, Unicode", codePage("Ködmön;1\r\n"), "őrség", true, codePage},
+    };
+    constexpr long long Size = 1LL << 30;
+    constexpr long long MostRead = 256 << 10;
+    const std::string fresh = Dir.File("fresh.txt"), earlier = Dir.File("earlier.txt");
+    for (const auto& e : Exports) {
+        for (const auto& f : earlierFiles) {
+            SCOPED_TRACE(std::string(e.Name) + ", " + f.Name);
+            Grid->SetCells(1, 1, f.Letter);
+            e.Save(*Grid, fresh, f.Unicode);
+            const std::string added = f.Encode(rtl::DecodeText(testsupport::ReadFileBytes(fresh)));
+            WriteSparseFile(earlier, f.Head, Size, "last;2\r\n");
+            const long long before = BytesReadSoFar();
+            e.Append(*Grid, earlier, f.Unicode);
+            const long long read = BytesReadSoFar() - before;
+            EXPECT_LT(read, MostRead);
+            EXPECT_EQ(std::filesystem::file_size(earlier), static_cast<std::uintmax_t>(Size) + added.size());
+            EXPECT_TRUE(FileTail(earlier, added.size()) == added);
+            std::filesystem::remove(earlier);
+        }
+    }
+}
+
 // Two processes appending to one file at once both land, each block whole: an append adds to
 // the file's end, and the exports of the program wait for each other's (they used to write
 // the whole file again and rename it over the old one, so the last rename won and the other
@@ -270,44 +331,61 @@ TEST_F(AppendTest, AFailedAppendIsCutBackToTheEarlierFile)
     EXPECT_EQ(testsupport::ReadFileBytes(file), "earlier;1\r\n");
 }
 
-// With Unicode, an earlier file in another encoding than the grid's is written again in the
-// grid's, its text unchanged, before the new rows: read and written a piece at a time, with no
-// character cut where one piece ends (a UTF-16 surrogate pair, a UTF-8 sequence) and no piece
-// taken for a file of its own (a code-page piece that starts with the bytes of a mark).
-TEST_F(AppendTest, AnEarlierFileInAnotherEncodingIsWrittenAgainWholeInTheGridsEncoding)
+// With Unicode as without, the rows follow the earlier file's bytes in its own encoding, whatever
+// the grid's: the file is added to in place, never written again (the same file, its bytes up
+// to the new rows as they were); an unmarked file of ASCII alone takes UTF-8 with Unicode and the
+// code page without. A Unicode append used to write a file in another encoding again whole in
+// the grid's, through a new file renamed over it.
+TEST_F(AppendTest, AnAppendAddsTheRowsInTheEarlierFilesOwnEncodingAndNeverWritesItAgain)
 {
-    std::string emoji16, pairs;
-    for (int i = 0; i < 600000; ++i) {
-        emoji16 += std::string("\xD8\x3D\xDE\x00", 4);  // U+1F600 in UTF-16, big-endian
-        pairs += "\xF0\x9F\x98\x80";
-    }
-    std::string accents;
-    for (int i = 0; i < 700000; ++i) accents += "\xC5\x91";  // U+0151 in UTF-8
-    std::string codePage(1 << 20, 'x');
-    codePage += "\xFF\xFEy\xF5\r\n";
+    Grid->SetCells(1, 1, "őrség");
+    const std::string fresh = Dir.File("fresh.csv");
+    Grid->SaveToCSV(fresh, false);
+    const std::string grid = rtl::Win1250ToUtf8(testsupport::ReadFileBytes(fresh));
+    const auto asIs = [](const std::string& text) { return text; };
+    const auto codePage = [](const std::string& text) { return rtl::Utf8ToWin1250(text); };
+    const auto littleEndian = [](const std::string& text) { return Utf16LittleEndian(text); };
+    const auto bigEndian = [](const std::string& text) { return Swapped(Utf16LittleEndian(text)); };
     const struct {
         const char* Name;
         std::string Earlier;
-        std::string Text;  // the earlier file's text, in UTF-8
+        bool Unicode;
+        std::function<std::string(const std::string&)> Encode;  // the rows in the earlier file's encoding
     } earlierFiles[] = {
-        {"UTF-16 big-endian", "\xFE\xFF" + Utf16BigEndian("a") + emoji16 + Utf16BigEndian("\n"), "a" + pairs + "\n"},
-        {"UTF-8 without a mark", "a" + accents, "a" + accents + "\r\n"},
-        {"code page", codePage, rtl::Win1250ToUtf8(codePage)},
-        {"UTF-16 little-endian without a mark", Utf16LittleEndian("Ködmön;őrség\r\n"), "Ködmön;őrség\r\n"},
-        {"UTF-16 big-endian without a mark", Swapped(Utf16LittleEndian("a;1\nb;\xC5\x91\n")) + emoji16.substr(0, 4),
-         "a;1\nb;\xC5\x91\n\xF0\x9F\x98\x80\r\n"},
+        {"code page, Unicode",
+         "K\xF6"
+         "dm\xF6n;1\r\n",
+         true, codePage},
+        {"code page",
+         "K\xF6"
+         "dm\xF6n;1\r\n",
+         false, codePage},
+        {"UTF-8 without a mark", "Ködmön;1\r\n", false, asIs},
+        {"UTF-8 without a mark, Unicode", "Ködmön;1\r\n", true, asIs},
+        {"ASCII, Unicode", "a;1\r\n", true, asIs},
+        {"ASCII", "a;1\r\n", false, codePage},
+        {"UTF-8 with a mark",
+         "\xEF\xBB\xBF"
+         "Ködmön;1\r\n",
+         false, asIs},
+        {"UTF-16 big-endian with a mark, Unicode", "\xFE\xFF" + bigEndian("a;1\r\n"), true, bigEndian},
+        {"UTF-16 little-endian without a mark, Unicode", littleEndian("Ködmön;1\r\n"), true, littleEndian},
     };
-    const std::string fresh = Dir.File("fresh.csv"), appended = Dir.File("appended.csv");
-    Grid->SaveToCSV(fresh, true);
-    const std::string added = testsupport::ReadFileBytes(fresh).substr(3);
-    for (const auto& f : earlierFiles) {
-        SCOPED_TRACE(f.Name);
-        testsupport::WriteFileBytes(appended, f.Earlier);
-        Grid->AppendToCSV(appended, true);
-        const std::string written = testsupport::ReadFileBytes(appended);
-        const std::string expected = "\xEF\xBB\xBF" + f.Text + added;
-        EXPECT_EQ(written.size(), expected.size());
-        EXPECT_TRUE(written == expected);
+    const std::string file = Dir.File("earlier.csv");
+    for (const rtl::TTextEncoding gridEncoding : {rtl::TTextEncoding::teUTF8, rtl::TTextEncoding::teUnicode}) {
+        Grid->SetEncoding(gridEncoding);
+        for (const auto& f : earlierFiles) {
+            SCOPED_TRACE(std::string(f.Name) + (gridEncoding == rtl::TTextEncoding::teUnicode ? ", UTF-16 grid" : ""));
+            testsupport::WriteFileBytes(file, f.Earlier);
+            struct stat before {
+            }, after{};
+            ::stat(file.c_str(), &before);
+            Grid->AppendToCSV(file, f.Unicode);
+            ::stat(file.c_str(), &after);
+            EXPECT_EQ(before.st_ino, after.st_ino);
+            const std::string written = testsupport::ReadFileBytes(file);
+            EXPECT_TRUE(written == f.Earlier + f.Encode(grid)) << written;
+        }
     }
 }
 
@@ -409,13 +487,16 @@ TEST_F(AppendTest, AnEarlierFileHeldLockedIsRefusedAfterABoundedWait)
 
 namespace {
 
-// Another program that adds a line to a file every few hundred microseconds, each time opening
-// it, writing the line in one call and closing it, as a logger does: "w000001;x\r\n" and so on,
-// encoded by `encode`.
+// How another program adds to the file: opening it for each line as some loggers do, keeping it
+// open all along, or keeping it open and taking the advisory lock for each line.
+enum class TWriterHabit { OpensEachLine, KeepsItOpen, KeepsItOpenAndLocks };
+
+// Another program that adds a line to a file every few hundred microseconds, writing each line
+// in one call: "w000001;x\r\n" and so on, encoded by `encode`.
 class TOtherProgram {
 public:
-    TOtherProgram(std::string File, std::function<std::string(const std::string&)> Encode)
-        : FFile(std::move(File)), FEncode(std::move(Encode)), FThread([this] { Run(); })
+    TOtherProgram(std::string File, std::function<std::string(const std::string&)> Encode, TWriterHabit Habit)
+        : FFile(std::move(File)), FEncode(std::move(Encode)), FHabit(Habit), FThread([this] { Run(); })
     {
     }
     ~TOtherProgram() { Stop(); }
@@ -425,11 +506,12 @@ public:
         return "w" + std::string(6 - number.size(), '0') + number + ";x\r\n";
     }
     int Written() const { return FWritten.load(); }
+    bool Failed() const { return FFailed.load(); }
     // Waits until it has written Count lines more than now.
     void WaitForMore(int Count) const
     {
         const int target = FWritten.load() + Count;
-        while (FWritten.load() < target) std::this_thread::sleep_for(std::chrono::microseconds(100));
+        while (FWritten.load() < target && !FFailed.load()) std::this_thread::sleep_for(std::chrono::microseconds(100));
     }
     void Stop()
     {
@@ -440,19 +522,30 @@ public:
 private:
     void Run()
     {
+        int held = -1;
         while (!FStop) {
             const std::string bytes = FEncode(Line(FWritten.load()));
-            const int handle = ::open(FFile.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-            if (handle < 0 || ::write(handle, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) break;
-            ::close(handle);
+            const int handle = held >= 0 ? held : ::open(FFile.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+            if (FHabit != TWriterHabit::OpensEachLine) held = handle;
+            const bool locks = FHabit == TWriterHabit::KeepsItOpenAndLocks;
+            if (handle < 0 || (locks && ::flock(handle, LOCK_EX) != 0) ||
+                ::write(handle, bytes.data(), bytes.size()) != static_cast<ssize_t>(bytes.size())) {
+                FFailed = true;
+                break;
+            }
+            if (locks) ::flock(handle, LOCK_UN);
+            if (held < 0) ::close(handle);
             ++FWritten;
             std::this_thread::sleep_for(std::chrono::microseconds(300));
         }
+        if (held >= 0) ::close(held);
     }
     std::string FFile;
     std::function<std::string(const std::string&)> FEncode;
+    TWriterHabit FHabit;
     std::atomic<int> FWritten{0};
     std::atomic<bool> FStop{false};
+    std::atomic<bool> FFailed{false};
     std::thread FThread;
 };
 
@@ -465,173 +558,75 @@ std::size_t Occurrences(const std::string& Text, const std::string& Part)
 
 }  // namespace
 
-// A Unicode append that writes the earlier file again in the grid's encoding (a new file renamed
-// over the old one) takes what another program added to the earlier file meanwhile: every line
-// of it is in the file once, converted (or, when written after the rename, as that program wrote
-// it), and the earlier rows and the grid's rows are there. The rewrite used to read the earlier
-// file once and rename over it, and the lines added meanwhile were lost without a word.
-TEST_F(AppendTest, ARewriteKeepsEveryLineAnotherProgramAddsMeanwhile)
+// Another program that adds lines to the file while an append runs loses none of them, however
+// it holds the file: a logger keeping it open (it used to go on writing into the file that a
+// Unicode append renamed its rewrite over, and every line after the rename was lost), one that
+// opens it for each line, one that takes the advisory lock for each line (it used to lose the
+// line it waited to write). The earlier text stays as it was, the grid's rows are there once,
+// and every line of the other program stands in the file once, whole.
+TEST_F(AppendTest, AnAppendLosesNoLineOfAnotherProgramWritingTheFileMeanwhile)
 {
     std::string earlierText;
-    for (int i = 0; i < 40000; ++i) earlierText += "Ködmön " + std::to_string(i) + ";őrség\r\n";
+    for (int i = 0; i < 2000; ++i) earlierText += "Ködmön " + std::to_string(i) + ";őrség\r\n";
     const auto asIs = [](const std::string& text) { return text; };
+    const auto codePage = [](const std::string& text) { return rtl::Utf8ToWin1250(text); };
     const auto littleEndian = [](const std::string& text) { return Utf16LittleEndian(text); };
     const auto bigEndian = [](const std::string& text) { return Swapped(Utf16LittleEndian(text)); };
     const struct {
         const char* Name;
-        std::string Earlier;
-        std::function<std::string(const std::string&)> Encode;  // the other program's encoding
-        rtl::TTextEncoding GridEncoding;
+        std::function<std::string(const std::string&)> Encode;  // the file's encoding
+        std::string Mark;
     } earlierFiles[] = {
-        {"UTF-8 without a mark", earlierText, asIs, rtl::TTextEncoding::teUTF8},
-        {"code page", rtl::Utf8ToWin1250(earlierText), asIs, rtl::TTextEncoding::teUTF8},
-        {"UTF-8 with a mark", "\xEF\xBB\xBF" + earlierText, asIs, rtl::TTextEncoding::teUnicode},
-        {"UTF-16 little-endian without a mark", Utf16LittleEndian(earlierText), littleEndian,
-         rtl::TTextEncoding::teUTF8},
-        {"UTF-16 big-endian with a mark", "\xFE\xFF" + bigEndian(earlierText), bigEndian, rtl::TTextEncoding::teUTF8},
+        {"code page", codePage, ""},
+        {"UTF-8 without a mark", asIs, ""},
+        {"UTF-16 big-endian with a mark", bigEndian, "\xFE\xFF"},
+        {"UTF-16 little-endian without a mark", littleEndian, ""},
     };
     const std::string fresh = Dir.File("fresh.txt"), shared = Dir.File("shared.txt");
     for (const auto& e : Exports) {
         for (const auto& f : earlierFiles) {
-            SCOPED_TRACE(std::string(e.Name) + ", " + f.Name);
-            Grid->SetEncoding(f.GridEncoding);
-            Grid->OnSaveCell = nullptr;
-            e.Save(*Grid, fresh, true);
-            const std::string added = rtl::DecodeText(testsupport::ReadFileBytes(fresh));
-            testsupport::WriteFileBytes(shared, f.Earlier);
-            TOtherProgram other(shared, f.Encode);
-            other.WaitForMore(3);
-            // The export waits while the other program adds lines after the append has begun.
-            bool waited = false;
-            Grid->OnSaveCell = [&](grid::TSender, int, int, std::string&) {
-                if (!std::exchange(waited, true)) other.WaitForMore(20);
-            };
-            e.Append(*Grid, shared, true);
-            other.WaitForMore(20);
-            other.Stop();
-            const std::string bytes = testsupport::ReadFileBytes(shared);
-            const std::string text = rtl::DecodeText(bytes);
-            EXPECT_TRUE(text.starts_with(earlierText));
-            EXPECT_EQ(Occurrences(text, added), 1U);
-            int lost = 0;
-            for (int i = 0; i < other.Written(); ++i) {
-                // A line stands in the new file converted, or, written after the rename, as that
-                // program wrote it (which may leave the units after it out of step: the bytes
-                // are searched, not the decoded text).
-                const std::string line = TOtherProgram::Line(i), written = f.Encode(line);
-                const std::string converted =
-                    f.GridEncoding == rtl::TTextEncoding::teUTF8 ? line : Utf16LittleEndian(line);
-                const std::size_t found =
-                    Occurrences(bytes, converted) + (written == converted ? 0 : Occurrences(bytes, written));
-                lost += found != 1;
+            for (const TWriterHabit habit :
+                 {TWriterHabit::OpensEachLine, TWriterHabit::KeepsItOpen, TWriterHabit::KeepsItOpenAndLocks}) {
+                SCOPED_TRACE(std::string(e.Name) + ", " + f.Name + ", habit " +
+                             std::to_string(static_cast<int>(habit)));
+                Grid->OnSaveCell = nullptr;
+                e.Save(*Grid, fresh, false);
+                const std::string added = f.Encode(rtl::Win1250ToUtf8(testsupport::ReadFileBytes(fresh)));
+                const std::string earlier = f.Mark + f.Encode(earlierText);
+                testsupport::WriteFileBytes(shared, earlier);
+                TOtherProgram other(shared, f.Encode, habit);
+                other.WaitForMore(3);
+                // The export waits while the other program adds lines after the append has begun;
+                // one that takes the lock waits for the append's, which holds it to the end.
+                bool waited = false;
+                Grid->OnSaveCell = [&](grid::TSender, int, int, std::string&) {
+                    if (std::exchange(waited, true)) return;
+                    if (habit == TWriterHabit::KeepsItOpenAndLocks)
+                        std::this_thread::sleep_for(std::chrono::milliseconds(30));
+                    else other.WaitForMore(20);
+                };
+                e.Append(*Grid, shared, true);
+                other.WaitForMore(20);
+                other.Stop();
+                EXPECT_FALSE(other.Failed());
+                const std::string bytes = testsupport::ReadFileBytes(shared);
+                ASSERT_TRUE(bytes.starts_with(earlier));
+                const std::string after = bytes.substr(earlier.size());
+                EXPECT_EQ(Occurrences(after, added), 1U);
+                int lost = 0;
+                for (int i = 0; i < other.Written(); ++i)
+                    lost += Occurrences(after, f.Encode(TOtherProgram::Line(i))) != 1;
+                EXPECT_EQ(lost, 0) << "of " << other.Written() << " lines";
             }
-            EXPECT_EQ(lost, 0) << "of " << other.Written() << " lines";
-        }
-    }
-}
-
-// A file that another program replaced, cut or changed within while the append wrote it again
-// is refused, the message naming it, and left as that program left it (the rewrite used to be
-// renamed over it).
-TEST_F(AppendTest, ARewriteOfAFileAnotherProgramReplacedOrChangedIsRefused)
-{
-    const std::string file = Dir.File("changed.csv"), other = Dir.File("other.csv");
-    const std::string earlier = "K\xF6"
-                                "dm\xF6n;1\r\nb;2\r\n";  // code page
-    const struct {
-        const char* Name;
-        std::function<void()> Change;
-        std::string Left;
-    } changes[] = {
-        {"replaced", [&] { testsupport::WriteFileBytes(other, "new;1\r\n"), std::filesystem::rename(other, file); },
-         "new;1\r\n"},
-        {"cut", [&] { std::filesystem::resize_file(file, 4); }, earlier.substr(0, 4)},
-        {"changed within",
-         [&] {
-             std::this_thread::sleep_for(std::chrono::milliseconds(30));
-             testsupport::WriteFileBytes(file, "x" + earlier.substr(1));
-         },
-         "x" + earlier.substr(1)},
-    };
-    for (const auto& e : Exports) {
-        for (const auto& c : changes) {
-            SCOPED_TRACE(std::string(e.Name) + ", " + c.Name);
-            testsupport::WriteFileBytes(file, earlier);
-            bool changed = false;
-            Grid->OnSaveCell = [&](grid::TSender, int, int, std::string&) {
-                if (!std::exchange(changed, true)) c.Change();
-            };
-            try {
-                e.Append(*Grid, file, true);
-                ADD_FAILURE() << "appended";
-            } catch (const rtl::Exception& error) {
-                EXPECT_NE(std::string(error.what()).find("\"" + rtl::DisplayPath(file) + "\""), std::string::npos)
-                    << error.what();
-                EXPECT_NE(std::string(error.what()).find("another program"), std::string::npos) << error.what();
-            }
-            EXPECT_EQ(testsupport::ReadFileBytes(file), c.Left);
-        }
-    }
-}
-
-// An earlier file that would not come back as it was when written again in the grid's encoding
-// is refused, the message naming the file and the line, and kept byte for byte: a file marked
-// UTF-8 that holds code-page letters, UTF-16 with a surrogate without its partner, and a file
-// without a mark with a zero byte (its reading as 8-bit text is not sure). Such bytes used to
-// become U+FFFD without a word.
-TEST_F(AppendTest, AnEarlierFileNotValidInItsEncodingIsRefusedNamingTheLineAndKept)
-{
-    const struct {
-        const char* Name;
-        std::string Earlier;
-        rtl::TTextEncoding GridEncoding;
-        int Line;
-    } badFiles[] = {
-        {"UTF-8 with a mark holding code-page letters",
-         "\xEF\xBB\xBF"
-         "a;1\r\nb;2\nK\xF6"
-         "dm\xF6n;3\r\n",
-         rtl::TTextEncoding::teUnicode, 3},
-        {"UTF-8 with a mark holding a surrogate",
-         "\xEF\xBB\xBF"
-         "a;1\r\n\xED\xA0\x80;2\r\n",
-         rtl::TTextEncoding::teUnicode, 2},
-        {"UTF-16 little-endian with a lone high surrogate",
-         "\xFF\xFE" + Utf16LittleEndian("a;1\r\nb;") + std::string("\x3D\xD8", 2) + Utf16LittleEndian("x\r\n"),
-         rtl::TTextEncoding::teUTF8, 2},
-        {"UTF-16 big-endian with a lone low surrogate",
-         "\xFE\xFF" + Swapped(Utf16LittleEndian("a;1\rb;2\rc;")) + std::string("\xDE\x00", 2) +
-             Swapped(Utf16LittleEndian("\r")),
-         rtl::TTextEncoding::teUTF8, 3},
-        {"UTF-16 little-endian without a mark, a lone surrogate",
-         Utf16LittleEndian("a;1\r\nb;2\r\nc;3\r\nd;") + std::string("\x00\xDC", 2) + Utf16LittleEndian("\r\n"),
-         rtl::TTextEncoding::teUTF8, 4},
-        {"code page with a zero byte", std::string("a;1\r\nb;\xF5\r\nc;\0\r\n", 15), rtl::TTextEncoding::teUTF8, 3},
-    };
-    const std::string file = Dir.File("bad.txt");
-    for (const auto& e : Exports) {
-        for (const auto& f : badFiles) {
-            SCOPED_TRACE(std::string(e.Name) + ", " + f.Name);
-            Grid->SetEncoding(f.GridEncoding);
-            testsupport::WriteFileBytes(file, f.Earlier);
-            try {
-                e.Append(*Grid, file, true);
-                ADD_FAILURE() << "appended";
-            } catch (const rtl::Exception& error) {
-                const std::string message = error.what();
-                EXPECT_NE(message.find("\"" + rtl::DisplayPath(file) + "\""), std::string::npos) << message;
-                EXPECT_NE(message.find("line " + std::to_string(f.Line) + " "), std::string::npos) << message;
-            }
-            EXPECT_TRUE(testsupport::ReadFileBytes(file) == f.Earlier);
         }
     }
 }
 
 // UTF-16 without a mark whose letters have 0x0D as their high byte (Malayalam, Sinhala) is
 // known by where its zero bytes fall, though the byte 0x0D of a letter comes right before the
-// 0x0A of a line feed: a non-Unicode append adds UTF-16, a Unicode one writes the file again
-// with every earlier row (the byte pair used to rule UTF-16 out, so code-page bytes were added,
-// or the file was written again as 8-bit text full of zero bytes).
+// 0x0A of a line feed: an append adds UTF-16, with Unicode or without (the byte pair used to
+// rule UTF-16 out, so code-page bytes were added, or the file was written again as 8-bit text
+// full of zero bytes).
 TEST_F(AppendTest, UnmarkedUtf16WithLettersOfHighByte0DIsAppendedToAsUtf16)
 {
     const std::string text = "1;ക\nസ;ങ\n";  // U+0D15, U+0D38, U+0D19, each right before a line feed or ";"
@@ -647,17 +642,14 @@ TEST_F(AppendTest, UnmarkedUtf16WithLettersOfHighByte0DIsAppendedToAsUtf16)
     for (const auto& e : Exports) {
         e.Save(*Grid, fresh, false);
         const std::string added = testsupport::ReadFileBytes(fresh);
-        e.Save(*Grid, fresh, true);
-        const std::string addedInUtf8 = testsupport::ReadFileBytes(fresh).substr(3);
         for (const auto& f : files) {
-            SCOPED_TRACE(std::string(e.Name) + ", " + f.Name);
-            testsupport::WriteFileBytes(file, f.Earlier);
-            e.Append(*Grid, file, false);
-            const std::string units = Utf16LittleEndian(added);
-            EXPECT_TRUE(testsupport::ReadFileBytes(file) == f.Earlier + (f.BigEndian ? Swapped(units) : units));
-            testsupport::WriteFileBytes(file, f.Earlier);
-            e.Append(*Grid, file, true);
-            EXPECT_EQ(testsupport::ReadFileBytes(file), "\xEF\xBB\xBF" + text + addedInUtf8);
+            for (const bool unicode : {false, true}) {
+                SCOPED_TRACE(std::string(e.Name) + ", " + f.Name + (unicode ? ", Unicode" : ""));
+                testsupport::WriteFileBytes(file, f.Earlier);
+                e.Append(*Grid, file, unicode);
+                const std::string units = Utf16LittleEndian(added);
+                EXPECT_TRUE(testsupport::ReadFileBytes(file) == f.Earlier + (f.BigEndian ? Swapped(units) : units));
+            }
         }
     }
 }

@@ -9,6 +9,7 @@
 #include "grid/core/ExtGrid.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/StrUtils.h"
+#include "platform/rtl/Streams.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/grid/data/StandardReaders.h"
 #include "tests/support/TempDir.h"
@@ -76,7 +77,6 @@ std::string JavaMarked(std::string s)
     return s;
 }
 
-
 struct TSaveMode {
     const char* Name;
     std::function<void(TExtStringGrid&)> Set;
@@ -105,8 +105,7 @@ TEST_F(CsvStandardTest, EveryStandardCaseSavedInEveryModeReadsBackInPythonAndInT
         {"default", [](TExtStringGrid&) {}, false, MarkedCrLf, CrLfBreaks},
         {"multi-line cells", [](TExtStringGrid& g) { g.SetMultilinecells(true); }, false, Same, CrLfBreaks},
         {"always quotes", [](TExtStringGrid& g) { g.SetAlwaysQuotes(true); }, false, QuotedCrLfAsLf, CrLfBreaks},
-        {"empty cells unquoted", [](TExtStringGrid& g) { g.SetQuoteEmptyCells(false); }, false, MarkedCrLf,
-         CrLfBreaks},
+        {"empty cells unquoted", [](TExtStringGrid& g) { g.SetQuoteEmptyCells(false); }, false, MarkedCrLf, CrLfBreaks},
         {"java", [](TExtStringGrid& g) { g.SetJavaCSV(true); }, false, JavaMarked, CrLfBreaks},
         {"unicode", [](TExtStringGrid&) {}, true, MarkedCrLf, CrLfBreaks},
     };
@@ -164,11 +163,55 @@ TEST_F(CsvStandardTest, StandardFilesLoadAsPythonReadsThem)
     }
 }
 
+// A quote that opens a field and never closes takes the rest of the record, with the lines
+// after it up to the end of the file, into that one field, as python's csv reads it (but for
+// the file's last line break): the loaded and the streamed file alike. The text up to the next
+// delimiter used to be dropped ("a1", "", "b2": "b1" and "a2" gone without a word).
+TEST_F(CsvStandardTest, AQuoteThatNeverClosesKeepsEveryFieldsText)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        TRows Rows;
+    } cases[] = {
+        {"the quote opens the second field", "a1,\"b1\na2,b2\n", {{"a1", "b1\r\na2,b2"}}},
+        {"a delimiter on the quote's own line", "a1,\"b1,c1\na2\n", {{"a1", "b1,c1\r\na2"}}},
+        {"the quote opens the first field of the last line", "x,y\n\"a,b", {{"x", "y"}, {"a,b", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = Dir.File("open-quote.csv");
+        testsupport::WriteFileBytes(file, c.Bytes);
+        std::string python = gridtest::PythonCsv(file, "cp1250", true);
+        for (const bool streamed : {false, true}) {
+            Grid->SetFixedRows(0);
+            Grid->SetFixedCols(0);
+            Grid->SetColCount(1);
+            Grid->SetRowCount(1);
+            if (streamed) {
+                rtl::TMemoryStream stream;
+                stream.WriteBuffer(c.Bytes.data(), static_cast<long long>(c.Bytes.size()));
+                stream.SetPosition(0);
+                Grid->LoadFromCSVStream(stream);
+            } else {
+                Grid->LoadFromCSV(file);
+            }
+            EXPECT_EQ(HexRows(GridRows(*Grid)), HexRows(c.Rows)) << (streamed ? "streamed" : "loaded");
+        }
+        // python keeps the file's last line break in the field; the rows are the same otherwise.
+        rtl::ReplaceAllInPlace(python, "0d0a\n", "\n");
+        TRows expected = c.Rows;
+        if (expected.back().back().empty()) expected.back().pop_back();
+        EXPECT_EQ(python, HexRows(expected));
+    }
+}
+
 // What python's csv module and most other programs write: UTF-8 without a byte-order mark.
 // Text that is valid UTF-8 reads as UTF-8; the code page stays for text that is not.
 TEST_F(CsvStandardTest, Utf8WithoutAByteOrderMarkLoadsAsUtf8AndCodePageFilesAsTheCodePage)
 {
-    const TRows cells = {{"name", "text"}, {"\xC5\x91\xC5\xB1", "\xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x99\x82"}, {"plain", "a,b"}};
+    const TRows cells = {
+        {"name", "text"}, {"\xC5\x91\xC5\xB1", "\xE6\xBC\xA2\xE5\xAD\x97 \xF0\x9F\x99\x82"}, {"plain", "a,b"}};
     const TRows codePageCells = {{"name", "text"}, {"\xC5\x91\xC5\xB1", "\xC2\xB0\xE2\x82\xAC"}, {"plain", "a,b"}};
     const char* writer = R"(
 import csv, sys
@@ -196,11 +239,12 @@ TEST_F(CsvStandardTest, RowsAppendedToAUtf8FileWithoutAMarkKeepItUtf8)
     const std::string file = Dir.File("appended.csv");
     const TRows theirs = {{"\xC5\x91\xC5\xB1", "\xE6\xBC\xA2 \xF0\x9F\x99\x82"}};
     const TRows ours = {{"\xC3\xA9\xC3\xA1", "\xE2\x82\xAC"}};
-    ASSERT_EQ(gridtest::RunPython("import csv, sys\n"
-                                  "with open(sys.argv[1], \"w\", newline=\"\", encoding=\"utf-8\") as f:\n"
-                                  "    csv.writer(f).writerow([\"\xC5\x91\xC5\xB1\", \"\xE6\xBC\xA2 \xF0\x9F\x99\x82\"])\n",
-                                  file),
-              "");
+    ASSERT_EQ(
+        gridtest::RunPython("import csv, sys\n"
+                            "with open(sys.argv[1], \"w\", newline=\"\", encoding=\"utf-8\") as f:\n"
+                            "    csv.writer(f).writerow([\"\xC5\x91\xC5\xB1\", \"\xE6\xBC\xA2 \xF0\x9F\x99\x82\"])\n",
+                            file),
+        "");
     Grid->SetFixedRows(0);
     Grid->SetFixedCols(0);
     Grid->SetColCount(2);
@@ -226,8 +270,7 @@ TEST_F(CsvStandardTest, SaveProgressReachesHundredForEverySize)
         std::vector<int> seen;
         Grid->OnFileProgress = [&](grid::TSender, int p) { seen.push_back(p); };
         for (const auto& save : std::vector<std::function<void(const std::string&)>>{
-                 [&](const std::string& f) { Grid->SaveToCSV(f); },
-                 [&](const std::string& f) { Grid->SaveToFile(f); },
+                 [&](const std::string& f) { Grid->SaveToCSV(f); }, [&](const std::string& f) { Grid->SaveToFile(f); },
                  [&](const std::string& f) { Grid->SaveToXML(f, "l", "r", nullptr, true); }}) {
             seen.clear();
             save(Dir.File("p.out"));

@@ -581,7 +581,6 @@ TEST_F(CsvTest, EveryFieldShapeCountsOnceTowardsTheColumnLimit)
         {"plain", "p", "p", ",y"},
         {"quoted with delimiters and doubled quotes", "\"a,\"\"b\"\",c\"", "a,\"b\",c", ",y"},
         {"trimmed and quoted, junk after the quote", "   \"q,r\"junk", "q,r", ",y"},
-        {"an unterminated quote is an empty field", "\"open", "", ",y"},
         {"a trailing delimiter adds an empty field", "t", "t", ","},
     };
     Grid->SetFixedCols(0);

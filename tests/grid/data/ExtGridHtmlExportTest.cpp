@@ -151,13 +151,15 @@ TEST_F(HtmlExportTest, CellTextRules)
     }
 }
 
-TEST_F(HtmlExportTest, AsciiFileTurnsAccentedLettersIntoQuestionMarksUnlessEntitiesAreWritten)
+// Without Unicode an accented letter is a character reference (it used to be "?"), or its
+// named entity when entities are written.
+TEST_F(HtmlExportTest, AsciiFileWritesAccentedLettersAsCharacterReferencesOrEntities)
 {
     Fill(1, 2);
     Grid->SetCells(0, 1, "caf\xC3\xA9");
     Grid->SaveToHTML(Dir.File("a.html"));
     const std::string ascii = testsupport::ReadFileBytes(Dir.File("a.html"));
-    EXPECT_NE(ascii.find(">caf?</td>"), std::string::npos);
+    EXPECT_NE(ascii.find(">caf&#233;</td>"), std::string::npos);
     Grid->HTMLSettings().SetConvertSpecialChars(true);
     Grid->SaveToHTML(Dir.File("a.html"));
     EXPECT_NE(testsupport::ReadFileBytes(Dir.File("a.html")).find(">caf&eacute;</td>"), std::string::npos);
@@ -467,8 +469,9 @@ TEST_F(HtmlExportTest, AppendsRefuseAnEarlierFileTheyCannotReadAndLeaveItAsItWas
     for (const auto& a : appends) check(a.Name, [&] { ((*Grid).*a.Append)(file, false); });
 }
 
-// Without the Unicode flag the new lines are 7-bit ASCII, but the earlier file keeps its bytes
-// (its accented letters) and the new lines follow in its encoding.
+// Without the Unicode flag the new lines are 7-bit ASCII (character references for accented
+// letters), but the earlier file keeps its bytes (its accented letters) and the new lines
+// follow in its encoding.
 TEST_F(HtmlExportTest, AsciiAppendKeepsTheEarlierFilesBytesAndWritesInItsEncoding)
 {
     Fill(1, 2);
@@ -482,7 +485,7 @@ TEST_F(HtmlExportTest, AsciiAppendKeepsTheEarlierFilesBytesAndWritesInItsEncodin
         Grid->AppendToHTML(Dir.File("a.html"));
         std::string expected = earlier + ascii;
         for (std::size_t p; (p = expected.find("\xC5\x91 \xC3\xA9<")) != std::string::npos;)
-            expected.replace(p, 5, "? ?");
+            expected.replace(p, 5, "&#337; &#233;");
         EXPECT_EQ(testsupport::ReadFileBytes(Dir.File("a.html")), expected);
     }
     // UTF-16 written by a Unicode save goes on in UTF-16.
@@ -491,7 +494,7 @@ TEST_F(HtmlExportTest, AsciiAppendKeepsTheEarlierFilesBytesAndWritesInItsEncodin
     Grid->AppendToHTML(Dir.File("w.html"));
     const std::string decoded =
         gridtest::RunPython("import sys; t = open(sys.argv[1], encoding=\"utf-16\", newline=\"\").read(); "
-                            "print(t.count(\"\\u0151 \\u00e9\"), t.count(\"? ?\"))",
+                            "print(t.count(\"\\u0151 \\u00e9\"), t.count(\"&#337; &#233;\"))",
                             Dir.File("w.html"));
     EXPECT_EQ(decoded, "1 1\n");
 }

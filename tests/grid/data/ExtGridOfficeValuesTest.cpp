@@ -180,7 +180,8 @@ TEST_F(OfficeValuesTest, DatesOfA1904WorkbookAndSpansOfAnXlsLoadAsTheyAre)
 // A number in an elapsed-time format loads as the span the format shows, as spreadsheets
 // show it: the bracketed unit counts the whole span, the units after it what is left; the
 // span is rounded to the smallest unit shown, a negative one takes a minus or the format's
-// negative section, and a text that would save as another number shows the span in hours.
+// negative section, and a text that would save as another number (or as a text, or hides
+// part of the span) shows the span in hours, minutes and seconds, to the unit that keeps it.
 // Saved back, the texts are the same spans again, and both openpyxl and the grid's own load
 // read them as they were.
 TEST_F(OfficeValuesTest, ElapsedTimesShowTheirWholeSpanAndSaveBackAsSpans)
@@ -198,19 +199,23 @@ TEST_F(OfficeValuesTest, ElapsedTimesShowTheirWholeSpanAndSaveBackAsSpans)
         {1.5, "[hh]:mm:ss", "36:00:00", "datetime.timedelta(days=1, seconds=43200) [h]:mm:ss"},
         {1 + 2.0 / 24 + 3 * 60 * second + 4 * second, "[h]:mm:ss", "26:03:04",
          "datetime.timedelta(days=1, seconds=7384) [h]:mm:ss"},
-        {1.5 + 59 * second, "[h]:mm", "36:00", "datetime.timedelta(days=1, seconds=43200) [h]:mm"},
-        {1.5 + 59.6 * second, "[h]:mm:ss", "36:01:00", "datetime.timedelta(days=1, seconds=43260) [h]:mm:ss"},
+        // A format that hides part of the span (its seconds, or their fraction) shows the span
+        // to the unit that keeps it: the hidden seconds used to be lost on saving.
+        {1.5 + 59 * second, "[h]:mm", "36:00:59", "datetime.timedelta(days=1, seconds=43259) [h]:mm:ss"},
+        {1.5 + 59.6 * second, "[h]:mm:ss", "36:00:59.6",
+         "datetime.timedelta(days=1, seconds=43259, microseconds=600000) [h]:mm:ss.0"},
         {1.5 + 0.25 * second, "[h]:mm:ss.00", "36:00:00.25",
          "datetime.timedelta(days=1, seconds=43200, microseconds=250000) [h]:mm:ss.00"},
         {-1.5, "[h]:mm:ss", "-36:00:00", "datetime.timedelta(days=-2, seconds=43200) [h]:mm:ss"},
-        {-1.5, "[h]:mm;\"minus \"[h]:mm", "minus 36:00", "'minus 36:00' General"},
+        // A text that reads as no number shows the span (it used to be saved as that text).
+        {-1.5, "[h]:mm;\"minus \"[h]:mm", "-36:00", "datetime.timedelta(days=-2, seconds=43200) [h]:mm"},
         // Whole minutes or seconds would read back as hours and minutes ("72:00", as a
         // spreadsheet takes it typed) or as a plain number: they load as the span in hours,
         // so that the value is kept.
         {72 * 60 * second, "[mm]:ss", "01:12:00", "datetime.time(1, 12) hh:mm:ss"},
         {90 * second, "[ss]", "00:01:30", "datetime.time(0, 1, 30) hh:mm:ss"},
         {1.5, "[m]", "36:00", "datetime.timedelta(days=1, seconds=43200) [h]:mm"},
-        {1.5, "[h]\" h\"", "36 h", "'36 h' General"},
+        {1.5, "[h]\" h\"", "36:00", "datetime.timedelta(days=1, seconds=43200) [h]:mm"},
     };
     const std::string source = Dir.File("spans.xlsx");
     std::string values, formats;
@@ -266,7 +271,9 @@ std::string OpenpyxlNumbers(const std::string& file)
 // A workbook loaded and saved again keeps the number of every cell, whatever unit its elapsed
 // format counts in and whether a time format hides a date: "[mm]:ss" and "[m]:ss" used to save
 // 60 times the span, "[s]", "[ss]" and "[m]" their count as a plain number, and "hh:mm" over a
-// date-time its time alone.
+// date-time its time alone; "[h]:mm" and "[h]" lost the seconds they hide, "[mm]:ss.00" and a
+// format with words ("[h]\" h \"mm\" min\"") saved a text, and "hh:mm" of a negative number the
+// time of the day after.
 TEST_F(OfficeValuesTest, AWorkbookLoadedAndSavedAgainKeepsItsNumbersInEveryTimeFormat)
 {
     const double second = 1.0 / 86400;
@@ -288,6 +295,13 @@ TEST_F(OfficeValuesTest, AWorkbookLoadedAndSavedAgainKeepsItsNumbersInEveryTimeF
         {0.5, "hh:mm"},
         {1.5, "[h]:mm:ss"},
         {45351, "dd/mm/yyyy"},
+        // Formats that hide part of the span, show it as a text, or a negative time.
+        {(3600 + 29 * 60 + 51) * second, "[h]:mm"},
+        {36.48 / 24, "[h]"},
+        {(10000 * 3600.0 + 30) * second, "[h]"},
+        {(72 * 60 + 0.5) * second, "[mm]:ss.00"},
+        {(3600 + 29 * 60 + 51) * second, "[h]\" h \"mm\" min\""},
+        {-0.25, "hh:mm"},
     };
     std::string values, formats, expected;
     for (const auto& k : cases) {

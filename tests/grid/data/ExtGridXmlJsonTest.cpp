@@ -101,12 +101,14 @@ TEST_F(XmlJsonTest, XmlExportProgressRunsFromZeroToHundredOverTheSavedRows)
 // A table of every kind of text a cell may hold, saved with field names that are no XML
 // names and a hidden column: the file is compared whole with one saved before. The same rows
 // many times over fill the file in several pieces and give its records as many times over.
+// The characters XML cannot carry (NUL, control characters, U+FFFE, U+FFFF), which the file
+// held as U+FFFD, are refused now (CodePageLettersTest): the cells hold U+FFFD in their place.
 TEST_F(XmlJsonTest, XmlExportOfAHostileTableIsByteForByteTheFileItAlwaysWrote)
 {
+    const std::string fffd = "\xEF\xBF\xBD";
     const std::vector<Texts> rows = {
-        {"a&b<c>\"d\"'e'", std::string("n\0u\x01l \xFF\xFE bad \xC3( \xC5\x91", 18), "", "$amp; &amp; &#38;", "x"},
-        {"two\r\nlines\ttab", "\xEF\xBF\xBE\xEF\xBF\xBF \xF0\x9F\x98\x80 \xE2\x82\xAC", "]]> <![CDATA[", "  ",
-         "\x7F\x1F"},
+        {"a&b<c>\"d\"'e'", "n" + fffd + "u" + fffd + "l \xFF\xFE bad \xC3( \xC5\x91", "", "$amp; &amp; &#38;", "x"},
+        {"two\r\nlines\ttab", fffd + fffd + " \xF0\x9F\x98\x80 \xE2\x82\xAC", "]]> <![CDATA[", "  ", "\x7F" + fffd},
         {"", "", "", "", ""},
         {"<b>bold</b>", "\"\"", "\xC5\x91\xC3", "last", "&"},
     };
@@ -184,6 +186,87 @@ TEST_F(XmlJsonTest, XmlImportTakesAttributesAsCellsAndTheirNamesAsHeaders)
     EXPECT_EQ(Row(0), (Texts{"id", "name"}));
     EXPECT_EQ(Row(1), (Texts{"7", "x & y"}));
     EXPECT_EQ(Row(2), (Texts{"8!", "z!"}));
+}
+
+// Every field of a record loads under its own name: a field named "FIELD1" (or "FIELD01",
+// "FIELD0") beside named fields takes a column of its own (it used to share the column its
+// number names with a named field, its values gone), and a record with an attribute among
+// records of fields is read by name too (it used to be read by position, its values under
+// other fields). A file of "FIELDn" fields alone still puts each in column n.
+TEST_F(XmlJsonTest, XmlImportPutsEveryFieldUnderItsOwnName)
+{
+    const struct {
+        const char* Name;
+        std::string Xml;
+        std::vector<Texts> Rows;  // the header row first
+    } cases[] = {
+        {"FIELD1 beside named fields",
+         "<l><r><id>1</id><FIELD1>f</FIELD1><name>ann</name></r><r><id>2</id><FIELD1>g</FIELD1><name>bob</name></r></"
+         "l>",
+         {{"id", "FIELD1", "name"}, {"1", "f", "ann"}, {"2", "g", "bob"}}},
+        {"FIELD01 beside named fields",
+         "<l><r><id>1</id><FIELD01>f</FIELD01><name>ann</name></r></l>",
+         {{"id", "FIELD01", "name"}, {"1", "f", "ann"}}},
+        {"FIELD0 beside named fields",
+         "<l><r><id>1</id><name>ann</name><FIELD0>f</FIELD0></r></l>",
+         {{"id", "name", "FIELD0"}, {"1", "ann", "f"}}},
+        {"a record with an attribute",
+         "<l><r><a>1</a><b>2</b><c>3</c></r><r id=\"9\"><a>4</a><c>6</c></r></l>",
+         {{"id", "a", "b", "c"}, {"", "1", "2", "3"}, {"9", "4", "", "6"}}},
+        {"numbered fields alone, some left out",
+         "<l><r><FIELD2>c</FIELD2></r><r><FIELD0>a</FIELD0><FIELD1>b</FIELD1></r></l>",
+         {{"FIELD0", "FIELD1", "FIELD2"}, {"", "", "c"}, {"a", "b", ""}}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        Grid->ClearAll();
+        Fill({{""}, {""}});
+        Grid->SetFixedRows(1);
+        Grid->SetSaveFixedRows(true);
+        Grid->LoadFromXML(WriteXml(c.Xml), false, true);
+        ASSERT_EQ(Grid->RowCount(), static_cast<int>(c.Rows.size()));
+        for (int r = 0; r < Grid->RowCount(); ++r)
+            EXPECT_EQ(Row(r), c.Rows[static_cast<std::size_t>(r)]) << "row " << r;
+        Grid->SetFixedRows(0);
+    }
+}
+
+// Records that each name a field of their own would make a grid of records by fields (16,000
+// records of one cell: a grid of 16,000 by 16,000, minutes and gigabytes, then a bare
+// out-of-memory error): such a file is refused within seconds, before the grid is sized, the
+// message naming the file and the bound, the grid as it was. A grid the program saves, its
+// empty cells left out, comes back whole at more cells than that bound.
+TEST_F(XmlJsonTest, XmlImportBoundsTheGridsCellsBeforeSizingIt)
+{
+    std::string xml = "<l>\n";
+    for (int i = 0; i < 16000; ++i) xml += "<row><f" + std::to_string(i) + ">7</f" + std::to_string(i) + "></row>\n";
+    const std::string file = WriteXml(xml + "</l>\n");
+    Fill({{"a", "b"}, {"c", "d"}});
+    const auto start = std::chrono::steady_clock::now();
+    try {
+        Grid->LoadFromXML(file);
+        ADD_FAILURE() << "loaded";
+    } catch (const rtl::Exception& error) {
+        const std::string message = error.what();
+        EXPECT_NE(message.find("\"" + rtl::DisplayPath(file) + "\""), std::string::npos) << message;
+        EXPECT_NE(message.find("16777216 cells"), std::string::npos) << message;
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(10));
+    EXPECT_EQ(Row(0), (Texts{"a", "b"}));
+    EXPECT_EQ(Row(1), (Texts{"c", "d"}));
+
+    // 1,100,000 rows of 16 columns, one cell of each row filled: 17.6 million cells.
+    constexpr int Rows = 1100000, Columns = 16;
+    Grid->SetColCount(Columns);
+    Grid->SetRowCount(Rows);
+    for (int r = 0; r < Rows; ++r) Grid->SetCells(r % Columns, r, std::to_string(r));
+    const std::string saved = Dir.File("saved.xml");
+    Grid->SaveToXML(saved, "l", "r", nullptr, false);
+    Fill({{"old"}});
+    Grid->LoadFromXML(saved);
+    EXPECT_EQ(Grid->RowCount(), Rows);
+    EXPECT_EQ(Grid->ColCount(), Columns);
+    for (const int r : {0, 17, Rows - 1}) EXPECT_EQ(Grid->Cells(r % Columns, r), std::to_string(r));
 }
 
 // A start tag of `Count` attributes, the values holding `Inside` as text.
