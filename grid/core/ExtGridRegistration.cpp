@@ -16,6 +16,7 @@
 #include "grid/foundation/EsgDragDrop.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/HiddenCharacters.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/ClassRegistry.h"
 
@@ -37,7 +38,7 @@ TPropertyInfo ColorProp(std::function<gfx::TColor(T*)> get, std::function<void(T
         if (v.Kind == ui::TValueKind::Integer) {
             color = static_cast<gfx::TColor>(v.Int);
         } else if (v.Kind != ui::TValueKind::Ident || !gfx::IdentToColor(v.Str, color)) {
-            ctx.Fail("Invalid property value " + v.ToText() + ": a colour expected");
+            ctx.Fail("Invalid property value " + rtl::ShownValue(v.ToText()) + ": a colour expected");
         }
         set(static_cast<T*>(c), color);
     };
@@ -73,8 +74,9 @@ TPropertyInfo StringField(TGetter<std::string> get, TSetter<std::string> set)
 template <typename E>
 TPropertyInfo EnumField(std::vector<std::pair<std::string, E>> names, TGetter<E> get, TSetter<E> set)
 {
-    return ui::EnumProperty<TExtStringGrid, E>(std::move(names), [get](TExtStringGrid* g) { return (g->*get)(); },
-                                               [set](TExtStringGrid* g, E v) { (g->*set)(v); });
+    return ui::EnumProperty<TExtStringGrid, E>(
+        std::move(names), [get](TExtStringGrid* g) { return (g->*get)(); },
+        [set](TExtStringGrid* g, E v) { (g->*set)(v); });
 }
 
 template <typename V>
@@ -104,7 +106,8 @@ struct TGridSettings {
     {
         Class.Property(name, std::move(info));
         if (Copies == nullptr || copy == TSettingCopy::Never || copy == TSettingCopy::AsField) return;
-        Copies->push_back({copy, [get, set](TExtStringGrid& dst, const TExtStringGrid& src) { (dst.*set)((src.*get)()); }});
+        Copies->push_back(
+            {copy, [get, set](TExtStringGrid& dst, const TExtStringGrid& src) { (dst.*set)((src.*get)()); }});
     }
     void Bool(const char* name, bool (G::*get)() const, void (G::*set)(bool), TSettingCopy copy)
     {
@@ -126,7 +129,8 @@ struct TGridSettings {
     void Text(const char* name, std::string (G::*get)() const, void (G::*set)(std::string), TSettingCopy copy)
     {
         Add(name,
-            ui::StringProperty<G>([get](G* g) { return (g->*get)(); }, [set](G* g, const std::string& v) { (g->*set)(v); }),
+            ui::StringProperty<G>([get](G* g) { return (g->*get)(); },
+                                  [set](G* g, const std::string& v) { (g->*set)(v); }),
             get, set, copy);
     }
     template <typename E>
@@ -134,8 +138,8 @@ struct TGridSettings {
               TSettingCopy copy)
     {
         Add(name,
-            ui::EnumProperty<G, E>(std::move(names), [get](G* g) { return (g->*get)(); },
-                                   [set](G* g, E v) { (g->*set)(v); }),
+            ui::EnumProperty<G, E>(
+                std::move(names), [get](G* g) { return (g->*get)(); }, [set](G* g, E v) { (g->*set)(v); }),
             get, set, copy);
     }
 };
@@ -160,22 +164,22 @@ void FontProperties(TClassInfo& c, const std::string& prefix, std::function<gfx:
     using T = TExtStringGrid;
     c.Property(prefix + ".Name", ui::StringProperty<T>([font](T* g) { return font(g).Name(); },
                                                        [font](T* g, const std::string& v) { font(g).SetName(v); }));
-    c.Property(prefix + ".Size", ui::IntProperty<T>([font](T* g) { return font(g).Size(); },
-                                                    [font](T* g, long long v) { font(g).SetSize(static_cast<int>(v)); }));
+    c.Property(prefix + ".Size",
+               ui::IntProperty<T>([font](T* g) { return font(g).Size(); },
+                                  [font](T* g, long long v) { font(g).SetSize(static_cast<int>(v)); }));
     c.Property(prefix + ".Height",
                ui::IntProperty<T>([font](T* g) { return font(g).Height(); },
                                   [font](T* g, long long v) { font(g).SetHeight(static_cast<int>(v)); }));
     c.Property(prefix + ".Color", ColorProp<T>([font](T* g) { return font(g).Color(); },
                                                [font](T* g, gfx::TColor v) { font(g).SetColor(v); }));
-    c.Property(prefix + ".Style",
-               ui::SetProperty<T>({{"fsBold", 1u}, {"fsItalic", 2u}, {"fsUnderline", 4u}, {"fsStrikeOut", 8u}},
-                                  [font](T* g) { return static_cast<unsigned>(font(g).Style().Bits()); },
-                                  [font](T* g, unsigned bits) {
-                                      font(g).SetStyle(gfx::TFontStyles::FromBits(static_cast<std::uint8_t>(bits)));
-                                  }));
+    c.Property(prefix + ".Style", ui::SetProperty<T>(
+                                      {{"fsBold", 1u}, {"fsItalic", 2u}, {"fsUnderline", 4u}, {"fsStrikeOut", 8u}},
+                                      [font](T* g) { return static_cast<unsigned>(font(g).Style().Bits()); },
+                                      [font](T* g, unsigned bits) {
+                                          font(g).SetStyle(gfx::TFontStyles::FromBits(static_cast<std::uint8_t>(bits)));
+                                      }));
     c.Property(prefix + ".Charset", ui::IgnoredProperty());
 }
-
 
 // Properties of an option object the grid owns, written as "Object.Property".
 template <typename O>
@@ -187,51 +191,62 @@ struct TOptionRegistrar {
     void Bool(const char* name, bool (O::*get)() const, void (O::*set)(bool))
     {
         auto obj = Object;
-        Class.Property(Prefix + name, ui::BoolProperty<TExtStringGrid>([obj, get](TExtStringGrid* g) { return (obj(g).*get)(); },
-                                                                       [obj, set](TExtStringGrid* g, bool v) { (obj(g).*set)(v); }));
+        Class.Property(Prefix + name,
+                       ui::BoolProperty<TExtStringGrid>([obj, get](TExtStringGrid* g) { return (obj(g).*get)(); },
+                                                        [obj, set](TExtStringGrid* g, bool v) { (obj(g).*set)(v); }));
     }
     void Color(const char* name, gfx::TColor (O::*get)() const, void (O::*set)(gfx::TColor))
     {
         auto obj = Object;
-        Class.Property(Prefix + name, ColorProp<TExtStringGrid>([obj, get](TExtStringGrid* g) { return (obj(g).*get)(); },
-                                                                [obj, set](TExtStringGrid* g, gfx::TColor v) { (obj(g).*set)(v); }));
+        Class.Property(Prefix + name,
+                       ColorProp<TExtStringGrid>([obj, get](TExtStringGrid* g) { return (obj(g).*get)(); },
+                                                 [obj, set](TExtStringGrid* g, gfx::TColor v) { (obj(g).*set)(v); }));
     }
     template <typename I>
     void Int(const char* name, I (O::*get)() const, void (O::*set)(I))
     {
         auto obj = Object;
         Class.Property(Prefix + name,
-                       ui::IntProperty<TExtStringGrid>([obj, get](TExtStringGrid* g) { return static_cast<long long>((obj(g).*get)()); },
-                                                       [obj, set](TExtStringGrid* g, long long v) { (obj(g).*set)(static_cast<I>(v)); }));
+                       ui::IntProperty<TExtStringGrid>(
+                           [obj, get](TExtStringGrid* g) { return static_cast<long long>((obj(g).*get)()); },
+                           [obj, set](TExtStringGrid* g, long long v) { (obj(g).*set)(static_cast<I>(v)); }));
     }
     void Text(const char* name, std::string (O::*get)() const, void (O::*set)(std::string))
     {
         auto obj = Object;
-        Class.Property(Prefix + name, ui::StringProperty<TExtStringGrid>([obj, get](TExtStringGrid* g) { return (obj(g).*get)(); },
-                                                                         [obj, set](TExtStringGrid* g, const std::string& v) { (obj(g).*set)(v); }));
+        Class.Property(Prefix + name, ui::StringProperty<TExtStringGrid>(
+                                          [obj, get](TExtStringGrid* g) { return (obj(g).*get)(); },
+                                          [obj, set](TExtStringGrid* g, const std::string& v) { (obj(g).*set)(v); }));
     }
     template <typename E>
     void Enum(const char* name, std::vector<std::pair<std::string, E>> names, E (O::*get)() const, void (O::*set)(E))
     {
         auto obj = Object;
-        Class.Property(Prefix + name, ui::EnumProperty<TExtStringGrid, E>(std::move(names),
-                                                                          [obj, get](TExtStringGrid* g) { return (obj(g).*get)(); },
-                                                                          [obj, set](TExtStringGrid* g, E v) { (obj(g).*set)(v); }));
+        Class.Property(Prefix + name, ui::EnumProperty<TExtStringGrid, E>(
+                                          std::move(names), [obj, get](TExtStringGrid* g) { return (obj(g).*get)(); },
+                                          [obj, set](TExtStringGrid* g, E v) { (obj(g).*set)(v); }));
     }
 };
 
 template <typename O>
 TOptionRegistrar<O> Options(TClassInfo& c, const char* name, O& (TExtStringGrid::*object)() const)
 {
-    return TOptionRegistrar<O>{c, std::string(name) + ".", [object](TExtStringGrid* g) -> O& { return (g->*object)(); }};
+    return TOptionRegistrar<O>{c, std::string(name) + ".",
+                               [object](TExtStringGrid* g) -> O& { return (g->*object)(); }};
 }
 
 void RegisterControlLook(TClassInfo& c)
 {
     using O = TControlLook;
     auto r = Options(c, "ControlLook", &TExtStringGrid::ControlLook);
-    r.Enum<TControlStyle>("ControlStyle", {{"csClassic", csClassic}, {"csFlat", csFlat}, {"csWinXP", csWinXP},
-                                           {"csBorland", csBorland}, {"csJyx", csJyx}, {"csGlyph", csGlyph}, {"csTheme", csTheme}},
+    r.Enum<TControlStyle>("ControlStyle",
+                          {{"csClassic", csClassic},
+                           {"csFlat", csFlat},
+                           {"csWinXP", csWinXP},
+                           {"csBorland", csBorland},
+                           {"csJyx", csJyx},
+                           {"csGlyph", csGlyph},
+                           {"csTheme", csTheme}},
                           &O::ControlStyle, &O::SetControlStyle);
     r.Int("CheckSize", &O::CheckSize, &O::SetCheckSize);
     r.Int("RadioSize", &O::RadioSize, &O::SetRadioSize);
@@ -276,19 +291,22 @@ void RegisterSortAndFilter(TClassInfo& c)
     {
         using O = TSortSettings;
         auto r = Options(c, "SortSettings", &TExtStringGrid::SortSettings);
-        std::vector<std::pair<std::string, TSortDirection>> dirs{{"sdAscending", sdAscending}, {"sdDescending", sdDescending}};
+        std::vector<std::pair<std::string, TSortDirection>> dirs{{"sdAscending", sdAscending},
+                                                                 {"sdDescending", sdDescending}};
         r.Int("Column", &O::Column, &O::SetColumn);
         r.Enum("Direction", dirs, &O::Direction, &O::SetDirection);
         r.Enum("InitSortDirection", dirs, &O::InitSortDirection, &O::SetInitSortDirection);
         r.Bool("Show", &O::Show, &O::SetShow);
         r.Bool("IndexShow", &O::IndexShow, &O::SetIndexShow);
         r.Color("IndexColor", &O::IndexColor, &O::SetIndexColor);
-        r.Enum<TIndexSortKey>("IndexSortKey", {{"ikShift", ikShift}, {"ikCtrl", ikCtrl}}, &O::IndexSortKey, &O::SetIndexSortKey);
+        r.Enum<TIndexSortKey>("IndexSortKey", {{"ikShift", ikShift}, {"ikCtrl", ikCtrl}}, &O::IndexSortKey,
+                              &O::SetIndexSortKey);
         r.Int("Row", &O::Row, &O::SetRow);
         r.Bool("Full", &O::Full, &O::SetFull);
         r.Bool("SingleColumn", &O::SingleColumn, &O::SetSingleColumn);
         r.Bool("IgnoreBlanks", &O::IgnoreBlanks, &O::SetIgnoreBlanks);
-        r.Enum<TSortBlankPosition>("BlankPos", {{"blFirst", blFirst}, {"blLast", blLast}}, &O::BlankPos, &O::SetBlankPos);
+        r.Enum<TSortBlankPosition>("BlankPos", {{"blFirst", blFirst}, {"blLast", blLast}}, &O::BlankPos,
+                                   &O::SetBlankPos);
         r.Bool("AutoFormat", &O::AutoFormat, &O::SetAutoFormat);
         r.Enum("DefaultFormat", EnumIdentPairs<TSortStyle>(), &O::DefaultFormat, &O::SetDefaultFormat);
         r.Bool("IgnoreCase", &O::IgnoreCase, &O::SetIgnoreCase);
@@ -316,15 +334,18 @@ void RegisterSortAndFilter(TClassInfo& c)
         r.Bool("CaseSensitive", &O::CaseSensitive, &O::SetCaseSensitive);
         r.Bool("Sorted", &O::Sorted, &O::SetSorted);
         r.Bool("IgnoreHTML", &O::IgnoreHTML, &O::SetIgnoreHTML);
-        r.Enum<TFilterMethod>("Method", {{"fmExpression", fmExpression}, {"fmLiteral", fmLiteral}}, &O::Method, &O::SetMethod);
-        FontProperties(c, "FilterDropDown.Font", [](TExtStringGrid* g) -> gfx::TFont& { return g->FilterDropDown().Font(); });
+        r.Enum<TFilterMethod>("Method", {{"fmExpression", fmExpression}, {"fmLiteral", fmLiteral}}, &O::Method,
+                              &O::SetMethod);
+        FontProperties(c, "FilterDropDown.Font",
+                       [](TExtStringGrid* g) -> gfx::TFont& { return g->FilterDropDown().Font(); });
     }
     {
         using O = TFilterEdit;
         auto r = Options(c, "FilterEdit", &TExtStringGrid::FilterEdit);
         r.Bool("Enabled", &O::Enabled, &O::SetEnabled);
         r.Int("Row", &O::Row, &O::SetRow);
-        r.Enum<TFilterDropDownColumns>("Columns", {{"fdNormal", fdNormal}, {"fdAll", fdAll}}, &O::Columns, &O::SetColumns);
+        r.Enum<TFilterDropDownColumns>("Columns", {{"fdNormal", fdNormal}, {"fdAll", fdAll}}, &O::Columns,
+                                       &O::SetColumns);
         r.Color("Color", &O::Color, &O::SetColor);
         r.Bool("CaseSensitive", &O::CaseSensitive, &O::SetCaseSensitive);
     }
@@ -358,9 +379,14 @@ void RegisterGroupingAndDisplay(TClassInfo& c)
     {
         using O = TBackGround;
         auto r = Options(c, "BackGround", &TExtStringGrid::BackGround);
-        r.Enum<TBackGroundDisplay>("Display", {{"bdTile", bdTile}, {"bdFixed", bdFixed}, {"bdGradientHorz", bdGradientHorz},
-                                               {"bdGradientVert", bdGradientVert}}, &O::Display, &O::SetDisplay);
-        r.Enum<TBackGroundCells>("Cells", {{"bcNormal", bcNormal}, {"bcFixed", bcFixed}, {"bcAll", bcAll}}, &O::Cells, &O::SetCells);
+        r.Enum<TBackGroundDisplay>("Display",
+                                   {{"bdTile", bdTile},
+                                    {"bdFixed", bdFixed},
+                                    {"bdGradientHorz", bdGradientHorz},
+                                    {"bdGradientVert", bdGradientVert}},
+                                   &O::Display, &O::SetDisplay);
+        r.Enum<TBackGroundCells>("Cells", {{"bcNormal", bcNormal}, {"bcFixed", bcFixed}, {"bcAll", bcAll}}, &O::Cells,
+                                 &O::SetCells);
         r.Int("Top", &O::Top, &O::SetTop);
         r.Int("Left", &O::Left, &O::SetLeft);
         r.Color("Color", &O::Color, &O::SetColor);
@@ -370,8 +396,11 @@ void RegisterGroupingAndDisplay(TClassInfo& c)
         using O = TFloatingFooter;
         auto r = Options(c, "FloatingFooter", &TExtStringGrid::FloatingFooter);
         r.Bool("Visible", &O::Visible, &O::SetVisible);
-        r.Enum<TFooterStyle>("FooterStyle", {{"fsFixedLastRow", fsFixedLastRow}, {"fsColumnPreview", fsColumnPreview},
-                                             {"fsCustomPreview", fsCustomPreview}, {"fsCustomPaint", fsCustomPaint}},
+        r.Enum<TFooterStyle>("FooterStyle",
+                             {{"fsFixedLastRow", fsFixedLastRow},
+                              {"fsColumnPreview", fsColumnPreview},
+                              {"fsCustomPreview", fsCustomPreview},
+                              {"fsCustomPaint", fsCustomPaint}},
                              &O::FooterStyle, &O::SetFooterStyle);
         r.Color("Color", &O::Color, &O::SetColor);
         r.Color("BorderColor", &O::BorderColor, &O::SetBorderColor);
@@ -380,16 +409,18 @@ void RegisterGroupingAndDisplay(TClassInfo& c)
         r.Bool("CalculateHiddenRows", &O::CalculateHiddenRows, &O::SetCalculateHiddenRows);
         auto obj = r.Object;
         c.Property("FloatingFooter.CustomTemplate",
-                   ui::StringProperty<TExtStringGrid>([obj](TExtStringGrid* g) { return obj(g).CustomTemplate(); },
-                                                      [obj](TExtStringGrid* g, const std::string& v) { obj(g).SetCustomTemplate(v); }));
+                   ui::StringProperty<TExtStringGrid>(
+                       [obj](TExtStringGrid* g) { return obj(g).CustomTemplate(); },
+                       [obj](TExtStringGrid* g, const std::string& v) { obj(g).SetCustomTemplate(v); }));
     }
     {
         using O = TCellNode;
         auto r = Options(c, "CellNode", &TExtStringGrid::CellNode);
         r.Color("Color", &O::Color, &O::SetColor);
         r.Bool("ExpandOne", &O::ExpandOne, &O::SetExpandOne);
-        r.Enum<TNodeType>("NodeType", {{"cnFlat", cnFlat}, {"cn3D", cn3D}, {"cnGlyph", cnGlyph}, {"cnLeaf", cnLeaf}, {"cnXP", cnXP}},
-                          &O::NodeType, &O::SetNodeType);
+        r.Enum<TNodeType>(
+            "NodeType", {{"cnFlat", cnFlat}, {"cn3D", cn3D}, {"cnGlyph", cnGlyph}, {"cnLeaf", cnLeaf}, {"cnXP", cnXP}},
+            &O::NodeType, &O::SetNodeType);
         r.Color("NodeColor", &O::NodeColor, &O::SetNodeColor);
         r.Int("NodeColumn", &O::NodeColumn, &O::SetNodeColumn);
         r.Int("NodeIndent", &O::NodeIndent, &O::SetNodeIndent);
@@ -408,10 +439,11 @@ void RegisterGroupingAndDisplay(TClassInfo& c)
         auto r = Options(c, "HoverButtons", &TExtStringGrid::HoverButtons);
         r.Bool("Enabled", &O::Enabled, &O::SetEnabled);
         r.Int("Column", &O::Column, &O::SetColumn);
-        r.Enum<THoverButtonPosition>("Position", {{"hbLeftFromColumnLeft", hbLeftFromColumnLeft},
-                                                  {"hbRightFromColumnLeft", hbRightFromColumnLeft},
-                                                  {"hbLeftFromColumnRight", hbLeftFromColumnRight},
-                                                  {"hbRightFromColumnRight", hbRightFromColumnRight}},
+        r.Enum<THoverButtonPosition>("Position",
+                                     {{"hbLeftFromColumnLeft", hbLeftFromColumnLeft},
+                                      {"hbRightFromColumnLeft", hbRightFromColumnLeft},
+                                      {"hbLeftFromColumnRight", hbLeftFromColumnRight},
+                                      {"hbRightFromColumnRight", hbRightFromColumnRight}},
                                      &O::Position, &O::SetPosition);
         r.Enum<THoverRows>("Rows", {{"hrAll", hrAll}, {"hrNormal", hrNormal}}, &O::Rows, &O::SetRows);
         r.Bool("MoveActiveRow", &O::MoveActiveRow, &O::SetMoveActiveRow);
@@ -424,14 +456,22 @@ void RegisterSmallSettings(TClassInfo& c)
         using O = TDragDropSettings;
         auto r = Options(c, "DragDropSettings", &TExtStringGrid::DragDropSettings);
         r.Bool("OleDropTarget", &O::OleDropTarget, &O::SetOleDropTarget);
-        for (const auto& [name, get, set] : std::initializer_list<std::tuple<const char*, bool (O::*)() const, void (O::*)(bool)>>{
-                 {"OleDropSource", &O::OleDropSource, &O::SetOleDropSource}, {"OleAcceptFiles", &O::OleAcceptFiles, &O::SetOleAcceptFiles},
-                 {"OleAcceptText", &O::OleAcceptText, &O::SetOleAcceptText}, {"OleAcceptURLs", &O::OleAcceptURLs, &O::SetOleAcceptURLs},
-                 {"OleEntireRows", &O::OleEntireRows, &O::SetOleEntireRows}, {"OleInsertRows", &O::OleInsertRows, &O::SetOleInsertRows},
-                 {"OleAppendRows", &O::OleAppendRows, &O::SetOleAppendRows}, {"OleRemoveRows", &O::OleRemoveRows, &O::SetOleRemoveRows},
-                 {"OleCopyAlways", &O::OleCopyAlways, &O::SetOleCopyAlways}, {"OleColumnDragDrop", &O::OleColumnDragDrop, &O::SetOleColumnDragDrop},
-                 {"OleColumnReorder", &O::OleColumnReorder, &O::SetOleColumnReorder}, {"OleColumnsOnly", &O::OleColumnsOnly, &O::SetOleColumnsOnly},
-                 {"OleDropRTF", &O::OleDropRTF, &O::SetOleDropRTF}, {"ShowCells", &O::ShowCells, &O::SetShowCells}})
+        for (const auto& [name, get, set] :
+             std::initializer_list<std::tuple<const char*, bool (O::*)() const, void (O::*)(bool)>>{
+                 {"OleDropSource", &O::OleDropSource, &O::SetOleDropSource},
+                 {"OleAcceptFiles", &O::OleAcceptFiles, &O::SetOleAcceptFiles},
+                 {"OleAcceptText", &O::OleAcceptText, &O::SetOleAcceptText},
+                 {"OleAcceptURLs", &O::OleAcceptURLs, &O::SetOleAcceptURLs},
+                 {"OleEntireRows", &O::OleEntireRows, &O::SetOleEntireRows},
+                 {"OleInsertRows", &O::OleInsertRows, &O::SetOleInsertRows},
+                 {"OleAppendRows", &O::OleAppendRows, &O::SetOleAppendRows},
+                 {"OleRemoveRows", &O::OleRemoveRows, &O::SetOleRemoveRows},
+                 {"OleCopyAlways", &O::OleCopyAlways, &O::SetOleCopyAlways},
+                 {"OleColumnDragDrop", &O::OleColumnDragDrop, &O::SetOleColumnDragDrop},
+                 {"OleColumnReorder", &O::OleColumnReorder, &O::SetOleColumnReorder},
+                 {"OleColumnsOnly", &O::OleColumnsOnly, &O::SetOleColumnsOnly},
+                 {"OleDropRTF", &O::OleDropRTF, &O::SetOleDropRTF},
+                 {"ShowCells", &O::ShowCells, &O::SetShowCells}})
             r.Bool(name, get, set);
     }
     {
@@ -455,12 +495,14 @@ void RegisterSmallSettings(TClassInfo& c)
     {
         auto r = Options(c, "DragScrollOptions", &TExtStringGrid::DragScrollOptions);
         r.Bool("Active", &TDragScrollOptions::Active, &TDragScrollOptions::SetActive);
-        TOptionRegistrar<TDragScrollDelays> d{c, "DragScrollOptions.Delays.",
-                                              [](TExtStringGrid* g) -> TDragScrollDelays& { return g->DragScrollOptions().Delays(); }};
+        TOptionRegistrar<TDragScrollDelays> d{
+            c, "DragScrollOptions.Delays.",
+            [](TExtStringGrid* g) -> TDragScrollDelays& { return g->DragScrollOptions().Delays(); }};
         d.Int("InitialDelay", &TDragScrollDelays::InitialDelay, &TDragScrollDelays::SetInitialDelay);
         d.Int("RepeatDelay", &TDragScrollDelays::RepeatDelay, &TDragScrollDelays::SetRepeatDelay);
         using M = TDragScrollMargins;
-        TOptionRegistrar<M> m{c, "DragScrollOptions.Margins.", [](TExtStringGrid* g) -> M& { return g->DragScrollOptions().Margins(); }};
+        TOptionRegistrar<M> m{c, "DragScrollOptions.Margins.",
+                              [](TExtStringGrid* g) -> M& { return g->DragScrollOptions().Margins(); }};
         m.Int("TopMargin", &M::TopMargin, &M::SetTopMargin);
         m.Int("BottomMargin", &M::BottomMargin, &M::SetBottomMargin);
         m.Int("LeftMargin", &M::LeftMargin, &M::SetLeftMargin);
@@ -469,13 +511,20 @@ void RegisterSmallSettings(TClassInfo& c)
     {
         using O = TGridProgressAppearance;
         auto r = Options(c, "ProgressAppearance", &TExtStringGrid::ProgressAppearance);
-        for (const auto& [name, get, set] : std::initializer_list<std::tuple<const char*, gfx::TColor (O::*)() const, void (O::*)(gfx::TColor)>>{
-                 {"CompleteColor", &O::CompleteColor, &O::SetCompleteColor}, {"CompleteFontColor", &O::CompleteFontColor, &O::SetCompleteFontColor},
-                 {"UnCompleteColor", &O::UnCompleteColor, &O::SetUnCompleteColor}, {"UnCompleteFontColor", &O::UnCompleteFontColor, &O::SetUnCompleteFontColor},
-                 {"Level0Color", &O::Level0Color, &O::SetLevel0Color}, {"Level0ColorTo", &O::Level0ColorTo, &O::SetLevel0ColorTo},
-                 {"Level1Color", &O::Level1Color, &O::SetLevel1Color}, {"Level1ColorTo", &O::Level1ColorTo, &O::SetLevel1ColorTo},
-                 {"Level2Color", &O::Level2Color, &O::SetLevel2Color}, {"Level2ColorTo", &O::Level2ColorTo, &O::SetLevel2ColorTo},
-                 {"Level3Color", &O::Level3Color, &O::SetLevel3Color}, {"Level3ColorTo", &O::Level3ColorTo, &O::SetLevel3ColorTo},
+        for (const auto& [name, get, set] :
+             std::initializer_list<std::tuple<const char*, gfx::TColor (O::*)() const, void (O::*)(gfx::TColor)>>{
+                 {"CompleteColor", &O::CompleteColor, &O::SetCompleteColor},
+                 {"CompleteFontColor", &O::CompleteFontColor, &O::SetCompleteFontColor},
+                 {"UnCompleteColor", &O::UnCompleteColor, &O::SetUnCompleteColor},
+                 {"UnCompleteFontColor", &O::UnCompleteFontColor, &O::SetUnCompleteFontColor},
+                 {"Level0Color", &O::Level0Color, &O::SetLevel0Color},
+                 {"Level0ColorTo", &O::Level0ColorTo, &O::SetLevel0ColorTo},
+                 {"Level1Color", &O::Level1Color, &O::SetLevel1Color},
+                 {"Level1ColorTo", &O::Level1ColorTo, &O::SetLevel1ColorTo},
+                 {"Level2Color", &O::Level2Color, &O::SetLevel2Color},
+                 {"Level2ColorTo", &O::Level2ColorTo, &O::SetLevel2ColorTo},
+                 {"Level3Color", &O::Level3Color, &O::SetLevel3Color},
+                 {"Level3ColorTo", &O::Level3ColorTo, &O::SetLevel3ColorTo},
                  {"BorderColor", &O::BorderColor, &O::SetBorderColor}})
             r.Color(name, get, set);
         r.Int("Level1Perc", &O::Level1Perc, &O::SetLevel1Perc);
@@ -490,10 +539,10 @@ void RegisterSmallSettings(TClassInfo& c)
     {
         for (const char* which : {"NegativeNumber", "PositiveNumber"}) {
             bool negative = std::string(which) == "NegativeNumber";
-            TOptionRegistrar<TColorSetting> r{c, std::string("AutoColor.") + which + ".",
-                                              [negative](TExtStringGrid* g) -> TColorSetting& {
-                                                  return negative ? g->AutoColor().NegativeNumber() : g->AutoColor().PositiveNumber();
-                                              }};
+            TOptionRegistrar<TColorSetting> r{
+                c, std::string("AutoColor.") + which + ".", [negative](TExtStringGrid* g) -> TColorSetting& {
+                    return negative ? g->AutoColor().NegativeNumber() : g->AutoColor().PositiveNumber();
+                }};
             r.Color("TextColor", &TColorSetting::TextColor, &TColorSetting::SetTextColor);
             r.Color("BkgColor", &TColorSetting::BkgColor, &TColorSetting::SetBkgColor);
         }
@@ -522,10 +571,10 @@ void RegisterBaseGrid(ui::TClassRegistry& r)
     std::vector<std::pair<std::string, unsigned>> hoverCells;
     auto idents = EnumIdents<THoverRowCell>();
     for (std::size_t i = 0; i < idents.size(); ++i) hoverCells.emplace_back(idents[i], 1u << i);
-    c.Property("HoverRowCells", ui::SetProperty<T>(hoverCells, [](T* g) { return unsigned(g->HoverRowCells().Bits()); },
-                                                   [](T* g, unsigned v) {
-                                                       g->SetHoverRowCells(THoverRowCells::FromBits(std::uint8_t(v)));
-                                                   }));
+    c.Property("HoverRowCells",
+               ui::SetProperty<T>(
+                   hoverCells, [](T* g) { return unsigned(g->HoverRowCells().Bits()); },
+                   [](T* g, unsigned v) { g->SetHoverRowCells(THoverRowCells::FromBits(std::uint8_t(v))); }));
     c.Property("OnGetDisplText", ui::EventProperty(&T::OnGetDisplText));
     c.Property("OnGetDisplWideText", ui::EventProperty(&T::OnGetDisplWideText));
 }
@@ -555,16 +604,16 @@ void RegisterLayout(TStringGridSettings s)
                                                     [](T* g, long long v) { g->SetFixedRowHeight(int(v)); }));
     c.Property("FixedColWidth", ui::IntProperty<T>([](T* g) { return g->FixedColWidth(); },
                                                    [](T* g, long long v) { g->SetFixedColWidth(int(v)); }));
-    c.Property("WordWrap", ui::BoolProperty<T>([](T* g) { return g->WordWrap(); },
-                                               [](T* g, bool v) { g->SetWordWrap(v); }));
-    c.Property("DefaultAlignment", ui::EnumProperty<T, ui::TAlignment>(
-                                       {{"taLeftJustify", ui::taLeftJustify}, {"taRightJustify", ui::taRightJustify},
-                                        {"taCenter", ui::taCenter}},
-                                       [](T* g) { return g->DefaultAlignment(); },
-                                       [](T* g, ui::TAlignment v) { g->SetDefaultAlignment(v); }));
-    c.Property("VAlignment", ui::EnumProperty<T, TVAlignment>(EnumIdentPairs<TVAlignment>(),
-                                                              [](T* g) { return g->VAlignment(); },
-                                                              [](T* g, TVAlignment v) { g->SetVAlignment(v); }));
+    c.Property("WordWrap",
+               ui::BoolProperty<T>([](T* g) { return g->WordWrap(); }, [](T* g, bool v) { g->SetWordWrap(v); }));
+    c.Property(
+        "DefaultAlignment",
+        ui::EnumProperty<T, ui::TAlignment>(
+            {{"taLeftJustify", ui::taLeftJustify}, {"taRightJustify", ui::taRightJustify}, {"taCenter", ui::taCenter}},
+            [](T* g) { return g->DefaultAlignment(); }, [](T* g, ui::TAlignment v) { g->SetDefaultAlignment(v); }));
+    c.Property("VAlignment", ui::EnumProperty<T, TVAlignment>(
+                                 EnumIdentPairs<TVAlignment>(), [](T* g) { return g->VAlignment(); },
+                                 [](T* g, TVAlignment v) { g->SetVAlignment(v); }));
     c.Property("ColumnHeaders.Strings", StringsField([](T* g) -> rtl::TStringList& { return g->ColumnHeaders(); }));
     c.Property("RowHeaders.Strings", StringsField([](T* g) -> rtl::TStringList& { return g->RowHeaders(); }));
     s.Int("FixedFooters", &T::FixedFooters, &T::SetFixedFooters, TSettingCopy::AfterLook);
@@ -578,10 +627,12 @@ void RegisterLayout(TStringGridSettings s)
     s.Bool("SizeWithForm", &T::SizeWithForm, &T::SetSizeWithForm, TSettingCopy::Never);
     s.Bool("EnhTextSize", &T::EnhTextSize, &T::SetEnhTextSize, TSettingCopy::AfterLook);
     // Its setter shows or hides the scroll bars at once.
-    s.Enum<TScrollBarAlways>("ScrollBarAlways", {{"saNone", saNone}, {"saVert", saVert}, {"saHorz", saHorz}, {"saBoth", saBoth}},
+    s.Enum<TScrollBarAlways>("ScrollBarAlways",
+                             {{"saNone", saNone}, {"saVert", saVert}, {"saHorz", saHorz}, {"saBoth", saBoth}},
                              &T::ScrollBarAlways, &T::SetScrollBarAlways, TSettingCopy::AsField);
     // Set through its setter once the look is in place: a look may choose a scroll type of its own.
-    s.Enum<TScrollType>("ScrollType", {{"ssNormal", ssNormal}, {"ssFlat", ssFlat}, {"ssEncarta", ssEncarta}, {"ssMetro", ssMetro}},
+    s.Enum<TScrollType>("ScrollType",
+                        {{"ssNormal", ssNormal}, {"ssFlat", ssFlat}, {"ssEncarta", ssEncarta}, {"ssMetro", ssMetro}},
                         &T::ScrollType, &T::SetScrollType, TSettingCopy::AfterLook);
     s.Color("ScrollColor", &T::ScrollColor, &T::SetScrollColor, TSettingCopy::WithScrollBars);
     s.Int("ScrollWidth", &T::ScrollWidth, &T::SetScrollWidth, TSettingCopy::WithScrollBars);
@@ -597,14 +648,22 @@ void RegisterLook(TStringGridSettings s)
     using T = TExtStringGrid;
     TClassInfo& c = s.Class;
     c.Property("Look", ui::EnumProperty<T, TGridLook>(
-                           {{"glStandard", glStandard}, {"glSoft", glSoft}, {"glClassic", glClassic}, {"glJyx", glJyx},
-                            {"glXP", glXP}, {"glListView", glListView}, {"glVista", glVista}, {"glWin7", glWin7},
-                            {"glOffice2007", glOffice2007}, {"glCustom", glCustom}},
+                           {{"glStandard", glStandard},
+                            {"glSoft", glSoft},
+                            {"glClassic", glClassic},
+                            {"glJyx", glJyx},
+                            {"glXP", glXP},
+                            {"glListView", glListView},
+                            {"glVista", glVista},
+                            {"glWin7", glWin7},
+                            {"glOffice2007", glOffice2007},
+                            {"glCustom", glCustom}},
                            [](T* g) { return g->Look(); }, [](T* g, TGridLook v) { g->SetLook(v); }));
     s.Color("BorderColor", &T::BorderColor, &T::SetBorderColor, TSettingCopy::AfterLook);
     FontProperties(c, "FixedFont", [](T* g) -> gfx::TFont& { return g->FixedFont(); });
     FontProperties(c, "ActiveCellFont", [](T* g) -> gfx::TFont& { return g->ActiveCellFont(); });
-    constexpr TSettingCopy First = TSettingCopy::First, AfterLook = TSettingCopy::AfterLook, Never = TSettingCopy::Never;
+    constexpr TSettingCopy First = TSettingCopy::First, AfterLook = TSettingCopy::AfterLook,
+                           Never = TSettingCopy::Never;
     for (const auto& a : std::initializer_list<TAccess<bool>>{
              {"Flat", &T::Flat, &T::SetFlat, Never},
              // Its setter applies the Office theme at once.
@@ -635,7 +694,8 @@ void RegisterLook(TStringGridSettings s)
              {"UseInternalHintClass", &T::UseInternalHintClass, &T::SetUseInternalHintClass, Never},
              {"EnableHTML", &T::EnableHTML, &T::SetEnableHTML, AfterLook},
              {"EnableBlink", &T::EnableBlink, &T::SetEnableBlink, AfterLook},
-             {"ExcelStyleDecimalSeparator", &T::ExcelStyleDecimalSeparator, &T::SetExcelStyleDecimalSeparator, AfterLook}})
+             {"ExcelStyleDecimalSeparator", &T::ExcelStyleDecimalSeparator, &T::SetExcelStyleDecimalSeparator,
+              AfterLook}})
         s.Bool(a.Name, a.Get, a.Set, a.Copy);
     for (const auto& a : std::initializer_list<TAccess<gfx::TColor>>{
              {"ActiveCellColor", &T::ActiveCellColor, &T::SetActiveCellColor, First},
@@ -655,17 +715,21 @@ void RegisterLook(TStringGridSettings s)
     s.Int("SelectionColorMixerFactor", &T::SelectionColorMixerFactor, &T::SetSelectionColorMixerFactor, Never);
     s.Enum<THintShowLargeTextPos>("HintShowLargeTextPos", {{"hpCell", hpCell}, {"hpCursor", hpCursor}},
                                   &T::HintShowLargeTextPos, &T::SetHintShowLargeTextPos, AfterLook);
-    c.Property("HoverFixedCells", EnumField<THoverFixedCells>({{"hfNone", hfNone}, {"hfAll", hfAll},
-                                                               {"hfFixedRows", hfFixedRows}, {"hfFixedColumns", hfFixedColumns}},
-                                                              &T::HoverFixedCells, &T::SetHoverFixedCells));
+    c.Property(
+        "HoverFixedCells",
+        EnumField<THoverFixedCells>(
+            {{"hfNone", hfNone}, {"hfAll", hfAll}, {"hfFixedRows", hfFixedRows}, {"hfFixedColumns", hfFixedColumns}},
+            &T::HoverFixedCells, &T::SetHoverFixedCells));
 }
 
 void RegisterEditingAndData(TStringGridSettings s)
 {
     using T = TExtStringGrid;
     TClassInfo& c = s.Class;
-    constexpr TSettingCopy First = TSettingCopy::First, AfterLook = TSettingCopy::AfterLook, Never = TSettingCopy::Never;
-    s.Enum<TEditorType>("DefaultEditor", EnumIdentPairs<TEditorType>(), &T::DefaultEditor, &T::SetDefaultEditor, AfterLook);
+    constexpr TSettingCopy First = TSettingCopy::First, AfterLook = TSettingCopy::AfterLook,
+                           Never = TSettingCopy::Never;
+    s.Enum<TEditorType>("DefaultEditor", EnumIdentPairs<TEditorType>(), &T::DefaultEditor, &T::SetDefaultEditor,
+                        AfterLook);
     for (const auto& a : std::initializer_list<TAccess<bool>>{
              {"EditWithTags", &T::EditWithTags, &T::SetEditWithTags, AfterLook},
              {"EnhRowColMove", &T::EnhRowColMove, &T::SetEnhRowColMove, AfterLook},
@@ -687,11 +751,13 @@ void RegisterEditingAndData(TStringGridSettings s)
     c.Property("ValidChars", StringField(&T::ValidChars, &T::SetValidChars));
     s.Text("InvalidEntryTitle", &T::InvalidEntryTitle, &T::SetInvalidEntryTitle, First);
     s.Text("InvalidEntryText", &T::InvalidEntryText, &T::SetInvalidEntryText, First);
-    s.Enum<TInvalidEntryIcon>("InvalidEntryIcon", {{"ieNone", ieNone}, {"ieInfo", ieInfo}, {"ieWarning", ieWarning}, {"ieError", ieError}},
+    s.Enum<TInvalidEntryIcon>("InvalidEntryIcon",
+                              {{"ieNone", ieNone}, {"ieInfo", ieInfo}, {"ieWarning", ieWarning}, {"ieError", ieError}},
                               &T::InvalidEntryIcon, &T::SetInvalidEntryIcon, First);
     c.Property("FloatFormat", ui::StringProperty<T>([](T* g) { return g->FloatFormat(); },
                                                     [](T* g, const std::string& v) { g->SetFloatFormat(v); }));
-    c.Property("FormatType", EnumField<TFormatType>({{"ftVCL", ftVCL}, {"ftExcel", ftExcel}}, &T::FormatType, &T::SetFormatType));
+    c.Property("FormatType",
+               EnumField<TFormatType>({{"ftVCL", ftVCL}, {"ftExcel", ftExcel}}, &T::FormatType, &T::SetFormatType));
     // The version is the component's own; a stored value is read and ignored.
     c.Property("Version", ui::StringProperty<T>([](T* g) { return g->Version(); }, [](T*, const std::string&) {}));
     c.Property("OnResize", ui::EventProperty(&T::OnResize));
@@ -702,8 +768,10 @@ void RegisterPublishedSettings(TStringGridSettings s)
 {
     using T = TExtStringGrid;
     TClassInfo& c = s.Class;
-    s.Enum<TIntelliPan>("IntelliPan", {{"ipVertical", ipVertical}, {"ipHorizontal", ipHorizontal}, {"ipBoth", ipBoth}, {"ipNone", ipNone}},
-                        &T::IntelliPan, &T::SetIntelliPan, TSettingCopy::AfterLook);
+    s.Enum<TIntelliPan>(
+        "IntelliPan",
+        {{"ipVertical", ipVertical}, {"ipHorizontal", ipHorizontal}, {"ipBoth", ipBoth}, {"ipNone", ipNone}},
+        &T::IntelliPan, &T::SetIntelliPan, TSettingCopy::AfterLook);
     c.Property("FilterType", EnumField<TGridFilterType>({{"ftHide", ftHide}, {"ftSuppress", ftSuppress}},
                                                         &T::FilterType, &T::SetFilterType));
     s.Enum<TFilterDropDownColumns>("FilterDropDownColumns", {{"fdNormal", fdNormal}, {"fdAll", fdAll}},
@@ -711,22 +779,25 @@ void RegisterPublishedSettings(TStringGridSettings s)
     s.Bool("FilterDropDownCheckUnCheckAll", &T::FilterDropDownCheckUnCheckAll, &T::SetFilterDropDownCheckUnCheckAll,
            TSettingCopy::AfterLook);
     s.Bool("FixedAsButtons", &T::FixedAsButtons, &T::SetFixedAsButtons, TSettingCopy::AfterLook);
-    c.Property("PopupToolBarMode", EnumField<TPopupToolBarMode>({{"tbActiveCell", tbActiveCell}, {"tbSelection", tbSelection}},
-                                                                &T::PopupToolBarMode, &T::SetPopupToolBarMode));
-    s.Enum<TScrollHintType>("ScrollHints", {{"shNone", shNone}, {"shHorizontal", shHorizontal},
-                                            {"shVertical", shVertical}, {"shBoth", shBoth}},
-                            &T::ScrollHints, &T::SetScrollHints, TSettingCopy::WithScrollBars);
+    c.Property("PopupToolBarMode",
+               EnumField<TPopupToolBarMode>({{"tbActiveCell", tbActiveCell}, {"tbSelection", tbSelection}},
+                                            &T::PopupToolBarMode, &T::SetPopupToolBarMode));
+    s.Enum<TScrollHintType>(
+        "ScrollHints",
+        {{"shNone", shNone}, {"shHorizontal", shHorizontal}, {"shVertical", shVertical}, {"shBoth", shBoth}},
+        &T::ScrollHints, &T::SetScrollHints, TSettingCopy::WithScrollBars);
     using TLink = std::pair<const char*, std::pair<rtl::TComponent* (T::*)() const, void (T::*)(rtl::TComponent*)>>;
-    for (const TLink& l : std::initializer_list<TLink>{
-             {"FixedDropDownMenu", {&T::FixedDropDownMenu, &T::SetFixedDropDownMenu}},
-             {"PopupToolBar", {&T::PopupToolBar, &T::SetPopupToolBar}},
-             {"GridImages", {&T::GridImages, &T::SetGridImages}},
-             {"PictureContainer", {&T::PictureContainer, &T::SetPictureContainer}},
-             {"CellChecker", {&T::CellChecker, &T::SetCellChecker}}}) {
+    for (const TLink& l :
+         std::initializer_list<TLink>{{"FixedDropDownMenu", {&T::FixedDropDownMenu, &T::SetFixedDropDownMenu}},
+                                      {"PopupToolBar", {&T::PopupToolBar, &T::SetPopupToolBar}},
+                                      {"GridImages", {&T::GridImages, &T::SetGridImages}},
+                                      {"PictureContainer", {&T::PictureContainer, &T::SetPictureContainer}},
+                                      {"CellChecker", {&T::CellChecker, &T::SetCellChecker}}}) {
         auto get = l.second.first;
         auto set = l.second.second;
-        c.Property(l.first, ui::ComponentProperty<T, rtl::TComponent>([get](T* g) { return (g->*get)(); },
-                                                                      [set](T* g, rtl::TComponent* v) { (g->*set)(v); }));
+        c.Property(l.first,
+                   ui::ComponentProperty<T, rtl::TComponent>([get](T* g) { return (g->*get)(); },
+                                                             [set](T* g, rtl::TComponent* v) { (g->*set)(v); }));
     }
     c.Property("LookupItems.Strings", StringsField([](T* g) -> rtl::TStringList& { return g->LookupItems(); }));
     // The row indicator picture: the stored bitmap, after its 4-byte length when one leads it.
@@ -757,7 +828,8 @@ void RegisterOwnedRecords(TClassInfo& c)
         r.Bool("IgnoreHTML", &TSearchFooter::IgnoreHTML, &TSearchFooter::SetIgnoreHTML);
         r.Bool("IgnoreAccents", &TSearchFooter::IgnoreAccents, &TSearchFooter::SetIgnoreAccents);
         r.Text("ResultFormat", &TSearchFooter::ResultFormat, &TSearchFooter::SetResultFormat);
-        r.Bool("SearchActiveColumnOnly", &TSearchFooter::SearchActiveColumnOnly, &TSearchFooter::SetSearchActiveColumnOnly);
+        r.Bool("SearchActiveColumnOnly", &TSearchFooter::SearchActiveColumnOnly,
+               &TSearchFooter::SetSearchActiveColumnOnly);
         r.Int("SearchColumn", &TSearchFooter::SearchColumn, &TSearchFooter::SetSearchColumn);
         r.Bool("SearchMatchStart", &TSearchFooter::SearchMatchStart, &TSearchFooter::SetSearchMatchStart);
         r.Bool("SearchFixedCells", &TSearchFooter::SearchFixedCells, &TSearchFooter::SetSearchFixedCells);
@@ -780,13 +852,15 @@ void RegisterOwnedRecords(TClassInfo& c)
         r.Bool("AutoGotoIncremental", &TNavigation::AutoGotoIncremental, &TNavigation::SetAutoGotoIncremental);
         r.Bool("AutoComboDropSize", &TNavigation::AutoComboDropSize, &TNavigation::SetAutoComboDropSize);
         r.Bool("AutoComboSelect", &TNavigation::AutoComboSelect, &TNavigation::SetAutoComboSelect);
-        r.Bool("AllowClipboardShortCuts", &TNavigation::AllowClipboardShortCuts, &TNavigation::SetAllowClipboardShortCuts);
+        r.Bool("AllowClipboardShortCuts", &TNavigation::AllowClipboardShortCuts,
+               &TNavigation::SetAllowClipboardShortCuts);
         r.Bool("AllowRTFClipboard", &TNavigation::AllowRTFClipboard, &TNavigation::SetAllowRTFClipboard);
         r.Bool("AllowSmartClipboard", &TNavigation::AllowSmartClipboard, &TNavigation::SetAllowSmartClipboard);
         r.Bool("AllowClipboardAlways", &TNavigation::AllowClipboardAlways, &TNavigation::SetAllowClipboardAlways);
         r.Bool("AllowClipboardColGrow", &TNavigation::AllowClipboardColGrow, &TNavigation::SetAllowClipboardColGrow);
         r.Bool("AllowClipboardRowGrow", &TNavigation::AllowClipboardRowGrow, &TNavigation::SetAllowClipboardRowGrow);
-        r.Bool("CopyHTMLTagsToClipboard", &TNavigation::CopyHTMLTagsToClipboard, &TNavigation::SetCopyHTMLTagsToClipboard);
+        r.Bool("CopyHTMLTagsToClipboard", &TNavigation::CopyHTMLTagsToClipboard,
+               &TNavigation::SetCopyHTMLTagsToClipboard);
         r.Bool("AdvanceAutoEdit", &TNavigation::AdvanceAutoEdit, &TNavigation::SetAdvanceAutoEdit);
         r.Bool("CursorWalkEditor", &TNavigation::CursorWalkEditor, &TNavigation::SetCursorWalkEditor);
         r.Bool("CursorWalkAlwaysEdit", &TNavigation::CursorWalkAlwaysEdit, &TNavigation::SetCursorWalkAlwaysEdit);
@@ -807,13 +881,15 @@ void RegisterOwnedRecords(TClassInfo& c)
         r.Bool("MoveScrollOnly", &TNavigation::MoveScrollOnly, &TNavigation::SetMoveScrollOnly);
         r.Bool("ComboGetUpDown", &TNavigation::ComboGetUpDown, &TNavigation::SetComboGetUpDown);
         r.Bool("AdvanceOnEnterLoop", &TNavigation::AdvanceOnEnterLoop, &TNavigation::SetAdvanceOnEnterLoop);
-        r.Bool("AdvanceSkipReadOnlyCells", &TNavigation::AdvanceSkipReadOnlyCells, &TNavigation::SetAdvanceSkipReadOnlyCells);
+        r.Bool("AdvanceSkipReadOnlyCells", &TNavigation::AdvanceSkipReadOnlyCells,
+               &TNavigation::SetAdvanceSkipReadOnlyCells);
         r.Bool("CursorMoveRows", &TNavigation::CursorMoveRows, &TNavigation::SetCursorMoveRows);
         r.Bool("AllowEditButtonCells", &TNavigation::AllowEditButtonCells, &TNavigation::SetAllowEditButtonCells);
         r.Bool("MoveRowOnScroll", &TNavigation::MoveRowOnScroll, &TNavigation::SetMoveRowOnScroll);
-        const std::vector<std::pair<std::string, TAdvanceDirection>> directions{
-            {"adLeftRight", adLeftRight}, {"adTopBottom", adTopBottom}, {"adLeftRightInRow", adLeftRightInRow},
-            {"adTopBottomInCol", adTopBottomInCol}};
+        const std::vector<std::pair<std::string, TAdvanceDirection>> directions{{"adLeftRight", adLeftRight},
+                                                                                {"adTopBottom", adTopBottom},
+                                                                                {"adLeftRightInRow", adLeftRightInRow},
+                                                                                {"adTopBottomInCol", adTopBottomInCol}};
         r.Enum<TAdvanceDirection>("AdvanceDirection", directions, &TNavigation::AdvanceDirection,
                                   &TNavigation::SetAdvanceDirection);
         r.Enum<TAdvanceDirection>("TabAdvanceDirection", directions, &TNavigation::TabAdvanceDirection,
@@ -824,12 +900,16 @@ void RegisterOwnedRecords(TClassInfo& c)
                                     &TNavigation::ClipboardCutAction, &TNavigation::SetClipboardCutAction);
         r.Enum<TInsertPosition>("InsertPosition", {{"pInsertBefore", pInsertBefore}, {"pInsertAfter", pInsertAfter}},
                                 &TNavigation::InsertPosition, &TNavigation::SetInsertPosition);
-        r.Enum<THomeEndAction>("HomeEndKey", {{"heFirstLastColumn", heFirstLastColumn}, {"heFirstLastRow", heFirstLastRow},
-                                              {"heFirstLastCell", heFirstLastCell}, {"heDefault", heDefault}},
+        r.Enum<THomeEndAction>("HomeEndKey",
+                               {{"heFirstLastColumn", heFirstLastColumn},
+                                {"heFirstLastRow", heFirstLastRow},
+                                {"heFirstLastCell", heFirstLastCell},
+                                {"heDefault", heDefault}},
                                &TNavigation::HomeEndKey, &TNavigation::SetHomeEndKey);
         r.Enum<TCursorAdvance>("CursorAdvance", {{"caDefault", caDefault}, {"caSnake", caSnake}, {"caLoop", caLoop}},
                                &TNavigation::CursorAdvance, &TNavigation::SetCursorAdvance);
-        r.Enum<TToggleTriStateCheck>("ToggleTriStateCheck", {{"tsAllStates", tsAllStates}, {"tsCheckUnCheck", tsCheckUnCheck}},
+        r.Enum<TToggleTriStateCheck>("ToggleTriStateCheck",
+                                     {{"tsAllStates", tsAllStates}, {"tsCheckUnCheck", tsCheckUnCheck}},
                                      &TNavigation::ToggleTriStateCheck, &TNavigation::SetToggleTriStateCheck);
     }
     {
@@ -852,27 +932,34 @@ void RegisterOwnedRecords(TClassInfo& c)
         r.Bool("PreciseCheckBoxCheck", &TMouseActions::PreciseCheckBoxCheck, &TMouseActions::SetPreciseCheckBoxCheck);
         r.Bool("PreciseNodeClick", &TMouseActions::PreciseNodeClick, &TMouseActions::SetPreciseNodeClick);
         r.Bool("CheckAllCheck", &TMouseActions::CheckAllCheck, &TMouseActions::SetCheckAllCheck);
-        r.Bool("NodeAllExpandContract", &TMouseActions::NodeAllExpandContract, &TMouseActions::SetNodeAllExpandContract);
+        r.Bool("NodeAllExpandContract", &TMouseActions::NodeAllExpandContract,
+               &TMouseActions::SetNodeAllExpandContract);
         r.Bool("MoveRowOnNodeClick", &TMouseActions::MoveRowOnNodeClick, &TMouseActions::SetMoveRowOnNodeClick);
         r.Bool("RowSelectPersistent", &TMouseActions::RowSelectPersistent, &TMouseActions::SetRowSelectPersistent);
         r.Bool("SelectOnRightClick", &TMouseActions::SelectOnRightClick, &TMouseActions::SetSelectOnRightClick);
         r.Bool("NoScrollOnPartialRow", &TMouseActions::NoScrollOnPartialRow, &TMouseActions::SetNoScrollOnPartialRow);
         r.Bool("NoScrollOnPartialCol", &TMouseActions::NoScrollOnPartialCol, &TMouseActions::SetNoScrollOnPartialCol);
         r.Int("WheelIncrement", &TMouseActions::WheelIncrement, &TMouseActions::SetWheelIncrement);
-        r.Bool("AutoSizeColOnDblClick", &TMouseActions::AutoSizeColOnDblClick, &TMouseActions::SetAutoSizeColOnDblClick);
-        r.Bool("DisjunctRowSelectNoCtrl", &TMouseActions::DisjunctRowSelectNoCtrl, &TMouseActions::SetDisjunctRowSelectNoCtrl);
-        r.Bool("DisjunctColSelectNoCtrl", &TMouseActions::DisjunctColSelectNoCtrl, &TMouseActions::SetDisjunctColSelectNoCtrl);
+        r.Bool("AutoSizeColOnDblClick", &TMouseActions::AutoSizeColOnDblClick,
+               &TMouseActions::SetAutoSizeColOnDblClick);
+        r.Bool("DisjunctRowSelectNoCtrl", &TMouseActions::DisjunctRowSelectNoCtrl,
+               &TMouseActions::SetDisjunctRowSelectNoCtrl);
+        r.Bool("DisjunctColSelectNoCtrl", &TMouseActions::DisjunctColSelectNoCtrl,
+               &TMouseActions::SetDisjunctColSelectNoCtrl);
         r.Bool("TouchScroll", &TMouseActions::TouchScroll, &TMouseActions::SetTouchScroll);
         r.Bool("AutoFocus", &TMouseActions::AutoFocus, &TMouseActions::SetAutoFocus);
         r.Int("PartialScrollDelta", &TMouseActions::PartialScrollDelta, &TMouseActions::SetPartialScrollDelta);
         r.Bool("ToggleNodeOnDblClick", &TMouseActions::ToggleNodeOnDblClick, &TMouseActions::SetToggleNodeOnDblClick);
-        const std::vector<std::pair<std::string, TGridFixedCellEdit>> edits{
-            {"fceNone", fceNone}, {"fceDblClick", fceDblClick}, {"fceLeftClick", fceLeftClick},
-            {"fceRightClick", fceRightClick}};
+        const std::vector<std::pair<std::string, TGridFixedCellEdit>> edits{{"fceNone", fceNone},
+                                                                            {"fceDblClick", fceDblClick},
+                                                                            {"fceLeftClick", fceLeftClick},
+                                                                            {"fceRightClick", fceRightClick}};
         const std::vector<std::pair<std::string, TGridFixedCellEditor>> editors{
             {"fceEdit", fceEdit}, {"fceComboEdit", fceComboEdit}, {"fceComboList", fceComboList}};
-        r.Enum<TGridFixedCellEdit>("FixedRowsEdit", edits, &TMouseActions::FixedRowsEdit, &TMouseActions::SetFixedRowsEdit);
-        r.Enum<TGridFixedCellEdit>("FixedColsEdit", edits, &TMouseActions::FixedColsEdit, &TMouseActions::SetFixedColsEdit);
+        r.Enum<TGridFixedCellEdit>("FixedRowsEdit", edits, &TMouseActions::FixedRowsEdit,
+                                   &TMouseActions::SetFixedRowsEdit);
+        r.Enum<TGridFixedCellEdit>("FixedColsEdit", edits, &TMouseActions::FixedColsEdit,
+                                   &TMouseActions::SetFixedColsEdit);
         r.Enum<TGridFixedCellEditor>("FixedRowsEditor", editors, &TMouseActions::FixedRowsEditor,
                                      &TMouseActions::SetFixedRowsEditor);
         r.Enum<TGridFixedCellEditor>("FixedColsEditor", editors, &TMouseActions::FixedColsEditor,
@@ -931,7 +1018,8 @@ void RegisterOwnedRecords(TClassInfo& c)
         r.Text("ImageFolder", &THTMLSettings::ImageFolder, &THTMLSettings::SetImageFolder);
     }
     {
-        TOptionRegistrar<TPrintSettings> r{c, "PrintSettings.", [](T* g) -> TPrintSettings& { return g->PrintSettings(); }};
+        TOptionRegistrar<TPrintSettings> r{c, "PrintSettings.",
+                                           [](T* g) -> TPrintSettings& { return g->PrintSettings(); }};
         r.Text("PageNumSep", &TPrintSettings::PageNumSep, &TPrintSettings::SetPageNumSep);
         r.Text("DateFormat", &TPrintSettings::DateFormat, &TPrintSettings::SetDateFormat);
         r.Text("TitleText", &TPrintSettings::TitleText, &TPrintSettings::SetTitleText);
@@ -959,31 +1047,51 @@ void RegisterOwnedRecords(TClassInfo& c)
         r.Int("PageNumberOffset", &TPrintSettings::PageNumberOffset, &TPrintSettings::SetPageNumberOffset);
         r.Int("MaxPagesOffset", &TPrintSettings::MaxPagesOffset, &TPrintSettings::SetMaxPagesOffset);
         r.Bool("UseDisplayFont", &TPrintSettings::UseDisplayFont, &TPrintSettings::SetUseDisplayFont);
-        r.Bool("UseDefaultOrientation", &TPrintSettings::UseDefaultOrientation, &TPrintSettings::SetUseDefaultOrientation);
+        r.Bool("UseDefaultOrientation", &TPrintSettings::UseDefaultOrientation,
+               &TPrintSettings::SetUseDefaultOrientation);
         r.Bool("FixedCellsAlways", &TPrintSettings::FixedCellsAlways, &TPrintSettings::SetFixedCellsAlways);
         r.Bool("PrintComments", &TPrintSettings::PrintComments, &TPrintSettings::SetPrintComments);
         r.Bool("ScaleHeader", &TPrintSettings::ScaleHeader, &TPrintSettings::SetScaleHeader);
         r.Bool("ScaleFooter", &TPrintSettings::ScaleFooter, &TPrintSettings::SetScaleFooter);
-        const std::vector<std::pair<std::string, TPrintPosition>> positions{
-            {"ppNone", ppNone}, {"ppTopLeft", ppTopLeft}, {"ppTopRight", ppTopRight}, {"ppTopCenter", ppTopCenter},
-            {"ppBottomLeft", ppBottomLeft}, {"ppBottomRight", ppBottomRight}, {"ppBottomCenter", ppBottomCenter}};
+        const std::vector<std::pair<std::string, TPrintPosition>> positions{{"ppNone", ppNone},
+                                                                            {"ppTopLeft", ppTopLeft},
+                                                                            {"ppTopRight", ppTopRight},
+                                                                            {"ppTopCenter", ppTopCenter},
+                                                                            {"ppBottomLeft", ppBottomLeft},
+                                                                            {"ppBottomRight", ppBottomRight},
+                                                                            {"ppBottomCenter", ppBottomCenter}};
         r.Enum<TPrintPosition>("Time", positions, &TPrintSettings::Time, &TPrintSettings::SetTime);
         r.Enum<TPrintPosition>("Date", positions, &TPrintSettings::Date, &TPrintSettings::SetDate);
         r.Enum<TPrintPosition>("PageNr", positions, &TPrintSettings::PageNr, &TPrintSettings::SetPageNr);
         r.Enum<TPrintPosition>("Title", positions, &TPrintSettings::Title, &TPrintSettings::SetTitle);
-        r.Enum<TPrintBorders>("Borders", {{"pbNoborder", pbNoborder}, {"pbSingle", pbSingle}, {"pbDouble", pbDouble},
-                                          {"pbVertical", pbVertical}, {"pbHorizontal", pbHorizontal}, {"pbAround", pbAround},
-                                          {"pbAroundVertical", pbAroundVertical},
-                                          {"pbAroundHorizontal", pbAroundHorizontal}, {"pbCustom", pbCustom}},
+        r.Enum<TPrintBorders>("Borders",
+                              {{"pbNoborder", pbNoborder},
+                               {"pbSingle", pbSingle},
+                               {"pbDouble", pbDouble},
+                               {"pbVertical", pbVertical},
+                               {"pbHorizontal", pbHorizontal},
+                               {"pbAround", pbAround},
+                               {"pbAroundVertical", pbAroundVertical},
+                               {"pbAroundHorizontal", pbAroundHorizontal},
+                               {"pbCustom", pbCustom}},
                               &TPrintSettings::Borders, &TPrintSettings::SetBorders);
-        r.Enum<gfx::TPenStyle>("BorderStyle", {{"psSolid", gfx::psSolid}, {"psDash", gfx::psDash}, {"psDot", gfx::psDot},
-                                               {"psDashDot", gfx::psDashDot}, {"psDashDotDot", gfx::psDashDotDot},
-                                               {"psClear", gfx::psClear}, {"psInsideFrame", gfx::psInsideFrame}},
+        r.Enum<gfx::TPenStyle>("BorderStyle",
+                               {{"psSolid", gfx::psSolid},
+                                {"psDash", gfx::psDash},
+                                {"psDot", gfx::psDot},
+                                {"psDashDot", gfx::psDashDot},
+                                {"psDashDotDot", gfx::psDashDotDot},
+                                {"psClear", gfx::psClear},
+                                {"psInsideFrame", gfx::psInsideFrame}},
                                &TPrintSettings::BorderStyle, &TPrintSettings::SetBorderStyle);
         r.Enum<TPrinterOrientation>("Orientation", {{"poPortrait", poPortrait}, {"poLandscape", poLandscape}},
                                     &TPrintSettings::Orientation, &TPrintSettings::SetOrientation);
-        r.Enum<TFitToPage>("FitToPage", {{"fpNever", fpNever}, {"fpGrow", fpGrow}, {"fpShrink", fpShrink},
-                                         {"fpAlways", fpAlways}, {"fpCustom", fpCustom}},
+        r.Enum<TFitToPage>("FitToPage",
+                           {{"fpNever", fpNever},
+                            {"fpGrow", fpGrow},
+                            {"fpShrink", fpShrink},
+                            {"fpAlways", fpAlways},
+                            {"fpCustom", fpCustom}},
                            &TPrintSettings::FitToPage, &TPrintSettings::SetFitToPage);
     }
 }

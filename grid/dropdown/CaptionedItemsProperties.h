@@ -3,6 +3,7 @@
 #pragma once
 
 #include "grid/dropdown/ItemSelector.h"
+#include "platform/rtl/HiddenCharacters.h"
 #include "platform/ui/ClassRegistry.h"
 
 namespace grid {
@@ -21,7 +22,7 @@ void ReadCaptionedItems(TItems& items, const ui::TPropValue& v, ui::TReadContext
             ctx.Line = p.Line;
             if (p.Name == "Caption") item->SetCaption(ui::ValueToString(p.Value, ctx));
             else if (p.Name == "ImageIndex") item->SetImageIndex(static_cast<int>(ui::ValueToInt(p.Value, ctx)));
-            else if (!ReadExtra(*item, p, ctx)) ctx.Fail("Property " + p.Name + " does not exist");
+            else if (!ReadExtra(*item, p, ctx)) ctx.Fail("Property " + rtl::ShownValue(p.Name) + " does not exist");
         }
     }
 }
@@ -30,12 +31,12 @@ void ReadCaptionedItems(TItems& items, const ui::TPropValue& v, ui::TReadContext
 template <typename T>
 ui::TPropertyInfo CaptionLayoutProperty()
 {
-    return ui::EnumProperty<T, TItemLayout>({{"ilCaptionLeft", ilCaptionLeft},
-                                             {"ilCaptionRight", ilCaptionRight},
-                                             {"ilCaptionTop", ilCaptionTop},
-                                             {"ilCaptionBottom", ilCaptionBottom}},
-                                            [](T* x) { return x->Layout(); },
-                                            [](T* x, TItemLayout v) { x->SetLayout(v); });
+    return ui::EnumProperty<T, TItemLayout>(
+        {{"ilCaptionLeft", ilCaptionLeft},
+         {"ilCaptionRight", ilCaptionRight},
+         {"ilCaptionTop", ilCaptionTop},
+         {"ilCaptionBottom", ilCaptionBottom}},
+        [](T* x) { return x->Layout(); }, [](T* x, TItemLayout v) { x->SetLayout(v); });
 }
 
 }  // namespace grid

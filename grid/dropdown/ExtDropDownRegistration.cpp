@@ -20,6 +20,7 @@
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/GraphicsObjects.h"
 #include "platform/gfx/ImageList.h"
+#include "platform/rtl/HiddenCharacters.h"
 #include "platform/ui/ClassRegistry.h"
 
 namespace grid {
@@ -38,7 +39,7 @@ ui::TPropertyInfo Color(gfx::TColor (T::*get)() const, void (T::*set)(gfx::TColo
         gfx::TColor color = 0;
         if (v.Kind == ui::TValueKind::Integer) color = static_cast<gfx::TColor>(v.Int);
         else if (v.Kind != ui::TValueKind::Ident || !gfx::IdentToColor(v.Str, color))
-            ctx.Fail("Invalid property value " + v.ToText() + ": a colour expected");
+            ctx.Fail("Invalid property value " + rtl::ShownValue(v.ToText()) + ": a colour expected");
         (static_cast<T*>(c)->*set)(color);
     };
     p.Get = [get](rtl::TComponent* c) {
@@ -55,7 +56,7 @@ gfx::TColor ReadColor(const TPropValue& v, TReadContext& ctx)
     gfx::TColor color = 0;
     if (v.Kind == ui::TValueKind::Integer) return static_cast<gfx::TColor>(v.Int);
     if (v.Kind != ui::TValueKind::Ident || !gfx::IdentToColor(v.Str, color))
-        ctx.Fail("Invalid property value " + v.ToText() + ": a colour expected");
+        ctx.Fail("Invalid property value " + rtl::ShownValue(v.ToText()) + ": a colour expected");
     return color;
 }
 
@@ -99,9 +100,9 @@ void ReadButtons(TButtons& buttons, const TPropValue& v, TReadContext& ctx)
             else if (p.Name == "Height") button->SetHeight(static_cast<int>(ui::ValueToInt(p.Value, ctx)));
             else if constexpr (std::is_same_v<TButtons, TFooterButtons>) {
                 if (p.Name == "ModalResult") button->SetModalResult(static_cast<int>(ui::ValueToInt(p.Value, ctx)));
-                else ctx.Fail("Property " + p.Name + " does not exist");
+                else ctx.Fail("Property " + rtl::ShownValue(p.Name) + " does not exist");
             } else {
-                ctx.Fail("Property " + p.Name + " does not exist");
+                ctx.Fail("Property " + rtl::ShownValue(p.Name) + " does not exist");
             }
         }
     }
@@ -112,7 +113,8 @@ template <typename TAppearance>
 void BarProperties(TClassInfo& c, const std::string& prefix, TAppearance& (T::*bar)() const)
 {
     auto value = [bar](std::function<void(TAppearance&, const TPropValue&, TReadContext&)> set) {
-        return ui::ValueProperty<T>([bar, set](T* x, const TPropValue& v, TReadContext& ctx) { set((x->*bar)(), v, ctx); });
+        return ui::ValueProperty<T>(
+            [bar, set](T* x, const TPropValue& v, TReadContext& ctx) { set((x->*bar)(), v, ctx); });
     };
     c.Property(prefix + ".Visible", value([](TAppearance& a, const TPropValue& v, TReadContext& ctx) {
                    a.SetVisible(ui::ValueToBool(v, ctx));
@@ -129,12 +131,10 @@ void BarProperties(TClassInfo& c, const std::string& prefix, TAppearance& (T::*b
     c.Property(prefix + ".ImageIndex", value([](TAppearance& a, const TPropValue& v, TReadContext& ctx) {
                    a.SetImageIndex(static_cast<int>(ui::ValueToInt(v, ctx)));
                }));
-    c.Property(prefix + ".Color", value([](TAppearance& a, const TPropValue& v, TReadContext& ctx) {
-                   a.SetColor(ReadColor(v, ctx));
-               }));
-    c.Property(prefix + ".ColorTo", value([](TAppearance& a, const TPropValue& v, TReadContext& ctx) {
-                   a.SetColorTo(ReadColor(v, ctx));
-               }));
+    c.Property(prefix + ".Color",
+               value([](TAppearance& a, const TPropValue& v, TReadContext& ctx) { a.SetColor(ReadColor(v, ctx)); }));
+    c.Property(prefix + ".ColorTo",
+               value([](TAppearance& a, const TPropValue& v, TReadContext& ctx) { a.SetColorTo(ReadColor(v, ctx)); }));
     c.Property(prefix + ".BorderColor", value([](TAppearance& a, const TPropValue& v, TReadContext& ctx) {
                    a.SetBorderColor(ReadColor(v, ctx));
                }));
@@ -149,17 +149,17 @@ void BarProperties(TClassInfo& c, const std::string& prefix, TAppearance& (T::*b
                }));
     c.Property(prefix + ".GradientDirection", value([](TAppearance& a, const TPropValue& v, TReadContext& ctx) {
                    const std::string d = ui::ValueToIdent(v, ctx);
-                   if (d != "gdHorizontal" && d != "gdVertical") ctx.Fail("Invalid property value '" + d + "'");
+                   if (d != "gdHorizontal" && d != "gdVertical")
+                       ctx.Fail("Invalid property value " + rtl::QuotedValue(d));
                    a.SetGradientDirection(d == "gdHorizontal" ? gdHorizontal : gdVertical);
                }));
     c.Property(prefix + ".ButtonAlignment", value([](TAppearance& a, const TPropValue& v, TReadContext& ctx) {
                    const std::string d = ui::ValueToIdent(v, ctx);
-                   if (d != "baLeft" && d != "baRight") ctx.Fail("Invalid property value '" + d + "'");
+                   if (d != "baLeft" && d != "baRight") ctx.Fail("Invalid property value " + rtl::QuotedValue(d));
                    a.SetButtonAlignment(d == "baLeft" ? baLeft : baRight);
                }));
-    c.Property(prefix + ".Buttons", value([](TAppearance& a, const TPropValue& v, TReadContext& ctx) {
-                   ReadButtons(a.Buttons(), v, ctx);
-               }));
+    c.Property(prefix + ".Buttons",
+               value([](TAppearance& a, const TPropValue& v, TReadContext& ctx) { ReadButtons(a.Buttons(), v, ctx); }));
 }
 
 void RegisterCustomDropDown(TClassInfo& c)
@@ -176,17 +176,20 @@ void RegisterCustomDropDown(TClassInfo& c)
     c.Property("DropDownSizeable", Bool(&T::DropDownSizeable, &T::SetDropDownSizeable));
     c.Property("DropDownShadow", Bool(&T::DropDownShadow, &T::SetDropDownShadow));
     c.Property("ForceShadow", Bool(&T::ForceShadow, &T::SetForceShadow));
-    c.Property("DropPosition", ui::EnumProperty<T, TDropPosition>({{"dpAuto", dpAuto}, {"dpDown", dpDown}, {"dpUp", dpUp}},
-                                                                   [](T* x) { return x->DropPosition(); },
-                                                                   [](T* x, TDropPosition v) { x->SetDropPosition(v); }));
+    c.Property("DropPosition",
+               ui::EnumProperty<T, TDropPosition>(
+                   {{"dpAuto", dpAuto}, {"dpDown", dpDown}, {"dpUp", dpUp}}, [](T* x) { return x->DropPosition(); },
+                   [](T* x, TDropPosition v) { x->SetDropPosition(v); }));
     c.Property("EmptyText", ui::StringProperty<T>([](T* x) { return x->EmptyText(); },
                                                   [](T* x, const std::string& v) { x->SetEmptyText(v); }));
     c.Property("EmptyTextFocused", Bool(&T::EmptyTextFocused, &T::SetEmptyTextFocused));
-    c.Property("EmptyTextStyle", ui::SetProperty<T>({{"fsBold", 1u}, {"fsItalic", 2u}, {"fsUnderline", 4u}, {"fsStrikeOut", 8u}},
-                                                    [](T* x) { return static_cast<unsigned>(x->EmptyTextStyle().Bits()); },
-                                                    [](T* x, unsigned bits) {
-                                                        x->SetEmptyTextStyle(gfx::TFontStyles::FromBits(static_cast<std::uint8_t>(bits)));
-                                                    }));
+    c.Property("EmptyTextStyle",
+               ui::SetProperty<T>(
+                   {{"fsBold", 1u}, {"fsItalic", 2u}, {"fsUnderline", 4u}, {"fsStrikeOut", 8u}},
+                   [](T* x) { return static_cast<unsigned>(x->EmptyTextStyle().Bits()); },
+                   [](T* x, unsigned bits) {
+                       x->SetEmptyTextStyle(gfx::TFontStyles::FromBits(static_cast<std::uint8_t>(bits)));
+                   }));
     c.Property("ReturnIsTab", Bool(&T::ReturnIsTab, &T::SetReturnIsTab));
     c.Property("DefaultHandling", Bool(&T::DefaultHandling, &T::SetDefaultHandling));
     c.Property("FocusDraw", Bool(&T::FocusDraw, &T::SetFocusDraw));
@@ -196,8 +199,9 @@ void RegisterCustomDropDown(TClassInfo& c)
     c.Property("FocusBorderColor", Color(&T::FocusBorderColor, &T::SetFocusBorderColor));
     c.Property("DropDownEnabled", Bool(&T::DropDownEnabled, &T::SetDropDownEnabled));
     c.Property("DropDownButtonWidth", Int(&T::DropDownButtonWidth, &T::SetDropDownButtonWidth));
-    c.Property("DropDownButtonHint", ui::StringProperty<T>([](T* x) { return x->DropDownButtonHint(); },
-                                                           [](T* x, const std::string& v) { x->SetDropDownButtonHint(v); }));
+    c.Property("DropDownButtonHint",
+               ui::StringProperty<T>([](T* x) { return x->DropDownButtonHint(); },
+                                     [](T* x, const std::string& v) { x->SetDropDownButtonHint(v); }));
     c.Property("DropDownButtonGlyph.Data", ui::ValueProperty<T>([](T* x, const TPropValue& v, TReadContext& ctx) {
                    if (v.Kind != ui::TValueKind::Binary) ctx.Fail("Invalid property value: binary data { … } expected");
                    const std::string bytes = BitmapBytes(v.Str);
@@ -212,21 +216,31 @@ void RegisterCustomDropDown(TClassInfo& c)
     c.Property("Etched", Bool(&T::Etched, &T::SetEtched));
     c.Property("Images", ui::ComponentProperty<T, gfx::TImageList>([](T* x) { return x->Images(); },
                                                                    [](T* x, gfx::TImageList* v) { x->SetImages(v); }));
-    c.Property("FocusControl", ui::ComponentProperty<T, ui::TWinControl>([](T* x) { return x->FocusControl(); },
-                                                                        [](T* x, ui::TWinControl* v) { x->SetFocusControl(v); }));
+    c.Property("FocusControl",
+               ui::ComponentProperty<T, ui::TWinControl>([](T* x) { return x->FocusControl(); },
+                                                         [](T* x, ui::TWinControl* v) { x->SetFocusControl(v); }));
     // Version reads back the control's own; a written value is ignored.
     c.Property("Version", ui::StringProperty<T>([](T* x) { return x->Version(); }, [](T*, const std::string&) {}));
     {
         using namespace dropdown;
-        c.Property("LabelPosition",
-                   ui::EnumProperty<T, TLabelPosition>(
-                       {{"lpLeftTop", lpLeftTop}, {"lpLeftCenter", lpLeftCenter}, {"lpLeftBottom", lpLeftBottom},
-                        {"lpTopLeft", lpTopLeft}, {"lpBottomLeft", lpBottomLeft}, {"lpLeftTopLeft", lpLeftTopLeft},
-                        {"lpLeftCenterLeft", lpLeftCenterLeft}, {"lpLeftBottomLeft", lpLeftBottomLeft},
-                        {"lpTopCenter", lpTopCenter}, {"lpBottomCenter", lpBottomCenter}, {"lpRightTop", lpRightTop},
-                        {"lpRightCenter", lpRightCenter}, {"lpRighBottom", lpRighBottom}, {"lpTopRight", lpTopRight},
-                        {"lpBottomRight", lpBottomRight}},
-                       [](T* x) { return x->LabelPosition(); }, [](T* x, TLabelPosition v) { x->SetLabelPosition(v); }));
+        c.Property("LabelPosition", ui::EnumProperty<T, TLabelPosition>(
+                                        {{"lpLeftTop", lpLeftTop},
+                                         {"lpLeftCenter", lpLeftCenter},
+                                         {"lpLeftBottom", lpLeftBottom},
+                                         {"lpTopLeft", lpTopLeft},
+                                         {"lpBottomLeft", lpBottomLeft},
+                                         {"lpLeftTopLeft", lpLeftTopLeft},
+                                         {"lpLeftCenterLeft", lpLeftCenterLeft},
+                                         {"lpLeftBottomLeft", lpLeftBottomLeft},
+                                         {"lpTopCenter", lpTopCenter},
+                                         {"lpBottomCenter", lpBottomCenter},
+                                         {"lpRightTop", lpRightTop},
+                                         {"lpRightCenter", lpRightCenter},
+                                         {"lpRighBottom", lpRighBottom},
+                                         {"lpTopRight", lpTopRight},
+                                         {"lpBottomRight", lpBottomRight}},
+                                        [](T* x) { return x->LabelPosition(); },
+                                        [](T* x, TLabelPosition v) { x->SetLabelPosition(v); }));
     }
     c.Property("LabelCaption", ui::StringProperty<T>([](T* x) { return x->LabelCaption(); },
                                                      [](T* x, const std::string& v) { x->SetLabelCaption(v); }));
@@ -241,12 +255,13 @@ void RegisterCustomDropDown(TClassInfo& c)
                    x->DropDownFooter().SetSizeGrip(ui::ValueToBool(v, ctx));
                }));
     // The two stored extras: ordinals, and reading stores the field only.
-    c.Property("SelectionColorStyle", ui::IntProperty<T>([](T* x) { return static_cast<long long>(x->SelectionColorStyle()); },
-                                                         [](T* x, long long v) {
-                                                             x->StoreSelectionColorStyle(static_cast<TSelectionColorStyle>(v));
-                                                         }));
-    c.Property("JyxStyle", ui::IntProperty<T>([](T* x) { return static_cast<long long>(x->GetComponentStyle()); },
-                                              [](T* x, long long v) { x->StoreComponentStyle(static_cast<TJyxStyle>(v)); }));
+    c.Property("SelectionColorStyle",
+               ui::IntProperty<T>(
+                   [](T* x) { return static_cast<long long>(x->SelectionColorStyle()); },
+                   [](T* x, long long v) { x->StoreSelectionColorStyle(static_cast<TSelectionColorStyle>(v)); }));
+    c.Property("JyxStyle",
+               ui::IntProperty<T>([](T* x) { return static_cast<long long>(x->GetComponentStyle()); },
+                                  [](T* x, long long v) { x->StoreComponentStyle(static_cast<TJyxStyle>(v)); }));
     c.Property("OnBeforeDropDown", ui::EventProperty(&T::OnBeforeDropDown));
     c.Property("OnDropDown", ui::EventProperty(&T::OnDropDown));
     c.Property("OnBeforeDropUp", ui::EventProperty(&T::OnBeforeDropUp));
@@ -282,9 +297,6 @@ void RegisterDropDownClasses(ui::TClassRegistry& registry)
     RegisterCalculatorClasses(registry);
 }
 
-void RegisterDropDownClasses()
-{
-    RegisterDropDownClasses(ui::TClassRegistry::Instance());
-}
+void RegisterDropDownClasses() { RegisterDropDownClasses(ui::TClassRegistry::Instance()); }
 
 }  // namespace grid

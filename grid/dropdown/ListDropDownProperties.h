@@ -6,6 +6,7 @@
 #include "grid/dropdown/ListDropDownColumn.h"
 #include "grid/dropdown/ListDropDownItem.h"
 #include "platform/gfx/Color.h"
+#include "platform/rtl/HiddenCharacters.h"
 #include "platform/ui/ClassRegistry.h"
 #include "platform/ui/Events.h"
 
@@ -46,7 +47,7 @@ void ReadListItems(TItems& items, const ui::TPropValue& v, ui::TReadContext& ctx
         for (const ui::TPropItem& p : entry.Props) {
             ctx.Line = p.Line;
             if (ReadListItemProperty(item, p, ctx) || ReadExtra(item, p, ctx)) continue;
-            ctx.Fail("Property " + p.Name + " does not exist");
+            ctx.Fail("Property " + rtl::ShownValue(p.Name) + " does not exist");
         }
     }
 }
@@ -61,9 +62,8 @@ void ReadListItems(TItems& items, const ui::TPropValue& v, ui::TReadContext& ctx
 template <typename T, typename B>
 ui::TPropertyInfo ListColorProperty(gfx::TColor (B::*get)() const, void (B::*set)(gfx::TColor))
 {
-    ui::TPropertyInfo p = ui::ValueProperty<T>([set](T* x, const ui::TPropValue& v, ui::TReadContext& ctx) {
-        (x->*set)(ReadListColor(v, ctx));
-    });
+    ui::TPropertyInfo p = ui::ValueProperty<T>(
+        [set](T* x, const ui::TPropValue& v, ui::TReadContext& ctx) { (x->*set)(ReadListColor(v, ctx)); });
     p.Get = [get](rtl::TComponent* c) { return ui::TPropValue::MakeInt((static_cast<T*>(c)->*get)()); };
     return p;
 }

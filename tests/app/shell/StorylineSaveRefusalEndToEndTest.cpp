@@ -73,7 +73,9 @@ struct TPageEdit {
 TEST(StorylineSaveRefusalEndToEnd, EditsTheFileCannotGiveBackAreRefusedAndTheRestOpenAsTyped)
 {
     TempDir clips;
-    WriteFileBytes(clips.Path() / "break.txt", "ma\r\nize");
+    // A line break inside a pasted cell reaches it only quoted, as other programs put such a
+    // cell on the clipboard; an unquoted one ends the pasted line.
+    WriteFileBytes(clips.Path() / "break.txt", "\"ma\r\nize\"");
     WriteFileBytes(clips.Path() / "block.txt", "2001-09-30\t55\t80");
     const TPageEdit edits[] = {
         {"separator typed into a cultivar",

@@ -45,8 +45,9 @@ TEST(Extracts, MergeListsTheCroplandIdsAscending)
 TEST(Extracts, LandUseCountsTheCodesOfEveryCell)
 {
     TGridKeyFolder f;
-    WriteTable(f.File("Tolvek_DB_GRID_TABLE1.csv"), {Grid1Header, Grid1Row(1, 1, "0"), Grid1Row(2, 1, "3"),
-                                                     Grid1Row(3, 1, "3"), Grid1Row(4, 1104, "1"), Grid1Row(5, 1104, "2")});
+    WriteTable(f.File("Tolvek_DB_GRID_TABLE1.csv"),
+               {Grid1Header, Grid1Row(1, 1, "0"), Grid1Row(2, 1, "3"), Grid1Row(3, 1, "3"), Grid1Row(4, 1104, "1"),
+                Grid1Row(5, 1104, "2")});
     app::CountLandUse(f.Options, f.Report);
     std::vector<std::string> expected;
     for (int cell = 1; cell <= 1104; ++cell) expected.push_back(std::to_string(cell) + ";0;0;0;0;0");

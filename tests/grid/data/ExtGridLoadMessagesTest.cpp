@@ -51,7 +51,19 @@ std::string BinFile(const std::string& Widths, const std::function<void(TBinReco
     return stream.DataString();
 }
 
-enum class TLoad { TextFile, FilterFile, BinFile };
+// A look settings file as the grid saves it, its header line width replaced by `width`.
+std::string VisualPropsWith(const std::string& width)
+{
+    testsupport::TempDir dir;
+    const std::string file = (dir.Path() / "look").string();
+    TExtStringGrid(nullptr).SaveVisualProps(file);
+    std::string text = testsupport::ReadFileBytes(file);
+    const std::string key = "Grouping.HeaderLineWidth=";
+    const std::size_t at = text.find(key) + key.size();
+    return text.replace(at, text.find('\r', at) - at, width);
+}
+
+enum class TLoad { TextFile, FilterFile, BinFile, VisualProps };
 
 struct TCase {
     const char* Name;
@@ -103,6 +115,19 @@ TEST(ExtGridLoadMessages, FileContentsAndPathsAreQuotedBoundedWithoutRawHiddenCh
          "plain",
          BinFile("64", [](TBinRecordWriter& w) { w.Int("CellProperties.Span\x1B\u202E" + std::string(200, 'q'), 1); }),
          {"Span<U+001B>", "characters) does not exist"}},
+        {"look settings file: a value",
+         TLoad::VisualProps,
+         "plain",
+         // The file is read in the code page, where the override's bytes are letters: the
+         // escape character is what stays hidden.
+         VisualPropsWith("5\x1B[2J" + std::string(1000000, '7')),
+         {"'5<U+001B>[2J" + std::string(59, '7') + "… (1000005 characters)' is not a valid integer value in ",
+          "cells, line ", "(Grouping.HeaderLineWidth)"}},
+        {"look settings file: its path",
+         TLoad::VisualProps,
+         hostileFolder,
+         VisualPropsWith("two"),
+         {"'two' is not a valid integer value in ", hostileFolderShown + "/cells, line "}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -116,6 +141,7 @@ TEST(ExtGridLoadMessages, FileContentsAndPathsAreQuotedBoundedWithoutRawHiddenCh
             case TLoad::TextFile: grid.LoadFromFile(file); break;
             case TLoad::FilterFile: grid.LoadFilter(file); break;
             case TLoad::BinFile: grid.LoadFromBinFile(file); break;
+            case TLoad::VisualProps: grid.LoadVisualProps(file); break;
             }
             ADD_FAILURE() << "no error";
         } catch (const std::exception& e) {
