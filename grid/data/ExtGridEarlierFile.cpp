@@ -54,6 +54,15 @@ std::size_t ReadAt(int handle, const std::string& FileName, char* bytes, std::si
     return done;
 }
 
+// The last bytes of the file (at most three: enough to tell a line end and a character left
+// open), none of them before `start`.
+std::string LastBytes(int handle, const std::string& FileName, off_t start, off_t size)
+{
+    std::string last(static_cast<std::size_t>(std::clamp<off_t>(size - start, 0, 3)), '\0');
+    ReadAt(handle, FileName, last.data(), last.size(), size - static_cast<off_t>(last.size()));
+    return last;
+}
+
 // Reads an unmarked 8-bit file on from file.ScannedTo, a piece at a time, up to its first byte
 // past ASCII: the letter there and the bytes after it (a piece's worth, cut at a whole
 // character) decide between UTF-8 and the code page. Bytes at the end that only begin a
@@ -83,12 +92,7 @@ void SettleUnmarked(int handle, const std::string& FileName, off_t size, TEarlie
         file.ScannedTo = at;
         // A file of another program in UTF-8 without a mark is not taken for the code page.
         file.Encoding = utf8 ? rtl::TTextEncoding::teUTF8NoBOM : rtl::TTextEncoding::teAnsi;
-        if (utf8) {
-            char last[3] = {};
-            const off_t count = std::min<off_t>(sizeof last, size);
-            ReadAt(handle, FileName, last, static_cast<std::size_t>(count), size - count);
-            file.CutShort = IncompleteUtf8Tail(std::string_view(last, static_cast<std::size_t>(count))) > 0;
-        }
+        if (utf8) file.CutShort = IncompleteUtf8Tail(LastBytes(handle, FileName, 0, size)) > 0;
         return;
     }
     file.ScannedTo = size;
@@ -101,10 +105,7 @@ bool IsLineBreak(unsigned unit) { return unit == '\n' || unit == '\r'; }
 void InspectUtf8End(int handle, const std::string& FileName, off_t start, off_t size, TEarlierFile& file)
 {
     if (size <= start) return;
-    char last[3] = {};
-    const off_t count = std::min<off_t>(sizeof last, size - start);
-    ReadAt(handle, FileName, last, static_cast<std::size_t>(count), size - count);
-    const std::string_view tail(last, static_cast<std::size_t>(count));
+    const std::string tail = LastBytes(handle, FileName, start, size);
     file.CutShort = IncompleteUtf8Tail(tail) > 0;
     file.LastLineOpen = !IsLineBreak(static_cast<unsigned char>(tail.back()));
 }
@@ -152,10 +153,7 @@ TEarlierFile InspectEarlierFile(int handle, const std::string& FileName, off_t s
     }
     file.Undecided = true;
     file.Encoding = Unicode ? rtl::TTextEncoding::teUTF8NoBOM : rtl::TTextEncoding::teAnsi;
-    char last[3] = {};
-    const off_t count = std::min<off_t>(sizeof last, size);
-    ReadAt(handle, FileName, last, static_cast<std::size_t>(count), size - count);
-    const std::string_view tail(last, static_cast<std::size_t>(count));
+    const std::string tail = LastBytes(handle, FileName, 0, size);
     file.LastLineOpen = !IsLineBreak(static_cast<unsigned char>(tail.back()));
     if (HasHighByte(first) || HasHighByte(tail)) SettleUnmarked(handle, FileName, size, file);
     return file;

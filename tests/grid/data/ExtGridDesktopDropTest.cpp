@@ -146,21 +146,14 @@ private:
     }
     void Answer(const XSelectionRequestEvent& request)
     {
-        XSelectionEvent answer{};
-        answer.type = SelectionNotify;
-        answer.requestor = request.requestor;
-        answer.selection = request.selection;
-        answer.target = request.target;
-        answer.time = request.time;
-        answer.property = None;
+        Atom property = None;
         for (const std::string& type : FTypes)
             if (A(type.c_str()) == request.target) {
-                answer.property = request.property;
+                property = request.property;
                 XChangeProperty(FX, request.requestor, request.property, request.target, 8, PropModeReplace,
                                 reinterpret_cast<const unsigned char*>(FBytes.data()), static_cast<int>(FBytes.size()));
             }
-        XSendEvent(FX, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&answer));
-        XFlush(FX);
+        realdesktop::SendSelectionAnswer(FX, request, property);
     }
     void Heard(const XClientMessageEvent& message)
     {

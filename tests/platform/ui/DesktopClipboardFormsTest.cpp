@@ -66,15 +66,9 @@ private:
     }
     void Answer(const XSelectionRequestEvent& request)
     {
-        XSelectionEvent answer{};
-        answer.type = SelectionNotify;
-        answer.requestor = request.requestor;
-        answer.selection = request.selection;
-        answer.target = request.target;
-        answer.time = request.time;
-        answer.property = None;
+        Atom property = None;
         if (request.target == FTarget) {
-            answer.property = request.property;
+            property = request.property;
             if (FBytes.size() > FPiece) {
                 // The text comes in pieces, each once the requestor has taken the last.
                 XSelectInput(FX, request.requestor, PropertyChangeMask);
@@ -89,8 +83,7 @@ private:
                                 reinterpret_cast<const unsigned char*>(FBytes.data()), static_cast<int>(FBytes.size()));
             }
         }
-        XSendEvent(FX, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&answer));
-        XFlush(FX);
+        realdesktop::SendSelectionAnswer(FX, request, property);
     }
     void NextPiece(const XPropertyEvent& event)
     {

@@ -105,4 +105,19 @@ inline TScreenRect WorkArea(Display* x)
     return area;
 }
 
+// The answer a test's stand-in program sends to a request for its selection or drag data:
+// the data is on `property` (None: the form asked for is not offered).
+inline void SendSelectionAnswer(Display* display, const XSelectionRequestEvent& request, Atom property)
+{
+    XSelectionEvent answer{};
+    answer.type = SelectionNotify;
+    answer.requestor = request.requestor;
+    answer.selection = request.selection;
+    answer.target = request.target;
+    answer.time = request.time;
+    answer.property = property;
+    XSendEvent(display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&answer));
+    XFlush(display);
+}
+
 }  // namespace realdesktop
