@@ -34,21 +34,26 @@ fs::path BenchFolder()
 
 double Seconds(Clock::time_point start) { return std::chrono::duration<double>(Clock::now() - start).count(); }
 
-// 1104 cell files of 10,000 grid rows each, 47 columns, profiles varying by row.
+// A row of a cell file: the ids, place and elevation, then four soil layers of eleven
+// values each, varying by row (54 fields, as the searches read them).
+void WriteCellRow(FILE* out, long long id, int cell1km, int cell10km, int r)
+{
+    std::fprintf(out, "%lld;%d;%d;5;2;%d;1;1;1;1", id, cell1km, cell10km, 90 + r % 400);
+    for (int layer = 1; layer <= 4; ++layer)
+        std::fprintf(out, ";1.%d;%d.%d;0.4;7.1;%d;%d;%d;4%d.%d;2%d.%d;1%d", r % 9, r % 5, r % 10, 20 + r % 60,
+                     30 + r % 20, 10 + r % 25, r % 10, r % 7, r % 10, r % 3, r % 9);
+    std::fputs("\r\n", out);
+}
+
+// 1104 cell files of 10,000 grid rows each.
 void WriteCellFiles(const fs::path& folder)
 {
     fs::create_directories(folder);
     for (int cell = 1; cell <= Cells; ++cell) {
         FILE* out = std::fopen((folder / (std::to_string(cell) + ".csv")).c_str(), "wb");
         std::fputs("ID100m;ID1km;ID10km;x;y;elev;a;b;c;d\r\n", out);
-        for (int r = 0; r < RowsPerCell; ++r) {
-            const long long id = static_cast<long long>(cell) * RowsPerCell + r;
-            std::fprintf(out, "%lld;%d;%d;5;2;%d;1;1;1;1", id, cell * 100 + r % 100, cell, 90 + r % 400);
-            for (int layer = 1; layer <= 4; ++layer)
-                std::fprintf(out, ";1.%d;%d.%d;0.4;7.1;%d;%d;%d;4%d.%d;2%d.%d;1%d", r % 9, r % 5, r % 10, 20 + r % 60,
-                             30 + r % 20, 10 + r % 25, r % 10, r % 7, r % 10, r % 3, r % 9);
-            std::fputs("\r\n", out);
-        }
+        for (int r = 0; r < RowsPerCell; ++r)
+            WriteCellRow(out, static_cast<long long>(cell) * RowsPerCell + r, cell * 100 + r % 100, cell, r);
         std::fclose(out);
     }
 }
@@ -104,9 +109,7 @@ void Write1kmCellFiles(const fs::path& folder)
         FILE* out = std::fopen((folder / (std::to_string(cell) + ".csv")).c_str(), "wb");
         std::fputs("ID100m;ID1km;ID10km;x;y;elev;a;b;c;d\r\n", out);
         for (int r = 0; r < RowsPer1kmCell; ++r)
-            std::fprintf(out, "%lld;%d;%d;5;2;%d;1;1;1;1;1.%d;%d.%d;0.4;7.1\r\n",
-                         static_cast<long long>(cell) * RowsPer1kmCell + r, cell, cell / 180 + 1, 90 + r % 400, r % 9,
-                         r % 5, r % 10);
+            WriteCellRow(out, static_cast<long long>(cell) * RowsPer1kmCell + r, cell, cell / 180 + 1, r);
         std::fclose(out);
     }
 }

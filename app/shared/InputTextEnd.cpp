@@ -1,13 +1,10 @@
 // How the shared readers judge the end of an input text file: its end marks, NUL padding and a last line without a line break.
 #include "app/shared/InputTextEnd.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <array>
 #include <cstring>
+#include <string>
 #include <string_view>
 
 #include "app/shared/BatchTableReading.h"
@@ -27,51 +24,60 @@ constexpr std::size_t BlockBytes = 65536;
 // The end of a line a message shows, in bytes.
 constexpr std::size_t ShownTailBytes = 40;
 
-// A file opened for reading bytes at given offsets; closed on every path out.
+// The bytes of a file opened for reading, at given offsets, read through the descriptor
+// its lines are read with. A file of at most one block is read whole once: the checks
+// below look at its end, its start and its lines, and the per-cell tools open thousands
+// of such small files.
 class TFileBytes {
 public:
-    explicit TFileBytes(const std::string& mappedPath) : FHandle(::open(mappedPath.c_str(), O_RDONLY | O_CLOEXEC)) {}
-    ~TFileBytes()
+    explicit TFileBytes(const rtl::TTextFile& file) : FFile(file)
     {
-        if (FHandle >= 0) ::close(FHandle);
+        const std::uint64_t size = file.SizeAtReset();
+        if (size > BlockBytes) return;
+        FWhole.resize(static_cast<std::size_t>(size));
+        FWhole.resize(file.ReadAt(0, FWhole.data(), FWhole.size()));
+        FHeld = true;
     }
-    TFileBytes(const TFileBytes&) = delete;
-    TFileBytes& operator=(const TFileBytes&) = delete;
 
-    bool IsOpen() const { return FHandle >= 0; }
-    // Up to `count` bytes from `offset`; fewer at the end of the file or on an error.
-    std::size_t Read(std::uint64_t offset, char* into, std::size_t count) const
+    // Up to `count` bytes (at most a block) from `offset`, fewer at the end of the file or
+    // on an error: a view of the file held whole, or of `scratch` read into.
+    std::string_view Bytes(std::uint64_t offset, std::size_t count, std::array<char, BlockBytes>& scratch) const
     {
-        std::size_t done = 0;
-        while (done < count) {
-            const ssize_t n = ::pread(FHandle, into + done, count - done, static_cast<off_t>(offset + done));
-            if (n <= 0) break;
-            done += static_cast<std::size_t>(n);
+        if (FHeld) {
+            if (offset >= FWhole.size()) return {};
+            return std::string_view(FWhole).substr(static_cast<std::size_t>(offset), count);
         }
-        return done;
+        return {scratch.data(), FFile.ReadAt(offset, scratch.data(), std::min(count, scratch.size()))};
     }
     char At(std::uint64_t offset) const
     {
+        if (FHeld) return offset < FWhole.size() ? FWhole[static_cast<std::size_t>(offset)] : '\0';
         char c = '\0';
-        Read(offset, &c, 1);
+        FFile.ReadAt(offset, &c, 1);
         return c;
     }
 
 private:
-    int FHandle;
+    const rtl::TTextFile& FFile;
+    std::string FWhole;
+    bool FHeld = false;
 };
+
+// A block to read into; left uninitialised, as every use reads only the bytes a read gave.
+using TBlock = std::array<char, BlockBytes>;
 
 // The offset after the last byte before `end` that is none of `skipped`: the
 // bytes from there to `end` are a run of them. Read backwards a block at a time.
 std::uint64_t EndOfRun(const TFileBytes& file, std::uint64_t end, std::string_view skipped)
 {
-    std::array<char, BlockBytes> block{};
+    TBlock block;
     while (end > 0) {
         const std::uint64_t start = end > BlockBytes ? end - BlockBytes : 0;
-        const std::size_t got = file.Read(start, block.data(), static_cast<std::size_t>(end - start));
+        const std::string_view bytes = file.Bytes(start, static_cast<std::size_t>(end - start), block);
+        const std::size_t got = bytes.size();
         if (got != end - start) return end;
         for (std::size_t k = got; k > 0; --k)
-            if (skipped.find(block[k - 1]) == std::string_view::npos) return start + k;
+            if (skipped.find(bytes[k - 1]) == std::string_view::npos) return start + k;
         end = start;
     }
     return 0;
@@ -81,13 +87,14 @@ std::uint64_t EndOfRun(const TFileBytes& file, std::uint64_t end, std::string_vi
 // bytes (a first line longer than that is refused by the readers anyway).
 bool HoldsLineFeed(const TFileBytes& file, std::uint64_t end, std::uint64_t limit)
 {
-    std::array<char, BlockBytes> block{};
+    TBlock block;
     const std::uint64_t stop = std::min(end, limit);
     for (std::uint64_t at = 0; at < stop;) {
-        const std::size_t got =
-            file.Read(at, block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, stop - at)));
+        const std::string_view bytes =
+            file.Bytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, stop - at)), block);
+        const std::size_t got = bytes.size();
         if (got == 0) return false;
-        if (std::memchr(block.data(), '\n', got)) return true;
+        if (std::memchr(bytes.data(), '\n', got)) return true;
         at += got;
     }
     return false;
@@ -97,10 +104,9 @@ bool HoldsLineFeed(const TFileBytes& file, std::uint64_t end, std::uint64_t limi
 // first line (beside an ASCII letter) before `end`, where padding begins.
 bool IsWideText(const TFileBytes& file, std::uint64_t end)
 {
-    std::array<char, BlockBytes> block{};
-    const std::size_t got =
-        file.Read(0, block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end)));
-    const std::string_view start(block.data(), got);
+    TBlock block;
+    const std::string_view start =
+        file.Bytes(0, static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end)), block);
     if (start.starts_with("\xFF\xFE") || start.starts_with("\xFE\xFF")) return true;
     return start.substr(0, start.find('\n')).find('\0') != std::string_view::npos;
 }
@@ -116,22 +122,23 @@ struct TLastTextLine {
 
 TLastTextLine LastTextLine(const TFileBytes& file, std::uint64_t end)
 {
-    std::array<char, BlockBytes> block{};
+    TBlock block;
     TLastTextLine last;
     long long line = 1;
     std::string tail;
     for (std::uint64_t at = 0; at < end;) {
-        const std::size_t got =
-            file.Read(at, block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end - at)));
+        const std::string_view bytes =
+            file.Bytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end - at)), block);
+        const std::size_t got = bytes.size();
         if (got == 0) break;
         for (std::size_t k = 0; k < got; ++k) {
-            if (block[k] == '\n') {
+            if (bytes[k] == '\n') {
                 if (!tail.empty() && tail.back() == '\r') tail.pop_back();
                 if (!tail.empty()) last = {line, tail, true};
                 ++line;
                 tail.clear();
             } else {
-                tail += block[k];
+                tail += bytes[k];
                 if (tail.size() > 2 * ShownTailBytes) tail.erase(0, ShownTailBytes);
             }
         }
@@ -176,13 +183,14 @@ constexpr std::string_view BlankBytes = " \t\r";
 // The first line feed at or after `from` before `end`, or `end` when none.
 std::uint64_t NextLineFeed(const TFileBytes& file, std::uint64_t from, std::uint64_t end)
 {
-    std::array<char, BlockBytes> block{};
+    TBlock block;
     for (std::uint64_t at = from; at < end;) {
-        const std::size_t got =
-            file.Read(at, block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end - at)));
+        const std::string_view bytes =
+            file.Bytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end - at)), block);
+        const std::size_t got = bytes.size();
         if (got == 0) break;
-        if (const void* found = std::memchr(block.data(), '\n', got))
-            return at + static_cast<std::uint64_t>(static_cast<const char*>(found) - block.data());
+        if (const void* found = std::memchr(bytes.data(), '\n', got))
+            return at + static_cast<std::uint64_t>(static_cast<const char*>(found) - bytes.data());
         at += got;
     }
     return end;
@@ -194,16 +202,17 @@ std::uint64_t NextLineFeed(const TFileBytes& file, std::uint64_t from, std::uint
 // feed, so the scan runs at the speed of the line-feed search.
 long long FirstBlankLineAfter(const TFileBytes& file, std::uint64_t end, int headerLines)
 {
-    std::array<char, BlockBytes> block{};
+    TBlock block;
     long long line = 1;
     bool blankSoFar = true;
     for (std::uint64_t at = 0; at < end;) {
-        const std::size_t got =
-            file.Read(at, block.data(), static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end - at)));
+        const std::string_view bytes =
+            file.Bytes(at, static_cast<std::size_t>(std::min<std::uint64_t>(BlockBytes, end - at)), block);
+        const std::size_t got = bytes.size();
         if (got == 0) break;
         for (std::size_t k = 0; k < got;) {
             if (blankSoFar) {
-                const char c = block[k];
+                const char c = bytes[k];
                 if (c == '\n') {
                     if (line > headerLines) return line;
                     ++line;
@@ -216,9 +225,9 @@ long long FirstBlankLineAfter(const TFileBytes& file, std::uint64_t end, int hea
                 }
                 blankSoFar = false;
             }
-            const void* found = std::memchr(block.data() + k, '\n', got - k);
+            const void* found = std::memchr(bytes.data() + k, '\n', got - k);
             if (found == nullptr) break;
-            k = static_cast<std::size_t>(static_cast<const char*>(found) - block.data()) + 1;
+            k = static_cast<std::size_t>(static_cast<const char*>(found) - bytes.data()) + 1;
             ++line;
             blankSoFar = true;
         }
@@ -251,15 +260,12 @@ TInputTextEnd TableTextEnd(const std::string& fileName, const TFileBytes& file, 
 
 }  // namespace
 
-TInputTextEnd CheckInputTextEnd(const std::string& fileName, TLastLineRule rule, int headerLines)
+TInputTextEnd CheckInputTextEnd(const rtl::TTextFile& input, const std::string& fileName, TLastLineRule rule,
+                                int headerLines)
 {
-    std::string mapped;
-    struct stat st {};
-    if (!rtl::MapPathAndInspect(fileName, mapped, st) || !S_ISREG(st.st_mode) || st.st_size == 0) return {};
-    const TFileBytes file(mapped);
-    // A file that cannot be opened is left to the reader's own error.
-    if (!file.IsOpen()) return {};
-    const auto fileEnd = static_cast<std::uint64_t>(st.st_size);
+    if (input.SizeAtReset() == 0) return {};
+    const TFileBytes file(input);
+    const std::uint64_t fileEnd = input.SizeAtReset();
     const std::uint64_t beforeNuls = EndOfRun(file, fileEnd, std::string_view("\0", 1));
     if (beforeNuls < fileEnd) {
         if (beforeNuls > 0 && IsWideText(file, beforeNuls)) return {};
@@ -277,7 +283,7 @@ TInputTextEnd OpenInputText(rtl::TTextFile& file, const std::string& fileName, T
 {
     file.Reset();
     file.SetMaxLineLength(MaxInputLineBytes);
-    const TInputTextEnd end = CheckInputTextEnd(fileName, rule, headerLines);
+    const TInputTextEnd end = CheckInputTextEnd(file, fileName, rule, headerLines);
     file.SetReadLimit(end.TextBytes);
     return end;
 }

@@ -53,8 +53,10 @@ struct TInputTextEnd {
 //     naming the file, the line and how it ends, and saying how to mend a
 //     whole file. A file of one line without a line break and an empty file
 //     pass.
-// A missing or unreadable file, or a folder, is left to the reader's own error.
-TInputTextEnd CheckInputTextEnd(const std::string& fileName, TLastLineRule rule, int headerLines = 1);
+// `file` is open for reading (Reset): the check reads through its descriptor, so it
+// judges the very file the lines are read from; messages name it `fileName`.
+TInputTextEnd CheckInputTextEnd(const rtl::TTextFile& file, const std::string& fileName, TLastLineRule rule,
+                                int headerLines = 1);
 
 // Opens `file` (assigned to `fileName`) for reading as an input of a batch:
 // the line length bounded (MaxInputLineBytes), its end judged by

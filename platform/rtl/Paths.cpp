@@ -272,6 +272,8 @@ std::size_t NameStart(const std::string& fileName)
 
 }  // namespace
 
+std::string MapPathAsWritten(const std::string& path) { return NormalizeSeparatorsAndDrive(path); }
+
 std::string MapPath(const std::string& path)
 {
     const std::string p = NormalizeSeparatorsAndDrive(path);

@@ -22,6 +22,11 @@ namespace rtl {
 //   file about to be created keeps its given name in the matched folder.
 std::string MapPath(const std::string& path);
 
+// The path MapPath gives when something is at the path under its exact name: separators
+// and the drive mapped, nothing looked up. A reader opens this first and asks MapPath only
+// when the open finds nothing there, one look-up fewer for every file that is there.
+std::string MapPathAsWritten(const std::string& path);
+
 // MapPath for a file about to be written, with what is at the mapped path now (`st`, from
 // lstat: a symbolic link is not followed); false when nothing is there. A new file costs one
 // look-up of its name and one of its folder, not MapPath's look-ups and then the caller's.

@@ -33,7 +33,7 @@ std::string NotAFileMessage(const std::string& fileName, mode_t mode)
     return "\"" + DisplayPath(fileName) + "\" is " + NonRegularFileKind(mode) + ", not a file";
 }
 
-int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode)
+int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode, std::uint64_t* size)
 {
     err = 0;
     mode = 0;
@@ -58,6 +58,7 @@ int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode)
     const int flags = ::fcntl(handle, F_GETFL);
     if (flags >= 0) (void)::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK);
     mode = st.st_mode;
+    if (size) *size = static_cast<std::uint64_t>(st.st_size);
     return handle;
 }
 
@@ -85,11 +86,11 @@ std::string OpenFailureReason(const std::string& mappedPath, int err)
     return std::strerror(err);
 }
 
-int OpenRegularFileToRead(const std::string& mappedPath, const std::string& fileName)
+int OpenRegularFileToRead(const std::string& mappedPath, const std::string& fileName, std::uint64_t* size)
 {
     int err = 0;
     mode_t mode = 0;
-    const int handle = OpenRegularFileToRead(mappedPath, err, mode);
+    const int handle = OpenRegularFileToRead(mappedPath, err, mode, size);
     if (handle >= 0) return handle;
     if (mode != 0) throw EInOutError("I/O error " + std::to_string(err) + ": " + NotAFileMessage(fileName, mode), err);
     std::string target;

@@ -1,6 +1,7 @@
 // Opening a file to read: only a regular file, so a pipe, a device or a folder gives a clear error, never a hang or an endless read.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <sys/types.h>
@@ -24,8 +25,9 @@ std::string NotAFileMessage(const std::string& fileName, mode_t mode);
 // regular file is closed again at once. Returns the descriptor, or -1 with
 // `err` set to the system's error (ENOENT, EACCES, ...; `mode` 0) or, for a path
 // that is no regular file, with `mode` telling what it is (`err` EISDIR for a
-// folder, EINVAL for the rest).
-int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode);
+// folder, EINVAL for the rest). `size`, when given, receives the file's size as the
+// open found it.
+int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode, std::uint64_t* size = nullptr);
 
 // The system's reason an open of `mappedPath` failed with `err`, said plainly where
 // strerror would mislead: a symbolic link to nothing is "a symbolic link to "x",
@@ -34,7 +36,7 @@ std::string OpenFailureReason(const std::string& mappedPath, int err);
 
 // The same, raising EInOutError naming `fileName` (as the caller gave it) when
 // the file cannot be opened or is no regular file.
-int OpenRegularFileToRead(const std::string& mappedPath, const std::string& fileName);
+int OpenRegularFileToRead(const std::string& mappedPath, const std::string& fileName, std::uint64_t* size = nullptr);
 
 // True when anything is at the path (a file, a folder, a pipe, a device, a
 // symbolic link even when it names nothing or leads round in a loop), or when the

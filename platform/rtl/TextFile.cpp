@@ -7,9 +7,9 @@
 #include <cstring>
 #include <exception>
 #include <fcntl.h>
+#include <memory>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <vector>
 
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
@@ -34,8 +34,11 @@ struct TTextFile::Impl {
     std::string name;
     int fd = -1;
     TMode mode = TMode::Closed;
-    // Input: bytes [pos, len) of `in` are read from the file but not consumed.
-    std::vector<char> in;
+    // Input: bytes [pos, len) of `in` are read from the file but not consumed. The buffer
+    // is made once, on the first Reset, and left unfilled: a tool that opens thousands of
+    // small files would otherwise clear the whole buffer for each.
+    std::unique_ptr<char[]> in;
+    std::uint64_t sizeAtOpen = 0;
     std::size_t pos = 0;
     std::size_t len = 0;
     // Lines read since Reset, and the longest line ReadLn takes (0: no bound).
@@ -64,10 +67,10 @@ struct TTextFile::Impl {
     {
         pos = 0;
         len = 0;
-        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(in.size(), unread));
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kReadBufferSize, unread));
         if (wanted == 0) return false;
         while (true) {
-            const ssize_t n = ::read(fd, in.data(), wanted);
+            const ssize_t n = ::read(fd, in.get(), wanted);
             if (n >= 0) {
                 len = static_cast<std::size_t>(n);
                 fromFile += len;
@@ -124,11 +127,17 @@ struct TTextFile::Impl {
 
     void Open(int flags, const char* operation)
     {
-        const std::string mapped = MapPath(name);
         if (flags == O_RDONLY) {
-            fd = OpenRegularFileToRead(mapped, name);
+            // The name as written opens a file that is there without MapPath's look-up;
+            // anything else is opened again through MapPath, for its match without regard
+            // to case or for the error that names what is there.
+            int err = 0;
+            mode_t kind = 0;
+            fd = OpenRegularFileToRead(MapPathAsWritten(name), err, kind, &sizeAtOpen);
+            if (fd < 0) fd = OpenRegularFileToRead(MapPath(name), name, &sizeAtOpen);
             return;
         }
+        const std::string mapped = MapPath(name);
         const int handle = ::open(mapped.c_str(), flags | O_CLOEXEC, 0666);
         if (handle < 0) RaiseInOutError(operation, name, errno);
         // A folder opens for reading on Linux; it is no text file.
@@ -249,7 +258,7 @@ void TTextFile::Reset()
 {
     FImpl->Close();
     FImpl->Open(O_RDONLY, "open");
-    FImpl->in.resize(kReadBufferSize);
+    if (!FImpl->in) FImpl->in = std::make_unique_for_overwrite<char[]>(kReadBufferSize);
     FImpl->pos = FImpl->len = 0;
     FImpl->lineNumber = 0;
     FImpl->fromFile = 0;
@@ -322,7 +331,7 @@ bool TTextFile::ReadLn(std::string& line)
     bool consumed = false;
     while (true) {
         if (f.pos >= f.len && !f.Fill()) break;
-        const char* start = f.in.data() + f.pos;
+        const char* start = f.in.get() + f.pos;
         const std::size_t avail = f.len - f.pos;
         const void* nl = std::memchr(start, '\n', avail);
         if (nl != nullptr) {
@@ -365,6 +374,22 @@ void TTextFile::SetReadLimit(std::uint64_t bytes)
         f.fromFile = bytes;
     }
     f.unread = bytes - f.fromFile;
+}
+
+std::uint64_t TTextFile::SizeAtReset() const { return FImpl->mode == TMode::Input ? FImpl->sizeAtOpen : 0; }
+
+std::size_t TTextFile::ReadAt(std::uint64_t offset, char* into, std::size_t count) const
+{
+    const Impl& f = *FImpl;
+    if (f.mode != TMode::Input) return 0;
+    std::size_t done = 0;
+    while (done < count) {
+        const ssize_t n = ::pread(f.fd, into + done, count - done, static_cast<off_t>(offset + done));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
+    }
+    return done;
 }
 
 bool TTextFile::Eof()

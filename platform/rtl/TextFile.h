@@ -81,6 +81,12 @@ public:
     void SetReadLimit(std::uint64_t bytes);
     // True when no further line can be read (also for an empty file).
     bool Eof();
+    // The size of the file Reset opened, as it was then.
+    std::uint64_t SizeAtReset() const;
+    // Up to `count` bytes from `offset` of the file Reset opened, fewer at its end or on
+    // an error; the place ReadLn reads from does not move. A reader that judges the
+    // file's end before reading its lines looks through the descriptor it reads with.
+    std::size_t ReadAt(std::uint64_t offset, char* into, std::size_t count) const;
 
     void Write(std::string_view text);
     void WriteLn(std::string_view text = {});

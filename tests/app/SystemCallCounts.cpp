@@ -3,14 +3,17 @@
 
 #include <dirent.h>
 #include <dlfcn.h>
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cstdarg>
 
 namespace {
 
 std::atomic<long> NameLookups{0};
+std::atomic<long> Opens{0};
 std::atomic<long> FolderListings{0};
 std::atomic<long long> BytesRead{0};
 
@@ -39,6 +42,22 @@ extern "C" int lstat(const char* __restrict path, struct stat* __restrict st) no
     return real(path, st);
 }
 
+// The program opens with open(); the mode is passed on as given, read only where
+// the flags say there is one.
+extern "C" int open(const char* path, int flags, ...)
+{
+    static const auto real = Next<int (*)(const char*, int, ...)>("open");
+    ++Opens;
+    mode_t mode = 0;
+    if ((flags & O_CREAT) != 0 || (flags & O_TMPFILE) == O_TMPFILE) {
+        va_list args;
+        va_start(args, flags);
+        mode = static_cast<mode_t>(va_arg(args, int));
+        va_end(args);
+    }
+    return real(path, flags, mode);
+}
+
 extern "C" DIR* opendir(const char* name)
 {
     static const auto real = Next<DIR* (*)(const char*)>("opendir");
@@ -56,9 +75,13 @@ extern "C" ssize_t read(int fd, void* buffer, size_t count)
 
 namespace syscallcounts {
 
-TCallCounts::TCallCounts() : FNameLookups(::NameLookups), FFolderListings(::FolderListings), FBytesRead(::BytesRead) {}
+TCallCounts::TCallCounts()
+    : FNameLookups(::NameLookups), FOpens(::Opens), FFolderListings(::FolderListings), FBytesRead(::BytesRead)
+{
+}
 
 long TCallCounts::NameLookups() const { return ::NameLookups - FNameLookups; }
+long TCallCounts::Opens() const { return ::Opens - FOpens; }
 long TCallCounts::FolderListings() const { return ::FolderListings - FFolderListings; }
 long long TCallCounts::BytesRead() const { return ::BytesRead - FBytesRead; }
 

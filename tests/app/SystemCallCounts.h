@@ -4,16 +4,19 @@
 namespace syscallcounts {
 
 // The calls made since the object was made: the name look-ups (stat and
-// lstat), the folder listings (opendir) and the bytes read by read().
+// lstat), the files opened (open), the folder listings (opendir) and the
+// bytes read by read().
 class TCallCounts {
 public:
     TCallCounts();
     long NameLookups() const;
+    long Opens() const;
     long FolderListings() const;
     long long BytesRead() const;
 
 private:
     long FNameLookups;
+    long FOpens;
     long FFolderListings;
     long long FBytesRead;
 };

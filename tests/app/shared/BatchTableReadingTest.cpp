@@ -133,7 +133,9 @@ TEST(BatchTableReading, AnEmptyOrCrOnlyFileIsRefusedNamingIt)
 // saying how to mend a whole file. A file padded with NUL bytes (a crash, an
 // interrupted copy) is refused naming the line they follow. A last line ended
 // by CR alone, a ^Z end mark and a last line of blanks are read as the file
-// with every line ended is.
+// with every line ended is. Each case is read as a small file, as a file larger
+// than the reader's block (a header line of 100,000 bytes before the same lines),
+// and through a symbolic link: the end is judged the same in every one.
 TEST(BatchTableReading, EveryEndingOfATableIsReadWholeOrRefusedNamingTheLine)
 {
     struct TEndCase {
@@ -196,18 +198,26 @@ TEST(BatchTableReading, EveryEndingOfATableIsReadWholeOrRefusedNamingTheLine)
          " line 3 is blank, between rows of the table: a blank line is no row, and its empty fields would be read as "
          "zeros; delete the line (or fill in the row it stands for) and run again"},
     };
+    enum TReach { rSmallFile, rLargeFile, rLink };
     for (const TEndCase& c : cases) {
-        SCOPED_TRACE(c.Name);
-        testsupport::TempDir dir;
-        const std::string name = dir.File("t.csv");
-        testsupport::WriteFileBytes(name, c.Bytes);
-        std::vector<std::string> rows;
-        const std::string error = ErrorOf([&] { rows = DataRows(name); });
-        if (c.Refusal.empty()) {
-            EXPECT_EQ(error, "(no error)");
-            EXPECT_EQ(rows, c.Rows);
-        } else {
-            EXPECT_EQ(error, "\"" + name + "\"" + c.Refusal);
+        for (const TReach reach : {rSmallFile, rLargeFile, rLink}) {
+            SCOPED_TRACE(std::string(c.Name) + (reach == rLargeFile ? ", large" : reach == rLink ? ", linked" : ""));
+            // The header line grows; a file of NUL bytes alone has none.
+            if (reach == rLargeFile && !c.Bytes.starts_with("h")) continue;
+            testsupport::TempDir dir;
+            const std::string name = dir.File("t.csv");
+            testsupport::WriteFileBytes(reach == rLink ? dir.File("target.csv") : name,
+                                        reach == rLargeFile ? "h" + std::string(100000, 'x') + c.Bytes.substr(1)
+                                                            : c.Bytes);
+            if (reach == rLink) fs::create_symlink(dir.Path() / "target.csv", name);
+            std::vector<std::string> rows;
+            const std::string error = ErrorOf([&] { rows = DataRows(name); });
+            if (c.Refusal.empty()) {
+                EXPECT_EQ(error, "(no error)");
+                EXPECT_EQ(rows, c.Rows);
+            } else {
+                EXPECT_EQ(error, "\"" + name + "\"" + c.Refusal);
+            }
         }
     }
 }

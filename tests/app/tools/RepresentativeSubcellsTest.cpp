@@ -2,12 +2,14 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "app/tools/RepresentativeSubcells.h"
 #include "app/tools/SoilGrid100m.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/app/BatchToolFixtures.h"
+#include "tests/app/SystemCallCounts.h"
 
 namespace {
 
@@ -254,6 +256,32 @@ TEST(CoarseGrids, ElevationIsTheRoundedMeanOfEachCellFile)
     app::GetElevation(f.Options, f.Report);
     EXPECT_EQ(f.Bytes("1km_CELLs_elevation.csv"), TableBytes({"ID1km;elevation", "2;101", "9;100"}));
     EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING...", "0%", "COMPLETE - 2 of 9 cells"}));
+}
+
+// The 1 km tools over a sparse folder of cell files (every 20th of 2,000 names):
+// each cell file is opened once, its end judged through the descriptor its rows
+// are read with, and no cell's name is looked up beside the folder's listing.
+// Each used to cost two opens and two look-ups.
+TEST(CoarseGrids, TheOneKmToolsOpenEachCellFileOnceAndLookUpNoName)
+{
+    TKeyFolder f;
+    f.Options.Cell1kmCount = 2000;
+    std::vector<std::string> elevations = {"ID1km;elevation"};
+    for (int cell = 1; cell <= 2000; cell += 20) {
+        WriteTable(f.File("byFILEs_1km/" + std::to_string(cell) + ".csv"),
+                   {GridHeader, GridRow(std::to_string(cell), {"1", "2", "3", "4", "5"}, std::to_string(cell))});
+        elevations.push_back(std::to_string(cell) + ";" + std::to_string(cell));
+    }
+    const std::vector<std::pair<const char*, void (*)(const app::TGridKeyOptions&, const app::TToolStatus&)>> tools = {
+        {"GET ELEVATION", app::GetElevation}, {"the 1 km search", app::FindRepresentatives1km}};
+    for (const auto& [name, tool] : tools) {
+        SCOPED_TRACE(name);
+        const syscallcounts::TCallCounts counts;
+        tool(f.Options, f.Report);
+        EXPECT_LE(counts.Opens(), 100 + 5);
+        EXPECT_LE(counts.NameLookups(), 20);
+    }
+    EXPECT_EQ(f.Bytes("1km_CELLs_elevation.csv"), TableBytes(elevations));
 }
 
 TEST(CoarseGrids, LandUseIsTheDominantClassTiesToTheLower)
