@@ -79,6 +79,9 @@ public:
         return it == index.ByFolded.end() ? std::string() : it->second;
     }
 
+    // `name` was created in `dir` by this process; an empty name is a change of the
+    // folder no lookup asks about (a temporary file made or removed), which leaves the
+    // index valid as it is.
     void NoteCreated(const std::string& dir, const std::string& name)
     {
         std::lock_guard<std::mutex> lock(FMutex);
@@ -89,7 +92,7 @@ public:
             FIndexes.erase(it);
             return;
         }
-        Add(it->second, name);
+        if (!name.empty()) Add(it->second, name);
         it->second.ModTime = st.st_mtim;
     }
 
@@ -310,12 +313,21 @@ std::string DisplayPath(const std::string& path)
     return ShownValue(MapPath(path), MaxShownPathChars);
 }
 
-void NoteFileCreated(const std::string& mappedPath)
+namespace {
+
+void NoteFolderChange(const std::string& mappedPath, bool keepName)
 {
     const std::size_t slash = mappedPath.find_last_of('/');
-    if (slash == std::string::npos) FolderIndexCache().NoteCreated("", mappedPath);
-    else FolderIndexCache().NoteCreated(mappedPath.substr(0, slash + 1), mappedPath.substr(slash + 1));
+    const std::string dir = slash == std::string::npos ? std::string() : mappedPath.substr(0, slash + 1);
+    const std::string name = slash == std::string::npos ? mappedPath : mappedPath.substr(slash + 1);
+    FolderIndexCache().NoteCreated(dir, keepName ? name : std::string());
 }
+
+}  // namespace
+
+void NoteFileCreated(const std::string& mappedPath) { NoteFolderChange(mappedPath, true); }
+
+void NoteTemporaryFileChanged(const std::string& mappedPath) { NoteFolderChange(mappedPath, false); }
 
 bool FileExists(const std::string& fileName) { return !fileName.empty() && IsRegularFile(MapPath(fileName)); }
 

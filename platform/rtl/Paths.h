@@ -41,6 +41,10 @@ std::string DisplayPath(const std::string& path);
 // `mappedPath` (a result of MapPath), so the lookup need not scan its folder
 // again. File routines that create files call it.
 void NoteFileCreated(const std::string& mappedPath);
+// Tells it that this process created or removed the temporary file at `mappedPath`,
+// a name no lookup asks for: the folder's index stays valid without it, so a batch
+// that keeps many files aside before putting them in place scans the folder once.
+void NoteTemporaryFileChanged(const std::string& mappedPath);
 
 bool FileExists(const std::string& fileName);  // a file (not a folder)
 bool DirectoryExists(const std::string& dirName);

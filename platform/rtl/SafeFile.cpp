@@ -157,6 +157,7 @@ void TSafeFileWriter::Open(const std::string& fileName)
         }
         FHandle = handle;
         FTempName = temp;
+        NoteTemporaryFileChanged(temp);
         if (exists) TakeOverOwnerAndMode(FHandle, old);
         return;
     }

@@ -112,6 +112,16 @@ struct TTextFile::Impl {
         }
     }
 
+    // An empty output buffer with room for a whole block: lines appended to a buffer
+    // grown from nothing would copy it again at every doubling, and the large blocks
+    // freed on the way go back to the system only to be taken again by the next file.
+    // Appends keep growing theirs: a tool may hold hundreds of files open to append to.
+    void ReserveOutput()
+    {
+        out.clear();
+        out.reserve(kWriteFlushSize + kWriteFlushSize / 8);
+    }
+
     // Writes everything buffered, the writer thread's part first.
     void WriteOut()
     {
@@ -272,7 +282,7 @@ void TTextFile::Rewrite()
     FImpl->replacement.Open(FImpl->name);
     FImpl->rewritten = true;
     FImpl->exceptionsAtRewrite = std::uncaught_exceptions();
-    FImpl->out.clear();
+    FImpl->ReserveOutput();
     FImpl->mode = TMode::Output;
 }
 

@@ -4,8 +4,7 @@ namespace rtl {
 
 TWriteBehind::~TWriteBehind()
 {
-    if (!FThread.joinable())
-        return;
+    if (!FThread.joinable()) return;
     {
         std::unique_lock lock(FMutex);
         WaitIdle(lock);
@@ -23,10 +22,12 @@ void TWriteBehind::Submit(std::string& bytes)
         RaiseFailure();
         FPending.swap(bytes);
         bytes.clear();
+        // The caller's next buffer gets the room of the one just taken: filled from
+        // nothing, it would be copied again at every doubling.
+        if (bytes.capacity() < FPending.capacity()) bytes.reserve(FPending.capacity());
         FBusy = true;
     }
-    if (!FThread.joinable())
-        FThread = std::thread([this] { Run(); });
+    if (!FThread.joinable()) FThread = std::thread([this] { Run(); });
     FChanged.notify_all();
 }
 
@@ -44,8 +45,7 @@ void TWriteBehind::WaitForClose()
     std::exception_ptr failure = FFailureRaised ? nullptr : FFailure;
     FFailure = nullptr;
     FFailureRaised = false;
-    if (failure)
-        std::rethrow_exception(failure);
+    if (failure) std::rethrow_exception(failure);
 }
 
 void TWriteBehind::Abandon() noexcept
@@ -63,8 +63,7 @@ void TWriteBehind::WaitIdle(std::unique_lock<std::mutex>& lock)
 
 void TWriteBehind::RaiseFailure()
 {
-    if (!FFailure)
-        return;
+    if (!FFailure) return;
     FFailureRaised = true;
     std::rethrow_exception(FFailure);
 }
@@ -74,22 +73,19 @@ void TWriteBehind::Run()
     std::unique_lock lock(FMutex);
     while (true) {
         FChanged.wait(lock, [this] { return FBusy || FStop; });
-        if (!FBusy)
-            return;
+        if (!FBusy) return;
         // The caller fills its next buffer meanwhile; FPending is ours until
         // FBusy drops.
         const bool failedBefore = FFailure != nullptr;
         lock.unlock();
         std::exception_ptr failure;
         try {
-            if (!failedBefore)
-                FSink(FPending);
+            if (!failedBefore) FSink(FPending);
         } catch (...) {
             failure = std::current_exception();
         }
         lock.lock();
-        if (failure)
-            FFailure = failure;
+        if (failure) FFailure = failure;
         FPending.clear();
         FBusy = false;
         FChanged.notify_all();

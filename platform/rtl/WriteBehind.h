@@ -27,7 +27,8 @@ public:
     TWriteBehind& operator=(const TWriteBehind&) = delete;
 
     // Waits for the buffer being written, then takes `bytes` (leaving it
-    // empty, with the storage of an earlier buffer for reuse).
+    // empty, with room for as many bytes as it held, in the storage of an
+    // earlier buffer when that is large enough).
     void Submit(std::string& bytes);
     // Waits until everything submitted has been written.
     void Wait();

@@ -90,7 +90,9 @@ TEST(JoinForeseeCarpatclim, WritesJoinedFilesInBothLocales)
 
 // The join checks what it takes from its inputs on the read that joins them:
 // the text of each input is read once, not once to check it and again to join.
-TEST(JoinForeseeCarpatclim, ReadsTheTextOfEachInputOnce)
+// The files it keeps aside until every cell is joined do not make it list the
+// output folder again for each new cell's name, as they once did.
+TEST(JoinForeseeCarpatclim, ReadsTheTextOfEachInputOnceAndListsTheOutputFolderOnce)
 {
     TWeatherRun run;
     WriteJoinInputs(run.Root());
@@ -101,6 +103,7 @@ TEST(JoinForeseeCarpatclim, ReadsTheTextOfEachInputOnce)
     const syscallcounts::TCallCounts counts;
     app::JoinForeseeCarpatclim(run.Places, run.Report);
     EXPECT_EQ(counts.BytesRead(), inputBytes);
+    EXPECT_LE(counts.FolderListings(), 10);
 }
 
 TEST(JoinForeseeCarpatclim, InputsWithoutTheirLinesEndWithAnErrorNamingTheFile)
