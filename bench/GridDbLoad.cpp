@@ -5,6 +5,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <memory>
 #include <string>
 
 #include "bench/support/Floor.h"
@@ -75,5 +76,34 @@ void BM_LoadDbTable(benchmark::State& state)
                            (haveShell ? "" : " (the sqlite3 shell is not installed: no floor)"));
 }
 BENCHMARK(BM_LoadDbTable)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same table into a grid made for each load, as a user loads it into a new window: the
+// grid's rows are made by the load, on pages the process takes fresh from the system (the
+// grid put away after each load gives its pages back). The grid is put away untimed.
+void BM_LoadDbTableIntoANewGrid(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const std::string file = DatabaseFile(rows);
+    const bool haveShell = std::filesystem::exists(Sqlite3Shell);
+    benchfloor::TPair pair;
+    int loaded = 0;
+    for (auto _ : state) {
+        pair = benchfloor::Interleaved(
+            3,
+            [&] {
+                auto grid = std::make_unique<grid::TExtStringGrid>(nullptr);
+                const double s = benchfloor::Seconds([&] { grid->LoadFromMDBTable(file, "t"); });
+                loaded = grid->RowCount();
+                return s;
+            },
+            [&] { return haveShell ? ShellCsvSeconds(file) : 0.0; });
+        state.SetIterationTime(pair.Work);
+    }
+    state.counters["rows"] = loaded;
+    benchfloor::Report(state, pair, benchfloor::TPages::Cold,
+                       std::string("at or below 1.5x the sqlite3 shell's CSV of the table, as a whole process") +
+                           (haveShell ? "" : " (the sqlite3 shell is not installed: no floor)"));
+}
+BENCHMARK(BM_LoadDbTableIntoANewGrid)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
