@@ -110,10 +110,12 @@ void BM_KeyAtTheEndOfALongCell(benchmark::State& state)
 }
 BENCHMARK(BM_KeyAtTheEndOfALongCell)->Arg(10000)->Arg(100000)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// Lines of text as an editor copies them. (Cells split by TABs, as a spreadsheet copies a
+// block, give one cell's editor the block's first cell.)
 std::string PastedText()
 {
     std::string rows;
-    for (int i = 0; i < PastedRows; ++i) rows += "row " + std::to_string(i) + "\tmaize\t1991\r\n";
+    for (int i = 0; i < PastedRows; ++i) rows += "row " + std::to_string(i) + " maize 1991\r\n";
     return rows;
 }
 

@@ -179,7 +179,7 @@ public:
     bool FixedDropDownDown() const;
     // The cell text an editor's text stands for: the tagged text of a cell whose editor was
     // given its plain text, when that plain text comes back unchanged; otherwise the text itself.
-    std::string EditorTextToCell(int ACol, int ARow, const std::string& Text) const;
+    const std::string& EditorTextToCell(int ACol, int ARow, const std::string& Text) const;
     // The end of an edit: OnEditingDone, the focus window around the current cell, the
     // in-place editor closed, and "GridEditDone" posted to the grid (wParam column, lParam row).
     virtual void PostEditMessage(int ACol, int ARow);

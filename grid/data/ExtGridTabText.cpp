@@ -67,10 +67,11 @@ std::size_t ReadField(std::string_view text, std::size_t pos, std::string& field
 
 }  // namespace
 
-std::string FirstTabField(std::string_view text)
+std::string FirstTabField(std::string_view text, bool* only)
 {
     std::string field;
-    ReadField(text, 0, field);
+    const std::size_t end = ReadField(text, 0, field);
+    if (only != nullptr) *only = end >= text.size() || (IsLineEnd(text[end]) && SkipLineEnd(text, end) >= text.size());
     return field;
 }
 

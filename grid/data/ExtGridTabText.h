@@ -28,7 +28,8 @@ struct TTabTextLine {
 std::vector<TTabTextLine> ParseTabText(std::string_view text, std::size_t keep = SIZE_MAX);
 
 // The text's first field, read as ParseTabText reads it (the rest of the text is not read).
-std::string FirstTabField(std::string_view text);
+// With `only`, also whether it is the text's one field: nothing follows it but a final line end.
+std::string FirstTabField(std::string_view text, bool* only = nullptr);
 
 // A cell's text as one field of such text: a text holding a TAB or a line break, or starting
 // with a quotation mark, goes between quotation marks with each inner mark doubled and its

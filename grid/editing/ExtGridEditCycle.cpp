@@ -121,7 +121,7 @@ std::string TExtStringGrid::GetEditText(int ACol, int ARow)
     return plain;
 }
 
-std::string TExtGridEditing::EditorTextToCell(int ACol, int ARow, const std::string& Text) const
+const std::string& TExtGridEditing::EditorTextToCell(int ACol, int ARow, const std::string& Text) const
 {
     const TExtStringGrid& g = Grid();
     const rtl::TPoint base = g.BaseCell(ACol, ARow);
@@ -137,7 +137,8 @@ void TExtStringGrid::SetEditText(int ACol, int ARow, const std::string& Value)
     const rtl::TPoint base = BaseCell(ACol, ARow);
     // The plain text the editor was given, handed back unchanged (or brought back by Escape),
     // is the tagged cell as it was: leaving an editor must not strip a cell's formatting.
-    if (std::string cell = EditorTextToCell(ACol, ARow, Value); cell != Value) {
+    // Compared by identity: a long text typed into the cell is neither copied nor compared.
+    if (const std::string& cell = EditorTextToCell(ACol, ARow, Value); &cell != &Value) {
         TBaseGrid::SetEditText(base.X, base.Y, cell);
         return;
     }

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "grid/editing/GridEditorContract.h"
 
@@ -48,16 +49,28 @@ bool IsControlKey(char32_t ch) { return ch == chBack || ch == U'\t' || ch == chE
 
 std::string Encode(char32_t ch) { return rtl::Utf8Encode(std::u32string(1, ch)); }
 
-// What a paste puts into one cell's editor: of a block of cells its first cell, read as the
-// grid's paste reads it (lines ending at CR LF, LF or CR, quoted cells whole), and of a cell
-// of several lines the first unless the cell takes line breaks. A final line end, as other
-// programs put after a single value, is no part of the cell. A block taken whole would show
-// as an empty line and put every cell into one.
+// What a paste puts into one cell's editor; nothing of it goes to other cells. Lines of text
+// go into a cell that takes line breaks as a text editor pastes them: whole, as the cell's
+// lines, only a final line end left out (it would leave the caret on an empty line). A block of
+// cells (fields split by TABs, as a spreadsheet copies them) gives its first cell, read as the
+// grid's paste reads it, and so does one cell put on the clipboard quoted (holding a TAB, a
+// line break or a quotation mark). A cell of one line takes the first line of what it gets.
 std::string OneCellOf(const std::string& pasted, bool cellTakesLines)
 {
-    std::string cell = FirstTabField(pasted);
-    if (!cellTakesLines) cell.erase(std::min(cell.find_first_of("\r\n"), cell.size()));
-    return cell;
+    bool only = false;
+    std::string cell = FirstTabField(pasted, &only);
+    const auto firstLine = [](std::string text) {
+        text.erase(std::min(text.find_first_of("\r\n"), text.size()));
+        return text;
+    };
+    if (!cellTakesLines) return firstLine(std::move(cell));
+    if (only) return cell;
+    const std::vector<TTabTextLine> lines = ParseTabText(pasted, 1);
+    if (std::any_of(lines.begin(), lines.end(), [](const TTabTextLine& l) { return l.Count > 1; })) return cell;
+    std::size_t end = pasted.size();
+    if (end > 0 && pasted[end - 1] == '\n') --end;
+    if (end > 0 && pasted[end - 1] == '\r') --end;
+    return pasted.substr(0, end);
 }
 
 char32_t FirstChar(const std::string& s)
@@ -96,7 +109,7 @@ TEditorType TExtInplaceEdit::EditorKind()
 
 bool TExtInplaceEdit::CtrlDown() const { return ui::GetKeyState(ui::VK_CONTROL) < 0; }
 
-int TExtInplaceEdit::TextLength() const { return static_cast<int>(rtl::Utf8Length(GetText())); }
+int TExtInplaceEdit::TextLength() const { return CellTextLength(); }
 
 // --- the invalid-entry balloon
 
@@ -478,8 +491,7 @@ bool TExtInplaceEdit::FilterChar(char32_t& Key)
         return false;
 
     const TEditorType kind = EditorKind();
-    const std::string text = GetText();
-    const std::string sel = SelText();
+    const std::string& text = CellText();
     switch (kind) {
     case edNumeric:
         if (ctrl || IsControlKey(Key) || IsDigit(Key)) return true;
@@ -499,6 +511,7 @@ bool TExtInplaceEdit::FilterChar(char32_t& Key)
             IsNumberChar(Key) || Key == dec || Key == thousand || IsControlKey(Key) || (Key == U'-' && minusAllowed);
         if (!isNumberKey) return false;
         if (Key == thousand && Key != dec) return false;
+        const std::string sel = SelText();
         if (Key == dec && text.find(Encode(dec)) != std::string::npos && sel.find(Encode(dec)) == std::string::npos)
             return false;
         if (Key == U'-' && (SelStart() != 0 || text.find('-') != std::string::npos) &&
@@ -565,7 +578,7 @@ void TExtInplaceEdit::LookupComplete()
 void TExtInplaceEdit::AfterKeyUp()
 {
     if (FGrid == nullptr) return;
-    const std::string text = GetText();
+    const std::string& text = CellText();
     FGrid->SetFormulaEditing(!text.empty() && text[0] == '=');
     const int caret = SelStart();
     if (caret == 0) return;
@@ -573,23 +586,34 @@ void TExtInplaceEdit::AfterKeyUp()
 }
 
 // Where the character before the caret starts: the width of the text before it on its line.
-// The line is measured in pieces, as the edit measures a long line, with the pieces' widths
-// remembered, so that a key at the end of a long text lays out its last piece only, and rows
-// above the caret's are not measured.
+// The line is measured in pieces, as the edit measures a long line, and the pieces' widths and
+// the line's start are kept from key to key until the text under them changes: a key at the
+// end of a long text measures its last piece, and neither the rows above the caret's nor the
+// rest of its own line are looked at.
 int TExtInplaceEdit::XBeforeCaret(const std::string& Text, int Caret)
 {
-    const std::u32string chars = rtl::Utf8Decode(Text);
-    const int end = std::min(Caret - 1, static_cast<int>(chars.size()));
-    int start = end;
-    while (start > 0 && chars[start - 1] != U'\n' && chars[start - 1] != U'\r') --start;
+    const std::u32string decoded = IsMasked() ? rtl::Utf8Decode(Text) : std::u32string();
+    const std::u32string& chars = IsMasked() ? decoded : Chars();
+    if (IsMasked()) FCaretLine.Forget(0);
+    const int n = static_cast<int>(chars.size());
+    const int end = std::min(Caret - 1, n);
+    const int start = FCaretLine.LineStart(chars, end);
+    // The line as far as its pieces before the caret depend on it.
+    const int reach = std::min(n, end + gfx::text::PieceLength + 1);
+    int lineEnd = end;
+    while (lineEnd < reach && chars[lineEnd] != U'\n' && chars[lineEnd] != U'\r') ++lineEnd;
     const auto measure = [&](int from, int count) {
         const std::u32string run = chars.substr(from, count);
         return gfx::text::RememberedWidth(Canvas().Font(), run,
                                           [&] { return Canvas().TextWidth(rtl::Utf8Encode(run)); });
     };
-    int lineEnd = end;
-    while (lineEnd < static_cast<int>(chars.size()) && chars[lineEnd] != U'\n' && chars[lineEnd] != U'\r') ++lineEnd;
-    return gfx::text::PrefixWidth(chars, gfx::text::TSpan{start, lineEnd - start}, end - start, measure);
+    return FCaretLine.Width(Canvas().Font(), chars, gfx::text::TSpan{start, lineEnd - start}, end - start, measure);
+}
+
+void TExtInplaceEdit::CharsReplaced(int start, int oldEnd, int newEnd)
+{
+    ui::TInplaceEdit::CharsReplaced(start, oldEnd, newEnd);
+    FCaretLine.Forget(start);
 }
 
 // A user's change of the text: OnEditChange first, then the text goes into the cell

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "grid/core/GridTypes.h"
+#include "platform/gfx/TextPieces.h"
 #include "platform/ui/Grids.h"
 #include "platform/ui/WindowOverlays.h"
 
@@ -57,6 +58,7 @@ protected:
     void KeyUp(ui::WORD& Key, ui::TShiftState Shift) override;
     void Change() override;
     void DblClick() override;
+    void CharsReplaced(int start, int oldEnd, int newEnd) override;
 
 private:
     int TextTopOffset(int CellHeight) const;
@@ -71,6 +73,8 @@ private:
     void LookupComplete();
     void AfterKeyUp();
     int XBeforeCaret(const std::string& Text, int Caret);
+    // The widths of the caret's line measured so far, for the caret's place after each key.
+    gfx::text::TLinePrefixWidths FCaretLine;
     void LoseFocus(ui::TMessage& Message);
     void GainFocus(ui::TMessage& Message);
     bool FocusGoesToABox(const ui::TMessage& Message) const;

@@ -1,6 +1,7 @@
 // Where a long line of text is cut into the pieces that are measured and drawn apart.
 #include "platform/gfx/TextPieces.h"
 
+#include <algorithm>
 #include <unordered_map>
 
 #include "platform/gfx/GraphicsObjects.h"
@@ -52,6 +53,49 @@ int RememberedWidth(const TFont& font, const std::u32string& run, const std::fun
     const int width = measure();
     remembered.Widths.emplace(run, width);
     return width;
+}
+
+void TLinePrefixWidths::Forget(int from)
+{
+    if (from < FLineStart) FLineStart = -1;
+    FClean = std::min(FClean, from);
+    // A piece looks at its characters and the one after it, and at most PieceLength of them.
+    while (!FPieces.empty() && FPieces.back().Start + PieceLength >= from) {
+        FPieces.pop_back();
+        FWidths.pop_back();
+    }
+    if (FPieces.empty()) FPiecesStart = -1;
+}
+
+int TLinePrefixWidths::LineStart(const std::u32string& chars, int pos)
+{
+    const auto isBreak = [](char32_t ch) { return ch == U'\n' || ch == U'\r'; };
+    if (FLineStart >= 0 && FLineStart <= pos) {
+        int i = std::max(FClean, FLineStart);
+        while (i < pos && !isBreak(chars[i])) ++i;
+        if (i >= pos) {
+            FClean = std::max(FClean, pos);
+            return FLineStart;
+        }
+    }
+    int start = pos;
+    while (start > 0 && !isBreak(chars[start - 1])) --start;
+    if (start != FLineStart) {
+        FPieces.clear();
+        FWidths.clear();
+        FPiecesStart = -1;
+    }
+    FLineStart = start;
+    FClean = pos;
+    return start;
+}
+
+bool TLinePrefixWidths::SameFont(const TFont& font)
+{
+    std::string key = FontKey(font);
+    if (key == FFont) return true;
+    FFont = std::move(key);
+    return false;
 }
 
 std::vector<TSpan> LinePieces(const std::u32string& chars, int start, int length)

@@ -50,6 +50,60 @@ int PrefixWidth(const std::u32string& chars, const TSpan& line, int count, TMeas
     return width;
 }
 
+// The widths of the pieces of a long line's beginning, kept from one measure to the next while
+// the text they looked at stays: the place of a caret at the end of a long line then costs the
+// pieces changed since the last measure, not the whole line. It also keeps where the line
+// starts, so that finding it again costs the characters typed since.
+class TLinePrefixWidths {
+public:
+    // The characters from `from` on changed (or were put in or taken out).
+    void Forget(int from);
+    // The start of the line holding the character at pos (after the last line break before it).
+    int LineStart(const std::u32string& chars, int pos);
+    // PrefixWidth(chars, line, count, measure) in the font, with the pieces measured before and
+    // still the same taken from memory. The line may be given ending early, as long as it
+    // reaches more than PieceLength characters past count or ends where the line does.
+    template <typename TMeasure>
+    int Width(const TFont& font, const std::u32string& chars, const TSpan& line, int count, TMeasure&& measure)
+    {
+        if (line.Length <= PieceLength) return measure(line.Start, count);
+        if (line.Start != FPiecesStart || !SameFont(font)) {
+            FPiecesStart = line.Start;
+            FPieces.clear();
+            FWidths.clear();
+        }
+        const int end = line.Start + count;
+        const int known = FPieces.empty() ? line.Start : FPieces.back().Start + FPieces.back().Length;
+        // Only pieces starting before `end` are kept: they do not depend on where the line ends.
+        if (known < end)
+            for (const TSpan& piece : LinePieces(chars, known, line.Start + line.Length - known)) {
+                if (piece.Start >= end) break;
+                FPieces.push_back(piece);
+                FWidths.push_back(-1);
+            }
+        int width = 0;
+        for (std::size_t i = 0; i < FPieces.size() && FPieces[i].Start < end; ++i) {
+            const TSpan& piece = FPieces[i];
+            if (piece.Start + piece.Length > end) {
+                width += measure(piece.Start, end - piece.Start);
+                break;
+            }
+            if (FWidths[i] < 0) FWidths[i] = measure(piece.Start, piece.Length);
+            width += FWidths[i];
+        }
+        return width;
+    }
+
+private:
+    bool SameFont(const TFont& font);
+    int FLineStart = -1;
+    int FClean = 0;  // [FLineStart, FClean) holds no line break
+    int FPiecesStart = -1;
+    std::string FFont;
+    std::vector<TSpan> FPieces;
+    std::vector<int> FWidths;
+};
+
 // Draws the characters [from, to) of the line whose left edge is at x, with `draw(x,
 // start, count)`; of a long line only the pieces left of `right` and right of 0.
 template <typename TMeasure, typename TDraw>

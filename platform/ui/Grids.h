@@ -101,6 +101,10 @@ public:
     void SetFocus() override;
     // The text the editor held when it was last filled from the grid.
     const std::string& OriginalText() const { return FOriginal; }
+    // The text the editor gives its cell (GetText) without a copy where it is the edit's own
+    // text, as it is unless a mask makes it another; and its length in characters.
+    const std::string& CellText() const;
+    int CellTextLength() const;
 
 protected:
     friend class TCustomGrid;
@@ -116,6 +120,7 @@ private:
     TCustomGrid* FGrid = nullptr;
     std::string FOriginal;
     bool FFilling = false;
+    mutable std::string FMaskedText;
 };
 
 // The grid engine: geometry of fixed and scrollable cells, current cell and selection,

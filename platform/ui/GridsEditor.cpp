@@ -36,9 +36,21 @@ void TInplaceEdit::UpdateContents()
     SetModified(false);
 }
 
+const std::string& TInplaceEdit::CellText() const
+{
+    if (!IsMasked()) return Utf8Chars();
+    FMaskedText = GetText();
+    return FMaskedText;
+}
+
+int TInplaceEdit::CellTextLength() const
+{
+    return IsMasked() ? static_cast<int>(rtl::Utf8Length(GetText())) : static_cast<int>(Chars().size());
+}
+
 void TInplaceEdit::Deselect()
 {
-    SetSelStart(static_cast<int>(rtl::Utf8Length(GetText())));
+    SetSelStart(CellTextLength());
     SetSelLength(0);
 }
 
@@ -69,7 +81,7 @@ void TInplaceEdit::KeyDown(WORD& Key, TShiftState Shift)
         TGridEditBase::KeyDown(Key, Shift);
         return;
     }
-    int length = static_cast<int>(rtl::Utf8Length(GetText()));
+    int length = CellTextLength();
     bool toGrid = false;
     switch (Key) {
     case VK_UP:
@@ -171,8 +183,7 @@ void TCustomGrid::ShowEditor()
 void TCustomGrid::ShowEditorChar(char32_t Ch)
 {
     ShowEditor();
-    if (FInplaceEdit != nullptr && FInplaceEdit->Visible())
-        FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(Ch), 0);
+    if (FInplaceEdit != nullptr && FInplaceEdit->Visible()) FInplaceEdit->Perform(WM_CHAR, static_cast<WPARAM>(Ch), 0);
 }
 
 void TCustomGrid::HideEditor()
@@ -192,7 +203,7 @@ void TCustomGrid::UpdateText()
 {
     if (FInplaceEdit == nullptr || FInplaceCol < 0 || FInplaceRow < 0 || !CanEditModify()) return;
     if (FInplaceCol >= ColCount() || FInplaceRow >= RowCount()) return;
-    SetEditText(FInplaceCol, FInplaceRow, FInplaceEdit->GetText());
+    SetEditText(FInplaceCol, FInplaceRow, FInplaceEdit->CellText());
 }
 
 // Shows the editor over the current cell, filled from it, when editing may show.

@@ -72,7 +72,7 @@ TCustomEdit::~TCustomEdit()
 
 // --- text ---
 
-std::string TCustomEdit::GetText() const { return rtl::Utf8Encode(FChars); }
+std::string TCustomEdit::GetText() const { return FText; }
 
 void TCustomEdit::SetText(const std::string& value) { SetChars(Decode(value)); }
 
@@ -81,12 +81,11 @@ void TCustomEdit::SetChars(const std::u32string& chars)
     std::u32string clean = chars;
     if (!FMultiLine) std::replace(clean.begin(), clean.end(), U'\n', U' ');
     if (clean == FChars) return;
-    FChars = clean;
+    SpliceChars(0, static_cast<int>(FChars.size()), clean);
     FCanUndo = false;
     FAnchor = FCaret = 0;
     FScrollX = 0;
     FTopLine = 0;
-    InvalidateLayout();
     Perform(CM_TEXTCHANGED, 0, 0);
     FViewStale = true;
     Invalidate();
@@ -208,15 +207,15 @@ void TCustomEdit::Undo()
 {
     // One level, as the platform's edit has it: undoing again redoes.
     if (!FCanUndo || FReadOnly) return;
-    std::u32string chars = FUndoChars;
+    // The step is turned round: what it puts back is what undoing again takes out.
+    TUndoStep step = std::move(FUndo);
     int anchor = FUndoAnchor;
     int caret = FUndoCaret;
-    FUndoChars = FChars;
+    FUndo = {step.Start, static_cast<int>(step.Chars.size()), FChars.substr(step.Start, step.Length)};
     FUndoAnchor = FAnchor;
     FUndoCaret = FCaret;
-    FChars = chars;
+    SpliceChars(step.Start, step.Start + step.Length, step.Chars);
     FModified = true;
-    InvalidateLayout();
     Perform(CM_TEXTCHANGED, 0, 0);
     FViewStale = true;
     Select(anchor, caret);
@@ -227,7 +226,7 @@ void TCustomEdit::Undo()
 void TCustomEdit::ClearUndo()
 {
     FCanUndo = false;
-    FUndoChars.clear();
+    FUndo = {};
 }
 
 // --- the field's own menu ---
@@ -348,16 +347,24 @@ void TCustomEdit::ReplaceRange(int start, int end, const std::u32string& text, b
 {
     std::u32string insert = text;
     if (!FMultiLine) std::replace(insert.begin(), insert.end(), U'\n', U' ');
+    // The undo step keeps what the change takes out, not a copy of the whole text: a key in a
+    // long text costs what it changes.
     if (user) {
-        FUndoChars = FChars;
+        FUndo = {start, static_cast<int>(insert.size()), FChars.substr(start, end - start)};
         FUndoAnchor = FAnchor;
         FUndoCaret = FCaret;
         FCanUndo = true;
+    } else if (FCanUndo && !(FUndo.Start == 0 && FUndo.Length == static_cast<int>(FChars.size()))) {
+        // Code changes the text after the user did: undoing gives back the whole text from
+        // before the user's change, so the step keeps that text whole.
+        std::u32string before = FChars;
+        before.replace(FUndo.Start, FUndo.Length, FUndo.Chars);
+        FUndo = {0, 0, std::move(before)};
     }
-    FChars.replace(start, end - start, insert);
+    SpliceChars(start, end, insert);
+    if (!user && FCanUndo) FUndo.Length = static_cast<int>(FChars.size());
     FAnchor = FCaret = start + static_cast<int>(insert.size());
     if (user) FModified = true;
-    InvalidateLayout();
     Perform(CM_TEXTCHANGED, 0, 0);
     // What the user does shows at once; changes from code (many lines added one by one)
     // are laid out once, when the field is next painted or used.
@@ -378,6 +385,55 @@ void TCustomEdit::ReplaceText(int start, int end, const std::u32string& text)
     start = std::clamp(start, 0, n);
     end = std::clamp(end, start, n);
     ReplaceRange(start, end, text, false);
+}
+
+namespace {
+
+// The bytes of the UTF-8 sequence a lead byte starts.
+std::size_t SequenceLength(char lead)
+{
+    const auto b = static_cast<unsigned char>(lead);
+    return b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+}
+
+}  // namespace
+
+std::size_t TCustomEdit::ByteOffset(int pos) const
+{
+    // A text of as many bytes as characters is all ASCII.
+    if (FText.size() == FChars.size()) return static_cast<std::size_t>(pos);
+    int c = FByteMarkChar;
+    std::size_t b = FByteMarkByte;
+    if (pos < c - pos) {
+        c = 0;
+        b = 0;
+    }
+    for (; c < pos; ++c) b += SequenceLength(FText[b]);
+    for (; c > pos; --c) {
+        --b;
+        while ((static_cast<unsigned char>(FText[b]) & 0xC0) == 0x80) --b;
+    }
+    FByteMarkChar = c;
+    FByteMarkByte = b;
+    return b;
+}
+
+void TCustomEdit::SpliceChars(int start, int end, const std::u32string& insert)
+{
+    const std::size_t from = ByteOffset(start);
+    std::size_t to = from;
+    if (FText.size() == FChars.size()) to += static_cast<std::size_t>(end - start);
+    else
+        for (int i = start; i < end; ++i) to += SequenceLength(FText[to]);
+    FText.replace(from, to - from, rtl::Utf8Encode(insert));
+    FChars.replace(start, end - start, insert);
+    FByteMarkChar = start;
+    FByteMarkByte = from;
+    const int newEnd = start + static_cast<int>(insert.size());
+    // One change after a layout lays out again the lines it touches; more, the whole text.
+    FLayoutChange = FLayoutValid ? TLayoutChange{start, end, newEnd} : TLayoutChange{};
+    FLayoutValid = false;
+    CharsReplaced(start, end, newEnd);
 }
 
 int TCustomEdit::WordLeft(int pos) const
@@ -433,7 +489,11 @@ int TCustomEdit::LineHeight() const
     return std::max(1, FMeasure->TextHeight("Ag"));
 }
 
-void TCustomEdit::InvalidateLayout() { FLayoutValid = false; }
+void TCustomEdit::InvalidateLayout()
+{
+    FLayoutValid = false;
+    FLayoutChange = {};
+}
 
 bool TCustomEdit::LayoutLive() const { return FLayoutHold == 0 && Showing(); }
 
@@ -495,24 +555,18 @@ private:
 
 }  // namespace
 
-void TCustomEdit::BuildLayout() const
+template <typename TAdd>
+void TCustomEdit::WrapFrom(int start, TAdd&& add) const
 {
-    FLayout.clear();
-    FLayoutValid = true;
-    int n = static_cast<int>(FChars.size());
-    if (!FMultiLine) {
-        FLayout.push_back({0, n});
-        return;
-    }
-    int wrapWidth = TextAreaWidth() - 2 * TextMargin;
+    const int n = static_cast<int>(FChars.size());
     const std::function<int(char32_t)> charWidth = [this](char32_t ch) { return CharWidth(ch); };
     TAsciiWidths widthOf(charWidth);
-    int start = 0;
     while (true) {
         int br = start;
         while (br < n && FChars[br] != U'\n') ++br;
-        if (!FWordWrap || wrapWidth <= 0) {
-            FLayout.push_back({start, br - start});
+        FWrappedChars += static_cast<std::size_t>(br - start);
+        if (FLayoutWidth <= 0) {
+            if (!add(TVisualLine{start, br - start}, br)) return;
         } else {
             // Greedy wrapping at blanks; a word wider than the field breaks between characters.
             int lineStart = start;
@@ -522,17 +576,18 @@ void TCustomEdit::BuildLayout() const
                 int lastBlank = -1;
                 while (i < br) {
                     int w = widthOf(FPasswordChar != 0 ? FPasswordChar : FChars[i] == U'\t' ? U' ' : FChars[i]);
-                    if (width + w > wrapWidth && i > lineStart) break;
+                    if (width + w > FLayoutWidth && i > lineStart) break;
                     width += w;
                     if (FChars[i] == U' ') lastBlank = i;
                     ++i;
                 }
+                FWrappedChars += static_cast<std::size_t>(i - lineStart);
                 if (i >= br) {
-                    FLayout.push_back({lineStart, br - lineStart});
+                    if (!add(TVisualLine{lineStart, br - lineStart}, br)) return;
                     break;
                 }
                 int next = lastBlank >= lineStart ? lastBlank + 1 : i;
-                FLayout.push_back({lineStart, next - lineStart});
+                if (!add(TVisualLine{lineStart, next - lineStart}, i)) return;
                 lineStart = next;
             }
         }
@@ -541,15 +596,78 @@ void TCustomEdit::BuildLayout() const
     }
 }
 
+void TCustomEdit::BuildLayout() const
+{
+    int n = static_cast<int>(FChars.size());
+    if (!FMultiLine) {
+        FLayout.assign(1, TVisualLine{0, n});
+        FLayoutReach.assign(1, n);
+    } else {
+        const int wrapWidth = FWordWrap ? std::max(0, TextAreaWidth() - 2 * TextMargin) : 0;
+        if (FLayoutChange.Start < 0 || wrapWidth != FLayoutWidth || FLayout.empty() || !RelayoutChange()) {
+            FLayoutWidth = wrapWidth;
+            FLayout.clear();
+            FLayoutReach.clear();
+            WrapFrom(0, [this](TVisualLine line, int reach) {
+                FLayout.push_back(line);
+                FLayoutReach.push_back(reach);
+                return true;
+            });
+        }
+    }
+    FLayoutValid = true;
+    FLayoutChange = {};
+}
+
+// A line depends only on the characters from its start to its reach, and the wrapping from a
+// line start only on the text after it. So the lines before the first one that reaches the
+// change stay, and laying out again stops where a new line starts where an old one did, past
+// the change: the old lines from there on are the new ones, moved by the change's length.
+// Typing at the end of a long text lays out its last line or two.
+bool TCustomEdit::RelayoutChange() const
+{
+    const TLayoutChange change = FLayoutChange;
+    const int delta = change.NewEnd - change.OldEnd;
+    const auto reached = std::lower_bound(FLayoutReach.begin(), FLayoutReach.end(), change.Start);
+    if (reached == FLayoutReach.end()) return false;
+    const auto first = static_cast<std::size_t>(reached - FLayoutReach.begin());
+    std::vector<TVisualLine> lines;
+    std::vector<int> reaches;
+    std::size_t old = first;
+    std::size_t resume = FLayout.size();
+    WrapFrom(FLayout[first].Start, [&](TVisualLine line, int reach) {
+        if (line.Start >= change.NewEnd) {
+            const int oldStart = line.Start - delta;
+            while (old < FLayout.size() && FLayout[old].Start < oldStart) ++old;
+            if (old < FLayout.size() && FLayout[old].Start == oldStart) {
+                resume = old;
+                return false;
+            }
+        }
+        lines.push_back(line);
+        reaches.push_back(reach);
+        return true;
+    });
+    for (std::size_t i = resume; i < FLayout.size(); ++i) {
+        FLayout[i].Start += delta;
+        FLayoutReach[i] += delta;
+    }
+    const auto at = static_cast<std::ptrdiff_t>(first);
+    const auto upTo = static_cast<std::ptrdiff_t>(resume);
+    FLayout.erase(FLayout.begin() + at, FLayout.begin() + upTo);
+    FLayout.insert(FLayout.begin() + at, lines.begin(), lines.end());
+    FLayoutReach.erase(FLayoutReach.begin() + at, FLayoutReach.begin() + upTo);
+    FLayoutReach.insert(FLayoutReach.begin() + at, reaches.begin(), reaches.end());
+    return true;
+}
+
 int TCustomEdit::LineOfPos(int pos) const
 {
+    // The lines start at increasing positions: the last one starting at or before pos.
     const auto& lines = Lines_();
-    int line = 0;
-    for (int i = 0; i < static_cast<int>(lines.size()); ++i) {
-        if (lines[i].Start <= pos) line = i;
-        else break;
-    }
-    return line;
+    const auto after = std::upper_bound(lines.begin(), lines.end(), pos,
+                                        [](int p, const TVisualLine& line) { return p < line.Start; });
+    return after == lines.begin() ? 0 : static_cast<int>(after - lines.begin()) - 1;
 }
 
 void TCustomEdit::SetTextOrigin(int left, int top)

@@ -122,6 +122,10 @@ protected:
     void FlushView();
     void ShowingChanged() override;
     const std::u32string& Chars() const { return FChars; }
+    // The text as UTF-8, kept beside the characters: reading it costs no conversion.
+    const std::string& Utf8Chars() const { return FText; }
+    // Told after every change of the text: the characters [start, oldEnd) became [start, newEnd).
+    virtual void CharsReplaced(int /*start*/, int /*oldEnd*/, int /*newEnd*/) {}
     // Moves the caret; with extend the anchor stays (a selection grows).
     void MoveCaret(int pos, bool extend);
     void Select(int anchor, int caret);
@@ -149,7 +153,7 @@ protected:
     const std::vector<TVisualLine>& Lines_() const;
     int LineHeight() const;
     int LineOfPos(int pos) const;
-    int XOfPos(int pos) const;   // client x of a character position (scroll applied)
+    int XOfPos(int pos) const;  // client x of a character position (scroll applied)
     int PosAt(int x, int y) const;
     void InvalidateLayout();
     void ScrollCaretIntoView();
@@ -158,6 +162,8 @@ protected:
     int VisibleLineCount() const;
     int TopLine() const { return FTopLine; }
     void SetTopLine(int line);
+    // The characters the wrapping has looked at so far: the work of laying the text out.
+    std::size_t WrappedChars() const { return FWrappedChars; }
 
 private:
     void BuildLayout() const;
@@ -172,10 +178,25 @@ private:
     int WordLeft(int pos) const;
     int WordRight(int pos) const;
     void ReplaceRange(int start, int end, const std::u32string& text, bool user);
+    // Every change of the text goes through here: the characters, their UTF-8 form and the
+    // layout's record of what changed are updated together.
+    void SpliceChars(int start, int end, const std::u32string& insert);
+    std::size_t ByteOffset(int pos) const;
+    // Wraps the text from a line start on, handing each line and the last character its layout
+    // looked at to `add`, which returns false to stop.
+    template <typename TAdd>
+    void WrapFrom(int start, TAdd&& add) const;
+    // Lays out again only the lines the one change since the last layout can have moved.
+    bool RelayoutChange() const;
     void ApplyCanvasFont() const;
     void WMScroll(TMessage& Message, int bar);
 
     std::u32string FChars;
+    std::string FText;
+    // A character position and its byte offset in FText, where the last look-up ended: typing
+    // goes on near it, so a non-ASCII text finds its byte offsets without a scan from its start.
+    mutable int FByteMarkChar = 0;
+    mutable std::size_t FByteMarkByte = 0;
     int FAnchor = 0;
     int FCaret = 0;
     int FMaxLength = 0;
@@ -200,13 +221,33 @@ private:
     int FTopLine = 0;
     mutable bool FLayoutValid = false;
     mutable std::vector<TVisualLine> FLayout;
+    // For each line, the last character its wrapping looked at (the one that did not fit, or
+    // the line break or end of text that ended it): a change after it leaves the line as it is.
+    mutable std::vector<int> FLayoutReach;
+    mutable int FLayoutWidth = 0;
+    mutable std::size_t FWrappedChars = 0;
+    // The one change of the text since the layout was valid ([Start, OldEnd) became
+    // [Start, NewEnd)); Start < 0: none recorded, the text is laid out whole.
+    struct TLayoutChange {
+        int Start = -1;
+        int OldEnd = 0;
+        int NewEnd = 0;
+    };
+    mutable TLayoutChange FLayoutChange;
     mutable std::unique_ptr<gfx::TCanvas> FMeasure;
     mutable std::unordered_map<char32_t, int> FCharWidths;
     int FLayoutHold = 0;
     bool FViewStale = false;
     bool FCanUndo = false;
     TPopupMenu* FEditMenu = nullptr;
-    std::u32string FUndoChars;
+    // The one undo step: the characters [Start, Start + Length) of the text were Chars before
+    // the user's last change (the whole text, Start 0, once code changed it since).
+    struct TUndoStep {
+        int Start = 0;
+        int Length = 0;
+        std::u32string Chars;
+    };
+    TUndoStep FUndo;
     int FUndoAnchor = 0;
     int FUndoCaret = 0;
 };
@@ -216,8 +257,8 @@ class TEdit : public TCustomEdit {
 public:
     explicit TEdit(rtl::TComponent* AOwner);
     std::string ClassName() const override { return "TEdit"; }
-    using TCustomEdit::TextAlignment;
     using TCustomEdit::SetTextAlignment;
+    using TCustomEdit::TextAlignment;
 };
 
 class TMemo;
@@ -271,10 +312,10 @@ public:
     void SetWantReturns(bool value) { SetWantReturnsState(value); }
     bool WantTabs() const { return TCustomEdit::WantTabs(); }
     void SetWantTabs(bool value) { SetWantTabsState(value); }
-    using TCustomEdit::TopLine;
+    using TCustomEdit::SetTextAlignment;
     using TCustomEdit::SetTopLine;
     using TCustomEdit::TextAlignment;
-    using TCustomEdit::SetTextAlignment;
+    using TCustomEdit::TopLine;
 
 protected:
     void Change() override;

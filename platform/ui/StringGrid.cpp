@@ -51,7 +51,11 @@ std::string TCustomDrawGrid::GetEditText(int ACol, int ARow)
 
 void TCustomDrawGrid::SetEditText(int ACol, int ARow, const std::string& Value)
 {
-    if (OnSetEditText) OnSetEditText(this, ACol, ARow, Value);
+    if (!OnSetEditText) return;
+    // The handler gets the value as it came, even when it changes the editor the value is read
+    // from (the grid stores the editor's own text without a copy).
+    const std::string value = Value;
+    OnSetEditText(this, ACol, ARow, value);
 }
 
 // --- TStringGrid ---

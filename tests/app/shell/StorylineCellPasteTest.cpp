@@ -30,8 +30,9 @@ class StorylineCellPaste : public testing::TestWithParam<TPaste> {};
 
 // The first cell of a spreadsheet's block goes into the cell, and the editor shows it. The
 // block went whole into the one cell while the editor showed an empty line, and into a DATE
-// cell nothing went, without a word.
-TEST_P(StorylineCellPaste, TakesTheFirstCellOfABlock)
+// cell nothing went, without a word. Lines of text without TABs are pasted as a text editor
+// pastes them, into the cell's lines (the table's cells take line breaks), not cut to the first.
+TEST_P(StorylineCellPaste, KeepsWhatIsPastedInItsOwnCell)
 {
     const TPaste& paste = GetParam();
     StorylineEditor = app::TStorylineEditor{};
@@ -67,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(TPaste{"BlockIntoDate", 0, "2001-04-20\tmaize\n2001-05-01\twheat\n", "2001-04-20"},
                     TPaste{"BlockIntoCrop", 1, "maize\t2001-04-20\r\nwheat\t2001-05-01\r\n", "maize"},
                     TPaste{"RowOfCellsIntoDate", 0, "2001-04-20\tmaize", "2001-04-20"},
-                    TPaste{"ColumnOfCellsIntoCrop", 1, "maize\nwheat\n", "maize"},
+                    TPaste{"LinesOfTextIntoCrop", 1, "maize\nwheat\n", "maize\nwheat"},
                     TPaste{"OneCellWithItsLineEnd", 0, "2001-04-20\r\n", "2001-04-20"},
                     TPaste{"OneCell", 1, "sunflower", "sunflower"}),
     [](const testing::TestParamInfo<TPaste>& info) { return std::string(info.param.Name); });

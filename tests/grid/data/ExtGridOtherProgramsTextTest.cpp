@@ -111,11 +111,12 @@ TEST_F(OtherProgramsText, CellsCopiedByCtrlCAreQuotedAndComeBackWhole)
     EXPECT_EQ(Grid->Cells(1, 6), "");
 }
 
-// The same texts pasted into one cell's editor (F2, Ctrl+V) give it the block's first cell as
-// the grid's paste reads it, and no final line end, also in a cell that takes line breaks. A
-// value ending in LF kept its invisible line break there, and a quoted cell gave its opening
-// quotation mark.
-TEST_F(OtherProgramsText, PastedIntoOneCellsEditorGiveItTheFirstCell)
+// Texts pasted into one cell's editor (F2, Ctrl+V, Enter) stay in that cell. Lines of text go
+// into a cell that takes line breaks whole, as a text editor pastes them, with LF or CR LF
+// line ends alike and without the final one; they used to be cut to their first line, losing
+// the rest without a word. A block of cells gives its first cell as the grid's paste reads it,
+// a quoted cell its text, and a cell of one line takes the first line.
+TEST_F(OtherProgramsText, PastedIntoOneCellsEditorStayInThatCell)
 {
     struct TCase {
         std::string Text;
@@ -125,7 +126,14 @@ TEST_F(OtherProgramsText, PastedIntoOneCellsEditorGiveItTheFirstCell)
     const std::vector<TCase> cases = {
         {"42\n", true, "42"},
         {"42\r\n", true, "42"},
+        {"first line\nsecond line\n", true, "first line\nsecond line"},
+        {"first line\r\nsecond line\r\nthird\r\n", true, "first line\nsecond line\nthird"},
+        {"no final line end\rafter a CR", true, "no final line end\nafter a CR"},
+        {"\"x\ny\"", true, "x\ny"},
+        {"\"x\r\ny\"\r\n", true, "x\ny"},
         {"a\tb\nc\td\n", true, "a"},
+        {"\"x\ny\"\tz\n", true, "x\ny"},
+        {"first line\nsecond line\n", false, "first line"},
         {"\"x\ny\"\tz\n", false, "x"},
         {"\"say \"\"hi\"\"\"\n", false, "say \"hi\""},
     };
@@ -143,6 +151,8 @@ TEST_F(OtherProgramsText, PastedIntoOneCellsEditorGiveItTheFirstCell)
         Press('V', ui::ssCtrl);
         Press(ui::VK_RETURN);
         EXPECT_EQ(Grid->Cells(2, 2), c.Cell);
+        EXPECT_EQ(Grid->Cells(2, 3), "");
+        EXPECT_EQ(Grid->Cells(3, 2), "");
     }
 }
 

@@ -4,11 +4,14 @@
 #include <malloc.h>
 
 #include <ctime>
+#include <functional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "UiTestSupport.h"
 #include "platform/gfx/TextEngine.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Mask.h"
 #include "platform/ui/StdCtrls.h"
 
@@ -129,6 +132,145 @@ TEST_F(EditLooksTest, TypingTenThousandCharactersIntoOneLineStaysWithinAMemoryAn
     EXPECT_LT(edit->SelStart(), 60);
     THeadlessBackend::PressKey(VK_END);
     EXPECT_EQ(edit->SelStart(), 10000);
+}
+
+// A word-wrapped memo that shows its lines, and a fresh layout of its text to compare them with.
+class TLayoutMemo : public TMemo {
+public:
+    using TCustomEdit::WrappedChars;
+    using TMemo::TMemo;
+    std::vector<std::pair<int, int>> LinesShown()
+    {
+        std::vector<std::pair<int, int>> out;
+        for (const TVisualLine& line : Lines_()) out.emplace_back(line.Start, line.Length);
+        return out;
+    }
+    std::vector<std::pair<int, int>> LinesLaidOutAfresh()
+    {
+        InvalidateLayout();
+        return LinesShown();
+    }
+};
+
+std::string Paragraph(std::size_t length)
+{
+    const std::string words = "Storyline of the southern plain, maize and grass ";
+    std::string s;
+    while (s.size() < length) s += words;
+    s.resize(length);
+    return s;
+}
+
+// A key typed at the end of a long word-wrapped paragraph wraps its last line or two, as few
+// characters at 100,000 characters as at 1,000; the whole text was wrapped again on every key.
+// After every kind of change the user makes the lines are those of the text laid out afresh,
+// and Undo gives back the text before the last change, or the whole text from before the
+// user's change when code changed the text since. The text read back follows every change.
+TEST_F(EditLooksTest, AKeyLaysOutOnlyTheLinesItChanges)
+{
+    auto* memo = new TLayoutMemo(Form);
+    memo->SetParent(Form);
+    memo->SetBounds(10, 10, 120, 200);
+    Form->Show();
+    memo->SetFocus();
+    const auto wrappedByAKeyAtTheEnd = [&](std::size_t length) {
+        memo->SetText(Paragraph(length));
+        THeadlessBackend::PressKey(VK_END, ssCtrl);
+        App->ProcessMessages();
+        const std::size_t before = memo->WrappedChars();
+        THeadlessBackend::TypeText("x");
+        App->ProcessMessages();
+        return memo->WrappedChars() - before;
+    };
+    EXPECT_LT(wrappedByAKeyAtTheEnd(1000), 100u);
+    EXPECT_LT(wrappedByAKeyAtTheEnd(100000), 100u);
+
+    memo->SetText(Paragraph(900) + "\r\n" + Paragraph(700) + " ő°é\r\n\r\n" + Paragraph(500));
+    App->ProcessMessages();
+    const auto caretAt = [&](int pos) {
+        memo->SetSelStart(pos);
+        memo->SetSelLength(0);
+    };
+    struct TChange {
+        const char* What;
+        std::function<void()> Make;
+    };
+    const auto typeAt = [&](int pos, const std::string& text) {
+        caretAt(pos);
+        THeadlessBackend::TypeText(text);
+    };
+    const auto keyAt = [&](int pos, int key) {
+        caretAt(pos);
+        THeadlessBackend::PressKey(key);
+    };
+    std::string beforePaste;
+    const std::vector<TChange> changes = {
+        {"typed at the end",
+         [&] {
+             THeadlessBackend::PressKey(VK_END, ssCtrl);
+             THeadlessBackend::TypeText("abc def ");
+         }},
+        {"typed inside a paragraph", [&] { typeAt(400, "wide words "); }},
+        {"a blank typed inside a word", [&] { typeAt(61, " "); }},
+        {"deleted backwards", [&] { keyAt(300, VK_BACK); }},
+        {"a line break typed", [&] { keyAt(650, VK_RETURN); }},
+        {"the line break taken out again", [&] { THeadlessBackend::PressKey(VK_BACK); }},
+        {"a selection over two paragraphs deleted",
+         [&] {
+             caretAt(850);
+             memo->SetSelLength(200);
+             THeadlessBackend::PressKey(VK_DELETE);
+         }},
+        {"lines pasted",
+         [&] {
+             beforePaste = memo->Text();
+             Clipboard().SetAsText("one\r\ntwo three ő\r\n");
+             caretAt(100);
+             THeadlessBackend::PressKey('V', ssCtrl);
+         }},
+        {"the paste undone", [&] { THeadlessBackend::PressKey('Z', ssCtrl); }},
+        {"typed at the start", [&] { typeAt(0, "A"); }},
+    };
+    for (const TChange& change : changes) {
+        SCOPED_TRACE(change.What);
+        change.Make();
+        App->ProcessMessages();
+        EXPECT_EQ(memo->LinesShown(), memo->LinesLaidOutAfresh());
+    }
+    EXPECT_EQ(memo->Text(), "A" + beforePaste);
+
+    // A line added from code after a key: Undo gives back the text from before the key.
+    const std::string beforeKey = memo->Text();
+    THeadlessBackend::TypeText("q");
+    memo->Lines().Add("from code");
+    THeadlessBackend::PressKey('Z', ssCtrl);
+    EXPECT_EQ(memo->Text(), beforeKey);
+    EXPECT_EQ(memo->LinesShown(), memo->LinesLaidOutAfresh());
+
+    // A field's text read back as UTF-8 follows every change, with letters of several bytes
+    // before, inside and after it.
+    auto* edit = Add<TEdit>(150, 10);
+    edit->SetFocus();
+    edit->SetText("ő°é abc ű");
+    const auto editCaretAt = [&](int pos) {
+        edit->SetSelStart(pos);
+        edit->SetSelLength(0);
+    };
+    editCaretAt(2);
+    THeadlessBackend::TypeText("xő");
+    EXPECT_EQ(edit->Text(), "ő°xőé abc ű");
+    editCaretAt(9);
+    THeadlessBackend::PressKey(VK_BACK);
+    EXPECT_EQ(edit->Text(), "ő°xőé ab ű");
+    editCaretAt(1);
+    edit->SetSelLength(3);
+    THeadlessBackend::PressKey(VK_DELETE);
+    EXPECT_EQ(edit->Text(), "őé ab ű");
+    THeadlessBackend::PressKey('Z', ssCtrl);
+    EXPECT_EQ(edit->Text(), "ő°xőé ab ű");
+    THeadlessBackend::PressKey(VK_END);
+    THeadlessBackend::TypeText("°");
+    EXPECT_EQ(edit->Text(), "ő°xőé ab ű°");
 }
 
 }  // namespace
