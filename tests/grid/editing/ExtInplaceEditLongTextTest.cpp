@@ -1,16 +1,21 @@
 // The in-place editor on very long cell texts, driven with real key messages: each key's work stays bounded by what is seen.
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <ctime>
+#include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/editing/ExtInplaceEdit.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/gfx/Bitmap.h"
 #include "platform/gfx/TextEngine.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Forms.h"
+#include "tests/support/TempDir.h"
 
 using namespace grid;
 using ui::THeadlessBackend;
@@ -97,6 +102,64 @@ TEST_F(ExtInplaceEditLongTextTest, AKeyAtTheEndOfALongCellLaysOutWhatAKeyIntoASh
     const std::size_t shortCell = bytesPerKey(2, "maize");
     const std::size_t longCell = bytesPerKey(1, TextOfLength(10000));
     EXPECT_LT(longCell, shortCell + 1024) << "short: " << shortCell << " bytes a key";
+}
+
+// The editor's pixels: what the user sees of it.
+std::vector<std::int32_t> PixelsOf(const ui::TControl* control)
+{
+    std::vector<std::int32_t> pixels;
+    for (int y = 0; y < control->Height(); ++y)
+        for (int x = 0; x < control->Width(); ++x) pixels.push_back(THeadlessBackend::Pixel(control, x, y));
+    return pixels;
+}
+
+// Keys typed into a long word-wrapped cell, words and spaces that move the last line breaks
+// (in a narrow column a word breaks between letters) and Backspaces that take some back, are
+// painted as the editor paints the same text when it opens on it afresh: laying out again only
+// the lines a key reaches loses no line. The wide column's picture is kept in the build's
+// screenshots folder. (A Backspace that removes the last line keeps the view where it was, as
+// it did before, so the narrow case, whose last line would go, takes none.)
+TEST_F(ExtInplaceEditLongTextTest, TypedTextIsPaintedAsTheSameTextOpenedAfresh)
+{
+    struct TCase {
+        int ColWidth;
+        int Backspaces;
+    };
+    const std::string typed = "and a longerwordthanmost of the plain ";
+    Grid->SetWordWrap(true);
+    Grid->SetRowHeights(1, 120);
+    for (const TCase c : {TCase{300, 5}, TCase{64, 0}}) {
+        SCOPED_TRACE(c.ColWidth);
+        Grid->SetColWidths(1, c.ColWidth);
+        Grid->SetCells(1, 1, TextOfLength(3000));
+        Grid->FocusCell(1, 1);
+        App->ProcessMessages();
+        TExtInplaceEdit* editor = OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        for (char letter : typed) TypeKey(letter);
+        for (int i = 0; i < c.Backspaces; ++i) THeadlessBackend::PressKey(ui::VK_BACK);
+        App->ProcessMessages();
+        const std::vector<std::int32_t> afterKeys = PixelsOf(editor);
+        const int width = editor->Width(), height = editor->Height();
+        THeadlessBackend::PressKey(ui::VK_RETURN);
+        App->ProcessMessages();
+        ASSERT_EQ(Grid->Cells(1, 1), TextOfLength(3000) + typed.substr(0, typed.size() - c.Backspaces));
+
+        editor = OpenEditor();
+        ASSERT_NE(editor, nullptr);
+        ASSERT_EQ(editor->Width(), width);
+        ASSERT_EQ(editor->Height(), height);
+        EXPECT_EQ(PixelsOf(editor), afterKeys);
+        THeadlessBackend::PressKey(ui::VK_ESCAPE);
+        App->ProcessMessages();
+        if (c.ColWidth != 300) continue;
+        std::vector<std::uint32_t> argb;
+        for (const std::int32_t rgb : afterKeys) argb.push_back(0xFF000000u | static_cast<std::uint32_t>(rgb));
+        gfx::TBitmap picture;
+        picture.SetPixels(width, height, argb.data(), width);
+        std::filesystem::create_directories(testsupport::BuildDir() / "screenshots");
+        picture.SaveToPngFile((testsupport::BuildDir() / "screenshots" / "long-cell-editor.png").string());
+    }
 }
 
 // Twenty thousand rows of cells pasted into a cell's editor with F2, Ctrl+V give the cell the
