@@ -1,5 +1,6 @@
 // String grid hidden rows: moving rows into and out of the hidden-row store and mapping displayed and real rows.
 #include "grid/core/ExtGridHiddenRows.h"
+#include "grid/core/ExtGridRowPlace.h"
 
 #include <algorithm>
 #include <functional>
@@ -377,6 +378,8 @@ public:
     void RemoveVacatedRows(int ADispl, int Count);
     void InsertVacantRows(int ADispl, int Count);
     void MoveStoredRow(int From, int To);
+    // The grid's own move of a displayed row (the one Ctrl+Up and Ctrl+Down make).
+    void MoveShownRow(int From, int To) { Grid.MoveRow(From, To); }
     void RestampRows(int FromRow);
     // Puts records into new rows at final positions (ascending) among the other rows.
     void PlaceItemsInRows(const std::vector<int>& Positions, TPlacedRecords&& Placed);
@@ -611,6 +614,8 @@ void TRowMover::MoveStoredRow(int From, int To)
     Grid.ui::TStringGrid::RowMoved(From, To);
     Grid.OnRowMoved = std::move(saved);
 }
+
+void MoveDisplayedRow(TExtStringGrid& Grid, int From, int To) { TRowMover(Grid).MoveShownRow(From, To); }
 
 void TRowMover::RestampRows(int FromRow)
 {

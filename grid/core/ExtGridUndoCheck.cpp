@@ -14,6 +14,17 @@ TUndoStepCheck::TUndoStepCheck(TBaseGrid& Grid, bool Undo)
 bool TUndoStepCheck::Accepts(const TUndoRedoItem& Item)
 {
     if (Item.IsMarker()) return true;
+    if (Item.RowsChange() == urRowMoved) {
+        const int from = FUndo ? Item.MovedTo() : Item.Row();
+        const int to = FUndo ? Item.Row() : Item.MovedTo();
+        if (from < 0 || to < 0 || from >= FRowCount || to >= FRowCount) return false;
+        // A moved row is its cells taken out and put back elsewhere, as the check counts it.
+        const int row = GridRow(from);
+        RemoveRows(from, 1);
+        InsertRows(to, 1);
+        FShifts.back().MovedFrom = row;
+        return true;
+    }
     if (Item.RowsChange() != urNone) {
         const int at = Item.Row();
         const int count = Item.RowsCount();
@@ -73,7 +84,7 @@ int TUndoStepCheck::GridRow(int ARow) const
         } else if (row >= it->At + it->Count) {
             row -= it->Count;
         } else if (row >= it->At) {
-            return -1;
+            return it->MovedFrom;
         }
     }
     return row;

@@ -28,6 +28,8 @@ private:
         bool Inserted;
         int At;
         int Count;
+        // For a row put back by a move: the grid's row it came from (else -1).
+        int MovedFrom = -1;
     };
 
     bool CellHolds(int ACol, int ARow, const std::string& Text, bool OwnCell) const;

@@ -6,6 +6,7 @@
 
 #include "grid/core/BaseGrid.h"
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridRowPlace.h"
 #include "grid/core/ExtGridUndoCheck.h"
 #include "grid/core/GridCellsChanging.h"
 
@@ -142,7 +143,7 @@ void TExtGridUndoRedo::RegisterCellStateChange(int ACol, int ARow, const std::st
     AppendChange(ACol, ARow, OldValue, NewValue).SetCellState(std::move(State));
 }
 
-void TExtGridUndoRedo::RegisterRowsInserted(int ARow, int Count)
+void TExtGridUndoRedo::RegisterRowsInserted(int ARow, int Count, std::unique_ptr<TUndoRowsPlace> Place)
 {
     if (Count <= 0) return;
     StartPendingGroup();
@@ -156,17 +157,31 @@ void TExtGridUndoRedo::RegisterRowsInserted(int ARow, int Count)
     }
     TUndoRedoItem& item = AppendChange(0, ARow, "", "");
     item.SetRowsChange(urRowsInserted, Count);
+    item.SetRowsPlace(std::move(Place));
     Include(FNamedBounds, 0, ARow + Count - 1);
     // Only rows inserted within a group join later ones: each step of its own stays one.
     FOpenInsert = FGroupDepth > 0 ? FItems->Count() - 1 : -1;
 }
 
-void TExtGridUndoRedo::RegisterRowsRemoved(int ARow, int Count)
+void TExtGridUndoRedo::RegisterRowsRemoved(int ARow, int Count, std::unique_ptr<TUndoRowsPlace> Place)
 {
     if (Count <= 0) return;
     StartPendingGroup();
-    AppendChange(0, ARow, "", "").SetRowsChange(urRowsRemoved, Count);
+    TUndoRedoItem& item = AppendChange(0, ARow, "", "");
+    item.SetRowsChange(urRowsRemoved, Count);
+    item.SetRowsPlace(std::move(Place));
     Include(FNamedBounds, 0, ARow + Count - 1);
+    FOpenInsert = -1;
+}
+
+void TExtGridUndoRedo::RegisterRowMoved(int From, int To)
+{
+    if (From == To) return;
+    StartPendingGroup();
+    TUndoRedoItem& item = AppendChange(0, From, "", "");
+    item.SetRowsChange(urRowMoved, 1);
+    item.SetMovedTo(To);
+    Include(FNamedBounds, 0, To);
     FOpenInsert = -1;
 }
 
@@ -214,6 +229,11 @@ bool TExtGridUndoRedo::NamesCellIn(const rtl::TRect& Cells) const
         const TUndoRedoItem& item = FItems->Items(i);
         if (item.IsMarker()) continue;
         // A change of rows names its rows in every column.
+        if (item.RowsChange() == urRowMoved) {
+            const int top = std::min(item.Row(), item.MovedTo());
+            if (top <= Cells.Bottom && std::max(item.Row(), item.MovedTo()) >= Cells.Top) return true;
+            continue;
+        }
         if (item.RowsChange() != urNone) {
             if (item.Row() <= Cells.Bottom && item.Row() + item.RowsCount() - 1 >= Cells.Top) return true;
             continue;
@@ -233,7 +253,8 @@ void TExtGridUndoRedo::RecountNamedBounds()
         const TUndoRedoItem& item = FItems->Items(i);
         if (item.IsMarker()) continue;
         Include(FNamedBounds, item.Col(), item.Row());
-        if (item.RowsChange() != urNone) Include(FNamedBounds, 0, item.Row() + item.RowsCount() - 1);
+        if (item.RowsChange() == urRowMoved) Include(FNamedBounds, 0, item.MovedTo());
+        else if (item.RowsChange() != urNone) Include(FNamedBounds, 0, item.Row() + item.RowsCount() - 1);
     }
 }
 
@@ -283,11 +304,21 @@ rtl::TPoint TExtGridUndoRedo::ApplyRowsStep(const TUndoRedoItem& item, bool undo
     auto* grid = dynamic_cast<TExtStringGrid*>(FGrid);
     if (grid == nullptr) return NoCell;
     const TRecordedRows replayed(this);
+    if (item.RowsChange() == urRowMoved) {
+        const int from = undo ? item.MovedTo() : item.Row();
+        const int to = undo ? item.Row() : item.MovedTo();
+        MoveDisplayedRow(*grid, from, to);
+        return rtl::TPoint{FGrid->Col(), to};
+    }
+    const TUndoRowsPlace* place = item.RowsPlace();
+    const int count = item.RowsCount();
     if ((item.RowsChange() == urRowsInserted) == undo) {
-        if (grid->FilterActive()) grid->DoRemoveRows(item.Row(), item.RowsCount());
-        else grid->RemoveRows(item.Row(), item.RowsCount());
+        if (grid->FilterActive()) grid->DoRemoveRows(item.Row(), count);
+        else grid->RemoveRows(item.Row(), count);
+        if (place != nullptr) UpdateNodeSpans(*grid, place->NodeHeaders, -count);
     } else {
-        grid->InsertRows(item.Row(), item.RowsCount());
+        InsertRowsAmongHidden(*grid, item.Row(), count, place != nullptr ? place->HiddenAbove : -1);
+        if (place != nullptr) UpdateNodeSpans(*grid, place->NodeHeaders, count);
     }
     return rtl::TPoint{FGrid->Col(), std::min(item.Row(), FGrid->RowCount() - 1)};
 }

@@ -16,9 +16,22 @@ namespace grid {
 class TBaseGrid;
 
 // What a change did to the rows themselves: none (a change of one cell), Count rows
-// inserted at Row, or Count rows removed from Row (the changes before it in its step
-// emptied them, so Undo brings them back empty and those changes refill them).
-enum TUndoRowsChange { urNone, urRowsInserted, urRowsRemoved };
+// inserted at Row, Count rows removed from Row (the changes before it in its step
+// emptied them, so Undo brings them back empty and those changes refill them), or the row
+// at Row moved whole to MovedTo (texts, property objects and height with it).
+enum TUndoRowsChange { urNone, urRowsInserted, urRowsRemoved, urRowMoved };
+
+// Where the rows of a change of rows stand among rows the grid does not show, and the nodes
+// the rows belong to, so that Undo and Redo put them back where they were.
+struct TUndoRowsPlace {
+    // The rows hidden (by HideRow, a filter or a contracted node) between the displayed row
+    // above the changed rows and the first of them; -1 when not known (the rows go in below
+    // every hidden row there, as InsertRows puts them).
+    int HiddenAbove = -1;
+    // The displayed rows of the nodes whose spans the rows count in (their headers stand
+    // above the rows, so a change of the rows moves none of them).
+    std::vector<int> NodeHeaders;
+};
 
 // One recorded change, or a sequence marker (Col and Row -1, empty texts).
 class TUndoRedoItem : public rtl::TPersistent {
@@ -46,6 +59,12 @@ public:
         FRowsChange = Kind;
         FRowsCount = Count;
     }
+    // A moved row's displayed row after the move.
+    int MovedTo() const { return FMovedTo; }
+    void SetMovedTo(int v) { FMovedTo = v; }
+    // The place of inserted or removed rows; null when they stand among shown rows alone.
+    const TUndoRowsPlace* RowsPlace() const { return FRowsPlace.get(); }
+    void SetRowsPlace(std::unique_ptr<TUndoRowsPlace> v) { FRowsPlace = std::move(v); }
     // A check box's change: the box goes back to OrigState and forward to State through the
     // grid's check box (the texts are the check texts of the two states). A tri-state box's
     // grayed state has no text of its own, so the states are kept beside them.
@@ -66,6 +85,7 @@ public:
 
 private:
     std::unique_ptr<TUndoCellState> FCellState;
+    std::unique_ptr<TUndoRowsPlace> FRowsPlace;
     int FRow = -1;
     int FCol = -1;
     std::string FValue;
@@ -77,6 +97,7 @@ private:
     ui::TCheckBoxState FState = ui::cbUnchecked;
     TUndoRowsChange FRowsChange = urNone;
     int FRowsCount = 0;
+    int FMovedTo = -1;
 };
 
 // The record: items in the order of registration, owned.
@@ -130,8 +151,12 @@ public:
     // back before the changes recorded ahead of it, so their rows are theirs again. The row
     // change itself runs inside a TRecordedRows scope, so that the grid's notice of rows
     // moving does not end the record.
-    void RegisterRowsInserted(int ARow, int Count);
-    void RegisterRowsRemoved(int ARow, int Count);
+    // Place (may be null) tells where the rows stand among hidden rows and nodes.
+    void RegisterRowsInserted(int ARow, int Count, std::unique_ptr<TUndoRowsPlace> Place = nullptr);
+    void RegisterRowsRemoved(int ARow, int Count, std::unique_ptr<TUndoRowsPlace> Place = nullptr);
+    // The displayed row From moved whole to the displayed row To (MoveRow): Undo moves it
+    // back, so that rows hidden around it keep their places.
+    void RegisterRowMoved(int From, int To);
     // The grid's rows from FirstRow on changed places, came or went, or were hidden or
     // shown: a change the record names there may name another record now, so the record
     // ends here (Undo and Redo then have nothing to do) and the next change starts it anew.

@@ -12,6 +12,7 @@
 #include "grid/core/GridOptionsCellLooks.h"
 #include "grid/data/ExtGridClipboard.h"
 #include "grid/data/ExtGridExchangePart.h"
+#include "grid/data/ExtGridRecordedRows.h"
 #include "grid/data/ExtGridTabText.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
@@ -135,6 +136,10 @@ std::string ClipboardCellText(TExtStringGrid& grid, int ACol, int ARow)
 
 bool CellEditableForPaste(TExtStringGrid& grid, int ACol, int ARow)
 {
+    // A grouped grid's headers and summary rows are not records: their texts are the groups'.
+    if (grid.GroupColumn() > 0 && ARow >= grid.FixedRows() && ARow < grid.RowCount() &&
+        (grid.IsNode(ARow) || grid.IsSummary(ARow)))
+        return false;
     if (grid.Navigation().AllowClipboardAlways()) return true;
     bool canEdit = (grid.Options() & ui::goEditing) || grid.MouseActions().RangeSelectAndEdit();
     grid.IsEditableCell(ACol, ARow, canEdit);
@@ -224,18 +229,36 @@ void TExtGridClipboard::CopySelectionToClipboard()
     g.ExchangePart().ClipLastOp = TExtStringGrid::coCopy;
 }
 
+namespace {
+
+std::vector<int> RowsBetween(int Top, int Bottom)
+{
+    std::vector<int> rows;
+    for (int r = Top; r <= Bottom; ++r) rows.push_back(r);
+    return rows;
+}
+
+}  // namespace
+
+// A cut that removes rows removes the records among them and is one undo step with the
+// clearing before it.
 void TExtGridClipboard::CutToClipboard()
 {
     TExtStringGrid& g = Grid();
     const rtl::TRect range = rtl::Rect(g.SaveStartCol(), g.SaveStartRow(), g.SaveEndCol(), g.SaveEndRow());
     CopyToClipboardInternal(range, false);
+    TExtGridUndoRedo* undo = g.UndoRedo();
+    const TUndoGroup step(undo);
     for (int c = range.Left; c <= range.Right; ++c)
-        for (int r = range.Top; r <= range.Bottom; ++r)
-            if (CellEditableForPaste(g, c, r)) g.SetCellEx(c, r, "");
+        for (int r = range.Top; r <= range.Bottom; ++r) {
+            if (!CellEditableForPaste(g, c, r)) continue;
+            if (undo != nullptr) undo->RegisterChange(c, r, g.GetCellEx(c, r), "");
+            g.SetCellEx(c, r, "");
+        }
     if (g.ShowModified().Enabled())
         for (int r = range.Top; r <= range.Bottom; ++r) g.SetRowModified(g.RealRowIndex(r), true);
     if (g.Navigation().ClipboardCutAction() == caRemove && (g.Options() & ui::goRowSelect))
-        g.RemoveRows(range.Top, range.Bottom - range.Top + 1);
+        RemoveRecordRowsRecorded(g, RowsBetween(range.Top, range.Bottom));
     g.ExchangePart().ClipLastOp = TExtStringGrid::coCut;
 }
 
@@ -245,7 +268,12 @@ void TExtGridClipboard::CutSelectionToClipboard()
     const rtl::TRect sel = g.Selection();
     CopySelectionToClipboard();
     const TMouseActions& ma = g.MouseActions();
-    if (ma.DisjunctRowSelect()) {
+    const bool removesRows = g.Navigation().ClipboardCutAction() == caRemove && (g.Options() & ui::goRowSelect);
+    TExtGridUndoRedo* undo = g.UndoRedo();
+    const TUndoGroup step(undo);
+    if (ma.DisjunctRowSelect() && removesRows) {
+        // The rows go whole (recorded with their cells) without being emptied first.
+    } else if (ma.DisjunctRowSelect()) {
         for (int r = g.FixedRows(); r < g.RowCount(); ++r) {
             const int idx = ma.RowSelectPersistent() ? g.RealRowIndex(r) : r;
             if (!g.RowSelect(idx)) continue;
@@ -256,35 +284,27 @@ void TExtGridClipboard::CutSelectionToClipboard()
         for (int c = g.FixedCols(); c < g.ColCount(); ++c)
             if (g.IsColSelected(c)) g.ClearCols(c, 1);
     } else {
-        TExtGridUndoRedo* undo = g.UndoRedo();
-        if (undo != nullptr) undo->StartSequence();
-        try {
-            for (int r = sel.Top; r <= sel.Bottom; ++r)
-                for (int c = sel.Left; c <= sel.Right; ++c) {
-                    if (!CellEditableForPaste(g, c, r)) continue;
-                    if (undo != nullptr) undo->RegisterChange(c, r, g.GetCellEx(c, r), "");
-                    g.SetCellEx(c, r, "");
-                }
-        } catch (...) {
-            if (undo != nullptr) undo->StopSequence();
-            throw;
-        }
-        if (undo != nullptr) undo->StopSequence();
+        for (int r = sel.Top; r <= sel.Bottom; ++r)
+            for (int c = sel.Left; c <= sel.Right; ++c) {
+                if (!CellEditableForPaste(g, c, r)) continue;
+                if (undo != nullptr) undo->RegisterChange(c, r, g.GetCellEx(c, r), "");
+                g.SetCellEx(c, r, "");
+            }
         if (g.ShowModified().Enabled())
             for (int r = sel.Top; r <= sel.Bottom; ++r) g.SetRowModified(g.RealRowIndex(r), true);
         if (g.Navigation().AllowFmtClipboard()) g.FreeCellProperties(sel.Left, sel.Top, sel.Right, sel.Bottom);
     }
     g.ExchangePart().ClipLastOp = TExtStringGrid::coCut;
     g.CellsChanged(sel);
-    if (g.Navigation().ClipboardCutAction() == caRemove && (g.Options() & ui::goRowSelect)) {
+    if (removesRows) {
         if (ma.DisjunctRowSelect()) {
-            TIntList rows(-1, -1);
+            std::vector<int> rows;
             for (int r = g.FixedRows(); r < g.RowCount(); ++r)
-                if (g.RowSelect(ma.RowSelectPersistent() ? g.RealRowIndex(r) : r)) rows.Add(g.RealRowIndex(r));
+                if (g.RowSelect(ma.RowSelectPersistent() ? g.RealRowIndex(r) : r)) rows.push_back(r);
             g.ResetRowSelect();
-            g.RemoveRowList(rows);
+            RemoveRecordRowsRecorded(g, rows);
         } else {
-            g.RemoveRows(sel.Top, sel.Bottom - sel.Top + 1);
+            RemoveRecordRowsRecorded(g, RowsBetween(sel.Top, sel.Bottom));
         }
     }
     if (g.NumHiddenColumns() > 0) g.Invalidate();

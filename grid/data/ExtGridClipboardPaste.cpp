@@ -45,6 +45,25 @@ void CheckPastedColumns(const std::vector<TTabTextLine>& Lines, int FirstCol, in
 // takes (a longer line is refused or stored no further).
 std::size_t KeptFields(int Stored) { return static_cast<std::size_t>(std::max(MaxLoadColumns, Stored)) + 1; }
 
+// The end of the normal rows: the fixed footer rows and a floating footer's row take no
+// pasted record.
+int NormalRowsEnd(TExtStringGrid& grid)
+{
+    const bool footerRow = grid.FloatingFooter().Visible() && grid.FloatingFooter().FooterStyle() == fsFixedLastRow;
+    return grid.RowCount() - grid.FixedFooters() - (footerRow ? 1 : 0);
+}
+
+// The first displayed row from ARow on that takes no pasted record: the end of the normal
+// rows, or in a grouped grid the next group's header or a summary row (neither is a record).
+int RecordsEnd(TExtStringGrid& grid, int ARow)
+{
+    const int end = NormalRowsEnd(grid);
+    if (grid.GroupColumn() > 0)
+        for (int r = std::max(ARow, grid.FixedRows()); r < end; ++r)
+            if (grid.IsNode(r) || grid.IsSummary(r)) return r;
+    return end;
+}
+
 bool EndsWithBreak(const std::string& text) { return !text.empty() && (text.back() == '\r' || text.back() == '\n'); }
 
 // One cell of a smart fill, through the paste check and (but for the first cell) the paste
@@ -196,14 +215,27 @@ int TExtGridExchangePart::PasteCellBlock(int ACol, int ARow, int& OutRows, int& 
         const TNavigation& nav = Grid.Navigation();
         // The rows the block grows or inserts and its cells are one undo step, as for a text.
         TUndoGroup step(Grid.UndoRedo());
-        if (nav.AllowClipboardRowGrow() || nav.AllowClipboardColGrow() || nav.ClipboardPasteAction() == paInsert) {
+        // The block's rows are records: the grid grows by rows above its footer rows, and the
+        // block's cells past the records (on a footer row, or a grouped grid's summary or
+        // next header and beyond) are left out, as those past the grid's edge are.
+        const bool inserts = nav.ClipboardPasteAction() == paInsert;
+        const bool records = ARow >= Grid.FixedRows();
+        if (inserts && records && !RecordRowOpens(Grid, ARow)) block.Cells.clear();
+        if (nav.AllowClipboardRowGrow() || nav.AllowClipboardColGrow() || inserts) {
             if (nav.AllowClipboardColGrow() && ACol + header.ColCount >= Grid.ColCount())
                 Grid.SetColCount(ACol + header.ColCount);
-            if (nav.AllowClipboardRowGrow() && ARow + header.RowCount >= Grid.RowCount())
-                AppendRowsRecorded(Grid, ARow + header.RowCount - Grid.RowCount());
+            const int end = records ? RecordsEnd(Grid, ARow) : Grid.RowCount();
+            if (nav.AllowClipboardRowGrow() && !inserts && end == NormalRowsEnd(Grid))
+                for (int n = ARow + header.RowCount - end; n > 0; --n) AppendNormalRowRecorded(Grid);
             OutCols = Grid.ColCount();
             OutRows = Grid.RowCount();
-            if (nav.ClipboardPasteAction() == paInsert) InsertRowsRecorded(Grid, ARow, header.RowCount);
+            if (inserts && !block.Cells.empty())
+                for (int n = 0; n < header.RowCount; ++n) InsertRecordRowRecorded(Grid, ARow + n, false);
+        }
+        if (records) {
+            const int end = RecordsEnd(Grid, ARow);
+            std::erase_if(block.Cells,
+                          [&](const TBinLoadedCell& cell) { return ARow + cell.Cell.Row - block.FirstRow >= end; });
         }
         Grid.PlaceBinCellBlock(rtl::TPoint{ACol, ARow}, block, TExtGridExchange::TBinPlacement::Paste);
         const rtl::TRect pasted = rtl::Rect(ACol, ARow, ACol + header.ColCount - 1, ARow + header.RowCount - 1);
@@ -279,7 +311,6 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
     // Fields beyond the most columns a grid takes are counted, not kept: none is stored.
     const std::vector<TTabTextLine> lines = ParseTabText(Text, KeptFields(g.ColCount() + h));
     if (nav.AllowClipboardColGrow()) CheckPastedColumns(lines, ACol, h, g.ColCount());
-    const bool footerRow = g.FloatingFooter().Visible() && g.FloatingFooter().FooterStyle() == fsFixedLastRow;
     // One undo step, also when a move's clearing of its source joins it; a paste that
     // stores nothing spends no Undo.
     TUndoGroup step(g.UndoRedo());
@@ -287,18 +318,26 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
     int maxCol = -1;
     int maxRow = -1;
     int i = ARow;
+    // Lines go into records only (rows below end take none): a paste that grows the grid
+    // inserts its rows above the footer rows, and one that reaches a grouped grid's summary
+    // or next header stops there. A paste into the fixed rows writes them as it always did.
+    const bool records = ARow >= g.FixedRows();
+    int end = records ? RecordsEnd(g, ARow) : g.RowCount();
     for (std::size_t li = 0; li < lines.size(); ++li) {
         const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].Blank;
         g.ImportNotification(
             g.ExchangePart().PasteAll ? TExtStringGrid::isImportNewRow : TExtStringGrid::isImportSelRow, i);
-        if (nav.ClipboardPasteAction() == paInsert && !lines[li].Blank) InsertRowsRecorded(g, i, 1);
+        if (nav.ClipboardPasteAction() == paInsert && !lines[li].Blank && records) {
+            if (RecordRowOpens(g, i)) end = InsertRecordRowRecorded(g, i, false) + 1;
+            else end = std::min(end, i);
+        }
         int j = ACol;
         for (const std::string& field : lines[li].Fields) {
             ++result;
             if (remainder) break;
             bool placed = false;
             if (j >= g.ColCount() + h && nav.AllowClipboardColGrow()) g.SetColCount(j + 1 - h);
-            if (j < g.ColCount() + h && i < g.RowCount() && CellEditableForPaste(g, j, i)) {
+            if (j < g.ColCount() + h && i < end && CellEditableForPaste(g, j, i)) {
                 std::string value = field;
                 bool allow = true;
                 const bool wide = value.rfind("|\\", 0) == 0;
@@ -330,7 +369,9 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
         const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().Blank);
         if (!textFollows) continue;
         ++i;
-        if (i == g.RowCount() - (footerRow ? 1 : 0) && nav.AllowClipboardRowGrow()) AddRowRecorded(g);
+        if (i == end && end == NormalRowsEnd(g) && nav.AllowClipboardRowGrow() &&
+            nav.ClipboardPasteAction() != paInsert)
+            end = AppendNormalRowRecorded(g) + 1;
     }
     OutRows = static_cast<int>(lines.size()) - 1;
     for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
@@ -405,10 +446,14 @@ void TExtGridClipboard::SetSelectionAsText(const std::string& Value)
     const rtl::TRect sel = g.Selection();
     const std::vector<TTabTextLine> lines = ParseTabText(Value, KeptFields(g.ColCount()));
     CheckPastedColumns(lines, sel.Left, 0, g.ColCount());
-    const bool footerRow = g.FloatingFooter().Visible() && g.FloatingFooter().FooterStyle() == fsFixedLastRow;
+    // The lines are one undo step and go into records, as a paste's do: the grid grows by
+    // rows above its footer rows, and a grouped grid's summary or next header ends them.
+    TUndoGroup step(g.UndoRedo());
+    const bool records = sel.Top >= g.FixedRows();
+    int end = records ? RecordsEnd(g, sel.Top) : g.RowCount();
     int i = sel.Top;
     int maxCol = sel.Left;
-    for (std::size_t li = 0; li < lines.size(); ++li) {
+    for (std::size_t li = 0; li < lines.size() && i < end; ++li) {
         const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].Blank;
         if (remainder) break;
         int j = sel.Left;
@@ -416,14 +461,14 @@ void TExtGridClipboard::SetSelectionAsText(const std::string& Value)
             std::string value = field;
             if (value.rfind("|\\", 0) == 0) value = EncodeUnicodeEscapes(DecodeUnicodeEscapes(value));
             if (j >= g.ColCount()) g.SetColCount(j + 1);
-            g.SetCellEx(j, i, value);
+            g.StoreCellText(j, i, value);
             maxCol = std::max(maxCol, j);
             ++j;
         }
         const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().Blank);
         if (!textFollows) break;
         ++i;
-        if (i >= g.RowCount() - (footerRow ? 1 : 0)) g.AddRow();
+        if (i == end && end == NormalRowsEnd(g)) end = AppendNormalRowRecorded(g) + 1;
     }
     g.CellsChanged(rtl::Rect(sel.Left, sel.Top, maxCol, i));
 }

@@ -2,8 +2,12 @@
 #include "grid/data/ExtGridRecordedRows.h"
 
 #include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridRowPlace.h"
 #include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridOptionsCells.h"
 
@@ -17,9 +21,20 @@ namespace {
 // it made, in grids with hidden rows as in others.
 TExtGridUndoRedo* RecordingUndo(TExtStringGrid& Grid) { return Grid.UndoRedo(); }
 
+// Where the displayed rows from ARow on stand among hidden rows and nodes, for Undo and Redo
+// to put them back there; null in a grid that shows every row and has no nodes.
+std::unique_ptr<TUndoRowsPlace> PlaceOf(TExtStringGrid& Grid, int ARow, std::vector<int> Nodes = {})
+{
+    if (Grid.NumHiddenRows() == 0 && Nodes.empty()) return nullptr;
+    auto place = std::make_unique<TUndoRowsPlace>();
+    if (Grid.NumHiddenRows() > 0 && ARow < Grid.RowCount()) place->HiddenAbove = HiddenRowsAbove(Grid, ARow);
+    place->NodeHeaders = std::move(Nodes);
+    return place;
+}
+
 // Runs the row operation as a recorded one and registers the rows it added at At.
 template <typename Operation>
-void RecordInsertion(TExtStringGrid& Grid, int At, Operation operation)
+void RecordInsertion(TExtStringGrid& Grid, int At, Operation operation, std::vector<int> Nodes = {})
 {
     TExtGridUndoRedo* undo = RecordingUndo(Grid);
     if (undo == nullptr) {
@@ -31,7 +46,17 @@ void RecordInsertion(TExtStringGrid& Grid, int At, Operation operation)
         const TRecordedRows recorded(undo);
         operation();
     }
-    undo->RegisterRowsInserted(At, Grid.RowCount() - before);
+    undo->RegisterRowsInserted(At, Grid.RowCount() - before, PlaceOf(Grid, At, std::move(Nodes)));
+}
+
+// The nodes a row inserted at ARow joins: those holding the row above it, but a contracted
+// node right above (the row goes in below its hidden children, not among them).
+std::vector<int> NodesAbove(TExtStringGrid& Grid, int ARow)
+{
+    if (ARow - 1 < Grid.FixedRows()) return {};
+    std::vector<int> nodes = NodesHolding(Grid, ARow - 1);
+    if (!nodes.empty() && nodes.front() == ARow - 1 && Grid.GetNodeState(ARow - 1)) nodes.erase(nodes.begin());
+    return nodes;
 }
 
 // Where InsertRows puts rows asked at ARow: within the grid, above a floating footer.
@@ -70,11 +95,86 @@ int AppendNormalRowRecorded(TExtStringGrid& Grid)
     return at;
 }
 
-void RemoveRowsRecorded(TExtStringGrid& Grid, int ARow, int Count)
+bool RecordRowOpens(TExtStringGrid& Grid, int ARow)
+{
+    if (ARow < Grid.FixedRows() || ARow > Grid.RowCount() - Grid.FixedFooters()) return false;
+    // A grouped grid's records stand inside groups: a row above every group or below a
+    // group's summary would belong to none.
+    if (Grid.GroupColumn() > 0 && NodesAbove(Grid, ARow).empty()) return false;
+    return true;
+}
+
+int InsertRecordRowRecorded(TExtStringGrid& Grid, int ARow, bool BelowRowAbove)
+{
+    std::vector<int> nodes = NodesAbove(Grid, ARow);
+    const int hiddenAbove = BelowRowAbove ? 0 : -1;
+    RecordInsertion(
+        Grid, ARow,
+        [&] {
+            InsertRowsAmongHidden(Grid, ARow, 1, hiddenAbove);
+            UpdateNodeSpans(Grid, nodes, 1);
+        },
+        nodes);
+    return ARow;
+}
+
+bool RecordRowRemovable(TExtStringGrid& Grid, int ARow)
+{
+    if (ARow < Grid.FixedRows() || ARow >= Grid.RowCount() - Grid.FixedFooters()) return false;
+    return !Grid.IsNode(ARow) && !Grid.IsSummary(ARow);
+}
+
+void RemoveRecordRowRecorded(TExtStringGrid& Grid, int ARow)
+{
+    if (!RecordRowRemovable(Grid, ARow)) return;
+    const std::vector<int> nodes = NodesHolding(Grid, ARow);
+    if (Grid.RowCount() - Grid.FixedRows() - Grid.FixedFooters() == 1 && !Grid.FixedRowAlways()) {
+        // The only record is emptied, not removed: the grid keeps a row to type into.
+        const TUndoGroup step(RecordingUndo(Grid));
+        RemoveRowsRecorded(Grid, ARow, 1, nodes);
+        InsertRecordRowRecorded(Grid, ARow, false);
+        return;
+    }
+    RemoveRowsRecorded(Grid, ARow, 1, nodes);
+}
+
+void RemoveRecordRowsRecorded(TExtStringGrid& Grid, const std::vector<int>& Rows)
+{
+    const TUndoGroup step(RecordingUndo(Grid));
+    const bool plain = Grid.NumHiddenRows() == 0 && !Grid.HasNodes();
+    // From the bottom up, a run of adjacent rows at a time where no hidden row or node lies
+    // between them: the rows above a removal keep their places.
+    for (std::size_t end = Rows.size(); end > 0;) {
+        std::size_t begin = end - 1;
+        if (!RecordRowRemovable(Grid, Rows[begin])) {
+            end = begin;
+            continue;
+        }
+        if (plain)
+            while (begin > 0 && Rows[begin - 1] + 1 == Rows[begin] && RecordRowRemovable(Grid, Rows[begin - 1]))
+                --begin;
+        const int first = Rows[begin];
+        RemoveRowsRecorded(Grid, first, static_cast<int>(end - begin), NodesHolding(Grid, first));
+        end = begin;
+    }
+}
+
+void MoveRowRecorded(TExtStringGrid& Grid, int From, int To)
+{
+    TExtGridUndoRedo* undo = RecordingUndo(Grid);
+    {
+        const TRecordedRows recorded(undo);
+        MoveDisplayedRow(Grid, From, To);
+    }
+    if (undo != nullptr) undo->RegisterRowMoved(From, To);
+}
+
+void RemoveRowsRecorded(TExtStringGrid& Grid, int ARow, int Count, const std::vector<int>& Nodes)
 {
     TExtGridUndoRedo* undo = RecordingUndo(Grid);
     if (undo == nullptr || ARow < 0 || ARow >= Grid.RowCount() || Count < 1) {
         Grid.DoRemoveRows(ARow, Count);
+        UpdateNodeSpans(Grid, Nodes, -std::max(Count, 0));
         return;
     }
     Count = std::min(Count, Grid.RowCount() - ARow);
@@ -83,8 +183,10 @@ void RemoveRowsRecorded(TExtStringGrid& Grid, int ARow, int Count)
     if (Grid.NumHiddenRows() > 0 && Grid.RealRowIndex(ARow + Count - 1) - Grid.RealRowIndex(ARow) != Count - 1) {
         undo->RowOrderChanged(ARow);
         Grid.DoRemoveRows(ARow, Count);
+        UpdateNodeSpans(Grid, Nodes, -Count);
         return;
     }
+    std::unique_ptr<TUndoRowsPlace> place = PlaceOf(Grid, ARow, Nodes);
     const TUndoGroup step(undo);
     const int cols = Grid.TotalColCount();
     for (int r = ARow; r < ARow + Count; ++r)
@@ -99,8 +201,9 @@ void RemoveRowsRecorded(TExtStringGrid& Grid, int ARow, int Count)
     {
         const TRecordedRows recorded(undo);
         Grid.DoRemoveRows(ARow, Count);
+        UpdateNodeSpans(Grid, Nodes, -Count);
     }
-    undo->RegisterRowsRemoved(ARow, Count);
+    undo->RegisterRowsRemoved(ARow, Count, std::move(place));
 }
 
 }  // namespace grid

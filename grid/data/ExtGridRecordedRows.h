@@ -1,6 +1,8 @@
 // Inserting, appending and removing rows as changes the grid's undo record keeps.
 #pragma once
 
+#include <vector>
+
 namespace grid {
 
 class TExtStringGrid;
@@ -20,7 +22,30 @@ void AddRowRecorded(TExtStringGrid& Grid);
 // are none. Answers the new row.
 int AppendNormalRowRecorded(TExtStringGrid& Grid);
 // DoRemoveRows(ARow, Count): the removed rows' cells are registered as emptied first, texts
-// and property objects, so that Undo gives the rows back whole; all of it one step.
-void RemoveRowsRecorded(TExtStringGrid& Grid, int ARow, int Count);
+// and property objects, so that Undo gives the rows back whole; all of it one step. The
+// spans of the listed displayed node rows (above ARow) shrink by the rows removed.
+void RemoveRowsRecorded(TExtStringGrid& Grid, int ARow, int Count, const std::vector<int>& Nodes = {});
+// The displayed row From moves whole to To (MoveRow), rows hidden around it kept in place.
+void MoveRowRecorded(TExtStringGrid& Grid, int From, int To);
+
+// A user's record row, as the Insert and Delete keys and the cut that removes rows take it.
+// The rows are displayed rows: hidden rows around them keep their places, and the row stays
+// in the nodes it stands in (their spans follow).
+// Whether a record may go in at the displayed row ARow: among the normal rows, and in a
+// grouped grid inside a group.
+bool RecordRowOpens(TExtStringGrid& Grid, int ARow);
+// An empty record at ARow, in the nodes of the row above it (not in a contracted node right
+// above); BelowRowAbove puts it right below that row's record, before rows hidden after it.
+// Answers the new row.
+int InsertRecordRowRecorded(TExtStringGrid& Grid, int ARow, bool BelowRowAbove);
+// Whether the displayed row ARow is a record a user may remove: a normal row, not a node's
+// header nor a summary row.
+bool RecordRowRemovable(TExtStringGrid& Grid, int ARow);
+// Removes the record at ARow (emptied, when it is the grid's only normal row and fixed rows
+// need not stay).
+void RemoveRecordRowRecorded(TExtStringGrid& Grid, int ARow);
+// Removes the records among the listed displayed rows (ascending), one step: node headers,
+// summary rows and fixed rows stay.
+void RemoveRecordRowsRecorded(TExtStringGrid& Grid, const std::vector<int>& Rows);
 
 }  // namespace grid

@@ -479,44 +479,35 @@ bool TExtGridEditingPart::ClipboardKey(ui::WORD Key, ui::TShiftState Shift)
     return true;
 }
 
+// The keys take the displayed row the user sees: rows hidden around it (by HideRow, a
+// filter or a contracted node) keep their places, and the change is one undo step.
 void TExtGridEditingPart::InsertRowKey()
 {
+    const bool after = Grid.Navigation().InsertPosition() == pInsertAfter;
+    const int at = std::min(Grid.Row() + (after ? 1 : 0), Grid.RowCount() - Grid.FixedFooters());
+    if (!RecordRowOpens(Grid, at)) return;
     bool allow = true;
     if (Grid.OnCanInsertRow) Grid.OnCanInsertRow(&Grid, Grid.Row(), allow);
     if (!allow) return;
-    const bool filter = Grid.FilterActive();
-    if (filter) Grid.SetFilterActive(false);
-    int newRow = Grid.Row();
-    int at = Grid.Row();
-    if (Grid.Navigation().InsertPosition() == pInsertAfter) {
-        at = Grid.Row() + 1;
-        if (newRow + 1 < Grid.RowCount() + 1) ++newRow;
-    }
-    Grid.InsertGridRow(at);
+    InsertRecordRowRecorded(Grid, at, after);
     if (Grid.OnAutoInsertRow) Grid.OnAutoInsertRow(&Grid, at);
     FModified = true;
-    if (filter) Grid.SetFilterActive(true);
     FForceSel = true;
-    Grid.MoveColRow(Grid.Col(), std::min(newRow, Grid.RowCount() - 1), true, true);
+    Grid.MoveColRow(Grid.Col(), std::min(at, Grid.RowCount() - 1), true, true);
     FForceSel = false;
     Grid.CalcFooter(-1);
 }
 
+// A node's header and a summary row are not records: Delete leaves them.
 void TExtGridEditingPart::DeleteRowKey()
 {
-    if (Grid.RowCount() - Grid.FixedFooters() - Grid.FixedRows() < 1) return;
     const int row = Grid.Row();
-    const bool filter = Grid.FilterActive();
-    if (filter) Grid.SetFilterActive(false);
+    if (!RecordRowRemovable(Grid, row)) return;
     bool allow = true;
     if (Grid.OnCanDeleteRow) Grid.OnCanDeleteRow(&Grid, row, allow);
-    if (!allow) {
-        if (filter) Grid.SetFilterActive(true);
-        return;
-    }
-    Grid.ClearRows(row, 1);
-    Grid.RemoveGridRow(row);
-    if (filter) Grid.SetFilterActive(true);
+    if (!allow) return;
+    RemoveRecordRowRecorded(Grid, row);
+    if (Grid.OnAutoDeleteRow) Grid.OnAutoDeleteRow(&Grid, row);
     Grid.SaveOldCellValue(Grid.Col(), Grid.Row());
     FModified = true;
     Grid.CalcFooter(-1);
@@ -649,12 +640,18 @@ void TExtGridEditingPart::MoveSelectedRowsByKey(ui::WORD Key, int LastCol, int L
     const bool block = s.Bottom > s.Top && LastRow >= s.Top && LastRow <= s.Bottom;
     const int top = block ? s.Top : LastRow;
     const int bottom = block ? s.Bottom : LastRow;
+    // Node headers and summary rows stand where their nodes put them: a move that would carry
+    // one, or pass over one, is refused.
+    const int over = Key == ui::VK_DOWN ? bottom + 1 : top - 1;
+    if (Grid.HasNodes() && over >= 0 && over < Grid.RowCount())
+        for (int r = std::min(top, over); r <= std::max(bottom, over); ++r)
+            if (Grid.IsNode(r) || Grid.IsSummary(r)) return;
     int delta = 0;
-    if (Key == ui::VK_DOWN && bottom < Grid.RowCount() - 1 && top >= Grid.FixedRows()) {
-        Grid.MoveRow(bottom + 1, top);
+    if (Key == ui::VK_DOWN && bottom < Grid.RowCount() - Grid.FixedFooters() - 1 && top >= Grid.FixedRows()) {
+        MoveRowRecorded(Grid, bottom + 1, top);
         delta = 1;
     } else if (Key == ui::VK_UP && top > Grid.FixedRows()) {
-        Grid.MoveRow(top - 1, bottom);
+        MoveRowRecorded(Grid, top - 1, bottom);
         delta = -1;
     }
     if (delta == 0) return;

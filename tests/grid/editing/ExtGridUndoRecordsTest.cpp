@@ -103,22 +103,6 @@ const RowChangeCase kRowChangeCases[] = {
     {"HeaderClickSort", [](UndoRecordsTest& t) { t.Edit(2, 1, "99"); }, [](UndoRecordsTest& t) { t.Click(1, 0); }},
     {"SortByColumnCall", [](UndoRecordsTest& t) { t.Edit(2, 1, "99"); },
      [](UndoRecordsTest& t) { t.Grid->SortByColumn(1); }},
-    {"InsertKeyAbove", [](UndoRecordsTest& t) { t.Edit(2, 3, "99"); },
-     [](UndoRecordsTest& t) {
-         t.GoTo(1, 2);
-         t.Press(ui::VK_INSERT);
-     }},
-    {"DeleteKeyAbove", [](UndoRecordsTest& t) { t.Edit(2, 3, "99"); },
-     [](UndoRecordsTest& t) {
-         t.GoTo(1, 2);
-         t.Press(ui::VK_DELETE);
-     }},
-    {"CtrlDownMovesTheRow", [](UndoRecordsTest& t) { t.Edit(2, 3, "99"); },
-     [](UndoRecordsTest& t) {
-         t.Grid->Navigation().SetCursorMoveRows(true);
-         t.GoTo(1, 3);
-         t.Press(ui::VK_DOWN, ui::ssCtrl);
-     }},
     {"RowHiddenAbove", [](UndoRecordsTest& t) { t.Edit(2, 3, "99"); }, [](UndoRecordsTest& t) { t.Grid->HideRow(2); }},
     {"SwapRowsCall", [](UndoRecordsTest& t) { t.Edit(2, 3, "99"); },
      [](UndoRecordsTest& t) { t.Grid->SwapRows(3, 4); }},
@@ -156,9 +140,10 @@ struct CutRowsCase {
 
 class UndoAfterCutRowsTest : public UndoRecordsTest, public ::testing::WithParamInterface<CutRowsCase> {};
 
-// The cut rows leave the grid; Undo then writes none of their texts over the records that
-// moved up into their places.
-TEST_P(UndoAfterCutRowsTest, UndoLeavesTheRecordsThatMovedUp)
+// The cut rows leave the grid as one undo step with their clearing: Undo gives them back
+// whole in their places, Redo takes them out again, and the value typed before the cut
+// stays a step of its own.
+TEST_P(UndoAfterCutRowsTest, UndoGivesTheRowsBackInTheirPlaces)
 {
     Grid->SetOptions(Grid->Options() | ui::goRowSelect | ui::goRangeSelect);
     Grid->Navigation().SetClipboardCutAction(grid::caRemove);
@@ -172,9 +157,11 @@ TEST_P(UndoAfterCutRowsTest, UndoLeavesTheRecordsThatMovedUp)
     Press('X', ui::ssCtrl);
     ASSERT_EQ(Records(), GetParam().Left);
     Undo->Undo();
-    EXPECT_EQ(Records(), GetParam().Left);
+    EXPECT_EQ(Records(), "pear=10 fig=20 kiwi=30 apple=40 lime=50");
     Undo->Redo();
     EXPECT_EQ(Records(), GetParam().Left);
+    Undo->Undo();
+    EXPECT_FALSE(Undo->CanUndo());
 }
 
 INSTANTIATE_TEST_SUITE_P(Rows, UndoAfterCutRowsTest,

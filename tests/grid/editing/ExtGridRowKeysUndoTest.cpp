@@ -1,0 +1,398 @@
+// The keys that remove, insert and move whole rows (Delete, Insert, a cut that removes rows,
+// Ctrl+Up and Ctrl+Down) act on the record the user sees and are undo steps, in grids whose
+// rows are all shown, partly hidden by HideRow, filtered, collapsed under a node, sorted,
+// grouped or closed by a fixed footer row; driven by real keys.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridUndoRedo.h"
+#include "grid/core/GridOptions.h"
+#include "grid/core/GridOptionsCellLooks.h"
+#include "grid/core/GridOptionsRecords.h"
+#include "grid/core/GridOptionsSort.h"
+#include "platform/ui/Clipboard.h"
+#include "platform/ui/Keyboard.h"
+#include "tests/grid/editing/UndoFiveRecordsFixture.h"
+
+namespace {
+
+std::vector<std::string> Split(const std::string& text)
+{
+    std::vector<std::string> out;
+    std::istringstream in(text);
+    for (std::string word; in >> word;) out.push_back(word);
+    return out;
+}
+
+std::string Join(const std::vector<std::string>& rows)
+{
+    std::string out;
+    for (const std::string& r : rows) out += (out.empty() ? "" : " ") + r;
+    return out;
+}
+
+class RowKeysUndoTest : public gridtest::UndoKeysTest {
+public:
+    // Every real row's fields, hidden rows included, in stored order; an empty field shows
+    // as "-" so that each row is one word.
+    std::string AllRows()
+    {
+        std::vector<std::string> rows;
+        for (int r = Grid->FixedRows(); r < Grid->TotalRowCount(); ++r) {
+            std::string row;
+            for (int c = 1; c < Grid->TotalColCount(); ++c) {
+                const std::string text = Grid->AllCells(c, r);
+                row += (c > 1 ? "," : "") + (text.empty() ? std::string("-") : text);
+            }
+            rows.push_back(row);
+        }
+        return Join(rows);
+    }
+    int RowOf(const std::string& name)
+    {
+        for (int r = Grid->FixedRows(); r < Grid->RowCount(); ++r)
+            if (Grid->Cells(1, r) == name) return r;
+        return -1;
+    }
+    // A displayed row that is not a record: a node's header or a summary row.
+    bool Structural(int row) { return Grid->IsNode(row) || Grid->IsSummary(row); }
+};
+
+struct Shape {
+    const char* Name;
+    std::function<void(grid::TExtStringGrid&)> Apply;
+    // The record the shape hides, which no key can reach.
+    const char* Hides = "";
+};
+
+void FilterOutKiwi(grid::TExtStringGrid& g)
+{
+    grid::TFilterData& item = g.Filter().Add();
+    item.SetColumn(1);
+    item.SetCondition("!kiwi");
+    g.SetFilterActive(true);
+}
+
+const Shape kShapes[] = {
+    {"Plain", [](grid::TExtStringGrid&) {}},
+    {"KiwiHidden", [](grid::TExtStringGrid& g) { g.HideRow(3); }},
+    {"KiwiFilteredOut", FilterOutKiwi},
+    // Kiwi heads a node over itself and apple, collapsed: apple is hidden.
+    {"AppleCollapsedUnderKiwi",
+     [](grid::TExtStringGrid& g) {
+         g.AddNode(3, 2);
+         g.ContractNode(3);
+     },
+     "apple"},
+    {"SortedByValueDescending", [](grid::TExtStringGrid& g) { g.Sort(2, grid::sdDescending); }},
+    // Codes A, A, B, B, C: three groups with summary rows, the code column taken away.
+    {"GroupedWithSummaries",
+     [](grid::TExtStringGrid& g) {
+         const char* codes[] = {"A", "A", "B", "B", "C"};
+         for (int r = 1; r <= 5; ++r) g.SetCells(3, r, codes[r - 1]);
+         g.Grouping().SetSummary(true);
+         g.Group(3);
+     }},
+    {"GroupedKiwiFilteredOut",
+     [](grid::TExtStringGrid& g) {
+         const char* codes[] = {"A", "A", "B", "B", "C"};
+         for (int r = 1; r <= 5; ++r) g.SetCells(3, r, codes[r - 1]);
+         g.Group(3);
+         FilterOutKiwi(g);
+     }},
+    {"FixedFooterRow",
+     [](grid::TExtStringGrid& g) {
+         g.SetRowCount(7);
+         g.SetFixedFooters(1);
+         g.SetCells(1, 6, "total");
+         g.SetCells(2, 6, "150");
+     }},
+};
+
+enum TKey { kDelete, kInsertBefore, kInsertAfter, kCutRemovingRows, kCtrlDown, kCtrlUp };
+
+struct Key {
+    const char* Name;
+    TKey Kind;
+};
+
+const Key kKeys[] = {
+    {"Delete", kDelete},           {"InsertBefore", kInsertBefore},
+    {"InsertAfter", kInsertAfter}, {"CutRemovingRows", kCutRemovingRows},
+    {"CtrlDown", kCtrlDown},       {"CtrlUp", kCtrlUp},
+};
+
+struct Case {
+    const Shape* Form;
+    const Key* Press;
+    const char* Target;
+};
+
+void PrintTo(const Case& c, std::ostream* os) { *os << c.Press->Name << " on " << c.Target << " in " << c.Form->Name; }
+
+std::vector<Case> Cases()
+{
+    std::vector<Case> cases;
+    for (const Shape& s : kShapes)
+        for (const Key& k : kKeys)
+            for (const char* target : {"fig", "apple", "lime"})
+                if (std::string(target) != s.Hides) cases.push_back({&s, &k, target});
+    return cases;
+}
+
+class EveryRowKeyInEveryShape : public RowKeysUndoTest, public ::testing::WithParamInterface<Case> {
+public:
+    void PressKey(TKey kind)
+    {
+        grid::TNavigation& nav = Grid->Navigation();
+        switch (kind) {
+        case kDelete:
+            nav.SetAllowDeleteRow(true);
+            Press(ui::VK_DELETE);
+            break;
+        case kInsertBefore:
+        case kInsertAfter:
+            nav.SetAllowInsertRow(true);
+            nav.SetInsertPosition(kind == kInsertAfter ? grid::pInsertAfter : grid::pInsertBefore);
+            Press(ui::VK_INSERT);
+            break;
+        case kCutRemovingRows:
+            Grid->SetOptions(Grid->Options() | ui::goRowSelect);
+            nav.SetClipboardCutAction(grid::caRemove);
+            Press('X', ui::ssCtrl);
+            break;
+        case kCtrlDown:
+        case kCtrlUp:
+            nav.SetCursorMoveRows(true);
+            Press(kind == kCtrlDown ? ui::VK_DOWN : ui::VK_UP, ui::ssCtrl);
+            break;
+        }
+    }
+
+    // What the key does to every real row: the record on the target's displayed row goes,
+    // an empty record comes right above or below it, or it changes places with the record
+    // shown next to it. Node headers and summary rows are not records: a move that would
+    // carry one is refused, as is a move past the records' end. Empty when nothing changes.
+    std::string Expected(TKey kind, const std::string& target, int row)
+    {
+        std::vector<std::string> rows = Split(AllRows());
+        auto at =
+            std::find_if(rows.begin(), rows.end(), [&](const std::string& r) { return r.rfind(target + ",", 0) == 0; });
+        std::string empty(static_cast<std::size_t>(Grid->TotalColCount() - 2), ',');
+        std::string blank = "-";
+        for (char c : empty) blank += std::string(1, c) + "-";
+        const int lastRecord = Grid->RowCount() - Grid->FixedFooters() - 1;
+        switch (kind) {
+        case kDelete:
+        case kCutRemovingRows: rows.erase(at); break;
+        case kInsertBefore: rows.insert(at, blank); break;
+        case kInsertAfter: rows.insert(at + 1, blank); break;
+        case kCtrlDown:
+        case kCtrlUp: {
+            const int other = kind == kCtrlDown ? row + 1 : row - 1;
+            if (other < Grid->FixedRows() || other > lastRecord || Structural(other)) return "";
+            const std::string name = Grid->Cells(1, other);
+            auto with = std::find_if(rows.begin(), rows.end(),
+                                     [&](const std::string& r) { return r.rfind(name + ",", 0) == 0; });
+            std::iter_swap(at, with);
+            break;
+        }
+        }
+        return Join(rows);
+    }
+};
+
+// The key changes the record the user sees, hidden rows keeping their places and fields; it
+// is one undo step after the value typed before it: Undo gives the rows back exactly, then
+// the typed value, and Redo writes both again. A refused key changes nothing and takes no
+// step.
+TEST_P(EveryRowKeyInEveryShape, ActsOnTheShownRecordAsOneUndoStep)
+{
+    const Case& c = GetParam();
+    c.Form->Apply(*Grid);
+    const int hidden = Grid->NumHiddenRows();
+    const std::string start = AllRows();
+    Edit(2, RowOf("pear"), "11");
+    const std::string typed = AllRows();
+    ASSERT_NE(typed, start);
+    const int row = RowOf(c.Target);
+    ASSERT_GE(row, 0);
+    GoTo(2, row);
+    const std::string expected = Expected(c.Press->Kind, c.Target, row);
+    PressKey(c.Press->Kind);
+    if (expected.empty()) {
+        EXPECT_EQ(AllRows(), typed);
+        CtrlZ();
+        EXPECT_EQ(AllRows(), start);
+        EXPECT_FALSE(Undo->CanUndo());
+        return;
+    }
+    ASSERT_EQ(AllRows(), expected);
+    EXPECT_EQ(Grid->NumHiddenRows(), hidden);
+
+    CtrlZ();
+    EXPECT_EQ(AllRows(), typed);
+    ASSERT_TRUE(Undo->CanUndo());
+    CtrlZ();
+    EXPECT_EQ(AllRows(), start);
+    EXPECT_FALSE(Undo->CanUndo());
+
+    CtrlY();
+    CtrlY();
+    EXPECT_EQ(AllRows(), expected);
+    CtrlZ();
+    CtrlZ();
+    EXPECT_EQ(AllRows(), start);
+    EXPECT_EQ(Grid->NumHiddenRows(), hidden);
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, EveryRowKeyInEveryShape, ::testing::ValuesIn(Cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             return std::string(info.param.Press->Name) + "On" + info.param.Target + "In" +
+                                    info.param.Form->Name;
+                         });
+
+// Delete and a cut that removes rows leave a group's header and summary row alone, and the
+// group keeps its records: ungrouping gives every record its code back.
+TEST_F(RowKeysUndoTest, DeleteAndCutLeaveGroupHeadersAndSummaries)
+{
+    const char* codes[] = {"A", "A", "B", "B", "C"};
+    for (int r = 1; r <= 5; ++r) Grid->SetCells(3, r, codes[r - 1]);
+    Grid->Grouping().SetSummary(true);
+    Grid->Group(3);
+    Grid->Navigation().SetAllowDeleteRow(true);
+    const std::string grouped = AllRows();
+    for (int row = 1; row < Grid->RowCount(); ++row) {
+        if (!Structural(row)) continue;
+        GoTo(2, row);
+        Press(ui::VK_DELETE);
+        EXPECT_EQ(AllRows(), grouped) << row;
+    }
+    EXPECT_FALSE(Undo->CanUndo());
+    // A cut over the rows of group B and C's header removes kiwi and apple only.
+    Grid->SetOptions(Grid->Options() | ui::goRowSelect | ui::goRangeSelect);
+    Grid->Navigation().SetClipboardCutAction(grid::caRemove);
+    const int kiwi = RowOf("kiwi");
+    GoTo(2, kiwi);
+    Grid->SetSelection(rtl::TRect{1, kiwi, Grid->ColCount() - 1, kiwi + 3});
+    Press('X', ui::ssCtrl);
+    EXPECT_EQ(Grid->RowCount(), 10);
+    Grid->UnGroup();
+    EXPECT_EQ(AllRows(), "pear,10,A fig,20,A lime,50,C");
+    EXPECT_EQ(Grid->RowCount(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// Five records above a fixed footer row "total,150".
+class FooterPasteTest : public RowKeysUndoTest {
+public:
+    void SetUp() override
+    {
+        RowKeysUndoTest::SetUp();
+        Grid->SetRowCount(7);
+        Grid->SetFixedFooters(1);
+        Grid->SetCells(1, 6, "total");
+        Grid->SetCells(2, 6, "150");
+    }
+};
+
+struct FooterWriter {
+    const char* Name;
+    std::function<void(FooterPasteTest&)> Write;
+    const char* Written;
+};
+
+// Every writer of pasted rows keeps the footer row last with its texts: a growing paste
+// inserts its rows above it, one that does not grow stops at the last normal row. Each is
+// one undo step.
+TEST_F(FooterPasteTest, PastesNeverWriteIntoTheFooterRow)
+{
+    const FooterWriter writers[] = {
+        {"growing text paste",
+         [](FooterPasteTest& t) {
+             t.Grid->Navigation().SetAllowClipboardRowGrow(true);
+             t.Paste(2, 5, "1\r\n2\r\n3");
+         },
+         "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,1,c5 -,2,- -,3,- total,150,-"},
+        {"text paste without growth",
+         [](FooterPasteTest& t) {
+             t.Grid->Navigation().SetAllowClipboardRowGrow(false);
+             t.Paste(2, 5, "1\r\n2\r\n3");
+         },
+         "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,1,c5 total,150,-"},
+        {"growing own-format paste",
+         [](FooterPasteTest& t) {
+             t.Grid->Navigation().SetAllowFmtClipboard(true);
+             t.Grid->Navigation().SetAllowClipboardRowGrow(true);
+             t.GoTo(1, 1);
+             t.Press(ui::VK_DOWN, ui::ssShift);
+             t.Press('C', ui::ssCtrl);
+             t.GoTo(1, 5);
+             t.Press('V', ui::ssCtrl);
+         },
+         "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 pear,50,c5 fig,-,- total,150,-"},
+        {"own-format paste without growth",
+         [](FooterPasteTest& t) {
+             t.Grid->Navigation().SetAllowFmtClipboard(true);
+             t.Grid->Navigation().SetAllowClipboardRowGrow(false);
+             t.GoTo(1, 1);
+             t.Press(ui::VK_DOWN, ui::ssShift);
+             t.Press('C', ui::ssCtrl);
+             t.GoTo(1, 5);
+             t.Press('V', ui::ssCtrl);
+         },
+         "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 pear,50,c5 total,150,-"},
+        {"SetSelectionAsText",
+         [](FooterPasteTest& t) {
+             t.GoTo(2, 5);
+             t.Grid->SetSelectionAsText("1\r\n2\r\n3");
+         },
+         "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,1,c5 -,2,- -,3,- total,150,-"},
+    };
+    const char* const start = "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5 total,150,-";
+    for (const FooterWriter& w : writers) {
+        SCOPED_TRACE(w.Name);
+        TearDown();
+        SetUp();
+        ASSERT_EQ(AllRows(), start);
+        w.Write(*this);
+        EXPECT_EQ(AllRows(), w.Written);
+        ASSERT_TRUE(Undo->CanUndo());
+        CtrlZ();
+        EXPECT_EQ(AllRows(), start);
+        EXPECT_FALSE(Undo->CanUndo());
+        CtrlY();
+        EXPECT_EQ(AllRows(), w.Written);
+    }
+}
+
+// A block pasted in a grouped grid stops at its group's end: the summary row and the next
+// group's header keep their texts, and ungrouping gives every record its own code.
+TEST_F(RowKeysUndoTest, APasteInAGroupedGridStaysInItsGroup)
+{
+    const char* codes[] = {"A", "A", "B", "B", "C"};
+    for (int r = 1; r <= 5; ++r) Grid->SetCells(3, r, codes[r - 1]);
+    Grid->Grouping().SetSummary(true);
+    Grid->Group(3);
+    const std::string grouped = AllRows();
+    Paste(1, RowOf("kiwi"), "k1\t1\r\nk2\t2\r\nk3\t3\r\nk4\t4");
+    EXPECT_EQ(AllRows(), "A,- pear,10 fig,20 -,- B,- k1,1 k2,2 -,- C,- lime,50 -,-");
+    CtrlZ();
+    EXPECT_EQ(AllRows(), grouped);
+    CtrlY();
+    Grid->GroupSum(2);
+    Grid->UnGroup();
+    EXPECT_EQ(AllRows(), "pear,10,A fig,20,A k1,1,B k2,2,B lime,50,C");
+}
+
+}  // namespace
