@@ -77,11 +77,18 @@ void CloseGroupHeader(TExtStringGrid& grid, int Header, int Row, int& Inserted)
 
 }  // namespace
 
+// Grouping takes every record into a group by the value it holds. A record hidden by HideRow,
+// a filter or a contracted node has no displayed place among the groups, so grouping while
+// rows are hidden is refused: the record would stand outside every group and ungrouping
+// would give it another group's value.
 void TExtGridRowsColumns::Group(int ColIndex)
 {
     TExtStringGrid& g = Grid();
     if (ColIndex < g.FixedCols()) return;
     if (g.FGroupColumn >= 0) UnGroup();
+    if (NumHiddenRows() > 0)
+        throw VIdoZovuVozir("Cannot group while " + std::to_string(NumHiddenRows()) +
+                            " rows are hidden or filtered out: show every row first");
     if (g.RowCount() <= g.FixedRows() || ColIndex >= g.ColCount()) return;
     if (ColIndex < g.ColumnSize().StretchColumn()) g.ColumnSize().SetStretchColumn(g.ColumnSize().StretchColumn() - 1);
     g.BeginUpdate();
@@ -154,6 +161,9 @@ void TExtGridRowsColumns::UnGroup()
     TExtStringGrid& g = Grid();
     if (g.FGroupColumn <= 0) return;
     const bool expandOne = g.CellNode().ExpandOne();
+    // The filtered records come back through the filter itself before the groups go, so each
+    // is again in its group's place when the group column takes its values back.
+    if (g.FilterActive()) g.SetFilterActive(false);
     g.CellNode().SetExpandOne(false);
     g.BeginUpdate();
     TExtGridSortFilterPart& part = g.SortFilterPart();

@@ -428,7 +428,13 @@ void TExtGridSortFilterPart::SortGroupRows(bool Indexed)
         if (!Grid.IsNode(r) || Grid.GetNodeLevel(r) != deepest || Grid.GetNodeState(r)) continue;
         const int span = Grid.GetNodeSpan(r);
         if (span - 1 < 2) continue;
-        SortRange(Grid.SortSettings().Column(), r + 1, std::min(r + span - 1, last), Indexed);
+        // A span counts real rows: with rows of the group hidden (by HideRow, a filter or a
+        // contracted sub-node) its displayed rows end before r + span - 1, and the rows
+        // beyond (its summary, the next header) are not the group's to sort.
+        const int realEnd = Grid.RealRowIndex(r) + span;
+        int end = r + 1;
+        while (end <= last && Grid.RealRowIndex(end) < realEnd) ++end;
+        SortRange(Grid.SortSettings().Column(), r + 1, end - 1, Indexed);
     }
 }
 

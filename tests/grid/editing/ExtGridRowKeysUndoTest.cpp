@@ -304,6 +304,17 @@ public:
         Grid->SetCells(1, 6, "total");
         Grid->SetCells(2, 6, "150");
     }
+    // The names of pear and fig copied in the grid's own format and pasted on lime's name.
+    void PasteTwoNamesOnLime(bool Grow)
+    {
+        Grid->Navigation().SetAllowFmtClipboard(true);
+        Grid->Navigation().SetAllowClipboardRowGrow(Grow);
+        GoTo(1, 1);
+        Press(ui::VK_DOWN, ui::ssShift);
+        Press('C', ui::ssCtrl);
+        GoTo(1, 5);
+        Press('V', ui::ssCtrl);
+    }
 };
 
 struct FooterWriter {
@@ -330,27 +341,9 @@ TEST_F(FooterPasteTest, PastesNeverWriteIntoTheFooterRow)
              t.Paste(2, 5, "1\r\n2\r\n3");
          },
          "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,1,c5 total,150,-"},
-        {"growing own-format paste",
-         [](FooterPasteTest& t) {
-             t.Grid->Navigation().SetAllowFmtClipboard(true);
-             t.Grid->Navigation().SetAllowClipboardRowGrow(true);
-             t.GoTo(1, 1);
-             t.Press(ui::VK_DOWN, ui::ssShift);
-             t.Press('C', ui::ssCtrl);
-             t.GoTo(1, 5);
-             t.Press('V', ui::ssCtrl);
-         },
+        {"growing own-format paste", [](FooterPasteTest& t) { t.PasteTwoNamesOnLime(true); },
          "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 pear,50,c5 fig,-,- total,150,-"},
-        {"own-format paste without growth",
-         [](FooterPasteTest& t) {
-             t.Grid->Navigation().SetAllowFmtClipboard(true);
-             t.Grid->Navigation().SetAllowClipboardRowGrow(false);
-             t.GoTo(1, 1);
-             t.Press(ui::VK_DOWN, ui::ssShift);
-             t.Press('C', ui::ssCtrl);
-             t.GoTo(1, 5);
-             t.Press('V', ui::ssCtrl);
-         },
+        {"own-format paste without growth", [](FooterPasteTest& t) { t.PasteTwoNamesOnLime(false); },
          "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 pear,50,c5 total,150,-"},
         {"SetSelectionAsText",
          [](FooterPasteTest& t) {
@@ -393,6 +386,125 @@ TEST_F(RowKeysUndoTest, APasteInAGroupedGridStaysInItsGroup)
     Grid->GroupSum(2);
     Grid->UnGroup();
     EXPECT_EQ(AllRows(), "pear,10,A fig,20,A k1,1,B k2,2,B lime,50,C");
+}
+
+}  // namespace
+
+namespace {
+
+struct DragAboveHiddenCase {
+    const char* Name;
+    std::function<void(grid::TExtStringGrid&)> Apply;
+    // The record shown right above the hidden one, dragged to the top.
+    const char* Dragged;
+    const char* Written;
+};
+
+// A row dragged away from right above a hidden, filtered or collapsed row comes back above
+// that row on Undo (a collapsed node's header above its children, which stay under it).
+TEST_F(RowKeysUndoTest, ARowDraggedFromAboveAHiddenRowComesBackAboveIt)
+{
+    const DragAboveHiddenCase cases[] = {
+        {"kiwi hidden", [](grid::TExtStringGrid& g) { g.HideRow(3); }, "fig",
+         "fig,20,c2 pear,10,c1 kiwi,30,c3 apple,40,c4 lime,50,c5"},
+        {"kiwi filtered out", FilterOutKiwi, "fig", "fig,20,c2 pear,10,c1 kiwi,30,c3 apple,40,c4 lime,50,c5"},
+        {"apple collapsed under kiwi",
+         [](grid::TExtStringGrid& g) {
+             g.AddNode(3, 2);
+             g.ContractNode(3);
+         },
+         "kiwi", "kiwi,30,c3 pear,10,c1 fig,20,c2 apple,40,c4 lime,50,c5"},
+    };
+    const char* const start = "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5";
+    for (const DragAboveHiddenCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TearDown();
+        SetUp();
+        c.Apply(*Grid);
+        AllowRowDrags(true, false);
+        DragRow(RowOf(c.Dragged), 1);
+        ASSERT_EQ(AllRows(), c.Written);
+        CtrlZ();
+        EXPECT_EQ(AllRows(), start);
+        EXPECT_EQ(Grid->NumHiddenRows(), 1);
+        EXPECT_EQ(RowOf("lime"), 4);
+        CtrlY();
+        EXPECT_EQ(AllRows(), c.Written);
+        CtrlZ();
+        EXPECT_EQ(AllRows(), start);
+    }
+    EXPECT_TRUE(Grid->IsNode(3));
+    EXPECT_EQ(Grid->GetNodeSpan(3), 2);
+}
+
+}  // namespace
+
+namespace {
+
+class GroupedRecordsTest : public RowKeysUndoTest {
+public:
+    void SetCodes()
+    {
+        const char* codes[] = {"A", "A", "B", "B", "C"};
+        for (int r = 1; r <= 5; ++r) Grid->SetCells(3, r, codes[r - 1]);
+    }
+    static constexpr const char* Records = "pear,10,A fig,20,A kiwi,30,B apple,40,B lime,50,C";
+};
+
+// Grouping while a record is hidden, filtered out or collapsed would leave it outside every
+// group: it is refused, and the grid keeps every field.
+TEST_F(GroupedRecordsTest, GroupingWhileRowsAreHiddenIsRefused)
+{
+    const Shape shapes[] = {
+        {"kiwi hidden", [](grid::TExtStringGrid& g) { g.HideRow(3); }},
+        {"kiwi filtered out", FilterOutKiwi},
+        {"apple collapsed under kiwi",
+         [](grid::TExtStringGrid& g) {
+             g.AddNode(3, 2);
+             g.ContractNode(3);
+         }},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.Name);
+        TearDown();
+        SetUp();
+        SetCodes();
+        shape.Apply(*Grid);
+        EXPECT_THROW(Grid->Group(3), grid::VIdoZovuVozir);
+        EXPECT_EQ(AllRows(), Records);
+        EXPECT_EQ(Grid->GroupColumn(), -1);
+        EXPECT_EQ(Grid->NumHiddenRows(), 1);
+    }
+}
+
+// A record hidden or filtered out after grouping keeps its group through a header-click sort
+// and the group figures (its summary row stays below the group's records), and ungrouping
+// while it is still filtered out gives every record its own code, leaving no summary row.
+TEST_F(GroupedRecordsTest, ARecordHiddenInAGroupKeepsItsFieldsThroughSortFiguresAndUngrouping)
+{
+    const Shape shapes[] = {
+        {"kiwi filtered out", FilterOutKiwi},
+        {"kiwi hidden", [](grid::TExtStringGrid& g) { g.HideRow(6); }},
+    };
+    for (const Shape& shape : shapes) {
+        SCOPED_TRACE(shape.Name);
+        TearDown();
+        SetUp();
+        SetCodes();
+        Grid->SortSettings().SetShow(true);
+        Grid->Grouping().SetSummary(true);
+        Grid->Group(3);
+        shape.Apply(*Grid);
+        Click(1, 0);  // sorts each group by name
+        Grid->GroupSum(2);
+        std::string values;
+        for (int r = 1; r < Grid->TotalRowCount(); ++r) values += (r > 1 ? "|" : "") + Grid->AllCells(2, r);
+        EXPECT_EQ(values, "|20|10|30.00||30|40|70.00||50|50.00");
+        Grid->UnGroup();
+        Grid->UnHideRowsAll();
+        EXPECT_EQ(Grid->RowCount(), 6);
+        EXPECT_EQ(AllRows(), "fig,20,A pear,10,A kiwi,30,B apple,40,B lime,50,C");
+    }
 }
 
 }  // namespace
