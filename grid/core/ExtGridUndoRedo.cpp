@@ -180,7 +180,9 @@ void TExtGridUndoRedo::RegisterRowMoved(int From, int To)
     StartPendingGroup();
     TUndoRedoItem& item = AppendChange(0, From, "", "");
     item.SetRowsChange(urRowMoved, 1);
-    item.SetMovedTo(To);
+    auto place = std::make_unique<TUndoRowsPlace>();
+    place->MovedTo = To;
+    item.SetRowsPlace(std::move(place));
     Include(FNamedBounds, 0, To);
     FOpenInsert = -1;
 }

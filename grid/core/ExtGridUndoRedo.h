@@ -31,6 +31,8 @@ struct TUndoRowsPlace {
     // The displayed rows of the nodes whose spans the rows count in (their headers stand
     // above the rows, so a change of the rows moves none of them).
     std::vector<int> NodeHeaders;
+    // A moved row's displayed row after the move.
+    int MovedTo = -1;
 };
 
 // One recorded change, or a sequence marker (Col and Row -1, empty texts).
@@ -60,9 +62,9 @@ public:
         FRowsCount = Count;
     }
     // A moved row's displayed row after the move.
-    int MovedTo() const { return FMovedTo; }
-    void SetMovedTo(int v) { FMovedTo = v; }
-    // The place of inserted or removed rows; null when they stand among shown rows alone.
+    int MovedTo() const { return FRowsPlace != nullptr ? FRowsPlace->MovedTo : -1; }
+    // The place of inserted, removed or moved rows; null when they stand among shown rows
+    // alone (the place is kept apart: most changes are of one cell and need none).
     const TUndoRowsPlace* RowsPlace() const { return FRowsPlace.get(); }
     void SetRowsPlace(std::unique_ptr<TUndoRowsPlace> v) { FRowsPlace = std::move(v); }
     // A check box's change: the box goes back to OrigState and forward to State through the
@@ -97,7 +99,6 @@ private:
     ui::TCheckBoxState FState = ui::cbUnchecked;
     TUndoRowsChange FRowsChange = urNone;
     int FRowsCount = 0;
-    int FMovedTo = -1;
 };
 
 // The record: items in the order of registration, owned.
