@@ -49,6 +49,22 @@ void RecordInsertion(TExtStringGrid& Grid, int At, Operation operation, std::vec
     undo->RegisterRowsInserted(At, Grid.RowCount() - before, PlaceOf(Grid, At, std::move(Nodes)));
 }
 
+// Registers the cells of the rows as emptied, texts and property objects: each object leaves
+// its cell for the record, the texts stay for the caller to remove or empty.
+void RegisterRowsEmptied(TExtStringGrid& Grid, TExtGridUndoRedo& Undo, int ARow, int Count)
+{
+    const int cols = Grid.TotalColCount();
+    for (int r = ARow; r < ARow + Count; ++r)
+        for (int c = 0; c < cols; ++c) {
+            const std::string text = Grid.GetGridCell(c, r);
+            if (Grid.HasCellProperties(c, r)) {
+                Undo.RegisterCellStateChange(c, r, text, "", TUndoCellState::ForClearing(Grid, c, r));
+            } else if (!text.empty()) {
+                Undo.RegisterChange(c, r, text, "");
+            }
+        }
+}
+
 // The nodes a row inserted at ARow joins: those holding the row above it, but a contracted
 // node right above (the row goes in below its hidden children, not among them).
 std::vector<int> NodesAbove(TExtStringGrid& Grid, int ARow)
@@ -130,9 +146,15 @@ void RemoveRecordRowRecorded(TExtStringGrid& Grid, int ARow)
     const std::vector<int> nodes = NodesHolding(Grid, ARow);
     if (Grid.RowCount() - Grid.FixedRows() - Grid.FixedFooters() == 1 && !Grid.FixedRowAlways()) {
         // The only record is emptied, not removed: the grid keeps a row to type into.
-        const TUndoGroup step(RecordingUndo(Grid));
-        RemoveRowsRecorded(Grid, ARow, 1, nodes);
-        InsertRecordRowRecorded(Grid, ARow, false);
+        TExtGridUndoRedo* undo = RecordingUndo(Grid);
+        if (undo == nullptr) {
+            Grid.ClearRows(ARow, 1);
+            return;
+        }
+        const TUndoGroup step(undo);
+        RegisterRowsEmptied(Grid, *undo, ARow, 1);
+        for (int c = 0; c < Grid.TotalColCount(); ++c) Grid.SetGridCell(c, ARow, "");
+        Grid.CellsChanged(rtl::TRect{0, ARow, Grid.ColCount() - 1, ARow});
         return;
     }
     RemoveRowsRecorded(Grid, ARow, 1, nodes);
@@ -188,16 +210,7 @@ void RemoveRowsRecorded(TExtStringGrid& Grid, int ARow, int Count, const std::ve
     }
     std::unique_ptr<TUndoRowsPlace> place = PlaceOf(Grid, ARow, Nodes);
     const TUndoGroup step(undo);
-    const int cols = Grid.TotalColCount();
-    for (int r = ARow; r < ARow + Count; ++r)
-        for (int c = 0; c < cols; ++c) {
-            const std::string text = Grid.GetGridCell(c, r);
-            if (Grid.HasCellProperties(c, r)) {
-                undo->RegisterCellStateChange(c, r, text, "", TUndoCellState::ForClearing(Grid, c, r));
-            } else if (!text.empty()) {
-                undo->RegisterChange(c, r, text, "");
-            }
-        }
+    RegisterRowsEmptied(Grid, *undo, ARow, Count);
     {
         const TRecordedRows recorded(undo);
         Grid.DoRemoveRows(ARow, Count);

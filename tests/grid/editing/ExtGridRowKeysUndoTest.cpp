@@ -508,3 +508,43 @@ TEST_F(GroupedRecordsTest, ARecordHiddenInAGroupKeepsItsFieldsThroughSortFigures
 }
 
 }  // namespace
+
+namespace {
+
+// Delete on the grid's only record empties it (the grid keeps a row to type into), as one
+// undo step.
+TEST_F(RowKeysUndoTest, DeleteOnTheOnlyRecordEmptiesItAsOneStep)
+{
+    Grid->SetRowCount(2);
+    Undo->Reset();
+    Grid->Navigation().SetAllowDeleteRow(true);
+    GoTo(2, 1);
+    Press(ui::VK_DELETE);
+    EXPECT_EQ(Grid->RowCount(), 2);
+    EXPECT_EQ(AllRows(), "-,-,-");
+    CtrlZ();
+    EXPECT_EQ(AllRows(), "pear,10,c1");
+    EXPECT_FALSE(Undo->CanUndo());
+}
+
+// An inserting paste in a grouped grid puts its rows into the group it is pasted in: the
+// group's span takes them, so its summary and ungrouping give them the group's code.
+TEST_F(GroupedRecordsTest, AnInsertingPasteJoinsTheGroupItIsPastedIn)
+{
+    SetCodes();
+    Grid->Grouping().SetSummary(true);
+    Grid->Group(3);
+    const std::string grouped = AllRows();
+    Grid->Navigation().SetClipboardPasteAction(grid::paInsert);
+    Paste(1, RowOf("apple"), "k1\t1\r\nk2\t2");
+    EXPECT_EQ(AllRows(), "A,- pear,10 fig,20 -,- B,- kiwi,30 k1,1 k2,2 apple,40 -,- C,- lime,50 -,-");
+    CtrlZ();
+    EXPECT_EQ(AllRows(), grouped);
+    CtrlY();
+    Grid->GroupCount(2);
+    EXPECT_EQ(Grid->Cells(2, RowOf("apple") + 1), "4");
+    Grid->UnGroup();
+    EXPECT_EQ(AllRows(), "pear,10,A fig,20,A kiwi,30,B k1,1,B k2,2,B apple,40,B lime,50,C");
+}
+
+}  // namespace
