@@ -455,21 +455,13 @@ public:
 // group: it is refused, and the grid keeps every field.
 TEST_F(GroupedRecordsTest, GroupingWhileRowsAreHiddenIsRefused)
 {
-    const Shape shapes[] = {
-        {"kiwi hidden", [](grid::TExtStringGrid& g) { g.HideRow(3); }},
-        {"kiwi filtered out", FilterOutKiwi},
-        {"apple collapsed under kiwi",
-         [](grid::TExtStringGrid& g) {
-             g.AddNode(3, 2);
-             g.ContractNode(3);
-         }},
-    };
-    for (const Shape& shape : shapes) {
-        SCOPED_TRACE(shape.Name);
+    // The shapes that hide a record: by HideRow, a filter and a contracted node.
+    for (const Shape* shape : {&kShapes[1], &kShapes[2], &kShapes[3]}) {
+        SCOPED_TRACE(shape->Name);
         TearDown();
         SetUp();
         SetCodes();
-        shape.Apply(*Grid);
+        shape->Apply(*Grid);
         EXPECT_THROW(Grid->Group(3), grid::VIdoZovuVozir);
         EXPECT_EQ(AllRows(), Records);
         EXPECT_EQ(Grid->GroupColumn(), -1);
