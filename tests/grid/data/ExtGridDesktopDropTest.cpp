@@ -206,6 +206,85 @@ private:
     std::thread FThread;
 };
 
+// A grid on a shown window, another program's drag played onto its cell (1, 1), and what
+// came of it: the grid's cells, the source's last answers and the errors the user read.
+struct TDesktopDrop {
+    std::vector<std::string> Cells;  // (1,1) (2,1) (1,2) (2,2) afterwards
+    int Rows = 0;
+    bool StatusAccepts = false;
+    bool Finished = false;
+    bool Accepted = false;
+    std::string Action;
+    std::vector<std::string> Errors;
+    int XErrors = 0;
+};
+
+int CountedXErrors = 0;
+int CountXError(Display*, XErrorEvent*)
+{
+    ++CountedXErrors;
+    return 0;
+}
+
+// The grid the drag lands on: whether it takes text, whether drops insert rows, and the text
+// of its cell (1, 1) before.
+struct TDropGrid {
+    bool Editing = true;
+    bool InsertRows = true;
+    std::string First = "keep";
+};
+
+TDesktopDrop DropFromAnotherProgram(const std::vector<std::string>& types, const std::string& bytes,
+                                    TAnswering answering, const char* action = "XdndActionMove",
+                                    const TDropGrid& shape = {})
+{
+    TDesktopDrop out;
+    ui::TApplication app;
+    auto backend = std::make_unique<ui::TSdlBackend>();
+    ui::TSdlBackend* sdl = backend.get();
+    app.SetBackend(std::move(backend));
+    app.OnException = [&](rtl::TObject*, const std::exception& e) { out.Errors.push_back(e.what()); };
+    auto* form = new ui::TForm(&app);
+    form->SetBounds(40, 40, 420, 260);
+    auto* g = new grid::TExtStringGrid(form);
+    g->SetParent(form);
+    g->SetBounds(0, 0, 400, 240);
+    g->SetColCount(4);
+    g->SetRowCount(5);
+    g->SetDelimiter(";");
+    if (shape.Editing) g->SetOptions(g->Options() | ui::goEditing);
+    g->SetCells(1, 1, shape.First);
+    form->Show();
+    app.ProcessMessages();
+    g->DragDropSettings().SetOleDropTarget(true);
+    g->DragDropSettings().SetOleInsertRows(shape.InsertRows);
+
+    const Window top = realdesktop::XWindowOf(sdl->SdlWindow(form));
+    int left = 0, topY = 0;
+    SDL_GetWindowPosition(sdl->SdlWindow(form), &left, &topY);
+    const rtl::TRect cell = g->CellRect(1, 1);
+    const int x = left + (cell.Left + cell.Right) / 2;
+    const int y = topY + (cell.Top + cell.Bottom) / 2;
+    CountedXErrors = 0;
+    const XErrorHandler former = XSetErrorHandler(CountXError);
+    {
+        TDragSource source(types, bytes, answering);
+        source.Enter(top);
+        source.Position(top, x, y, action);
+        realdesktop::RunUntil(app, [&] { return source.Statuses() > 0; });
+        out.StatusAccepts = source.StatusAccepts();
+        source.Drop(top);
+        out.Finished = realdesktop::RunUntil(app, [&] { return source.Finished(); });
+        out.Accepted = source.FinishedAccepted();
+        out.Action = source.FinishedAction();
+    }
+    XSetErrorHandler(former);
+    out.XErrors = CountedXErrors;
+    out.Cells = {g->Cells(1, 1), g->Cells(2, 1), g->Cells(1, 2), g->Cells(2, 2)};
+    out.Rows = g->RowCount();
+    return out;
+}
+
 // What other programs offer when a block, a text, a link or a file is dragged from them onto
 // a grid: each lands as a paste, a link or a loaded file would, and the program is told the
 // drop was taken and how. The window used to take files and one text form only (and threw
@@ -274,110 +353,14 @@ TEST(GridDesktopDrop, OtherProgramsDragsLandAndTheirSourcesAreToldTheTruth)
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
-        ui::TApplication app;
-        auto backend = std::make_unique<ui::TSdlBackend>();
-        ui::TSdlBackend* sdl = backend.get();
-        app.SetBackend(std::move(backend));
-        auto* form = new ui::TForm(&app);
-        form->SetBounds(40, 40, 420, 260);
-        auto* g = new grid::TExtStringGrid(form);
-        g->SetParent(form);
-        g->SetBounds(0, 0, 400, 240);
-        g->SetColCount(4);
-        g->SetRowCount(5);
-        g->SetDelimiter(";");
-        if (c.Editing) g->SetOptions(g->Options() | ui::goEditing);
-        form->Show();
-        app.ProcessMessages();
-        g->DragDropSettings().SetOleDropTarget(true);
-
-        const Window top = realdesktop::XWindowOf(sdl->SdlWindow(form));
-        int left = 0, topY = 0;
-        SDL_GetWindowPosition(sdl->SdlWindow(form), &left, &topY);
-        const rtl::TRect cell = g->CellRect(1, 1);
-        const int x = left + (cell.Left + cell.Right) / 2;
-        const int y = topY + (cell.Top + cell.Bottom) / 2;
-
-        TDragSource source(c.Types, c.Bytes);
-        source.Enter(top);
-        source.Position(top, x, y, c.Asked);
-        ASSERT_TRUE(realdesktop::RunUntil(app, [&] { return source.Statuses() > 0; }));
+        const TDesktopDrop drop = DropFromAnotherProgram(c.Types, c.Bytes, {}, c.Asked, {c.Editing, false, ""});
         const bool taken = *c.Done != '\0';
-        EXPECT_EQ(source.StatusAccepts(), taken);
-        source.Drop(top);
-        ASSERT_TRUE(realdesktop::RunUntil(app, [&] { return source.Finished(); }));
-        EXPECT_EQ(source.FinishedAccepted(), taken);
-        EXPECT_EQ(source.FinishedAction(), c.Done);
-        EXPECT_EQ((std::vector<std::string>{g->Cells(1, 1), g->Cells(2, 1), g->Cells(1, 2), g->Cells(2, 2)}), c.Cells);
+        EXPECT_EQ(drop.StatusAccepts, taken);
+        ASSERT_TRUE(drop.Finished);
+        EXPECT_EQ(drop.Accepted, taken);
+        EXPECT_EQ(drop.Action, c.Done);
+        EXPECT_EQ(drop.Cells, c.Cells);
     }
-}
-
-// A grid on a shown window, another program's drag played onto its cell (1, 1), and what
-// came of it: the grid's cells, the source's last answers and the errors the user read.
-struct TDesktopDrop {
-    std::vector<std::string> Cells;  // (1,1) (2,1) (1,2) (2,2) afterwards
-    int Rows = 0;
-    bool Finished = false;
-    bool Accepted = false;
-    std::string Action;
-    std::vector<std::string> Errors;
-    int XErrors = 0;
-};
-
-int CountedXErrors = 0;
-int CountXError(Display*, XErrorEvent*)
-{
-    ++CountedXErrors;
-    return 0;
-}
-
-TDesktopDrop DropFromAnotherProgram(const std::vector<std::string>& types, const std::string& bytes,
-                                    TAnswering answering, const char* action = "XdndActionMove")
-{
-    TDesktopDrop out;
-    ui::TApplication app;
-    auto backend = std::make_unique<ui::TSdlBackend>();
-    ui::TSdlBackend* sdl = backend.get();
-    app.SetBackend(std::move(backend));
-    app.OnException = [&](rtl::TObject*, const std::exception& e) { out.Errors.push_back(e.what()); };
-    auto* form = new ui::TForm(&app);
-    form->SetBounds(40, 40, 420, 260);
-    auto* g = new grid::TExtStringGrid(form);
-    g->SetParent(form);
-    g->SetBounds(0, 0, 400, 240);
-    g->SetColCount(4);
-    g->SetRowCount(5);
-    g->SetDelimiter(";");
-    g->SetOptions(g->Options() | ui::goEditing);
-    g->SetCells(1, 1, "keep");
-    form->Show();
-    app.ProcessMessages();
-    g->DragDropSettings().SetOleDropTarget(true);
-    g->DragDropSettings().SetOleInsertRows(true);
-
-    const Window top = realdesktop::XWindowOf(sdl->SdlWindow(form));
-    int left = 0, topY = 0;
-    SDL_GetWindowPosition(sdl->SdlWindow(form), &left, &topY);
-    const rtl::TRect cell = g->CellRect(1, 1);
-    const int x = left + (cell.Left + cell.Right) / 2;
-    const int y = topY + (cell.Top + cell.Bottom) / 2;
-    CountedXErrors = 0;
-    const XErrorHandler former = XSetErrorHandler(CountXError);
-    {
-        TDragSource source(types, bytes, answering);
-        source.Enter(top);
-        source.Position(top, x, y, action);
-        realdesktop::RunUntil(app, [&] { return source.Statuses() > 0; });
-        source.Drop(top);
-        out.Finished = realdesktop::RunUntil(app, [&] { return source.Finished(); });
-        out.Accepted = source.FinishedAccepted();
-        out.Action = source.FinishedAction();
-    }
-    XSetErrorHandler(former);
-    out.XErrors = CountedXErrors;
-    out.Cells = {g->Cells(1, 1), g->Cells(2, 1), g->Cells(1, 2), g->Cells(2, 2)};
-    out.Rows = g->RowCount();
-    return out;
 }
 
 // A drop whose data the other program hands over late (after the second the program waits),

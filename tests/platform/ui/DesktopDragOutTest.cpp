@@ -150,7 +150,7 @@ private:
 TEST(DesktopDragOut, TextDraggedOntoAnotherProgramIsOfferedAndTaken)
 {
     if (!testsupport::HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
-    for (const auto [takes, reads] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
+    for (const auto& [takes, reads] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
         SCOPED_TRACE(takes ? (reads ? "taking window" : "window that never reads") : "refusing window");
         TApplication app;
         auto backend = std::make_unique<TSdlBackend>();
