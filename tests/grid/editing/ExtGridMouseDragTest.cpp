@@ -759,9 +759,10 @@ std::string Records(grid::TExtStringGrid* g)
 
 // A move between two grids carries every field it takes away, or copies what it cannot
 // carry, and is one undo step at each end: whole rows from and into grids with a hidden
-// column or a hidden row, a merged cell and rich text, as text alone and with the grid's own
-// cell block beside it. The rows used to lose the hidden field and land under the wrong
-// headers, and the target took two steps (the first leaving an empty row) or none.
+// column, a hidden row or a check box, a merged cell and rich text, as text alone and with
+// the grid's own cell block beside it. The rows used to lose the hidden field and land under
+// the wrong headers, a tick moved as text was lost, and the target took two steps (the first
+// leaving an empty row) or none.
 TEST_F(GridMouseDragTest, AMoveToAnotherGridCarriesEveryFieldInOneStepAtEachEnd)
 {
     struct Case {
@@ -773,6 +774,8 @@ TEST_F(GridMouseDragTest, AMoveToAnotherGridCarriesEveryFieldInOneStepAtEachEnd)
         bool Moved;
         std::vector<std::pair<int, std::string>> TargetRecords;  // rows of the target afterwards
         std::vector<std::pair<int, std::string>> SourceRecords;  // rows of the source afterwards
+        // The target's rows where the grid's cell block (which carries cell objects) differs.
+        std::vector<std::pair<int, std::string>> TargetRecordsByBlock = {};
     };
     const Case cases[] = {
         {"whole row from a grid with a hidden column",
@@ -783,6 +786,19 @@ TEST_F(GridMouseDragTest, AMoveToAnotherGridCarriesEveryFieldInOneStepAtEachEnd)
          true,
          {{3, "s02,s12,s22,s32"}, {4, "t03,t13,t23,t33"}},
          {{2, "s03,s13,s23,s33"}}},
+        // The text carries a tick as check text; the cell block carries the box itself.
+        {"whole row with a check box",
+         true,
+         [&] {
+             Source->SetCells(2, 2, "");
+             Source->AddCheckBox(2, 2, true, false);
+         },
+         {1, 2, 1, 2},
+         {1, 3},
+         true,
+         {{3, "s02,s12,Y,s32"}, {4, "t03,t13,t23,t33"}},
+         {{2, "s03,s13,s23,s33"}},
+         {{3, "s02,s12,[x],s32"}}},
         {"whole row from a grid with a hidden row above it",
          true,
          [&] { Source->HideRow(1); },
@@ -874,7 +890,9 @@ TEST_F(GridMouseDragTest, AMoveToAnotherGridCarriesEveryFieldInOneStepAtEachEnd)
                             [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }});
             EXPECT_FALSE(ui::DragLoopActive());
             EXPECT_EQ(stopEffect, static_cast<int>(k.Moved ? ui::DROPEFFECT_MOVE : ui::DROPEFFECT_COPY));
-            for (const auto& [row, record] : k.TargetRecords) EXPECT_EQ(Record(Target, row), record) << row;
+            const auto& targetRecords =
+                cellBlock && !k.TargetRecordsByBlock.empty() ? k.TargetRecordsByBlock : k.TargetRecords;
+            for (const auto& [row, record] : targetRecords) EXPECT_EQ(Record(Target, row), record) << row;
             for (const auto& [row, record] : k.SourceRecords) EXPECT_EQ(Record(Source, row), record) << row;
             const std::string sourceAfter = Records(Source);
             const std::string targetAfter = Records(Target);
