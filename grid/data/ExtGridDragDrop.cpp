@@ -13,6 +13,7 @@
 #include "grid/core/GridOptionsDragDrop.h"
 #include "grid/core/HeaderDragButton.h"
 #include "grid/data/ExtGridBinStream.h"
+#include "grid/data/ExtGridClipboard.h"
 #include "grid/data/ExtGridRecordedRows.h"
 #include "grid/data/ExtGridTabText.h"
 #include "platform/rtl/NumberText.h"
@@ -174,6 +175,42 @@ void ReplaceCellsByFile(TExtStringGrid& g, const std::function<void()>& Load)
     g.CellsChanged(rtl::TRect{0, 0, g.ColCount() - 1, g.RowCount() - 1});
 }
 
+// Dropped whole rows as this grid stores them: the fields of each record come in real column
+// order (as a grid drags its rows, and as other programs' rows are), a hidden column's among
+// them; here a hidden column's cells are stored after the shown ones, so each field is put
+// at its column's storage place. A grid that keeps no hidden cells takes the shown columns'
+// fields only, and LeftOut tells that a record had more (the drop is then a copy).
+std::string RecordsInStorageOrder(TExtStringGrid& g, const std::string& Text, bool& LeftOut)
+{
+    LeftOut = false;
+    if (g.NumHiddenColumns() == 0) return Text;
+    const int places = g.ColCount() + (g.SaveHiddenCells() ? g.NumHiddenColumns() : 0);
+    const std::vector<TTabTextLine> lines = ParseTabText(Text);
+    std::string out;
+    for (std::size_t li = 0; li < lines.size(); ++li) {
+        if (li > 0) out += "\r\n";
+        if (lines[li].Blank) continue;
+        const std::vector<std::string>& fields = lines[li].Fields;
+        const int size = static_cast<int>(fields.size());
+        // Up to the last place a field of the record goes: a shorter record writes no cell
+        // beyond its fields, as its text would.
+        int count = 0;
+        int taken = 0;
+        for (int p = 0; p < places; ++p)
+            if (g.RealColIndex(p) < size) {
+                count = p + 1;
+                ++taken;
+            }
+        LeftOut = LeftOut || taken < size;
+        for (int p = 0; p < count; ++p) {
+            const int real = g.RealColIndex(p);
+            if (p > 0) out += '\t';
+            if (real < size) out += QuoteTabField(fields[static_cast<std::size_t>(real)]);
+        }
+    }
+    return out;
+}
+
 }  // namespace
 
 // --- TGridDropTarget ---
@@ -305,6 +342,7 @@ void TGridDropTarget::DragMouseMove(rtl::TPoint pt, bool& Allow, TDropFormats Dr
     Allow = Allow && (valid || (DropFormats & dfFile) != 0);
     if ((DropFormats & (dfURL | dfURI)) && dd.OleAcceptURLs()) Allow = true;
     if (RefusesPayload(DropFormats)) Allow = false;
+    if (!colDrag && (DropFormats & dfFile) == 0 && LandsOnFixedCell(c, r, append)) Allow = false;
     if (g.OnOleDragOver) g.OnOleDragOver(&g, r, c, Allow);
 
     // The marks sit on the cell's left line (column drags) or top line (rows), in screen
@@ -328,6 +366,16 @@ void TGridDropTarget::DragMouseMove(rtl::TPoint pt, bool& Allow, TDropFormats Dr
     } else {
         HideArrows(true, true, true);
     }
+}
+
+bool TGridDropTarget::LandsOnFixedCell(int ACol, int ARow, bool Append)
+{
+    TExtStringGrid& g = *FGrid;
+    const TDragDropSettings& dd = g.DragDropSettings();
+    if (ACol < 0 || ARow < 0 || Append) return false;
+    const bool rowLabel = ACol < g.FixedCols() && !dd.OleEntireRows() && !SelectsRows(g);
+    const bool header = ARow < g.FixedRows() && !(g.RowCount() == 1 && g.FixedRowAlways());
+    return rowLabel || header;
 }
 
 void TGridDropTarget::DragMouseLeave()
@@ -366,9 +414,12 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
     if (SelectsRows(g)) c = dd.OleEntireRows() ? 0 : g.FixedCols();
     bool allow = true;
     if (g.OnOleDrop) g.OnOleDrop(&g, r, c, s, allow);
-    // A drop that lands on no cell places nothing (the text would go to row or column -1);
-    // a grid that takes no pasted text gets no rows made for the text either.
-    if (allow && c >= 0 && r >= 0 && g.TakesPastedText()) {
+    // A drop that lands on no cell places nothing (the text would go to row or column -1),
+    // nor one on a row label or a column header; a grid that takes no pasted text gets no
+    // rows made for the text either.
+    if (allow && c >= 0 && r >= 0 && g.TakesPastedText() && !LandsOnFixedCell(c, r, append)) {
+        // The rows made for the text and the text placed are one undo step.
+        TUndoGroup step(g.UndoRedo());
         rtl::TRect sel = g.DropSelection();
         // Rows made for the text above the source move it down; without them it stays.
         if (sel.Top >= r && dd.OleInsertRows()) {
@@ -382,9 +433,11 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
         int outCols = 0;
         int stored = 0;
         int refused = 0;
-        g.PasteText(c, r, s, outRows, outCols, stored, refused);
+        bool leftOut = false;
+        const std::string placed = dd.OleEntireRows() ? RecordsInStorageOrder(g, s, leftOut) : s;
+        g.PasteText(c, r, placed, outRows, outCols, stored, refused);
         FDroppedCells = rtl::TRect{c, r, c + std::max(cols, 1) - 1, r + rows};
-        if (stored > 0) DropTaken(refused == 0);
+        if (stored > 0) DropTaken(refused == 0 && !leftOut);
         int left = std::max(c, g.FixedCols());
         int right = c + cols - (SelectsRows(g) ? g.FixedCols() : 1);
         right = std::clamp(right, left, g.ColCount() - 1);
@@ -405,12 +458,20 @@ void TGridDropTarget::DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStr
     bool append = false;
     TargetCell(pt, false, c, r, append);
     if (dd.OleEntireRows()) c = 0;
-    // A grid that takes no pasted text keeps its cells and rows.
-    if (ms && c >= 0 && r >= 0 && g.TakesPastedText()) {
+    // A grid that takes no pasted text keeps its cells and rows, and no block lands on a
+    // row label or a column header.
+    if (ms && c >= 0 && r >= 0 && g.TakesPastedText() && !LandsOnFixedCell(c, r, append)) {
+        // The rows made for the block and its cells are one undo step.
+        TUndoGroup step(g.UndoRedo());
         // The dropped block is read and checked whole before rows are made for it: a
         // corrupt block raises its read error with the grid unchanged.
         ms->SetPosition(0);
         TBinCellBlock block = ReadBinCellBlock(*ms);
+        // Whole rows come with their records' columns in real order: each field goes under
+        // its own column here, a hidden one's into that column.
+        if (dd.OleEntireRows())
+            for (TBinLoadedCell& cell : block.Cells)
+                cell.Cell.Col = block.FirstCol + g.DisplColIndex(cell.Cell.Col - block.FirstCol);
         const TGridPropIO& header = block.Header;
         constexpr auto dropped = TExtGridExchange::TBinPlacement::Paste;
         g.CheckBinCellPlacement(rtl::TPoint{c, r + (append && dd.OleInsertRows() ? 1 : 0)}, block, dropped);
@@ -444,14 +505,18 @@ void TGridDropTarget::DropCol(rtl::TPoint pt, int Col)
     if (c < 0) c = g.ColCount();
     HideArrows(false, true, true);
     HideMoveButton();
-    if (g.DragDropSettings().OleColumnReorder()) {
+    // Only the grid's own header reorders its columns: another grid's column index names a
+    // column of that grid. A column from elsewhere is told to OnOleDropCol, and taken only
+    // when a handler is there to take it.
+    const bool own = FOwnColumnDrag;
+    if (own && g.DragDropSettings().OleColumnReorder()) {
         int target = std::min(c, g.ColCount() - 1);
         int from = g.DisplColIndex(Col);
         if (from != target && from >= 0 && from < g.ColCount() && target >= 0) g.MoveColumn(from, target);
         c = target;
     }
     if (g.OnOleDropCol) g.OnOleDropCol(&g, r, c, Col);
-    DropTaken();
+    if (own || g.OnOleDropCol) DropTaken();
 }
 
 void TGridDropTarget::DropCellText(rtl::TPoint pt, const std::string& s, bool IsURL)
@@ -467,9 +532,14 @@ void TGridDropTarget::DropCellText(rtl::TPoint pt, const std::string& s, bool Is
     } else if (g.OnOleDrop) {
         g.OnOleDrop(&g, r, c, s, allow);
     }
-    // A grid that takes no pasted text keeps its cell, as it does for dropped text.
-    if (allow && c >= 0 && r >= 0 && g.TakesPastedText()) {
-        g.SetCellEx(c, r, s);
+    // A grid that takes no pasted text keeps its cell, as it does for dropped text, and so
+    // do a cell the user may not edit, a row label and a column header. The cell written is
+    // one undo step.
+    if (allow && c >= 0 && r >= 0 && g.TakesPastedText() && !LandsOnFixedCell(c, r, append) &&
+        CellEditableForPaste(g, c, r)) {
+        TUndoGroup step(g.UndoRedo());
+        g.StoreCellText(c, r, s);
+        g.CellsChanged(rtl::TRect{c, r, c, r});
         DropTaken(IsURL || DraggedOneCell());
     }
     HideArrows(true, false, true);
@@ -657,7 +727,16 @@ bool TExtGridExchange::StartOleDrag(int ACol, int ARow, int X, int Y)
             button->SetVisible(true);
             button->BringToFront();
         }
-        ui::HRESULT result = StartOleColumnDrag(&source, realCol, allowed, effect);
+        TGridDropTarget* own = DropTarget();
+        if (own != nullptr) own->SetOwnColumnDrag(true);
+        ui::HRESULT result = ui::S_OK;
+        try {
+            result = StartOleColumnDrag(&source, realCol, allowed, effect);
+        } catch (...) {
+            if (own != nullptr) own->SetOwnColumnDrag(false);
+            throw;
+        }
+        if (own != nullptr) own->SetOwnColumnDrag(false);
         if (result != ui::DRAGDROP_S_CANCEL && g.OnOleDragStop) g.OnOleDragStop(&g, static_cast<int>(effect));
         if (button != nullptr) button->SetVisible(false);
         for (TArrowDirection d : {arrUp, arrDown})
@@ -677,9 +756,11 @@ bool TExtGridExchange::StartOleDrag(int ACol, int ARow, int X, int Y)
     std::unique_ptr<rtl::TMemoryStream> stream;
     if (g.Navigation().AllowFmtClipboard()) {
         stream = std::make_unique<rtl::TMemoryStream>();
+        // Whole rows go with every column of their records, hidden ones included, in real
+        // order, as their text does: the move removes the rows whole.
         rtl::TRect r =
             dd.OleEntireRows() ? rtl::TRect{0, top, g.ColCount() - 1, bottom} : rtl::TRect{left, top, right, bottom};
-        g.SaveRectToBinStream(r, *stream, false);
+        g.SaveRectToBinStream(r, *stream, dd.OleEntireRows());
     }
     {
         // A move is one undo step: a drop into this grid and the clearing of the source join

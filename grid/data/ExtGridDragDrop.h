@@ -41,6 +41,8 @@ public:
     // move within the grid leaves them when it clears its source.
     const rtl::TRect& DroppedCells() const { return FDroppedCells; }
     void ForgetDroppedCells() { FDroppedCells = rtl::TRect{-1, -1, -1, -1}; }
+    // Whether the column drag under way is this grid's own (only that reorders its columns).
+    void SetOwnColumnDrag(bool Value) { FOwnColumnDrag = Value; }
 
 private:
     // The cell under a screen point, and whether the point asks for rows appended at the end.
@@ -56,6 +58,9 @@ private:
     // Whether a drop of these formats would be refused whole: the cells it would write
     // belong to a grid that takes no pasted text.
     bool RefusesPayload(TDropFormats Formats);
+    // Whether cells dropped at (ACol, ARow) would be written over a row label or a column
+    // header (whole rows take every column, the label's too; rows appended land below).
+    bool LandsOnFixedCell(int ACol, int ARow, bool Append);
     bool DraggedOneCell();
 
     TExtStringGrid* FGrid;
@@ -63,6 +68,7 @@ private:
     std::string FDraggedText;
     bool FHasDraggedText = false;
     rtl::TRect FDroppedCells{-1, -1, -1, -1};
+    bool FOwnColumnDrag = false;
 };
 
 // Drags from one grid: moves the floating image with the cursor and remembers the effect.

@@ -2,10 +2,12 @@
 #include <algorithm>
 #include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/data/ExtGridTabText.h"
 #include "grid/data/ExtGridRichPlainText.h"
+#include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"
@@ -154,13 +156,21 @@ bool TExtGridSelection::IsSelected(int ACol, int ARow)
     return ACol >= s.Left && ACol <= s.Right && ARow >= s.Top && ARow <= s.Bottom;
 }
 
+// A dragged text carries what the move takes away: whole rows every field of their records,
+// hidden columns' among them, in real column order (the target puts each field under its
+// own column); a covered cell of a merged block its own text; a check box its tick as check
+// text.
 std::string TExtGridSelection::SelectedText()
 {
     TExtStringGrid& g = Grid();
     const rtl::TRect s = g.Selection();
     const bool entireRows = g.DragDropSettings().OleEntireRows();
-    const int firstCol = entireRows ? 0 : s.Left;
-    const int lastCol = (entireRows ? g.ColCount() - 1 : s.Right) + (g.SaveHiddenCells() ? g.NumHiddenColumns() : 0);
+    std::vector<int> cols;
+    if (entireRows) {
+        for (int real = 0; real < g.ColCount() + g.NumHiddenColumns(); ++real) cols.push_back(g.DisplColIndex(real));
+    } else {
+        for (int c = s.Left; c <= s.Right; ++c) cols.push_back(c);
+    }
     const bool disjunctRows = g.MouseActions().DisjunctRowSelect();
     std::vector<int> rows;
     if (disjunctRows) {
@@ -172,11 +182,13 @@ std::string TExtGridSelection::SelectedText()
     }
     std::string text;
     for (std::size_t i = 0; i < rows.size(); ++i) {
-        for (int c = firstCol; c <= lastCol; ++c) {
-            // Cells are stored in display order, the hidden columns after ColCount.
+        for (std::size_t k = 0; k < cols.size(); ++k) {
+            const int c = cols[k];
             // A cell is one field of the text: a drop into another program, or back into a
             // grid, reads it as one cell.
-            std::string cell = RichPlainText(g.GetCellEx(c, rows[i]));
+            std::string cell = g.IsMergedNonBaseCell(c, rows[i]) ? g.GetGridCell(c, rows[i]) : g.GetCellEx(c, rows[i]);
+            cell = RichPlainText(cell);
+            if (cell.empty()) cell = CheckBoxCellText(g, c, rows[i]);
             if (g.ExcelClipboardFormat() && cell.find_first_of("\r\n") != std::string::npos) {
                 rtl::ReplaceAllInPlace(cell, "\"", "\"\"");
                 rtl::ReplaceAllInPlace(cell, "\r\n", "\x0B");
@@ -186,7 +198,7 @@ std::string TExtGridSelection::SelectedText()
                 cell = QuoteTabField(cell);
             }
             text += cell;
-            if (c < lastCol) text += '\t';
+            if (k + 1 < cols.size()) text += '\t';
         }
         if (disjunctRows || i + 1 < rows.size()) text += "\r\n";
     }

@@ -105,6 +105,20 @@ void TExtGridExchange::SetSaveMergedCells(bool v) { Grid().ExchangePart().SaveMe
 bool TExtGridExchange::SaveWithHTML() const { return Grid().ExchangePart().SaveWithHTML; }
 void TExtGridExchange::SetSaveWithHTML(bool v) { Grid().ExchangePart().SaveWithHTML = v; }
 
+std::string CheckBoxCellText(TExtStringGrid& Grid, int ACol, int ARow)
+{
+    std::string text;
+    const TCellType kind = Grid.GetCellType(ACol, ARow);
+    if (kind != ctCheckBox && kind != ctTriStateCheckBox) return text;
+    const TCellGraphic* g = Grid.GetCellGraphic(ACol, ARow);
+    const bool checked =
+        g != nullptr && (kind == ctCheckBox ? g->CellBoolean() : g->CellCheckBoxState() == ui::cbChecked);
+    const int realRow = Grid.RemapRowDisplToReal(ARow);
+    if (checked) Grid.GetCheckTrue(ACol, realRow, text);
+    else Grid.GetCheckFalse(ACol, realRow, text);
+    return text;
+}
+
 // Steps of the save text: formatted or stored text, merged non-base cells, the check text
 // of an empty check box, HTML and rich text, and last the SaveCell hook.
 std::string TExtGridExchange::SaveCellText(int ACol, int ARow)
@@ -113,17 +127,7 @@ std::string TExtGridExchange::SaveCellText(int ACol, int ARow)
     const TExtGridExchangePart& options = sg.ExchangePart();
     std::string text = options.SaveVirtCells ? sg.GetFormattedCell(ACol, ARow) : sg.GetGridCell(ACol, ARow);
     if (!options.SaveMergedCells && sg.IsMergedNonBaseCell(ACol, ARow)) text.clear();
-    if (text.empty()) {
-        const TCellType kind = sg.GetCellType(ACol, ARow);
-        if (kind == ctCheckBox || kind == ctTriStateCheckBox) {
-            const TCellGraphic* g = sg.GetCellGraphic(ACol, ARow);
-            const bool checked =
-                g != nullptr && (kind == ctCheckBox ? g->CellBoolean() : g->CellCheckBoxState() == ui::cbChecked);
-            const int realRow = sg.RemapRowDisplToReal(ARow);
-            if (checked) sg.GetCheckTrue(ACol, realRow, text);
-            else sg.GetCheckFalse(ACol, realRow, text);
-        }
-    }
+    if (text.empty()) text = CheckBoxCellText(sg, ACol, ARow);
     const int kind = DetectCellTextKind(text, true);
     if (kind == ctkHtml && !options.SaveWithHTML) text = StripHtmlTags(text);
     if (kind == ctkRichText && sg.SaveWithRTF()) std::erase_if(text, [](char c) { return c == '\r' || c == '\n'; });

@@ -16,6 +16,10 @@ class TStrings;
 
 namespace grid {
 
+// The check text of a check box cell (its state as CheckTrue or CheckFalse, the grid's events
+// asked), "" for any other cell: how a saved, copied or dragged cell carries its tick.
+std::string CheckBoxCellText(TExtStringGrid& Grid, int ACol, int ARow);
+
 // Fires a file-progress event only when the rounded percentage changes (the first report
 // always fires).
 class TFileProgressReporter {

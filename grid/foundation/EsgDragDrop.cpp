@@ -100,38 +100,55 @@ ui::HGLOBAL TEnumFormats::Handle(ui::DWORD Tymed)
     return medium.hGlobal;
 }
 
-std::string TEnumFormats::ReadBlock(unsigned AFormat)
+namespace {
+
+// A format the dragged object lists but does not give: the drop is refused with this (never
+// taken as an empty payload that would empty a cell), and the user reads why.
+[[noreturn]] void NotHandedOver(const std::string& what)
+{
+    throw rtl::Exception("The dropped " + what +
+                         " was not read: the program it comes from offered it but did not "
+                         "hand it over.");
+}
+
+std::string Utf16Block(std::string units)
+{
+    for (std::size_t i = 0; i + 1 < units.size(); i += 2) {
+        if (units[i] == 0 && units[i + 1] == 0) {
+            units.resize(i);
+            break;
+        }
+    }
+    return ui::Utf16LEToUtf8(units);
+}
+
+}  // namespace
+
+std::string TEnumFormats::ReadBlock(unsigned AFormat, const char* What)
 {
     if (!HasFormat(AFormat)) return {};
     ui::HGLOBAL h = GlobalHandle();
-    return h ? *h : std::string{};
+    if (!h) NotHandedOver(What);
+    return *h;
 }
 
 std::string TEnumFormats::Text()
 {
-    if (HasFormat(ui::CF_UNICODETEXT)) {
-        ui::HGLOBAL h = GlobalHandle();
-        if (!h) return {};
-        std::string units = *h;
-        for (std::size_t i = 0; i + 1 < units.size(); i += 2) {
-            if (units[i] == 0 && units[i + 1] == 0) {
-                units.resize(i);
-                break;
-            }
-        }
-        return ui::Utf16LEToUtf8(units);
-    }
-    // A source that offers only 8-bit text still delivers its text.
-    return HasFormat(ui::CF_TEXT) ? Text8(ReadBlock(ui::CF_TEXT)) : std::string{};
+    if (HasFormat(ui::CF_UNICODETEXT))
+        if (ui::HGLOBAL h = GlobalHandle()) return Utf16Block(*h);
+    // A source that offers only 8-bit text (or gives only that) still delivers its text.
+    if (HasFormat(ui::CF_TEXT)) return Text8(ReadBlock(ui::CF_TEXT, "text"));
+    if (HasFormat(ui::CF_UNICODETEXT)) NotHandedOver("text");
+    return {};
 }
 
-std::string TEnumFormats::RTF() { return Text8(ReadBlock(CF_RTF())); }
+std::string TEnumFormats::RTF() { return Text8(ReadBlock(CF_RTF(), "rich text")); }
 
-std::string TEnumFormats::URI() { return Text8(ReadBlock(CF_URI())); }
+std::string TEnumFormats::URI() { return Text8(ReadBlock(CF_URI(), "link")); }
 
 int TEnumFormats::Col()
 {
-    std::string block = ReadBlock(CF_GRIDCOL());
+    std::string block = ReadBlock(CF_GRIDCOL(), "column");
     if (block.size() < 4) return -1;
     return static_cast<int>(GetU32(block, 0));
 }
@@ -139,7 +156,7 @@ int TEnumFormats::Col()
 // A block whose size field claims more than it holds gives only the bytes it holds.
 std::unique_ptr<rtl::TMemoryStream> TEnumFormats::Stream()
 {
-    std::string block = ReadBlock(CF_GRIDCELLS());
+    std::string block = ReadBlock(CF_GRIDCELLS(), "cells");
     if (block.size() < 8) return nullptr;
     std::size_t n = std::min<std::size_t>(GetU32(block, 0), block.size() - 8);
     auto ms = std::make_unique<rtl::TMemoryStream>();
@@ -150,7 +167,7 @@ std::unique_ptr<rtl::TMemoryStream> TEnumFormats::Stream()
 
 bool TEnumFormats::DroppedFiles(std::vector<std::string>& Files)
 {
-    std::vector<std::string> names = ui::ReadFileDropBlock(ReadBlock(ui::CF_HDROP));
+    std::vector<std::string> names = ui::ReadFileDropBlock(ReadBlock(ui::CF_HDROP, "file names"));
     Files.insert(Files.end(), names.begin(), names.end());
     return !names.empty();
 }
@@ -298,8 +315,12 @@ ui::HRESULT TSourceDataObject::QueryGetData(const ui::FORMATETC& format)
 {
     if (format.dwAspect != ui::DVASPECT_CONTENT || format.tymed != ui::TYMED_HGLOBAL) return ui::DV_E_FORMATETC;
     const unsigned cf = format.cfFormat;
-    if ((cf == ui::CF_TEXT || cf == ui::CF_UNICODETEXT) && !textdata.empty()) return ui::S_OK;
-    if (cf == CF_RTF() && !textdata.empty() && !rtfdata.empty() && RtfAware) return ui::S_OK;
+    // A drag of cells always carries their text, an empty cell's empty text too: the target
+    // writes it (a move of an empty cell empties the cell it lands on). A column drag carries
+    // none.
+    const bool carriesText = scolidx == -1 || !textdata.empty();
+    if ((cf == ui::CF_TEXT || cf == ui::CF_UNICODETEXT) && carriesText) return ui::S_OK;
+    if (cf == CF_RTF() && carriesText && RtfAware) return ui::S_OK;
     if (cf == CF_GRIDCELLS() && memstr != nullptr) return ui::S_OK;
     if (cf == CF_GRIDCOL() && scolidx != -1) return ui::S_OK;
     return ui::DV_E_FORMATETC;
@@ -343,7 +364,8 @@ ui::HRESULT TSourceDataObject::SetData(const ui::FORMATETC&, const ui::STGMEDIUM
 ui::HRESULT TSourceDataObject::EnumFormatEtc(ui::DWORD direction, std::shared_ptr<ui::IEnumFORMATETC>& ppenum)
 {
     if (direction != ui::DATADIR_GET) return ui::E_NOTIMPL;
-    ppenum = std::make_shared<TSourceEnumFormatEtc>(scolidx != -1, memstr != nullptr);
+    ppenum =
+        std::make_shared<TSourceEnumFormatEtc>(scolidx == -1 || !textdata.empty(), scolidx != -1, memstr != nullptr);
     return ui::S_OK;
 }
 
@@ -355,7 +377,8 @@ ui::HRESULT TSourceDataObject::EnumDAdvise() { return ui::OLE_E_ADVISENOTSUPPORT
 
 std::vector<unsigned> TSourceEnumFormatEtc::FormatList() const
 {
-    std::vector<unsigned> list{ui::CF_TEXT, ui::CF_UNICODETEXT, CF_RTF()};
+    std::vector<unsigned> list;
+    if (FHasText) list = {ui::CF_TEXT, ui::CF_UNICODETEXT, CF_RTF()};
     if (FHasCol) list.push_back(CF_GRIDCOL());
     if (FHasGridCells) list.push_back(CF_GRIDCELLS());
     return list;
@@ -391,7 +414,7 @@ ui::HRESULT TSourceEnumFormatEtc::Reset()
 
 ui::HRESULT TSourceEnumFormatEtc::Clone(std::shared_ptr<ui::IEnumFORMATETC>& ppenum)
 {
-    ppenum = std::make_shared<TSourceEnumFormatEtc>(FHasCol, FHasGridCells, FIndex);
+    ppenum = std::make_shared<TSourceEnumFormatEtc>(FHasText, FHasCol, FHasGridCells, FIndex);
     return ui::S_OK;
 }
 

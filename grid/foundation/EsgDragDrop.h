@@ -72,7 +72,8 @@ public:
     bool Valid() const { return FValid; }
     int Count() const { return FCount; }
 
-    // Readers ("" / -1 / null when the format is not offered).
+    // Readers ("" / -1 / null when the format is not offered). A format offered but not
+    // handed over is refused with an rtl::Exception that names it.
     std::string Text();
     std::string RTF();
     std::string URI();
@@ -92,7 +93,7 @@ public:
     TDropFormats Formats();
 
 private:
-    std::string ReadBlock(unsigned AFormat);
+    std::string ReadBlock(unsigned AFormat, const char* What);
 
     ui::IDataObject* FDataObject = nullptr;
     std::shared_ptr<ui::IEnumFORMATETC> FEnum;
@@ -188,12 +189,13 @@ public:
     rtl::TMemoryStream* memstr = nullptr;
 };
 
-// The format records of a TSourceDataObject: CF_TEXT, CF_UNICODETEXT, "Rich Text Format",
-// then "Grid Column" and "TExtStringGrid Cells" when present.
+// The format records of a TSourceDataObject: CF_TEXT, CF_UNICODETEXT, "Rich Text Format"
+// when it carries text (a drag of cells always does), then "Grid Column" and "TExtStringGrid
+// Cells" when present.
 class TSourceEnumFormatEtc : public ui::IEnumFORMATETC {
 public:
-    TSourceEnumFormatEtc(bool HasCol, bool HasGridCells, int Index = 0)
-        : FIndex(Index), FHasCol(HasCol), FHasGridCells(HasGridCells)
+    TSourceEnumFormatEtc(bool HasText, bool HasCol, bool HasGridCells, int Index = 0)
+        : FIndex(Index), FHasText(HasText), FHasCol(HasCol), FHasGridCells(HasGridCells)
     {
     }
     ui::HRESULT Next(unsigned celt, ui::FORMATETC* rgelt, unsigned* pceltFetched) override;
@@ -204,6 +206,7 @@ public:
 private:
     std::vector<unsigned> FormatList() const;
     int FIndex;
+    bool FHasText;
     bool FHasCol;
     bool FHasGridCells;
 };

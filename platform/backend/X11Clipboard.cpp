@@ -26,23 +26,28 @@ constexpr std::chrono::milliseconds AnswerTime{1000};
 
 TX11ReadBounds Bounds;
 
-// One read: the moment it must be over and the bytes it may take.
+const TX11ReadWording ClipboardWording{"The text on the clipboard", "the program that holds it"};
+
+// One read: the moment it must be over, the bytes it may take and how its refusals speak.
 struct TReadLimit {
     TClock::time_point Until;
     std::size_t MaxBytes;
+    const TX11ReadWording* Wording = &ClipboardWording;
 };
 
-[[noreturn]] void RefuseTooLarge()
+[[noreturn]] void Refuse(const TReadLimit& limit, const std::string& why)
 {
-    throw rtl::Exception("The text on the clipboard was not read: the program that holds it offers more than " +
-                         std::to_string(Bounds.MaxBytes >> 20) + " MB, more than this program takes.");
+    throw rtl::Exception(limit.Wording->Subject + " was not read: " + limit.Wording->Holder + " " + why + ".");
 }
 
-[[noreturn]] void RefuseTooSlow(std::chrono::milliseconds total)
+[[noreturn]] void RefuseTooLarge(const TReadLimit& limit)
 {
-    throw rtl::Exception("The text on the clipboard was not read: the program that holds it did not hand it over "
-                         "within " +
-                         std::to_string(total.count() / 1000) + " seconds.");
+    Refuse(limit, "offers more than " + std::to_string(Bounds.MaxBytes >> 20) + " MB, more than this program takes");
+}
+
+[[noreturn]] void RefuseTooSlow(const TReadLimit& limit, std::chrono::milliseconds total)
+{
+    Refuse(limit, "did not hand it over within " + std::to_string(total.count() / 1000) + " seconds");
 }
 
 // A connection of the reader's own: the answers come to a window of its own, and SDL's
@@ -82,7 +87,7 @@ bool WaitForEvent(Display* x, Window window, int type, XEvent& event, const TRea
         if (XCheckTypedWindowEvent(x, window, type, &event)) return true;
         const auto now = TClock::now();
         if (now >= until) {
-            if (readEndsFirst) RefuseTooSlow(Bounds.Total);
+            if (readEndsFirst) RefuseTooSlow(limit, Bounds.Total);
             return false;
         }
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(until - now).count() + 1;
@@ -116,7 +121,7 @@ TProperty TakeProperty(Display* x, Window window, Atom property, const TReadLimi
         if (data != nullptr && format == 8 && !tooLarge)
             result.Bytes.append(reinterpret_cast<const char*>(data), count);
         if (data != nullptr) XFree(data);
-        if (tooLarge) RefuseTooLarge();
+        if (tooLarge) RefuseTooLarge(limit);
         if (after == 0 || format != 8) break;
         offset += static_cast<long>(count / 4);
     }
@@ -136,7 +141,8 @@ std::optional<std::string> TakePieces(Display* x, Window window, Atom property, 
         do {
             if (!WaitForEvent(x, window, PropertyNotify, event, limit)) return std::nullopt;
         } while (event.xproperty.atom != property || event.xproperty.state != PropertyNewValue);
-        const TProperty piece = TakeProperty(x, window, property, {limit.Until, limit.MaxBytes - whole.size()});
+        const TProperty piece =
+            TakeProperty(x, window, property, {limit.Until, limit.MaxBytes - whole.size(), limit.Wording});
         if (piece.Type == None) continue;  // the news of a value already taken
         if (piece.Bytes.empty()) return whole;
         whole += piece.Bytes;
@@ -175,7 +181,7 @@ TAnswer Convert(TConnection& c, Atom clipboard, Atom target, const TReadLimit& l
     if (event.xselection.property == None) return {true, std::nullopt};
     const Atom incr = XInternAtom(c.X, "INCR", False);
     // A text announced larger than the read takes is refused before its first piece.
-    if (AnnouncedSize(c.X, c.Requestor, property, incr) > limit.MaxBytes) RefuseTooLarge();
+    if (AnnouncedSize(c.X, c.Requestor, property, incr) > limit.MaxBytes) RefuseTooLarge(limit);
     const TProperty value = TakeProperty(c.X, c.Requestor, property, limit);
     if (value.Type == incr) return {true, TakePieces(c.X, c.Requestor, property, limit)};
     return {true, value.Bytes};
@@ -206,17 +212,21 @@ std::string Latin1ToUtf8(const std::string& latin1)
 }
 
 std::optional<TX11SelectionValue> X11ReadSelection(const std::string& display, const std::string& selection,
-                                                   const std::vector<std::string>& targets, unsigned long time)
+                                                   const std::vector<std::string>& targets, unsigned long time,
+                                                   const TX11ReadWording& wording)
 {
     TConnection c(display.c_str());
     if (c.X == nullptr) return std::nullopt;
     c.Requestor = XCreateSimpleWindow(c.X, DefaultRootWindow(c.X), 0, 0, 1, 1, 0, 0, 0);
     XSelectInput(c.X, c.Requestor, PropertyChangeMask);
     const Atom name = XInternAtom(c.X, selection.c_str(), False);
-    const TReadLimit limit{TClock::now() + Bounds.Total, Bounds.MaxBytes};
+    const TReadLimit limit{TClock::now() + Bounds.Total, Bounds.MaxBytes, &wording};
     for (const std::string& target : targets) {
         const TAnswer answer = Convert(c, name, XInternAtom(c.X, target.c_str(), False), limit, time);
-        if (!answer.Answered) break;
+        // An owner that does not answer gets no second wait, and what it holds is not taken
+        // for empty.
+        if (!answer.Answered)
+            Refuse(limit, "did not answer within " + std::to_string(AnswerTime.count() / 1000) + " second");
         if (answer.Value) return TX11SelectionValue{target, WithoutEndNuls(*answer.Value)};
     }
     return std::nullopt;

@@ -35,11 +35,20 @@ struct TX11SelectionValue {
     std::string Target;
     std::string Bytes;
 };
+// How a read's refusals name what was read and who holds it: "The text on the clipboard" and
+// "the program that holds it", or "The dragged text" and "the program it is dragged from".
+struct TX11ReadWording {
+    std::string Subject;
+    std::string Holder;
+};
 // The value of `selection` on the display named `display`, asked for in each form of
 // `targets` in turn at the X time `time` (0 for now) through a connection of its own, the
-// first form the owner gives; none when it gives none or does not answer. Bounded as above.
+// first form the owner gives; none when it refuses every form. An owner that does not answer
+// within a second is refused with an rtl::Exception worded by `wording`, as are the bounds
+// above.
 std::optional<TX11SelectionValue> X11ReadSelection(const std::string& display, const std::string& selection,
-                                                   const std::vector<std::string>& targets, unsigned long time);
+                                                   const std::vector<std::string>& targets, unsigned long time,
+                                                   const TX11ReadWording& wording);
 
 // The text of an X STRING selection, Latin-1, as UTF-8.
 std::string Latin1ToUtf8(const std::string& latin1);

@@ -12,6 +12,7 @@
 
 #include "platform/backend/X11Clipboard.h"
 #include "platform/backend/X11WindowState.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Controls.h"
@@ -81,7 +82,8 @@ std::vector<std::string> UriListEntries(const std::string& list)
     return entries;
 }
 
-// The path of a file:// URI on this machine ("" for another kind of link).
+// The path of a file:// URI on this machine ("" for another kind of link). A path that
+// decodes to a NUL byte names no file (no path holds one) and is refused naming the URI.
 std::string FilePath(const std::string& uri)
 {
     const std::string scheme = "file://";
@@ -90,8 +92,25 @@ std::string FilePath(const std::string& uri)
     if (slash == std::string::npos) return {};
     const std::string host = uri.substr(scheme.size(), slash - scheme.size());
     if (!host.empty() && host != "localhost") return {};
-    return PercentDecoded(uri.substr(slash));
+    std::string path = PercentDecoded(uri.substr(slash));
+    if (path.find('\0') != std::string::npos)
+        throw rtl::Exception("The dragged file was not read: its name \"" + uri + "\" holds a NUL character.");
+    return path;
 }
+
+// The forms of another program's drag the program reads: the text forms, the URI list and a
+// browser's own link forms. Others are never asked for by name, so a drag that lists atoms
+// the server does not know costs no error for each of them.
+std::vector<std::string> ReadForms()
+{
+    std::vector<std::string> forms = TextForms;
+    for (const char* form : {UriList, "text/x-moz-url", "_NETSCAPE_URL"}) forms.emplace_back(form);
+    return forms;
+}
+
+const TX11ReadWording DraggedText{"The dragged text", "the program it is dragged from"};
+const TX11ReadWording DraggedLink{"The dragged link", "the program it is dragged from"};
+const TX11ReadWording DraggedFiles{"The dragged file list", "the program it is dragged from"};
 
 // What another program's drag carries, read from its XdndSelection once the drop asks for it.
 class TXdndData : public IDataObject {
@@ -126,13 +145,20 @@ public:
         std::string block;
         if (format.cfFormat == CF_HDROP) {
             std::vector<std::string> files;
-            for (const std::string& uri : UriListEntries(Read({UriList})))
+            const std::vector<std::string> entries = UriListEntries(Read({UriList}, DraggedFiles));
+            for (const std::string& uri : entries)
                 if (std::string path = FilePath(uri); !path.empty()) files.push_back(path);
-            if (files.empty()) return DV_E_FORMATETC;
+            if (files.empty())
+                throw rtl::Exception(entries.empty() ? "The dragged file list was not read: the program it is dragged "
+                                                       "from names no file in it."
+                                                     : "The dragged items are no files on this machine: \"" +
+                                                           entries.front() + "\".");
             block = MakeFileDropBlock(files);
         } else if (FLink) {
-            const std::vector<std::string> links = UriListEntries(Read({UriList}));
-            const std::string link = links.empty() ? std::string() : links.front();
+            const std::vector<std::string> links = UriListEntries(Read({UriList}, DraggedLink));
+            if (links.empty())
+                throw rtl::Exception("The dragged link was not read: the program it is dragged from names none.");
+            const std::string& link = links.front();
             block = format.cfFormat == CF_UNICODETEXT ? Utf8ToUtf16LE(link) + std::string(2, '\0') : link + '\0';
         } else {
             block = Utf8ToUtf16LE(Text()) + std::string(2, '\0');
@@ -164,15 +190,20 @@ public:
     HRESULT EnumDAdvise() override { return OLE_E_ADVISENOTSUPPORTED; }
 
 private:
-    // The first of the forms the other program gives, read once.
-    std::string Read(const std::vector<std::string>& forms)
+    // The first of the forms the other program gives, read once. A program that does not
+    // answer, or refuses every form it listed, has handed over nothing: the drop is refused
+    // (its cell is never emptied for it) and the user told why.
+    std::string Read(const std::vector<std::string>& forms, const TX11ReadWording& wording)
     {
-        if (!FRead) FRead = X11ReadSelection(FDisplay, "XdndSelection", forms, FTime);
-        return FRead ? FRead->Bytes : std::string();
+        if (!FRead) FRead = X11ReadSelection(FDisplay, "XdndSelection", forms, FTime, wording);
+        if (!FRead)
+            throw rtl::Exception(wording.Subject + " was not read: " + wording.Holder +
+                                 " refused every form it offered it in.");
+        return FRead->Bytes;
     }
     std::string Text()
     {
-        const std::string bytes = Read(FTextForms);
+        const std::string bytes = Read(FTextForms, DraggedText);
         const bool latin1 = FRead && (FRead->Target == "STRING" || !rtl::Utf8IsValid(bytes));
         return latin1 ? Latin1ToUtf8(bytes) : bytes;
     }
@@ -233,6 +264,8 @@ struct TX11DragAndDrop::TImpl {
     Atom OutAction = None;
     bool FinishedCame = false;
     bool FinishedAccepted = false;
+    // Whether the window the drag is over read the dragged text.
+    bool OutServed = false;
     Atom FinishedAction = None;
 
     Atom A(const char* name) const { return XInternAtom(X, name, False); }
@@ -278,6 +311,8 @@ struct TX11DragAndDrop::TImpl {
         return A("XdndActionCopy");
     }
 
+    // The forms the source lists that the program reads, compared by atom: the list may
+    // hold any number of atoms, some of them none the server knows.
     std::vector<std::string> Types(const XClientMessageEvent& e)
     {
         std::vector<Atom> atoms;
@@ -299,12 +334,8 @@ struct TX11DragAndDrop::TImpl {
                 if (e.data.l[i] != None) atoms.push_back(static_cast<Atom>(e.data.l[i]));
         }
         std::vector<std::string> names;
-        for (Atom atom : atoms) {
-            char* name = XGetAtomName(X, atom);
-            if (name == nullptr) continue;
-            names.emplace_back(name);
-            XFree(name);
-        }
+        for (const std::string& form : ReadForms())
+            if (std::find(atoms.begin(), atoms.end(), A(form.c_str())) != atoms.end()) names.push_back(form);
         return names;
     }
 
@@ -472,6 +503,7 @@ struct TX11DragAndDrop::TImpl {
             XChangeProperty(X, request.requestor, property, request.target, 8, PropModeReplace,
                             reinterpret_cast<const unsigned char*>(bytes.data()), static_cast<int>(bytes.size()));
             answer.property = property;
+            OutServed = true;
         }
         XSendEvent(X, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&answer));
         XFlush(X);
@@ -528,6 +560,7 @@ struct TX11DragAndDrop::TImpl {
             OutDest = dest;
             OutVersion = version;
             OutAccepts = false;
+            OutServed = false;
             // More than three forms: the target reads them from the proxy's list.
             SendToTarget("XdndEnter", (version << 24) | 1, static_cast<long>(A(OfferedForms[0].c_str())),
                          static_cast<long>(A(OfferedForms[1].c_str())), static_cast<long>(A(OfferedForms[2].c_str())));
@@ -557,7 +590,10 @@ struct TX11DragAndDrop::TImpl {
         SendToTarget("XdndDrop", 0, CurrentTime, 0, 0);
         const bool finished = WaitFor([this] { return FinishedCame; }, FinishTime);
         OutTarget = None;
-        if (!finished || (OutVersion >= 5 && !FinishedAccepted)) return DROPEFFECT_NONE;
+        // The drag's source hears of a copy or a move only once the other program read the
+        // text: one that says it took a drop it never read has nothing of it, and a move
+        // would make the grid remove its cells.
+        if (!finished || !OutServed || (OutVersion >= 5 && !FinishedAccepted)) return DROPEFFECT_NONE;
         return EffectOf(OutVersion >= 5 ? FinishedAction : OutAction);
     }
 };

@@ -2,6 +2,7 @@
 #include "platform/ui/DragDrop.h"
 #include "platform/ui/DesktopDrag.h"
 
+#include <algorithm>
 #include <cstring>
 #include <map>
 
@@ -422,14 +423,20 @@ std::string Utf16LEToUtf8(const std::string& utf16)
     return rtl::Utf8Encode(points);
 }
 
+// The names go as UTF-16 unless one of them is no UTF-8: a file name here is any bytes, and
+// such a name goes as the bytes it is (in the block's 8-bit width), so that the file it names
+// is the file opened.
 std::string MakeFileDropBlock(const std::vector<std::string>& files)
 {
     constexpr std::size_t HeaderSize = 20;
     std::string block(HeaderSize, '\0');
     PutU32(block, 0, HeaderSize);
-    PutU32(block, 16, 1);
-    for (const std::string& name : files) block += Utf8ToUtf16LE(name) + std::string(2, '\0');
-    block += std::string(2, '\0');
+    const bool wide =
+        std::all_of(files.begin(), files.end(), [](const std::string& name) { return rtl::Utf8IsValid(name); });
+    PutU32(block, 16, wide ? 1 : 0);
+    const std::string end(wide ? 2 : 1, '\0');
+    for (const std::string& name : files) block += (wide ? Utf8ToUtf16LE(name) : name) + end;
+    block += end;
     return block;
 }
 

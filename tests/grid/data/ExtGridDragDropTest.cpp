@@ -200,9 +200,18 @@ TEST(EsgSourceData, FormatsBlocksAndRefusals)
     EXPECT_EQ(data.QueryGetData(wrongMedium), ui::DV_E_FORMATETC);
     EXPECT_EQ(data.DAdvise(), ui::OLE_E_ADVISENOTSUPPORTED);
 
+    // A drag of an empty cell carries its empty text (the target empties the cell it lands
+    // on); a column drag carries no text and lists none.
     TSourceDataObject empty("", nullptr, -1, "");
-    EXPECT_EQ(empty.QueryGetData(ui::FORMATETC{ui::CF_TEXT}), ui::DV_E_FORMATETC);
+    ASSERT_EQ(empty.GetData(ui::FORMATETC{ui::CF_UNICODETEXT}, m), ui::S_OK);
+    EXPECT_EQ(*m.hGlobal, std::string(2, '\0'));
     EXPECT_EQ(empty.QueryGetData(ui::FORMATETC{CF_GRIDCELLS()}), ui::DV_E_FORMATETC);
+    TSourceDataObject column("", nullptr, 2, "");
+    EXPECT_EQ(column.QueryGetData(ui::FORMATETC{ui::CF_TEXT}), ui::DV_E_FORMATETC);
+    ASSERT_EQ(column.EnumFormatEtc(ui::DATADIR_GET, en), ui::S_OK);
+    ASSERT_EQ(en->Next(1, recs, &fetched), ui::S_OK);
+    EXPECT_EQ(recs[0].cfFormat, CF_GRIDCOL());
+    EXPECT_EQ(en->Next(1, recs, &fetched), ui::S_FALSE);
 }
 
 TEST(EsgEnumFormats, ReadersAndAShortCellBlock)
@@ -449,7 +458,17 @@ TEST_F(ExtGridDragDrop, UrlDropsWriteTheCellUnlessTheirEventRefuses)
     EXPECT_EQ(reported, "2,2 https://x.hu");
     EXPECT_EQ(Grid->Cells(2, 2), "c2");
     refuse = false;
+    // The written link is one undo step: Undo gives the cell back, not an earlier step.
+    auto* undo = new TExtGridUndoRedo(Form);
+    Grid->SetUndoRedo(undo);
+    Grid->SetCellEx(1, 1, "earlier");
+    undo->RegisterChange(1, 1, "b1", "earlier");
     drop();
+    EXPECT_EQ(Grid->Cells(2, 2), "https://x.hu");
+    undo->Undo();
+    EXPECT_EQ(Grid->Cells(2, 2), "c2");
+    EXPECT_EQ(Grid->Cells(1, 1), "earlier");
+    undo->Redo();
     EXPECT_EQ(Grid->Cells(2, 2), "https://x.hu");
 }
 

@@ -86,8 +86,8 @@ TEST_F(SelectionApiTest, SelectedTextJoinsCellsByTabAndRowsByCrLf)
     EXPECT_EQ(Grid->SelectedRow(2), -1);
 }
 
-// A rich text cell is given as its characters; with OleEntireRows every column of the
-// selected rows is taken, and SaveHiddenCells adds the hidden columns after them.
+// A rich text cell is given as its characters; with OleEntireRows every field of the
+// selected rows' records is taken in real column order, a hidden column's where it stands.
 TEST_F(SelectionApiTest, SelectedTextGivesRichTextAsPlainTextAndEntireRowsWhenAsked)
 {
     Grid->SetCells(2, 2, "{\\rtf1\\ansi\\b Wheat\\b0\\par 2026}");
@@ -98,8 +98,20 @@ TEST_F(SelectionApiTest, SelectedTextGivesRichTextAsPlainTextAndEntireRowsWhenAs
     Grid->SelectCells(2, 3, 3, 4);
     EXPECT_EQ(Grid->SelectedText(), "A3\tB3\tC3\tD3\tE3\tF3\r\nA4\tB4\tC4\tD4\tE4\tF4");
     Grid->HideColumn(4);
-    Grid->SetSaveHiddenCells(true);
-    EXPECT_EQ(Grid->SelectedText(), "A3\tB3\tC3\tD3\tF3\tE3\r\nA4\tB4\tC4\tD4\tF4\tE4");
+    EXPECT_EQ(Grid->SelectedText(), "A3\tB3\tC3\tD3\tE3\tF3\r\nA4\tB4\tC4\tD4\tE4\tF4");
+}
+
+// A dragged block carries what its move clears: a cell under a merged block its own text (not
+// the block's), an empty check box cell its tick as check text.
+TEST_F(SelectionApiTest, SelectedTextCarriesCoveredTextsAndTicks)
+{
+    Grid->MergeCells(1, 2, 2, 1);
+    Grid->SetCells(3, 2, "");
+    Grid->AddCheckBox(3, 2, true, false);
+    Grid->SelectCells(1, 2, 3, 2);
+    EXPECT_EQ(Grid->SelectedText(), "B2\tC2\t" + Grid->CheckTrue());
+    Grid->SetCheckBoxState(3, 2, false);
+    EXPECT_EQ(Grid->SelectedText(), "B2\tC2\t" + Grid->CheckFalse());
 }
 
 TEST_F(SelectionApiTest, DisjunctCellsAreMarkedOneByOne)

@@ -10,9 +10,11 @@
 #include <functional>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsDragDrop.h"
 #include "grid/foundation/EsgDragDrop.h"
@@ -726,6 +728,319 @@ TEST_F(GridMouseDragTest, ASpreadsheetDroppedFromTheDesktopIsLoadedIntoTheGrid)
         EXPECT_EQ(told, "-1,-1 " + k.File);
         EXPECT_EQ((std::vector<std::string>{Target->Cells(0, 0), Target->Cells(1, 0)}), k.Row);
         EXPECT_EQ(effect == ui::DROPEFFECT_NONE, k.Refuse);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A record of a grid as its user knows it: every stored field of the row in real column
+// order (a hidden column's where it stands, a covered cell's own text), a check box as its
+// tick.
+std::string Record(grid::TExtStringGrid* g, int row)
+{
+    std::string out;
+    for (int real = 0; real < g->ColCount() + g->NumHiddenColumns(); ++real) {
+        const int c = g->DisplColIndex(real);
+        bool ticked = false;
+        const bool box = g->GetCheckBoxState(c, row, ticked);
+        out += (real > 0 ? "," : "") + (box ? std::string(ticked ? "[x]" : "[ ]") : "") + g->GetGridCell(c, row);
+    }
+    return out;
+}
+
+std::string Records(grid::TExtStringGrid* g)
+{
+    std::string out = std::to_string(g->RowCount()) + ":";
+    for (int r = 0; r < g->RowCount(); ++r) out += " " + Record(g, r);
+    return out;
+}
+
+// A move between two grids carries every field it takes away, or copies what it cannot
+// carry, and is one undo step at each end: whole rows from and into grids with a hidden
+// column, a hidden row or a check box, a merged cell and rich text, as text alone and with
+// the grid's own cell block beside it. The rows used to lose the hidden field and land under
+// the wrong headers, a tick moved as text was lost, and the target took two steps (the first
+// leaving an empty row) or none.
+TEST_F(GridMouseDragTest, AMoveToAnotherGridCarriesEveryFieldInOneStepAtEachEnd)
+{
+    struct Case {
+        const char* Name;
+        bool WholeRows;
+        std::function<void()> Shape;
+        rtl::TRect Dragged;  // the source selection, pressed at (Left, Top)
+        rtl::TPoint Onto;    // the target cell dropped on
+        bool Moved;
+        std::vector<std::pair<int, std::string>> TargetRecords;  // rows of the target afterwards
+        std::vector<std::pair<int, std::string>> SourceRecords;  // rows of the source afterwards
+        // The target's rows where the grid's cell block (which carries cell objects) differs.
+        std::vector<std::pair<int, std::string>> TargetRecordsByBlock = {};
+    };
+    const Case cases[] = {
+        {"whole row from a grid with a hidden column",
+         true,
+         [&] { Source->HideColumn(2); },
+         {1, 2, 1, 2},
+         {2, 3},
+         true,
+         {{3, "s02,s12,s22,s32"}, {4, "t03,t13,t23,t33"}},
+         {{2, "s03,s13,s23,s33"}}},
+        // The text carries a tick as check text; the cell block carries the box itself.
+        {"whole row with a check box",
+         true,
+         [&] {
+             Source->SetCells(2, 2, "");
+             Source->AddCheckBox(2, 2, true, false);
+         },
+         {1, 2, 1, 2},
+         {1, 3},
+         true,
+         {{3, "s02,s12,Y,s32"}, {4, "t03,t13,t23,t33"}},
+         {{2, "s03,s13,s23,s33"}},
+         {{3, "s02,s12,[x],s32"}}},
+        {"whole row from a grid with a hidden row above it",
+         true,
+         [&] { Source->HideRow(1); },
+         {1, 1, 1, 1},
+         {1, 3},
+         true,
+         {{3, "s02,s12,s22,s32"}, {4, "t03,t13,t23,t33"}},
+         {{1, "s03,s13,s23,s33"}}},
+        {"whole row into a grid with a hidden column",
+         true,
+         [&] {
+             Target->HideColumn(2);
+             Target->SetSaveHiddenCells(true);
+         },
+         {1, 2, 1, 2},
+         {1, 3},
+         true,
+         {{3, "s02,s12,s22,s32"}, {4, "t03,t13,t23,t33"}},
+         {{2, "s03,s13,s23,s33"}}},
+        // A target that keeps no hidden cells cannot take the hidden field: a copy.
+        {"whole row into a grid that takes no hidden field",
+         true,
+         [&] { Target->HideColumn(2); },
+         {1, 2, 1, 2},
+         {1, 3},
+         false,
+         {{3, "s02,s12,,s32"}, {4, "t03,t13,t23,t33"}},
+         {{2, "s02,s12,s22,s32"}}},
+        // A click on a merged cell drags its base cell: the covered cell keeps its own text.
+        {"merged cell",
+         false,
+         [&] { Source->MergeCells(1, 2, 2, 1); },
+         {1, 2, 1, 2},
+         {1, 3},
+         true,
+         {{3, "t03,s12,t23,t33"}},
+         {{2, "s02,,s22,s32"}}},
+        {"rich text into one cell",
+         false,
+         [&] { Target->DragDropSettings().SetOleDropRTF(true); },
+         {1, 2, 1, 2},
+         {1, 3},
+         true,
+         {{3, "t03,s12,t23,t33"}},
+         {{2, "s02,,s22,s32"}}},
+    };
+    for (const Case& k : cases)
+        for (bool cellBlock : {false, true}) {
+            SCOPED_TRACE(k.Name);
+            SCOPED_TRACE(cellBlock ? "text and cell block" : "text only");
+            TearDown();
+            SetUp();
+            auto* sourceUndo = new grid::TExtGridUndoRedo(Form);
+            auto* targetUndo = new grid::TExtGridUndoRedo(Form);
+            Source->SetUndoRedo(sourceUndo);
+            Target->SetUndoRedo(targetUndo);
+            for (grid::TExtStringGrid* g : {Source, Target}) {
+                g->SetOptions(g->Options() | ui::goEditing);
+                if (k.WholeRows) g->SetOptions(g->Options() | ui::goRowSelect);
+                g->DragDropSettings().SetOleEntireRows(k.WholeRows);
+                g->DragDropSettings().SetOleInsertRows(k.WholeRows);
+                g->DragDropSettings().SetOleRemoveRows(k.WholeRows);
+                g->Navigation().SetAllowFmtClipboard(cellBlock);
+            }
+            k.Shape();
+            // An earlier step in each grid, which no Undo of the drag may take back.
+            for (auto [g, undo] : {std::pair{Source, sourceUndo}, std::pair{Target, targetUndo}}) {
+                const int last = g->RowCount() - 1;
+                undo->RegisterChange(1, last, g->Cells(1, last), "earlier");
+                g->SetCellEx(1, last, "earlier");
+            }
+            const std::string sourceBefore = Records(Source);
+            const std::string targetBefore = Records(Target);
+            // The user clicks a cell (a row-selecting grid selects the row) and drags from it,
+            // or drags a block selected from the grid's current cell (1, 1).
+            const rtl::TPoint press = Centre(Source, k.Dragged.Left, k.Dragged.Top);
+            if (k.Dragged.Right == k.Dragged.Left || k.WholeRows) {
+                Clock.Advance(2000);
+                THeadlessBackend::Click(Source, press.X, press.Y);
+            } else {
+                Source->SetSelection(k.Dragged);
+            }
+            int stopEffect = -1;
+            Source->OnOleDragStop = [&](grid::TSender, int effect) { stopEffect = effect; };
+            const rtl::TPoint at = Centre(Target, k.Onto.X, k.Onto.Y);
+            DragFromSource(press, 8,
+                           {[&] { THeadlessBackend::MouseMove(Target, at.X, at.Y); },
+                            [&] { THeadlessBackend::MouseMove(Target, at.X + 1, at.Y); },
+                            [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }});
+            EXPECT_FALSE(ui::DragLoopActive());
+            EXPECT_EQ(stopEffect, static_cast<int>(k.Moved ? ui::DROPEFFECT_MOVE : ui::DROPEFFECT_COPY));
+            const auto& targetRecords =
+                cellBlock && !k.TargetRecordsByBlock.empty() ? k.TargetRecordsByBlock : k.TargetRecords;
+            for (const auto& [row, record] : targetRecords) EXPECT_EQ(Record(Target, row), record) << row;
+            for (const auto& [row, record] : k.SourceRecords) EXPECT_EQ(Record(Source, row), record) << row;
+            const std::string sourceAfter = Records(Source);
+            const std::string targetAfter = Records(Target);
+            // One step at each end: one Undo gives each grid back, the earlier step stays.
+            targetUndo->Undo();
+            EXPECT_EQ(Records(Target), targetBefore);
+            targetUndo->Redo();
+            EXPECT_EQ(Records(Target), targetAfter);
+            if (k.Moved) {
+                sourceUndo->Undo();
+                EXPECT_EQ(Records(Source), sourceBefore);
+            }
+            EXPECT_EQ(Target->GetGridCell(1, Target->RowCount() - 1), "earlier");
+        }
+}
+
+// A data object that lists its forms but gives none of them, as a program that refuses at
+// the drop what it offered while dragging.
+class TRefusingData : public ui::IDataObject {
+public:
+    explicit TRefusingData(std::vector<std::pair<unsigned, std::string>> blocks)
+        : FListed(ui::MakeBlockDataObject(std::move(blocks)))
+    {
+    }
+    ui::HRESULT GetData(const ui::FORMATETC&, ui::STGMEDIUM&) override { return ui::DV_E_FORMATETC; }
+    ui::HRESULT GetDataHere(const ui::FORMATETC&, ui::STGMEDIUM&) override { return ui::DV_E_FORMATETC; }
+    ui::HRESULT QueryGetData(const ui::FORMATETC& f) override { return FListed->QueryGetData(f); }
+    ui::HRESULT GetCanonicalFormatEtc(const ui::FORMATETC& in, ui::FORMATETC& out) override
+    {
+        return FListed->GetCanonicalFormatEtc(in, out);
+    }
+    ui::HRESULT SetData(const ui::FORMATETC&, const ui::STGMEDIUM&, bool) override { return ui::E_NOTIMPL; }
+    ui::HRESULT EnumFormatEtc(ui::DWORD d, std::shared_ptr<ui::IEnumFORMATETC>& e) override
+    {
+        return FListed->EnumFormatEtc(d, e);
+    }
+    ui::HRESULT DAdvise() override { return ui::OLE_E_ADVISENOTSUPPORTED; }
+    ui::HRESULT DUnadvise() override { return ui::OLE_E_ADVISENOTSUPPORTED; }
+    ui::HRESULT EnumDAdvise() override { return ui::OLE_E_ADVISENOTSUPPORTED; }
+
+private:
+    std::shared_ptr<ui::IDataObject> FListed;
+};
+
+// A drop whose data its source lists but does not hand over is refused whatever its kind:
+// the grid keeps every cell and row (no row is made for it), the source hears no effect, so
+// a move removes nothing, and the user reads why. Each used to be taken as an empty text:
+// the cell emptied (an empty row inserted) and the source told of a move.
+TEST_F(GridMouseDragTest, ADropWhoseDataIsNotHandedOverIsRefusedAndTheUserToldWhy)
+{
+    struct Case {
+        const char* Name;
+        std::vector<unsigned> Forms;
+        bool RichText;
+    };
+    const Case cases[] = {
+        {"text", {ui::CF_UNICODETEXT}, false},
+        {"8-bit text", {ui::CF_TEXT}, false},
+        {"cell block", {grid::CF_GRIDCELLS(), ui::CF_UNICODETEXT}, false},
+        {"rich text", {grid::CF_RTF(), ui::CF_UNICODETEXT}, true},
+        {"link", {grid::CF_URL(), ui::CF_UNICODETEXT}, false},
+        {"files", {ui::CF_HDROP}, false},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        TearDown();
+        SetUp();
+        Target->DragDropSettings().SetOleInsertRows(true);
+        Target->DragDropSettings().SetOleDropRTF(k.RichText);
+        const std::string before = Records(Target);
+        std::vector<std::pair<unsigned, std::string>> blocks;
+        for (unsigned f : k.Forms) blocks.emplace_back(f, "listed");
+        TRefusingData data(blocks);
+        const rtl::TPoint at = Centre(Target, 2, 3);
+        std::vector<std::function<void()>> steps{[&] { THeadlessBackend::MouseMove(Target, at.X, at.Y); },
+                                                 [&] { THeadlessBackend::MouseMove(Target, at.X + 1, at.Y); },
+                                                 [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }};
+        std::size_t next = 0;
+        App->OnIdle = [&](rtl::TObject*, bool& done) {
+            done = false;
+            if (next < steps.size()) steps[next++]();
+        };
+        THeadlessBackend::MouseDown(Form, 245, 310);
+        ui::SetKeyDown(ui::VK_LBUTTON, true);
+        TFeedbackSource source;
+        ui::DWORD effect = 99;
+        ui::DoDragDrop(&data, &source, ui::DROPEFFECT_COPY | ui::DROPEFFECT_MOVE | ui::DROPEFFECT_LINK, effect);
+        App->OnIdle = nullptr;
+        EXPECT_FALSE(ui::DragLoopActive());
+        EXPECT_EQ(effect, ui::DROPEFFECT_NONE);
+        EXPECT_EQ(Records(Target), before);
+        const std::vector<std::string> errors = static_cast<THeadlessBackend&>(App->Backend()).ErrorTexts();
+        ASSERT_EQ(errors.size(), 1u);
+        EXPECT_NE(errors[0].find("was not read: the program it comes from offered it but did not hand it over"),
+                  std::string::npos)
+            << errors[0];
+    }
+}
+
+// Another grid's header dropped on a grid that reorders its own columns moves none of them
+// (the dragged index names a column of the other grid), and cells dropped on a row label or
+// a column header write neither: the source keeps what it dragged.
+TEST_F(GridMouseDragTest, AnotherGridsHeaderAndCellsDroppedOnFixedCellsChangeNothing)
+{
+    struct Case {
+        const char* Name;
+        rtl::TPoint From;
+        rtl::TPoint Onto;
+    };
+    const Case cases[] = {{"header onto a header", {2, 0}, {1, 0}},
+                          {"cell onto a row label", {1, 1}, {0, 3}},
+                          {"cell onto a column header", {1, 1}, {2, 0}}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.Name);
+        TearDown();
+        SetUp();
+        Source->DragDropSettings().SetOleColumnDragDrop(true);
+        Target->DragDropSettings().SetOleColumnReorder(true);
+        Source->Navigation().SetAllowFmtClipboard(true);
+        const std::string sourceBefore = Records(Source);
+        const std::string targetBefore = Records(Target);
+        int stopEffect = -1;
+        Source->OnOleDragStop = [&](grid::TSender, int effect) { stopEffect = effect; };
+        Source->SetSelection(rtl::TRect{k.From.X, std::max(1, k.From.Y), k.From.X, std::max(1, k.From.Y)});
+        const rtl::TPoint at = Centre(Target, k.Onto.X, k.Onto.Y);
+        if (k.From.Y == 0) {
+            const rtl::TPoint press = Centre(Source, k.From.X, 0);
+            std::size_t next = 0;
+            std::vector<std::function<void()>> steps{[&] { THeadlessBackend::MouseMove(Target, at.X, at.Y); },
+                                                     [&] { THeadlessBackend::MouseMove(Target, at.X + 1, at.Y); },
+                                                     [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }};
+            App->OnIdle = [&](rtl::TObject*, bool& done) {
+                done = false;
+                if (next < steps.size()) steps[next++]();
+            };
+            THeadlessBackend::MouseDown(Source, press.X, press.Y);
+            Source->StartOleDrag(k.From.X, 0, press.X, press.Y);
+            App->OnIdle = nullptr;
+        } else {
+            DragFromSource(Centre(Source, k.From.X, k.From.Y), 8,
+                           {[&] { THeadlessBackend::MouseMove(Target, at.X, at.Y); },
+                            [&] { THeadlessBackend::MouseMove(Target, at.X + 1, at.Y); },
+                            [&] { THeadlessBackend::MouseUp(Target, at.X + 1, at.Y); }});
+        }
+        EXPECT_FALSE(ui::DragLoopActive());
+        EXPECT_EQ(Records(Target), targetBefore);
+        EXPECT_EQ(Records(Source), sourceBefore);
+        EXPECT_NE(stopEffect, static_cast<int>(ui::DROPEFFECT_MOVE));
     }
 }
 

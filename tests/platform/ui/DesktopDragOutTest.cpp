@@ -10,6 +10,7 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <utility>
 
 #include "platform/backend/SdlBackend.h"
 #include "platform/ui/Clipboard.h"
@@ -25,10 +26,11 @@ namespace {
 using namespace ui;
 
 // Another program's window that takes drops: it answers where the drag is (taking it or
-// not), and on the drop reads the dragged text as UTF-8 and says it took it.
+// not), and on the drop reads the dragged text as UTF-8 and says it took it (or, one that does
+// not read, says so all the same).
 class TDropWindow {
 public:
-    TDropWindow(int x, int y, bool takes) : FTakes(takes)
+    TDropWindow(int x, int y, bool takes, bool reads = true) : FTakes(takes), FReads(reads)
     {
         FX = XOpenDisplay(std::getenv("DISPLAY"));
         if (FX == nullptr) return;
@@ -98,6 +100,9 @@ private:
             Send(FSource, "XdndStatus", FTakes ? 1 : 0, 0, FTakes ? static_cast<long>(A("XdndActionCopy")) : None);
         } else if (m.message_type == A("XdndLeave")) {
             FLeft = true;
+        } else if (m.message_type == A("XdndDrop") && !FReads) {
+            FDropped = true;
+            Send(FSource, "XdndFinished", 1, 0, static_cast<long>(A("XdndActionMove")));
         } else if (m.message_type == A("XdndDrop")) {
             XConvertSelection(FX, A("XdndSelection"), A("UTF8_STRING"), A("DROPPED"), FWindow,
                               static_cast<Time>(m.data.l[2]));
@@ -123,6 +128,7 @@ private:
     }
 
     bool FTakes;
+    bool FReads;
     Display* FX = nullptr;
     Window FWindow = None;
     Window FSource = None;
@@ -137,13 +143,15 @@ private:
 
 // A text dragged with the mouse from the program's window onto another program's window is
 // offered to it: the other program reads the text and the drag ends as the copy it took. A
-// window that refuses the drag gets none, and the drag ends with no effect. The program's
-// drags used to have no owner for their data outside its own windows.
+// window that refuses the drag gets none, and the drag ends with no effect; one that says it
+// took the drop without reading the text has none of it, and the drag ends with no effect
+// either (a move would have the source remove what nobody took). The program's drags used to
+// have no owner for their data outside its own windows.
 TEST(DesktopDragOut, TextDraggedOntoAnotherProgramIsOfferedAndTaken)
 {
     if (!testsupport::HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
-    for (const bool takes : {true, false}) {
-        SCOPED_TRACE(takes ? "taking window" : "refusing window");
+    for (const auto& [takes, reads] : {std::pair{true, true}, std::pair{false, true}, std::pair{true, false}}) {
+        SCOPED_TRACE(takes ? (reads ? "taking window" : "window that never reads") : "refusing window");
         TApplication app;
         auto backend = std::make_unique<TSdlBackend>();
         TSdlBackend* sdl = backend.get();
@@ -152,7 +160,7 @@ TEST(DesktopDragOut, TextDraggedOntoAnotherProgramIsOfferedAndTaken)
         form->SetBounds(20, 20, 200, 120);
         form->Show();
         app.ProcessMessages();
-        TDropWindow other(500, 300, takes);
+        TDropWindow other(500, 300, takes, reads);
         Display* x = XOpenDisplay(std::getenv("DISPLAY"));
         ASSERT_NE(x, nullptr);
         int left = 0, top = 0;
@@ -206,8 +214,8 @@ TEST(DesktopDragOut, TextDraggedOntoAnotherProgramIsOfferedAndTaken)
         EXPECT_EQ(result, DRAGDROP_S_DROP);
         EXPECT_TRUE(other.Entered());
         EXPECT_EQ(other.Dropped(), takes);
-        EXPECT_EQ(other.Text(), takes ? text : "");
-        EXPECT_EQ(effect, takes ? DROPEFFECT_COPY : DROPEFFECT_NONE);
+        EXPECT_EQ(other.Text(), takes && reads ? text : "");
+        EXPECT_EQ(effect, takes && reads ? DROPEFFECT_COPY : DROPEFFECT_NONE);
         EXPECT_EQ(other.Left(), !takes);
     }
 }
