@@ -1066,4 +1066,48 @@ TEST_F(StorylineUnsavedTest, SaveAsksBeforeReplacingAnotherStorylinesFileAndNoKe
     EXPECT_EQ(testsupport::ReadFileBytes(stories / "storyline.stl"), original);
 }
 
+// One Add Period too many is taken back: Delete Period asks in a box of its own, Enter
+// keeps the default "No" and the period, Tab and Space choose "Yes" and the last period
+// goes, so that the storyline is the one made by New again and closing asks nothing.
+TEST_F(StorylineUnsavedTest, DeletePeriodAsksAndTakesBackAnAddedPeriodSoNothingIsLeftUnsaved)
+{
+    Click(Form->NewSLBut);
+    Click(Form->AddPerBut);
+    ASSERT_EQ(Form->pnrCB->Items().Count(), 2);
+    const std::string question = "Delete period 2 of domain 1 (2001-2100, cropland) and its events?";
+    const auto asked = [] {
+        std::vector<std::string> texts;
+        for (const ui::TMessageBoxRecord& r : ui::MessageBoxLog()) {
+            EXPECT_EQ(r.Buttons, ui::mbYesNo);
+            texts.push_back(r.Text);
+        }
+        ui::MessageBoxLog().clear();
+        return texts;
+    };
+
+    Answers = {{ui::VK_RETURN}};
+    Click(Form->DelPerBut);
+    EXPECT_EQ(asked(), std::vector<std::string>{question});
+    EXPECT_EQ(Form->pnrCB->Items().Count(), 2);
+    EXPECT_EQ(Form->SB->Panels()[0].Text(), "FAILED: No period was deleted: period 2 of domain 1 was kept.");
+
+    Answers = {{ui::VK_TAB, ui::VK_SPACE}};
+    Click(Form->DelPerBut);
+    EXPECT_EQ(asked(), std::vector<std::string>{question});
+    EXPECT_EQ(Form->pnrCB->Items().Count(), 1);
+    EXPECT_EQ(Form->pnrCB->Text(), "1");
+    EXPECT_EQ(Domain().nrofperiods, 1);
+    EXPECT_EQ(Form->SB->Panels()[0].Text(), "COMPLETE: period 2 of domain 1 deleted");
+    EXPECT_FALSE(StorylineEditor.IsModified());
+
+    // The one period left stays, without a question.
+    Click(Form->DelPerBut);
+    EXPECT_EQ(asked(), std::vector<std::string>{});
+    EXPECT_EQ(Form->MSGpLabel->Caption(), "No period was deleted: domain 1 has one period, which it keeps.");
+    Click(Form->Image31);
+    CloseWindow();
+    EXPECT_EQ(Questions(), std::vector<std::string>{});
+    EXPECT_TRUE(App->Terminated());
+}
+
 }  // namespace
