@@ -329,6 +329,11 @@ void AppendFixedText(std::string& out, double value, int precision, int decimals
     AppendFixed(out, value, precision, decimals, rtl::FormatSettings);
 }
 
+std::string CompleteText(const std::string& leftOut)
+{
+    return leftOut.empty() ? std::string("COMPLETE") : "COMPLETE - " + leftOut;
+}
+
 std::string FixedText(double value, int precision, int decimals)
 {
     std::string text;
@@ -401,7 +406,7 @@ int ReadStrictInt(std::string_view text, const TTablePlace& place, int first, in
 }
 
 TBatchTable::TBatchTable(std::string fileName)
-    : FFileName(std::move(fileName)), FFile(std::make_unique<rtl::TTextFile>(FFileName))
+    : FFileName(std::move(fileName)), FFile(std::make_unique<rtl::TTextFile>(FFileName)), FDecoder(FFileName)
 {
 }
 
@@ -411,6 +416,7 @@ void TBatchTable::Open(TLastLineRule lastLine, int headerLines)
 {
     FEnd = OpenInputText(*FFile, FFileName, lastLine, headerLines);
     FLine = 0;
+    FDecoder = TTableTextDecoder(FFileName);
 }
 
 std::string TBatchTable::ReadHeader()
@@ -447,6 +453,7 @@ bool TBatchTable::ReadLine(std::string& line)
     ++FLine;
     const bool read = FFile->ReadLn(line);
     if (FLine == 1) CheckLineBreaks(line, FFileName);
+    FDecoder.Decode(line, FLine);
     return read;
 }
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "app/shared/InputEncoding.h"
 #include "app/shared/InputTextEnd.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -147,6 +148,10 @@ double ParseDecimalFast(std::string_view text);
 // text.
 bool ReadsAsNonPositive(std::string_view text);
 
+// The end text of a tool that did what it could and names what it left out:
+// "COMPLETE", or "COMPLETE - " and `leftOut` when that is not empty.
+std::string CompleteText(const std::string& leftOut);
+
 // Fixed p/d number text: FloatToStrF in fixed format with precision p and d
 // decimals, in the locale's decimal separator. For tables people read.
 std::string FixedText(double value, int precision, int decimals);
@@ -255,6 +260,8 @@ private:
 
     std::string FFileName;
     std::unique_ptr<rtl::TTextFile> FFile;
+    // A spreadsheet may have saved the table as UTF-8.
+    TTableTextDecoder FDecoder;
     long long FLine = 0;
     TInputTextEnd FEnd;
 };

@@ -61,6 +61,8 @@ TInputTextEnd CheckInputTextEnd(const rtl::TTextFile& file, const std::string& f
 // Opens `file` (assigned to `fileName`) for reading as an input of a batch:
 // the line length bounded (MaxInputLineBytes), its end judged by
 // CheckInputTextEnd, and its end marks (and a table's blank last lines) not read.
+// A table's reader hands each line to a TTableTextDecoder, which reads UTF-8 as
+// UTF-8.
 TInputTextEnd OpenInputText(rtl::TTextFile& file, const std::string& fileName, TLastLineRule rule, int headerLines = 1);
 
 }  // namespace app

@@ -143,11 +143,19 @@ void ShowStoryline(TForm1& form)
 constexpr const char* NoStorylineYet =
     ": there is no storyline with a domain yet. New Storyline begins one (with empty tables) and Open Storyline "
     "opens one.";
-constexpr const char* NoPeriodsDeleted =
-    "Periods cannot be deleted: a domain keeps the periods it has. New Storyline begins a storyline of one period.";
 constexpr const char* NoDomainsChanged =
     "Domains cannot be added or deleted here: a storyline begun with New Storyline has one domain, and one of "
     "several domains is opened from its file.";
+
+// What the status line adds after a save, an open or an expansion: the events
+// the model does not carry out as meant, and periods that overlap or leave years
+// of the span in no period. The storyline is written and read as it stands.
+std::string StorylineNotes()
+{
+    const std::string events = UncarriedEventsNote(StorylineEditor.CurrentStoryline);
+    const std::string periods = PeriodLayoutNote(StorylineEditor.CurrentStoryline);
+    return events + (events.empty() || periods.empty() ? "" : "; ") + periods;
+}
 
 // Each message a storyline action shows in the panel is a refusal: the status line
 // says so too, so that no earlier line stays standing over it.
@@ -326,9 +334,11 @@ void TForm1::OpenSLButClick(rtl::TObject*)
     // A value longer than the page holds is read cut: the line says which, so
     // that a save does not shorten it unseen; and it says when the file might
     // be another editor's UTF-8 read in the code page.
+    // It names the events the model does not carry out as meant, as Save does.
+    const std::string notes = StorylineNotes();
     EndActionWith(ActionPathText(OD->FileName(), rtl::GetCurrentDir()) + " opened" +
                   (cutValues.empty() ? "" : " - read cut: " + cutValues) +
-                  (encodingNote.empty() ? "" : " - " + encodingNote));
+                  (encodingNote.empty() ? "" : " - " + encodingNote) + (notes.empty() ? "" : " - " + notes));
 }
 
 void TForm1::SaveSLButClick(rtl::TObject*)
@@ -341,10 +351,11 @@ void TForm1::SaveSLButClick(rtl::TObject*)
     }
     const TStorylineMessage message = SaveShownStoryline(*this);
     ShowStorylineMessage(message);
-    // A saved storyline may hold events the model never carries out: the line
-    // names them after the file, as Export names them after an expansion.
+    // A saved storyline may hold events the model never carries out, and
+    // periods that overlap or leave gaps: the line names them after the file,
+    // as Export names them after an expansion.
     if (!message.Empty()) return;
-    const std::string note = UncarriedEventsNote(StorylineEditor.CurrentStoryline);
+    const std::string note = StorylineNotes();
     if (!note.empty()) EndActionWith(note);
 }
 
@@ -362,7 +373,9 @@ void TForm1::ExportSLButClick(rtl::TObject*)
     // An expansion not in full is no refusal: the panel says what each table
     // holds now and what was left out, and the line says which tables.
     if (!message.Empty()) ShowMessagePanel(message.Text, message.ShowConfirm, message.ShowCancel);
-    const std::string shortfall = ExpansionShortfall(result);
+    std::string shortfall = ExpansionShortfall(result);
+    const std::string periods = PeriodLayoutNote(StorylineEditor.CurrentStoryline);
+    if (!periods.empty()) shortfall += (shortfall.empty() ? "" : "; ") + periods;
     EndActionWith("period " + rtl::IntToStr(result.Period) + " of domain " + rtl::IntToStr(result.Domain) +
                   " expanded to " + rtl::IntToStr(result.EndYear) + (shortfall.empty() ? "" : " - " + shortfall));
 }
@@ -386,10 +399,37 @@ void TForm1::AddPerButClick(rtl::TObject*)
                   rtl::IntToStr(StorylineEditor.CurrentDomainIndex) + " added");
 }
 
-// The page offers no way to remove a period or to add or remove a domain: the
-// buttons say so instead of doing nothing.
-void TForm1::DelPerButClick(rtl::TObject*) { ShowStorylineMessage(TStorylineMessage{NoPeriodsDeleted}); }
+// Delete Period takes back the current domain's last period (one Add Period
+// too many), after asking: "No", the default, keeps it.
+void TForm1::DelPerButClick(rtl::TObject*)
+{
+    if (!StorylineEditor.HasStoryline()) {
+        ShowStorylineMessage(TStorylineMessage{std::string("No period was deleted") + NoStorylineYet});
+        return;
+    }
+    const std::string domain = rtl::IntToStr(StorylineEditor.CurrentDomainIndex);
+    const int last = StorylineEditor.StorylinePeriodCount;
+    if (last <= 1) {
+        ShowStorylineMessage(
+            TStorylineMessage{"No period was deleted: domain " + domain + " has one period, which it keeps."});
+        return;
+    }
+    const Tdomain& d = StorylineEditor.CurrentDomain();
+    const auto p = static_cast<std::size_t>(last);
+    const std::string period = "period " + rtl::IntToStr(last) + " of domain " + domain;
+    if (ui::MessageDlg("Delete " + period + " (" + rtl::IntToStr(d.periodstart[p]) + "-" +
+                           rtl::IntToStr(d.periodend[p]) + ", " + ShownValue(d.landuse[p]) + ") and its events?",
+                       ui::mtConfirmation, ui::mbYesNo, 0, ui::mbNo) != ui::mrYes) {
+        RefuseAction("No period was deleted: " + period + " was kept.");
+        return;
+    }
+    DeleteLastPeriod(StorylineEditor);
+    ShowDomain(*this);
+    EndActionWith(period + " deleted");
+}
 
+// The page offers no way to add or remove a domain: the buttons say so
+// instead of doing nothing.
 void TForm1::AddDomButClick(rtl::TObject*) { ShowStorylineMessage(TStorylineMessage{NoDomainsChanged}); }
 
 void TForm1::DelDomButClick(rtl::TObject*) { ShowStorylineMessage(TStorylineMessage{NoDomainsChanged}); }

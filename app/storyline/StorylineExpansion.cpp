@@ -8,7 +8,10 @@
 #include "platform/rtl/Utf8.h"
 #include "app/shared/MessageQuoting.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <utility>
+#include <vector>
 
 namespace app {
 
@@ -23,6 +26,8 @@ constexpr int LastSpringMonth = 6;
 // How the status line names the events the model never carries out.
 constexpr const char* LeapDayEvents = "events on February 29, which the model never carries out";
 constexpr const char* ReversedGrazings = "grazings ending before they start";
+constexpr const char* UnorderedEvents = "events out of date order, after which the model skips the rest of their table";
+constexpr const char* DateAloneEvents = "events holding a date and nothing else";
 
 constexpr const char* OutsideSpanMessage = "Period time span is outside the total time span!";
 constexpr const char* NoStorylineMessage =
@@ -158,6 +163,23 @@ bool EndsBeforeItStarts(const std::string& start, const std::string& end)
            end.size() == static_cast<std::size_t>(EventDateLength) && end < start;
 }
 
+// The model carries out no event of a kind after one dated before the event it
+// follows: Export and the notes of Save and Open compare each event with the one
+// before it.
+bool IsOutOfOrderAfter(const std::string& previous, const std::string& date)
+{
+    return !previous.empty() && date < previous;
+}
+
+// An event holding its date (grazing: both dates) and no other value.
+template <typename Field>
+bool HoldsDateAlone(TEventKind kind, const Field& field)
+{
+    for (int f = DateColumnCount(kind); f < EventFieldCount(kind); ++f)
+        if (!field(f).empty()) return false;
+    return true;
+}
+
 std::vector<std::string> EventOf(TEventKind kind, const TTemplateRow& row, std::int64_t year)
 {
     std::vector<std::string> event = *row.Cells;
@@ -201,6 +223,8 @@ std::string TableReport(TEventKind kind, const TTableExpansion& e)
     if (e.EndsBeforeStart > 0)
         line += "; " + EventsText(e.EndsBeforeStart) +
                 (e.EndsBeforeStart == 1 ? " ends before it starts!" : " end before they start!");
+    if (e.DateAlone > 0)
+        line += "; " + EventsText(e.DateAlone) + (e.DateAlone == 1 ? " holds" : " hold") + " a date and nothing else!";
     return line;
 }
 
@@ -220,6 +244,7 @@ bool HasEventsBeforeStart(const TTableExpansion& e) { return e.BeforeStart > 0; 
 bool IsOutOfOrder(const TTableExpansion& e) { return e.OutOfOrder; }
 bool HasLeapDays(const TTableExpansion& e) { return e.LeapDays > 0; }
 bool HasEventsEndingBeforeStart(const TTableExpansion& e) { return e.EndsBeforeStart > 0; }
+bool HasDateAloneEvents(const TTableExpansion& e) { return e.DateAlone > 0; }
 
 // The tables with events past the end, each with how many: "Fertilization 5, Irrigation 2".
 std::string PastEndCounts(const TExpansionResult& result, int& total)
@@ -283,8 +308,11 @@ TTableExpansion ExpandEventTable(TEventKind kind, const TEventTableTexts& table,
         }
         result.Events.push_back(EventOf(kind, row, years[q]));
         const std::size_t count = result.Events.size();
-        if (count > 1 && result.Events[count - 1][0] < result.Events[count - 2][0]) result.OutOfOrder = true;
+        if (count > 1 && IsOutOfOrderAfter(result.Events[count - 2][0], result.Events[count - 1][0]))
+            result.OutOfOrder = true;
         const std::vector<std::string>& event = result.Events.back();
+        if (HoldsDateAlone(kind, [&](int f) -> const std::string& { return event[static_cast<std::size_t>(f)]; }))
+            ++result.DateAlone;
         const bool grazing = kind == ekGrazing;
         if (IsLeapDay(event[0]) || (grazing && IsLeapDay(event[1]))) ++result.LeapDays;
         if (grazing && EndsBeforeItStarts(event[0], event[1])) ++result.EndsBeforeStart;
@@ -330,7 +358,7 @@ bool TExpansionResult::InFull() const
     if (!Expanded()) return false;
     for (const TTableExpansion& e : Tables)
         if (IsCut(e) || IsNotAdvancing(e) || HasEventsPastEnd(e) || HasEventsBeforeStart(e) || IsOutOfOrder(e) ||
-            HasLeapDays(e) || HasEventsEndingBeforeStart(e))
+            HasLeapDays(e) || HasEventsEndingBeforeStart(e) || HasDateAloneEvents(e))
             return false;
     return true;
 }
@@ -401,6 +429,8 @@ std::string ExpansionShortfall(const TExpansionResult& result)
     if (!leapDays.empty()) add(std::string(LeapDayEvents) + ": " + leapDays);
     const int reversed = result.Tables[ekGrazing].EndsBeforeStart;
     if (reversed > 0) add(std::string(ReversedGrazings) + ": " + std::to_string(reversed));
+    const std::string dateAlone = TableNames(result, HasDateAloneEvents);
+    if (!dateAlone.empty()) add(std::string(DateAloneEvents) + ": " + dateAlone);
     return text;
 }
 
@@ -414,22 +444,29 @@ struct TUncarriedEvents {
     {
         if (Count++ == 0) First = event;
     }
-    std::string Text(const char* what) const
+    void AppendTo(std::string& note, const char* what) const
     {
-        return std::string(what) + ": " + std::to_string(Count) + ", the first " + First;
+        if (Count == 0) return;
+        note += (note.empty() ? "" : "; ") + std::string(what) + ": " + std::to_string(Count) + ", the first " + First;
     }
 };
+
+// The year of an event's date, or nothing for a date without one.
+bool EventYear(const std::string& date, int& year) { return rtl::TryStrToInt(date.substr(0, 4), year); }
 
 }  // namespace
 
 std::string UncarriedEventsNote(const Tstoryline& storyline)
 {
-    TUncarriedEvents leapDays, reversed;
+    TUncarriedEvents leapDays, reversed, unordered, early, late, dateAlone;
     for (int d = 1; d <= storyline.nrofdomains; ++d) {
         const Tdomain& domain = storyline.domains.at(static_cast<std::size_t>(d));
         for (int p = 1; p <= domain.nrofperiods && p <= MaxPeriods; ++p) {
+            const int startYear = domain.periodstart[static_cast<std::size_t>(p)];
+            const int endYear = domain.periodend[static_cast<std::size_t>(p)];
             for (TEventKind kind : AllEventKinds) {
                 const bool grazing = kind == ekGrazing;
+                std::string previous;  // the date of the event before, in slot order
                 for (int slot = 1; slot <= EventSlotCount(kind); ++slot) {
                     if (!IsEventPresent(domain, kind, p, slot)) continue;
                     const std::string& start = EventText(domain, kind, p, 0, slot);
@@ -442,12 +479,76 @@ std::string UncarriedEventsNote(const Tstoryline& storyline)
                         leapDays.Add(event(QuotedValue(IsLeapDay(start) ? start : end)));
                     if (grazing && EndsBeforeItStarts(start, end))
                         reversed.Add(event(QuotedValue(start) + " to " + QuotedValue(end)));
+                    if (IsOutOfOrderAfter(previous, start)) unordered.Add(event(QuotedValue(start)));
+                    previous = start;
+                    int year = 0;
+                    if (EventYear(start, year) && year < startYear) early.Add(event(QuotedValue(start)));
+                    if (EventYear(start, year) && year > endYear) late.Add(event(QuotedValue(start)));
+                    if (HoldsDateAlone(
+                            kind, [&](int f) -> const std::string& { return EventText(domain, kind, p, f, slot); }))
+                        dateAlone.Add(event(QuotedValue(start)));
                 }
             }
         }
     }
-    std::string note = leapDays.Count > 0 ? leapDays.Text(LeapDayEvents) : std::string();
-    if (reversed.Count > 0) note += (note.empty() ? "" : "; ") + reversed.Text(ReversedGrazings);
+    std::string note;
+    leapDays.AppendTo(note, LeapDayEvents);
+    reversed.AppendTo(note, ReversedGrazings);
+    unordered.AppendTo(note, UnorderedEvents);
+    early.AppendTo(note, "events before their period's start");
+    late.AppendTo(note, "events after their period's end, which the model never carries out");
+    dateAlone.AppendTo(note, DateAloneEvents);
+    return note;
+}
+
+std::string PeriodLayoutNote(const Tstoryline& storyline)
+{
+    int overlaps = 0, gaps = 0;
+    std::string firstOverlap, firstGap;
+    for (int d = 1; d <= storyline.nrofdomains; ++d) {
+        const Tdomain& domain = storyline.domains.at(static_cast<std::size_t>(d));
+        const int periods = std::min(domain.nrofperiods, MaxPeriods);
+        const auto span = [&](int k) {
+            const auto p = static_cast<std::size_t>(k);
+            return "period " + std::to_string(k) + " (" + rtl::IntToStr(domain.periodstart[p]) + "-" +
+                   rtl::IntToStr(domain.periodend[p]) + ")";
+        };
+        for (int a = 1; a <= periods; ++a)
+            for (int b = a + 1; b <= periods; ++b) {
+                const auto pa = static_cast<std::size_t>(a), pb = static_cast<std::size_t>(b);
+                if (domain.periodstart[pa] > domain.periodend[pb] || domain.periodstart[pb] > domain.periodend[pa])
+                    continue;
+                if (overlaps++ == 0) firstOverlap = span(a) + " and " + span(b) + " of domain " + std::to_string(d);
+            }
+        // The years of the total time span that no period of the domain covers,
+        // as runs: the periods' spans in order of their starts, swept once.
+        std::vector<std::pair<long long, long long>> spans;
+        for (int k = 1; k <= periods; ++k) {
+            const auto p = static_cast<std::size_t>(k);
+            if (domain.periodstart[p] <= domain.periodend[p])
+                spans.emplace_back(domain.periodstart[p], domain.periodend[p]);
+        }
+        std::sort(spans.begin(), spans.end());
+        long long next = storyline.startyear;  // the first year not covered yet
+        const auto gap = [&](long long from, long long to) {
+            if (from > to || gaps++ > 0) return;
+            firstGap = std::to_string(from) + (to > from ? "-" + std::to_string(to) : std::string()) + " of domain " +
+                       std::to_string(d);
+        };
+        for (const auto& [start, end] : spans) {
+            if (next > storyline.endyear) break;
+            gap(next, std::min<long long>(start - 1, storyline.endyear));
+            next = std::max(next, end + 1);
+        }
+        gap(next, storyline.endyear);
+    }
+    std::string note;
+    if (overlaps > 0)
+        note = "periods that overlap: " + std::to_string(overlaps) + (overlaps == 1 ? " pair" : " pairs") +
+               ", the first " + firstOverlap;
+    if (gaps > 0)
+        note += (note.empty() ? "" : "; ") + std::string("years in no period: ") + std::to_string(gaps) +
+                (gaps == 1 ? " run" : " runs") + ", the first " + firstGap;
     return note;
 }
 

@@ -50,6 +50,9 @@ struct TTableExpansion {
     // before they start. Both are written as they are, and reported.
     int LeapDays = 0;
     int EndsBeforeStart = 0;
+    // Events holding their date (grazing: both dates) and no other value:
+    // written as they are, and reported.
+    int DateAlone = 0;
 };
 
 // Expands one table up to the year `endYear`. The template is the rows whose
@@ -100,12 +103,23 @@ TStorylineMessage ExpansionMessage(const TExpansionResult& result);
 // Planting; grazings ending before they start: 2"; empty when in full.
 std::string ExpansionShortfall(const TExpansionResult& result);
 
-// For the status line after a save, the saved events the model never carries
-// out, as the expansion names them: those on February 29 and the grazings
-// that end before they start, each counted with the first one's date and
-// place ("events on February 29, which the model never carries out: 2, the
-// first Planting 2008-02-29 (period 1 of domain 1)"); empty when there are
+// For the status line after a save or an open, the saved events the model never
+// carries out as meant, by the rules the expansion names them with: those on
+// February 29, grazings that end before they start, events dated before the
+// event they follow in their table (the model skips the rest of the table),
+// events before their period's start or after its end, and events holding a
+// date and nothing else; each kind counted with the first one's date and place
+// ("events on February 29, which the model never carries out: 2, the first
+// Planting '2008-02-29' (row 1, period 1 of domain 1)"); empty when there are
 // none. Only the events the file keeps are looked at.
 std::string UncarriedEventsNote(const Tstoryline& storyline);
+
+// For the status line after a save, an open or an expansion: the periods of a
+// domain that overlap, and the years of the total time span that no period of
+// a domain covers, each counted with the first ("periods that overlap: 1 pair,
+// the first period 1 (2001-2100) and period 2 (2001-2100) of domain 1; years in
+// no period: 1 run, the first 2011-2020 of domain 1"); empty when the periods
+// of every domain lie side by side over the span.
+std::string PeriodLayoutNote(const Tstoryline& storyline);
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include "app/storyline/StorylineLines.h"
 
 #include "app/shared/CodePageLetters.h"
+#include "app/shared/InputEncoding.h"
 #include "app/shared/MessageQuoting.h"
 #include "app/shared/WideText.h"
 #include "platform/rtl/CodePage.h"
@@ -36,48 +37,6 @@ constexpr std::array<TWideTextMark, 4> WideTextMarks{{{std::string_view("\xFF\xF
                                                       {"\xFF\xFE", "UTF-16"},
                                                       {"\xFE\xFF", "UTF-16"}}};
 constexpr std::size_t LongestMark = 4;
-
-bool IsAscii(std::string_view bytes)
-{
-    return std::all_of(bytes.begin(), bytes.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-}
-
-// True when every character of the UTF-8 text `utf8` is one the code page holds.
-bool SpellsOnlyCodePageCharacters(std::string_view utf8) { return !FirstCharOutsideCodePage(utf8); }
-
-// True for a code page byte that stands for a letter. The bytes that may
-// follow the first byte of a UTF-8 character (0x80 to 0xBF) are, in the code
-// page, punctuation and signs, or letters of Latin Extended-A ("Ş", "Ł", "ž").
-bool IsCodePageLetter(unsigned char byte)
-{
-    const char32_t ch = rtl::Win1250ToUnicode(byte);
-    return (ch >= U'A' && ch <= U'Z') || (ch >= U'a' && ch <= U'z') ||
-           (ch >= 0xC0 && ch <= 0x17F && ch != 0xD7 && ch != 0xF7);
-}
-
-// True for a Latin letter beyond ASCII (Latin-1 Supplement, Latin Extended-A
-// and B): what another editor's UTF-8 of a European name holds ("ø", "ñ").
-bool IsLatinLetterBeyondAscii(char32_t ch) { return ch >= 0xC0 && ch <= 0x24F && ch != 0xD7 && ch != 0xF7; }
-
-// True when a character of the UTF-8 text `utf8` beyond ASCII reads in the code
-// page as no text anyone types: a Latin letter, or a longer character, whose
-// later bytes read as signs ("ő" as "Ĺ‘", "ø" as "Ă¸", "€" as "â‚¬"). Such a
-// line was written as UTF-8 by another editor, also where it holds a letter the
-// code page lacks. Code page letters that happen to spell UTF-8 read as letters
-// side by side ("GLEBA CIĘŻKA", "PĂŞUNE") or spell no Latin letter ("SZÉ–1" is
-// the UTF-8 of "ɖ"): those lines are the code page's.
-bool ReadsAsAnotherEditorsUtf8(std::string_view utf8)
-{
-    std::size_t pos = 0;
-    while (pos < utf8.size()) {
-        const std::size_t start = pos;
-        const char32_t ch = rtl::Utf8NextChar(utf8, pos);
-        if (pos - start < 2 || (pos - start == 2 && !IsLatinLetterBeyondAscii(ch))) continue;
-        for (std::size_t k = start + 1; k < pos; ++k)
-            if (!IsCodePageLetter(static_cast<unsigned char>(utf8[k]))) return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -172,18 +131,17 @@ void TStorylineLines::CheckNulBytes(std::string_view bytes) const
 void TStorylineLines::DecodeLine(std::string_view bytes, std::string& line)
 {
     if (FEncoding == enWin1250) {
-        if (FAllUtf8 && !IsAscii(bytes)) FAllUtf8 = rtl::Utf8IsValid(bytes);
+        if (FAllUtf8 && !IsAsciiText(bytes)) FAllUtf8 = rtl::Utf8IsValid(bytes);
         rtl::AppendWin1250AsUtf8(line, bytes.data(), bytes.size());
         return;
     }
-    if (IsAscii(bytes)) {
+    if (IsAsciiText(bytes)) {
         line.assign(bytes);
         return;
     }
     const bool utf8 = rtl::Utf8IsValid(bytes);
     if (FEncoding == enUndecided) {
-        FEncoding =
-            utf8 && (SpellsOnlyCodePageCharacters(bytes) || ReadsAsAnotherEditorsUtf8(bytes)) ? enUtf8 : enWin1250;
+        FEncoding = LineChoosesUtf8(bytes) ? enUtf8 : enWin1250;
         FDecidingLine = FLineCount + 1;
         FAllUtf8 = utf8;
         if (FEncoding == enWin1250) {

@@ -17,7 +17,8 @@ constexpr std::size_t StorylineMaxLineBytes = std::size_t{1} << 20;
 // - CR LF, LF and a CR alone all end a line, mixed as they come;
 // - the text is UTF-8 after a UTF-8 byte-order mark (the mark itself is no
 //   part of the first line); without the mark, the first line holding bytes
-//   beyond ASCII decides: UTF-8 when that line is UTF-8 text spelling only
+//   beyond ASCII decides by LineChoosesUtf8, the rule the input tables are
+//   read by too: UTF-8 when that line is UTF-8 text spelling only
 //   characters the code page holds, or when one of its characters reads in
 //   the code page as a letter followed by signs, as another editor's UTF-8
 //   does ("ő" as "Ĺ‘", "ø" as "Ă¸"); the system code page (Windows-1250)

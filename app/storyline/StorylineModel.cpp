@@ -220,6 +220,24 @@ bool AddPeriod(TStorylineEditor& editor)
     return true;
 }
 
+bool DeleteLastPeriod(TStorylineEditor& editor)
+{
+    if (!editor.HasStoryline() || editor.StorylinePeriodCount <= 1) return false;
+    Tdomain& d = editor.CurrentDomain();
+    const int period = editor.StorylinePeriodCount;
+    // Its slots are emptied as Add Period empties them: a storyline compares
+    // equal to its saved form again once the added period is taken back.
+    EmptyPeriod(d, period);
+    const auto p = static_cast<std::size_t>(period);
+    d.periodstart[p] = 0;
+    d.periodend[p] = 0;
+    d.landuse[p].clear();
+    d.nrofperiods = period - 1;
+    editor.StorylinePeriodCount = period - 1;
+    if (editor.CurrentPeriodIndex > period - 1) editor.CurrentPeriodIndex = period - 1;
+    return true;
+}
+
 bool SelectDomain(TStorylineEditor& editor, int domain)
 {
     if (!editor.HasStoryline() || domain < 1 || domain > editor.CurrentStoryline.nrofdomains) return false;

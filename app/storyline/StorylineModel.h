@@ -169,6 +169,13 @@ void NewStoryline(TStorylineEditor& editor);
 // storyline or when the domain already has ten periods.
 bool AddPeriod(TStorylineEditor& editor);
 
+// "Delete Period": removes the current domain's last period, its events
+// emptied, so that a period added by one click too many can be taken back.
+// The page shows the period before it when the deleted one was shown. False
+// (nothing changed) without a storyline or when the domain has one period
+// only, which it keeps.
+bool DeleteLastPeriod(TStorylineEditor& editor);
+
 // Domain and period chosen by number. A number outside 1..nrofdomains or
 // 1..StorylinePeriodCount is ignored (false). Choosing a domain also takes its
 // period count, keeping the current period within it.

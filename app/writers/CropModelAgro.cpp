@@ -2,6 +2,7 @@
 #include "app/writers/CropModelAgro.h"
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/CropModelFertilisation.h"
@@ -155,6 +156,14 @@ const TFieldCrop* FieldCropNamed(const std::string& cropName)
     return nullptr;
 }
 
+// "Kukorica, Napraforgó, ...": the crop names the field table is read for.
+std::string FieldCropNameList()
+{
+    std::string names;
+    for (const TFieldCrop& c : FieldCrops) names += (names.empty() ? "" : ", ") + std::string(c.Name);
+    return names;
+}
+
 std::string PreparedFolder(const std::string& folder)
 {
     RequireFolder(folder);
@@ -256,11 +265,17 @@ int CreateFieldAgroFiles(const TFieldAgrOptions& options, const TStatusEvent& on
         std::string Manure, Nitrogen, Id, Crop;
     };
     // The table holds 93 fields; the loop ends with its data, so a shorter
-    // table no longer writes files without a name (".agr").
+    // table no longer writes files without a name (".agr"). Rows past the 93
+    // are read and counted, and the status names them.
     // Columns 1-4: manure, nitrogen, field id and crop.
     constexpr int FieldTableFieldsRead = 4;
     std::vector<TField> fields;
-    for (const TTableRow& row : ReadTableRows(options.FieldTable, 1, FieldTableRows)) {
+    TRowsPast past;
+    // Fields whose crop is none of the five get the header lines alone: the
+    // status counts them and names the first.
+    long long cropless = 0;
+    std::string firstCropless;
+    for (const TTableRow& row : ReadTableRows(options.FieldTable, 1, FieldTableRows, past)) {
         if (IsBlankRow(row.Text)) continue;
         SplitTableRow(row.Text, ';', options.FieldTable, row.Line, FieldTableFieldsRead);
         TField field{SharedFields[1], SharedFields[2], SharedFields[3], SharedFields[4]};
@@ -275,6 +290,9 @@ int CreateFieldAgroFiles(const TFieldAgrOptions& options, const TStatusEvent& on
             if (!crop->Winter) NumberFieldOfRow(NitrogenField, "nitrogen", options.FieldTable, row.Line);
             else if (HoldsNoValue(field.Nitrogen))
                 throw EEmptyField(row.Text, NitrogenField, TTablePlace{&options.FieldTable, row.Line});
+        } else if (cropless++ == 0) {
+            firstCropless = "the first field " + QuotedValue(field.Id) + " with the crop " + QuotedValue(field.Crop) +
+                            " (line " + std::to_string(row.Line) + ")";
         }
         fields.push_back(std::move(field));
     }
@@ -287,7 +305,14 @@ int CreateFieldAgroFiles(const TFieldAgrOptions& options, const TStatusEvent& on
         LayOutFieldAgroFile(field.Manure, field.Nitrogen, field.Id, field.Crop, layout);
         files.Save(layout, prefix + field.Id + ".agr");
     }
-    if (onStatus) onStatus("COMPLETE");
+    std::string notes = RowsPastText(past, FieldTableRows, options.FieldTable);
+    if (cropless > 0) {
+        notes += (notes.empty() ? "" : "; ") + std::to_string(cropless) +
+                 (cropless == 1 ? " field's crop is" : " fields' crops are") + " none of the five (" +
+                 FieldCropNameList() + "), and " + (cropless == 1 ? "its file holds" : "their files hold") +
+                 " the header lines alone: " + firstCropless;
+    }
+    if (onStatus) onStatus(CompleteText(notes));
     return static_cast<int>(fields.size());
 }
 

@@ -61,7 +61,10 @@ int CreateCropAgroFiles(const TCreateAgrOptions& options, const TStatusEvent& on
 
 // "4M agr": reports "PROCESSING", reads up to 93 rows of the field table and
 // checks every field id before any file is written, writes one file per row
-// and reports "COMPLETE". Returns the number of files written.
+// and reports "COMPLETE", followed by what it left out: the rows past the 93
+// (RowsPastText) and the fields whose crop is none of the five, whose files
+// hold the header lines alone (how many, the first one's id, crop and line).
+// Returns the number of files written.
 int CreateFieldAgroFiles(const TFieldAgrOptions& options, const TStatusEvent& onStatus = {});
 
 }  // namespace app

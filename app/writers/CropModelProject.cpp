@@ -1,6 +1,7 @@
 // Writes the crop model's project files: head lines per crop and one task line per field of its fertilisation table.
 #include "app/writers/CropModelProject.h"
 
+#include "app/shared/BatchTableReading.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/CropModelFertilisation.h"
@@ -10,6 +11,8 @@
 #include "platform/rtl/Utf8.h"
 
 #include <array>
+#include <filesystem>
+#include <unordered_set>
 
 namespace app {
 
@@ -48,6 +51,23 @@ void KeyLine(TModelFileLayout& layout, const char* key, const std::string& value
 {
     layout.Verbatim(std::string(key) + "\t" + value);
 }
+
+// The names of the files in a folder, listed once: a look-up per task would
+// search the folder for each of hundreds of thousands of rows. A folder that
+// is not there holds no file.
+class TFolderFileNames {
+public:
+    explicit TFolderFileNames(const std::string& folder)
+    {
+        std::error_code error;
+        for (const auto& entry : std::filesystem::directory_iterator(rtl::MapPath(folder), error))
+            if (entry.is_regular_file(error)) FNames.insert(entry.path().filename().string());
+    }
+    bool Has(const std::string& name) const { return FNames.contains(name); }
+
+private:
+    std::unordered_set<std::string> FNames;
+};
 
 }  // namespace
 
@@ -126,6 +146,29 @@ std::int64_t CreateProjectFiles(const TCreateProOptions& options, const TStatusE
     TWeatherCodes codes(ids);
     codes.ReadGridTable(options.GridTable1);
 
+    // A task names the soil and agromanagement files of its row: a row whose
+    // files were not written (a soil row the soil writer could not pair, an
+    // id Create AGR did not see) gets no task, and the status says so.
+    const TFolderFileNames soilFiles(options.SoilFolder), agroFiles(options.AgroFolder);
+    std::int64_t leftOut = 0;
+    std::string firstLeftOut;
+    for (std::size_t crop = 0; crop < tables.size(); ++crop) {
+        std::vector<TFertilisationRow>& rows = tables[crop].Rows;
+        std::erase_if(rows, [&](const TFertilisationRow& row) {
+            const std::string soil = row.Id + ".soi", agro = row.Id + "_" + CropNames2016[crop] + ".agr";
+            const bool soilMissing = !soilFiles.Has(soil);
+            if (!soilMissing && agroFiles.Has(agro)) return false;
+            if (leftOut++ == 0) {
+                firstLeftOut = "id " + row.Id + " (" + RowPlace(tables[crop].FileName, row.Line) + "no file " +
+                               QuotedPath(rtl::IncludeTrailingPathDelimiter(soilMissing ? options.SoilFolder
+                                                                                        : options.AgroFolder) +
+                                          (soilMissing ? soil : agro)) +
+                               ")";
+            }
+            return true;
+        });
+    }
+
     RequireFolder(options.OutputFolder);
     const std::string prefix = rtl::IncludeTrailingPathDelimiter(options.OutputFolder);
     TModelFileLayout layout;
@@ -137,7 +180,11 @@ std::int64_t CreateProjectFiles(const TCreateProOptions& options, const TStatusE
         files.Save(layout, prefix + CropNames2016[crop] + ".pro");
         tasks += static_cast<std::int64_t>(tables[crop].Rows.size());
     }
-    if (onStatus) onStatus("COMPLETE");
+    if (onStatus) {
+        onStatus(CompleteText(leftOut == 0 ? std::string()
+                                           : "tasks left out for want of their files: " + std::to_string(leftOut) +
+                                                 ", the first " + firstLeftOut));
+    }
     return tasks;
 }
 

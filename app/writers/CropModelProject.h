@@ -19,6 +19,11 @@ struct TCreateProOptions {
     std::string FertilisationFolder = "e:\\4M100m\\";  // crop + "_fertilization_2016.csv"
     std::string GridTable1 = GridTable1File;
     std::string OutputFolder = "e:\\4M100m\\project\\";  // crop + ".pro"
+    // Where a task's soil file (id + ".soi", written by "4M100m" and "4M soil
+    // selected") and agromanagement file (id + "_" + crop + ".agr", written by
+    // "Create AGR") are.
+    std::string SoilFolder = "e:\\4M100m\\soil\\";
+    std::string AgroFolder = "e:\\4M100m\\agromanagement\\";
 };
 
 // Weather code of a 100 m id that the grid table does not list.
@@ -55,7 +60,11 @@ void LayOutProjectFile(int crop, const std::vector<TFertilisationRow>& rows, con
 // checks every id (an integer, else rtl::EConvertError naming the table, line
 // and value) before any file is written, fills the weather codes from the grid
 // table, writes the six project files (creating the folder when missing) and
-// reports "COMPLETE". Returns the number of task lines written.
+// reports "COMPLETE". A project file names no file that is not there: a row
+// whose soil file or agromanagement file is missing gets no task line, and
+// the status names how many were left out and the first one ("COMPLETE -
+// tasks left out for want of their files: 160, the first ..."). Returns the
+// number of task lines written.
 std::int64_t CreateProjectFiles(const TCreateProOptions& options, const TStatusEvent& onStatus = {});
 
 }  // namespace app

@@ -2,6 +2,7 @@
 #include "app/writers/CropModelSoil.h"
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/CropModelSoilLayout.h"
@@ -119,7 +120,8 @@ int MakeCropSoilFiles10km(const TCropSoil10kmOptions& options, const TStatusEven
     // The loop ends with the table's data (at most 1104 rows): a short table
     // no longer writes a file "__.soi" for each missing row.
     std::vector<TCropSoil> soils;
-    for (const TTableRow& row : ReadTableRows(options.SoilGrid, 1, options.CellCount)) {
+    TRowsPast past;
+    for (const TTableRow& row : ReadTableRows(options.SoilGrid, 1, options.CellCount, past)) {
         if (IsBlankRow(row.Text)) continue;
         soils.push_back(SoilOf10kmRow(row, options.SoilGrid));
     }
@@ -135,27 +137,45 @@ int MakeCropSoilFiles10km(const TCropSoil10kmOptions& options, const TStatusEven
         LayOutCropSoilFile(soil, layout);
         files.Save(layout, prefix + soil.Id + ".soi");
     }
-    if (onStatus) onStatus("COMPLETE");
+    const std::string leftOut = RowsPastText(past, options.CellCount, options.SoilGrid);
+    if (onStatus) onStatus(CompleteText(leftOut));
     return static_cast<int>(soils.size());
 }
 
 std::string CropSoil100mCompletion(const TCropSoil100mResult& result)
 {
     if (result.UnpairedSoilRows == 0 && result.UnpairedGridRows == 0) return "COMPLETE";
-    return "COMPLETE - unpaired rows: " + std::to_string(result.UnpairedSoilRows) + " of the soil table, " +
-           std::to_string(result.UnpairedGridRows) + " of the grid table";
+    const auto rows = [](std::int64_t count, const char* table, const std::string& first) {
+        return std::to_string(count) + " of the " + table + " table" + (first.empty() ? "" : ", the first " + first);
+    };
+    return "COMPLETE - unpaired rows: " + rows(result.UnpairedSoilRows, "soil", result.FirstUnpairedSoilRow) + "; " +
+           rows(result.UnpairedGridRows, "grid", result.FirstUnpairedGridRow) +
+           "; no file was written for an unpaired soil row";
 }
 
 namespace {
+
+// How the status names an unpaired row: "id '103' on line 4".
+std::string UnpairedRowText(std::string_view id, int line)
+{
+    return "id " + QuotedValue(id) + " on line " + std::to_string(line);
+}
+
+// The grid rows left after the soil table's end: how many, and the first.
+struct TGridRowsLeft {
+    std::int64_t Count = 0;
+    std::string First;
+};
 
 // Walks the soil table and grid table 1 one row of each per step, the pairing
 // rule of the 100 m writer: a soil row pairs with the grid row of the same
 // step when both carry the same id, with no realignment. `paired(soilRow,
 // grid)` is called for each pair with the soil row split in SharedFields;
-// `unpaired(gridRead)` for each soil row without its grid row; `step(n)` after
-// each step. Returns the grid rows left after the soil table's end.
+// `unpaired(soilRow, grid, gridRead)` for each soil row without its grid row,
+// the soil row split in SharedFields; `step(n)` after each step. Returns the
+// grid rows left after the soil table's end.
 template <typename Paired, typename Unpaired, typename Step>
-std::int64_t WalkSoilGridPairs(const TCropSoil100mOptions& options, Paired paired, Unpaired unpaired, Step step)
+TGridRowsLeft WalkSoilGridPairs(const TCropSoil100mOptions& options, Paired paired, Unpaired unpaired, Step step)
 {
     TTableStream soilTable(options.SoilTable);
     TTableStream gridTable(options.GridTable1);
@@ -173,12 +193,16 @@ std::int64_t WalkSoilGridPairs(const TCropSoil100mOptions& options, Paired paire
         SplitTableRow(soilRow.Text, FieldSeparator, options.SoilTable, soilRow.Line);
         // An empty id pairs with nothing: no file is named from empty rows.
         if (!SharedFields[1].empty() && SharedFields[1] == grid.Id) paired(soilRow, grid);
-        else unpaired(gridRead);
+        else unpaired(soilRow, grid, gridRead);
         step(++steps);
     }
-    std::int64_t gridLeft = 0;
-    while (gridTable.Next(gridRow)) ++gridLeft;
-    return gridLeft;
+    TGridRowsLeft left;
+    while (gridTable.Next(gridRow)) {
+        if (left.Count++ > 0) continue;
+        SplitTableRow(gridRow.Text, FieldSeparator, options.GridTable1, gridRow.Line);
+        left.First = UnpairedRowText(SharedFields[1], gridRow.Line);
+    }
+    return left;
 }
 
 }  // namespace
@@ -213,7 +237,7 @@ TCropSoil100mResult WriteCropSoilFiles100m(const TCropSoil100mOptions& options, 
             ReadHorizons(soil, SoilTableHorizonColumn, number);
             ++fileCount;
         },
-        [](bool) {}, [](std::int64_t) {});
+        [](const TTableRow&, const TGridSite&, bool) {}, [](std::int64_t) {});
 
     const std::string prefix = PreparedFolder(options.OutputFolder);
     TCropSoil100mResult result;
@@ -222,7 +246,7 @@ TCropSoil100mResult WriteCropSoilFiles100m(const TCropSoil100mOptions& options, 
     // The pairing rule stays: one row of each table per step, a file only when
     // both carry the same id, no realignment. What cannot be paired is counted
     // and reported instead of being dropped silently.
-    const std::int64_t gridLeft = WalkSoilGridPairs(
+    const TGridRowsLeft gridLeft = WalkSoilGridPairs(
         options,
         [&](const TTableRow& soilRow, const TGridSite& grid) {
             if (!isSelected(soilRow)) return;
@@ -239,15 +263,18 @@ TCropSoil100mResult WriteCropSoilFiles100m(const TCropSoil100mOptions& options, 
             ++result.Written;
             if (selected != nullptr && result.Written % 1000 == 0 && onStatus) onStatus(std::to_string(result.Written));
         },
-        [&](bool gridRead) {
-            ++result.UnpairedSoilRows;
-            if (gridRead) ++result.UnpairedGridRows;
+        [&](const TTableRow& soilRow, const TGridSite& grid, bool gridRead) {
+            if (result.UnpairedSoilRows++ == 0)
+                result.FirstUnpairedSoilRow = UnpairedRowText(SharedFields[1], soilRow.Line);
+            if (!gridRead) return;
+            if (result.UnpairedGridRows++ == 0) result.FirstUnpairedGridRow = UnpairedRowText(grid.Id, grid.Line);
         },
         [&](std::int64_t steps) {
             if (selected == nullptr && steps % CropSoilProgressStep == 0 && onStatus)
                 onStatus(rtl::FloatToStrF(static_cast<double>(steps) / 100000.0, rtl::ffFixed, 3, 1) + "% completed");
         });
-    result.UnpairedGridRows += gridLeft;
+    if (result.UnpairedGridRows == 0) result.FirstUnpairedGridRow = gridLeft.First;
+    result.UnpairedGridRows += gridLeft.Count;
     if (onStatus) onStatus(CropSoil100mCompletion(result));
     return result;
 }

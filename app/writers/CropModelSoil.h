@@ -42,10 +42,17 @@ struct TCropSoil100mResult {
     std::int64_t Written = 0;
     std::int64_t UnpairedSoilRows = 0;
     std::int64_t UnpairedGridRows = 0;
+    // The first unpaired row of each table, as the status names it: "id
+    // '103' on line 4" (empty when there is none).
+    std::string FirstUnpairedSoilRow;
+    std::string FirstUnpairedGridRow;
 };
 
 // The last status text of "4M100m": "COMPLETE", followed by the unpaired row
-// counts when there are any.
+// counts of the two tables and the first unpaired row of each when there are
+// any: "COMPLETE - unpaired rows: 2 of the soil table, the first id '103' on
+// line 4; 1 of the grid table, the first id '104' on line 4; no file was
+// written for an unpaired soil row".
 std::string CropSoil100mCompletion(const TCropSoil100mResult& result);
 
 // "4M100m": reports "PROCESSING"; reads the soil database table and grid table
@@ -55,8 +62,7 @@ std::string CropSoil100mCompletion(const TCropSoil100mResult& result);
 // and CropSoil100mCompletion at the end. An id that would name a file outside
 // the folder ends the action with a message naming the row; files written
 // before stay.
-TCropSoil100mResult MakeCropSoilFiles100m(const TCropSoil100mOptions& options,
-                                          const TStatusEvent& onStatus = {});
+TCropSoil100mResult MakeCropSoilFiles100m(const TCropSoil100mOptions& options, const TStatusEvent& onStatus = {});
 
 // "4M soil selected": the "4M100m" writer, on the corrected soil table, for
 // the 100 m cells column 1 of the selection lists (after its header line).

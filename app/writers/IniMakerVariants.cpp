@@ -267,7 +267,9 @@ int MakeSpinupInis10km(const TSpinupIni10kmOptions& options, const TStatusEvent&
 int MakeSelectedInis(const TSelectedIniOptions& options, const TStatusEvent& onStatus)
 {
     if (onStatus) onStatus("PROCESSING");
-    const std::vector<TTableRow> selection = ReadTableRows(options.SelectionList, 1, CellTableRows);
+    // A run per row, as many as there are cells: rows past them are named in the status.
+    TRowsPast past;
+    const std::vector<TTableRow> selection = ReadTableRows(options.SelectionList, 1, CellTableRows, past);
     const TGridTable3 table(options.GridTable3);
 
     struct TRun {
@@ -298,7 +300,8 @@ int MakeSelectedInis(const TSelectedIniOptions& options, const TStatusEvent& onS
         LayOutSelectedIni(runs[k - 1].Name, runs[k - 1].Cell4, table.Site(k), layout);
         SaveInFolder(files, layout, prefix, runs[k - 1].Name);
     }
-    if (onStatus) onStatus("COMPLETE");
+    const std::string leftOut = RowsPastText(past, CellTableRows, options.SelectionList);
+    if (onStatus) onStatus(CompleteText(leftOut));
     return static_cast<int>(runs.size());
 }
 

@@ -1,6 +1,7 @@
 // Reads the names of the hydraulic and chemical soil parameter sets from "SOImaker_data.csv".
 #include "app/writers/ParameterSetNames.h"
 
+#include "app/shared/InputEncoding.h"
 #include "app/shared/InputLines.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"
@@ -32,8 +33,12 @@ bool ReadParameterSetNames(const std::string& fileName, TParameterSetNames& name
     rtl::TTextFile file(fileName);
     file.Reset();
     file.SetMaxLineLength(MaxInputLineBytes);
+    // A spreadsheet saves the file (it pads the marker lines), perhaps as UTF-8.
+    TTableTextDecoder decoder(fileName);
+    long long lineNumber = 0;
     std::string line;
     while (file.ReadLn(line)) {
+        decoder.Decode(line, ++lineNumber);
         if (line.find("HYDR_") != std::string::npos) read.Hydraulic.push_back(ParameterSetNameOfLine(line));
         if (line.find("CHEM_") != std::string::npos) read.Chemical.push_back(ParameterSetNameOfLine(line));
     }

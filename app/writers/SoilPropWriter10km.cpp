@@ -252,7 +252,11 @@ std::vector<std::string> ReadTextLines(const std::string& fileName)
     OpenInputText(file, fileName, TLastLineRule::Refused);
     std::vector<std::string> lines;
     std::string line;
-    while (file.ReadLn(line)) lines.push_back(line);
+    TTableTextDecoder decoder(fileName);
+    while (file.ReadLn(line)) {
+        decoder.Decode(line, static_cast<long long>(lines.size()) + 1);
+        lines.push_back(line);
+    }
     file.Close();
     return lines;
 }

@@ -27,8 +27,33 @@ std::vector<TTableRow> ReadTableRows(const std::string& fileName, int headerLine
     return rows;
 }
 
+std::vector<TTableRow> ReadTableRows(const std::string& fileName, int headerLines, std::size_t maxRows, TRowsPast& past)
+{
+    std::vector<TTableRow> rows;
+    TTableStream stream(fileName, headerLines);
+    TTableRow row;
+    while (stream.Next(row)) {
+        if (rows.size() < maxRows) {
+            rows.push_back(std::move(row));
+            continue;
+        }
+        if (IsBlankRow(row.Text)) continue;
+        if (past.Count++ == 0) past.First = row;
+    }
+    return rows;
+}
+
+std::string RowsPastText(const TRowsPast& past, std::size_t maxRows, const std::string& fileName)
+{
+    if (past.Count == 0) return {};
+    return std::to_string(past.Count) + (past.Count == 1 ? " row of " : " rows of ") + QuotedPath(fileName) +
+           " past the " + std::to_string(maxRows) + " it takes " + (past.Count == 1 ? "was" : "were") +
+           " left out, the first on line " + std::to_string(past.First.Line) + " (" + QuotedValue(past.First.Text) +
+           ")";
+}
+
 TTableStream::TTableStream(const std::string& fileName, int headerLines)
-    : FFileName(fileName), FFile(std::make_unique<rtl::TTextFile>())
+    : FFileName(fileName), FFile(std::make_unique<rtl::TTextFile>()), FDecoder(fileName)
 {
     FFile->Assign(fileName);
     OpenInputText(*FFile, fileName, TLastLineRule::Refused, headerLines);
@@ -43,6 +68,7 @@ bool TTableStream::ReadLine(std::string& line)
 {
     if (!FFile->ReadLn(line)) return false;
     if (++FLine == 1) CheckLineBreaks(line, FFileName);
+    FDecoder.Decode(line, FLine);
     return true;
 }
 

@@ -57,6 +57,22 @@ void RequireDataRows(std::size_t rows, const std::string& fileName, std::string_
 std::vector<TTableRow> ReadTableRows(const std::string& fileName, int headerLines = 1,
                                      std::size_t maxRows = std::numeric_limits<std::size_t>::max());
 
+// The rows of a table past the count a tool takes: how many, and the first.
+struct TRowsPast {
+    long long Count = 0;
+    TTableRow First;
+};
+
+// ReadTableRows, counting into `past` the rows after the first `maxRows`
+// (read and checked as every row is, then left out), so that the tool can say
+// what it left out.
+std::vector<TTableRow> ReadTableRows(const std::string& fileName, int headerLines, std::size_t maxRows,
+                                     TRowsPast& past);
+
+// For a status line: "27 rows of \"<file>\" past the 93 it takes were left
+// out, the first on line 95 (\"<row>\")"; empty when there were none.
+std::string RowsPastText(const TRowsPast& past, std::size_t maxRows, const std::string& fileName);
+
 // The same row by row, for tables too large to hold (the 100 m grid and soil
 // tables): Next gives the rows in file order and returns false at the end of
 // the data (blank lines at the end of the file are not rows).
@@ -78,6 +94,8 @@ private:
 
     std::string FFileName;
     std::unique_ptr<rtl::TTextFile> FFile;
+    // A spreadsheet may have saved the table as UTF-8.
+    TTableTextDecoder FDecoder;
     int FLine = 0;
 };
 

@@ -30,12 +30,16 @@ void PutSeasonInputs(const fs::path& dir)
                      DriveE(dir) / "Tolvek SOIL GRID" / "Tolvek_DB_GRID_TABLE1.csv");
 }
 
+// Create AGR writes the agromanagement files the project's tasks name; the soil files
+// of the tables' ids are there, as "4M100m" leaves them.
 TEST(CropModelPageEndToEnd, CreateProAndCreateAgrWriteTheSeasonsFiles)
 {
     TempDir dir;
     PutSeasonInputs(dir.Path());
-    TDriveResult r = Drive(dir.Path(), {"click", "Button62", "get", "Label2.Caption", "set", "Label2.Caption=", "click",
-                                        "Button63", "get", "Label2.Caption"});
+    for (const char* id : {"4711", "4712", "4713", "4714", "5000", "5001", "99999999"})
+        testsupport::WriteFileBytes(DriveE(dir.Path()) / "4M100m" / "soil" / (std::string(id) + ".soi"), "soil");
+    TDriveResult r = Drive(dir.Path(), {"click", "Button63", "get", "Label2.Caption", "set", "Label2.Caption=", "click",
+                                        "Button62", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Err, "");
     EXPECT_EQ(r.Out, (std::vector<std::string>{"COMPLETE", "COMPLETE"}));
@@ -52,7 +56,12 @@ TEST(CropModelPageEndToEnd, FourMAgrWritesOneFilePerField)
     e2e::CopyFixture("field_agr/forman.csv", DriveE(dir.Path()) / "4Mvizgyujto" / "forman.csv");
     TDriveResult r = Drive(dir.Path(), {"click", "Button54", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE"});
+    // Two fields of the fixture grow a crop none of the five ("Lucerna", "őszi búza"):
+    // their files hold the header lines alone, and the status says so.
+    EXPECT_EQ(r.Out, std::vector<std::string>{
+                         "COMPLETE - 2 fields' crops are none of the five (Kukorica, Napraforgó, Őszi káposztarepce, "
+                         "Őszi búza, Őszi árpa), and their files hold the header lines alone: the first field 'F06' "
+                         "with the crop 'Lucerna' (line 7)"});
     writertest::ExpectSameFiles(e2e::Fixture("field_agr/expected"),
                                 DriveE(dir.Path()) / "4Mvizgyujto" / "agromanagement");
 }
@@ -109,7 +118,9 @@ TEST(CropModelPageEndToEnd, FourM100mWritesThePairedCellsAndReportsTheUnpairedRo
     PutSoilInputs(dir.Path());
     TDriveResult r = Drive(dir.Path(), {"click", "Button53", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE - unpaired rows: 2 of the soil table, 1 of the grid table"});
+    EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE - unpaired rows: 2 of the soil table, the first id '103' on "
+                                              "line 4; 1 of the grid table, the first id '104' on line 4; no file "
+                                              "was written for an unpaired soil row"});
     writertest::ExpectSameFiles(e2e::Fixture("crop_soil/expected_100m"), DriveE(dir.Path()) / "4M100m" / "soil");
 }
 

@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "platform/rtl/CodePage.h"
 #include "tests/app/EndToEndDrive.h"
+#include "tests/app/WriterTestFiles.h"
 #include "tests/support/TempDir.h"
 
 namespace {
@@ -119,3 +121,144 @@ TEST(SpreadsheetSavedTablesEndToEnd, SetNamesOfMarkerLinesPaddedByASpreadsheetAr
 }
 
 }  // namespace
+
+namespace {
+
+// The bytes of a table in the code page saved again as UTF-8, with or without a mark.
+std::string AsUtf8(const std::string& codePageBytes, bool marked = false)
+{
+    return (marked ? "\xEF\xBB\xBF" : "") + rtl::Win1250ToUtf8(codePageBytes);
+}
+
+// What one run of a tool on one table gave: its last status, or its error, and the
+// files it wrote (name and bytes).
+struct TToolRun {
+    std::string Status;
+    std::string Error;
+    std::vector<std::pair<std::string, std::string>> Files;
+};
+
+TToolRun RunOnTable(const fs::path& tableRelative, const std::string& bytes, const char* button,
+                    const fs::path& outRelative, const std::vector<std::pair<fs::path, std::string>>& others = {})
+{
+    TempDir dir;
+    WriteFileBytes(dir.Path() / tableRelative, bytes);
+    for (const auto& [path, content] : others) WriteFileBytes(dir.Path() / path, content);
+    const TDriveResult r = Drive(dir.Path(), {"click", button, "get", "Label2.Caption"});
+    TToolRun run{r.Out.empty() ? std::string() : r.Out.back(), r.Err, {}};
+    const fs::path out = dir.Path() / outRelative;
+    if (fs::is_regular_file(out)) run.Files.emplace_back(out.filename().string(), ReadFileBytes(out));
+    if (fs::is_directory(out))
+        for (const auto& entry : fs::directory_iterator(out))
+            run.Files.emplace_back(entry.path().filename().string(), ReadFileBytes(entry.path()));
+    std::sort(run.Files.begin(), run.Files.end());
+    return run;
+}
+
+}  // namespace
+
+// The files of a folder of expected files, as a run lists them.
+std::vector<std::pair<std::string, std::string>> ExpectedFiles(const fs::path& folder)
+{
+    std::vector<std::pair<std::string, std::string>> files;
+    for (const std::string& name : writertest::FileNames(folder))
+        files.emplace_back(name, ReadFileBytes(folder / name));
+    return files;
+}
+
+std::string WithLineFeeds(std::string text)
+{
+    for (std::size_t at; (at = text.find("\r\n")) != std::string::npos;) text.erase(at, 1);
+    return text;
+}
+
+// LibreOffice on Linux and spreadsheet downloads save a table as UTF-8. "4M agr" read its
+// crop names in the code page ("NapraforgĂł"), matched no crop and wrote the header lines
+// alone with COMPLETE. The tables' one reader reads UTF-8 as UTF-8 (with or without its
+// mark) by the rule the storyline reader uses, so every tool gives the same files as from
+// the table in the code page: the field table read row by row, and a joined table read
+// by the shared table loop, whose rows the tool copies into its file.
+TEST(SpreadsheetSavedTablesEndToEnd, TablesSavedAsUtf8GiveTheFilesOfTheTableInTheCodePage)
+{
+    const fs::path carbon = fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "SPINUP_SOM";
+    struct TCase {
+        const char* Name;
+        fs::path Table;
+        std::string CodePage;
+        const char* Button;
+        fs::path Output;
+        std::vector<std::pair<fs::path, std::string>> Others;
+        std::string Status;
+        std::vector<std::pair<std::string, std::string>> Files;
+    };
+    const std::vector<TCase> cases = {
+        {"4M agr",
+         fs::path("drives") / "e" / "4Mvizgyujto" / "forman.csv",
+         ReadFileBytes(e2e::Fixture("field_agr/forman.csv")),
+         "Button54",
+         fs::path("drives") / "e" / "4Mvizgyujto" / "agromanagement",
+         {},
+         "COMPLETE - 2 fields' crops are none of the five (Kukorica, Napraforgó, Őszi káposztarepce, Őszi búza, "
+         "Őszi árpa), and their files hold the header lines alone: the first field 'F06' with the crop 'Lucerna' "
+         "(line 7)",
+         ExpectedFiles(e2e::Fixture("field_agr/expected"))},
+        {"SOC",
+         carbon / "SOC_uncertainty.csv",
+         "ID;CC index;x10_id\r\n10;\xF5sz;\r\n11;b\xE1;7\r\n",
+         "Button65",
+         carbon / "SOC_0-30cm_uncertainty.csv",
+         {{SoilGrid / "SOC_0-30cm.csv", "ID;SOC\r\n10;1,5\r\n11;2,5\r\n"}},
+         "COMPLETE",
+         {{"SOC_0-30cm_uncertainty.csv",
+           "ID;CC index;x10_id;EOV_LAT;EOV_LONG;pred_std;MIN;MAX;RANGE;MEAN;STD;ID;SOC\r\n"
+           "10;\xF5sz;;10;1,5\r\n11;b\xE1;7;11;2,5\r\n"}}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        for (const auto& [kind, bytes] :
+             std::vector<std::pair<const char*, std::string>>{{"code page", c.CodePage},
+                                                              {"UTF-8", AsUtf8(c.CodePage)},
+                                                              {"UTF-8 with its mark", AsUtf8(c.CodePage, true)},
+                                                              {"UTF-8 with LF", AsUtf8(WithLineFeeds(c.CodePage))}}) {
+            SCOPED_TRACE(kind);
+            const TToolRun run = RunOnTable(c.Table, bytes, c.Button, c.Output, c.Others);
+            EXPECT_EQ(run.Error, "");
+            EXPECT_EQ(run.Status, c.Status);
+            EXPECT_EQ(run.Files, c.Files);
+        }
+    }
+}
+
+// A table that switches encodings, or a UTF-8 letter the files' code page lacks, is
+// refused naming the file, the line and what is wrong, before any file is written.
+TEST(SpreadsheetSavedTablesEndToEnd, ATableMixingEncodingsOrALetterTheCodePageLacksIsRefusedNamingTheLine)
+{
+    const fs::path table = fs::path("drives") / "e" / "4Mvizgyujto" / "forman.csv";
+    const fs::path agro = fs::path("drives") / "e" / "4Mvizgyujto" / "agromanagement";
+    const std::string head = "tr\xE1gya;N;t\xE1"
+                             "bla;n\xF6v\xE9ny\r\n";
+    const struct {
+        const char* Name;
+        std::string Bytes;
+        std::string Error;
+    } cases[] = {
+        {"UTF-8, then the code page",
+         AsUtf8(head + "12;150;F01;\xD5szi b\xFA"
+                       "za\r\n") +
+             "0;80;F02;Napraforg\xF3\r\n",
+         "error: \"drives/e/4Mvizgyujto/forman.csv\" line 3 is not UTF-8 text, but line 1 is: the file mixes two "
+         "encodings; save it whole as UTF-8 or as Windows-1250\n"},
+        {"marked UTF-8, then the code page", AsUtf8(head, true) + "0;80;F02;Napraforg\xF3\r\n",
+         "error: \"drives/e/4Mvizgyujto/forman.csv\" line 2 is not UTF-8 text, though the file is marked as UTF-8; "
+         "save it whole as UTF-8\n"},
+        {"a letter the code page lacks", AsUtf8(head) + "12;150;S\xC3\xB8nder;Kukorica\r\n",
+         "error: \"drives/e/4Mvizgyujto/forman.csv\" line 2 holds '\xC3\xB8' (U+00F8), which the code page of the "
+         "files written from it (Windows-1250) cannot hold\n"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const TToolRun run = RunOnTable(table, c.Bytes, "Button54", agro);
+        EXPECT_EQ(run.Error, c.Error);
+        EXPECT_TRUE(run.Files.empty());
+    }
+}

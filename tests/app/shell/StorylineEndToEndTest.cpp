@@ -299,6 +299,86 @@ TEST(StorylineEndToEnd, SaveAndExportNameTheEventsTheModelNeverCarriesOut)
     EXPECT_NE(saved.find("2012-05-01;2012-04-01"), std::string::npos);
 }
 
+// Events the model skips were named by Export only: Save and Open of the same storyline
+// said nothing. They name them now by Export's rule (dates out of order, before the
+// period's start or after its end, a date and nothing else) and still write and read
+// them as they stand.
+TEST(StorylineEndToEnd, SaveAndOpenNameTheEventsTheModelSkips)
+{
+    TempDir dir;
+    std::vector<std::string> steps{"click", "NewSLBut", "set", "slnEdit.Text=skips", "set", "tseEdit.Text=2005"};
+    Append(steps, TypeRow("fertilizationTB", 1, {"2001-03-15", "NH4NO3", "120", "0.1"}));
+    Append(steps, TypeRow("fertilizationTB", 2, {"2002-09-20", "NH4NO3", "80", "0.1"}));
+    Append(steps, TypeRow("fertilizationTB", 3, {"2001-06-01", "urea", "60", "0.05"}));
+    Append(steps, TypeRow("plantingTB", 1, {"2007-04-20", "maize", "early", "7"}));
+    Append(steps, TypeRow("harvestTB", 1, {"2003-09-30"}));
+    Append(steps, {"click", "AddPerBut", "set", "tsbEdit.Text=2006", "set", "tseEdit.Text=2010"});
+    Append(steps, TypeRow("mowingTB", 1, {"1999-06-01", "1", "90"}));
+    Append(steps,
+           {"click", "SaveSLBut", "get", "SB.Panels[0].Text", "click", "NewSLBut", "dialog", "skips.stl", "click",
+            "OpenSLBut", "get", "SB.Panels[0].Text", "set", "slnEdit.Text=again", "click", "SaveSLBut"});
+    const TDriveResult r = Drive(dir.Path(), steps);
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const std::string notes =
+        "events out of date order, after which the model skips the rest of their table: 1, the first "
+        "Fertilization '2001-06-01' (row 3, period 1 of domain 1); events before their period's start: 1, the "
+        "first Mowing '1999-06-01' (row 1, period 2 of domain 1); events after their period's end, which the model "
+        "never carries out: 1, the first Planting '2007-04-20' (row 1, period 1 of domain 1); events holding a "
+        "date and nothing else: 1, the first Harvest '2003-09-30' (row 1, period 1 of domain 1)";
+    EXPECT_EQ(r.Out, (std::vector<std::string>{"COMPLETE: input/storyline/skips.stl; " + notes,
+                                               "COMPLETE: input/storyline/skips.stl opened - " + notes}));
+    // Written and read as they stand: the opened storyline saves to the same events.
+    std::string saved = ReadFileBytes(Saved(dir.Path(), "skips"));
+    EXPECT_NE(saved.find("FERTILIZATION: 2001-03-15;NH4NO3;120;0.1;2002-09-20;NH4NO3;80;0.1;2001-06-01;urea;60;0.05"),
+              std::string::npos);
+    EXPECT_NE(saved.find("HARVEST:       2003-09-30;;\r\n"), std::string::npos);
+    saved.replace(saved.find("skips"), 5, "again");
+    EXPECT_EQ(ReadFileBytes(Saved(dir.Path(), "again")), saved);
+}
+
+// An extra Add Period spans the whole storyline over the others, and the coverage check
+// compares only the first start and the last end: periods that overlap, and years in no
+// period, saved and exported with nothing said. Save and Export name them, in each
+// domain; periods side by side over the span say nothing.
+TEST(StorylineEndToEnd, SaveAndExportNamePeriodsThatOverlapOrLeaveYearsInNoPeriod)
+{
+    const std::vector<std::string> start{"click", "NewSLBut", "set", "tseEdit.Text=2050", "click", "AddPerBut"};
+    const std::string saved = "COMPLETE: input/storyline/storyline.stl";
+    const struct {
+        const char* Name;
+        std::vector<std::string> Steps;
+        std::string Note;
+    } cases[] = {
+        {"an added period over the first",
+         {},
+         "periods that overlap: 1 pair, the first period 1 (2001-2050) and "
+         "period 2 (2001-2050) of domain 1"},
+        {"the first period ends inside the second",
+         {"set", "tsbEdit.Text=2031", "choose", "pnrCB", "0", "set", "tseEdit.Text=2035"},
+         "periods that overlap: 1 pair, the first period 1 (2001-2035) and period 2 (2031-2050) of domain 1"},
+        {"a gap between the two",
+         {"set", "tsbEdit.Text=2031", "choose", "pnrCB", "0", "set", "tseEdit.Text=2020"},
+         "years in no period: 1 run, the first 2021-2030 of domain 1"},
+        {"side by side", {"set", "tsbEdit.Text=2031", "choose", "pnrCB", "0", "set", "tseEdit.Text=2030"}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TempDir dir;
+        std::vector<std::string> steps = start;
+        Append(steps, c.Steps);
+        Append(steps,
+               {"click", "SaveSLBut", "get", "SB.Panels[0].Text", "click", "ExportSLBut", "get", "SB.Panels[0].Text"});
+        const TDriveResult r = Drive(dir.Path(), steps);
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        const std::string period = c.Steps.empty() ? "2" : "1";
+        const std::string end = c.Steps.empty() ? "2050" : c.Steps.back().substr(13);
+        EXPECT_EQ(r.Out, (std::vector<std::string>{saved + (c.Note.empty() ? "" : "; " + c.Note),
+                                                   "COMPLETE: period " + period + " of domain 1 expanded to " + end +
+                                                       (c.Note.empty() ? "" : " - " + c.Note)}));
+        EXPECT_TRUE(fs::exists(Saved(dir.Path(), "storyline")));
+    }
+}
+
 TEST(StorylineEndToEnd, OpenDialogCancelledUnansweredOrRefusingItsFileChangesNothing)
 {
     TempDir dir;

@@ -255,7 +255,8 @@ TEST(StorylinePageShowsWhatIsSavedEndToEnd, CellSelectorShowsTheItemOfTheCellLis
 
 // Each action of the page says on the status line what it did, also after an earlier
 // failure (Save refused by the coverage check): Add Period, the refused Add Period past
-// the tenth, Delete Period, the conditions tick and the message panel's OK.
+// the tenth, Delete Period (refused, answered Yes and No), the conditions tick and the
+// message panel's OK.
 TEST(StorylinePageShowsWhatIsSavedEndToEnd, EachPageActionReplacesAnEarlierFailureOnTheStatusLine)
 {
     const TSteps failedSave = {"click", "NewSLBut",  "set", "tsbEdit.Text=2005",
@@ -274,11 +275,18 @@ TEST(StorylinePageShowsWhatIsSavedEndToEnd, EachPageActionReplacesAnEarlierFailu
                   "get", "pnrCB.Items.Count"}}),
          {"10", "FAILED: No period was added: domain 1 has 10 periods, as many as a domain holds.",
           "No period was added: domain 1 has 10 periods, as many as a domain holds.", "10"}},
-        {"Delete Period",
+        {"Delete Period of the only period",
          {"click", "DelPerBut", "get", "SB.Panels[0].Text", "get", "pnrCB.Items.Count"},
-         {"FAILED: Periods cannot be deleted: a domain keeps the periods it has. New Storyline begins a storyline of "
-          "one period.",
-          "1"}},
+         {"FAILED: No period was deleted: domain 1 has one period, which it keeps.", "1"}},
+        // One Add Period too many is taken back after the question; "No" keeps the period.
+        {"Delete Period answered Yes",
+         {"click", "AddPerBut", "answer", "Yes", "click", "DelPerBut", "get", "SB.Panels[0].Text", "get",
+          "pnrCB.Items.Count", "get", "pnrCB.Text"},
+         {"COMPLETE: period 2 of domain 1 deleted", "1", "1"}},
+        {"Delete Period answered No",
+         {"click", "AddPerBut", "answer", "No", "click", "DelPerBut", "get", "SB.Panels[0].Text", "get",
+          "pnrCB.Items.Count"},
+         {"FAILED: No period was deleted: period 2 of domain 1 was kept.", "2"}},
         {"conditions ticked and cleared",
          {"click", "irrcondCB", "get", "SB.Panels[0].Text", "click", "irrcondCB", "get", "SB.Panels[0].Text"},
          {"COMPLETE: irrigation conditions shown", "COMPLETE: Irrigation table shown"}},

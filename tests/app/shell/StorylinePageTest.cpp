@@ -868,6 +868,18 @@ protected:
         return texts;
     }
 
+    // The questions of the Yes/No boxes asked since the last call.
+    std::vector<std::string> YesNoQuestions()
+    {
+        std::vector<std::string> texts;
+        for (const ui::TMessageBoxRecord& r : ui::MessageBoxLog()) {
+            EXPECT_EQ(r.Buttons, ui::mbYesNo);
+            texts.push_back(r.Text);
+        }
+        ui::MessageBoxLog().clear();
+        return texts;
+    }
+
     std::vector<std::vector<int>> Answers;
     std::string OpenFile;
     const std::vector<int> Cancel{ui::VK_ESCAPE};
@@ -1000,15 +1012,6 @@ TEST_F(StorylineUnsavedTest, SaveAsksBeforeReplacingAnotherStorylinesFileAndNoKe
         "saved. Replace it with the storyline \"regions\"?";
     // From the default "No", Tab goes on to "Yes" and Space presses it.
     const std::vector<int> yes{ui::VK_TAB, ui::VK_SPACE};
-    const auto asked = [] {
-        std::vector<std::string> texts;
-        for (const ui::TMessageBoxRecord& r : ui::MessageBoxLog()) {
-            EXPECT_EQ(r.Buttons, ui::mbYesNo);
-            texts.push_back(r.Text);
-        }
-        ui::MessageBoxLog().clear();
-        return texts;
-    };
 
     OpenFile = "variant.stl";
     Click(Form->OpenSLBut);
@@ -1016,7 +1019,7 @@ TEST_F(StorylineUnsavedTest, SaveAsksBeforeReplacingAnotherStorylinesFileAndNoKe
     EditCell(Form->thinningTB, 1, 1, "21");
     Answers = {{ui::VK_RETURN}};
     Click(Form->SaveSLBut);
-    EXPECT_EQ(asked(), std::vector<std::string>{question});
+    EXPECT_EQ(YesNoQuestions(), std::vector<std::string>{question});
     EXPECT_EQ(testsupport::ReadFileBytes(stories / "regions.stl"), original);
     EXPECT_EQ(testsupport::ReadFileBytes(stories / "variant.stl"), original);
     EXPECT_EQ(Form->SB->Panels()[0].Text(),
@@ -1026,13 +1029,13 @@ TEST_F(StorylineUnsavedTest, SaveAsksBeforeReplacingAnotherStorylinesFileAndNoKe
 
     Answers = {yes};
     Click(Form->SaveSLBut);
-    EXPECT_EQ(asked(), std::vector<std::string>{question});
+    EXPECT_EQ(YesNoQuestions(), std::vector<std::string>{question});
     EXPECT_NE(testsupport::ReadFileBytes(stories / "regions.stl").find("2010-01-15;21;30"), std::string::npos);
     EXPECT_EQ(testsupport::ReadFileBytes(stories / "variant.stl"), original);
     EXPECT_FALSE(StorylineEditor.IsModified());
     EditCell(Form->thinningTB, 1, 1, "22");
     Click(Form->SaveSLBut);
-    EXPECT_EQ(asked(), std::vector<std::string>{});
+    EXPECT_EQ(YesNoQuestions(), std::vector<std::string>{});
     EXPECT_NE(testsupport::ReadFileBytes(stories / "regions.stl").find("2010-01-15;22;30"), std::string::npos);
 
     // The opened file is the storyline's own; a name changed to another file's is not.
@@ -1040,11 +1043,11 @@ TEST_F(StorylineUnsavedTest, SaveAsksBeforeReplacingAnotherStorylinesFileAndNoKe
     Click(Form->OpenSLBut);
     Type(Form->slnEdit, "variant");
     Click(Form->SaveSLBut);
-    EXPECT_EQ(asked(), std::vector<std::string>{});
+    EXPECT_EQ(YesNoQuestions(), std::vector<std::string>{});
     Type(Form->slnEdit, "regions");
     Answers = {{ui::VK_RETURN}};
     Click(Form->SaveSLBut);
-    EXPECT_EQ(asked(), std::vector<std::string>{question});
+    EXPECT_EQ(YesNoQuestions(), std::vector<std::string>{question});
     Click(Form->Image31);
     EXPECT_NE(testsupport::ReadFileBytes(stories / "regions.stl").find("2010-01-15;22;30"), std::string::npos);
 
@@ -1062,8 +1065,43 @@ TEST_F(StorylineUnsavedTest, SaveAsksBeforeReplacingAnotherStorylinesFileAndNoKe
     fs::copy_file(fixture, stories / "storyline.stl");
     Answers = {{ui::VK_RETURN}};
     Click(Form->SaveSLBut);
-    EXPECT_EQ(asked().size(), 1u);
+    EXPECT_EQ(YesNoQuestions().size(), 1u);
     EXPECT_EQ(testsupport::ReadFileBytes(stories / "storyline.stl"), original);
+}
+
+// One Add Period too many is taken back: Delete Period asks in a box of its own, Enter
+// keeps the default "No" and the period, Tab and Space choose "Yes" and the last period
+// goes, so that the storyline is the one made by New again and closing asks nothing.
+TEST_F(StorylineUnsavedTest, DeletePeriodAsksAndTakesBackAnAddedPeriodSoNothingIsLeftUnsaved)
+{
+    Click(Form->NewSLBut);
+    Click(Form->AddPerBut);
+    ASSERT_EQ(Form->pnrCB->Items().Count(), 2);
+    const std::string question = "Delete period 2 of domain 1 (2001-2100, cropland) and its events?";
+
+    Answers = {{ui::VK_RETURN}};
+    Click(Form->DelPerBut);
+    EXPECT_EQ(YesNoQuestions(), std::vector<std::string>{question});
+    EXPECT_EQ(Form->pnrCB->Items().Count(), 2);
+    EXPECT_EQ(Form->SB->Panels()[0].Text(), "FAILED: No period was deleted: period 2 of domain 1 was kept.");
+
+    Answers = {{ui::VK_TAB, ui::VK_SPACE}};
+    Click(Form->DelPerBut);
+    EXPECT_EQ(YesNoQuestions(), std::vector<std::string>{question});
+    EXPECT_EQ(Form->pnrCB->Items().Count(), 1);
+    EXPECT_EQ(Form->pnrCB->Text(), "1");
+    EXPECT_EQ(Domain().nrofperiods, 1);
+    EXPECT_EQ(Form->SB->Panels()[0].Text(), "COMPLETE: period 2 of domain 1 deleted");
+    EXPECT_FALSE(StorylineEditor.IsModified());
+
+    // The one period left stays, without a question.
+    Click(Form->DelPerBut);
+    EXPECT_EQ(YesNoQuestions(), std::vector<std::string>{});
+    EXPECT_EQ(Form->MSGpLabel->Caption(), "No period was deleted: domain 1 has one period, which it keeps.");
+    Click(Form->Image31);
+    CloseWindow();
+    EXPECT_EQ(Questions(), std::vector<std::string>{});
+    EXPECT_TRUE(App->Terminated());
 }
 
 }  // namespace

@@ -464,8 +464,11 @@ TEST(StorylineExpansion, EventsOnFebruary29AndGrazingsEndingBeforeTheyStartAreRe
     // hand with a grazing that ends on February 29 of a leap year.
     Tdomain second = e.CurrentStoryline.domains[1];
     EmptyPeriod(second, 1);
+    second.periodend[1] = 2100;
     second.grazing[1].datesta[2] = "2040-03-01";
     second.grazing[1].dateend[2] = "2040-02-29";
+    second.grazing[1].gtype[2] = "cattle";
+    second.grazing[1].density[2] = "1";
     e.CurrentStoryline.domains.push_back(second);
     e.CurrentStoryline.nrofdomains = 2;
     EXPECT_EQ(UncarriedEventsNote(e.CurrentStoryline),
@@ -477,9 +480,63 @@ TEST(StorylineExpansion, EventsOnFebruary29AndGrazingsEndingBeforeTheyStartAreRe
     NewStoryline(e);
     EXPECT_TRUE(ExpandStoryline(e, Input("2001", "2004", "2001", "2100")).InFull());
     e.CurrentStoryline.domains[1].mowing[2].date[1] = "2008-02-29";
-    e.CurrentStoryline.domains[1].grazing[1].datesta[1] = "2008-02-28";
-    e.CurrentStoryline.domains[1].grazing[1].dateend[1] = "2008-02-28";
+    e.CurrentStoryline.domains[1].grazing[1].datesta[1] = "2003-02-28";
+    e.CurrentStoryline.domains[1].grazing[1].dateend[1] = "2003-02-28";
+    e.CurrentStoryline.domains[1].grazing[1].gtype[1] = "sheep";
     EXPECT_EQ(UncarriedEventsNote(e.CurrentStoryline), "");
+}
+
+}  // namespace
+
+namespace {
+
+// Periods that overlap, or leave years of the total span in no period, are named for
+// each domain with the first of each; a period whose end lies before its start covers
+// nothing, and periods side by side over the span say nothing.
+TEST(StorylinePeriodLayout, OverlapsAndYearsInNoPeriodAreNamedWithTheFirstOfEach)
+{
+    using namespace app;
+    const auto storyline = [](std::vector<std::vector<std::pair<int, int>>> domains) {
+        Tstoryline s;
+        s.startyear = 2001;
+        s.endyear = 2100;
+        s.nrofdomains = static_cast<int>(domains.size());
+        s.domains.resize(domains.size() + 1);
+        for (std::size_t d = 0; d < domains.size(); ++d) {
+            Tdomain& domain = s.domains[d + 1];
+            domain.nrofperiods = static_cast<int>(domains[d].size());
+            for (std::size_t k = 0; k < domains[d].size(); ++k) {
+                domain.periodstart[k + 1] = domains[d][k].first;
+                domain.periodend[k + 1] = domains[d][k].second;
+            }
+        }
+        return s;
+    };
+    const struct {
+        const char* Name;
+        std::vector<std::vector<std::pair<int, int>>> Domains;
+        std::string Note;
+    } cases[] = {
+        {"side by side", {{{2001, 2030}, {2031, 2100}}, {{2001, 2100}}}, ""},
+        {"a gap of one year in the second domain",
+         {{{2001, 2100}}, {{2001, 2034}, {2036, 2100}}},
+         "years in no period: 1 run, the first 2035 of domain 2"},
+        {"gaps at both ends and between",
+         {{{2011, 2030}, {2041, 2090}}},
+         "years in no period: 3 runs, the first 2001-2010 of domain 1"},
+        {"an overlap and a gap",
+         {{{2001, 2030}, {2041, 2100}}, {{2001, 2060}, {2050, 2100}}},
+         "periods that overlap: 1 pair, the first period 1 (2001-2060) and period 2 (2050-2100) of domain 2; years in "
+         "no period: 1 run, the first 2031-2040 of domain 1"},
+        {"three added periods over the first",
+         {{{2001, 2100}, {2001, 2100}, {2001, 2100}}},
+         "periods that overlap: 3 pairs, the first period 1 (2001-2100) and period 2 (2001-2100) of domain 1"},
+        {"a period ending before it starts", {{{2001, 2050}, {2060, 2040}, {2051, 2100}}}, ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        EXPECT_EQ(PeriodLayoutNote(storyline(c.Domains)), c.Note);
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "app/writers/CropModelAgro.h"
 #include "app/writers/CropModelFertilisation.h"
+#include "platform/rtl/Paths.h"
 #include "tests/app/WriterTestFiles.h"
 
 #include <gtest/gtest.h>
@@ -21,12 +22,24 @@ namespace fs = std::filesystem;
 
 const fs::path Inputs = Fixture("crop2016");
 
+// The soil and agromanagement files of every row of the fixture's tables, which a
+// task names, in "soil" and "agro" beside `out`.
 TCreateProOptions FixtureOptions(const fs::path& out)
 {
     TCreateProOptions o;
     o.FertilisationFolder = (Inputs / "fertilisation").string();
     o.GridTable1 = (Inputs / "Tolvek_DB_GRID_TABLE1.csv").string();
     o.OutputFolder = out.string();
+    o.SoilFolder = (out.parent_path() / "soil").string();
+    o.AgroFolder = (out.parent_path() / "agro").string();
+    for (const char* crop : CropNames2016) {
+        const TFertilisationTable table =
+            ReadFertilisationTable(FertilisationTableFile(o.FertilisationFolder + "/", crop));
+        for (const TFertilisationRow& row : table.Rows) {
+            WriteFileBytes(fs::path(o.SoilFolder) / (row.Id + ".soi"), "soil");
+            WriteFileBytes(fs::path(o.AgroFolder) / (row.Id + "_" + crop + ".agr"), "agro");
+        }
+    }
     return o;
 }
 
@@ -41,6 +54,28 @@ TEST(CropModelProject, WholeProjectFilesMatchForTheSixCrops)
     EXPECT_EQ(tasks, 9);
     writertest::ExpectSameFiles(Inputs / "expected_pro", dir.Path() / "project");
     EXPECT_EQ(statuses, (std::vector<std::string>{"PROCESSING", "COMPLETE"}));
+}
+
+// A project names no file that was not written: a row whose soil file (a soil row
+// the soil writer could not pair) or agromanagement file is missing gets no task, and
+// the status names how many were left out and the first, with the file it lacks.
+TEST(CropModelProject, ARowWhoseSoilOrAgromanagementFileIsMissingGetsNoTaskAndIsNamed)
+{
+    TempDir dir;
+    const TCreateProOptions o = FixtureOptions(dir.Path() / "project");
+    fs::remove(fs::path(o.SoilFolder) / "4713.soi");
+    fs::remove(fs::path(o.AgroFolder) / "5000_buza.agr");
+    std::vector<std::string> statuses;
+    EXPECT_EQ(CreateProjectFiles(o, [&](const std::string& s) { statuses.push_back(s); }), 7);
+    ASSERT_EQ(statuses.size(), 2u);
+    EXPECT_EQ(statuses[1],
+              "COMPLETE - tasks left out for want of their files: 2, the first id 4713 (\"" +
+                  rtl::DisplayPath((fs::path(o.FertilisationFolder) / "buza_fertilization_2016.csv").string()) +
+                  "\" line 3: no file \"" + rtl::DisplayPath(o.SoilFolder + "/4713.soi") + "\")");
+    const std::vector<std::string> lines = FileLines(dir.Path() / "project" / "buza.pro");
+    ASSERT_EQ(lines.size(), 12u);
+    EXPECT_EQ(lines[10].substr(lines[10].find('\t') + 1, 4), "4711");
+    EXPECT_EQ(lines[11].substr(lines[11].find('\t') + 1, 4), "5001");
 }
 
 // The code table covers ids 1 to 12,000,000: an id outside it (0, negative,

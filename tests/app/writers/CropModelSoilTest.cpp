@@ -87,8 +87,11 @@ TEST(CropModelSoil, HundredMetreFilesMatchForPairedRowsAndUnpairedRowsAreReporte
     EXPECT_EQ(r.Written, 3);
     EXPECT_EQ(r.UnpairedSoilRows, 2);
     EXPECT_EQ(r.UnpairedGridRows, 1);
-    EXPECT_EQ(statuses, (std::vector<std::string>{
-                            "PROCESSING", "COMPLETE - unpaired rows: 2 of the soil table, 1 of the grid table"}));
+    EXPECT_EQ(statuses,
+              (std::vector<std::string>{
+                  "PROCESSING", "COMPLETE - unpaired rows: 2 of the soil table, the first id '103' on line 4; 1 of the "
+                                "grid table, the first id '104' on line 4; no file was written for an "
+                                "unpaired soil row"}));
 }
 
 std::string SoilRow(const std::string& id)
@@ -163,9 +166,11 @@ TEST(CropModelSoil, ProgressIsReportedEveryTenThousandSteps)
     o.OutputFolder = (dir.Path() / "out").string();
     std::vector<std::string> statuses;
     MakeCropSoilFiles100m(o, [&](const std::string& s) { statuses.push_back(s); });
-    EXPECT_EQ(statuses,
-              (std::vector<std::string>{"PROCESSING", "0.1% completed", "0.2% completed",
-                                        "COMPLETE - unpaired rows: 20000 of the soil table, 20000 of the grid table"}));
+    EXPECT_EQ(statuses, (std::vector<std::string>{
+                            "PROCESSING", "0.1% completed", "0.2% completed",
+                            "COMPLETE - unpaired rows: 20000 of the soil table, the first id '1' on line 2; 20000 of "
+                            "the grid table, the first id '100001' on line 2; no file was written for "
+                            "an unpaired soil row"}));
 }
 
 // Soil ids name files: a part that is empty (the "__.soi" of an empty row) or

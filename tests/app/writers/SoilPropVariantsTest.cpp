@@ -309,7 +309,10 @@ TEST(SoilPropVariants, SelectedHundredMetreCellsAreWrittenByTheHundredMetreWrite
     options.Writer.OutputFolder = run.Places.Path(options.Writer.OutputFolder);
     const app::TCropSoil100mResult result = app::MakeCropSoilFilesSelected100m(options, run.Report);
     EXPECT_EQ(result.Written, 2);
-    EXPECT_EQ(run.Status, (Lines{"PROCESSING", "COMPLETE - unpaired rows: 1 of the soil table, 2 of the grid table"}));
+    EXPECT_EQ(run.Status,
+              (Lines{"PROCESSING", "COMPLETE - unpaired rows: 1 of the soil table, the first id '9' on line 5; 2 "
+                                   "of the grid table, the first id '8' on line 5; no file was written for an "
+                                   "unpaired soil row"}));
     const fs::path soil = e / "4M100m" / "soil";
     EXPECT_EQ(std::distance(fs::directory_iterator(soil), fs::directory_iterator{}), 2);
 
