@@ -4,7 +4,7 @@
 #include <string>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/data/ExtGridTabText.h"
+#include "grid/foundation/TabText.h"
 #include "grid/data/ExtGridRichPlainText.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
