@@ -1,10 +1,11 @@
-// Undo and Redo of large pastes on a shown grid (100,000 lines of ten fields over data, and 100,000 rows pasted inserting) against the paste itself in the same run, in CPU seconds with the screen's repaints.
+// Undo and Redo of large pastes on a shown grid (100,000 lines of ten fields over data, and 100,000 rows pasted inserting) against the paste itself in the same run, and the paste against splitting the text and storing its cells, in CPU seconds with the screen's repaints.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "bench/support/FilledGrid.h"
@@ -121,6 +122,51 @@ void RunRounds(benchmark::State& state, TUndoForm& form, const std::string& goal
     state.counters["redo_s"] = redo.Work;
     state.counters["redo_ratio"] = redo.Ratio();
 }
+
+// The floor of a paste: the text split into its fields at TABs and line ends, and each field
+// stored over a cell of a table of the same shape that holds data, in CPU seconds.
+double SplitAndStore(const std::string& text, std::vector<std::string>& cells)
+{
+    const double start = CpuSeconds();
+    std::vector<std::string_view> fields;
+    fields.reserve(cells.size());
+    std::size_t from = 0;
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char ch = text[i];
+        if (ch != '\t' && ch != '\r' && ch != '\n') continue;
+        if (ch != '\n') fields.emplace_back(text.data() + from, i - from);
+        from = i + 1;
+    }
+    for (std::size_t i = 0; i < fields.size() && i < cells.size(); ++i) cells[i].assign(fields[i]);
+    benchmark::DoNotOptimize(cells.data());
+    return CpuSeconds() - start;
+}
+
+// A 100,000 x 10 block pasted over data with Ctrl+V (its undo step recorded) against splitting
+// the same text and storing its fields: the goal is within 5x.
+void BM_PasteOfABlockAgainstSplitAndStore(benchmark::State& state)
+{
+    TUndoForm form;
+    const std::string text = PastedLines();
+    ui::Clipboard().SetAsText(text);
+    std::vector<std::string> cells;
+    for (int r = 1; r <= Lines; ++r)
+        for (int c = 1; c <= benchgrid::Columns; ++c) cells.push_back(benchgrid::CellText(c, r));
+    benchfloor::TPair pair;
+    for (auto _ : state) {
+        pair = benchfloor::Interleaved(
+            3,
+            [&] {
+                double p = 0, u = 0, r = 0;
+                form.Round(p, u, r);
+                return p;
+            },
+            [&] { return SplitAndStore(text, cells); });
+    }
+    if (form.RedoFailed) state.SkipWithError("Redo did not write the paste again");
+    benchfloor::Report(state, pair, "a 100,000 x 10 paste within 5x of splitting the text and storing the cells");
+}
+BENCHMARK(BM_PasteOfABlockAgainstSplitAndStore)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void BM_UndoRedoOfAPasteOverData(benchmark::State& state)
 {

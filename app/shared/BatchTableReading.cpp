@@ -59,6 +59,20 @@ void TFieldViews::Add(const char* begin, const char* end)
     FFields[static_cast<std::size_t>(FCount++)] = std::string_view(begin, static_cast<std::size_t>(end - begin));
 }
 
+void TFieldViews::Assign(const std::vector<std::string>& fields)
+{
+    FCount = 0;
+    FAssignedLine.clear();
+    FPlace = {};
+    for (const std::string& field : fields) {
+        const std::size_t start = std::min(field.find_first_not_of(' '), field.size());
+        Add(field.data() + start, field.data() + field.size());
+        if (&field != &fields.front()) FAssignedLine += '\t';
+        FAssignedLine += field;
+    }
+    FLine = FAssignedLine;
+}
+
 void TFieldViews::Split(std::string_view line, char separator) { Split(line, TTablePlace{}, separator); }
 
 void TFieldViews::Split(std::string_view line, const TTablePlace& place, char separator)

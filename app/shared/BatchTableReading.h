@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <vector>
 #include <string_view>
 
 #include "app/shared/InputEncoding.h"
@@ -100,6 +101,9 @@ public:
     void Split(std::string_view line, char separator = ';');
     // The same, for a line whose place is known: a short row's error names it.
     void Split(std::string_view line, const TTablePlace& place, char separator = ';');
+    // The fields of a row another reader split (the clipboard's tab-text reader, which reads
+    // quoted cells), leading blanks skipped as Split skips them; the views point into `fields`.
+    void Assign(const std::vector<std::string>& fields);
     // Field k, counted from 1.
     std::string_view operator[](int k) const
     {
@@ -123,6 +127,8 @@ private:
     std::array<std::string_view, MaxFields> FFields{};
     int FCount = 0;
     std::string_view FLine;
+    // The assigned row's cells joined by TABs: the line its messages judge and name.
+    std::string FAssignedLine;
     TTablePlace FPlace;
     TMissingFields FMissing;
 };

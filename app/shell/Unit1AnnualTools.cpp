@@ -7,6 +7,7 @@
 #include "app/tools/YieldStatistics.h"
 #include "app/writers/CropModelSoil.h"
 #include "app/writers/SoilPropVariants.h"
+#include "grid/foundation/TabText.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Clipboard.h"
@@ -32,16 +33,30 @@ bool ClipboardHoldsText(TForm1& form)
     return false;
 }
 
-// Empties the buffer and pastes the clipboard's text into it; its lines.
-TSheetLines PasteInto(ui::TMemo& buffer)
+// Empties the buffer and pastes the clipboard's text into it, shown as it came; its rows and
+// cells as the grid family's tab-text reader reads them (a quoted cell with a line break is
+// one cell of one row).
+TSheetRows PasteInto(ui::TMemo& buffer)
 {
     buffer.Clear();
     buffer.PasteFromClipboard();
-    rtl::TStrings& lines = buffer.Lines();
-    TSheetLines rows;
-    rows.reserve(static_cast<std::size_t>(lines.Count()));
-    for (int k = 0; k < lines.Count(); ++k) rows.push_back(lines[k]);
-    return rows;
+    return SheetRowsOf(ui::Clipboard().AsText());
+}
+
+// The rows as lines of tab-separated text, a cell holding a TAB or a line break quoted.
+TSheetLines LinesOf(const TSheetRows& rows)
+{
+    TSheetLines lines;
+    lines.reserve(rows.size());
+    for (const std::vector<std::string>& row : rows) {
+        std::string line;
+        for (std::size_t k = 0; k < row.size(); ++k) {
+            if (k > 0) line += '\t';
+            line += grid::QuoteTabField(row[k]);
+        }
+        lines.push_back(std::move(line));
+    }
+    return lines;
 }
 
 // Sets the buffer to the lines, each followed by a line break (the last one
@@ -130,7 +145,7 @@ void TForm1::Button96Click(rtl::TObject*)
 void TForm1::Button49Click(rtl::TObject*)
 {
     if (!ClipboardHoldsText(*this)) return;
-    const TSheetLines lines = PasteInto(*CB);
+    const TSheetLines lines = LinesOf(PasteInto(*CB));
     const std::string text = CB->GetText();
     const bool finalBreak = text.size() >= 1 && text.back() == '\n';
     CopyOut(*CB, RepairDates(lines), finalBreak);

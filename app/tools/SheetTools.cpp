@@ -7,6 +7,7 @@
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/WeatherFiles.h"
+#include "grid/foundation/TabText.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
@@ -62,12 +63,19 @@ double SheetNumber(const TFieldViews& fields, int k, std::size_t line)
 
 }  // namespace
 
-TSheetLines SheetToJson(const TSheetLines& rows)
+TSheetRows SheetRowsOf(std::string_view text)
+{
+    TSheetRows rows;
+    for (grid::TTabTextLine& line : grid::ParseTabText(text)) rows.push_back(std::move(line.Fields));
+    return rows;
+}
+
+TSheetLines SheetToJson(const TSheetRows& rows)
 {
     TSheetLines out = {"["};
     TFieldViews f(TFieldViews::mfEmpty);  // a sheet row ends at its last filled cell
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        f.Split(rows[r], '\t');
+        f.Assign(rows[r]);
         std::string line = "    {";
         for (int k = 1; k <= 11; ++k) {
             if (k > 1) line += ", ";
@@ -84,15 +92,15 @@ TSheetLines SheetToJson(const TSheetLines& rows)
     return out;
 }
 
-TSheetLines WideToLong(const TSheetLines& rows, const std::string& keyCountText)
+TSheetLines WideToLong(const TSheetRows& rows, const std::string& keyCountText)
 {
     int keys = 0;
     if (!rtl::TryStrToInt(keyCountText, keys))
         throw rtl::EConvertError(QuotedValue(keyCountText) + " is not a valid integer value");
     TSheetLines out;
     TFieldViews f(TFieldViews::mfEmpty);  // a sheet row ends at its last filled cell
-    for (const std::string& row : rows) {
-        f.Split(row, '\t');
+    for (const std::vector<std::string>& row : rows) {
+        f.Assign(row);
         std::string key;
         for (int k = 1; k <= keys; ++k) {
             key += f[k];
@@ -120,12 +128,12 @@ TSheetLines RepairDates(TSheetLines lines)
     return lines;
 }
 
-TSheetLines NutrientDemands(const TSheetLines& rows)
+TSheetLines NutrientDemands(const TSheetRows& rows)
 {
     TSheetLines out;
     TFieldViews f(TFieldViews::mfEmpty);  // a sheet row ends at its last filled cell
     for (std::size_t r = 0; r < rows.size(); ++r) {
-        f.Split(rows[r], '\t');
+        f.Assign(rows[r]);
         const std::string crop(f[1]);
         CropNutrientDemand(crop, SheetNumber(f, 4, r + 1));
         out.push_back(FixedText(CropNutrientResults[1], 3, 0) + "\t" + FixedText(CropNutrientResults[2], 3, 0) + "\t" +

@@ -45,7 +45,7 @@ bool TUndoStepCheck::Accepts(const TUndoRedoItem& Item)
     // A change that also exchanges the cell's property object (its merge among them)
     // writes where that object says; one of the text alone must find its own cell.
     if (!CellHolds(Item.Col(), Item.Row(), left, Item.CellState() == nullptr)) return false;
-    FWritten[{Item.Row(), Item.Col()}] = FUndo ? Item.OrigValue() : Item.Value();
+    if (FKeepWritten) FWritten[{Item.Row(), Item.Col()}] = FUndo ? Item.OrigValue() : Item.Value();
     return true;
 }
 

@@ -22,6 +22,9 @@ public:
 
     // Whether the change finds what it left; it is then taken as written.
     bool Accepts(const TUndoRedoItem& Item);
+    // The step changes no rows and names each cell once: no change meets a text the walk wrote,
+    // so the walk keeps none.
+    void NamesEachCellOnce() { FKeepWritten = false; }
 
 private:
     struct TRowShift {
@@ -50,6 +53,7 @@ private:
     std::map<std::pair<int, int>, std::string> FWritten;
     // The rows the walk inserted and removed, in order.
     std::vector<TRowShift> FShifts;
+    bool FKeepWritten = true;
 };
 
 }  // namespace grid

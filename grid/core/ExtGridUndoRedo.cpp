@@ -2,7 +2,9 @@
 #include "grid/core/ExtGridUndoRedo.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
+#include <stdexcept>
 
 #include "grid/core/BaseGrid.h"
 #include "grid/core/ExtGrid.h"
@@ -39,17 +41,59 @@ void Include(rtl::TRect& r, int col, int row)
 
 }  // namespace
 
-TUndoRedoItem& TUndoRedoCollection::Add()
+TUndoRedoItem& TUndoRedoCollection::Items(int index) const
 {
-    FItems.push_back(std::make_unique<TUndoRedoItem>());
-    return *FItems.back();
+    if (index < 0 || static_cast<std::size_t>(index) >= FCount) throw std::out_of_range("TUndoRedoCollection::Items");
+    return Slot(FFirst + static_cast<std::size_t>(index));
 }
 
-void TUndoRedoCollection::Delete(int index) { FItems.erase(FItems.begin() + index); }
+TUndoRedoItem& TUndoRedoCollection::Add()
+{
+    const std::size_t at = FFirst + FCount;
+    if (at / BlockItems >= FBlocks.size()) FBlocks.push_back(std::unique_ptr<TSlot[]>(new TSlot[BlockItems]));
+    auto* item = new (FBlocks[at / BlockItems][at % BlockItems].Bytes) TUndoRedoItem();
+    ++FCount;
+    return *item;
+}
+
+// Deleting the first item (the oldest, evicted) frees its slot; one further in moves the
+// items after it down by one.
+void TUndoRedoCollection::Delete(int index)
+{
+    if (index < 0 || static_cast<std::size_t>(index) >= FCount) return;
+    if (index == 0) {
+        Slot(FFirst).~TUndoRedoItem();
+        ++FFirst;
+        --FCount;
+        if (FFirst == BlockItems) {
+            FBlocks.erase(FBlocks.begin());
+            FFirst = 0;
+        }
+        if (FCount == 0) Clear();
+        return;
+    }
+    for (std::size_t i = static_cast<std::size_t>(index); i + 1 < FCount; ++i) {
+        TUndoRedoItem& here = Slot(FFirst + i);
+        here.~TUndoRedoItem();
+        new (&here) TUndoRedoItem(std::move(Slot(FFirst + i + 1)));
+    }
+    Truncate(static_cast<int>(FCount) - 1);
+}
 
 void TUndoRedoCollection::Truncate(int index)
 {
-    if (index < Count()) FItems.resize(static_cast<std::size_t>(index));
+    const std::size_t keep = static_cast<std::size_t>(std::max(index, 0));
+    while (FCount > keep) Slot(FFirst + --FCount).~TUndoRedoItem();
+    // Blocks past the last item's are given back.
+    const std::size_t used = FCount == 0 ? 0 : (FFirst + FCount - 1) / BlockItems + 1;
+    if (FBlocks.size() > used + 1) FBlocks.resize(used + 1);
+}
+
+void TUndoRedoCollection::Clear()
+{
+    Truncate(0);
+    FBlocks.clear();
+    FFirst = 0;
 }
 
 TExtGridUndoRedo::TExtGridUndoRedo(rtl::TComponent* AOwner)
@@ -352,9 +396,30 @@ void TExtGridUndoRedo::ApplySequence(bool undo)
     FGrid->Invalidate();
 }
 
+// Whether the changes First .. Last - 1 change no rows and name each cell once: each then
+// finds what it left in the grid itself, and the check keeps no record of the texts it passed.
+bool TExtGridUndoRedo::NamesEachCellOnce(int First, int Last) const
+{
+    std::vector<std::uint64_t> cells;
+    cells.reserve(static_cast<std::size_t>(Last - First));
+    for (int i = First; i < Last; ++i) {
+        const TUndoRedoItem& item = FItems->Items(i);
+        if (item.IsMarker()) continue;
+        if (item.RowsChange() != urNone) return false;
+        cells.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.Row())) << 32 |
+                        static_cast<std::uint32_t>(item.Col()));
+    }
+    std::sort(cells.begin(), cells.end());
+    return std::adjacent_find(cells.begin(), cells.end()) == cells.end();
+}
+
 bool TExtGridUndoRedo::StepStillApplies(int First, int Last, bool undo) const
 {
     TUndoStepCheck check(*FGrid, undo);
+    // A step of many changes that names each cell once (a paste over data) is checked cell by
+    // cell against the grid, without a map of every text it passed.
+    constexpr int ManyChanges = 64;
+    if (Last - First > ManyChanges && NamesEachCellOnce(First, Last)) check.NamesEachCellOnce();
     if (undo) {
         for (int i = Last - 1; i >= First; --i)
             if (!check.Accepts(FItems->Items(i))) return false;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <memory>
+#include <new>
 #include <string>
 #include <vector>
 
@@ -101,20 +102,38 @@ private:
     int FRowsCount = 0;
 };
 
-// The record: items in the order of registration, owned.
+// The record: items in the order of registration, owned. Items lie in blocks of many, so a
+// paste of a million cells records its changes without an allocation for each (a short text
+// needs none of its own either); an item keeps its place until it is deleted.
 class TUndoRedoCollection : public rtl::TPersistent {
 public:
+    TUndoRedoCollection() = default;
+    ~TUndoRedoCollection() override { Clear(); }
+    TUndoRedoCollection(const TUndoRedoCollection&) = delete;
+    TUndoRedoCollection& operator=(const TUndoRedoCollection&) = delete;
     std::string ClassName() const override { return "TUndoRedoCollection"; }
-    int Count() const { return static_cast<int>(FItems.size()); }
-    TUndoRedoItem& Items(int index) const { return *FItems.at(static_cast<std::size_t>(index)); }
+    int Count() const { return static_cast<int>(FCount); }
+    TUndoRedoItem& Items(int index) const;
     TUndoRedoItem& Add();
     void Delete(int index);
     // Frees the items from index on.
     void Truncate(int index);
-    void Clear() { FItems.clear(); }
+    void Clear();
 
 private:
-    std::vector<std::unique_ptr<TUndoRedoItem>> FItems;
+    static constexpr std::size_t BlockItems = 1024;
+    struct alignas(TUndoRedoItem) TSlot {
+        unsigned char Bytes[sizeof(TUndoRedoItem)];
+    };
+    TUndoRedoItem& Slot(std::size_t at) const
+    {
+        return *std::launder(reinterpret_cast<TUndoRedoItem*>(FBlocks[at / BlockItems][at % BlockItems].Bytes));
+    }
+
+    std::vector<std::unique_ptr<TSlot[]>> FBlocks;
+    // Item 0 lies at slot FFirst of the first block.
+    std::size_t FFirst = 0;
+    std::size_t FCount = 0;
 };
 
 // Records cell-text changes and undoes and redoes them on the linked grid. Items
@@ -212,6 +231,7 @@ private:
     // Whether the changes First .. Last - 1 (markers skipped) still find in their cells what
     // they left there, taken in the order Undo (backwards) or Redo (forwards) writes them.
     bool StepStillApplies(int First, int Last, bool undo) const;
+    bool NamesEachCellOnce(int First, int Last) const;
     // The step was refused: nothing written, the record ends.
     void RefuseStep();
     void MakeCurrent(int col, int row);

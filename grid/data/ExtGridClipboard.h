@@ -18,4 +18,9 @@ std::string RtfToPlainText(const std::string& rtf);
 // cell's read-only flag and OnCanEditCell; Navigation.AllowClipboardAlways overrides them all.
 bool CellEditableForPaste(TExtStringGrid& grid, int ACol, int ARow);
 
+// Refuses (VIdoZovuVozir) a text that the grid's text paste at column ACol refuses for its size
+// (a row of more fields than a grid takes columns, more rows than it holds), before any change:
+// a drop asks it before it makes rows for the text.
+void CheckPastedText(TExtStringGrid& grid, int ACol, const std::string& Text);
+
 }  // namespace grid

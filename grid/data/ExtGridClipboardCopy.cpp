@@ -13,7 +13,7 @@
 #include "grid/data/ExtGridClipboard.h"
 #include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridRecordedRows.h"
-#include "grid/data/ExtGridTabText.h"
+#include "grid/foundation/TabText.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "grid/foundation/ExtUtilText.h"

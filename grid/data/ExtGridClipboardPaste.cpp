@@ -1,6 +1,7 @@
 // Clipboard paste of the string grid: the cell block, rich text and text paths, smart fill of a selection, and reading a cell as a number.
 #include <algorithm>
 #include <cstdlib>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -13,7 +14,7 @@
 #include "grid/data/ExtGridClipboard.h"
 #include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridLoadLimits.h"
-#include "grid/data/ExtGridTabText.h"
+#include "grid/foundation/TabText.h"
 #include "grid/foundation/ExtUtilCellText.h"
 #include "grid/foundation/ExtUtilDates.h"
 #include "grid/foundation/ExtUtilNumbers.h"
@@ -29,21 +30,20 @@ namespace grid {
 
 namespace {
 
-// Refuses, before anything is pasted, a text with a line of more fields than the grid takes
-// columns: the fields from column FirstCol on would make Columns + 1 columns, less Hidden.
-void CheckPastedColumns(const std::vector<TTabTextLine>& Lines, int FirstCol, int Hidden, int Current)
+// Refuses, before anything is pasted, a text with a row of more fields than the grid takes
+// columns (the fields from column FirstCol on would make Columns + 1 columns, less Hidden), or
+// with more rows than a grid holds beside the Current ones it keeps.
+void CheckPastedSize(const TTabTextSize& Size, int FirstCol, int Hidden, int CurrentCols, bool ColsGrow,
+                     int CurrentRows)
 {
-    for (std::size_t li = 0; li < Lines.size(); ++li) {
-        const long long fields = static_cast<long long>(Lines[li].Count);
-        if (!LoadColumnsFit(FirstCol + fields - Hidden, Current))
-            throw VIdoZovuVozir("Line " + std::to_string(li + 1) + " of the pasted text has " + std::to_string(fields) +
-                                " fields: more than the " + std::to_string(MaxLoadColumns) + " columns a grid takes");
-    }
+    const long long fields = static_cast<long long>(Size.Columns);
+    if (ColsGrow && !LoadColumnsFit(FirstCol + fields - Hidden, CurrentCols))
+        throw VIdoZovuVozir("Line " + std::to_string(Size.WidestRow) + " of the pasted text has " +
+                            std::to_string(fields) + " fields: more than the " + std::to_string(MaxLoadColumns) +
+                            " columns a grid takes");
+    if (static_cast<long long>(Size.Rows) > std::numeric_limits<int>::max() - static_cast<long long>(CurrentRows))
+        throw VIdoZovuVozir("The pasted text has " + std::to_string(Size.Rows) + " rows: more than a grid takes");
 }
-
-// The fields of a pasted line worth keeping: one more than a grid of Stored columns ever
-// takes (a longer line is refused or stored no further).
-std::size_t KeptFields(int Stored) { return static_cast<std::size_t>(std::max(MaxLoadColumns, Stored)) + 1; }
 
 // The end of the normal rows: the fixed footer rows and a floating footer's row take no
 // pasted record.
@@ -63,8 +63,6 @@ int RecordsEnd(TExtStringGrid& grid, int ARow)
             if (grid.IsNode(r) || grid.IsSummary(r)) return r;
     return end;
 }
-
-bool EndsWithBreak(const std::string& text) { return !text.empty() && (text.back() == '\r' || text.back() == '\n'); }
 
 // One cell of a smart fill, through the paste check and (but for the first cell) the paste
 // events, marked as modified like a pasted cell.
@@ -148,11 +146,8 @@ bool SmartFillSeries(TExtStringGrid& grid, const rtl::TRect& Sel, int Pasted)
             return true;
         });
     } else {
-        // Block repeat: the period is the number of cells pasted in the line or column (an
-        // empty remainder after the last line break is counted by the parser, not pasted).
-        int period = Pasted;
-        if (!ui::Clipboard().HasFormat(CF_GRIDCELLS()) || !grid.AllowFormattedClipboard())
-            if (EndsWithBreak(ui::Clipboard().AsText())) --period;
+        // Block repeat: the period is the number of cells pasted in the line or column.
+        const int period = Pasted;
         if (period < 1) return false;
         if (column) {
             for (int r = Sel.Top + period; r <= Sel.Bottom; ++r)
@@ -288,6 +283,12 @@ bool TExtGridClipboard::TakesPastedText()
            g.MouseActions().RangeSelectAndEdit();
 }
 
+void CheckPastedText(TExtStringGrid& g, int ACol, const std::string& Text)
+{
+    const int h = g.SaveHiddenCells() ? g.NumHiddenColumns() : 0;
+    CheckPastedSize(MeasureTabText(Text), ACol, h, g.ColCount(), g.Navigation().AllowClipboardColGrow(), g.RowCount());
+}
+
 int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols)
 {
     int stored = 0;
@@ -306,39 +307,55 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
     const TNavigation& nav = g.Navigation();
     if (ACol < 0 || ARow < 0 || !TakesPastedText()) return 0;
     const int h = g.SaveHiddenCells() ? g.NumHiddenColumns() : 0;
-    // Lines end at CR LF, LF or CR: other programs here end them with LF, and a block they
-    // copy is many rows, not one row of cells holding line breaks.
-    // Fields beyond the most columns a grid takes are counted, not kept: none is stored.
-    const std::vector<TTabTextLine> lines = ParseTabText(Text, KeptFields(g.ColCount() + h));
-    if (nav.AllowClipboardColGrow()) CheckPastedColumns(lines, ACol, h, g.ColCount());
+    // Rows end at CR LF, LF or CR: other programs here end them with LF, and a block they
+    // copy is many rows, not one row of cells holding line breaks. The text is measured
+    // before anything is pasted; its fields are then read one at a time, none kept.
+    const TTabTextSize size = MeasureTabText(Text);
+    const bool inserts = nav.ClipboardPasteAction() == paInsert;
+    CheckPastedSize(size, ACol, h, g.ColCount(), nav.AllowClipboardColGrow(), g.RowCount());
+    // Fields beyond the last column (without AllowClipboardColGrow) are counted, not stored.
+    const int fieldsTaken = nav.AllowClipboardColGrow() ? std::numeric_limits<int>::max() : g.ColCount() + h - ACol;
     // One undo step, also when a move's clearing of its source joins it; a paste that
     // stores nothing spends no Undo.
     TUndoGroup step(g.UndoRedo());
+    // An inserting paste makes a row for every row of the text, blank ones too.
+    if (inserts && size.Rows > 0) InsertRowsRecorded(g, ARow, static_cast<int>(size.Rows));
     int result = 0;
     int maxCol = -1;
     int maxRow = -1;
     int i = ARow;
-    // Lines go into records only (rows below end take none): a paste that grows the grid
+    // Rows go into records only (rows below end take none): a paste that grows the grid
     // inserts its rows above the footer rows, and one that reaches a grouped grid's summary
     // or next header stops there. A paste into the fixed rows writes them as it always did.
     const bool records = ARow >= g.FixedRows();
     int end = records ? RecordsEnd(g, ARow) : g.RowCount();
-    for (std::size_t li = 0; li < lines.size(); ++li) {
-        const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].Blank;
+    // An inserting paste makes a record for every row of the text, blank ones too, in the
+    // nodes of the row above; where no record may open (a grouped grid's header or summary
+    // row) it stores nothing.
+    if (inserts && records && size.Rows > 0) {
+        const int rows = static_cast<int>(std::min<std::size_t>(size.Rows, std::numeric_limits<int>::max()));
+        end = RecordRowOpens(g, ARow) ? InsertRecordRowsRecorded(g, ARow, rows, false) + rows : std::min(end, ARow);
+    }
+    TTabTextReader reader(Text);
+    std::string value;
+    for (std::size_t row = 0; reader.NextRow(); ++row) {
+        if (row > 0) {
+            ++i;
+            if (i == end && end == NormalRowsEnd(g) && nav.AllowClipboardRowGrow() && !inserts)
+                end = AppendNormalRowRecorded(g) + 1;
+        }
         g.ImportNotification(
             g.ExchangePart().PasteAll ? TExtStringGrid::isImportNewRow : TExtStringGrid::isImportSelRow, i);
-        if (nav.ClipboardPasteAction() == paInsert && !lines[li].Blank && records) {
-            if (RecordRowOpens(g, i)) end = InsertRecordRowRecorded(g, i, false) + 1;
-            else end = std::min(end, i);
-        }
         int j = ACol;
-        for (const std::string& field : lines[li].Fields) {
+        int fields = 0;
+        std::string_view field;
+        while (fields < fieldsTaken && reader.NextField(field)) {
+            ++fields;
             ++result;
-            if (remainder) break;
             bool placed = false;
             if (j >= g.ColCount() + h && nav.AllowClipboardColGrow()) g.SetColCount(j + 1 - h);
             if (j < g.ColCount() + h && i < end && CellEditableForPaste(g, j, i)) {
-                std::string value = field;
+                value.assign(field);
                 bool allow = true;
                 const bool wide = value.rfind("|\\", 0) == 0;
                 if (wide) {
@@ -361,25 +378,12 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
             ++(placed ? OutStored : OutRefused);
             ++j;
         }
-        if (!remainder) {
-            const int unkept = static_cast<int>(lines[li].Count - lines[li].Fields.size());
-            result += unkept;
-            OutRefused += unkept;
-        }
-        const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().Blank);
-        if (!textFollows) continue;
-        ++i;
-        if (i == end && end == NormalRowsEnd(g) && nav.AllowClipboardRowGrow() &&
-            nav.ClipboardPasteAction() != paInsert)
-            end = AppendNormalRowRecorded(g) + 1;
+        const int unkept = static_cast<int>(reader.SkipFields());
+        result += unkept;
+        OutRefused += unkept;
+        if (fields + unkept > 1) OutCols = fields + unkept;
     }
-    OutRows = static_cast<int>(lines.size()) - 1;
-    for (auto it = lines.rbegin(); it != lines.rend(); ++it) {
-        if (it->Count > 1) {
-            OutCols = static_cast<int>(it->Count);
-            break;
-        }
-    }
+    OutRows = static_cast<int>(size.Rows);
     if (maxCol >= 0) {
         const rtl::TRect stored = rtl::Rect(ACol, ARow, maxCol, maxRow);
         g.MarkRowsModified(g.ClipTopLeft(), stored, g.ClipLastOp());
@@ -444,31 +448,35 @@ void TExtGridClipboard::SetSelectionAsText(const std::string& Value)
 {
     TExtStringGrid& g = Grid();
     const rtl::TRect sel = g.Selection();
-    const std::vector<TTabTextLine> lines = ParseTabText(Value, KeptFields(g.ColCount()));
-    CheckPastedColumns(lines, sel.Left, 0, g.ColCount());
-    // The lines are one undo step and go into records, as a paste's do: the grid grows by
+    CheckPastedSize(MeasureTabText(Value), sel.Left, 0, g.ColCount(), true, g.RowCount());
+    // The rows are one undo step and go into records, as a paste's do: the grid grows by
     // rows above its footer rows, and a grouped grid's summary or next header ends them.
     TUndoGroup step(g.UndoRedo());
     const bool records = sel.Top >= g.FixedRows();
     int end = records ? RecordsEnd(g, sel.Top) : g.RowCount();
     int i = sel.Top;
     int maxCol = sel.Left;
-    for (std::size_t li = 0; li < lines.size() && i < end; ++li) {
-        const bool remainder = li + 1 == lines.size() && li > 0 && lines[li].Blank;
-        if (remainder) break;
+    TTabTextReader reader(Value);
+    std::string value;
+    for (std::size_t row = 0; reader.NextRow(); ++row) {
+        if (row > 0) {
+            ++i;
+            if (i == end && end == NormalRowsEnd(g)) end = AppendNormalRowRecorded(g) + 1;
+        }
+        if (i >= end) {
+            --i;
+            break;
+        }
         int j = sel.Left;
-        for (const std::string& field : lines[li].Fields) {
-            std::string value = field;
+        std::string_view field;
+        while (reader.NextField(field)) {
+            value.assign(field);
             if (value.rfind("|\\", 0) == 0) value = EncodeUnicodeEscapes(DecodeUnicodeEscapes(value));
             if (j >= g.ColCount()) g.SetColCount(j + 1);
             g.StoreCellText(j, i, value);
             maxCol = std::max(maxCol, j);
             ++j;
         }
-        const bool textFollows = li + 1 < lines.size() && !(li + 2 == lines.size() && lines.back().Blank);
-        if (!textFollows) break;
-        ++i;
-        if (i == end && end == NormalRowsEnd(g)) end = AppendNormalRowRecorded(g) + 1;
     }
     g.CellsChanged(rtl::Rect(sel.Left, sel.Top, maxCol, i));
 }

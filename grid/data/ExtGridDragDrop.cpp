@@ -2,6 +2,7 @@
 #include "grid/data/ExtGridDragDrop.h"
 
 #include <algorithm>
+#include <limits>
 #include <filesystem>
 #include <functional>
 #include <vector>
@@ -15,7 +16,7 @@
 #include "grid/data/ExtGridBinStream.h"
 #include "grid/data/ExtGridClipboard.h"
 #include "grid/data/ExtGridRecordedRows.h"
-#include "grid/data/ExtGridTabText.h"
+#include "grid/foundation/TabText.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/Streams.h"
@@ -418,6 +419,8 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
     // nor one on a row label or a column header; a grid that takes no pasted text gets no
     // rows made for the text either.
     if (allow && c >= 0 && r >= 0 && g.TakesPastedText() && !LandsOnFixedCell(c, r, append)) {
+        // A text the paste refuses for its size is refused before rows are made for it.
+        CheckPastedText(g, c, s);
         // The rows made for the text and the text placed are one undo step.
         TUndoGroup step(g.UndoRedo());
         rtl::TRect sel = g.DropSelection();
@@ -675,17 +678,13 @@ void TExtGridExchange::RevokeOleDropTarget()
     g.FDragDrop->RegisteredWnd = 0;
 }
 
+// The text's columns (at least one) and its rows beyond the first, as the paste reads them.
 void TExtGridExchange::TextDimensions(const std::string& s, int& ACols, int& ARows)
 {
-    ACols = 0;
-    ARows = 0;
-    // The lines and fields the paste reads from the same text.
-    const std::vector<TTabTextLine> lines = ParseTabText(s);
-    for (std::size_t i = 0; i < lines.size(); ++i) {
-        ACols = std::max(ACols, static_cast<int>(lines[i].Count));
-        if (lines[i].Blank && ARows > 0) --ARows;
-        if (i + 1 < lines.size()) ++ARows;
-    }
+    const TTabTextSize size = MeasureTabText(s);
+    constexpr std::size_t most = std::numeric_limits<int>::max();
+    ACols = static_cast<int>(std::clamp<std::size_t>(size.Columns, 1, most));
+    ARows = static_cast<int>(std::clamp<std::size_t>(size.Rows, 1, most)) - 1;
 }
 
 rtl::TRect TExtGridExchange::DropSelection() const { return Grid().FDragDrop->DropSelection; }

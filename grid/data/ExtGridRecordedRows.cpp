@@ -122,13 +122,18 @@ bool RecordRowOpens(TExtStringGrid& Grid, int ARow)
 
 int InsertRecordRowRecorded(TExtStringGrid& Grid, int ARow, bool BelowRowAbove)
 {
+    return InsertRecordRowsRecorded(Grid, ARow, 1, BelowRowAbove);
+}
+
+int InsertRecordRowsRecorded(TExtStringGrid& Grid, int ARow, int Count, bool BelowRowAbove)
+{
     std::vector<int> nodes = NodesAbove(Grid, ARow);
     const int hiddenAbove = BelowRowAbove ? 0 : -1;
     RecordInsertion(
         Grid, ARow,
         [&] {
-            InsertRowsAmongHidden(Grid, ARow, 1, hiddenAbove);
-            UpdateNodeSpans(Grid, nodes, 1);
+            InsertRowsAmongHidden(Grid, ARow, Count, hiddenAbove);
+            UpdateNodeSpans(Grid, nodes, Count);
         },
         nodes);
     return ARow;

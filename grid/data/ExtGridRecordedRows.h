@@ -38,6 +38,8 @@ bool RecordRowOpens(TExtStringGrid& Grid, int ARow);
 // above); BelowRowAbove puts it right below that row's record, before rows hidden after it.
 // Answers the new row.
 int InsertRecordRowRecorded(TExtStringGrid& Grid, int ARow, bool BelowRowAbove);
+// Count such records at ARow at once, as one recorded insertion. Answers the first new row.
+int InsertRecordRowsRecorded(TExtStringGrid& Grid, int ARow, int Count, bool BelowRowAbove);
 // Whether the displayed row ARow is a record a user may remove: a normal row, not a node's
 // header nor a summary row.
 bool RecordRowRemovable(TExtStringGrid& Grid, int ARow);

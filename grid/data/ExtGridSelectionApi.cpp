@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
-#include "grid/data/ExtGridTabText.h"
+#include "grid/foundation/TabText.h"
 #include "grid/data/ExtGridRichPlainText.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/core/GridLists.h"

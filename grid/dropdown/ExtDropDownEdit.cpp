@@ -9,6 +9,7 @@
 #include "grid/dropdown/DropDownEditButton.h"
 #include "grid/dropdown/DropDownRoutines.h"
 #include "grid/foundation/ExtUtilTextForms.h"
+#include "grid/foundation/TabText.h"
 #include "platform/gfx/Bitmap.h"
 #include "platform/gfx/Canvas.h"
 #include "platform/gfx/GraphicsObjects.h"
@@ -974,7 +975,9 @@ void TExtCustomDropDown::Paste()
 {
     if (ReadOnly()) return;
     if (!ui::Clipboard().HasFormat(ui::CF_TEXT)) return;
-    const std::u32string t = U32(ui::Clipboard().AsText());
+    // One line's value, as a grid cell's editor takes it: a spreadsheet's one cell `12 LF`
+    // pastes as 12, a block of cells as its first cell.
+    const std::u32string t = U32(OneCellOfTabText(ui::Clipboard().AsText(), false));
     const int p = PrefixLength();
     std::u32string value = U32(GetText());
     int start = std::clamp(SelStart() - p, 0, static_cast<int>(value.size()));

@@ -9,7 +9,7 @@
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridOptions.h"
-#include "grid/data/ExtGridTabText.h"
+#include "grid/foundation/TabText.h"
 #include "grid/foundation/ExtUtilNumbers.h"
 #include "grid/foundation/ExtUtilTextForms.h"
 #include "platform/gfx/Canvas.h"
@@ -48,30 +48,6 @@ bool IsDigit(char32_t ch) { return ch >= U'0' && ch <= U'9'; }
 bool IsControlKey(char32_t ch) { return ch == chBack || ch == U'\t' || ch == chEnter || ch == chEscape; }
 
 std::string Encode(char32_t ch) { return rtl::Utf8Encode(std::u32string(1, ch)); }
-
-// What a paste puts into one cell's editor; nothing of it goes to other cells. Lines of text
-// go into a cell that takes line breaks as a text editor pastes them: whole, as the cell's
-// lines, only a final line end left out (it would leave the caret on an empty line). A block of
-// cells (fields split by TABs, as a spreadsheet copies them) gives its first cell, read as the
-// grid's paste reads it, and so does one cell put on the clipboard quoted (holding a TAB, a
-// line break or a quotation mark). A cell of one line takes the first line of what it gets.
-std::string OneCellOf(const std::string& pasted, bool cellTakesLines)
-{
-    bool only = false;
-    std::string cell = FirstTabField(pasted, &only);
-    const auto firstLine = [](std::string text) {
-        text.erase(std::min(text.find_first_of("\r\n"), text.size()));
-        return text;
-    };
-    if (!cellTakesLines) return firstLine(std::move(cell));
-    if (only) return cell;
-    const std::vector<TTabTextLine> lines = ParseTabText(pasted, 1);
-    if (std::any_of(lines.begin(), lines.end(), [](const TTabTextLine& l) { return l.Count > 1; })) return cell;
-    std::size_t end = pasted.size();
-    if (end > 0 && pasted[end - 1] == '\n') --end;
-    if (end > 0 && pasted[end - 1] == '\r') --end;
-    return pasted.substr(0, end);
-}
 
 char32_t FirstChar(const std::string& s)
 {
@@ -737,7 +713,7 @@ void TExtInplaceEdit::Paste()
     std::string pasted;
     bool allow = ui::Clipboard().HasFormat(ui::CF_TEXT);
     const bool cellTakesLines = FGrid->Navigation().AllowCtrlEnter() && (FGrid->WordWrap() || FGrid->Multilinecells());
-    if (allow) pasted = OneCellOf(ui::Clipboard().AsText(), cellTakesLines);
+    if (allow) pasted = OneCellOfTabText(ui::Clipboard().AsText(), cellTakesLines);
     if (FGrid->OnClipboardPaste) FGrid->OnClipboardPaste(this, allow);
     if (allow && FGrid->OnClipboardBeforePasteCell)
         FGrid->OnClipboardBeforePasteCell(this, FGrid->Col(), FGrid->Row(), pasted, allow);

@@ -7,6 +7,7 @@
 #include "grid/core/GridOptions.h"
 #include "grid/editing/GridEditorContract.h"
 #include "grid/foundation/ExtUtilNumbers.h"
+#include "grid/foundation/TabText.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/StrUtils.h"
 #include "platform/rtl/StringList.h"
@@ -115,19 +116,19 @@ void TGridEditBtn::Change()
     }
 }
 
-// A single trailing line break is dropped; the pasted text replaces the selection and
-// becomes the grid's current edit text.
+// The paste takes what the in-place editor takes of the clipboard (a spreadsheet's one cell
+// `word LF` as `word`, a block's first cell); it replaces the selection and becomes the grid's
+// current edit text.
 void TGridEditBtn::Paste()
 {
     ui::TClipboard& cb = ui::Clipboard();
     bool allow = cb.HasFormat(ui::CF_TEXT);
-    std::string text = allow ? cb.AsText() : std::string();
+    const bool cellTakesLines = FGrid->Navigation().AllowCtrlEnter() && (FGrid->WordWrap() || FGrid->Multilinecells());
+    std::string text = allow ? OneCellOfTabText(cb.AsText(), cellTakesLines) : std::string();
     if (FGrid->OnClipboardPaste) FGrid->OnClipboardPaste(this, allow);
     if (allow && FGrid->OnClipboardBeforePasteCell)
         FGrid->OnClipboardBeforePasteCell(this, FGrid->Col(), FGrid->Row(), text, allow);
     if (!allow) return;
-    std::size_t crlf = text.find("\r\n");
-    if (crlf != std::string::npos && crlf + 2 == text.size()) text.erase(crlf);
     int start = SelStart();
     bool hadSelection = SelLength() > 0;
     SetSelText(text);
@@ -158,9 +159,7 @@ void TGridEditBtn::WndProc(ui::TMessage& Message)
         }
         break;
     }
-    case ui::WM_PASTE:
-        Paste();
-        return;
+    case ui::WM_PASTE: Paste(); return;
     case ui::CM_WANTSPECIALKEY: {
         TEsgEditBtn::WndProc(Message);
         ui::WPARAM k = Message.WParam;
@@ -175,8 +174,7 @@ void TGridEditBtn::WndProc(ui::TMessage& Message)
             SetSelLength(0);
         }
         return;
-    default:
-        break;
+    default: break;
     }
     TEsgEditBtn::WndProc(Message);
 }
@@ -242,8 +240,7 @@ void TGridEditBtn::CursorWalk(ui::WORD& Key)
     if (Key == VK_RIGHT && SelStart() == Length(Text())) {
         Key = 0;
         int s = std::max(0, FGrid->CellSpan(col, FGrid->Row()).X) + 1;
-        if (col < FGrid->ColCount() - FGrid->FixedRightCols() - 1 &&
-            FGrid->HasCellControl(col + s, FGrid->Row())) {
+        if (col < FGrid->ColCount() - FGrid->FixedRightCols() - 1 && FGrid->HasCellControl(col + s, FGrid->Row())) {
             if (FGrid->ValidateCell(Text())) {
                 FGrid->HideInplaceEdit();
                 FGrid->SetCol(col + s);
@@ -351,8 +348,7 @@ void TGridUnitEditBtn::WndProc(ui::TMessage& Message)
             Message.Result = 1;
         return;
     }
-    default:
-        break;
+    default: break;
     }
     TEsgUnitEditBtn::WndProc(Message);
 }

@@ -14,6 +14,15 @@
 namespace {
 
 using app::TSheetLines;
+using app::TSheetRows;
+
+// The rows of sheet lines, read as the tools read the clipboard.
+TSheetRows Rows(const TSheetLines& lines)
+{
+    std::string text;
+    for (const std::string& line : lines) text += line + "\r\n";
+    return app::SheetRowsOf(text);
+}
 using batchfixtures::DecimalSeparatorScope;
 using batchfixtures::ReadTable;
 using batchfixtures::WriteTable;
@@ -28,7 +37,7 @@ std::string Joined(const TSheetLines& lines)
 
 TEST(SheetTools, JsonObjectsPerRowWithTheLastWithoutComma)
 {
-    const TSheetLines json = app::SheetToJson({"v1\tL1\t1\t2\tT\tVAR\tday\tsum\tline\t0.1\ttag1", "v2\tL2"});
+    const TSheetLines json = app::SheetToJson(Rows({"v1\tL1\t1\t2\tT\tVAR\tday\tsum\tline\t0.1\ttag1", "v2\tL2"}));
     ASSERT_EQ(json.size(), 4u);
     EXPECT_EQ(json[0], "[");
     EXPECT_EQ(json[1],
@@ -40,8 +49,8 @@ TEST(SheetTools, JsonObjectsPerRowWithTheLastWithoutComma)
               "\"VARIABLE\": \"\", \"TIMESTEP\": \"\", \"FUNCTION\": \"\", \"PLOT TYPE\": \"\", "
               "\"CONV FACTOR\": \"\", \"TAG\": \"\"}");
     EXPECT_EQ(json[3], "]");
-    EXPECT_EQ(app::SheetToJson({"one"}).at(1).back(), '}');
-    EXPECT_EQ(app::SheetToJson({}), (TSheetLines{"[", "]"}));
+    EXPECT_EQ(app::SheetToJson(Rows({"one"})).at(1).back(), '}');
+    EXPECT_EQ(app::SheetToJson(TSheetRows{}), (TSheetLines{"[", "]"}));
 }
 
 // Quotes, backslashes and control characters are escaped, so any sheet gives
@@ -50,7 +59,7 @@ TEST(SheetTools, JsonObjectsPerRowWithTheLastWithoutComma)
 TEST(SheetTools, JsonOfAnySheetReadsBackWithAJsonParser)
 {
     const std::string awkward = "say \"hi\" \\ back\x01slash";
-    const TSheetLines json = app::SheetToJson({"   v1\t" + awkward + "\t\u6f22\u00f5", "v2\t\tx"});
+    const TSheetLines json = app::SheetToJson(Rows({"   v1\t" + awkward + "\t\u6f22\u00f5", "v2\t\tx"}));
     const nlohmann::json parsed = nlohmann::json::parse(Joined(json));
     ASSERT_EQ(parsed.size(), 2u);
     EXPECT_EQ(parsed[0]["VARCODE"], "v1");
@@ -62,13 +71,28 @@ TEST(SheetTools, JsonOfAnySheetReadsBackWithAJsonParser)
     EXPECT_EQ(parsed[0].size(), 11u);
 }
 
+// A spreadsheet copies a cell holding a line break (or a TAB) quoted: the tools read the
+// clipboard through the grid family's tab-text reader, so it stays one cell of one record.
+TEST(SheetTools, AQuotedCellWithALineBreakStaysOneCellOfOneRecord)
+{
+    const std::string clip = "v1\t\"Leaf\ncarbon\"\t\"a\tb\"\r\nv2\tL2\r\n";
+    const TSheetRows rows = app::SheetRowsOf(clip);
+    ASSERT_EQ(rows.size(), 2u);
+    const nlohmann::json parsed = nlohmann::json::parse(Joined(app::SheetToJson(rows)));
+    ASSERT_EQ(parsed.size(), 2u);
+    EXPECT_EQ(parsed[0]["LABEL NAME"], "Leaf\r\ncarbon");
+    EXPECT_EQ(parsed[0]["FROM"], "a\tb");
+    EXPECT_EQ(parsed[1]["VARCODE"], "v2");
+    EXPECT_EQ(app::WideToLong(rows, "1").size(), 8u);
+}
+
 TEST(SheetTools, WideToLongWritesFourRowsPerRow)
 {
-    EXPECT_EQ(app::WideToLong({"a\tb\tc\tw\tx\ty\tz"}, "3"),
+    EXPECT_EQ(app::WideToLong(Rows({"a\tb\tc\tw\tx\ty\tz"}), "3"),
               (TSheetLines{"a\tb\tc\t1\tw", "a\tb\tc\t2\tx", "a\tb\tc\t3\ty", "a\tb\tc\t4\tz"}));
     // A short row still gives four rows, the missing values empty.
-    EXPECT_EQ(app::WideToLong({"k\t5"}, "1"), (TSheetLines{"k\t1\t5", "k\t2\t", "k\t3\t", "k\t4\t"}));
-    EXPECT_THROW(app::WideToLong({"a"}, "three"), rtl::EConvertError);
+    EXPECT_EQ(app::WideToLong(Rows({"k\t5"}), "1"), (TSheetLines{"k\t1\t5", "k\t2\t", "k\t3\t", "k\t4\t"}));
+    EXPECT_THROW(app::WideToLong(Rows({"a"}), "three"), rtl::EConvertError);
 }
 
 TEST(SheetTools, DateRepairPadsOneDigitDaysInTheFirst400Lines)
@@ -88,7 +112,7 @@ TEST(SheetTools, NutrientDemandsOfCropAndYield)
 {
     for (char separator : {'.', ','}) {
         DecimalSeparatorScope scope(separator);
-        EXPECT_EQ(app::NutrientDemands({"búza\tx\ty\t6", "kukorica\t\t\t7,5", "xyz\t1\t2\t3"}),
+        EXPECT_EQ(app::NutrientDemands(Rows({"búza\tx\ty\t6", "kukorica\t\t\t7,5", "xyz\t1\t2\t3"})),
                   (TSheetLines{"120\t54\t30", "120\t45\t30", "0\t0\t0"}));
     }
 }
@@ -104,7 +128,7 @@ TEST(SheetTools, NutrientDemandsRefuseARowWithoutAYield)
         {"kukorica\tx"},
     };
     for (const TSheetLines& rows : sheets) {
-        const std::string error = batchfixtures::ErrorOf([&] { app::NutrientDemands(rows); });
+        const std::string error = batchfixtures::ErrorOf([&] { app::NutrientDemands(Rows(rows)); });
         EXPECT_NE(error.find("field 4 is empty"), std::string::npos) << error;
         EXPECT_NE(error.find("(the pasted sheet, line " + std::to_string(rows.size()) + ")"), std::string::npos)
             << error;

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <vector>
 
 #include "grid/core/BaseGrid.h"
 #include "grid/core/ExtGrid.h"
@@ -143,7 +144,8 @@ TEST_F(ExtGridClipboardTest, PastedTextFillsCellsAndReportsFieldsRowsAndColumns)
 {
     int rows = 0;
     int cols = 0;
-    EXPECT_EQ(Grid->PasteText(1, 1, "a\tb\r\nc\td\r\n", rows, cols), 5);
+    // The final line end makes no row: four fields, two rows.
+    EXPECT_EQ(Grid->PasteText(1, 1, "a\tb\r\nc\td\r\n", rows, cols), 4);
     EXPECT_EQ(rows, 2);
     EXPECT_EQ(cols, 2);
     EXPECT_EQ(Grid->Cells(1, 1), "a");
@@ -229,16 +231,57 @@ TEST_F(ExtGridClipboardTest, PasteOverHiddenColumnsSkipsThem)
     EXPECT_EQ(Grid->Cells(4, 1), "C");
 }
 
-TEST_F(ExtGridClipboardTest, PasteInsertActionInsertsARowPerNonEmptyLine)
+// A blank line of pasted text is a row (a column copied with an empty cell): an inserting
+// paste makes a row for it and never writes it over the row below; a final line end makes no
+// row. Every caller reads the rows the same way: the paste over data, the inserting paste and
+// the selection set as text.
+TEST_F(ExtGridClipboardTest, BlankLinesArePastedAsRowsByEveryCaller)
 {
-    Fill({{"keep"}}, 1, 1);
-    Grid->Navigation().SetClipboardPasteAction(grid::paInsert);
-    int rows = 0;
-    int cols = 0;
-    Grid->PasteText(1, 1, "n1\r\nn2", rows, cols);
-    EXPECT_EQ(Grid->Cells(1, 1), "n1");
-    EXPECT_EQ(Grid->Cells(1, 2), "n2");
-    EXPECT_EQ(Grid->Cells(1, 3), "keep");
+    struct TCase {
+        const char* Text;
+        bool Insert;
+        bool AsSelectionText;
+        std::vector<std::string> Column;
+    };
+    const TCase cases[] = {
+        {"n1\r\nn2", true, false, {"n1", "n2", "k1", "k2"}},
+        {"x\n\ny\n", true, false, {"x", "", "y", "k1", "k2"}},
+        {"x\r\n\r\ny\r\n", true, false, {"x", "", "y", "k1", "k2"}},
+        {"\n\n", true, false, {"", "", "k1", "k2"}},
+        {"x\n\ny\n", false, false, {"x", "", "y", "k4"}},
+        {"x\n\ny\n", false, true, {"x", "", "y", "k4"}},
+        {"x\n", true, false, {"x", "k1", "k2"}},
+    };
+    for (const TCase& c : cases) {
+        Grid->SetRowCount(8);
+        for (int r = 1; r < 8; ++r) Grid->SetCells(1, r, "k" + std::to_string(r));
+        Grid->Navigation().SetClipboardPasteAction(c.Insert ? grid::paInsert : grid::paReplace);
+        Select(1, 1, 1, 1);
+        if (c.AsSelectionText) {
+            Grid->SetSelectionAsText(c.Text);
+        } else {
+            ui::Clipboard().SetAsText(c.Text);
+            Grid->PasteSelectionFromClipboard();
+        }
+        for (std::size_t i = 0; i < c.Column.size(); ++i)
+            EXPECT_EQ(Grid->Cells(1, static_cast<int>(i) + 1), c.Column[i]) << c.Text << " row " << i + 1;
+        const int inserted = static_cast<int>(c.Column.size()) - 2;
+        EXPECT_EQ(Grid->RowCount(), c.Insert ? 8 + inserted : 8) << c.Text;
+    }
+}
+
+// A spreadsheet puts one cell on the clipboard as `word LF`: pasted over a selection it fills
+// every selected cell as `word` does, never taking the cell below for a series.
+TEST_F(ExtGridClipboardTest, OneCellWithItsLineEndFillsTheSelectionAsOneCell)
+{
+    Grid->Navigation().SetAllowSmartClipboard(true);
+    for (const char* clip : {"7", "7\n", "7\r\n"}) {
+        for (int r = 1; r <= 4; ++r) Grid->SetCells(2, r, std::to_string(r * 10));
+        ui::Clipboard().SetAsText(clip);
+        Select(2, 1, 2, 4);
+        Grid->PasteSelectionFromClipboard();
+        for (int r = 1; r <= 4; ++r) EXPECT_EQ(Grid->Cells(2, r), "7") << clip << " row " << r;
+    }
 }
 
 TEST_F(ExtGridClipboardTest, CellBlockCarriesFormattingToAnotherGrid)

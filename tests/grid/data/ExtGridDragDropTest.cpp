@@ -243,8 +243,11 @@ TEST(ExtGridTextDimensions, ColumnsAndRowsOfTabAndLineText)
         int Cols;
         int Rows;
     };
-    const Case cases[] = {{"a\tb\r\nc", 2, 1}, {"a", 1, 0},         {"a\r\n", 1, 0},         {"a\tb\tc\rd\re", 3, 2},
-                          {"", 1, 0},          {"a\tb\nc\n", 2, 1}, {"\"x\ny\"\tz\n", 2, 0}, {"\"a\tb\"\n", 1, 0}};
+    // A blank line is a row, as the paste reads it; a final line end makes none.
+    const Case cases[] = {{"a\tb\r\nc", 2, 1},     {"a", 1, 0},          {"a\r\n", 1, 0},
+                          {"a\tb\tc\rd\re", 3, 2}, {"", 1, 0},           {"a\tb\nc\n", 2, 1},
+                          {"\"x\ny\"\tz\n", 2, 0}, {"\"a\tb\"\n", 1, 0}, {"x1\tx2\n\ny1\ty2\n", 2, 2},
+                          {"x\n\n\ny", 1, 3},      {"\n", 1, 0},         {"\n\n", 1, 1}};
     TExtStringGrid grid(nullptr);
     for (const Case& k : cases) {
         int cols = -1;
@@ -434,6 +437,23 @@ TEST_F(ExtGridDragDrop, RichTextGoesIntoTheCellOnlyWhileRichTextDropsAreOn)
     DragTextIn("plain\tmore", {[&] { MoveTo(at); }, [&] { ReleaseAt(at); }}, "{\\rtf1 x}");
     EXPECT_EQ(Grid->Cells(1, 2), "plain");
     EXPECT_EQ(Grid->Cells(2, 2), "more");
+}
+
+// A text with a blank line dropped with OleInsertRows gets a row for every line it holds, the
+// blank one too, and the record below keeps its cells.
+TEST_F(ExtGridDragDrop, TextWithABlankLineDroppedInsertingRowsGetsARowPerLine)
+{
+    DragDropSettings().SetOleInsertRows(true);
+    rtl::TPoint at = Centre(1, 2);
+    DragTextIn("x1\tx2\n\ny1\ty2\n", {[&] { MoveTo(at); }, [&] { ReleaseAt(at); }});
+    ASSERT_EQ(Grid->RowCount(), 9);
+    const std::vector<std::vector<std::string>> expected = {{"b1", "c1"}, {"x1", "x2"}, {"", ""},
+                                                            {"y1", "y2"}, {"b2", "c2"}, {"b3", "c3"}};
+    for (std::size_t i = 0; i < expected.size(); ++i) {
+        const int row = static_cast<int>(i) + 1;
+        EXPECT_EQ(Grid->Cells(1, row), expected[i][0]) << "row " << row;
+        EXPECT_EQ(Grid->Cells(2, row), expected[i][1]) << "row " << row;
+    }
 }
 
 TEST_F(ExtGridDragDrop, UrlDropsWriteTheCellUnlessTheirEventRefuses)

@@ -41,7 +41,20 @@ using grid::TBinRecordWriter;
 using grid::TExtStringGrid;
 
 // How a hostile input reaches the grid.
-enum class TLoadPath { TextFile, TextStream, BinStream, BinAtPoint, BinFile, ClipboardPaste, Drop, Xml, Csv, TextPaste, SelectionText };
+enum class TLoadPath {
+    TextFile,
+    TextStream,
+    BinStream,
+    BinAtPoint,
+    BinFile,
+    ClipboardPaste,
+    Drop,
+    TextDrop,
+    Xml,
+    Csv,
+    TextPaste,
+    SelectionText
+};
 
 struct THostileCase {
     const char* Name;
@@ -166,6 +179,10 @@ std::vector<THostileCase> HostileCases()
         {"pasted text line of 50001 fields", TLoadPath::TextPaste, "x\r\n" + wideText,
          "Line 2 of the pasted text has 50001 fields: more than the 16384 columns"},
         {"text of 50001 fields set at the selection", TLoadPath::SelectionText, wideText, "has 50001 fields"},
+        // The drop's count reads the fields as the paste does, keeping none of them, and the
+        // text is refused before a row is inserted for it.
+        {"dropped text line of 8 MB of TABs", TLoadPath::TextDrop, "x\n" + std::string(8u << 20, '\t'),
+         "Line 2 of the pasted text has 8388609 fields"},
         {"text file announcing 2^31 columns and rows", TLoadPath::TextFile, huge + "," + huge + "\r\n1,1,x\r\n",
          "File contains no data or corrupt file"},
         {"text file with a negative column count", TLoadPath::TextFile, "-2,5\r\n1,1,x\r\n",
@@ -215,7 +232,8 @@ protected:
         Grid->SetFixedRows(1);
         Grid->SetOptions(Grid->Options() | ui::goEditing);
         for (int r = 0; r < 6; ++r)
-            for (int c = 0; c < 6; ++c) Grid->SetCells(c, r, std::string(1, static_cast<char>('a' + c)) + std::to_string(r));
+            for (int c = 0; c < 6; ++c)
+                Grid->SetCells(c, r, std::string(1, static_cast<char>('a' + c)) + std::to_string(r));
         Grid->SetColWidths(2, 71);
         Grid->SetRowHeights(3, 31);
         Grid->MergeCells(3, 3, 2, 2);
@@ -251,6 +269,9 @@ protected:
                 Grid->PasteSelectionFromClipboard();
                 break;
             case TLoadPath::Drop: Drop(c.Bytes); break;
+            case TLoadPath::TextDrop:
+                DropData({{ui::CF_UNICODETEXT, ui::Utf8ToUtf16LE(c.Bytes) + std::string(2, '\0')}});
+                break;
             case TLoadPath::Xml: Grid->LoadFromXML(file); break;
             case TLoadPath::Csv: Grid->LoadFromCSV(file); break;
             case TLoadPath::TextPaste:
@@ -271,9 +292,10 @@ protected:
     }
 
     // A drag from another program entering the grid over cell (2, 2) and dropped there.
-    void Drop(const std::string& Stream)
+    void Drop(const std::string& Stream) { DropData({{grid::CF_GRIDCELLS(), DragBlock(Stream)}}); }
+    void DropData(const std::vector<std::pair<unsigned, std::string>>& Blocks)
     {
-        auto data = ui::MakeBlockDataObject({{grid::CF_GRIDCELLS(), DragBlock(Stream)}});
+        auto data = ui::MakeBlockDataObject(Blocks);
         const rtl::TRect cell = Grid->CellRect(2, 2);
         const rtl::TPoint screen = Grid->ClientToScreen({(cell.Left + cell.Right) / 2, (cell.Top + cell.Bottom) / 2});
         ui::DWORD effect = ui::DROPEFFECT_COPY;

@@ -361,9 +361,20 @@ TEST_F(DropDownEditTest, PasteIsCheckedByTypeAndCanBeRefused)
         const char* expected;
     };
     const Case cases[] = {
-        {etNumeric, "1", "12a", "1"},  {etNumeric, "1", "23", "123"}, {etHex, "A", "B", "A"},
-        {etRange, "1", "-2", "1"},     {etFloat, "1", "x", "1"},      {etUppercase, "A", "bc", "ABC"},
-        {etAlphaNumeric, "a", "b!", "a"}, {etString, "a", "-b", "a-b"},
+        {etNumeric, "1", "12a", "1"},
+        {etNumeric, "1", "23", "123"},
+        {etHex, "A", "B", "A"},
+        {etRange, "1", "-2", "1"},
+        {etFloat, "1", "x", "1"},
+        {etUppercase, "A", "bc", "ABC"},
+        {etAlphaNumeric, "a", "b!", "a"},
+        {etString, "a", "-b", "a-b"},
+        // A spreadsheet's one cell ends with a line end, and a block gives its first cell, as
+        // the grid's cell editor takes them.
+        {etNumeric, "1", "2\n", "12"},
+        {etFloat, "1", "5\r\n", "15"},
+        {etString, "a", "b\n", "ab"},
+        {etString, "a", "b\tc\nd\te\n", "ab"},
     };
     for (const Case& c : cases) {
         Edit->SetEditType(etString);
@@ -396,7 +407,7 @@ TEST_F(DropDownEditTest, LeavingReformatsNumbers)
         const char* expected;
     };
     const Case cases[] = {
-        {etFloat, 2, false, "", "0.00"}, {etFloat, 2, true, "", ""},  {etFloat, 2, false, "1.5", "1.50"},
+        {etFloat, 2, false, "", "0.00"},           {etFloat, 2, true, "", ""},     {etFloat, 2, false, "1.5", "1.50"},
         {etMoney, 2, false, "1234.5", "1,234.50"}, {etNumeric, 0, false, "", "0"}, {etNumeric, 0, true, "", ""},
     };
     for (const Case& c : cases) {
@@ -458,9 +469,9 @@ TEST_F(DropDownEditTest, EmptyTextHintShowsGreyOnlyWhileEmptyAndUnfocused)
 TEST_F(DropDownEditTest, EmptyTextStyleShapesTheHint)
 {
     struct Ink {
-        int grey = 0;         // pixels of the hint's colour
-        int left = 1000;      // first column with one
-        int longestRun = 0;   // longest horizontal run of them
+        int grey = 0;        // pixels of the hint's colour
+        int left = 1000;     // first column with one
+        int longestRun = 0;  // longest horizontal run of them
     };
     auto ink = [&](gfx::TFontStyles style) {
         Edit->SetEmptyTextStyle(style);

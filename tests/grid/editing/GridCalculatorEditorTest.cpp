@@ -9,6 +9,7 @@
 #include "grid/editing/GridCalculatorDropDown.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/InputRouter.h"
 
 namespace {
@@ -53,6 +54,20 @@ TEST_F(CalculatorEditorTest, OpensOverTheCellAndEnterComputesThePendingOperation
     EXPECT_FALSE(Grid->EditorMode());
     EXPECT_FALSE(Editor().Visible());
     EXPECT_EQ(Grid->Cells(2, 2), "15.00");
+}
+
+// A spreadsheet's one cell comes as `7 LF`: Ctrl+V puts 7 into the calculator, as the cell's
+// text editor takes it, and Enter stores it.
+TEST_F(CalculatorEditorTest, CtrlVPastesASpreadsheetCellWithItsLineEnd)
+{
+    Grid->SetCells(2, 2, "12");
+    OpenCell(2, 2);
+    Editor().SelectAll();
+    ui::Clipboard().SetAsText("7\n");
+    Press('V', ui::ssCtrl);
+    EXPECT_EQ(Editor().Text(), "7.00");
+    Press(ui::VK_RETURN);
+    EXPECT_EQ(Grid->Cells(2, 2), "7.00");
 }
 
 TEST_F(CalculatorEditorTest, EscapeKeepsTheCellAndAnUntouchedCellKeepsItsText)

@@ -168,7 +168,10 @@ TEST_F(EditBtnTest, FloatEditorRefusesASecondDecimalSeparatorAndDropsTheThousand
     EXPECT_EQ(Btn().Text(), "3,25");
 }
 
-TEST_F(EditBtnTest, PasteDropsOnlyASingleTrailingLineBreakAndAsksTheGrid)
+// The edit-button editor takes of a paste what the in-place editor takes: a spreadsheet's one
+// cell `word CR LF` as `word`, the first line of lines and the first cell of a block (never
+// the whole block in one cell); the grid's event is asked with that one cell.
+TEST_F(EditBtnTest, PasteTakesOneCellAsTheInPlaceEditorDoesAndAsksTheGrid)
 {
     std::vector<std::string> before;
     Grid->OnClipboardBeforePasteCell = [&](TSender, int c, int r, std::string& v, bool&) {
@@ -180,12 +183,18 @@ TEST_F(EditBtnTest, PasteDropsOnlyASingleTrailingLineBreakAndAsksTheGrid)
     Press('V', ui::ssCtrl);
     EXPECT_EQ(Btn().Text(), "word");
     EXPECT_EQ(Btn().SelStart(), 4);
-    EXPECT_EQ(before, (std::vector<std::string>{"3,2:word\r\n"}));
+    EXPECT_EQ(before, (std::vector<std::string>{"3,2:word"}));
 
-    Btn().SetText("");
-    ui::Clipboard().SetAsText("a\r\nb\r\n");
-    Press('V', ui::ssCtrl);
-    EXPECT_EQ(Btn().Text(), "a\nb\n");  // both breaks kept (the edit holds a break as one character)
+    // This grid's cells take line breaks: lines stay whole but for the final line end (the
+    // edit holds a break as one character).
+    const std::pair<const char*, const char*> cases[] = {
+        {"a\r\nb\r\n", "a\nb"}, {"a\tb\r\nc\td\r\n", "a"}, {"a\n", "a"}, {"\"q\tr\"\n", "q\tr"}};
+    for (const auto& [clip, expected] : cases) {
+        Btn().SetText("");
+        ui::Clipboard().SetAsText(clip);
+        Press('V', ui::ssCtrl);
+        EXPECT_EQ(Btn().Text(), expected) << clip;
+    }
 
     // A refusing OnClipboardPaste pastes nothing.
     Grid->OnClipboardPaste = [](TSender, bool& allow) { allow = false; };
