@@ -1,4 +1,4 @@
-// Tests that every text load of the string grid refuses binary content on its first bytes, naming the file, while UTF-16 and text with a stray zero byte still load.
+// Tests of the ways a text file reaches the string grid: a quote inside a CSV field is a character of it, as python3's csv reads it; binary content is refused on its first bytes, naming the file, while UTF-16 and a stray zero byte in a cell still load.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -15,11 +15,14 @@
 #include "platform/rtl/Streams.h"
 #include "platform/ui/DragDrop.h"
 #include "tests/grid/GridOnFormTest.h"
+#include "tests/grid/data/StandardReaders.h"
 #include "tests/support/TempDir.h"
 
 namespace {
 
-class BinaryTextLoadTest : public gridtest::GridOnFormTest {
+using gridtest::HexRows;
+
+class TextLoadTest : public gridtest::GridOnFormTest {
 protected:
     void SetUp() override
     {
@@ -34,6 +37,24 @@ protected:
         Grid->SetRowCount(2);
         for (int c = 0; c < 2; ++c)
             for (int r = 0; r < 2; ++r) Grid->SetCells(c, r, "kept");
+    }
+    // An empty grid of one cell, no fixed row or column, as a file is loaded into afresh.
+    void ResetEmpty()
+    {
+        Grid->SetFixedRows(0);
+        Grid->SetFixedCols(0);
+        Grid->SetColCount(1);
+        Grid->SetRowCount(1);
+        Grid->SetCells(0, 0, "");
+    }
+    gridtest::TRows GridRows(int FromRow = 0)
+    {
+        gridtest::TRows rows;
+        for (int r = FromRow; r < Grid->RowCount(); ++r) {
+            rows.emplace_back();
+            for (int c = 0; c < Grid->ColCount(); ++c) rows.back().push_back(Grid->Cells(c, r));
+        }
+        return rows;
     }
     std::string Cells() const
     {
@@ -93,7 +114,7 @@ protected:
 // A file of zero bytes (a sparse file's holes, a picture's or a program's bytes) is refused on
 // its first bytes, naming the file and the line, and the grid stays as it was. It used to load
 // whole into one cell: 80 MB took 6 seconds and 174 MB, a dropped 2 GB file froze the window.
-TEST_F(BinaryTextLoadTest, BinaryContentIsRefusedOnEveryTextLoadNamingTheFile)
+TEST_F(TextLoadTest, BinaryContentIsRefusedOnEveryTextLoadNamingTheFile)
 {
     const struct {
         const char* Name;
@@ -132,7 +153,7 @@ TEST_F(BinaryTextLoadTest, BinaryContentIsRefusedOnEveryTextLoadNamingTheFile)
 
 // A sparse file of gigabytes is refused on its first bytes, before the rest is read: it used
 // to be read whole into memory first.
-TEST_F(BinaryTextLoadTest, AHugeSparseFileIsRefusedBeforeItIsRead)
+TEST_F(TextLoadTest, AHugeSparseFileIsRefusedBeforeItIsRead)
 {
     const std::string file = Dir.File("sparse.csv");
     testsupport::WriteFileBytes(file, "");
@@ -149,7 +170,7 @@ TEST_F(BinaryTextLoadTest, AHugeSparseFileIsRefusedBeforeItIsRead)
 
 // What is text still loads: UTF-16 with its mark and without one (its zero high bytes are
 // letters), and 8-bit text with a stray zero byte in a cell.
-TEST_F(BinaryTextLoadTest, Utf16AndAStrayZeroByteInACellStillLoad)
+TEST_F(TextLoadTest, Utf16AndAStrayZeroByteInACellStillLoad)
 {
     const std::string utf16("a\0,\0b\0\r\0\n\0c\0,\0d\0\r\0\n\0", 20);
     const struct {
@@ -168,6 +189,57 @@ TEST_F(BinaryTextLoadTest, Utf16AndAStrayZeroByteInACellStillLoad)
         Reset();
         Grid->LoadFromCSV(file);
         EXPECT_EQ(Grid->Cells(1, 0), c.Cell);
+    }
+}
+
+// Every way a CSV file reaches the grid: loaded, loaded in a named encoding, streamed, inserted
+// after the grid's rows and dropped on the grid from the desktop. Each gives the rows python's
+// csv module reads from the same bytes. A quote inside an unquoted field used to open a
+// quoted field: the lines after it were joined into one record ("pipe,12" long,3" took the
+// next two lines), and the text after a closing quote was dropped ("b"x gave b).
+TEST_F(TextLoadTest, AQuoteInsideAFieldIsACharacterOnEveryWayAFileIsRead)
+{
+    const struct {
+        const char* Name;
+        std::string Bytes;
+    } cases[] = {
+        {"inch marks in unquoted fields", "pipe,12\" long,3\nvalve,short,4\nend,x,5\n"},
+        {"text after a closing quote", "a,\"b\"x,c\nd,e,f\n"},
+        {"a quote after a closing quote", "a,\"b\"x\"y,c\nd,e,f\n"},
+        {"a quoted field after an inch mark", "1\",\"two\nlines\",3\n4,5,6\n"},
+        {"an odd number of quotes inside a field", "a,b\"\"\"c,d\ne,f,g\n"},
+        {"a quoted field with a delimiter after a quote in a field", "x\"y,\"p,q\",z\n1,2,3\n"},
+    };
+    const std::vector<std::pair<const char*, std::function<void(const std::string&)>>> paths = {
+        {"loaded", [&](const std::string& f) { Grid->LoadFromCSV(f); }},
+        {"loaded as UTF-8", [&](const std::string& f) { Grid->LoadFromCSV(f, rtl::TTextEncoding::teUTF8); }},
+        {"streamed",
+         [&](const std::string& f) {
+             rtl::TFileStream stream(f, rtl::fmOpenRead);
+             Grid->LoadFromCSVStream(stream);
+         }},
+        {"inserted", [&](const std::string& f) { Grid->InsertFromCSV(f); }},
+        {"dropped",
+         [&](const std::string& f) {
+             const rtl::TRect cell = Grid->CellRect(0, 0);
+             const rtl::TPoint at =
+                 Form->ScreenToClient(Grid->ClientToScreen({(cell.Left + cell.Right) / 2, cell.Top + 2}));
+             EXPECT_NE(ui::DropFilesOnWindow(Form, at.X, at.Y, {f}), ui::DROPEFFECT_NONE);
+         }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.Name);
+        const std::string file = Dir.File("quotes.csv");
+        testsupport::WriteFileBytes(file, c.Bytes);
+        const std::string python = gridtest::PythonCsv(file, "cp1250", true);
+        for (const auto& [pathName, load] : paths) {
+            SCOPED_TRACE(pathName);
+            ResetEmpty();
+            const bool inserted = std::string(pathName) == "inserted";
+            load(file);
+            // An insert adds the records after the grid's one row.
+            EXPECT_EQ(HexRows(GridRows(inserted ? 1 : 0)), python);
+        }
     }
 }
 
