@@ -6,6 +6,7 @@
 #include "app/shared/MessageQuoting.h"
 #include "app/shared/WideText.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/CodePageCheck.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
@@ -162,8 +163,8 @@ void TStorylineLines::DecodeLine(std::string_view bytes, std::string& line)
 // it is refused as the save refuses it.
 void TStorylineLines::CheckCodePage(const std::string& line) const
 {
-    if (const std::optional<char32_t> ch = FirstCharOutsideCodePage(line))
-        Refuse(QuotedCharacter(*ch) + " is a letter the storyline file's code page (Windows-1250) cannot hold");
+    if (const std::optional<rtl::TCodePageMiss> miss = rtl::FirstOutsideCodePage(line))
+        Refuse(rtl::CodePageMissName(*miss) + " is a letter the storyline file's code page (Windows-1250) cannot hold");
 }
 
 bool TStorylineLines::Next(std::string& line, bool& ended)

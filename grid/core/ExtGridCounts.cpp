@@ -43,9 +43,27 @@ void TExtStringGrid::SetRowCount(int Value)
     ChromePart().FooterRowCountChanged(old);
 }
 
+// The count is of the shown columns. A hidden column keeps its cells and its place among the
+// columns: one beyond the last column the count keeps is removed with its cells, as the
+// shown ones beyond it are; the others' storage moves to stay right after the shown columns,
+// so that a column the count adds starts empty and never shows a hidden column's cells.
 void TExtStringGrid::SetColCount(int Value)
 {
-    int old = ColCount();
+    const int old = ColCount();
+    Value = std::max(1, Value);
+    if (NumHiddenColumns() > 0 && Value != old) {
+        if (Value < old) {
+            const int lastKept = RealColIndex(Value - 1);
+            while (NumHiddenColumns() > 0 && FHidden->Real.back() > lastKept) RemoveCols(FHidden->Real.back(), 1);
+        }
+        HideInplaceEdit();
+        const int kept = NumHiddenColumns();
+        if (Value < old) {
+            for (int k = 0; k < kept; ++k) MoveStoredColumn(old + k, Value + k);
+        } else {
+            for (int k = kept - 1; k >= 0; --k) MoveStoredColumn(old + k, Value + k);
+        }
+    }
     TBaseGrid::SetColCount(Value);
     FMaxColCount = std::max(FMaxColCount, ColCount());
     ResizeColumnBooks();

@@ -48,8 +48,15 @@ TExtStringGrid::~TExtStringGrid()
         }
     }
     // Hidden columns come back into the grid, so that nothing is left outside the cells
-    // the base grid frees; the base grid frees every property object with its graphic.
-    if (FHidden != nullptr && !FHidden->Real.empty()) UnHideColumnsAll();
+    // the base grid frees; the base grid frees every property object with its graphic. A
+    // fault on the way cannot leave a destructor: it goes to the application's error box.
+    if (FHidden != nullptr && !FHidden->Real.empty()) {
+        try {
+            UnHideColumnsAll();
+        } catch (...) {
+            if (ui::TApplication* app = ui::Application()) app->HandleException(this);
+        }
+    }
     if (FTimerId != 0 && HandleAllocated()) ui::KillTimer(Handle(), GridTimerId);
     SetCursor(FLoadCursor);
     FRunTime.reset();
@@ -242,7 +249,8 @@ void TExtStringGrid::Resize()
     // A gradient background spans the whole grid, so a new size changes every cell's colours.
     // (Construction sizes the grid before its option objects exist.)
     const TBackGround* bg = FOptions != nullptr ? FOptions->BackGround.get() : nullptr;
-    if (bg != nullptr && (bg->Display() == bdGradientHorz || bg->Display() == bdGradientVert) && bg->ColorTo() != gfx::clNone)
+    if (bg != nullptr && (bg->Display() == bdGradientHorz || bg->Display() == bdGradientVert) &&
+        bg->ColorTo() != gfx::clNone)
         Invalidate();
     ApplyScrollBarAlways(false);
     CellControlsUpdate(false);

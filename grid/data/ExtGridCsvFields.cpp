@@ -46,45 +46,41 @@ void TCsvField::AssignSingleQuoted(std::string& Target) const
 TCsvFieldCutter::TCut TCsvFieldCutter::CutQuotedOrTrimmed(std::string_view Rest, char Delimiter, bool Trim)
 {
     if (Trim) Rest = DropLeadingBlanks(Rest);
-    TCsvField field;
-    std::size_t after = 0;
-    if (!Rest.empty() && Rest.front() == CsvQuote) {
-        std::size_t closing = std::string_view::npos;
-        std::size_t i = 1;
-        while (i < Rest.size()) {
-            if (Rest[i] != CsvQuote) {
-                ++i;
-                continue;
-            }
-            std::size_t run = i;
-            while (run < Rest.size() && Rest[run] == CsvQuote) ++run;
-            if ((run - i) % 2 == 1) {
-                closing = run - 1;
-                break;
-            }
-            i = run;
-        }
-        // A quote that never closes takes the rest of the record (with its lines joined, the
-        // rest of the file) into the field, as other readers take it: dropping the text up to
-        // the next delimiter lost fields without a word.
-        if (closing == std::string_view::npos) return {{Rest.substr(1), true}, std::string_view{}, false};
-        field = {Rest.substr(1, closing - 1), true};
-        after = closing;
+    const auto delimiterFrom = [&](std::size_t from) {
+        return Delimiter != 0 ? Rest.find(Delimiter, from) : std::string_view::npos;
+    };
+    if (Rest.empty() || Rest.front() != CsvQuote) {
+        const std::size_t delimiter = delimiterFrom(0);
+        const bool ended = delimiter != std::string_view::npos;
+        return {{Rest.substr(0, delimiter), false, {}}, ended ? Rest.substr(delimiter + 1) : std::string_view{}, ended};
     }
-    const std::size_t delimiter = Rest.find(Delimiter, after);
-    const bool endedOnDelimiter = delimiter != std::string_view::npos;
-    if (after == 0) field = {Rest.substr(0, delimiter), false};
-    return {field, endedOnDelimiter ? Rest.substr(delimiter + 1) : std::string_view{}, endedOnDelimiter};
-}
-
-// With Trim off the last field keeps its leading blanks like every other field.
-TCsvField TCsvFieldCutter::LastField(std::string_view Rest, bool Trim)
-{
-    std::string_view rest = Trim ? DropLeadingBlanks(Rest) : Rest;
-    if (rest.empty() || rest.front() != CsvQuote) return {rest, false};
-    rest.remove_prefix(1);
-    if (!rest.empty() && rest.back() == CsvQuote) rest.remove_suffix(1);
-    return {rest, true};
+    std::size_t closing = std::string_view::npos;
+    std::size_t i = 1;
+    while (i < Rest.size()) {
+        if (Rest[i] != CsvQuote) {
+            ++i;
+            continue;
+        }
+        std::size_t run = i;
+        while (run < Rest.size() && Rest[run] == CsvQuote) ++run;
+        if ((run - i) % 2 == 1) {
+            closing = run - 1;
+            break;
+        }
+        i = run;
+    }
+    // A quote that never closes takes the rest of the record (with its lines joined, the
+    // rest of the file) into the field, as other readers take it: dropping the text up to
+    // the next delimiter lost fields without a word.
+    if (closing == std::string_view::npos) return {{Rest.substr(1), true, {}}, std::string_view{}, false};
+    // What follows the closing quote up to the delimiter stays in the field, its quotes
+    // plain characters.
+    const std::size_t delimiter = delimiterFrom(closing + 1);
+    const bool ended = delimiter != std::string_view::npos;
+    const std::size_t afterEnd = ended ? delimiter : Rest.size();
+    return {{Rest.substr(1, closing - 1), true, Rest.substr(closing + 1, afterEnd - closing - 1)},
+            ended ? Rest.substr(delimiter + 1) : std::string_view{},
+            ended};
 }
 
 std::size_t CsvFieldCount(std::string_view Record, char Delimiter, bool Trim)
@@ -98,12 +94,11 @@ std::size_t CsvFieldCount(std::string_view Record, char Delimiter, bool Trim)
 
 char DetectCsvDelimiter(std::string_view Line1, std::string_view Line2)
 {
-    static constexpr char Candidates[] = {',', ';', '#', '\t', '|', '@', '*', '-', '+', '&'};
     char found = 0;
     int best = 0;
     // Equal counts in both lines, outside quotes first, then plain; ties keep the earlier candidate.
     for (auto count : {CountOutsideQuotes, CountPlain}) {
-        for (char c : Candidates) {
+        for (char c : CsvDelimiterCandidates) {
             const int n1 = count(Line1, c);
             if (n1 == count(Line2, c) && n1 > best) {
                 best = n1;
@@ -113,7 +108,7 @@ char DetectCsvDelimiter(std::string_view Line1, std::string_view Line2)
         if (found != 0) return found;
     }
     // Else the candidate that occurs most often in either line.
-    for (char c : Candidates) {
+    for (char c : CsvDelimiterCandidates) {
         const int n1 = CountPlain(Line1, c);
         const int n2 = CountPlain(Line2, c);
         if (n1 > best || n2 > best) {

@@ -15,16 +15,19 @@ constexpr char CsvQuote = '"';
 constexpr char CsvLineMark = '\x0B';
 
 // One field of a record: its text as the record holds it, and whether it came quoted, so that
-// its doubled quotes stand for one quote each.
+// its doubled quotes stand for one quote each. After is what a quoted field holds after its
+// closing quote up to the delimiter (`"b"x` is the field `bx`), taken as it stands.
 struct TCsvField {
     std::string_view Text;
     bool Quoted = false;
+    std::string_view After;
 
     // Target becomes the field's text, doubled quotes made single (Target keeps its buffer).
     void AssignTo(std::string& Target) const
     {
         if (!Quoted || Text.find("\"\"") == std::string_view::npos) Target.assign(Text.data(), Text.size());
         else AssignSingleQuoted(Target);
+        if (!After.empty()) Target.append(After.data(), After.size());
     }
 
 private:
@@ -32,13 +35,14 @@ private:
 };
 
 // Cuts a record into its fields from left to right; the load stores what it cuts and checks
-// a record's width with the same cuts. While the rest of the record holds the delimiter, the
-// next field ends there: with Trim, leading blanks are dropped first (one character is kept);
-// a field that starts with a quote ends at the last quote of the first run of an odd number of
-// quotes, what follows that quote up to the next delimiter is dropped, and without such a run
-// the field is the rest of the record. The rest after the last delimiter is the last field, its opening quote
-// and a final quote dropped; an empty rest is a field only when a delimiter ended the field
-// before it (a trailing empty field still counts as a column). With no delimiter (0) a record
+// a record's width with the same cuts. A field ends at the next delimiter: with Trim, leading
+// blanks are dropped first (one character is kept). A quote opens a quoted field only at the
+// field's start, as standard readers read CSV: such a field runs to the last quote of the
+// first run of an odd number of quotes (two quotes in it stand for one), delimiters and line
+// breaks inside it belong to it, and what follows its closing quote up to the next delimiter
+// is kept as it stands; without such a run the field is the rest of the record. A field that
+// starts otherwise keeps its quotes as characters. An empty rest after the last delimiter is
+// a field (a trailing empty field still counts as a column). With no delimiter (0) a record
 // that is not empty is one field.
 class TCsvFieldCutter {
 public:
@@ -59,6 +63,7 @@ public:
             if (*first != CsvQuote && !(FTrim && *first == ' ')) {
                 Field.Text = std::string_view(first, next);
                 Field.Quoted = false;
+                Field.After = {};
                 FRest = std::string_view(first + next + 1, size - next - 1);
                 FEndedOnDelimiter = true;
             } else {
@@ -71,7 +76,12 @@ public:
         }
         FDone = true;
         if (size != 0) {
-            Field = LastField(FRest, FTrim);
+            if (*first != CsvQuote && !(FTrim && *first == ' ')) {
+                Field = {FRest, false, {}};
+            } else {
+                // No delimiter follows: the cut takes the rest of the record.
+                Field = CutQuotedOrTrimmed(FRest, FDelimiter, FTrim).Field;
+            }
             return true;
         }
         Field = {};
@@ -118,7 +128,6 @@ private:
     // The cuts that need more than a search for the delimiter (out of line, as they are rare):
     // they take the rest of the record and hand back what they cut.
     static TCut CutQuotedOrTrimmed(std::string_view Rest, char Delimiter, bool Trim);
-    static TCsvField LastField(std::string_view Rest, bool Trim);
 
     std::string_view FRest;
     char FDelimiter;
@@ -129,6 +138,9 @@ private:
 
 // The number of fields the cutter cuts from the record: the columns the record fills.
 std::size_t CsvFieldCount(std::string_view Record, char Delimiter, bool Trim);
+
+// The characters a delimiter is guessed among, in the order of preference.
+inline constexpr char CsvDelimiterCandidates[] = {',', ';', '#', '\t', '|', '@', '*', '-', '+', '&'};
 
 // The delimiter guessed from a file's first two lines; 0 when no candidate occurs in them.
 char DetectCsvDelimiter(std::string_view Line1, std::string_view Line2);

@@ -57,11 +57,14 @@ TCsvRecordsToRead RecordsToRead(const TCsvRecords& Records, bool LoadFirstRow, i
 }
 
 // The grid's delimiter, or else the one guessed from the first two records, for this load
-// only (the grid's setting stays empty).
-char CsvDelimiter(const TExtStringGrid& Grid, const TCsvRecords& Records)
+// only (the grid's setting stays empty). Before the delimiter is known, a quote opens a
+// quoted field after any character a delimiter is guessed among.
+char CsvDelimiter(const TExtStringGrid& Grid, std::string_view Text, int IgnoreRows, bool JoinMultiline, bool Trim)
 {
     if (!Grid.Delimiter().empty() && Grid.Delimiter()[0] != 0) return Grid.Delimiter()[0];
-    return DetectCsvDelimiter(Records.At(0), Records.Count() > 1 ? Records.At(1) : std::string_view{});
+    const TCsvRecords head(Text, IgnoreRows, JoinMultiline, TCsvRecords::AnyDelimiter, Trim, 2);
+    if (head.Count() == 0) return 0;
+    return DetectCsvDelimiter(head.At(0), head.Count() > 1 ? head.At(1) : std::string_view{});
 }
 
 // How records are read into the grid: the delimiter (0: one field a record), the grid's CSV
@@ -324,12 +327,12 @@ void TExtGridFiles::InsertFromCSV(const std::string& FileName, int MaxRows, int 
 void TExtGridExchangePart::LoadCSVInternal(rtl::TStream& Stream, bool DoInsert, int IgnoreRows, int MaxRows,
                                            const std::string& SourceName)
 {
-    const std::string text = DecodeCsvText(ReadRestOfStream(Stream, SourceName));
-    const TCsvRecords records(text, IgnoreRows, MultiLineCSVImport);
+    const std::string text = DecodeCsvText(ReadTextOfStream(Stream, SourceName));
+    const char delimiter = CsvDelimiter(Grid, text, IgnoreRows, MultiLineCSVImport, TrimCSVBlanks);
+    const TCsvRecords records(text, IgnoreRows, MultiLineCSVImport, delimiter, TrimCSVBlanks);
     if (records.Count() == 0) throw rtl::Exception("File is empty");
     const TCsvRecordsToRead toRead = RecordsToRead(records, LoadFirstRow, MaxRows);
-    const TCsvReadSettings settings{CsvDelimiter(Grid, records), TrimCSVBlanks, JavaCSV,
-                                    text.find(CsvLineMark) != std::string::npos};
+    const TCsvReadSettings settings{delimiter, TrimCSVBlanks, JavaCSV, text.find(CsvLineMark) != std::string::npos};
     const int hidden = SaveHiddenCells ? Grid.NumHiddenColumns() : 0;
     CheckCsvColumnLimit(records, toRead, settings, TCsvColumnLimit(Grid, hidden), SourceName);
 

@@ -8,23 +8,21 @@
 
 namespace grid {
 
-namespace {
-
-std::size_t CountQuotes(std::string_view line)
+TCsvRecords::TCsvRecords(std::string_view Text, int IgnoreRows, bool JoinMultiline, int Delimiter, bool Trim,
+                         std::size_t MaxRecords)
+    // A text without a quote has no line to join: its lines need no look for quotes.
+    : FText(Text), FJoin(JoinMultiline && Text.find(CsvQuote) != std::string_view::npos), FTrim(Trim)
 {
-    return static_cast<std::size_t>(std::count(line.begin(), line.end(), CsvQuote));
-}
-
-}  // namespace
-
-TCsvRecords::TCsvRecords(std::string_view Text, int IgnoreRows, bool JoinMultiline)
-    // A text without a quote has no line to join: its lines need no count of quotes.
-    : FText(Text), FJoin(JoinMultiline && Text.find(CsvQuote) != std::string_view::npos)
-{
+    if (Delimiter == AnyDelimiter) {
+        for (char c : CsvDelimiterCandidates) FStartsField[static_cast<unsigned char>(c)] = true;
+    } else if (Delimiter != 0) {
+        FStartsField[static_cast<unsigned char>(Delimiter)] = true;
+    }
     if (IgnoreRows > 0) {
+        // Only whether the text has more lines than those ignored is asked: counting stops there.
         std::size_t total = 0;
         std::string_view line;
-        while (NextLine(line)) ++total;
+        while (total <= static_cast<std::size_t>(IgnoreRows) && NextLine(line)) ++total;
         FPos = 0;
         FCR = FLF = {};
         if (static_cast<std::size_t>(IgnoreRows) < total) {
@@ -34,7 +32,7 @@ TCsvRecords::TCsvRecords(std::string_view Text, int IgnoreRows, bool JoinMultili
     }
     const std::size_t sampleStart = FPos;
     std::string_view record;
-    while (ReadRecord(record)) {
+    while ((MaxRecords == 0 || FRecords.size() < MaxRecords) && ReadRecord(record)) {
         FRecords.push_back(record);
         if (FRecords.size() == kSampleRecords) ReserveForTheRest(sampleStart);
     }
@@ -79,16 +77,41 @@ std::size_t TCsvRecords::NextOf(char c, TFound& found, std::size_t from) const
     return found.At;
 }
 
+void TCsvRecords::Scan(std::string_view Line, TQuoteState& State) const
+{
+    const std::size_t size = Line.size();
+    for (std::size_t i = 0; i < size; ++i) {
+        const char c = Line[i];
+        if (State.InQuotes) {
+            // Inside a quoted field only a quote matters: two stand for one, one closes it.
+            const std::size_t quote = Line.find(CsvQuote, i);
+            if (quote == std::string_view::npos) return;
+            i = quote;
+            if (i + 1 < size && Line[i + 1] == CsvQuote) ++i;
+            else State.InQuotes = false;
+        } else if (FStartsField[static_cast<unsigned char>(c)]) {
+            State.FieldStart = true;
+        } else if (State.FieldStart && c == CsvQuote) {
+            State.InQuotes = true;
+            State.FieldStart = false;
+        } else if (!(State.FieldStart && FTrim && c == ' ')) {
+            State.FieldStart = false;
+        }
+    }
+}
+
 bool TCsvRecords::ReadRecord(std::string_view& Record)
 {
     if (!NextLine(Record)) return false;
-    if (!FJoin) return true;
-    std::size_t quotes = CountQuotes(Record);
-    if (quotes % 2 == 0) return true;
+    if (!FJoin || Record.find(CsvQuote) == std::string_view::npos) return true;
+    TQuoteState state;
+    Scan(Record, state);
+    if (!state.InQuotes) return true;
     std::string_view more;
     std::string joined(Record);
-    while (quotes % 2 == 1 && NextLine(more)) {
-        quotes += CountQuotes(more);
+    while (state.InQuotes && NextLine(more)) {
+        // The line break is inside the quoted field.
+        Scan(more, state);
         joined.append("\r\n").append(more);
     }
     Record = FJoined.emplace_back(std::move(joined));

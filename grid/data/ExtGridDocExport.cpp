@@ -26,7 +26,11 @@ void WriteDoc(TExtStringGrid& grid, const std::string& Filename, const std::stri
         auto& row = rows.emplace_back();
         for (int c = 0; c < grid.ColCount(); ++c) {
             office::TTableCell cell;
-            cell.Text = XmlCarriableText(grid.SaveCellText(c, r));
+            // A character the document cannot carry refuses the save, naming its cell, as the
+            // XML export refuses it: written as U+FFFD it would be lost.
+            const std::string text = grid.SaveCellText(c, r);
+            CheckXmlCarriable(Filename, c, r, text, "a document");
+            cell.Text = XmlCarriableText(text);
             const ui::TAlignment align = grid.GetCellAutoAlignment(grid.RealColIndex(c), r).first;
             if (align == ui::taRightJustify) cell.Alignment = office::paRight;
             if (align == ui::taCenter) cell.Alignment = office::paCenter;

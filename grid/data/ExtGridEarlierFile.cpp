@@ -274,8 +274,16 @@ void TExportFile::TState::OpenEarlier(bool unicode)
         ::fstat(Reader.Get(), &readSt);
         // The mode bits count even for the superuser, as for a file written anew.
         if ((readSt.st_mode & 0222) == 0 || ::access(Mapped.c_str(), W_OK) != 0) RaiseCannotCreate(FileName, EACCES);
-        Appender = TDescriptor(::open(Mapped.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC));
+        // The open never waits: a named pipe put in the file's place since it was opened to read
+        // would wait for a reader for ever. Anything but a regular file is looked at again,
+        // and the open to read names what it is.
+        Appender = TDescriptor(::open(Mapped.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC | O_NONBLOCK));
+        if (Appender.Get() < 0 && errno == ENXIO) continue;
         if (Appender.Get() < 0) RaiseCannotCreate(FileName, errno);
+        struct stat appendKind {};
+        if (::fstat(Appender.Get(), &appendKind) != 0 || !S_ISREG(appendKind.st_mode)) continue;
+        if (const int flags = ::fcntl(Appender.Get(), F_GETFL); flags >= 0)
+            (void)::fcntl(Appender.Get(), F_SETFL, flags & ~O_NONBLOCK);
         if (!LockWithin(Appender.Get(), FileName, deadline))
             RaiseCannotAppend(FileName, "another process has held it locked for " + std::to_string(LockWait.count()) +
                                             " seconds");

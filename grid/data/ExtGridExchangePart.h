@@ -56,6 +56,11 @@ public:
     void SaveASCIIInternal(const std::string& FileName, bool Append, bool Unicode);
     // The text of a cell in the XHTML export: escaped so that the document stays XML.
     std::string XhtmlCellText(int ACol, int ARow, bool DataRow);
+    // The HTML file being written, while one is: a cell holding a character the page cannot
+    // carry refuses it (CheckXmlCarriable). Empty for the clipboard's HTML.
+    std::string HtmlFileName;
+    // The cell's save text, refused as HtmlFileName says.
+    std::string HtmlSaveCellText(int ACol, int ARow);
 
     // ----- Clearing, which loading and pasting go through
     bool ClearTextOnly = false;

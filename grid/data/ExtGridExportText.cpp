@@ -5,6 +5,7 @@
 
 #include "grid/core/GridTypes.h"
 #include "platform/rtl/CodePage.h"
+#include "platform/rtl/CodePageCheck.h"
 #include "platform/rtl/HiddenCharacters.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/Utf8.h"
@@ -65,25 +66,10 @@ bool Malformed(std::string_view Text, std::size_t At, std::size_t Pos, char32_t 
     return Ch == Replacement && Text.substr(At, Pos - At) != "\xEF\xBF\xBD";
 }
 
-// The first character of the text that the code page lacks; 0 when it has every one. A
-// malformed byte is no character: it becomes "?" as before.
-char32_t FirstLackingLetter(std::string_view Text)
-{
-    for (std::size_t pos = 0; pos < Text.size();) {
-        if (static_cast<unsigned char>(Text[pos]) < 0x80) {
-            ++pos;
-            continue;
-        }
-        const std::size_t at = pos;
-        const char32_t ch = rtl::Utf8NextChar(Text, pos);
-        if (rtl::UnicodeToWin1250(ch) < 0 && !Malformed(Text, at, pos, ch)) return ch;
-    }
-    return 0;
-}
-
 }  // namespace
 
-void CheckXmlCarriable(const std::string& FileName, int ACol, int ARow, std::string_view Text)
+void CheckXmlCarriable(const std::string& FileName, int ACol, int ARow, std::string_view Text,
+                       const std::string& Format)
 {
     if (PlainXmlText(Text)) return;
     for (std::size_t pos = 0; pos < Text.size();) {
@@ -91,21 +77,21 @@ void CheckXmlCarriable(const std::string& FileName, int ACol, int ARow, std::str
         const char32_t ch = rtl::Utf8NextChar(Text, pos);
         // A malformed byte is no character: it is written as U+FFFD, as UTF-8 files take it.
         if (XmlAllows(ch) || Malformed(Text, at, pos, ch)) continue;
-        throw VIdoZovuVozir("Cannot save \"" + rtl::DisplayPath(FileName) + "\" as XML: cell (" + std::to_string(ACol) +
-                            ", " + std::to_string(ARow) + ") holds " + rtl::CharacterCode(ch) +
-                            ", which XML cannot carry");
+        throw VIdoZovuVozir("Cannot save \"" + rtl::DisplayPath(FileName) + "\" as " + Format + ": cell (" +
+                            std::to_string(ACol) + ", " + std::to_string(ARow) + ") holds " + rtl::CharacterCode(ch) +
+                            ", which " + Format + " cannot carry");
     }
 }
 
-bool CodePageHolds(std::string_view Text) { return FirstLackingLetter(Text) == 0; }
+bool CodePageHolds(std::string_view Text) { return !rtl::FirstOutsideCodePage(Text); }
 
 void CheckCodePageText(const std::string& FileName, int ACol, int ARow, std::string_view Text,
                        const std::string& Advice)
 {
-    if (const char32_t ch = FirstLackingLetter(Text)) {
+    if (const std::optional<rtl::TCodePageMiss> miss = rtl::FirstOutsideCodePage(Text)) {
         throw VIdoZovuVozir("Cannot save \"" + rtl::DisplayPath(FileName) + "\" in the 8-bit code page: cell (" +
-                            std::to_string(ACol) + ", " + std::to_string(ARow) + ") holds " + rtl::CharacterCode(ch) +
-                            ", which the code page lacks; " + Advice);
+                            std::to_string(ACol) + ", " + std::to_string(ARow) + ") holds " +
+                            rtl::CodePageMissName(*miss) + ", which the code page lacks; " + Advice);
     }
 }
 

@@ -19,13 +19,16 @@ std::string XmlCarriableText(std::string_view Text);
 // An XML file cannot carry a control character (but TAB, LF and CR), U+FFFE or U+FFFF: a text
 // with one is refused with VIdoZovuVozir naming the file, the cell and the character, where
 // writing it would put U+FFFD in its place. A malformed byte is no character and goes as U+FFFD.
-void CheckXmlCarriable(const std::string& FileName, int ACol, int ARow, std::string_view Text);
+// The files built on XML (HTML pages, documents) follow the same rule: Format names the kind
+// in the message ("XML", "HTML", "a document").
+void CheckXmlCarriable(const std::string& FileName, int ACol, int ARow, std::string_view Text,
+                       const std::string& Format = "XML");
 
 // An 8-bit file holds only the code page's characters: a text with another one (an emoji, a
-// Chinese letter) is refused with VIdoZovuVozir, naming the file, its cell and the character,
-// where writing it would put "?" in its place (a malformed byte, no character, still becomes
-// "?"). Advice ends the message ("save it as Unicode").
-// Whether every character of the text is one the code page has (a malformed byte counts as "?").
+// Chinese letter) or a malformed byte is refused with VIdoZovuVozir, naming the file, its cell
+// and the character (rtl::FirstOutsideCodePage, the program's one check), where writing it
+// would put "?" in its place. Advice ends the message ("save it as Unicode").
+// Whether every character of the text is one the code page has.
 bool CodePageHolds(std::string_view Text);
 void CheckCodePageText(const std::string& FileName, int ACol, int ARow, std::string_view Text,
                        const std::string& Advice = "save it as Unicode");

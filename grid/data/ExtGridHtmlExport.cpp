@@ -298,10 +298,10 @@ std::string HtmlCellStyle(TExtStringGrid& grid, int ACol, int ARow, bool FixedLo
 // blanks, line breaks and links. A link is made only of an address a page may open, its
 // reference encoded as an attribute value: a cell is the input of whoever wrote it, and the
 // page must not run what they put in it.
-std::string HtmlCellText(TExtStringGrid& grid, int ACol, int ARow, bool DataRow)
+std::string HtmlCellText(TExtStringGrid& grid, TExtGridExchangePart& Part, int ACol, int ARow, bool DataRow)
 {
     const THTMLSettings& hs = grid.HTMLSettings();
-    const std::string raw = XmlCarriableText(grid.SaveCellText(ACol, ARow));
+    const std::string raw = XmlCarriableText(Part.HtmlSaveCellText(ACol, ARow));
     const auto markup = [&hs](std::string_view part) {
         std::string text;
         if (hs.ConvertSpecialChars()) {
@@ -378,7 +378,7 @@ std::string HtmlCellContent(TExtStringGrid& grid, int ACol, int ARow, const std:
 std::string TExtGridExchangePart::XhtmlCellText(int ACol, int ARow, bool DataRow)
 {
     const THTMLSettings& hs = Grid.HTMLSettings();
-    const std::string raw = XmlCarriableText(Grid.SaveCellText(ACol, ARow));
+    const std::string raw = XmlCarriableText(HtmlSaveCellText(ACol, ARow));
     bool cut = false;
     if (const std::size_t labelStart = Grid.URLShow() ? LinkLabelStart(raw, cut) : std::string::npos;
         labelStart != std::string::npos)
@@ -388,6 +388,13 @@ std::string TExtGridExchangePart::XhtmlCellText(int ACol, int ARow, bool DataRow
     if (hs.ConvertSpecialChars()) text = NonAsciiAsReferences(text);
     if (hs.NonBreakingText()) rtl::ReplaceAllInPlace(text, " ", "&#160;");
     return LineBreaksToXhtml(text);
+}
+
+std::string TExtGridExchangePart::HtmlSaveCellText(int ACol, int ARow)
+{
+    std::string text = Grid.SaveCellText(ACol, ARow);
+    if (!HtmlFileName.empty()) CheckXmlCarriable(HtmlFileName, ACol, ARow, text, "HTML");
+    return text;
 }
 
 void TExtGridFiles::SaveToHTMLString(const std::string& Folder, std::string& Text)
@@ -418,7 +425,7 @@ void TExtGridFiles::SaveToHTMLString(const std::string& Folder, std::string& Tex
             int baseRow = r;
             if (!g.GetBaseCellPos(c, r, baseCol, baseRow)) continue;
             const std::string text =
-                hs.XHTML() ? part.XhtmlCellText(c, r, !isHeader) : HtmlCellText(g, c, r, !isHeader);
+                hs.XHTML() ? part.XhtmlCellText(c, r, !isHeader) : HtmlCellText(g, part, c, r, !isHeader);
             const bool fixedLook = isHeader || c < g.FixedCols();
             const int styleNo = styles.IndexOf(HtmlCellStyle(g, c, r, fixedLook));
             std::string cell = "<td " + Attribute("class", "c" + std::to_string(styleNo));
@@ -478,7 +485,8 @@ namespace {
 // has none. Without the Unicode flag the new text is 7-bit ASCII (character references for
 // the other letters), written in the earlier file's encoding; with it, in the grid's encoding
 // for a new file and in the earlier file's own for an append.
-void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append, bool Show, bool Unicode)
+void SaveHtmlFile(TExtStringGrid& grid, TExtGridExchangePart& part, const std::string& FileName, bool Append, bool Show,
+                  bool Unicode)
 {
     const THTMLSettings& hs = grid.HTMLSettings();
     TExportFile file(FileName, Append && rtl::AnythingAtPath(FileName), Unicode, grid.Encoding());
@@ -491,7 +499,15 @@ void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append
     std::string folder = rtl::ExtractFilePath(FileName);
     std::replace(folder.begin(), folder.end(), '\\', '/');
     std::string doc;
-    grid.SaveToHTMLString(folder, doc);
+    // A cell the page cannot carry refuses the file, naming the cell, as the XML export does.
+    part.HtmlFileName = FileName;
+    try {
+        grid.SaveToHTMLString(folder, doc);
+    } catch (...) {
+        part.HtmlFileName.clear();
+        throw;
+    }
+    part.HtmlFileName.clear();
     AddCrLfLines(lines, doc);
     if (!hs.FooterFile().empty()) {
         rtl::TStringList footer;
@@ -515,12 +531,12 @@ void SaveHtmlFile(TExtStringGrid& grid, const std::string& FileName, bool Append
 
 void TExtGridFiles::SaveToHTML(const std::string& FileName, bool Show, bool Unicode)
 {
-    SaveHtmlFile(Grid(), FileName, false, Show, Unicode);
+    SaveHtmlFile(Grid(), Grid().ExchangePart(), FileName, false, Show, Unicode);
 }
 
 void TExtGridFiles::AppendToHTML(const std::string& FileName, bool Show, bool Unicode)
 {
-    SaveHtmlFile(Grid(), FileName, true, Show, Unicode);
+    SaveHtmlFile(Grid(), Grid().ExchangePart(), FileName, true, Show, Unicode);
 }
 
 // The clipboard gets the block both as "HTML Format" and as text.

@@ -63,7 +63,6 @@ void TExtGridRowsColumns::InsertCols(int ColIndex, int CCount)
         static_cast<int>(std::lower_bound(hidden.Real.begin(), hidden.Real.end(), ColIndex) - hidden.Real.begin());
     const int displ = ColIndex - before;
     const int oldCols = g.ColCount();
-    const int stored = g.TotalColCount();
     // The stored columns from displ on move right, and the spare columns emptied for the new
     // ones may be ones the undo record names.
     g.ColumnOrderChanged(displ);
@@ -73,20 +72,21 @@ void TExtGridRowsColumns::InsertCols(int ColIndex, int CCount)
     hidden.VisibleCol.insert(realAt(hidden.VisibleCol), static_cast<std::size_t>(CCount), true);
     auto widthAt = hidden.AllColWidths.begin() + std::min<std::ptrdiff_t>(ColIndex, hidden.AllColWidths.size());
     hidden.AllColWidths.insert(widthAt, static_cast<std::size_t>(CCount), g.DefaultColWidth());
-    // Empty storage columns come from beyond every stored column and slide in at the
-    // displayed position; displayed columns after it and the hidden storage move right.
+    std::vector<int> widths;
+    for (int c = displ; c < oldCols; ++c) widths.push_back(g.ColWidths(c));
+    // The count grows first: the hidden storage moves on past the new columns, whose storage
+    // comes from beyond every stored column; emptied there, they slide in at the displayed
+    // position, the displayed columns after it moving right.
+    g.SetColCount(oldCols + CCount);
     const int cellRows = std::max(g.RowCount(), g.CellStore().RowExtent());
     for (int i = 0; i < CCount; ++i) {
-        const int spare = stored + i;
+        const int spare = oldCols + i;
         for (int r = 0; r < cellRows; ++r) {
             g.FreeCellProperties(spare, r, spare, r);
             if (!g.GetGridCell(spare, r).empty()) g.SetGridCell(spare, r, "");
         }
-        g.MoveStoredColumn(stored + i, displ);
+        g.MoveStoredColumn(spare, displ + i);
     }
-    std::vector<int> widths;
-    for (int c = displ; c < oldCols; ++c) widths.push_back(g.ColWidths(c));
-    g.SetColCount(oldCols + CCount);
     for (int c = displ; c < oldCols; ++c) g.SetColWidths(c + CCount, widths[static_cast<std::size_t>(c - displ)]);
     for (int c = displ; c < displ + CCount; ++c) {
         int w = c < g.FSuppressColSizes->Count() ? g.FSuppressColSizes->GetInteger(c) : 0;

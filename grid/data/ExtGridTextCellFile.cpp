@@ -76,6 +76,19 @@ int ColumnWidthOf(TExtStringGrid& Grid, const TExtGridHiddenColumns* Hidden, int
 
 }  // namespace
 
+namespace {
+
+// The text a cell file keeps of a cell: a cell a merged block covers keeps its own text, as the
+// binary file keeps it (the block shows its base cell's text alone, which every covered cell
+// used to be written with, so that splitting the loaded block gave the base's text thrice).
+std::string CellFileText(TExtStringGrid& Grid, int ACol, int ARow)
+{
+    if (Grid.IsMergedNonBaseCell(ACol, ARow)) return Grid.GetGridCell(ACol, ARow);
+    return Grid.SaveCellText(ACol, ARow);
+}
+
+}  // namespace
+
 void TExtGridFiles::SaveToFile(const std::string& FileName, bool Unicode)
 {
     TExtStringGrid& g = Grid();
@@ -93,10 +106,10 @@ void TExtGridFiles::SaveToFile(const std::string& FileName, bool Unicode)
     for (int r = g.SaveStartRow(); r <= g.SaveEndRow(); ++r) {
         g.ExportNotification(TExtStringGrid::esExportNextRow, r);
         for (int c = firstCol; c <= lastCol; ++c) {
-            const std::string text = g.SaveCellText(part.SavedStoreCol(c), r);
+            const std::string text = CellFileText(g, part.SavedStoreCol(c), r);
             if (text.empty()) continue;
-            // A malformed byte, which would become "?", is refused as U+FFFD: the own file gives back every text.
-            if (!Unicode) CheckCodePageText(FileName, c, r, WellFormedUtf8(text));
+            // A malformed byte would become "?" too: the own file gives back every text.
+            if (!Unicode) CheckCodePageText(FileName, c, r, text);
             lines.Add(rtl::IntToStr(c) + "," + rtl::IntToStr(r) + "," + EscapeCellFileText(text));
         }
         progress.ReportRow(r - g.SaveStartRow(), g.SaveEndRow() - g.SaveStartRow() + 1);
@@ -110,7 +123,7 @@ void TExtGridFiles::LoadFromFile(const std::string& FileName)
 {
     TExtStringGrid& g = Grid();
     rtl::TStringList lines;
-    lines.LoadFromFile(FileName);
+    LoadLinesFromFile(lines, FileName);
     const int fc = g.SaveStartCol();
     const int fr = g.SaveStartRow();
     int cols = g.ColCount();
@@ -167,7 +180,7 @@ void TExtGridFiles::SaveToStream(rtl::TStream& Stream)
     for (int r = firstRow; r <= g.SaveEndRow(); ++r) {
         g.ExportNotification(TExtStringGrid::esExportNextRow, r);
         for (int c = firstCol; c <= g.SaveEndCol(); ++c) {
-            const std::string text = g.SaveCellText(c, r);
+            const std::string text = CellFileText(g, c, r);
             if (text.empty()) continue;
             WriteUtf16Line(Stream, rtl::IntToStr(c - firstCol) + "," + rtl::IntToStr(r - firstRow) + "," +
                                        EscapeCellFileText(text));

@@ -5,10 +5,12 @@
 
 #include <algorithm>
 #include <cerrno>
+#include <cstring>
 
 #include "grid/core/CellGraphics.h"
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridHiddenColumns.h"
+#include "grid/core/GridTypes.h"
 #include "grid/data/ExtGridExchangePart.h"
 #include "grid/data/ExtGridUnmarkedUtf16.h"
 #include "grid/foundation/EsgHTMLEUtil.h"
@@ -46,11 +48,89 @@ std::string ReadRestOfStream(rtl::TStream& Stream, const std::string& SourceName
     return bytes;
 }
 
+namespace {
+
+// How many zero characters in a row no text holds.
+constexpr std::size_t BinaryZeroRun = 4;
+
+std::string SourceInMessage(const std::string& SourceName)
+{
+    return SourceName.empty() ? std::string("the stream") : "\"" + rtl::DisplayPath(SourceName) + "\"";
+}
+
+[[noreturn]] void RaiseBinary(std::string_view Bytes, std::size_t At, std::size_t Width, const std::string& SourceName)
+{
+    // Lines are counted by their line feeds (a unit's own in UTF-16).
+    std::size_t line = 1;
+    for (std::size_t i = 0; i < At; i += Width)
+        if (Width == 1 ? Bytes[i] == '\n'
+                       : (Bytes[i] == '\n' && Bytes[i + 1] == 0) || (Bytes[i] == 0 && Bytes[i + 1] == '\n'))
+            ++line;
+    throw VIdoZovuVozir("Cannot load " + SourceInMessage(SourceName) +
+                        " as text: it holds binary data (zero bytes on line " + std::to_string(line) + ")");
+}
+
+}  // namespace
+
+void RefuseBinaryText(std::string_view Bytes, const std::string& SourceName)
+{
+    // The characters' width and where the first lies: UTF-16 is read unit by unit.
+    std::size_t width = 1, start = 0;
+    if (Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF")) {
+        width = 2;
+        start = 2;
+    } else if (!Bytes.starts_with("\xEF\xBB\xBF") && UnmarkedUtf16Order(Bytes) != TUnmarkedUtf16::None) {
+        width = 2;
+    }
+    const std::size_t sampleEnd = std::min(Bytes.size(), start + Utf16SampleSize);
+    std::size_t zerosInSample = 0, run = 0;
+    for (std::size_t i = start; i + width <= Bytes.size(); i += width) {
+        const bool zero = Bytes[i] == 0 && (width == 1 || Bytes[i + 1] == 0);
+        if (!zero) {
+            run = 0;
+            // Past the sample, 8-bit text is searched for its next zero byte alone.
+            if (width == 1 && i >= sampleEnd) {
+                const void* next = std::memchr(Bytes.data() + i + 1, 0, Bytes.size() - i - 1);
+                if (next == nullptr) break;
+                i = static_cast<std::size_t>(static_cast<const char*>(next) - Bytes.data()) - 1;
+            }
+            continue;
+        }
+        if (++run >= BinaryZeroRun) RaiseBinary(Bytes, i - (run - 1) * width, width, SourceName);
+        if (i < sampleEnd) ++zerosInSample;
+    }
+    const std::size_t sampleChars = (sampleEnd - start) / width;
+    if (sampleChars > 0 && zerosInSample * 8 >= sampleChars) {
+        std::size_t first = start;
+        while (Bytes[first] != 0 || (width == 2 && Bytes[first + 1] != 0)) first += width;
+        RaiseBinary(Bytes, first, width, SourceName);
+    }
+}
+
+std::string ReadTextOfStream(rtl::TStream& Stream, const std::string& SourceName)
+{
+    const long long expected = std::max(0LL, Stream.Size() - Stream.Position());
+    if (expected <= static_cast<long long>(Utf16SampleSize) + 2) {
+        std::string bytes = ReadRestOfStream(Stream, SourceName);
+        RefuseBinaryText(bytes, SourceName);
+        return bytes;
+    }
+    const long long start = Stream.Position();
+    std::string first(Utf16SampleSize + 2, '\0');
+    first.resize(
+        static_cast<std::size_t>(std::max(0LL, Stream.Read(first.data(), static_cast<long long>(first.size())))));
+    RefuseBinaryText(first, SourceName);
+    Stream.SetPosition(start);
+    std::string bytes = ReadRestOfStream(Stream, SourceName);
+    RefuseBinaryText(bytes, SourceName);
+    return bytes;
+}
+
 std::string ReadWholeFile(const std::string& FileName)
 {
     rtl::TFileStream file(FileName, rtl::fmOpenRead | rtl::fmShareDenyWrite);
     rtl::CheckWholeFileSize(FileName, file.Size());
-    return ReadRestOfStream(file, FileName);
+    return ReadTextOfStream(file, FileName);
 }
 
 void LoadLinesFromFile(rtl::TStrings& Lines, const std::string& FileName)

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 #include <string>
+#include <string_view>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridUpdateScope.h"
@@ -66,8 +67,20 @@ void LoadCellsUnderUpdate(TExtStringGrid& Grid, TLoad&& Load)
 // ends early or fails ("Stream read error") names nothing; this one names SourceName (a file
 // name, or empty for a stream of the caller's) and says how many bytes came of how many.
 std::string ReadRestOfStream(rtl::TStream& Stream, const std::string& SourceName);
-// The bytes of a whole file, read as ReadRestOfStream reads them.
+// The bytes of a text from the stream's position to its end, as ReadRestOfStream reads them,
+// refused (RefuseBinaryText) on its first bytes before the rest is read: a file of gigabytes
+// of zero bytes costs one look, not its size in memory.
+std::string ReadTextOfStream(rtl::TStream& Stream, const std::string& SourceName);
+// The bytes of a whole text file, read as ReadTextOfStream reads them.
 std::string ReadWholeFile(const std::string& FileName);
+// Text holds no run of zero characters, and its first bytes few of them: a text load refuses
+// binary content (a picture, a program, a file of zero bytes) with VIdoZovuVozir naming
+// SourceName and the line, where it would load it into a cell or a few. Binary means: four or
+// more zero characters in a row anywhere, or at least one zero character in eight among the
+// first Utf16SampleSize bytes. The characters are the bytes of 8-bit text and the units of
+// UTF-16 (with its mark, or known by its zero bytes without one), whose zero high bytes are
+// letters; a stray zero byte in a cell of 8-bit text is no binary file.
+void RefuseBinaryText(std::string_view Bytes, const std::string& SourceName);
 // The lines of a file as TStrings::LoadFromFile reads them (the encoding by its byte-order
 // mark, UTF-16 without one by its zero bytes), its read errors naming the file.
 void LoadLinesFromFile(rtl::TStrings& Lines, const std::string& FileName);

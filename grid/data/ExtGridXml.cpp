@@ -312,6 +312,10 @@ private:
         return ACol >= FGrid.ColCount() || FGrid.RowCount() == 0 || FGrid.GetGridCell(ACol, 0).empty();
     }
 
+    // Field names (of elements and attributes alike) go to row 0 only when the load asks for
+    // them and the grid saves its fixed cells: otherwise row 0 holds a record like any other.
+    bool NamesFields() const { return FHeaders && FLoadFieldDescr; }
+
     void NameHeader(std::string_view Name) { Store({FStartCol + FCol, 0, 0, false, true}, Name); }
 
     // The text of a leaf, unescaped, and "" for two quotation marks with QuoteEmptyCells.
@@ -362,14 +366,14 @@ private:
         const std::vector<int> keys = FFields.FieldsOf(FNames);
         std::size_t i = 0;
         for (; i < attributes; ++i) {
-            if (FHeaders) Store({keys[i], 0, 0, true, true}, Record.AttributeName(root, i));
+            if (NamesFields()) Store({keys[i], 0, 0, true, true}, Record.AttributeName(root, i));
             FText.assign(Record.AttributeValue(root, i));
             UnescapeXmlText(FText);
             Store({keys[i], row, 0, true}, FText);
         }
         Record.ForEachChild(root, [&](TXmlRecord::TNodeIndex Child) {
             const int field = keys[i++];
-            if (FHeaders && FLoadFieldDescr) Store({field, 0, 0, true, true}, Record.Name(Child));
+            if (NamesFields()) Store({field, 0, 0, true, true}, Record.Name(Child));
             LeafText(Record, Child);
             Store({field, row, 0, true}, FText);
         });
@@ -382,7 +386,7 @@ private:
         bool rowBreak = false;
         const std::size_t attributes = Record.AttributeCount(Node);
         for (std::size_t i = 0; i < attributes; ++i) {
-            if (FHeaders) NameHeader(Record.AttributeName(Node, i));
+            if (NamesFields()) NameHeader(Record.AttributeName(Node, i));
             FText.assign(Record.AttributeValue(Node, i));
             UnescapeXmlText(FText);
             StoreAtCursor(FText);
@@ -410,7 +414,7 @@ private:
             StoreAtCursor({});
             ++FCol;
         } else {
-            if (FHeaders && FLoadFieldDescr) NameHeader(Record.Name(Node));
+            if (NamesFields()) NameHeader(Record.Name(Node));
             LeafText(Record, Node);
             StoreAtCursor(FText);
             ++FCol;

@@ -1,6 +1,7 @@
 // Elapsed-time number formats ("[h]:mm:ss", "[mm]:ss", "[s]"): a span of days shown as its whole hours, minutes or seconds, and such texts read back.
 #include "platform/office/ElapsedTime.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <optional>
@@ -17,6 +18,8 @@ using TToken = TElapsedFormat::TToken;
 using TSection = TElapsedFormat::TSection;
 
 constexpr int MaxFractionDigits = 3;
+// The most a section of a format shows of itself in a cell.
+constexpr int MaxShownChars = 255;
 constexpr double SecondsPerDay = 86400;
 // Spans beyond this many days are no time a sheet shows; their units would overflow.
 constexpr double MaxSpanDays = 1e10;
@@ -161,7 +164,9 @@ long long UnitValue(const TToken& t, long long seconds)
     return whole % (t.Unit == 'h' ? 24 : 60);
 }
 
-// A span, in units of the section's smallest shown part, as the section shows it.
+// A span, in units of the section's smallest shown part, as the section shows it, cut after
+// MaxShownChars bytes: spreadsheets keep a format code to 255 characters, and a code of
+// megabytes from elsewhere ("[hhh...h]") would cost its whole width in every cell.
 std::string Render(const TSection& section, long long units, int fractionDigits)
 {
     const rtl::TFormatSettings& fs = rtl::FormatSettings;
@@ -170,10 +175,11 @@ std::string Render(const TSection& section, long long units, int fractionDigits)
     const long long seconds = units / scale;
     std::string text;
     for (const TToken& t : section) {
-        if (t.Unit == 0) text += t.Literal;
+        if (text.size() >= MaxShownChars) break;
+        if (t.Unit == 0) text.append(t.Literal, 0, MaxShownChars - text.size());
         else if (t.Unit == ':') text += fs.TimeSeparator;
         else if (t.Unit == 'f') text += fs.DecimalSeparator + Padded(units % scale, fractionDigits);
-        else text += Padded(UnitValue(t, seconds), t.Digits);
+        else text += Padded(UnitValue(t, seconds), std::min(t.Digits, MaxShownChars));
     }
     return text;
 }
@@ -206,6 +212,8 @@ bool ReadSixtieth(const std::string& text, std::size_t& pos, long long& value)
 
 }  // namespace
 
+// What a cell asks of a format is found once, when the format is read: a cell's work is
+// then bounded by what it shows, not by the length of the code.
 std::shared_ptr<const TElapsedFormat> TElapsedFormat::Of(const std::string& code)
 {
     const std::vector<std::string_view> sections = Sections(code);
@@ -213,33 +221,35 @@ std::shared_ptr<const TElapsedFormat> TElapsedFormat::Of(const std::string& code
     if (!positive || !HasTotal(*positive)) return nullptr;
     auto format = std::make_shared<TElapsedFormat>();
     format->FPositive = std::move(*positive);
+    format->FPositiveFraction = FractionDigitsOf(format->FPositive);
     if (sections.size() > 1) {
         if (std::optional<TSection> negative = Tokens(sections[1])) {
             format->FNegative = std::move(*negative);
+            format->FNegativeFraction = FractionDigitsOf(format->FNegative);
             format->FHasNegative = true;
         }
     }
-    return format;
-}
-
-std::string TElapsedFormat::SpanCode() const
-{
     bool seconds = false;
     int fraction = 0;
-    for (const TToken& token : FPositive) {
+    for (const TToken& token : format->FPositive) {
         seconds = seconds || token.Unit == 's' || token.Unit == 'f';
         if (token.Unit == 'f') fraction = token.Digits;
     }
-    if (!seconds) return "[hh]:mm";
-    return fraction > 0 ? "[hh]:mm:ss." + std::string(static_cast<std::size_t>(fraction), '0') : "[hh]:mm:ss";
+    format->FSpanCode = !seconds       ? "[hh]:mm"
+                        : fraction > 0 ? "[hh]:mm:ss." + std::string(static_cast<std::size_t>(fraction), '0')
+                                       : "[hh]:mm:ss";
+    return format;
 }
+
+std::string TElapsedFormat::SpanCode() const { return FSpanCode; }
 
 std::string TElapsedFormat::Text(double days) const
 {
     if (!std::isfinite(days) || std::fabs(days) > MaxSpanDays) return rtl::FloatToStr(days);
     const bool negative = days < 0;
-    const TSection& section = negative && FHasNegative ? FNegative : FPositive;
-    const int fractionDigits = FractionDigitsOf(section);
+    const bool negativeSection = negative && FHasNegative;
+    const TSection& section = negativeSection ? FNegative : FPositive;
+    const int fractionDigits = negativeSection ? FNegativeFraction : FPositiveFraction;
     const long long units = RoundedUnits(std::fabs(days), fractionDigits);
     // A span that rounds to nothing shows no minus sign.
     const std::string sign = negative && !FHasNegative && units != 0 ? "-" : "";

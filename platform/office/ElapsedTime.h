@@ -41,6 +41,9 @@ private:
     TSection FPositive;
     TSection FNegative;
     bool FHasNegative = false;
+    int FPositiveFraction = 0;
+    int FNegativeFraction = 0;
+    std::string FSpanCode;
 };
 
 // A text of an elapsed time in the program's separators: an optional minus, hours (any

@@ -8,10 +8,12 @@
 #include <dirent.h>
 
 #include <cerrno>
+#include <climits>
 #include <cstring>
 #include <unordered_set>
 
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/HiddenCharacters.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/StrUtils.h"
 
@@ -64,7 +66,9 @@ int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode,
 
 namespace {
 
-// The target of a symbolic link that names nothing; false for anything else.
+// The target of a symbolic link that names nothing; false for anything else. Messages show it
+// as they show a path (ShownValue with the bound of a path): a link may name anything, control
+// characters and a right-to-left override included.
 bool DanglingLinkTarget(const std::string& mappedPath, std::string& target)
 {
     struct stat st;
@@ -81,7 +85,7 @@ std::string OpenFailureReason(const std::string& mappedPath, int err)
 {
     std::string target;
     if (err == ENOENT && DanglingLinkTarget(mappedPath, target))
-        return "It is a symbolic link to \"" + target + "\", which does not exist";
+        return "It is a symbolic link to \"" + ShownValue(target, PATH_MAX) + "\", which does not exist";
     if (err == ELOOP) return "Its symbolic links lead round in a loop";
     return std::strerror(err);
 }
@@ -96,7 +100,7 @@ int OpenRegularFileToRead(const std::string& mappedPath, const std::string& file
     std::string target;
     if (err == ENOENT && DanglingLinkTarget(mappedPath, target))
         throw EInOutError("I/O error " + std::to_string(err) + ": \"" + DisplayPath(fileName) +
-                              "\" is a symbolic link to \"" + target + "\", which does not exist",
+                              "\" is a symbolic link to \"" + ShownValue(target, PATH_MAX) + "\", which does not exist",
                           err);
     RaiseInOutError("open", fileName, err);
 }

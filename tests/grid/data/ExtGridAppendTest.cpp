@@ -653,3 +653,42 @@ TEST_F(AppendTest, UnmarkedUtf16WithLettersOfHighByte0DIsAppendedToAsUtf16)
         }
     }
 }
+
+namespace {
+
+// An earlier file replaced by a named pipe while an append opens it (between its open to read
+// and its open to append) is refused as a pipe, never waited for: the open to append used to
+// wait for a reader of the pipe for ever. Another thread puts a pipe and a file in its place
+// by turns, as fast as it can, while the appends run; each append adds its rows or is refused
+// naming the file, and none hangs (the test's time limit would end one that did).
+TEST_F(AppendTest, AnEarlierFileReplacedByANamedPipeMeanwhileIsRefusedNeverWaitedFor)
+{
+    const std::string file = rtl::MapPath(Dir.File("raced.csv"));
+    const std::string pipe = rtl::MapPath(Dir.File("pipe.tmp"));
+    const std::string regular = rtl::MapPath(Dir.File("regular.tmp"));
+    testsupport::WriteFileBytes(Dir.File("raced.csv"), "a;1\r\n");
+    std::atomic<bool> stop{false};
+    std::thread swapper([&] {
+        while (!stop.load()) {
+            if (::mkfifo(pipe.c_str(), 0600) == 0) ::rename(pipe.c_str(), file.c_str());
+            std::ofstream(regular, std::ios::binary) << "a;1\r\n";
+            ::rename(regular.c_str(), file.c_str());
+        }
+    });
+    int appended = 0, refused = 0;
+    for (int i = 0; i < 3000; ++i) {
+        try {
+            Grid->AppendToCSV(Dir.File("raced.csv"), false);
+            ++appended;
+        } catch (const rtl::Exception& e) {
+            ++refused;
+            EXPECT_NE(std::string(e.what()).find("raced.csv"), std::string::npos) << e.what();
+        }
+    }
+    stop = true;
+    swapper.join();
+    EXPECT_EQ(appended + refused, 3000);
+    EXPECT_GT(refused, 0);
+}
+
+}  // namespace

@@ -112,14 +112,16 @@ TEST_F(CsvTest, DelimiterIsDetectedFromTheFirstTwoLines)
     }
 }
 
-TEST_F(CsvTest, FieldsAreUnquotedTrimmedAndCutAtTheClosingQuote)
+// What follows a closing quote up to the delimiter stays in the field, as python's csv reads
+// it ("x"junk is xjunk; the text after the quote used to be dropped).
+TEST_F(CsvTest, FieldsAreUnquotedTrimmedAndKeepWhatFollowsTheClosingQuote)
 {
     Load("\"he said \"\"hi\"\"\",\"a,b\",  lead, \"last\"\r\n\"x\"junk,\"\"\"\"\r\n");
     EXPECT_EQ(Grid->Cells(0, 0), "he said \"hi\"");
     EXPECT_EQ(Grid->Cells(1, 0), "a,b");
     EXPECT_EQ(Grid->Cells(2, 0), "lead");
     EXPECT_EQ(Grid->Cells(3, 0), "last");
-    EXPECT_EQ(Grid->Cells(0, 1), "x");
+    EXPECT_EQ(Grid->Cells(0, 1), "xjunk");
     EXPECT_EQ(Grid->Cells(1, 1), "\"");
 
     Grid->SetCSVTrimSpaces(false);
@@ -580,7 +582,7 @@ TEST_F(CsvTest, EveryFieldShapeCountsOnceTowardsTheColumnLimit)
     const TCase cases[] = {
         {"plain", "p", "p", ",y"},
         {"quoted with delimiters and doubled quotes", "\"a,\"\"b\"\",c\"", "a,\"b\",c", ",y"},
-        {"trimmed and quoted, junk after the quote", "   \"q,r\"junk", "q,r", ",y"},
+        {"trimmed and quoted, text after the quote", "   \"q,r\"junk", "q,rjunk", ",y"},
         {"a trailing delimiter adds an empty field", "t", "t", ","},
     };
     Grid->SetFixedCols(0);

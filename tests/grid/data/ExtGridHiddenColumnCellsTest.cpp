@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,7 @@
 #include "grid/editing/ExtInplaceEdit.h"
 #include "grid/editing/GridEditors.h"
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/Messages.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/grid/editing/GridEditorFixture.h"
@@ -56,6 +58,12 @@ protected:
         return false;
     }
     std::string Current() const { return std::to_string(Grid->Col()) + "," + std::to_string(Grid->Row()); }
+    std::vector<std::string> ShownRow1() const
+    {
+        std::vector<std::string> texts;
+        for (int c = 0; c < Grid->ColCount(); ++c) texts.push_back(Grid->Cells(c, 1));
+        return texts;
+    }
     std::vector<std::string> Column(int c) const
     {
         std::vector<std::string> texts;
@@ -362,8 +370,8 @@ TEST_F(HiddenColumnCellsTest, RemovingSelectedOrOtherColumnsRemovesTheShownOnesA
 {
     struct Case {
         bool Selected;
-        int Left, Right;                 // displayed columns selected
-        std::vector<int> RealColsLeft;   // after showing every column again
+        int Left, Right;                // displayed columns selected
+        std::vector<int> RealColsLeft;  // after showing every column again
     };
     const Case cases[] = {
         {true, 1, 2, {0, 2, 4, 5, 6}},  // real 1 and 3 selected, hidden real 2 between
@@ -385,6 +393,96 @@ TEST_F(HiddenColumnCellsTest, RemovingSelectedOrOtherColumnsRemovesTheShownOnesA
         for (int c : tc.RealColsLeft) expected.push_back(Label(c, 1));
         for (int c = 0; c < Grid->ColCount(); ++c) row1.push_back(Grid->Cells(c, 1));
         EXPECT_EQ(row1, expected) << (tc.Selected ? "selected" : "unselected");
+    }
+}
+
+// A column count changes no column's cells: a hidden column keeps its own cells and its place,
+// and one beyond the last column the count keeps goes with its cells, as the shown columns
+// beyond it go. The grid is then freed (each case starts afresh). A count lowered past a
+// hidden column used to leave it at a real index beyond the grid: showing every column again
+// raised "List index out of bounds", which the destructor does, so freeing the grid aborted
+// the program. A count raised used to show the hidden column's cells in the new column and
+// leave the hidden column empty, and a paste growing the columns wrote over them there.
+TEST_F(HiddenColumnCellsTest, ColumnCountsKeepEveryColumnsOwnCellsAndFreeingTheGridNeverThrows)
+{
+    const auto paste = [this](int col) {
+        ui::Clipboard().SetAsText("p\tq\r\n");
+        Grid->Navigation().SetAllowClipboardColGrow(true);
+        Grid->SetOptions(Grid->Options() | ui::goEditing);
+        Grid->SetSelection(ui::TGridRect{col, 1, col, 1});
+        Grid->PasteSelectionFromClipboard();
+    };
+    struct Case {
+        const char* Name;
+        std::function<void()> Change;
+        std::vector<std::string> Shown;     // row 1 as shown after the change
+        std::vector<std::string> AllShown;  // row 1 with every column shown again
+    };
+    const Case cases[] = {
+        {"hidden 4, count 3",
+         [&] {
+             Grid->HideColumn(4);
+             Grid->SetColCount(3);
+         },
+         {"c0r1", "c1r1", "c2r1"},
+         {"c0r1", "c1r1", "c2r1"}},
+        {"hidden 3, count 2",
+         [&] {
+             Grid->HideColumn(3);
+             Grid->SetColCount(2);
+         },
+         {"c0r1", "c1r1"},
+         {"c0r1", "c1r1"}},
+        {"hidden 3 inside a merge, count 2",
+         [&] {
+             Grid->MergeCells(2, 1, 3, 1);
+             Grid->HideColumn(3);
+             Grid->SetColCount(2);
+         },
+         {"c0r1", "c1r1"},
+         {"c0r1", "c1r1"}},
+        {"hidden 1 before the cut, count 3",
+         [&] {
+             Grid->HideColumn(1);
+             Grid->SetColCount(3);
+         },
+         {"c0r1", "c2r1", "c3r1"},
+         {"c0r1", "c1r1", "c2r1", "c3r1"}},
+        {"hidden 2, count one more",
+         [&] {
+             Grid->HideColumn(2);
+             Grid->SetColCount(Grid->ColCount() + 1);
+         },
+         {"c0r1", "c1r1", "c3r1", "c4r1", "c5r1", "c6r1", ""},
+         {"c0r1", "c1r1", "c2r1", "c3r1", "c4r1", "c5r1", "c6r1", ""}},
+        {"hidden 2, a paste growing the columns",
+         [&] {
+             Grid->HideColumn(2);
+             paste(5);
+         },
+         {"c0r1", "c1r1", "c3r1", "c4r1", "c5r1", "p", "q"},
+         {"c0r1", "c1r1", "c2r1", "c3r1", "c4r1", "c5r1", "p", "q"}},
+        {"hidden 2 and 5, count down to 4 and up to 6",
+         [&] {
+             Grid->HideColumn(2);
+             Grid->HideColumn(5);
+             Grid->SetColCount(4);
+             Grid->SetColCount(6);
+             for (int c = 4; c < 6; ++c) Grid->SetCells(c, 1, "new" + std::to_string(c));
+         },
+         {"c0r1", "c1r1", "c3r1", "c4r1", "new4", "new5"},
+         {"c0r1", "c1r1", "c2r1", "c3r1", "c4r1", "new4", "new5"}},
+    };
+    for (const Case& tc : cases) {
+        SCOPED_TRACE(tc.Name);
+        TearDown();
+        SetUp();
+        tc.Change();
+        EXPECT_EQ(ShownRow1(), tc.Shown);
+        ASSERT_NO_THROW(Grid->UnHideColumnsAll());
+        EXPECT_EQ(ShownRow1(), tc.AllShown);
+        // Hidden again, as the grid is when it is freed below.
+        Grid->HideColumn(1);
     }
 }
 
@@ -437,9 +535,9 @@ TEST_F(HiddenColumnCellsTest, ColumnMovedOverAHiddenColumnKeepsHiddenRowTextsWit
 TEST_F(HiddenColumnCellsTest, SearchReplaceCalculationsAndDuplicatesAddressTheShownColumn)
 {
     for (int r = 1; r < 6; ++r) {
-        Grid->SetCells(1, r, "7");               // real 1, hidden below
+        Grid->SetCells(1, r, "7");                // real 1, hidden below
         Grid->SetCells(2, r, std::to_string(r));  // real 2, shown as column 1
-        Grid->SetCells(3, r, "100");             // real 3, shown as column 2
+        Grid->SetCells(3, r, "100");              // real 3, shown as column 2
     }
     Grid->SetCells(2, 3, "target");
     Grid->SetCells(3, 4, "target");

@@ -1,6 +1,7 @@
 // Tests that every export of a cell holding a NUL, control characters and malformed UTF-8 writes a file that its own load and a standard reader accept.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <string>
 #include <vector>
@@ -9,6 +10,7 @@
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptionsRecords.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/grid/data/StandardReaders.h"
 #include "tests/support/TempDir.h"
@@ -22,13 +24,14 @@ using gridtest::TRows;
 // continuation, then an accented letter of the code page.
 const std::string Hostile("n\0u\x01l \xFF\xFE bad \xC3( \xC5\x91", 18);
 const std::string Fffd = "\xEF\xBF\xBD";
-// What each kind of file can carry of it: XML (and so XHTML, HTML and documents) no NUL or
-// control character and no malformed byte (a save to XML refuses the control characters; HTML
-// without Unicode writes each other character as a reference); UTF-8 no malformed byte; the code
-// page "?" for each malformed byte.
-const std::string AsXml = "n" + Fffd + "u" + Fffd + "l " + Fffd + Fffd + " bad " + Fffd + "( \xC5\x91";
+// Its parts each kind of file can carry: XML (and so XHTML, HTML and documents) carries no NUL
+// or control character, and writes a malformed byte as U+FFFD (HTML without Unicode writes
+// each other character as a reference); UTF-8 carries the NUL and the control character, a
+// malformed byte as U+FFFD; the code page the NUL and the control character, no malformed byte.
+const std::string Malformed = "\xFF\xFE bad \xC3( \xC5\x91";
+const std::string MalformedAsXml = Fffd + Fffd + " bad " + Fffd + "( \xC5\x91";
+const std::string Controls("n\0u\x01l \xC5\x91", 8);
 const std::string AsUtf8 = std::string("n\0u\x01l ", 6) + Fffd + Fffd + " bad " + Fffd + "( \xC5\x91";
-const std::string AsCodePage = std::string("n\0u\x01l ?? bad ?( \xC5\x91", 18);
 
 class HostileCellExportTest : public gridtest::GridInAppTest {
 protected:
@@ -50,6 +53,7 @@ TEST_F(HostileCellExportTest, EveryExportWritesWhatItsOwnLoadAndAStandardReaderR
     using TFile = const std::string&;
     struct Case {
         const char* Name;
+        std::string Text;  // the first cell's text: what the file can carry of Hostile
         std::function<void(TFile)> Save;
         // The standard reader's rows, and what it should list (empty: no standard reader).
         std::function<std::string(TFile)> ReadStandard;
@@ -61,52 +65,60 @@ TEST_F(HostileCellExportTest, EveryExportWritesWhatItsOwnLoadAndAStandardReaderR
     grid::TExtStringGrid& g = *Grid;
     const std::vector<Case> cases = {
         {"HTML, Unicode",
+         Malformed,
          [&](TFile f) { g.SaveToHTML(f, false, true); },
          [](TFile f) { return gridtest::PythonHtmlRows(f, "utf-8-sig"); },
-         {{AsXml, "z"}},
+         {{MalformedAsXml, "z"}},
          nullptr,
          {}},
         {"HTML, ASCII",
+         Malformed,
          [&](TFile f) { g.SaveToHTML(f, false, false); },
          [](TFile f) { return gridtest::PythonHtmlRows(f, "ascii"); },
-         {{AsXml, "z"}},
+         {{MalformedAsXml, "z"}},
          nullptr,
          {}},
         {"XHTML",
+         Malformed,
          [&](TFile f) {
              g.HTMLSettings().SetXHTML(true);
              g.SaveToHTML(f, false, true);
              g.HTMLSettings().SetXHTML(false);
          },
          gridtest::PythonXhtmlRows,
-         {{AsXml, "z"}},
+         {{MalformedAsXml, "z"}},
          nullptr,
          {}},
         {"CSV, Unicode",
+         Hostile,
          [&](TFile f) { g.SaveToCSV(f, true); },
          [](TFile f) { return gridtest::PythonCsv(f, "utf-8-sig"); },
          {{AsUtf8, "z"}},
          [&](TFile f) { g.LoadFromCSV(f); },
          AsUtf8},
         {"CSV, code page",
+         Controls,
          [&](TFile f) { g.SaveToCSV(f, false); },
          [](TFile f) { return gridtest::PythonCsv(f, "cp1250"); },
-         {{AsCodePage, "z"}},
+         {{Controls, "z"}},
          [&](TFile f) { g.LoadFromCSV(f); },
-         AsCodePage},
+         Controls},
         {"ASCII table, Unicode",
+         Hostile,
          [&](TFile f) { g.SaveToASCII(f, true); },
          [](TFile f) { return gridtest::PythonCsv(f, "utf-8-sig"); },
          {{AsUtf8 + " z "}},
          nullptr,
          {}},
         {"ASCII table, code page",
+         Controls,
          [&](TFile f) { g.SaveToASCII(f, false); },
          [](TFile f) { return gridtest::PythonCsv(f, "cp1250"); },
-         {{AsCodePage + " z "}},
+         {{Controls + " z "}},
          nullptr,
          {}},
         {"fixed width",
+         Controls,
          [&](TFile f) {
              grid::TIntList widths(-1, -1);
              g.SaveToFixed(f, widths);
@@ -115,21 +127,28 @@ TEST_F(HostileCellExportTest, EveryExportWritesWhatItsOwnLoadAndAStandardReaderR
          {},
          [&](TFile f) {
              grid::TIntList positions(-1, -1);
-             for (int p : {1, 19, 21}) positions.Add(p);
+             for (int p : {1, 8, 10}) positions.Add(p);
              g.LoadFromFixed(f, positions, true, -1);
          },
-         AsCodePage},
+         Controls},
         {"JSON",
+         Hostile,
          [&](TFile f) { g.SaveToJSON(f, "", nullptr); },
          gridtest::PythonJsonRecords,
          {{AsUtf8, "z"}},
          nullptr,
          {}},
-        {"document", [&](TFile f) { g.SaveToDOC(f, true); }, gridtest::PythonDocxRows, {{AsXml, "z"}}, nullptr, {}},
+        {"document",
+         Malformed,
+         [&](TFile f) { g.SaveToDOC(f, true); },
+         gridtest::PythonDocxRows,
+         {{MalformedAsXml, "z"}},
+         nullptr,
+         {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Name);
-        Grid->SetCells(0, 0, Hostile);
+        Grid->SetCells(0, 0, c.Text);
         const std::string file = Dir.File(std::string(c.Name) + (c.Name == std::string("document") ? ".docx" : ".out"));
         c.Save(file);
         if (c.ReadStandard) {
@@ -140,19 +159,50 @@ TEST_F(HostileCellExportTest, EveryExportWritesWhatItsOwnLoadAndAStandardReaderR
         c.Load(file);
         EXPECT_EQ(HexRows({{Grid->Cells(0, 0)}}), HexRows({{c.Loaded}}));
     }
-    // XML cannot carry the NUL and the control character: the save is refused, naming the
-    // cell, where they used to become U+FFFD without a word; its malformed bytes alone go as
-    // U+FFFD and read back so.
-    Grid->SetCells(0, 0, Hostile);
+    // What a file cannot carry of a cell refuses its save, naming the file and the cell, and
+    // no file is made: XML and the files built on it (HTML, XHTML, documents) the NUL and the
+    // control character, which the page and the document used to write as U+FFFD without a
+    // word; the code page a malformed byte, which it used to write as "?". Its malformed bytes
+    // alone go to XML as U+FFFD and read back so.
+    const std::vector<std::pair<const char*, std::function<void(TFile)>>> refusing = {
+        {"XML", [&](TFile f) { g.SaveToXML(f, "list", "record", nullptr, true); }},
+        {"HTML", [&](TFile f) { g.SaveToHTML(f, false, true); }},
+        {"XHTML",
+         [&](TFile f) {
+             g.HTMLSettings().SetXHTML(true);
+             try {
+                 g.SaveToHTML(f, false, true);
+             } catch (...) {
+                 g.HTMLSettings().SetXHTML(false);
+                 throw;
+             }
+             g.HTMLSettings().SetXHTML(false);
+         }},
+        {"document", [&](TFile f) { g.SaveToDOC(f, true); }},
+        {"CSV, code page", [&](TFile f) { g.SaveToCSV(f, false); }},
+        {"ASCII table, code page", [&](TFile f) { g.SaveToASCII(f, false); }},
+        {"text cell file, code page", [&](TFile f) { g.SaveToFile(f, false); }},
+    };
+    for (const auto& [name, save] : refusing) {
+        SCOPED_TRACE(name);
+        Grid->SetCells(0, 0, Hostile);
+        const std::string file = Dir.File(std::string("refused ") + name);
+        try {
+            save(file);
+            ADD_FAILURE() << "saved";
+        } catch (const rtl::Exception& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(rtl::DisplayPath(file)), std::string::npos) << message;
+            EXPECT_NE(message.find("cell (0, 0)"), std::string::npos) << message;
+        }
+        EXPECT_FALSE(std::filesystem::exists(rtl::MapPath(file)));
+    }
     const std::string xml = Dir.File("XML.out");
-    EXPECT_THROW(g.SaveToXML(xml, "list", "record", nullptr, true), rtl::Exception);
-    const std::string malformed = "\xFF\xFE bad \xC3( \xC5\x91";
-    Grid->SetCells(0, 0, malformed);
+    Grid->SetCells(0, 0, Malformed);
     g.SaveToXML(xml, "list", "record", nullptr, true);
-    const std::string asXml = Fffd + Fffd + " bad " + Fffd + "( \xC5\x91";
-    EXPECT_EQ(gridtest::PythonXmlRecords(xml), HexRows({{"FIELD0", asXml, "FIELD1", "z"}}));
+    EXPECT_EQ(gridtest::PythonXmlRecords(xml), HexRows({{"FIELD0", MalformedAsXml, "FIELD1", "z"}}));
     g.LoadFromXML(xml);
-    EXPECT_EQ(HexRows({{Grid->Cells(0, 0)}}), HexRows({{asXml}}));
+    EXPECT_EQ(HexRows({{Grid->Cells(0, 0)}}), HexRows({{MalformedAsXml}}));
 }
 
 }  // namespace

@@ -8,11 +8,13 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "platform/office/A1Notation.h"
+#include "platform/office/ElapsedTime.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "tests/grid/GridOnFormTest.h"
@@ -326,3 +328,30 @@ TEST_F(OfficeValuesTest, AWorkbookLoadedAndSavedAgainKeepsItsNumbersInEveryTimeF
     Grid->SaveToXLS(copy);
     EXPECT_EQ(OpenpyxlNumbers(copy), expected);
 }
+
+namespace {
+
+// A format code of megabytes ("[hhh...h]", as no spreadsheet writes one) costs each cell what
+// it shows, and a cell shows at most a few hundred characters of it: every cell of such a
+// workbook used to render the code's whole width (a megabyte a cell, 110 seconds for 100,000
+// cells). The cells still load as the span they hold.
+TEST_F(OfficeValuesTest, AnElapsedFormatOfMegabytesCostsEachCellWhatItShows)
+{
+    const std::string code = "[" + std::string(1 << 20, 'h') + "]";
+    const std::shared_ptr<const office::TElapsedFormat> format = office::TElapsedFormat::Of(code);
+    ASSERT_NE(format, nullptr);
+    EXPECT_LE(format->Text(1.5).size(), 255u);
+    EXPECT_EQ(format->SpanCode(), "[hh]:mm");
+
+    const std::string source = Dir.File("long-format.xlsx");
+    EXPECT_EQ(Python("import openpyxl, sys\nwb = openpyxl.Workbook()\nws = wb.active\n"
+                     "for c in range(1, 201):\n"
+                     "    ws.cell(row=1, column=c, value=1.5).number_format = '[' + 'h' * (1 << 20) + ']'\n"
+                     "wb.save(sys.argv[1])\n",
+                     source),
+              "");
+    Grid->LoadFromXLS(source);
+    EXPECT_EQ(Row(), std::vector<std::string>(200, "36:00"));
+}
+
+}  // namespace

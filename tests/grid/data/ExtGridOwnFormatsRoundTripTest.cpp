@@ -172,13 +172,12 @@ TEST_F(OwnFormatsRoundTripTest, XmlFileBringsBackEveryTextInItsOwnColumnAndField
 // every other text.
 TEST_F(OwnFormatsRoundTripTest, TextCellFileBringsBackEveryTextAndItsCodePageFileRefusesWhatItCannotHold)
 {
-    // With SaveMergedCells (the default) every cell of a merged block holds the block's text.
-    Table want = kCells;
-    want[6][1] = "merged";
+    // A merged block's covered cell keeps its own text, as the binary file keeps it (it used
+    // to be written with the block's text).
+    const Table& want = kCells;
     Table noEmoji = kCells;
     noEmoji[4][3] = "\xC5\x91 \xE2\x82\xAC \xC2\xB0";
-    Table noEmojiWant = noEmoji;
-    noEmojiWant[6][1] = "merged";
+    const Table& noEmojiWant = noEmoji;
     ForEachLocaleAndShape([&](const TLocale&, TShape Shape) {
         Fill(kCells, Shape);
         const std::string unicode = Dir.File("cells_u.txt");
@@ -193,7 +192,8 @@ TEST_F(OwnFormatsRoundTripTest, TextCellFileBringsBackEveryTextAndItsCodePageFil
             Grid->SaveToFile(ansi, false);
             ADD_FAILURE() << "an emoji was saved in the code page";
         } catch (const rtl::Exception& e) {
-            EXPECT_NE(e.Message().find("cell (3, 4) holds U+1F600"), std::string::npos) << e.Message();
+            EXPECT_NE(e.Message().find("cell (3, 4) holds '\xF0\x9F\x98\x80' (U+1F600)"), std::string::npos)
+                << e.Message();
             EXPECT_NE(e.Message().find(ansi), std::string::npos) << e.Message();
         }
         EXPECT_FALSE(std::filesystem::exists(ansi));

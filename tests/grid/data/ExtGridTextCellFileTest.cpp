@@ -1,12 +1,16 @@
 // Tests of the string grid's text cell file and text cell stream.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/GridTypes.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/Exceptions.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/Streams.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/support/TempDir.h"
@@ -218,6 +222,85 @@ TEST_F(TextCellFileTest, StreamHeaderOrWidthThatIsNoIntegerFailsWithTheConversio
         EXPECT_THROW(Grid->LoadFromStream(s), rtl::EConvertError);
         EXPECT_EQ(Grid->ColCount(), 5);
         EXPECT_EQ(Grid->Cells(1, 1), "keep");
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A merged block's covered cells keep their own texts in the text cell file and the text cell
+// stream, as in the binary file: loaded and split, each reads as it was. They used to be
+// written with the block's text ("fig, fig, fig").
+TEST_F(TextCellFileTest, CoveredCellsOfAMergedBlockKeepTheirOwnTexts)
+{
+    const std::vector<std::string> row = {"fig", "12", "F7"};
+    const auto fill = [&](TExtStringGrid& g) {
+        g.SetColCount(4);
+        g.SetRowCount(3);
+        for (int c = 0; c < 3; ++c) g.SetCells(c + 1, 1, row[static_cast<std::size_t>(c)]);
+        g.MergeCells(1, 1, 3, 1);
+    };
+    const auto readBack = [](TExtStringGrid& g) {
+        g.SplitCells(1, 1);
+        return std::vector<std::string>{g.Cells(1, 1), g.Cells(2, 1), g.Cells(3, 1)};
+    };
+    const struct {
+        const char* Name;
+        std::function<void(TExtStringGrid&, TExtStringGrid&)> SaveAndLoad;
+    } ways[] = {
+        {"binary file",
+         [&](TExtStringGrid& from, TExtStringGrid& to) {
+             from.SaveToBinFile(Dir.File("cells.bin"));
+             to.LoadFromBinFile(Dir.File("cells.bin"));
+         }},
+        {"text cell file",
+         [&](TExtStringGrid& from, TExtStringGrid& to) {
+             from.SaveToFile(Dir.File("cells.txt"));
+             to.LoadFromFile(Dir.File("cells.txt"));
+         }},
+        {"text cell stream",
+         [&](TExtStringGrid& from, TExtStringGrid& to) {
+             rtl::TMemoryStream stream;
+             from.SaveToStream(stream);
+             stream.SetPosition(0);
+             to.LoadFromStream(stream);
+         }},
+    };
+    for (const auto& way : ways) {
+        SCOPED_TRACE(way.Name);
+        TExtStringGrid from(nullptr);
+        fill(from);
+        TExtStringGrid to(nullptr);
+        way.SaveAndLoad(from, to);
+        EXPECT_EQ(readBack(to), row);
+        EXPECT_EQ(readBack(from), row);
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A symbolic link to nothing names its target as messages show any value from outside: a
+// control character or a right-to-left override in the target is shown as its code. The
+// target used to be quoted raw, so that a message could turn around or break its line.
+TEST_F(TextCellFileTest, ADanglingLinksTargetIsShownWithItsHiddenCharactersAsTheirCodes)
+{
+    const std::string link = Dir.File("dangling.csv");
+    std::filesystem::create_symlink(Dir.File("gone\x07\xE2\x80\xAE"
+                                             "vsc.txt"),
+                                    rtl::MapPath(link));
+    for (const auto& load :
+         std::vector<std::function<void()>>{[&] { Grid->LoadFromCSV(link); }, [&] { Grid->LoadFromFile(link); }}) {
+        try {
+            load();
+            ADD_FAILURE() << "loaded";
+        } catch (const rtl::Exception& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find("gone<U+0007><U+202E>vsc.txt"), std::string::npos) << message;
+            EXPECT_EQ(message.find('\x07'), std::string::npos) << message;
+        }
     }
 }
 

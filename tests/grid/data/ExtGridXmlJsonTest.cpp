@@ -231,6 +231,28 @@ TEST_F(XmlJsonTest, XmlImportPutsEveryFieldUnderItsOwnName)
     }
 }
 
+// An attribute's name is a field name like an element's: it goes to row 0 only when the load
+// asks for the field names. Loaded without them into a grid without a fixed row, row 0 is the
+// first record's, and an attribute first met in a later record left it alone only for element
+// names: "kind" used to be written into the first record ("kind, 1").
+TEST_F(XmlJsonTest, XmlImportWritesAttributeNamesOnlyWhenFieldNamesAreAskedFor)
+{
+    const std::string xml = "<l><r><a>1</a></r><r><a>2</a></r><r kind=\"x\"><a>3</a></r></l>";
+    for (const bool names : {false, true}) {
+        SCOPED_TRACE(names ? "with field names" : "without field names");
+        Grid->ClearAll();
+        Fill({{""}, {""}});
+        Grid->SetFixedRows(names ? 1 : 0);
+        Grid->SetSaveFixedRows(true);
+        Grid->LoadFromXML(WriteXml(xml), false, names);
+        std::vector<Texts> rows;
+        for (int r = 0; r < Grid->RowCount(); ++r) rows.push_back(Row(r));
+        if (names) EXPECT_EQ(rows, (std::vector<Texts>{{"kind", "a"}, {"", "1"}, {"", "2"}, {"x", "3"}}));
+        else EXPECT_EQ(rows, (std::vector<Texts>{{"", "1"}, {"", "2"}, {"x", "3"}}));
+        Grid->SetFixedRows(0);
+    }
+}
+
 // Records that each name a field of their own would make a grid of records by fields (16,000
 // records of one cell: a grid of 16,000 by 16,000, minutes and gigabytes, then a bare
 // out-of-memory error): such a file is refused within seconds, before the grid is sized, the
