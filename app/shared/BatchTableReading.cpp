@@ -126,6 +126,105 @@ EEmptyField::EEmptyField(std::string_view row, int field, const TTablePlace& pla
 
 bool HoldsNoValue(std::string_view text) { return text.find_first_not_of(" \t") == std::string_view::npos; }
 
+namespace {
+
+// Plain decimal text ("12", "-0.35", "45,5") of a length no double overflows
+// at: a number whatever the locale's separator, found without converting.
+bool IsPlainDecimalText(std::string_view text)
+{
+    constexpr std::size_t LongestPlainText = 30;
+    if (text.empty() || text.size() > LongestPlainText) return false;
+    std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
+    const auto digitsFrom = [&](std::size_t& at) {
+        const std::size_t first = at;
+        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
+        return at > first;
+    };
+    if (!digitsFrom(i)) return false;
+    if (i == text.size()) return true;
+    if (text[i] != '.' && text[i] != ',') return false;
+    ++i;
+    return digitsFrom(i) && i == text.size();
+}
+
+// The separators a spreadsheet groups digits by: ",", ".", a blank, an
+// apostrophe, the no-break space and the narrow no-break space (in UTF-8 and
+// as the code page's byte).
+constexpr std::array<std::string_view, 7> GroupSeparators = {",", ".", " ", "'", "\xC2\xA0", "\xE2\x80\xAF", "\xA0"};
+
+std::size_t GroupSeparatorAt(std::string_view text, std::size_t at)
+{
+    for (std::string_view separator : GroupSeparators)
+        if (text.substr(at).starts_with(separator)) return separator.size();
+    return 0;
+}
+
+bool IsDigitChar(char c) { return c >= '0' && c <= '9'; }
+
+// `text` as digits grouped by thousands ("7,000.6", "7.000,6", "1.234.567",
+// "7 000,6") with its groups joined and "." as its decimal point ("7000.6"),
+// or "" for text of another form. One group of "," or "." alone ("1,234") is
+// a decimal number, not a grouped one.
+std::string Ungrouped(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(' ');
+    if (first == std::string_view::npos) return {};
+    text = text.substr(first, text.find_last_not_of(' ') - first + 1);
+    std::string plain;
+    std::size_t i = 0;
+    if (text[0] == '-' || text[0] == '+') plain += text[i++];
+    const std::size_t leadStart = i;
+    while (i < text.size() && IsDigitChar(text[i])) plain += text[i++];
+    if (i == leadStart || i - leadStart > 3) return {};
+    std::string_view separator;
+    int groups = 0;
+    while (const std::size_t size = GroupSeparatorAt(text, i)) {
+        const std::string_view at = text.substr(i, size);
+        const bool group = text.size() - i - size >= 3 && IsDigitChar(text[i + size]) &&
+                           IsDigitChar(text[i + size + 1]) && IsDigitChar(text[i + size + 2]) &&
+                           (i + size + 3 == text.size() || !IsDigitChar(text[i + size + 3]));
+        if (!group || (groups > 0 && at != separator)) break;
+        separator = at;
+        plain.append(text.substr(i + size, 3));
+        i += size + 3;
+        ++groups;
+    }
+    if (groups == 0) return {};
+    const bool pointOrComma = separator == "," || separator == ".";
+    bool decimals = false;
+    if (i < text.size() && (text[i] == '.' || text[i] == ',') && text.substr(i, 1) != separator) {
+        plain += '.';
+        const std::size_t fractionStart = ++i;
+        while (i < text.size() && IsDigitChar(text[i])) plain += text[i++];
+        decimals = i > fractionStart;
+        if (!decimals) return {};
+    }
+    if (i != text.size() || (pointOrComma && groups == 1 && !decimals)) return {};
+    return plain;
+}
+
+}  // namespace
+
+bool IsDecimalText(std::string_view text)
+{
+    double value = 0;
+    return IsPlainDecimalText(text) || TryParseDecimal(text, value);
+}
+
+std::string NotANumberWords(std::string_view text)
+{
+    const std::string words = QuotedValue(text) + " is not a number";
+    const std::string plain = Ungrouped(text);
+    if (plain.empty()) return words;
+    return words + ": its digits are grouped by a thousands separator, and a number is written without one, as " +
+           plain;
+}
+
+ENotANumberField::ENotANumberField(std::string_view text, std::string_view row, int field, const TTablePlace& place)
+    : ERowFault("field " + std::to_string(field) + " " + NotANumberWords(text), row, place)
+{
+}
+
 int HeaderColumnCount(std::string_view header, char separator)
 {
     int columns = 1;
@@ -156,10 +255,17 @@ std::string_view RowOfColumns(std::string_view row, int columns, char separator)
     return row.substr(0, cut);
 }
 
+std::string_view HeaderOfColumns(std::string_view header, char separator)
+{
+    return RowOfColumns(header, HeaderColumnCount(header, separator), separator);
+}
+
 double NumberOfField(std::string_view text, int field, std::string_view row, const TTablePlace& place)
 {
+    double value = 0;
+    if (TryReadDecimal(text, value)) return value;
     if (HoldsNoValue(text)) throw EEmptyField(row, field, place);
-    return ParseDecimalFast(text);
+    throw ENotANumberField(text, row, field, place);
 }
 
 double TFieldViews::Number(int k) const { return NumberOfField((*this)[k], k, FLine, FPlace); }
@@ -217,12 +323,15 @@ void TFieldViews::SplitSkippingBlanks(std::string_view line, char separator)
     }
 }
 
+namespace {
+
 // A plain decimal of at most 15 digits and an exponent within the exact powers
 // of ten is converted as mantissa / 10^k: one correctly rounded division, which
-// is the double the locale conversion gives. Anything else goes the long way.
-double ParseDecimalFast(std::string_view text)
+// is the double the locale conversion gives. Returns false for anything else,
+// which goes the long way.
+bool ReadPlainDecimal(std::string_view text, double& value)
 {
-    if (DecimalSeparatorAtStart != rtl::FormatSettings.DecimalSeparator) return ParseDecimal(text);
+    if (DecimalSeparatorAtStart != rtl::FormatSettings.DecimalSeparator) return false;
     const char* p = text.data();
     const char* const end = p + text.size();
     bool negative = false;
@@ -242,9 +351,24 @@ double ParseDecimalFast(std::string_view text)
     // wrapped then) or too many decimals goes the long way.
     const auto digits = integerDigits + decimals;
     if (p != end || digits == 0 || digits > 15 || decimals >= static_cast<std::ptrdiff_t>(ExactPowersOfTen.size()))
-        return ParseDecimal(text);
-    const double value = static_cast<double>(mantissa) / ExactPowersOfTen[static_cast<std::size_t>(decimals)];
-    return negative ? -value : value;
+        return false;
+    value = static_cast<double>(mantissa) / ExactPowersOfTen[static_cast<std::size_t>(decimals)];
+    if (negative) value = -value;
+    return true;
+}
+
+}  // namespace
+
+double ParseDecimalFast(std::string_view text)
+{
+    double value = 0;
+    if (ReadPlainDecimal(text, value)) return value;
+    return ParseDecimal(text);
+}
+
+bool TryReadDecimal(std::string_view text, double& value)
+{
+    return ReadPlainDecimal(text, value) || TryParseDecimal(text, value);
 }
 
 bool ReadsAsNonPositive(std::string_view text)
@@ -365,6 +489,21 @@ std::string ModelFixedText(double value, int precision, int decimals)
     std::string text;
     AppendModelFixedText(text, value, precision, decimals);
     return text;
+}
+
+void AppendModelNumberText(std::string& out, std::string_view text)
+{
+    const std::size_t start = out.size();
+    out.append(text);
+    const std::size_t comma = text.find(',');
+    if (comma != std::string_view::npos && IsDecimalText(text)) out[start + comma] = '.';
+}
+
+std::string ModelNumberText(std::string_view text)
+{
+    std::string out;
+    AppendModelNumberText(out, text);
+    return out;
 }
 
 std::string QuotedPath(const std::string& fileName) { return "\"" + rtl::DisplayPath(fileName) + "\""; }

@@ -75,9 +75,34 @@ public:
 // True for text that holds no value: empty, or blanks and tabs only.
 bool HoldsNoValue(std::string_view text);
 
+// The one rule of which text is a number, for every value that reaches a model
+// file or a result table: "." or "," as the decimal separator, as ParseDecimal
+// reads it ("12", "-0.35", "45,5", "1e3"). "", "abc", "1x50" and digits
+// grouped by a thousands separator ("7,000.6", "7.000,6", "1.234.567",
+// "7 000,6") are not numbers: ParseDecimal would read them as 0.
+bool IsDecimalText(std::string_view text);
+
+// `text` read by that rule, as ParseDecimal reads it; false when it is no number.
+bool TryReadDecimal(std::string_view text, double& value);
+
+// The words of the refusal of `text` that is not a number by that rule:
+// "'abc' is not a number", and for digits grouped by a thousands separator
+// "'7,000.6' is not a number: its digits are grouped by a thousands separator,
+// which a number is written without (7000.6)".
+std::string NotANumberWords(std::string_view text);
+
+// A field a tool reads as a number holds text that is not one (IsDecimalText):
+// "abc", "7,000.6". No tool takes the 0 ParseDecimal gives for it. Its message
+// names the field and its value (NotANumberWords).
+class ENotANumberField : public ERowFault {
+public:
+    ENotANumberField(std::string_view text, std::string_view row, int field, const TTablePlace& place);
+};
+
 // `text`, field `field` of `row`, read as a number the way ParseDecimal reads
-// it; text that holds no value raises EEmptyField naming the field, the row
-// and `place` when it is known (else the loop that handed the row out adds it).
+// it; text that holds no value raises EEmptyField, text that is not a number
+// (IsDecimalText) ENotANumberField, each naming the field, the row and `place`
+// when it is known (else the loop that handed the row out adds it).
 double NumberOfField(std::string_view text, int field, std::string_view row, const TTablePlace& place = {});
 
 // The fields of one line split the way SplitFields splits it (leading blanks
@@ -111,9 +136,10 @@ public:
     }
     int Count() const { return FCount; }
     // Field k read as a number the way ParseDecimal reads it ("." or "," as
-    // the decimal separator; text that is not a number reads as 0). An empty
-    // field (blanks or tabs only, too) raises EEmptyField, and so does field k of an
-    // empty line: a number is never taken from a field that holds none.
+    // the decimal separator). An empty field (blanks or tabs only, too)
+    // raises EEmptyField, and so does field k of an empty line; other text
+    // that is not a number ENotANumberField: a number is never taken from a
+    // field that holds none.
     double Number(int k) const;
 
 private:
@@ -146,6 +172,11 @@ int HeaderColumnCount(std::string_view header, char separator = ';');
 // value is kept, and the empty ones before it.
 std::string_view RowOfColumns(std::string_view row, int columns, char separator = ';');
 
+// A table's header without the empty fields a spreadsheet padded it with
+// ("hdr;;;;" gives "hdr", "ID;LAT;LONG;ELEV;" gives "ID;LAT;LONG;ELEV"): the
+// header a tool copies into the table it writes.
+std::string_view HeaderOfColumns(std::string_view header, char separator = ';');
+
 // ParseDecimal with a fast exact path for plain decimal text ("-12.5",
 // "0,35"): the same double the locale conversion gives, without its copies.
 double ParseDecimalFast(std::string_view text);
@@ -170,6 +201,14 @@ void AppendFixedText(std::string& out, double value, int precision, int decimals
 // a comma locale is then byte for byte the one written in a "." locale.
 std::string ModelFixedText(double value, int precision, int decimals);
 void AppendModelFixedText(std::string& out, double value, int precision, int decimals);
+
+// A number a model file takes as it stands from a table (IsDecimalText), in
+// the model's form: its decimal comma as a point ("205,5" gives "205.5"), so a
+// value copied from a comma locale's table reads as the computed ones beside
+// it. Text with a point, and text that is no number, stays as it is.
+std::string ModelNumberText(std::string_view text);
+// The same text appended to `out`.
+void AppendModelNumberText(std::string& out, std::string_view text);
 
 // Passes a status text on only when it differs from the one shown last: a
 // tool that reports after each of 199,255 cells repaints only when the label

@@ -10,9 +10,10 @@
 namespace app {
 
 // The code of a character ("U+202E"), whether it is hidden, a text with its
-// hidden characters as their code, and the one rule of every message built
-// from a value (ShownValue, QuotedValue: long values cut with their length
-// told): the platform's, which its own messages use too.
+// hidden characters as their code (the tab, line feed, carriage return and NUL
+// by their names: "<TAB>", "<LF>", "<CR>", "<NUL>"), and the one rule of every
+// message built from a value (ShownValue, QuotedValue: long values cut with
+// their length told): the platform's, which its own messages use too.
 using rtl::CharacterCode;
 using rtl::IsHiddenCharacter;
 using rtl::QuotedValue;

@@ -53,6 +53,8 @@ void SplitFields(std::string_view line, char separator);
 // "." and "," become DecimalSeparatorAtStart, then the text is converted with
 // the locale's number format; text that is not a number gives 0.
 double ParseDecimal(std::string_view text);
+// The same conversion; false for text that is not a number.
+bool TryParseDecimal(std::string_view text, double& value);
 
 // Keeps only the characters of a number (digits, "e", "E", "+", a leading "-",
 // "." and "," as the decimal separator) and converts them; -999 when nothing

@@ -15,13 +15,18 @@ bool IsDegenerateNumber(const std::string& number)
 
 }  // namespace
 
-double ParseDecimal(std::string_view text)
+bool TryParseDecimal(std::string_view text, double& value)
 {
     std::string number(text);
     for (char& c : number)
         if (c == '.' || c == ',') c = DecimalSeparatorAtStart;
+    return rtl::TryStrToFloat(number, value);
+}
+
+double ParseDecimal(std::string_view text)
+{
     double value = 0;
-    if (!rtl::TryStrToFloat(number, value)) return 0;
+    if (!TryParseDecimal(text, value)) return 0;
     return value;
 }
 
@@ -31,12 +36,9 @@ double ParseNumberFiltered(std::string_view text)
     std::string number;
     for (std::size_t i = 0; i < text.size(); ++i) {
         const char c = text[i];
-        if ((c >= '0' && c <= '9') || c == 'e' || c == 'E' || c == '+')
-            number += c;
-        else if (c == '-' && i == 0)
-            number += c;
-        else if (c == '.' || c == ',')
-            number += DecimalSeparatorAtStart;
+        if ((c >= '0' && c <= '9') || c == 'e' || c == 'E' || c == '+') number += c;
+        else if (c == '-' && i == 0) number += c;
+        else if (c == '.' || c == ',') number += DecimalSeparatorAtStart;
     }
     if (IsDegenerateNumber(number)) return -999;
     return rtl::StrToFloat(number);

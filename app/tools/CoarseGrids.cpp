@@ -167,7 +167,8 @@ void GetLandUse(const TGridKeyOptions& options, const TToolStatus& status)
         std::array<long long, 4> counts{};
         file.ForEachDataLine([&](const std::string& line, const TTablePlace&) {
             fields.Split(line);
-            const long long code = RoundedToEven(ParseDecimal(fields[9]));
+            // An empty code is no class; other text that is not a number is refused.
+            const long long code = HoldsNoValue(fields[9]) ? 0 : RoundedToEven(fields.Number(9));
             if (code >= 1 && code <= 3) ++counts[static_cast<std::size_t>(code)];
         });
         file.Close();

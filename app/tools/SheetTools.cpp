@@ -50,13 +50,13 @@ std::size_t CharacterCount(std::string_view text)
 }
 
 // Field k of sheet line `line` read as a number. A cell left empty (or a row
-// ending before it) holds no number: it is refused naming the line and field
-// rather than computed as 0.
+// ending before it), or one of text that is not a number, holds no number: it
+// is refused naming the line and field rather than computed as 0.
 double SheetNumber(const TFieldViews& fields, int k, std::size_t line)
 {
     try {
         return fields.Number(k);
-    } catch (const EEmptyField& e) {
+    } catch (const ERowFault& e) {
         throw rtl::EConvertError(e.Message() + " (the pasted sheet, line " + std::to_string(line) + ")");
     }
 }

@@ -120,20 +120,31 @@ void AppendPercentage(std::string& out, double fraction)
     AppendFixedText(out, fraction * 100, 5, 2);
 }
 
+bool HoldsMinus(std::string_view text) { return text.find('-') != std::string_view::npos; }
+
+// A water content a layer cannot keep as read: text that is neither a number
+// nor missing ("", "-"). Kept, "7,000.6" would read as 0 in the soil database
+// check and be mended as missing.
+bool IsRefusedWater(std::string_view text) { return !HoldsNoValue(text) && !HoldsMinus(text) && !IsDecimalText(text); }
+
 // Appends one water content of a layer that is not adjusted: as it is kept
 // (AppendKeptPercentage, else fixed 5/2 of its value) when it is a positive
 // number; otherwise as read, so that the soil database check finds a missing
-// ("", "-") or non-positive value and the table's repair mends it.
-void AppendUnadjustedWater(std::string& row, std::string_view text)
+// ("", "-") or non-positive value and the table's repair mends it. Returns
+// false, appending nothing, for a value refused (IsRefusedWater).
+bool AppendUnadjustedWater(std::string& row, std::string_view text)
 {
-    row += ';';
     if (ReadsAsNonPositive(text)) {
+        if (IsRefusedWater(text)) return false;
+        row += ';';
         row.append(text);
-        return;
+        return true;
     }
-    if (AppendKeptPercentage(row, text)) return;
+    row += ';';
+    if (AppendKeptPercentage(row, text)) return true;
     row.pop_back();
     AppendPercentage(row, ParseDecimalFast(text) / 100);
+    return true;
 }
 
 // A layer's water contents are adjusted when both are positive numbers. A
@@ -171,28 +182,29 @@ void AppendAdjustedWater(std::string& row, const TTexture& texture, std::string_
 }
 
 // Appends ";FC;WP" of one layer, its texture read by `textureOf` only when its
-// water is adjusted.
+// water is adjusted. Returns false when a water content is refused
+// (IsRefusedWater).
 template <typename TextureOf>
-void AppendLayerWater(std::string& row, const TextureOf& textureOf, std::string_view fieldCapacity,
+bool AppendLayerWater(std::string& row, const TextureOf& textureOf, std::string_view fieldCapacity,
                       std::string_view wiltingPoint)
 {
-    if (!WaterIsAdjusted(fieldCapacity, wiltingPoint)) {
-        AppendUnadjustedWater(row, fieldCapacity);
-        AppendUnadjustedWater(row, wiltingPoint);
-        return;
-    }
+    if (!WaterIsAdjusted(fieldCapacity, wiltingPoint))
+        return AppendUnadjustedWater(row, fieldCapacity) && AppendUnadjustedWater(row, wiltingPoint);
     AppendAdjustedWater(row, textureOf(), fieldCapacity, wiltingPoint);
+    return true;
 }
 
 // The texture a layer's adjustment is computed with: an empty sand, silt or
-// clay field is refused (EEmptyField) rather than read as 0.
+// clay field is refused (EEmptyField), and one that is not a number
+// (ENotANumberField), rather than read as 0; so is a water content that is
+// neither a number nor missing.
 void AdjustRow(const TFieldViews& fields, std::string& row)
 {
     row.clear();
     for (int layer = 1; layer <= SoilDbLayerCount; ++layer) {
         AppendFields(row, fields, layer == 1 ? 1 : SoilDbColumn(layer, BulkDensityOffset),
                      SoilDbColumn(layer, SaturationOffset));
-        AppendLayerWater(
+        const bool kept = AppendLayerWater(
             row,
             [&] {
                 return TTexture{fields.Number(SoilDbColumn(layer, SandOffset)),
@@ -200,6 +212,9 @@ void AdjustRow(const TFieldViews& fields, std::string& row)
                                 fields.Number(SoilDbColumn(layer, ClayOffset))};
             },
             fields[SoilDbColumn(layer, FieldCapacityOffset)], fields[SoilDbColumn(layer, WiltingPointOffset)]);
+        if (!kept)
+            for (int offset : {FieldCapacityOffset, WiltingPointOffset})
+                if (IsRefusedWater(fields[SoilDbColumn(layer, offset)])) fields.Number(SoilDbColumn(layer, offset));
     }
 }
 
@@ -241,20 +256,19 @@ bool AdjustPlainRow(std::string_view line, std::string& row)
         std::string_view wiltingPoint;
         if (!nextField(fieldCapacity)) return false;
         if (!nextField(wiltingPoint) && layer < SoilDbLayerCount) return false;
-        // An empty texture field the adjustment needs is refused by AdjustRow, naming its line.
+        // An empty or non-number texture field the adjustment needs, or a
+        // refused water content, is refused by AdjustRow, naming its line.
         bool complete = true;
-        AppendLayerWater(
+        const bool kept = AppendLayerWater(
             row,
             [&] {
                 TTexture values{};
-                for (std::size_t k = 0; k < texture.size(); ++k) {
-                    complete = complete && !HoldsNoValue(texture[k]);
-                    values[k] = ParseDecimalFast(texture[k]);
-                }
+                for (std::size_t k = 0; k < texture.size(); ++k)
+                    complete = TryReadDecimal(texture[k], values[k]) && complete;
                 return values;
             },
             fieldCapacity, wiltingPoint);
-        if (!complete) return false;
+        if (!complete || !kept) return false;
     }
     return true;
 }
@@ -286,15 +300,18 @@ private:
 
 // --- soil table correct ---------------------------------------------------------
 
-bool HoldsMinus(std::string_view text) { return text.find('-') != std::string_view::npos; }
-
 // A "-" in column c from 3 on takes the previous row's columns c-2 to c; in
 // column 1 or 2, where there are no two columns before it, only that column.
-// Then a column whose value reads as 0 takes the previous row's text.
+// Then a column whose value reads as 0 takes the previous row's text. A
+// column that holds neither a number, nor "-", nor nothing is refused
+// (ENotANumberField): it would read as 0 and take the previous row's value.
 std::string CorrectedRow(const TFieldViews& fields, const std::vector<std::string>& previous)
 {
     std::array<std::string, SoilDbColumnCount + 1> f;
-    for (int c = 1; c <= SoilDbColumnCount; ++c) f[c].assign(fields[c]);
+    for (int c = 1; c <= SoilDbColumnCount; ++c) {
+        f[c].assign(fields[c]);
+        if (!HoldsNoValue(f[c]) && !HoldsMinus(f[c])) fields.Number(c);
+    }
     for (int c = 1; c <= SoilDbColumnCount; ++c) {
         if (HoldsMinus(f[c])) {
             for (int k = c >= 3 ? c - 2 : c; k <= c; ++k) f[k] = previous[k];
@@ -337,7 +354,7 @@ std::string DepthFixedRow(const std::string& line)
 void CopyRows(TBatchTable& table, const std::string& header, rtl::TTextFile& output, const TToolStatus& status,
               const std::function<std::string(const std::string& line, const TTablePlace& place)>& onRow)
 {
-    output.WriteLn(header);
+    output.WriteLn(HeaderOfColumns(header));
     int rows = 0;
     table.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         output.WriteLn(onRow(line, place));
@@ -378,7 +395,7 @@ void AdjustWaterCapacity(const TSoilTableOptions& options, const TToolStatus& st
     const std::string header = base.ReadHeaderOfRows("no row to adjust");
     rtl::TTextFile output(options.File(SoilDbTableName));
     output.Rewrite();
-    output.WriteLn(header);
+    output.WriteLn(HeaderOfColumns(header));
     TMinuteProgress progress(status, clockSeconds);
     // Each row is adjusted on its own, so batches of rows are adjusted on worker
     // threads while this thread reads the next batch and hands the finished one
@@ -442,12 +459,12 @@ void CorrectSoilTable(const TSoilTableOptions& options, const TToolStatus& statu
     std::vector<std::string> previous(SoilDbColumnCount + 1);
     TFieldViews fields;
     TransformTable(options, SoilDbTableName, SoilDbCorrectedName, status, "no row to correct",
-                   [&](const std::string& line, const TTablePlace&) {
+                   [&](const std::string& line, const TTablePlace& place) {
                        if (!HoldsMinus(line)) {
                            RememberRow(previous, line);
                            return line;
                        }
-                       fields.Split(line);
+                       fields.Split(line, place);
                        std::string row = CorrectedRow(fields, previous);
                        RememberRow(previous, row);
                        return row;
@@ -513,7 +530,7 @@ void ReplaceTopsoilDepth(const TSoilTableOptions& options, const TToolStatus& st
     const std::string header = table.ReadHeaderOfRows("no row to fix");
     rtl::TTextFile output(options.File(SoilDbFixedName));
     output.Rewrite();
-    output.WriteLn(header);
+    output.WriteLn(HeaderOfColumns(header));
     std::string row;
     table.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         fields.Split(line);

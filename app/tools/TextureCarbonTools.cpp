@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
@@ -340,9 +341,9 @@ void Make10kmBaseDataset(const TGridKeyOptions& options, const TToolStatus& stat
     // Keys and soil rows go in the same ascending id order; a key the soil
     // table lacks would silently end the dataset there.
     if (pos < keys.size()) {
-        throw rtl::Exception("id " + keys[pos].Id + " (file " + QuotedPath(keyTable.FileName()) + ", line " +
-                             std::to_string(keys[pos].Line) + ") not found in " + QuotedPath(soil.FileName()) +
-                             "; the tables must hold the ids in the same order");
+        throw rtl::Exception("id " + QuotedValue(keys[pos].Id) + " (file " + QuotedPath(keyTable.FileName()) +
+                             ", line " + std::to_string(keys[pos].Line) + ") not found in " +
+                             QuotedPath(soil.FileName()) + "; the tables must hold the ids in the same order");
     }
     output.Close();
     ReportStatus(status, "COMPLETE");

@@ -197,7 +197,7 @@ TAgrAmounts AgrAmountsOfRow(int crop, const std::string& amount, const TAgrAmoun
     // amounts held, as an empty one does, rather than splitting a 0.
     if (HoldsNoValue(amount)) return held;
     if (SeasonCrops[static_cast<std::size_t>(crop)].Winter) return {Share(amount, 0.25, 5), Share(amount, 0.75, 5)};
-    return {"0", amount};
+    return {"0", ModelNumberText(amount)};
 }
 
 void LayOutCropAgroFile(int crop, const TAgrAmounts& amounts, TModelFileLayout& layout)
@@ -217,8 +217,9 @@ void LayOutFieldAgroFile(const std::string& manure, const std::string& nitrogen,
     if (c == nullptr) return;
     SowingAndHarvestLines(layout, c->Crop);
     DatedLine(layout, "FERTIL", c->FirstFertilisation, c->Winter ? Share(nitrogen, 0.2, 4) : "0");
-    DatedLine(layout, "FERTIL", c->SecondFertilisation, c->Winter ? Share(nitrogen, 0.8, 4) : nitrogen);
-    DatedLine(layout, "MANURE", c->Manure, manure);
+    DatedLine(layout, "FERTIL", c->SecondFertilisation,
+              c->Winter ? Share(nitrogen, 0.8, 4) : ModelNumberText(nitrogen));
+    DatedLine(layout, "MANURE", c->Manure, ModelNumberText(manure));
 }
 
 int CreateCropAgroFiles(const TCreateAgrOptions& options, const TStatusEvent& onStatus)
@@ -229,12 +230,11 @@ int CreateCropAgroFiles(const TCreateAgrOptions& options, const TStatusEvent& on
     std::vector<TFertilisationTable> tables;
     for (const char* crop : CropNames2016) {
         tables.push_back(ReadFertilisationTable(FertilisationTableFile(options.FertilisationFolder, crop)));
-        const bool writtenAsItStands = !SeasonCrops[tables.size() - 1].Winter;
         for (const TFertilisationRow& row : tables.back().Rows) {
             CheckNameFromRow(row.Id, "100 m id", tables.back().FileName, row.Line);
             // An empty amount keeps the amounts held; one that a crop writes as
-            // it stands must otherwise be a number.
-            if (writtenAsItStands && !HoldsNoValue(row.Amount))
+            // it stands or splits must otherwise be a number.
+            if (!HoldsNoValue(row.Amount))
                 RequireNumberText(row.Amount, 2, "nitrogen", tables.back().FileName, row.Line);
         }
     }
@@ -280,16 +280,14 @@ int CreateFieldAgroFiles(const TFieldAgrOptions& options, const TStatusEvent& on
         SplitTableRow(row.Text, ';', options.FieldTable, row.Line, FieldTableFieldsRead);
         TField field{SharedFields[1], SharedFields[2], SharedFields[3], SharedFields[4]};
         CheckNameFromRow(field.Id, "field id", options.FieldTable, row.Line);
-        if (const TFieldCrop* crop = FieldCropNamed(field.Crop)) {
+        if (FieldCropNamed(field.Crop) != nullptr) {
             // The manure, and the nitrogen of a crop that does not split it,
             // are written as they stand where the crop model reads numbers.
             NumberFieldOfRow(1, "manure", options.FieldTable, row.Line);
-            // 20 % and 80 % of nothing would be written as 0.0: the row is
-            // refused before the first file.
+            // 20 % and 80 % of nothing, or of a text that is not a number,
+            // would be written as 0.0: the row is refused before the first file.
             constexpr int NitrogenField = 2;
-            if (!crop->Winter) NumberFieldOfRow(NitrogenField, "nitrogen", options.FieldTable, row.Line);
-            else if (HoldsNoValue(field.Nitrogen))
-                throw EEmptyField(row.Text, NitrogenField, TTablePlace{&options.FieldTable, row.Line});
+            NumberFieldOfRow(NitrogenField, "nitrogen", options.FieldTable, row.Line);
         } else if (cropless++ == 0) {
             firstCropless = "the first field " + QuotedValue(field.Id) + " with the crop " + QuotedValue(field.Crop) +
                             " (line " + std::to_string(row.Line) + ")";

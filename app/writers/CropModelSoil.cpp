@@ -8,6 +8,7 @@
 #include "app/writers/CropModelSoilLayout.h"
 #include "app/writers/ModelFileLayout.h"
 #include "app/writers/WeatherFiles.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 
@@ -58,6 +59,10 @@ void ReadHorizons(TCropSoil& soil, const FirstColumn& firstColumn, const TRowNum
         horizon.OrganicMatter = number(c + OrganicMatterOffset, "organic matter", h);
         horizon.Sand = ParseDecimal(number(c + SandOffset, "sand", h));
         horizon.Clay = ParseDecimal(number(c + ClayOffset, "clay", h));
+        RunnableSaturatedConductivity(horizon.Sand, horizon.Clay, [&] {
+            return RowPlace(number.FileName, number.Line) + "soil " + ShownValue(soil.Id) + ", horizon " +
+                   std::to_string(h);
+        });
         horizon.Saturation = ParseDecimal(number(c + SaturationOffset, "saturation", h));
         horizon.FieldCapacity = ParseDecimal(number(c + FieldCapacityOffset, "field capacity", h));
         horizon.WiltingPoint = ParseDecimal(number(c + WiltingPointOffset, "wilting point", h));
@@ -232,6 +237,7 @@ TCropSoil100mResult WriteCropSoilFiles100m(const TCropSoil100mOptions& options, 
             CheckNameFromRow(SharedFields[1], "100 m id", options.SoilTable, soilRow.Line);
             CheckGridSite(grid, options.GridTable1);
             TCropSoil soil;
+            soil.Id = SharedFields[1];
             const TRowNumbers number{options.SoilTable, soilRow.Line};
             number(2, "soil depth");
             ReadHorizons(soil, SoilTableHorizonColumn, number);

@@ -3,7 +3,9 @@
 
 #include "app/shared/BatchTableReading.h"
 #include "app/writers/ModelFileLayout.h"
+#include "platform/rtl/Exceptions.h"
 
+#include <cstdio>
 #include <initializer_list>
 #include <string_view>
 
@@ -37,6 +39,13 @@ public:
         FLine.append("\t").append(value);
         return *this;
     }
+    // A number taken from a table as it stands, in the model's form (a point).
+    TKeyedLine& Number(std::string_view value)
+    {
+        FLine += '\t';
+        AppendModelNumberText(FLine, value);
+        return *this;
+    }
     void To(TModelFileLayout& layout) const { layout.Verbatim(FLine); }
 
 private:
@@ -50,11 +59,14 @@ void Keyed(TModelFileLayout& layout, std::string_view key, std::initializer_list
     line.To(layout);
 }
 
-// The crop model reads "." only, whatever the locale the file is written in.
-std::string Fixed(double value, int digits)
+// A keyed line of one number taken from a table as it stands.
+void KeyedNumber(TModelFileLayout& layout, std::string_view key, std::string_view value)
 {
-    return ModelFixedText(value, 4, digits);
+    TKeyedLine(key).Number(value).To(layout);
 }
+
+// The crop model reads "." only, whatever the locale the file is written in.
+std::string Fixed(double value, int digits) { return ModelFixedText(value, 4, digits); }
 
 // A horizon line of a computed value, four significant digits.
 template <typename ValueOf>
@@ -75,21 +87,36 @@ const char* CropSoilCurveNumber(double elevation)
     return "60";
 }
 
-double DrainageFactor(double sand, double clay)
+double DrainageFactor(double sand, double clay) { return 0.8 - (100 - sand) * 0.005 - clay * 0.003; }
+
+double SaturatedConductivity(double sand, double clay) { return 250 - (100 - sand) * 2.1 - clay * 0.75; }
+
+namespace {
+
+// A percentage as a message shows it: "2", "33.5".
+std::string Percentage(double value)
 {
-    return 0.8 - (100 - sand) * 0.005 - clay * 0.003;
+    char text[32];
+    std::snprintf(text, sizeof text, "%.6g", value);
+    return text;
 }
 
-double SaturatedConductivity(double sand, double clay)
+}  // namespace
+
+void RefuseSaturatedConductivity(double sand, double clay, const std::string& where)
 {
-    return 250 - (100 - sand) * 2.1 - clay * 0.75;
+    throw rtl::EConvertError(where + ": sand " + Percentage(sand) + " % and clay " + Percentage(clay) +
+                             " % give a saturated conductivity of " +
+                             ModelFixedText(SaturatedConductivity(sand, clay), 4, 2) +
+                             " cm/day (250 - 2.1 x (100 - sand) - 0.75 x clay), below 0, which the model cannot "
+                             "run; no file was written");
 }
 
 void LayOutCropSoilFile(const TCropSoil& soil, TModelFileLayout& layout)
 {
     Keyed(layout, "SOIL ID ------------------------:", {soil.Id});
-    Keyed(layout, "LOCATION, latitude (deg) -------:", {soil.Latitude});
-    Keyed(layout, "LOCATION, longitude (deg) ------:", {soil.Longitude});
+    KeyedNumber(layout, "LOCATION, latitude (deg) -------:", soil.Latitude);
+    KeyedNumber(layout, "LOCATION, longitude (deg) ------:", soil.Longitude);
     Keyed(layout, "TEXTURE ------------------------:", {"NA"});
     layout.Empty();
     layout.Verbatim("SOIL SURFACE DATA:");
@@ -98,7 +125,7 @@ void LayOutCropSoilFile(const TCropSoil& soil, TModelFileLayout& layout)
     Keyed(layout, "RUNOFF CURVE NUMBER (0-100) ----:", {CropSoilCurveNumber(soil.Elevation)});
     Keyed(layout, "MAX POND DEPTH (mm) ------------:", {"0"});
     Keyed(layout, "MIN WATER CONTENT (cm3/cm3) ----:", {"0.01"});
-    Keyed(layout, "FERTILE ZONE DEPTH (cm) --------:", {soil.Depth});
+    KeyedNumber(layout, "FERTILE ZONE DEPTH (cm) --------:", soil.Depth);
     layout.Empty();
 
     layout.Verbatim("PROFILE MATERIALS DATA:");
@@ -124,7 +151,7 @@ void LayOutCropSoilFile(const TCropSoil& soil, TModelFileLayout& layout)
     Keyed(layout, "DEPTH (cm) ---------------------:", {"2", "7", "13", "30", "60", "100", "130", "160", "190"});
     Keyed(layout, "MATERIAL -----------------------:", {"1", "1", "1", "1", "2", "3", "4", "4", "4"});
     TKeyedLine organic("ORGANIC MATTER CONTENT (%) -----:");
-    for (int h : HorizonOfLayer) organic << soil.Horizons[static_cast<std::size_t>(h - 1)].OrganicMatter;
+    for (int h : HorizonOfLayer) organic.Number(soil.Horizons[static_cast<std::size_t>(h - 1)].OrganicMatter);
     organic.To(layout);
     for (const TProfileConstants& line : ProfileConstants) {
         TKeyedLine keyed(line.Key);

@@ -38,6 +38,22 @@ double DrainageFactor(double sand, double clay);
 // 250 − (100 − sand) × 2.1 − clay × 0.75, cm/day.
 double SaturatedConductivity(double sand, double clay);
 
+// Raises rtl::EConvertError "<where>: sand S % and clay C % give a saturated
+// conductivity of K cm/day (...), below 0, which the model cannot run".
+[[noreturn]] void RefuseSaturatedConductivity(double sand, double clay, const std::string& where);
+
+// SaturatedConductivity of a layer a model file takes. A heavy clay (2.1 ×
+// (100 − sand) + 0.75 × clay above 250) gives a negative one, which stops
+// the model on its first day: it is refused (RefuseSaturatedConductivity),
+// naming `where()` (the file, line, cell and layer), before the first file.
+template <typename Where>
+double RunnableSaturatedConductivity(double sand, double clay, const Where& where)
+{
+    const double conductivity = SaturatedConductivity(sand, clay);
+    if (conductivity < 0) RefuseSaturatedConductivity(sand, clay, where());
+    return conductivity;
+}
+
 // Appends the 38 lines of the soil file: key texts of 33 characters, each
 // value after a tab, computed values in the locale's decimal separator.
 void LayOutCropSoilFile(const TCropSoil& soil, TModelFileLayout& layout);

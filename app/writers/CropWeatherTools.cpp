@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "app/shared/BatchInputChecks.h"
+#include "app/shared/BatchTableReading.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/WeatherFiles.h"
 #include "app/writers/WeatherLayouts.h"
@@ -35,6 +36,19 @@ std::string JoinFields(const TFieldViews& fields, int first, int last, char sepa
     for (int k = first; k <= last; ++k) {
         if (k > first) row += separator;
         row.append(fields[k]);
+    }
+    return row;
+}
+
+// A day line of the crop model's weather file: field 1 (the date), then the
+// values of fields 2..last in the model's form (a decimal comma as a point),
+// joined by tabs.
+std::string ModelDayLine(const TFieldViews& fields, int last)
+{
+    std::string row(fields[1]);
+    for (int k = 2; k <= last; ++k) {
+        row += '\t';
+        AppendModelNumberText(row, fields[k]);
     }
     return row;
 }
@@ -95,13 +109,14 @@ void CarpatclimTablesToCropFiles(const TWeatherToolOptions& options, const TTool
         input.Skip(1);
         input.Next(line);
         fields.Split(line, input.Place(), ';');
-        for (int k = 1; k <= 4; ++k) out.Line(fields[k]);
+        out.Line(fields[1]);
+        for (int k = 2; k <= 4; ++k) out.Line(ModelNumberText(fields[k]));
         out.Line("");
         out.Line("");
         input.Skip(1);
         input.ForEachLine([&](const std::string& row) {
             fields.Split(row, ';');
-            out.Line(JoinFields(fields, 1, 5, '\t'));
+            out.Line(ModelDayLine(fields, 5));
         });
         out.Close();
     });

@@ -95,8 +95,8 @@ std::vector<std::string> TFixedLayoutFile::Numbers(int number, int count, std::s
     for (int k = 1; k <= count; ++k) {
         const std::string_view field = fields[k];
         if (!IsDecimalText(field)) {
-            throw rtl::Exception(LinePlace(number) + " has " + QuotedValue(field) + " as field " + std::to_string(k) +
-                                 ", which is not a number; " + what);
+            throw rtl::Exception(LinePlace(number) + ", field " + std::to_string(k) + ": " + NotANumberWords(field) +
+                                 "; " + what);
         }
         numbers.emplace_back(field);
     }

@@ -26,7 +26,7 @@ void RequireFilled(const std::string& text, const TPageField& field, const char*
 double PageNumber(const std::string& text, const TPageField& field)
 {
     RequireFilled(text, field, "a number");
-    if (!IsDecimalText(text)) throw rtl::EConvertError(QuotedValue(text) + " is not a number (" + Where(field) + ")");
+    if (!IsDecimalText(text)) throw rtl::EConvertError(NotANumberWords(text) + " (" + Where(field) + ")");
     return ParseDecimal(text);
 }
 

@@ -1,6 +1,7 @@
 // The line-by-line layout of the model run-control file: keywords, values, widths and comments.
 #include "app/writers/RunControlFile.h"
 
+#include "app/shared/BatchTableReading.h"
 #include "app/writers/ModelFileLayout.h"
 #include "platform/rtl/Exceptions.h"
 
@@ -15,8 +16,7 @@ constexpr std::size_t W = RunControlValueWidth;
 constexpr std::size_t CnStateWidth = 67;
 
 // Ten soil-layer values of 0.0, three blanks apart (filled to 67 with ten blanks).
-constexpr std::string_view TenLayerZeros =
-    "0.0   0.0   0.0   0.0   0.0   0.0   0.0   0.0   0.0   0.0";
+constexpr std::string_view TenLayerZeros = "0.0   0.0   0.0   0.0   0.0   0.0   0.0   0.0   0.0   0.0";
 
 constexpr std::string_view FirstYearMaximumComments[] = {
     "(kgC/m2)  first-year maximum leaf carbon",
@@ -48,10 +48,8 @@ struct TConstantLine {
 };
 
 constexpr TConstantLine ClimateChangeLines[] = {
-    {"0.0", "(degC) - offset for Tmax"},
-    {"0.0", "(degC) - offset for Tmin"},
-    {"1.0", "(degC) - multiplier for PRCP"},
-    {"1.0", "(degC) - multiplier for VPD"},
+    {"0.0", "(degC) - offset for Tmax"},     {"0.0", "(degC) - offset for Tmin"},
+    {"1.0", "(degC) - multiplier for PRCP"}, {"1.0", "(degC) - multiplier for VPD"},
     {"1.0 ", "(degC) - multiplier for RAD"},
 };
 
@@ -83,8 +81,7 @@ void LayOutHead(const TRunControlContent& c, TModelFileLayout& L)
     L.Value(c.RestartFile, W, "(filename) name of the output restart file");
     L.Empty();
     L.Keyword("TIME_DEFINE");
-    if (!c.MeteorologicalYears.empty())
-        L.Value(c.MeteorologicalYears, W, "(int) number of meteorological data years");
+    if (!c.MeteorologicalYears.empty()) L.Value(c.MeteorologicalYears, W, "(int) number of meteorological data years");
     L.Value(c.SimulationYears, W, "(int) number of simulation years");
     L.Value(c.FirstYear, W, "(int) first simulation year");
     L.Value(c.SpinupFlag, W, "(flag) 1 = spinup run; 0 = normal run");
@@ -105,11 +102,12 @@ void LayOutHead(const TRunControlContent& c, TModelFileLayout& L)
 void LayOutSiteAndFiles(const TRunControlContent& c, TModelFileLayout& L)
 {
     L.Keyword("SITE");
-    L.Value(c.Site.Elevation, W, "(m)  site elevation");
-    L.Value(c.Site.Latitude, W, "(degrees) site latitude (- for S.Hem.)");
+    // The site values come from a table as they stand, written in the model's form.
+    L.Value(ModelNumberText(c.Site.Elevation), W, "(m)  site elevation");
+    L.Value(ModelNumberText(c.Site.Latitude), W, "(degrees) site latitude (- for S.Hem.)");
     L.Value("0.20", W, "(DIM) site shortwave albedo");
-    L.Value(c.Site.MeanTemperature, W, "(Celsius) mean annual air temperature");
-    L.Value(c.Site.TemperatureRange, W, "(Celsius) mean annual air temperature range");
+    L.Value(ModelNumberText(c.Site.MeanTemperature), W, "(Celsius) mean annual air temperature");
+    L.Value(ModelNumberText(c.Site.TemperatureRange), W, "(Celsius) mean annual air temperature range");
     L.Value("0.50", W, "(prop.) proprortion of NH4 flux of N-deposition");
     L.Empty();
     L.Keyword(c.SoilKeyword);
@@ -128,8 +126,7 @@ void LayOutSimulationControl(const TRunControlContent& c, TModelFileLayout& L)
     L.Keyword("SIMULATION_CONTROL");
     if (c.SimulationControl.size() < RunControlSimulationControlLines)
         rtl::RaiseListIndexError(static_cast<long long>(c.SimulationControl.size()));
-    for (std::size_t i = 0; i < RunControlSimulationControlLines; ++i)
-        L.Verbatim(c.SimulationControl[i]);
+    for (std::size_t i = 0; i < RunControlSimulationControlLines; ++i) L.Verbatim(c.SimulationControl[i]);
     L.Empty();
 }
 
@@ -166,8 +163,7 @@ void LayOutOutputs(const TRunControlContent& c, TModelFileLayout& L)
     for (const std::string& item : c.DailyOutputs) L.Verbatim(item);
     L.Empty();
     L.Keyword("ANNUAL_OUTPUT");
-    L.Value(std::to_string(c.AnnualOutputs.size()), c.AnnualCountWidth,
-            "number of annual output variables");
+    L.Value(std::to_string(c.AnnualOutputs.size()), c.AnnualCountWidth, "number of annual output variables");
     for (const std::string& item : c.AnnualOutputs) L.Verbatim(item);
     L.Empty();
     L.Keyword("END_INIT");

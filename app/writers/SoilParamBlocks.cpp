@@ -29,11 +29,9 @@ int AvailableRows(const std::vector<std::string>& lines, int first, int wanted)
     return count;
 }
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 std::string FileAtLine(const char* fileName, int lineNumber)
 {
-    return Quoted(fileName) + " line " + std::to_string(lineNumber);
+    return QuotedPath(fileName) + " line " + std::to_string(lineNumber);
 }
 
 }  // namespace
@@ -68,7 +66,7 @@ TSoilParameterBlocks ReadSoilParameterBlocks(const std::vector<std::string>& lin
         const std::string where = end < lineCount
                                       ? "line " + std::to_string(end + 1) + " " + QuotedValue(lines[end], '"')
                                       : "the end of the file";
-        throw rtl::Exception(Quoted(SoiMakerDataFileName) + ": the soil table has " + std::to_string(soilRows) +
+        throw rtl::Exception(QuotedPath(SoiMakerDataFileName) + ": the soil table has " + std::to_string(soilRows) +
                              " rows (from line " + std::to_string(firstSoil + 1) + " to " + where + ") for " +
                              std::to_string(cellCount) + " cells");
     }
@@ -77,9 +75,9 @@ TSoilParameterBlocks ReadSoilParameterBlocks(const std::vector<std::string>& lin
     // Hydraulic block: marker, one skipped line, one row per cell.
     const int afterSoil = firstSoil + cellCount;
     const int hydraulicMarker = FindParameterBlock(lines, HydraulicBlockPrefix, hydraulicSet, afterSoil, lineCount);
-    const std::string hydraulicName = Quoted(HydraulicBlockPrefix + hydraulicSet);
+    const std::string hydraulicName = QuotedValue(HydraulicBlockPrefix + hydraulicSet, '"');
     if (hydraulicMarker < 0) {
-        throw rtl::Exception(Quoted(SoiMakerDataFileName) + ": no hydraulic block " + hydraulicName);
+        throw rtl::Exception(QuotedPath(SoiMakerDataFileName) + ": no hydraulic block " + hydraulicName);
     }
     const int skipped = AvailableRows(lines, hydraulicMarker + 1, 1);
     const int hydraulicRows = skipped == 1 ? AvailableRows(lines, hydraulicMarker + 2, cellCount) : 0;
@@ -96,7 +94,7 @@ TSoilParameterBlocks ReadSoilParameterBlocks(const std::vector<std::string>& lin
     // in one pass: marker and 40 rows.
     const int afterHydraulic = firstHydraulic + cellCount;
     const int chemicalMarker = FindParameterBlock(lines, ChemicalBlockPrefix, chemicalSet, afterHydraulic, lineCount);
-    const std::string chemicalName = Quoted(ChemicalBlockPrefix + chemicalSet);
+    const std::string chemicalName = QuotedValue(ChemicalBlockPrefix + chemicalSet, '"');
     if (chemicalMarker < 0) {
         const int earlier = FindParameterBlock(lines, ChemicalBlockPrefix, chemicalSet, afterSoil, afterHydraulic);
         if (earlier >= 0) {
@@ -104,7 +102,7 @@ TSoilParameterBlocks ReadSoilParameterBlocks(const std::vector<std::string>& lin
                                  chemicalName + " comes before the end of the hydraulic block " + hydraulicName +
                                  " (line " + std::to_string(hydraulicMarker + 1) + "); it must follow it");
         }
-        throw rtl::Exception(Quoted(SoiMakerDataFileName) + ": no chemical block " + chemicalName +
+        throw rtl::Exception(QuotedPath(SoiMakerDataFileName) + ": no chemical block " + chemicalName +
                              " after the hydraulic block " + hydraulicName);
     }
     const int firstChemical = chemicalMarker + 1;
@@ -122,8 +120,8 @@ TSoilParameterBlocks ReadSoilParameterBlocks(const std::vector<std::string>& lin
 std::vector<int> ReadChemicalSelector(const std::vector<std::string>& lines, int cellCount)
 {
     if (static_cast<int>(lines.size()) < cellCount) {
-        throw rtl::Exception(Quoted(ChemicalSelectorFileName) + ": " + std::to_string(lines.size()) + " lines for " +
-                             std::to_string(cellCount) + " cells");
+        throw rtl::Exception(QuotedPath(ChemicalSelectorFileName) + ": " + std::to_string(lines.size()) +
+                             " lines for " + std::to_string(cellCount) + " cells");
     }
     std::vector<int> columns(cellCount);
     for (int i = 0; i < cellCount; ++i) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
@@ -14,6 +15,7 @@
 #include "app/writers/SoilPropLayout.h"
 #include "app/writers/WeatherFiles.h"
 #include "app/writers/WeatherLayouts.h"
+#include "app/writers/CropModelSoilLayout.h"
 #include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
@@ -145,7 +147,7 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
     // Written as they stand, so each must be a number.
     const auto verbatim = [&](TLayerColumn column, const char* what) {
         return PerLayer([&](int layer) {
-            return std::string(NumberFieldOfViewDescribed(
+            return ModelNumberText(NumberFieldOfViewDescribed(
                 fields, LayerColumn(layer, column),
                 [&] { return std::string(what) + " of source layer " + std::to_string(layer + 1); }, place));
         });
@@ -164,11 +166,16 @@ void LayOutSelectedSoilFile(TModelFileLayout& layout, const std::string& name, c
     SoilLayerLine(layout, PerLayer([](int) { return std::string("0.005"); }),
                   "(m3/m3) SWC at hygroscopic water content");
     SoilLayerLine(layout, PerLayer([&](int l) {
-                      return ModelFixedText(0.8 - (100 - number(l, lcSand)) * 0.005 - number(l, lcClay) * 0.003, 4, 2);
+                      return ModelFixedText(DrainageFactor(number(l, lcSand), number(l, lcClay)), 4, 2);
                   }),
                   "(dimless) drainage coefficient");
     SoilLayerLine(layout, PerLayer([&](int l) {
-                      return ModelFixedText(250 - (100 - number(l, lcSand)) * 2.1 - number(l, lcClay) * 0.75, 4, 2);
+                      const double conductivity =
+                          RunnableSaturatedConductivity(number(l, lcSand), number(l, lcClay), [&] {
+                              return RowPlace(*place.FileName, static_cast<int>(place.Line)) + "id " +
+                                     ShownValue(fields[1]) + ", source layer " + std::to_string(l + 1);
+                          });
+                      return ModelFixedText(conductivity, 4, 2);
                   }),
                   "(cm/day) hydraulic condictivity at saturation");
 }

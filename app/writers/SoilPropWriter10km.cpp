@@ -5,6 +5,7 @@
 #include <cstdio>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/InputTextEnd.h"
 #include "app/shared/Unit2.h"
@@ -12,6 +13,7 @@
 #include "app/writers/ModelFileLayout.h"
 #include "app/writers/SoilParamBlocks.h"
 #include "app/writers/SoilPropLayout.h"
+#include "app/writers/CropModelSoilLayout.h"
 #include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
@@ -64,14 +66,15 @@ struct TCellSoil {
     std::array<double, SoilSourceLayerCount> WiltingPoint{};
 };
 
-std::string Quoted(const std::string& text) { return "\"" + text + "\""; }
-
 // The model reads "." only: a comma locale's "0,350" stops it at the line.
 std::string Fixed(double value, int precision, int digits) { return ModelFixedText(value, precision, digits); }
 
 const std::string& Comment(int entry) { return SoiCommentTable[entry]; }
 
 std::string LayerField(const char* what, int k) { return std::string(what) + " of layer " + std::to_string(k + 1); }
+
+// Sand of source layer k: what silt and clay leave of 100 %.
+double SandOf(const TCellSoil& soil, int k) { return 100 - soil.Silt[k] - soil.Clay[k]; }
 
 // The values of cell `cell` (1-based) from its soil and hydraulic rows. Every
 // field the file takes must be a number: a short row or a text such as "abc"
@@ -93,15 +96,19 @@ TCellSoil ReadCellSoil(const TSoilParameterBlocks& blocks, int cell)
     soil.Elevation = ParseDecimal(field(ElevationColumn, "elevation"));
     soil.Depth = ParseDecimal(field(DepthColumn, "soil depth"));
     for (int k = 0; k < SoilSourceLayerCount; ++k) {
-        soil.BulkDensity[k] = field(BulkDensityColumn + k, "bulk density", k);
-        soil.Ph[k] = field(PhColumn + k, "pH", k);
+        soil.BulkDensity[k] = ModelNumberText(field(BulkDensityColumn + k, "bulk density", k));
+        soil.Ph[k] = ModelNumberText(field(PhColumn + k, "pH", k));
         soil.Silt[k] = ParseDecimal(field(SiltColumn + k, "silt", k));
         soil.Clay[k] = ParseDecimal(field(ClayColumn + k, "clay", k));
+        RunnableSaturatedConductivity(SandOf(soil, k), soil.Clay[k], [&] {
+            return RowPlace(SoiMakerDataFileName, line) + "cell " + std::to_string(cell) + ", source layer " +
+                   std::to_string(k + 1) + " (silt " + ShownValue(SharedFields[SiltColumn + k]) + ")";
+        });
     }
     line = blocks.FirstHydraulicLine + cell - 1;
     SplitTableRow(blocks.HydraulicRows[i], FieldSeparator, SoiMakerDataFileName, line);
     for (int k = 0; k < SoilSourceLayerCount; ++k) {
-        soil.Saturation[k] = field(SaturationColumn + k, "saturation", k);
+        soil.Saturation[k] = ModelNumberText(field(SaturationColumn + k, "saturation", k));
         soil.FieldCapacity[k] = ParseDecimal(field(FieldCapacityColumn + k, "field capacity", k));
         soil.WiltingPoint[k] = ParseDecimal(field(WiltingPointColumn + k, "wilting point", k));
     }
@@ -170,10 +177,10 @@ void CheckChemicalColumns(const std::vector<int>& columns, const TChemicalTable&
     for (std::size_t cell = 0; cell < columns.size(); ++cell) {
         const int column = columns[cell];
         if (column >= 1 && column <= narrowest) continue;
-        throw rtl::Exception(Quoted(ChemicalSelectorFileName) + " line " + std::to_string(cell + 1) +
+        throw rtl::Exception(QuotedPath(ChemicalSelectorFileName) + " line " + std::to_string(cell + 1) +
                              ": chemical set column " + std::to_string(column) + " is outside the " +
                              std::to_string(narrowest) + " fields of chemical row " + std::to_string(narrowestRow) +
-                             " (" + Quoted(SoiMakerDataFileName) + " line " +
+                             " (" + QuotedPath(SoiMakerDataFileName) + " line " +
                              std::to_string(blocks.FirstChemicalLine + narrowestRow - 1) + ")");
     }
 }
@@ -212,7 +219,7 @@ void LayOutChemicalPart(TModelFileLayout& layout, int cell, const TChemicalTable
         SoilRule(layout);
         layout.Verbatim(section.Title);
         for (int row = section.FirstRow; row <= section.LastRow; ++row) {
-            SoilParameterLine(layout, chemical.Value(row, column),
+            SoilParameterLine(layout, ModelNumberText(chemical.Value(row, column)),
                               Comment(section.FirstComment + row - section.FirstRow));
         }
     }
@@ -231,9 +238,9 @@ void LayOutSoilPart(TModelFileLayout& layout, const TCellSoil& soil)
     SoilRule(layout);
     layout.Verbatim("SOIL COMPOSITION AND CHARACTERISTIC VALUES (-9999: no measured data)");
 
-    auto sand = [&](int k) { return 100 - soil.Silt[k] - soil.Clay[k]; };
-    auto drainage = [&](int k) { return 0.8 - (100 - sand(k)) * 0.005 - soil.Clay[k] * 0.003; };
-    auto conductivity = [&](int k) { return 250 - (100 - sand(k)) * 2.1 - soil.Clay[k] * 0.75; };
+    auto sand = [&](int k) { return SandOf(soil, k); };
+    auto drainage = [&](int k) { return DrainageFactor(sand(k), soil.Clay[k]); };
+    auto conductivity = [&](int k) { return SaturatedConductivity(sand(k), soil.Clay[k]); };
     SoilLayerLine(layout, PerSourceLayer([&](int k) { return Fixed(sand(k), 3, 0); }), Comment(43));
     SoilLayerLine(layout, PerSourceLayer([&](int k) { return Fixed(soil.Silt[k], 3, 0); }), Comment(44));
     SoilLayerLine(layout, soil.Ph, Comment(45));

@@ -211,9 +211,10 @@ std::vector<TGridRow> ReadGridRows(const TWeatherToolOptions& options)
         const TTablePlace place = table.Place();
         fields.Split(line, place, ';');
         // The three header lines of the cell's file, written as they stand where the crop model reads numbers.
-        rows[static_cast<std::size_t>(k)] = {std::string(NumberFieldOfView(fields, 3, "latitude", place)),
-                                             std::string(NumberFieldOfView(fields, 4, "longitude", place)),
-                                             std::string(NumberFieldOfView(fields, 5, "elevation", place))};
+        // They go in the model's form, a decimal comma as a point.
+        rows[static_cast<std::size_t>(k)] = {ModelNumberText(NumberFieldOfView(fields, 3, "latitude", place)),
+                                             ModelNumberText(NumberFieldOfView(fields, 4, "longitude", place)),
+                                             ModelNumberText(NumberFieldOfView(fields, 5, "elevation", place))};
     }
     return rows;
 }

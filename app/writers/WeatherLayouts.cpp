@@ -118,8 +118,7 @@ double ReadModelNumber(std::string_view text, const TTablePlace& place, const ch
     const bool read =
         rtl::TryStrToFloat(value, number, decimalPoint) || rtl::TryStrToFloat(value, number, decimalComma);
     if (!read || !std::isfinite(number)) {
-        throw rtl::EConvertError(QuotedValue(value) + " is not a valid floating point value (" + what + ", " +
-                                 place.Describe() + ")");
+        throw rtl::EConvertError(NotANumberWords(value) + " (" + what + ", " + place.Describe() + ")");
     }
     return number;
 }

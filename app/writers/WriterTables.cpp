@@ -147,39 +147,6 @@ std::int64_t IntegerFromRow(const std::string& text, const std::string& fileName
     return value;
 }
 
-namespace {
-
-// Plain decimal text ("12", "-0.35", "45,5") of a length no double overflows
-// at: a number whatever the locale's separator, found without converting.
-bool IsPlainDecimalText(std::string_view text)
-{
-    constexpr std::size_t LongestPlainText = 30;
-    if (text.empty() || text.size() > LongestPlainText) return false;
-    std::size_t i = text[0] == '-' || text[0] == '+' ? 1 : 0;
-    const auto digitsFrom = [&](std::size_t& at) {
-        const std::size_t first = at;
-        while (at < text.size() && text[at] >= '0' && text[at] <= '9') ++at;
-        return at > first;
-    };
-    if (!digitsFrom(i)) return false;
-    if (i == text.size()) return true;
-    if (text[i] != '.' && text[i] != ',') return false;
-    ++i;
-    return digitsFrom(i) && i == text.size();
-}
-
-}  // namespace
-
-bool IsDecimalText(std::string_view text)
-{
-    if (IsPlainDecimalText(text)) return true;
-    std::string number(text);
-    for (char& c : number)
-        if (c == '.' || c == ',') c = DecimalSeparatorAtStart;
-    double value = 0;
-    return number.find_first_not_of(' ') != std::string::npos && rtl::TryStrToFloat(number, value);
-}
-
 const std::string* DecimalFieldOfRow(int column)
 {
     if (column > SharedFields.Count || !IsDecimalText(SharedFields[column])) return nullptr;
@@ -215,7 +182,7 @@ void RaiseNotANumberField(std::string_view text, int column, std::string_view wh
     // its blanks would show as nothing between quotes.
     if (HoldsNoValue(text)) RaiseEmptyField(column, what, fileName, line, "a number");
     throw rtl::EConvertError(RowPlace(fileName, static_cast<int>(line)) + FieldNamed(column, what) + " " +
-                             QuotedValue(text) + " is not a number");
+                             NotANumberWords(text));
 }
 
 void RaiseEmptyTextField(int column, std::string_view what, const std::string& fileName, long long line)

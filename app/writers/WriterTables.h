@@ -130,16 +130,12 @@ void CheckNameFromRow(std::string_view name, std::string_view what, const std::s
 // line.
 std::int64_t IntegerFromRow(const std::string& text, const std::string& fileName, int line);
 
-// True when ParseDecimal reads `text` as a number rather than as the 0 it
-// gives for anything else, with "." or "," as the decimal separator; "",
-// "abc" and "1x50" are not numbers.
-bool IsDecimalText(std::string_view text);
-
 // The one rule for a field that a model file takes as a number (parsed or
 // written as it stands) and that does not hold one: raises rtl::EConvertError
 // "\"<file>\" line <n>: field <column> (<what>) is empty, and it is read as a
 // number" for a field of blanks or tabs only (the words of EEmptyField), and
-// "... (<what>) '<text>' is not a number" for other text (IsDecimalText).
+// "... (<what>) '<text>' is not a number" for other text (IsDecimalText, in
+// the words of NotANumberWords).
 [[noreturn]] void RaiseNotANumberField(std::string_view text, int column, std::string_view what,
                                        const std::string& fileName, long long line);
 

@@ -32,6 +32,19 @@ std::string ByteCode(char byte)
     return code;
 }
 
+// The controls a table or a pasted sheet most often holds, by the names people
+// read them by: a TAB between two cells reads as "<TAB>", not "<U+0009>".
+const char* ControlName(char32_t ch)
+{
+    switch (ch) {
+    case 0x00: return "NUL";
+    case 0x09: return "TAB";
+    case 0x0A: return "LF";
+    case 0x0D: return "CR";
+    default: return nullptr;
+    }
+}
+
 }  // namespace
 
 std::string CharacterCode(char32_t ch)
@@ -57,7 +70,8 @@ std::string ShownText(std::string_view text)
     while (pos < text.size()) {
         const std::size_t at = pos;
         const char32_t ch = Utf8NextChar(text, pos);
-        if (IsHiddenCharacter(ch)) shown += "<" + CharacterCode(ch) + ">";
+        if (const char* name = ControlName(ch)) shown += "<" + std::string(name) + ">";
+        else if (IsHiddenCharacter(ch)) shown += "<" + CharacterCode(ch) + ">";
         else if (ch == 0xFFFD && pos - at == 1) shown += ByteCode(text[at]);
         else shown.append(text.substr(at, pos - at));
     }

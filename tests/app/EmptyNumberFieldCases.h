@@ -31,5 +31,8 @@ std::vector<TEmptyFieldCase> WriterCases();
 // The fields a model file takes as text (a code, an id, a date) or dates a
 // line by (a year and a day of year), which the writers took empty.
 std::vector<TEmptyFieldCase> TextFieldCases();
+// Number fields a tool takes empty by a rule of its own (a missing value, no
+// class, the amounts held), where no other text that is not a number may stand.
+std::vector<TEmptyFieldCase> NotANumberCases();
 
 }  // namespace emptyfields

@@ -437,7 +437,7 @@ TEST(BatchTableReading, AFieldBeyondTheRowIsRefusedNamingTheFileAndLine)
 
 // A field read as a number that holds nothing is refused naming the field, the row
 // and its place, where it used to read as 0 and the tools computed their rows from
-// it; text that is not a number still reads as 0, as the tools always read it.
+// it; so is text that is not a number (NumberIsReadByOneRule).
 TEST(BatchTableReading, ANumberIsNeverTakenFromAnEmptyField)
 {
     const std::string name = "drives/e/t.csv";
@@ -445,7 +445,7 @@ TEST(BatchTableReading, ANumberIsNeverTakenFromAnEmptyField)
     views.Split("1,5; -2.25;abc;7", TTablePlace{&name, 4});
     EXPECT_EQ(views.Number(1), 1.5);
     EXPECT_EQ(views.Number(2), -2.25);
-    EXPECT_EQ(views.Number(3), 0);
+    EXPECT_THROW(views.Number(3), app::ENotANumberField);
     struct TCase {
         const char* Row;
         char Separator;
@@ -459,9 +459,9 @@ TEST(BatchTableReading, ANumberIsNeverTakenFromAnEmptyField)
         {"1;   ;3", ';', 2,
          "field 2 is empty, and it is read as a number: '1;   ;3' (file \"drives/e/t.csv\", line 4)"},
         {"1;\t;3", ';', 2,
-         "field 2 is empty, and it is read as a number: '1;<U+0009>;3' (file \"drives/e/t.csv\", line 4)"},
+         "field 2 is empty, and it is read as a number: '1;<TAB>;3' (file \"drives/e/t.csv\", line 4)"},
         {"1\t\t3", '\t', 2,
-         "field 2 is empty, and it is read as a number: '1<U+0009><U+0009>3' (file \"drives/e/t.csv\", line 4)"},
+         "field 2 is empty, and it is read as a number: '1<TAB><TAB>3' (file \"drives/e/t.csv\", line 4)"},
         {"1 2 ", ' ', 3, "field 3 is empty, and it is read as a number: '1 2 ' (file \"drives/e/t.csv\", line 4)"},
         {"", ';', 5, "the row is empty, and field 5 is read from it as a number (file \"drives/e/t.csv\", line 4)"},
         {"   ", ';', 1, "the row is empty, and field 1 is read from it as a number (file \"drives/e/t.csv\", line 4)"},
@@ -494,7 +494,7 @@ TEST(BatchTableReading, TheInputCheckOfABatchFindsAnEmptyNumberFieldInAnyRow)
 {
     testsupport::TempDir dir;
     const auto file = [&](int k) { return dir.File(std::to_string(k) + ".csv"); };
-    testsupport::WriteFileBytes(file(1), "h\r\n1;2;x\r\n3;4;\r\n");
+    testsupport::WriteFileBytes(file(1), "h\r\n1;2;5\r\n3;4;\r\n");
     testsupport::WriteFileBytes(file(2), "h\r\n");
     testsupport::WriteFileBytes(file(3), "h\r\n;;\r\n1;2;3\r\n");
     app::TFieldViews views;
@@ -559,6 +559,79 @@ TEST(BatchTableReading, AUtf32TableIsRefusedAsUtf32)
         testsupport::WriteFileBytes(name, bytes);
         EXPECT_EQ(ErrorOf([&] { DataRows(name); }), expected);
     }
+}
+
+// Which text is a number is one rule, the same for the batch tools' fields,
+// the writers' fields and the page's fields: "." or "," as the decimal
+// separator in either locale; digits grouped by a thousands separator, in
+// either locale's form, are no number, and the refusal says so with the number
+// as it is written. A field a tool reads as a number that is not one is refused
+// naming the field, its value and its place, where it read as 0.
+TEST(BatchTableReading, NumberIsReadByOneRule)
+{
+    const char saved = app::DecimalSeparatorAtStart;
+    for (char separator : {'.', ','}) {
+        app::DecimalSeparatorAtStart = separator;
+        rtl::FormatSettings.DecimalSeparator = separator;
+        for (const char* number : {"12", "-0.35", "45,5", "1,234", "1.234", "+3", "1e5", "7000.6"}) {
+            double value = 0;
+            EXPECT_TRUE(app::IsDecimalText(number)) << number;
+            EXPECT_TRUE(app::TryReadDecimal(number, value)) << number;
+            EXPECT_EQ(value, app::ParseDecimal(number)) << number;
+        }
+        const struct {
+            const char* Text;
+            const char* Words;
+        } refused[] = {
+            {"7,000.6", "'7,000.6' is not a number: its digits are grouped by a thousands separator, and a number is "
+                        "written without one, as 7000.6"},
+            {"7.000,6", "'7.000,6' is not a number: its digits are grouped by a thousands separator, and a number is "
+                        "written without one, as 7000.6"},
+            {"-1.234.567", "'-1.234.567' is not a number: its digits are grouped by a thousands separator, and a "
+                           "number is written without one, as -1234567"},
+            {"1,234,567.25", "'1,234,567.25' is not a number: its digits are grouped by a thousands separator, and a "
+                             "number is written without one, as 1234567.25"},
+            {"7 000,6", "'7 000,6' is not a number: its digits are grouped by a thousands separator, and a number is "
+                        "written without one, as 7000.6"},
+            {"7\u00A0000,6", "'7\u00A0000,6' is not a number: its digits are grouped by a thousands separator, and a "
+                             "number is written without one, as 7000.6"},
+            {"12'500", "'12'500' is not a number: its digits are grouped by a thousands separator, and a number is "
+                       "written without one, as 12500"},
+            {"abc", "'abc' is not a number"},
+            {"1.2.3", "'1.2.3' is not a number"},
+            {"1,23,4", "'1,23,4' is not a number"},
+            {"12 cm", "'12 cm' is not a number"},
+        };
+        for (const auto& c : refused) {
+            EXPECT_FALSE(app::IsDecimalText(c.Text)) << c.Text;
+            EXPECT_EQ(app::NotANumberWords(c.Text), c.Words);
+        }
+    }
+    app::DecimalSeparatorAtStart = saved;
+    rtl::FormatSettings.DecimalSeparator = saved;
+
+    const std::string name = "drives/e/t.csv";
+    app::TFieldViews views;
+    views.Split("1;7,000.6;3", TTablePlace{&name, 4});
+    EXPECT_EQ(ErrorOf([&] { views.Number(2); }),
+              "field 2 '7,000.6' is not a number: its digits are grouped by a thousands separator, and a number is "
+              "written without one, as 7000.6 (file \"drives/e/t.csv\", line 4)");
+}
+
+// A number a model file takes as it stands goes in the model's form, a point;
+// anything else is left as it is. A padded header loses its padding.
+TEST(BatchTableReading, ModelNumberTextAndHeaderOfColumns)
+{
+    for (const auto& [text, model] : std::vector<std::pair<std::string, std::string>>{{"205,5", "205.5"},
+                                                                                      {"48.3538", "48.3538"},
+                                                                                      {"-0,35", "-0.35"},
+                                                                                      {"12", "12"},
+                                                                                      {"NA", "NA"},
+                                                                                      {"a,b", "a,b"}})
+        EXPECT_EQ(app::ModelNumberText(text), model) << text;
+    EXPECT_EQ(app::HeaderOfColumns("hdr;;;;"), "hdr");
+    EXPECT_EQ(app::HeaderOfColumns("ID;LAT;LONG;ELEV;"), "ID;LAT;LONG;ELEV");
+    EXPECT_EQ(app::HeaderOfColumns("ID;;ELEV"), "ID;;ELEV");
 }
 
 // A control character in a value (a terminal escape) shows as its code in the message.

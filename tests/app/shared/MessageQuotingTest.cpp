@@ -22,7 +22,9 @@ TEST(MessageQuoting, HiddenCharactersShowAsTheirCodeAndTheRestAsItIs)
         {"\u200E\u200F\u202A\u202B\u202C\u202D", "'<U+200E><U+200F><U+202A><U+202B><U+202C><U+202D>'"},
         {"\u2066\u2067\u2068\u2069\u061C", "'<U+2066><U+2067><U+2068><U+2069><U+061C>'"},
         {"a\u200Bb\u2060c\uFEFFd\u00ADe", "'a<U+200B>b<U+2060>c<U+FEFF>d<U+00AD>e'"},
-        {"tab\there\x1B[2J\u0085\u2028", "'tab<U+0009>here<U+001B>[2J<U+0085><U+2028>'"},
+        {"tab\there\x1B[2J\u0085\u2028", "'tab<TAB>here<U+001B>[2J<U+0085><U+2028>'"},
+        // The controls a table row holds most often go by their names.
+        {std::string("1\t2\r\n3") + '\0', "'1<TAB>2<CR><LF>3<NUL>'"},
         {"tag\U000E0041", "'tag<U+E0041>'"},
         {"", "''"},
     };

@@ -119,7 +119,7 @@ TEST(ModelFileLinesEndToEnd, ALineWithoutTheValueTakenFromItIsRefusedNamingIt)
         {"a value of line 53 that is no number", cellFile,
          [] { return CellFileWith("0.300   0.300   x0.30   0.300   0.300   0.300   0.300   0.300   0.300   0.300"); },
          "10km1104.soi\" line 53 ('0.300   0.300   x0.30   0.300   0.300   0.300   0.300   0.300   …"
-         " (77 characters)') has 'x0.30' as field 3, which is not a number"},
+         " (77 characters)'), field 3: 'x0.30' is not a number"},
     };
     for (const TLineCase& c : cases) {
         SCOPED_TRACE(c.Name);

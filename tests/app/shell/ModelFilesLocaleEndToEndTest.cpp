@@ -63,8 +63,9 @@ void PutCropModelInputs(const fs::path& dir)
 void PutSoilPropInputs(const fs::path& dir)
 {
     testsupport::WriteFileBytes(dir / "SOImaker_data.csv", e2e::SoilParameterFileOf1104Cells());
-    testsupport::WriteFileBytes(dir / "chemparselector.csv",
-                                e2e::StretchedTable(ReadFileBytes(e2e::Fixture("soi10km/chemparselector.csv")), 0, 1104));
+    testsupport::WriteFileBytes(
+        dir / "chemparselector.csv",
+        e2e::StretchedTable(ReadFileBytes(e2e::Fixture("soi10km/chemparselector.csv")), 0, 1104));
 }
 
 void PutSpinupInputs(const fs::path& dir)
@@ -86,7 +87,8 @@ void PutSoilVariantInputs(const fs::path& dir)
     const fs::path e = dir / "drives" / "e";
     const fs::path soilGrid = e / "Tolvek SOIL GRID";
     batchfixtures::WriteTable(soilGrid / "USDA" / "SOCgroupIDs.csv", {"NAME;ID", "top;4711"});
-    batchfixtures::WriteTable(soilGrid / "Tolvek_DB_GRID_TABLE1.csv", {"h", "4711;0;0;47.1;19.1;250", "5;0;0;47.2;19.2;600"});
+    batchfixtures::WriteTable(soilGrid / "Tolvek_DB_GRID_TABLE1.csv",
+                              {"h", "4711;0;0;47.1;19.1;250", "5;0;0;47.2;19.2;600"});
     batchfixtures::WriteTable(soilGrid / "Tolvek_DB_SOIL_TABLE.csv", {"h", batchfixtures::SoilRow(4711)});
     fs::create_directories(soilGrid / "Tolvek" / "selected");
     batchfixtures::WriteTable(soilGrid / "Tolvek_DB_SOIL_TABLE_corrected2.csv",
@@ -132,11 +134,16 @@ TEST(ModelFilesLocaleEndToEnd, ModelFilesAreTheSameBytesInACommaLocale)
         {"run-control files of the 10 km grid", [](const fs::path&) {}, {"Button41"}, {}},
         {"spin-up run-control files", PutSpinupInputs, {"Button51", "Button70", "Button58"}, {}},
         {"soil-property files of the 10 km grid", PutSoilPropInputs, {"cpscb", "Button36"}, {}},
-        {"crop-model soil, project and agromanagement files", PutCropModelInputs,
-         {"Button27", "Button53", "Button54", "Button62", "Button63"}, {}},
-        {"model weather files", PutModelWeatherInputs,
-         {"Button83", "Button81", "Button64", "Button87", "Button39", "Button34", "Button55"}, {}},
-        {"crop-model weather files", PutCropWeatherInputs,
+        {"crop-model soil, project and agromanagement files",
+         PutCropModelInputs,
+         {"Button27", "Button53", "Button54", "Button62", "Button63"},
+         {}},
+        {"model weather files",
+         PutModelWeatherInputs,
+         {"Button83", "Button81", "Button64", "Button87", "Button39", "Button34", "Button55"},
+         {}},
+        {"crop-model weather files",
+         PutCropWeatherInputs,
          {"Button34", "Button32", "Button28", "Button33", "Button60", "Button59", "Button44", "Button3", "Button4",
           "Button1", "Button97"},
          {"drives/e/4Mrun/precgrid.csv"}},
@@ -167,6 +174,93 @@ TEST(ModelFilesLocaleEndToEnd, ModelFilesAreTheSameBytesInACommaLocale)
             const auto other = written[1].find(name);
             ASSERT_NE(other, written[1].end()) << name;
             EXPECT_TRUE(other->second == bytes) << name << " differs in a comma locale";
+        }
+    }
+}
+
+// A field of a ";" table that is a plain decimal with a point ("46.0012",
+// "-1.5"; not a date "2016.09.20") with a comma in its place, as a comma
+// locale's spreadsheet saves it.
+std::string WithDecimalCommas(const std::string& line)
+{
+    std::string out;
+    std::size_t start = 0;
+    while (true) {
+        const std::size_t end = line.find(';', start);
+        std::string field = line.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        const std::size_t point = field.find('.');
+        const bool plain = point != std::string::npos && point > 0 && point + 1 < field.size() &&
+                           field.find('.', point + 1) == std::string::npos &&
+                           std::all_of(field.begin(), field.end(),
+                                       [](char c) { return (c >= '0' && c <= '9') || c == '.' || c == '-'; });
+        if (plain) field[point] = ',';
+        out += field;
+        if (end == std::string::npos) return out;
+        out += ';';
+        start = end + 1;
+    }
+}
+
+// Every ";" table below `root` (".csv" and ".txt") with its decimal points as commas.
+void PutDecimalCommas(const fs::path& root)
+{
+    for (const auto& entry : fs::recursive_directory_iterator(root)) {
+        const std::string extension = entry.path().extension().string();
+        if (!entry.is_regular_file() || (extension != ".csv" && extension != ".txt")) continue;
+        const std::string bytes = ReadFileBytes(entry.path());
+        if (bytes.find(';') == std::string::npos) continue;
+        const char* const end = bytes.find("\r\n") != std::string::npos ? "\r\n" : "\n";
+        std::string out;
+        for (const std::string& line : e2e::SplitLines(bytes, end)) out += WithDecimalCommas(line) + end;
+        testsupport::WriteFileBytes(entry.path(), out);
+    }
+}
+
+// A value a writer copies from a table into a model file as it stands (a
+// latitude, an organic matter, a FERTIL or MANURE amount, a site value, a pH)
+// was copied with a comma locale's decimal comma beside the computed values'
+// points, and a model reading in the C locale took 205,5 for 205. Each writer
+// runs on the same tables saved with points and with commas (in a "." locale,
+// so only the inputs differ); every model file written is the same bytes.
+TEST(ModelFilesLocaleEndToEnd, ModelFilesFromCommaTablesAreTheSameBytes)
+{
+    const std::vector<TWriterCase> cases = {
+        {"spin-up run-control files", PutSpinupInputs, {"Button51", "Button70", "Button58"}, {}},
+        {"soil-property files of the 10 km grid", PutSoilPropInputs, {"cpscb", "Button36"}, {}},
+        {"crop-model soil, project and agromanagement files",
+         PutCropModelInputs,
+         {"Button27", "Button53", "Button54", "Button62", "Button63"},
+         {}},
+        {"crop-model weather files from CARPATCLIM tables",
+         PutCropWeatherInputs,
+         {"Button34", "Button32", "Button28", "Button33"},
+         {}},
+        {"soil-property file variants", PutSoilVariantInputs, {"Button69", "Button77", "Button84", "Button72"}, {}},
+    };
+    for (const TWriterCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        std::map<std::string, std::string> written[2];
+        for (int k = 0; k < 2; ++k) {
+            TempDir dir;
+            c.Put(dir.Path());
+            if (k == 1) PutDecimalCommas(dir.Path());
+            const std::map<std::string, std::string> inputs = FilesBelow(dir.Path());
+            Lines steps = {"--decimal-separator", "."};
+            for (const std::string& button : c.Buttons) steps.insert(steps.end(), {"click", button});
+            const TDriveResult r = Drive(dir.Path(), steps);
+            ASSERT_EQ(r.Status, 0) << (k == 1 ? "comma tables: " : "point tables: ") << r.Err;
+            // The model files written; a table (".csv", ".txt") copies its values as read.
+            for (const auto& [name, bytes] : FilesBelow(dir.Path())) {
+                const std::string extension = fs::path(name).extension().string();
+                if (inputs.count(name) == 0 && extension != ".csv" && extension != ".txt") written[k][name] = bytes;
+            }
+            ASSERT_FALSE(written[k].empty()) << "no file written";
+        }
+        ASSERT_EQ(written[0].size(), written[1].size());
+        for (const auto& [name, bytes] : written[0]) {
+            const auto other = written[1].find(name);
+            ASSERT_NE(other, written[1].end()) << name;
+            EXPECT_TRUE(other->second == bytes) << name << " differs from comma tables";
         }
     }
 }

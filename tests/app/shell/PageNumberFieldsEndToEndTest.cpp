@@ -31,16 +31,21 @@ TEST(PageNumberFieldsEndToEnd, RitchieRefusesAFieldThatIsEmptyOrNotANumber)
                                             {"Edit12", "the clay"}};
     TempDir dir;
     for (const TFieldCase& field : fields) {
-        for (const std::string text : {"", "abc"}) {
+        for (const std::string text : {"", "abc", "1,450.5"}) {
             SCOPED_TRACE(std::string(field.Control) + " '" + text + "'");
             const TDriveResult r =
                 Drive(dir.Path(), {"click", "Button43", "get", "Edit13.Text", "set",
                                    std::string(field.Control) + ".Text=" + text, "click", "Button43"});
             EXPECT_EQ(r.Status, 1);
             EXPECT_EQ(r.Out, Lines{"45.40"});
+            // Digits grouped by a thousands separator are refused by the rule of the tables' numbers.
+            const std::string notANumber =
+                text == "abc" ? "'abc' is not a number"
+                              : "'1,450.5' is not a number: its digits are grouped by a thousands separator, and a "
+                                "number is written without one, as 1450.5";
             const std::string message =
                 text.empty() ? std::string(field.Control) + " (" + field.What + ") is empty: a number is needed"
-                             : "'abc' is not a number (" + std::string(field.Control) + ", " + field.What + ")";
+                             : notANumber + " (" + std::string(field.Control) + ", " + field.What + ")";
             EXPECT_EQ(r.Err, "error: " + message + "\n");
         }
     }

@@ -113,7 +113,7 @@ TEST(QuotedValuesEndToEnd, AValueFromATableOrFieldIsCutAndItsHiddenCharactersSho
              WriteTable(wth, lines);
          },
          {"click", "Button55"},
-         "'5<U+001B>[2J1.5' is not a valid floating point value (Tmax, file \"drives/e/WTHDATA/foresee/1.wth\", "
+         "'5<U+001B>[2J1.5' is not a number (Tmax, file \"drives/e/WTHDATA/foresee/1.wth\", "
          "line 5)"},
     };
     for (const TCase& c : cases) {

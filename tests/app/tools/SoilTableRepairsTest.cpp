@@ -59,11 +59,12 @@ TEST(AdjustWaterCapacity, MissingBaseCopyLeavesTheTableAsItWas)
 // A layer that keeps its water contents writes each as ParseDecimal(text)
 // / 100 * 100, fixed 5/2, whatever shape the text has: every two-decimal
 // value below 1000 and the shapes around it (no decimals, one, three, a
-// leading zero, a sign, a comma, four integer digits, no number).
+// leading zero, a sign, a comma, four integer digits, a missing "-"; text
+// that is neither a number nor missing is refused, as the tools' table shows).
 TEST(AdjustWaterCapacity, KeptLayersWriteTheirValuesFixed52InBothLocales)
 {
     std::vector<std::string> texts = {"7", "7.5", "07.5",   "-3.25", "+4", "999.995", "1000", "1000.5", "12,5",
-                                      "0", "0.0", "-0.001", "abc",   "",   ".5",      "5.",   "0.125",  "99999"};
+                                      "0", "0.0", "-0.001", "-",     "",   ".5",      "5.",   "0.125",  "99999"};
     for (int hundredths = 0; hundredths < 100000; hundredths += 7)
         texts.push_back(std::to_string(hundredths / 100) + "." + std::to_string(100 + hundredths % 100).substr(1));
     for (char separator : {'.', ','}) {

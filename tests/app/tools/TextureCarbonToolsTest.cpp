@@ -181,7 +181,7 @@ TEST(BaseDataset, AddsBothClassesToTheRepresentativesSoilRows)
 
     WriteTable(f.File("Tolvek_DB_GRID_TABLE3_sorted.csv"), {Grid3Header, "7;11;a", "8;99;b", "9;12;b"});
     const std::string error = ErrorOf([&] { app::Make10kmBaseDataset(f.Options, f.Report); });
-    EXPECT_NE(error.find("id 99"), std::string::npos) << error;
+    EXPECT_NE(error.find("id '99'"), std::string::npos) << error;
     EXPECT_NE(error.find("sorted.csv\", line 3"), std::string::npos) << error;
 }
 

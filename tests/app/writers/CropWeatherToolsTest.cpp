@@ -53,7 +53,7 @@ TEST(CropWeatherTools, ConvertBetweenTheCarpatclimAndCropModelLayouts)
     fs::create_directories(run.Drive('e') / "4Mdata" / "weather");
     app::CarpatclimTablesToCropFiles(run.Places, run.Report);
     EXPECT_EQ(ReadTable(run.Drive('e') / "4Mdata" / "weather" / "1104.wth"),
-              CropFile("1104", "47.5", {"2016.01.01\t3.70\t11.30\t-1.50\t2.50", "2016.01.02\t3,71\t1\t2\t0"}));
+              CropFile("1104", "47.5", {"2016.01.01\t3.70\t11.30\t-1.50\t2.50", "2016.01.02\t3.71\t1\t2\t0"}));
     EXPECT_EQ(run.Status, CellStatus());
 
     // Back again, the coordinates cut to one decimal after a point.

@@ -222,7 +222,7 @@ TEST(ModelWeatherToCarpatclimTables, WritesDailyRowsWithTheLeapYearsLastDayRepea
     bytes.replace(bytes.find("11.3"), 4, "11x3");
     testsupport::WriteFileBytes(input, bytes);
     const std::string error = ErrorOf([&] { app::ModelWeatherToCarpatclimTables(run.Places, run.Report); });
-    EXPECT_NE(error.find("'11x3' is not a valid floating point value (Tmax, file \""), std::string::npos) << error;
+    EXPECT_NE(error.find("'11x3' is not a number (Tmax, file \""), std::string::npos) << error;
     EXPECT_NE(error.find("FORESEE/1.mtc43\", line 5)"), std::string::npos) << error;
 }
 
