@@ -113,7 +113,13 @@ void BM_JoinForeseeCarpatclim(benchmark::State& state)
     ReportAgainstFloor(state, tool, floor);
     fs::remove_all(root);
 }
-BENCHMARK(BM_JoinForeseeCarpatclim)->Arg(5)->Arg(60)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_JoinForeseeCarpatclim)
+    ->Arg(5)
+    ->Arg(10)
+    ->Arg(60)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1)
+    ->UseRealTime();
 
 // 18 series × 1104 cells of 5 projected years each into one table; the floor
 // reads every file and writes its lines into one file.

@@ -21,22 +21,22 @@ namespace {
 
 constexpr char EndOfFileMark = '\x1A';  // ^Z
 constexpr std::size_t BlockBytes = 65536;
+// The largest input read whole before its end is judged: the checks then look at the
+// bytes its lines are read from, and it is read once. A larger one is read twice, a
+// block at a time, so that its size never sets the memory the reader takes.
+constexpr std::uint64_t HeldWholeBytes = 8 * 1024 * 1024;
 // The end of a line a message shows, in bytes.
 constexpr std::size_t ShownTailBytes = 40;
 
 // The bytes of a file opened for reading, at given offsets, read through the descriptor
-// its lines are read with. A file of at most one block is read whole once: the checks
-// below look at its end, its start and its lines, and the per-cell tools open thousands
-// of such small files.
+// its lines are read with. A file the reader holds whole (ReadWhole) is looked at where
+// it lies, so it is read once for the checks below and its lines; a larger one is read
+// a block at a time.
 class TFileBytes {
 public:
-    explicit TFileBytes(const rtl::TTextFile& file) : FFile(file)
+    explicit TFileBytes(const rtl::TTextFile& file) : FFile(file), FWhole(file.HeldText())
     {
-        const std::uint64_t size = file.SizeAtReset();
-        if (size > BlockBytes) return;
-        FWhole.resize(static_cast<std::size_t>(size));
-        FWhole.resize(file.ReadAt(0, FWhole.data(), FWhole.size()));
-        FHeld = true;
+        FHeld = !FWhole.empty() && FWhole.size() == file.SizeAtReset();
     }
 
     // Up to `count` bytes (at most a block) from `offset`, fewer at the end of the file or
@@ -45,7 +45,7 @@ public:
     {
         if (FHeld) {
             if (offset >= FWhole.size()) return {};
-            return std::string_view(FWhole).substr(static_cast<std::size_t>(offset), count);
+            return FWhole.substr(static_cast<std::size_t>(offset), count);
         }
         return {scratch.data(), FFile.ReadAt(offset, scratch.data(), std::min(count, scratch.size()))};
     }
@@ -59,7 +59,7 @@ public:
 
 private:
     const rtl::TTextFile& FFile;
-    std::string FWhole;
+    std::string_view FWhole;
     bool FHeld = false;
 };
 
@@ -283,6 +283,7 @@ TInputTextEnd OpenInputText(rtl::TTextFile& file, const std::string& fileName, T
 {
     file.Reset();
     file.SetMaxLineLength(MaxInputLineBytes);
+    file.ReadWhole(HeldWholeBytes);
     const TInputTextEnd end = CheckInputTextEnd(file, fileName, rule, headerLines);
     file.SetReadLimit(end.TextBytes);
     return end;

@@ -29,15 +29,22 @@ void TBatchFileWriter::Save(const TModelFileLayout& layout, const std::string& f
 
 void TBatchFileWriter::Write(const std::function<void()>& writeOne)
 {
+    Run(writeOne);
+    ++FWritten;
+}
+
+void TBatchFileWriter::Prepare(const std::function<void()>& prepareOne) { Run(prepareOne); }
+
+void TBatchFileWriter::Run(const std::function<void()>& step)
+{
     try {
-        writeOne();
+        step();
     } catch (rtl::Exception& e) {
         // "9 of 1104 files were written before it"
         const std::string count = std::to_string(FWritten) + " of " + std::to_string(FTotal) + " files were";
         e.SetMessage(e.Message() + "; " + count + " written before it");
         throw;
     }
-    ++FWritten;
 }
 
 }  // namespace app

@@ -34,10 +34,17 @@ public:
     // error on the way (a missing input too) gets the count of the files
     // before it.
     void Write(const std::function<void()>& writeOne);
+    // The same for a step that makes a file aside and puts no file in place (a
+    // batch that replaces no file before all of its files are complete): an
+    // error on the way gets the count of the files written before it, none
+    // while every file is still being made, and the step counts no file.
+    void Prepare(const std::function<void()>& prepareOne);
 
     int Written() const { return FWritten; }
 
 private:
+    void Run(const std::function<void()>& step);
+
     int FTotal;
     int FWritten = 0;
 };

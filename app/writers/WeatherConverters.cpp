@@ -243,13 +243,14 @@ void JoinForeseeCarpatclim(const TWeatherToolOptions& options, const TToolStatus
     // Every cell's file is joined aside, its inputs checked on the one read
     // that joins them; none replaces an earlier file before all are complete,
     // so a fault found in a late cell leaves every earlier file as it was.
+    // A fault on the way (a full disk too) says that no file was written.
+    TBatchFileWriter files(WeatherCellCount);
     std::vector<rtl::TSafeFileWriter> joined;
     joined.reserve(WeatherCellCount);
     for (int cell = 1; cell <= WeatherCellCount; ++cell) {
-        joined.push_back(JoinCellAside(options, cell));
+        files.Prepare([&] { joined.push_back(JoinCellAside(options, cell)); });
         ReportStatus(status, std::to_string(cell));
     }
-    TBatchFileWriter files(WeatherCellCount);
     for (rtl::TSafeFileWriter& file : joined) files.Write([&] { file.Commit(); });
     ReportStatus(status, "COMPLETE");
 }

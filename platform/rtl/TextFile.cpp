@@ -8,7 +8,10 @@
 #include <exception>
 #include <fcntl.h>
 #include <memory>
+#include <mutex>
 #include <sys/stat.h>
+#include <utility>
+#include <vector>
 #include <unistd.h>
 
 #include "platform/rtl/CodePage.h"
@@ -28,6 +31,70 @@ constexpr std::size_t kWriteFlushSize = 256 * 1024;
 
 enum class TMode { Closed, Input, Output };
 
+// Buffers kept of each kind, and the largest read buffer kept.
+constexpr std::size_t kStockedBuffers = 4;
+constexpr std::size_t kLargestStockedRead = 8 * 1024 * 1024;
+
+// A read buffer and its size in bytes.
+struct TReadBuffer {
+    std::unique_ptr<char[]> Bytes;
+    std::size_t Size = 0;
+};
+
+// The read and write buffers of files gone, kept for the next files: a tool
+// that reads and writes thousands of files would otherwise take fresh pages
+// from the system for each file, fault them in as it fills them and give
+// them back when the file goes. Shared by every thread, a few of each kind.
+class TBufferStock {
+public:
+    static TBufferStock& Get()
+    {
+        static TBufferStock* const stock = new TBufferStock;  // never destroyed: files close during exit
+        return *stock;
+    }
+
+    // A kept read buffer of at least `size` bytes, or none.
+    TReadBuffer TakeRead(std::size_t size)
+    {
+        std::lock_guard lock(FMutex);
+        for (std::size_t k = 0; k < FReads.size(); ++k) {
+            if (FReads[k].Size < size) continue;
+            TReadBuffer taken = std::move(FReads[k]);
+            FReads.erase(FReads.begin() + static_cast<std::ptrdiff_t>(k));
+            return taken;
+        }
+        return {};
+    }
+    // The kept write buffer with the most room, or an empty string.
+    std::string TakeWrite()
+    {
+        std::lock_guard lock(FMutex);
+        std::string taken;
+        if (FWrites.empty()) return taken;
+        taken.swap(FWrites.back());
+        FWrites.pop_back();
+        return taken;
+    }
+    void Give(TReadBuffer buffer)
+    {
+        if (!buffer.Bytes || buffer.Size > kLargestStockedRead) return;
+        std::lock_guard lock(FMutex);
+        if (FReads.size() < kStockedBuffers) FReads.push_back(std::move(buffer));
+    }
+    void Give(std::string buffer)
+    {
+        if (buffer.capacity() < kWriteFlushSize) return;
+        buffer.clear();
+        std::lock_guard lock(FMutex);
+        if (FWrites.size() < kStockedBuffers) FWrites.push_back(std::move(buffer));
+    }
+
+private:
+    std::mutex FMutex;
+    std::vector<TReadBuffer> FReads;
+    std::vector<std::string> FWrites;
+};
+
 }  // namespace
 
 struct TTextFile::Impl {
@@ -35,9 +102,12 @@ struct TTextFile::Impl {
     int fd = -1;
     TMode mode = TMode::Closed;
     // Input: bytes [pos, len) of `in` are read from the file but not consumed. The buffer
-    // is made once, on the first Reset, and left unfilled: a tool that opens thousands of
-    // small files would otherwise clear the whole buffer for each.
-    std::unique_ptr<char[]> in;
+    // is taken on the first Reset (from the stock of files gone, else made) and left
+    // unfilled: a tool that opens thousands of small files would otherwise clear the whole
+    // buffer for each.
+    TReadBuffer in;
+    // True while `in` holds the whole file from its first byte (ReadWhole).
+    bool heldWhole = false;
     std::uint64_t sizeAtOpen = 0;
     std::size_t pos = 0;
     std::size_t len = 0;
@@ -62,15 +132,37 @@ struct TTextFile::Impl {
     // members its writes use go away.
     TWriteBehind behind{[this](const std::string& bytes) { WriteBytes(bytes); }};
 
+    Impl() = default;
+    Impl(const Impl&) = delete;
+    Impl& operator=(const Impl&) = delete;
+    // The buffers go to the stock for the next file.
+    ~Impl()
+    {
+        TBufferStock& stock = TBufferStock::Get();
+        stock.Give(std::move(in));
+        stock.Give(std::move(out));
+        stock.Give(behind.TakeSpare());
+    }
+
+    // A read buffer of at least `size` bytes, its content left as it is when it is one.
+    void RequireReadBuffer(std::size_t size)
+    {
+        if (in.Size >= size) return;
+        TReadBuffer kept = TBufferStock::Get().TakeRead(size);
+        if (!kept.Bytes) kept = {std::make_unique_for_overwrite<char[]>(size), size};
+        TBufferStock::Get().Give(std::exchange(in, std::move(kept)));
+    }
+
     // Reads the next block; false at the end of the file.
     bool Fill()
     {
         pos = 0;
         len = 0;
-        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(kReadBufferSize, unread));
+        heldWhole = false;
+        const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(in.Size, unread));
         if (wanted == 0) return false;
         while (true) {
-            const ssize_t n = ::read(fd, in.get(), wanted);
+            const ssize_t n = ::read(fd, in.Bytes.get(), wanted);
             if (n >= 0) {
                 len = static_cast<std::size_t>(n);
                 fromFile += len;
@@ -118,8 +210,13 @@ struct TTextFile::Impl {
     // Appends keep growing theirs: a tool may hold hundreds of files open to append to.
     void ReserveOutput()
     {
+        constexpr std::size_t room = kWriteFlushSize + kWriteFlushSize / 8;
+        if (out.capacity() < room) {
+            std::string kept = TBufferStock::Get().TakeWrite();
+            if (kept.capacity() > out.capacity()) out.swap(kept);
+        }
         out.clear();
-        out.reserve(kWriteFlushSize + kWriteFlushSize / 8);
+        out.reserve(room);
     }
 
     // Writes everything buffered, the writer thread's part first.
@@ -184,6 +281,7 @@ struct TTextFile::Impl {
         const TMode was = mode;
         mode = TMode::Closed;
         pos = len = 0;
+        heldWhole = false;
         int err = 0;
         if (was == TMode::Output) {
             try {
@@ -268,7 +366,8 @@ void TTextFile::Reset()
 {
     FImpl->Close();
     FImpl->Open(O_RDONLY, "open");
-    if (!FImpl->in) FImpl->in = std::make_unique_for_overwrite<char[]>(kReadBufferSize);
+    FImpl->RequireReadBuffer(kReadBufferSize);
+    FImpl->heldWhole = false;
     FImpl->pos = FImpl->len = 0;
     FImpl->lineNumber = 0;
     FImpl->fromFile = 0;
@@ -341,7 +440,7 @@ bool TTextFile::ReadLn(std::string& line)
     bool consumed = false;
     while (true) {
         if (f.pos >= f.len && !f.Fill()) break;
-        const char* start = f.in.get() + f.pos;
+        const char* start = f.in.Bytes.get() + f.pos;
         const std::size_t avail = f.len - f.pos;
         const void* nl = std::memchr(start, '\n', avail);
         if (nl != nullptr) {
@@ -384,6 +483,39 @@ void TTextFile::SetReadLimit(std::uint64_t bytes)
         f.fromFile = bytes;
     }
     f.unread = bytes - f.fromFile;
+}
+
+std::string_view TTextFile::ReadWhole(std::uint64_t limit)
+{
+    Impl& f = *FImpl;
+    f.Require(TMode::Input, "read");
+    if (f.heldWhole) return HeldText();
+    if (f.fromFile != 0 || f.sizeAtOpen > limit || f.sizeAtOpen == 0) return {};
+    const auto size = static_cast<std::size_t>(f.sizeAtOpen);
+    f.RequireReadBuffer(size);
+    std::size_t got = 0;
+    while (got < size) {
+        const ssize_t n = ::read(f.fd, f.in.Bytes.get() + got, size - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) RaiseInOutError("read", f.name, errno);
+        if (n == 0) break;
+        got += static_cast<std::size_t>(n);
+    }
+    f.pos = 0;
+    f.len = got;
+    f.fromFile = got;
+    f.unread -= got;
+    // A file that shrank since it was opened is not held whole: its readers look
+    // through the descriptor, as at any other size.
+    f.heldWhole = got == size;
+    return HeldText();
+}
+
+std::string_view TTextFile::HeldText() const
+{
+    const Impl& f = *FImpl;
+    if (f.mode != TMode::Input || !f.heldWhole) return {};
+    return {f.in.Bytes.get(), f.len};
 }
 
 std::uint64_t TTextFile::SizeAtReset() const { return FImpl->mode == TMode::Input ? FImpl->sizeAtOpen : 0; }

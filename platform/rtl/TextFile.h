@@ -81,6 +81,15 @@ public:
     void SetReadLimit(std::uint64_t bytes);
     // True when no further line can be read (also for an empty file).
     bool Eof();
+    // Reads the whole file Reset opened into the read buffer, when it holds at most
+    // `limit` bytes and no line has been read yet, and returns its bytes (before
+    // conversion): a reader that looks the file over before reading its lines then
+    // reads it once. Else, and for an empty file, returns an empty view and reads
+    // nothing.
+    std::string_view ReadWhole(std::uint64_t limit);
+    // The bytes ReadWhole read, while no read has gone past them (SetReadLimit may
+    // have shortened them); an empty view when the file is not held whole.
+    std::string_view HeldText() const;
     // The size of the file Reset opened, as it was then.
     std::uint64_t SizeAtReset() const;
     // Up to `count` bytes from `offset` of the file Reset opened, fewer at its end or on

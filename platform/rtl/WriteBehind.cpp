@@ -1,17 +1,88 @@
 #include "platform/rtl/WriteBehind.h"
 
+#include <deque>
+#include <pthread.h>
+#include <thread>
+
 namespace rtl {
+
+namespace {
+
+// Writer threads at most: a tool writes one file at a time or a few side by
+// side; more threads than that would only wait.
+constexpr int MaxWriterThreads = 4;
+
+// The writer threads and the buffers waiting for them. Made once and never
+// destroyed: the threads wait for work for the rest of the process, and a
+// file closed during the process's exit still finds them.
+class TWriterThreads {
+public:
+    static TWriterThreads& Get()
+    {
+        static TWriterThreads* const threads = Make();
+        return *Current(threads);
+    }
+
+    // Queues `file`'s submitted buffer for the next free writer thread,
+    // starting one when none is free and the set is not full.
+    void Post(TWriteBehind* file)
+    {
+        bool start = false;
+        {
+            std::lock_guard lock(FMutex);
+            FQueue.push_back(file);
+            if (FIdle < static_cast<int>(FQueue.size()) && FThreads < MaxWriterThreads) {
+                ++FThreads;
+                start = true;
+            }
+        }
+        if (start) std::thread([this] { Run(); }).detach();
+        FWork.notify_one();
+    }
+
+private:
+    // A forked child has none of its parent's threads: it starts its own set
+    // when it first writes behind.
+    static TWriterThreads*& Current(TWriterThreads* first)
+    {
+        static TWriterThreads* current = first;
+        return current;
+    }
+
+    static TWriterThreads* Make()
+    {
+        ::pthread_atfork(nullptr, nullptr, [] { Current(nullptr) = new TWriterThreads; });
+        return new TWriterThreads;
+    }
+
+    void Run()
+    {
+        std::unique_lock lock(FMutex);
+        while (true) {
+            ++FIdle;
+            FWork.wait(lock, [this] { return !FQueue.empty(); });
+            --FIdle;
+            TWriteBehind* file = FQueue.front();
+            FQueue.pop_front();
+            lock.unlock();
+            file->WritePending();
+            lock.lock();
+        }
+    }
+
+    std::mutex FMutex;
+    std::condition_variable FWork;
+    std::deque<TWriteBehind*> FQueue;
+    int FThreads = 0;
+    int FIdle = 0;
+};
+
+}  // namespace
 
 TWriteBehind::~TWriteBehind()
 {
-    if (!FThread.joinable()) return;
-    {
-        std::unique_lock lock(FMutex);
-        WaitIdle(lock);
-        FStop = true;
-    }
-    FChanged.notify_all();
-    FThread.join();
+    std::unique_lock lock(FMutex);
+    WaitIdle(lock);
 }
 
 void TWriteBehind::Submit(std::string& bytes)
@@ -27,8 +98,7 @@ void TWriteBehind::Submit(std::string& bytes)
         if (bytes.capacity() < FPending.capacity()) bytes.reserve(FPending.capacity());
         FBusy = true;
     }
-    if (!FThread.joinable()) FThread = std::thread([this] { Run(); });
-    FChanged.notify_all();
+    TWriterThreads::Get().Post(this);
 }
 
 void TWriteBehind::Wait()
@@ -56,6 +126,16 @@ void TWriteBehind::Abandon() noexcept
     FFailureRaised = false;
 }
 
+std::string TWriteBehind::TakeSpare() noexcept
+{
+    std::unique_lock lock(FMutex);
+    WaitIdle(lock);
+    std::string spare;
+    spare.swap(FPending);
+    spare.clear();
+    return spare;
+}
+
 void TWriteBehind::WaitIdle(std::unique_lock<std::mutex>& lock)
 {
     FChanged.wait(lock, [this] { return !FBusy; });
@@ -68,28 +148,28 @@ void TWriteBehind::RaiseFailure()
     std::rethrow_exception(FFailure);
 }
 
-void TWriteBehind::Run()
+void TWriteBehind::WritePending()
 {
-    std::unique_lock lock(FMutex);
-    while (true) {
-        FChanged.wait(lock, [this] { return FBusy || FStop; });
-        if (!FBusy) return;
-        // The caller fills its next buffer meanwhile; FPending is ours until
-        // FBusy drops.
-        const bool failedBefore = FFailure != nullptr;
-        lock.unlock();
-        std::exception_ptr failure;
-        try {
-            if (!failedBefore) FSink(FPending);
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        lock.lock();
-        if (failure) FFailure = failure;
-        FPending.clear();
-        FBusy = false;
-        FChanged.notify_all();
+    // The caller fills its next buffer meanwhile; FPending is ours until FBusy
+    // drops. A failure stops the writing of the buffers after it.
+    bool failedBefore;
+    {
+        std::lock_guard lock(FMutex);
+        failedBefore = FFailure != nullptr;
     }
+    std::exception_ptr failure;
+    try {
+        if (!failedBefore) FSink(FPending);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    // Notified under the lock: once it is released, the file may be destroyed
+    // by a waiter, and this thread touches it no more.
+    std::lock_guard lock(FMutex);
+    if (failure) FFailure = failure;
+    FPending.clear();
+    FBusy = false;
+    FChanged.notify_all();
 }
 
 }  // namespace rtl

@@ -7,16 +7,18 @@
 #include <functional>
 #include <mutex>
 #include <string>
-#include <thread>
 
 namespace rtl {
 
-// One buffer at a time is written by a worker thread through the sink; the
-// next Submit waits until it is done, so the bytes reach the sink in order.
-// A failure of the sink is kept and raised by the next Submit or Wait, and
-// every later one, so a caller that only calls Wait before closing still sees
-// it. The thread starts with the first Submit: a file that never fills a
-// buffer never starts one.
+// One buffer at a time is written through the sink by one of the process's
+// writer threads; the next Submit waits until it is done, so the bytes reach
+// the sink in order. A failure of the sink is kept and raised by the next
+// Submit or Wait, and every later one, so a caller that only calls Wait before
+// closing still sees it.
+//
+// The writer threads are a small fixed set shared by every file the process
+// writes, started as they are first needed and kept: a batch of thousands of
+// files starts no thread per file.
 class TWriteBehind {
 public:
     using TSink = std::function<void(const std::string&)>;
@@ -38,19 +40,22 @@ public:
     void WaitForClose();
     // Waits and forgets a failure: for a file that is being discarded anyway.
     void Abandon() noexcept;
+    // Waits, then hands over the storage of the buffer last written (empty,
+    // its room kept), for the caller to use again.
+    std::string TakeSpare() noexcept;
+
+    // Runs on a writer thread: writes the submitted buffer through the sink.
+    void WritePending();
 
 private:
-    void Run();
     void WaitIdle(std::unique_lock<std::mutex>& lock);
     void RaiseFailure();
 
     TSink FSink;
-    std::thread FThread;
     std::mutex FMutex;
     std::condition_variable FChanged;
     std::string FPending;
     bool FBusy = false;
-    bool FStop = false;
     std::exception_ptr FFailure;
     bool FFailureRaised = false;
 };

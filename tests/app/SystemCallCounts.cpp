@@ -73,6 +73,23 @@ extern "C" ssize_t read(int fd, void* buffer, size_t count)
     return n;
 }
 
+// A reader that looks at a file's bytes by offset reads them too.
+extern "C" ssize_t pread(int fd, void* buffer, size_t count, off_t offset)
+{
+    static const auto real = Next<ssize_t (*)(int, void*, size_t, off_t)>("pread");
+    const ssize_t n = real(fd, buffer, count, offset);
+    if (n > 0) BytesRead += n;
+    return n;
+}
+
+extern "C" ssize_t pread64(int fd, void* buffer, size_t count, off_t offset)
+{
+    static const auto real = Next<ssize_t (*)(int, void*, size_t, off_t)>("pread64");
+    const ssize_t n = real(fd, buffer, count, offset);
+    if (n > 0) BytesRead += n;
+    return n;
+}
+
 namespace syscallcounts {
 
 TCallCounts::TCallCounts()

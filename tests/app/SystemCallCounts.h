@@ -5,7 +5,7 @@ namespace syscallcounts {
 
 // The calls made since the object was made: the name look-ups (stat and
 // lstat), the files opened (open), the folder listings (opendir) and the
-// bytes read by read().
+// bytes read by read() and pread().
 class TCallCounts {
 public:
     TCallCounts();

@@ -18,7 +18,9 @@
 #include "app/storyline/StorylineModel.h"
 #include "app/writers/IniMaker10km.h"
 #include "app/writers/SoilPropWriter10km.h"
+#include "app/writers/WeatherConverters.h"
 #include "tests/app/EndToEndDrive.h"
+#include "tests/app/WeatherFixtures.h"
 #include "tests/support/FileSizeLimitChild.h"
 #include "tests/support/TempDir.h"
 
@@ -58,7 +60,19 @@ struct TWriterCase {
     std::function<void(const fs::path& dir)> PutInputs;
     std::vector<std::string> Steps;                // tolvek-drive steps that start the writer
     std::function<void(const fs::path& dir)> Run;  // the same writer called directly
+    // The writer makes every file aside and puts none in place before all are
+    // complete: a failure at any file leaves every earlier file as it was.
+    bool AllOrNothing = false;
+    // Its messages name a file as the program has it below the current folder
+    // (a drive letter's folder), not by its whole path.
+    bool NamesFilesBelowCurrentFolder = false;
 };
+
+// A file of the case as its messages name it, the run started in `dir`.
+std::string NamedFile(const TWriterCase& c, const fs::path& dir, const std::string& name)
+{
+    return ((c.NamesFilesBelowCurrentFolder ? fs::path() : dir) / c.Folder / name).string();
+}
 
 std::vector<std::string> Numbered(int count, const std::function<std::string(int)>& name)
 {
@@ -97,6 +111,20 @@ void RunIniWriter(const fs::path& dir)
                           (dir / "input" / "initialization" / "grid" / "10km").string());
 }
 
+void RunWeatherJoin(const fs::path& dir)
+{
+    app::TWeatherToolOptions options;
+    options.Root = dir.string() + "/";
+    app::JoinForeseeCarpatclim(options, {});
+}
+
+std::string PaddedWeatherFileName(int cell)
+{
+    char name[32];
+    std::snprintf(name, sizeof name, "%04d.wth", cell);
+    return name;
+}
+
 void RunStorylineSave(const fs::path& dir)
 {
     testsupport::CurrentDirScope cwd(dir);
@@ -126,6 +154,14 @@ std::vector<TWriterCase> WriterCases()
                     [](const fs::path&) {},
                     {"click", "NewSLBut", "answer", "Yes", "click", "SaveSLBut"},
                     RunStorylineSave},
+        TWriterCase{"WeatherJoin",
+                    e2e::WeatherGrid / "CARPATCLIM" / "wth",
+                    Numbered(1104, PaddedWeatherFileName),
+                    weatherfixtures::WriteJoinInputs,
+                    {"click", "Button83"},
+                    RunWeatherJoin,
+                    true,
+                    true},
     };
 }
 
@@ -161,6 +197,10 @@ void ExpectNewBeforeAndOldFrom(const fs::path& folder, const std::vector<std::st
     }
 }
 
+// The first file a run that fails at file k leaves as it was: file k, or the
+// first of all for a writer that puts no file in place before all are made.
+std::size_t FirstKept(const TWriterCase& c, const TFailPoint& at) { return c.AllOrNothing ? 1 : at.K; }
+
 class WriterKilledAtItsKthFile : public ::testing::TestWithParam<TWriterCase> {};
 
 // Killed (SIGKILL) in the middle of writing file k: the files before it are
@@ -176,12 +216,16 @@ TEST_P(WriterKilledAtItsKthFile, LeavesEveryFileEitherCompleteOrAsItWas)
 
     const auto outcome = RunInChildUnderFileSizeLimit(at.Limit, TOverLimit::Killed, [&] { c.Run(dir.Path()); });
     EXPECT_EQ(outcome.Signal, SIGKILL) << outcome.Message;
-    ExpectNewBeforeAndOldFrom(dir.Path() / c.Folder, c.Files, fresh, at.K);
+    ExpectNewBeforeAndOldFrom(dir.Path() / c.Folder, c.Files, fresh, FirstKept(c, at));
     // A killed process cannot tidy up: at most the hidden file it was writing
-    // stays beside the kept file.
-    const auto hidden = HiddenEntries(dir.Path() / c.Folder);
-    ASSERT_EQ(hidden.size(), 1u);
-    EXPECT_EQ(hidden[0].rfind("." + c.Files[at.K - 1] + ".", 0), 0u) << hidden[0];
+    // stays beside the kept file, and those made aside before it.
+    auto hidden = HiddenEntries(dir.Path() / c.Folder);
+    ASSERT_EQ(hidden.size(), c.AllOrNothing ? at.K : 1u);
+    std::sort(hidden.begin(), hidden.end());
+    for (std::size_t k = 0; k < hidden.size(); ++k) {
+        const std::string& name = c.Files[at.K - hidden.size() + k];
+        EXPECT_EQ(hidden[k].rfind("." + name + ".", 0), 0u) << hidden[k];
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Writers, WriterKilledAtItsKthFile, ::testing::ValuesIn(WriterCases()),
@@ -232,6 +276,8 @@ class WriterOnAFullDisk : public ::testing::TestWithParam<TWriterCase> {};
 // The user clicks the button; file k cannot be written (EFBIG). The program
 // says which file failed and how many were written before it, files before k
 // are complete, file k and the rest are as they were, no temporary file stays.
+// A writer that puts no file in place before all are made says that none was
+// written and keeps every earlier file.
 TEST_P(WriterOnAFullDisk, NamesTheFailingFileCountsTheFilesBeforeItAndKeepsTheRest)
 {
     const TWriterCase& c = GetParam();
@@ -243,13 +289,13 @@ TEST_P(WriterOnAFullDisk, NamesTheFailingFileCountsTheFilesBeforeItAndKeepsTheRe
 
     const e2e::TDriveResult r = DriveUnderFileSizeLimit(dir.Path(), c.Steps, at.Limit);
     EXPECT_NE(r.Status, 0);
-    std::string expected = "error: I/O error 27: cannot write \"" +
-                           (dir.Path() / c.Folder / c.Files[at.K - 1]).string() + "\": File too large";
+    std::string expected =
+        "error: I/O error 27: cannot write \"" + NamedFile(c, dir.Path(), c.Files[at.K - 1]) + "\": File too large";
     if (c.Files.size() > 1)
-        expected +=
-            "; " + std::to_string(at.K - 1) + " of " + std::to_string(c.Files.size()) + " files were written before it";
+        expected += "; " + std::to_string(FirstKept(c, at) - 1) + " of " + std::to_string(c.Files.size()) +
+                    " files were written before it";
     EXPECT_EQ(r.Err, expected + "\n");
-    ExpectNewBeforeAndOldFrom(dir.Path() / c.Folder, c.Files, fresh, at.K);
+    ExpectNewBeforeAndOldFrom(dir.Path() / c.Folder, c.Files, fresh, FirstKept(c, at));
     EXPECT_TRUE(HiddenEntries(dir.Path() / c.Folder).empty());
 }
 
@@ -277,8 +323,9 @@ TEST_P(WriterToAProtectedFile, StopsAtItWithPermissionDeniedNamingItAndKeepsIt)
 
     const e2e::TDriveResult r = DriveUnderFileSizeLimit(dir.Path(), c.Steps, 1LL << 40);
     EXPECT_NE(r.Status, 0);
-    EXPECT_NE(r.Err.find("\"" + protectedFile.string() + "\": Permission denied"), std::string::npos) << r.Err;
-    ExpectNewBeforeAndOldFrom(folder, c.Files, fresh, k);
+    EXPECT_NE(r.Err.find("\"" + NamedFile(c, dir.Path(), c.Files[k - 1]) + "\": Permission denied"), std::string::npos)
+        << r.Err;
+    ExpectNewBeforeAndOldFrom(folder, c.Files, fresh, c.AllOrNothing ? 1 : k);
     EXPECT_EQ(fs::status(protectedFile).permissions() & fs::perms::all,
               fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     EXPECT_TRUE(HiddenEntries(folder).empty());

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 #include <filesystem>
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <utility>
@@ -233,6 +234,70 @@ TEST(TextFile, LargeOutputIsWrittenCompletely)
     const std::vector<std::string> lines = TestThenRead(name);
     ASSERT_EQ(lines.size(), 100000u);
     EXPECT_EQ(lines[99999], "line 99999 ő");
+}
+
+// The threads of this process.
+std::size_t ThreadCount()
+{
+    return static_cast<std::size_t>(
+        std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator()));
+}
+
+// A batch of files, each filling several write buffers, written one after the
+// other and several side by side: the writing behind runs on a small fixed set
+// of threads, not on a thread per file, and every file is whole.
+TEST(TextFile, ABatchOfLargeFilesIsWrittenByAFixedSetOfThreads)
+{
+    TempDir dir;
+    const std::string line(100, 'x');
+    const std::size_t before = ThreadCount();
+    std::size_t most = before;
+    const auto write = [&](TTextFile& f, int k) {
+        f.Assign(dir.File(std::to_string(k) + ".txt"));
+        f.Rewrite();
+        for (int i = 0; i < 8000; ++i) f.WriteLn(line);
+        most = std::max(most, ThreadCount());
+    };
+    for (int k = 0; k < 30; ++k) {
+        TTextFile f;
+        write(f, k);
+        f.Close();
+    }
+    std::vector<TTextFile> sideBySide(6);
+    for (int k = 0; k < 6; ++k) write(sideBySide[static_cast<std::size_t>(k)], 30 + k);
+    for (TTextFile& f : sideBySide) f.Close();
+    EXPECT_LE(most, before + 4);
+    EXPECT_LE(ThreadCount(), before + 4);
+    for (int k = 0; k < 36; ++k)
+        ASSERT_EQ(ReadFileBytes(dir.File(std::to_string(k) + ".txt")).size(), 8000u * (line.size() + 2)) << k;
+}
+
+// A file read whole gives its bytes as they are on disk, and its lines after
+// them as a file read block by block does; one over the limit, or with a line
+// read already, is not read whole.
+TEST(TextFile, AFileReadWholeReadsTheSameLines)
+{
+    TempDir dir;
+    const std::string name = dir.File("whole.txt");
+    const std::string big(300 * 1024, 'x');
+    const std::string bytes = "\xF5 one\r\n" + big + "\r\nlast";
+    WriteFileBytes(name, bytes);
+    TTextFile f(name);
+    f.Reset();
+    EXPECT_EQ(f.ReadWhole(bytes.size() - 1), "");
+    EXPECT_EQ(f.ReadWhole(bytes.size()), bytes);
+    EXPECT_EQ(f.HeldText(), bytes);
+    EXPECT_EQ(f.ReadLn(), "\u0151 one");
+    EXPECT_EQ(f.ReadLn(), big);
+    EXPECT_EQ(f.ReadLn(), "last");
+    EXPECT_TRUE(f.Eof());
+    f.Reset();
+    EXPECT_EQ(f.HeldText(), "");
+    f.ReadLn();
+    EXPECT_EQ(f.ReadWhole(bytes.size()), "");
+    EXPECT_EQ(f.ReadLn(), big);
+    f.Close();
+    EXPECT_EQ(TestThenRead(name), (std::vector<std::string>{"\u0151 one", big, "last"}));
 }
 
 TEST(TextFile, NamesGoThroughThePathMapping)
