@@ -1,4 +1,4 @@
-// Loading a SQLite table of 1,000,000 rows × 10 short texts into the grid, against the sqlite3 shell writing the table as CSV (a whole process) as the floor.
+// Loading a SQLite table of 1,000,000 rows × 10 short texts into the grid, and one of 200,000 rows in a fresh process, against the sqlite3 shell writing the table as CSV (a whole process) as the floor.
 #include <benchmark/benchmark.h>
 
 #include <sqlite3.h>
@@ -7,8 +7,10 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "bench/support/Floor.h"
+#include "bench/support/WholeProcess.h"
 #include "grid/core/ExtGrid.h"
 
 namespace {
@@ -105,5 +107,36 @@ void BM_LoadDbTableIntoANewGrid(benchmark::State& state)
                            (haveShell ? "" : " (the sqlite3 shell is not installed: no floor)"));
 }
 BENCHMARK(BM_LoadDbTableIntoANewGrid)->Arg(1000000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The table loaded by a process of its own that makes a grid, loads the table into it and
+// ends (start-up, the program's loading and its first-touch pages counted), against the
+// shell's CSV of the table as a whole process, the two run in turn.
+void BM_LoadDbTableInAFreshProcess(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    const std::string file = DatabaseFile(rows);
+    if (!std::filesystem::exists(Sqlite3Shell)) {
+        state.SkipWithError("the sqlite3 shell is not installed: no floor");
+        return;
+    }
+    std::vector<double> load, shell, ratios;
+    for (auto _ : state) {
+        for (int i = -1; i < 5; ++i) {
+            const double l = benchprocess::RunTimed({TOLVEK_DB_LOAD_PROCESS, file, "t"});
+            const double s = benchprocess::RunTimed({Sqlite3Shell, "-csv", file, "SELECT * FROM t"});
+            if (i < 0) continue;
+            load.push_back(l);
+            shell.push_back(s);
+            ratios.push_back(l / s);
+        }
+        state.SetIterationTime(benchprocess::Median(load));
+    }
+    state.counters["work_s"] = benchprocess::Median(load);
+    state.counters["floor_s"] = benchprocess::Median(shell);
+    state.counters["ratio"] = benchprocess::Median(ratios);
+    state.SetLabel(
+        "cold (a fresh process); goal: at or below 1.5x the sqlite3 shell's CSV of the table, as a whole process");
+}
+BENCHMARK(BM_LoadDbTableInAFreshProcess)->Arg(200000)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -1,6 +1,7 @@
-// Finding every cell that holds a text in a million-row grid of ten short texts a row (FindAll, without case); the floor upper-cases and searches the same texts in plain C++.
+// Finding every cell that holds a text in a grid of ten short texts a row (FindAll, without case, and with each match and scan option); the floor matches the same texts the same way in plain C++.
 #include <benchmark/benchmark.h>
 
+#include <iterator>
 #include <memory>
 #include <random>
 #include <string>
@@ -99,3 +100,119 @@ void BM_FindAll(benchmark::State& state)
 }  // namespace
 
 BENCHMARK(BM_FindAll)->Arg(100000)->Arg(1000000)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+namespace {
+
+using G = grid::TExtStringGrid;
+
+constexpr G::TFindParams P(G::TFindParameters p) { return G::FindParam(p); }
+
+// The options FindAll is timed with, each beside a floor that matches the same way: with
+// the case as written or upper-cased, anywhere, at the start or whole, over the normal cells
+// or with the fixed ones, down the columns or along the rows, forward or backward.
+struct TOption {
+    const char* Name;
+    G::TFindParams Params;
+    const char* Text;
+};
+
+const TOption Options[] = {
+    {"any case", 0, "zeka"},
+    {"match case", P(G::fnMatchCase), "zeka"},
+    {"match case, fixed cells", P(G::fnMatchCase) | P(G::fnIncludeFixed), "zeka"},
+    {"fixed cells", P(G::fnIncludeFixed), "zeka"},
+    {"match start", P(G::fnMatchStart), "zeka"},
+    {"match case and start", P(G::fnMatchCase) | P(G::fnMatchStart), "zeka"},
+    {"match full", P(G::fnMatchFull), "zekaso7"},
+    {"match case and full", P(G::fnMatchCase) | P(G::fnMatchFull), "zekaso7"},
+    {"along the rows", P(G::fnDirectionLeftRight), "zeka"},
+    {"match case along the rows", P(G::fnMatchCase) | P(G::fnDirectionLeftRight), "zeka"},
+    {"backward", P(G::fnBackward), "zeka"},
+    {"match case backward", P(G::fnMatchCase) | P(G::fnBackward), "zeka"},
+    {"match case, fixed cells, along the rows, backward",
+     P(G::fnMatchCase) | P(G::fnIncludeFixed) | P(G::fnDirectionLeftRight) | P(G::fnBackward), "zeka"},
+};
+
+// The floor of one option: every cell of the range read once, in the option's order, and
+// matched as the option says.
+int PlainMatchAll(const TTable& t, G& g, const TOption& option)
+{
+    const bool matchCase = (option.Params & P(G::fnMatchCase)) != 0;
+    const bool start = (option.Params & P(G::fnMatchStart)) != 0;
+    const bool full = (option.Params & P(G::fnMatchFull)) != 0;
+    const bool fixed = (option.Params & P(G::fnIncludeFixed)) != 0;
+    const bool alongRows = (option.Params & P(G::fnDirectionLeftRight)) != 0;
+    const bool backward = (option.Params & P(G::fnBackward)) != 0;
+    std::string needle(option.Text);
+    if (!matchCase) UpperInto(needle, option.Text);
+    std::string upper;
+    auto matches = [&](const std::string& cell) {
+        const std::string& text = matchCase ? cell : UpperInto(upper, cell);
+        if (full) return text == needle;
+        if (start) return text.compare(0, needle.size(), needle) == 0;
+        return text.find(needle) != std::string::npos;
+    };
+    // The fixed row and column are the grid's own: their texts are read from it once, before.
+    static thread_local std::vector<std::string> fixedRow, fixedCol;
+    const int rows = static_cast<int>(t.Columns[0].size());
+    if (fixed && fixedRow.empty()) {
+        for (int c = 0; c <= DataCols; ++c) fixedRow.push_back(g.Cells(c, 0));
+        for (int r = 1; r <= rows; ++r) fixedCol.push_back(g.Cells(0, r));
+    }
+    auto cell = [&](int c, int r) -> const std::string& {
+        if (r == 0) return fixedRow[static_cast<std::size_t>(c)];
+        if (c == 0) return fixedCol[static_cast<std::size_t>(r - 1)];
+        return t.Columns[c - 1][static_cast<std::size_t>(r - 1)];
+    };
+    const int c0 = fixed ? 0 : 1, r0 = fixed ? 0 : 1;
+    int count = 0;
+    const int outerCount = alongRows ? rows + 1 - r0 : DataCols + 1 - c0;
+    const int innerCount = alongRows ? DataCols + 1 - c0 : rows + 1 - r0;
+    for (int i = 0; i < outerCount; ++i) {
+        const int outer = (backward ? outerCount - 1 - i : i) + (alongRows ? r0 : c0);
+        for (int j = 0; j < innerCount; ++j) {
+            const int inner = (backward ? innerCount - 1 - j : j) + (alongRows ? c0 : r0);
+            count += matches(alongRows ? cell(inner, outer) : cell(outer, inner));
+        }
+    }
+    return count;
+}
+
+void BM_FindAllWithOption(benchmark::State& state)
+{
+    constexpr int rows = 200000;
+    const TOption& option = Options[state.range(0)];
+    static const TTable table = MakeTable(rows);
+    static const std::unique_ptr<G> g = [] {
+        auto made = MakeGrid(table);
+        for (int c = 1; c <= DataCols; ++c) made->SetCells(c, 0, "column " + std::to_string(c));
+        return made;
+    }();
+    const int expected = PlainMatchAll(table, *g, option);
+    benchfloor::TPair pair;
+    for (auto _ : state) {
+        pair = benchfloor::Interleaved(
+            3,
+            [&] {
+                int count = 0;
+                const double s = benchfloor::Seconds([&] { g->FindAll(option.Text, option.Params, count); });
+                if (count != expected) state.SkipWithError("FindAll counted other hits than the floor");
+                return s;
+            },
+            [&] {
+                int count = 0;
+                const double s = benchfloor::Seconds([&] { count = PlainMatchAll(table, *g, option); });
+                benchmark::DoNotOptimize(count);
+                return s;
+            });
+    }
+    state.counters["hits"] = expected;
+    benchfloor::Report(state, pair, benchfloor::TPages::Warm, std::string(option.Name) + ": ratio <= 3");
+}
+
+}  // namespace
+
+BENCHMARK(BM_FindAllWithOption)
+    ->DenseRange(0, static_cast<int>(std::size(Options)) - 1)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

@@ -70,6 +70,7 @@ inline void PrintRatio(const std::vector<double>& ratios, double goal)
                 ratio <= goal ? "met" : "not met");
 }
 
+#ifdef TOLVEK_DRIVE
 // The figures of a drive run and its floor timed in turn into fresh folders.
 struct TPairedTimes {
     std::vector<double> Drive, Floor, Ratios;
@@ -107,5 +108,7 @@ TPairedTimes TimeDriveAgainstFloor(const std::filesystem::path& root, int runs, 
     }
     return times;
 }
+
+#endif  // TOLVEK_DRIVE
 
 }  // namespace benchprocess

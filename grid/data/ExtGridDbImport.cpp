@@ -12,6 +12,7 @@
 #include "platform/office/Database.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/rtl/HiddenCharacters.h"
+#include "platform/rtl/HugePages.h"
 #include "platform/rtl/Paths.h"
 
 namespace grid {
@@ -64,6 +65,13 @@ public:
     {
         return FBlocks[static_cast<std::size_t>(r / BlockRows)][static_cast<std::size_t>(r % BlockRows)];
     }
+    // Row r was the last of its block to be read: the block goes back to the heap, where the
+    // grid's own chunks of rows find room instead of new pages.
+    void DoneWith(int r)
+    {
+        if ((r + 1) % BlockRows == 0 || r + 1 == FSize)
+            std::vector<ui::TGridRowCells>().swap(FBlocks[static_cast<std::size_t>(r / BlockRows)]);
+    }
 
 private:
     static constexpr int BlockRows = 2048;
@@ -82,7 +90,7 @@ struct TDbRecords {
     int Records() const { return Rows.Size(); }
 };
 
-void ReadRecords(office::TRecordSet& records, TDbRecords& table)
+void ReadRecords(office::TRecordSet& records, TDbRecords& table, rtl::THugePageHeapGrowth& heap)
 {
     const int fields = table.Fields();
     const std::vector<int>& slots = table.Layout.Slots;
@@ -100,12 +108,14 @@ void ReadRecords(office::TRecordSet& records, TDbRecords& table)
             held += static_cast<std::int64_t>(sizeof(ui::TGridRowCells) + row.MemoryBytes());
             records.NoteHeldBytes(held);
             table.Rows.Add(std::move(row));
+            heap.Noted();
         }
         records.MoveNext();
     }
 }
 
-TDbRecords ReadDbTable(TExtStringGrid& g, const std::string& Filename, const std::string& SQL)
+TDbRecords ReadDbTable(TExtStringGrid& g, const std::string& Filename, const std::string& SQL,
+                       rtl::THugePageHeapGrowth& heap)
 {
     office::TDbConnection connection;
     connection.Open("Driver={Microsoft Access Driver (*.mdb)};DBQ=" + Filename);
@@ -116,7 +126,7 @@ TDbRecords ReadDbTable(TExtStringGrid& g, const std::string& Filename, const std
     for (int i = 0; i < fields; ++i) table.FieldNames.push_back(records.FieldName(i));
     table.Layout = LayoutOfColumns(g, g.FixedCols(), fields, false);
     try {
-        ReadRecords(records, table);
+        ReadRecords(records, table, heap);
     } catch (const std::bad_alloc&) {
         throw office::EOfficeFileError("Not enough memory for the records of " + rtl::QuotedValue(SQL, '"') + " on " +
                                        rtl::DisplayPath(Filename) + " (" + std::to_string(table.Records()) +
@@ -144,7 +154,7 @@ bool ReplaceableWhole(const ui::TGridRowCells& row, const std::vector<bool>& wri
 // read row takes the place of the grid's row when the store lays the columns out as it was
 // read and the grid's row holds nothing else, otherwise its texts move into the row's cells.
 // Each row is marked for repainting once.
-void StoreRecords(TExtStringGrid& g, TDbRecords& table)
+void StoreRecords(TExtStringGrid& g, TDbRecords& table, rtl::THugePageHeapGrowth& heap)
 {
     const int fields = table.Fields(), records = table.Records();
     const int firstCol = g.FixedCols(), firstRow = g.FixedRows();
@@ -174,6 +184,8 @@ void StoreRecords(TExtStringGrid& g, TDbRecords& table)
             }
         }
         g.RowCellsWritten(firstRow + r, firstCol, firstCol + fields - 1);
+        table.Rows.DoneWith(r);
+        heap.Noted();
     }
 }
 
@@ -192,7 +204,9 @@ void TExtGridFiles::LoadFromMDBTable(const std::string& Filename, const std::str
 void TExtGridFiles::LoadFromMDBSQL(const std::string& Filename, const std::string& SQL)
 {
     TExtStringGrid& g = Grid();
-    TDbRecords table = office::ReadingOfficeFile(Filename, [&] { return ReadDbTable(g, Filename, SQL); });
+    // A table's rows are a great many small blocks: the heap grows for them in huge pages.
+    rtl::THugePageHeapGrowth heap;
+    TDbRecords table = office::ReadingOfficeFile(Filename, [&] { return ReadDbTable(g, Filename, SQL, heap); });
     const int fields = table.Fields();
     const int records = table.Records();
     LoadCellsUnderUpdate(g, [&] {
@@ -204,7 +218,7 @@ void TExtGridFiles::LoadFromMDBSQL(const std::string& Filename, const std::strin
         std::string empty;
         if (records == 0)
             for (int i = 0; i < fields; ++i) g.LoadCell(g.FixedCols() + i, g.FixedRows(), empty);
-        StoreRecords(g, table);
+        StoreRecords(g, table, heap);
     });
 }
 

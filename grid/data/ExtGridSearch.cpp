@@ -283,25 +283,39 @@ public:
     {
         // A cell with a property object may show another cell's text (a merged cell's base).
         if (!StoredTexts || Grid.HasCellProperties(ACol, ARow)) return Part.MatchFindCell(ACol, ARow, Params);
-        const std::string& stored = Grid.CellText(ACol, ARow);
-        if (MatchCase) return MatchesCompared(stored);
+        return MatchesStored(Grid.CellText(ACol, ARow));
+    }
+    // The test of a cell read from the store as it lies: its text, and its object, which may
+    // be a property object (then the general test).
+    bool Matches(int ACol, int ARow, const std::string& Stored, rtl::TObject* Object)
+    {
+        if (Object != nullptr && Grid.HasCellProperties(ACol, ARow)) return Part.MatchFindCell(ACol, ARow, Params);
+        return MatchesStored(Stored);
+    }
+    // Cells may be read from the store line by line, the empty ones passed over: the texts
+    // shown are those stored, and an empty text cannot match.
+    bool ScansStore() const { return StoredTexts && !EmptyOnly && !SearchText.empty(); }
+
+private:
+    bool MatchesStored(const std::string& Stored)
+    {
+        if (MatchCase) return MatchesCompared(Stored);
         // ASCII letters are upper-cased in place; other text as AnsiUpperCase has it.
-        Scratch.assign(stored);
+        Scratch.assign(Stored);
         for (char& ch : Scratch) {
-            if (static_cast<unsigned char>(ch) >= 0x80) return MatchesCompared(rtl::AnsiUpperCase(stored));
+            if (static_cast<unsigned char>(ch) >= 0x80) return MatchesCompared(rtl::AnsiUpperCase(Stored));
             if (ch >= 'a' && ch <= 'z') ch = static_cast<char>(ch - ('a' - 'A'));
         }
         return MatchesCompared(Scratch);
     }
-
-private:
-    // The steps of MatchFindCell after the text is read and upper-cased.
+    // The steps of MatchFindCell after the text is read and upper-cased: found anywhere, at
+    // the start (a text that begins with it) or whole (a text equal to it).
     bool MatchesCompared(const std::string& Compared) const
     {
         if (EmptyOnly) return Compared.empty();
-        const std::size_t p = Compared.find(SearchText);
-        const bool found = MatchStart ? p == 0 : p != std::string::npos;
-        return found && (!MatchFull || Compared == SearchText);
+        if (MatchFull) return Compared == SearchText;
+        if (MatchStart) return Compared.compare(0, SearchText.size(), SearchText) == 0;
+        return Compared.find(SearchText) != std::string::npos;
     }
 
     TExtGridSortFilterPart& Part;
@@ -315,6 +329,77 @@ private:
     bool StoredTexts = false;
     std::string Scratch;
 };
+
+// The range of a search and where it starts: columns C0..C1 and rows R0..R1, from cell
+// (Col, Row), forward or backward, down the columns or along the rows.
+struct TFindScan {
+    int C0, C1, R0, R1;
+    int Col, Row;
+    bool Back;
+    bool AlongRows;
+};
+
+// Rows read from the store at a time: the hits of such a block are reported in the scan's
+// order, so that a scan that stops at a hit has read at most a block more.
+constexpr int StoreScanBlock = 4096;
+
+// Reports the hits of a block, in the scan's order (the block was read forward), until
+// OnHit answers false: then true.
+bool ReportBlockHits(std::vector<rtl::TPoint>& Hits, bool Back, const std::function<bool(int c, int r)>& OnHit)
+{
+    if (Back) std::reverse(Hits.begin(), Hits.end());
+    for (const rtl::TPoint& hit : Hits)
+        if (!OnHit(hit.X, hit.Y)) return true;
+    Hits.clear();
+    return false;
+}
+
+// The rows From..To in blocks, last block first when backward: Block(lo, hi) reads rows
+// lo..hi forward and answers true to stop.
+template <typename Block>
+bool ForEachRowBlock(int From, int To, bool Back, Block&& block)
+{
+    if (From > To) return false;
+    if (!Back) {
+        for (int lo = From; lo <= To; lo += StoreScanBlock)
+            if (block(lo, std::min(To, lo + StoreScanBlock - 1))) return true;
+        return false;
+    }
+    for (int hi = To; hi >= From; hi -= StoreScanBlock)
+        if (block(std::max(From, hi - StoreScanBlock + 1), hi)) return true;
+    return false;
+}
+
+// The search read from the cell store where the shown texts are the stored ones
+// (TFindMatch::ScansStore): down the columns each column's filled cells in blocks of rows,
+// the empty cells and the rows the store never held passed over; along the rows each cell
+// in turn. Visits the hits in the order of a scan cell by cell, and answers true when OnHit
+// stopped it.
+bool ScanStoredTexts(TExtStringGrid& g, TFindMatch& Match, const TFindScan& S, const TIntList& Ignored,
+                     const std::function<bool(int c, int r)>& OnHit)
+{
+    const int dir = S.Back ? -1 : 1;
+    if (S.AlongRows) {
+        for (int r = S.Row; r >= S.R0 && r <= S.R1; r += dir)
+            for (int c = r == S.Row ? S.Col : (S.Back ? S.C1 : S.C0); c >= S.C0 && c <= S.C1; c += dir)
+                if (!Ignored.HasValue(c) && Match.Matches(c, r) && !OnHit(c, r)) return true;
+        return false;
+    }
+    std::vector<rtl::TPoint> hits;
+    for (int c = S.Col; c >= S.C0 && c <= S.C1; c += dir) {
+        // The start's column from the start's row on; the others whole.
+        const int from = c == S.Col && !S.Back ? S.Row : S.R0;
+        const int to = c == S.Col && S.Back ? S.Row : S.R1;
+        const bool stopped = ForEachRowBlock(from, to, S.Back, [&](int lo, int hi) {
+            g.ScanColumnCells(c, lo, hi, [&](int r, const std::string& text, rtl::TObject* object) {
+                if (Match.Matches(c, r, text, object)) hits.push_back({c, r});
+            });
+            return ReportBlockHits(hits, S.Back, OnHit);
+        });
+        if (stopped) return true;
+    }
+    return false;
+}
 
 }  // namespace
 
@@ -416,7 +501,12 @@ bool TExtGridSortFilterPart::ScanFindRange(rtl::TPoint StartCell, TExtStringGrid
     }
     const TIntList& ignored = IgnoreColumns;
     TFindMatch match(*this, Grid, FindParams, st.SearchCache);
-    if (alongRows) {
+    // The grid's own class reports no visited cell to anyone (the notification is a hook for
+    // descendants), so its stored texts are read without a call per cell.
+    if (match.ScansStore()) {
+        const bool stopped = ScanStoredTexts(Grid, match, {c0, c1, r0, r1, col, row, back, alongRows}, ignored, OnHit);
+        if (stopped) return true;
+    } else if (alongRows) {
         for (int r = row; inRows(r); r += dir) {
             for (int c = col; inCols(c); c += dir) {
                 Grid.ExportNotification(TExtStringGrid::esExportFindRow, r);

@@ -1,8 +1,12 @@
 // Asking the kernel to back a large buffer with huge pages.
 #include "platform/rtl/HugePages.h"
 
-#include <cstdint>
+#include <malloc.h>
 #include <sys/mman.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <mutex>
 
 namespace rtl {
 
@@ -17,6 +21,42 @@ void AdviseHugePages(const void* data, std::size_t bytes) noexcept
     // A refusal (no transparent huge pages here) only means ordinary pages.
     (void)::madvise(reinterpret_cast<void*>(begin), end - begin, MADV_HUGEPAGE);
 #endif
+}
+
+namespace {
+
+// The allocator's own step (its default top pad) and the step of a bulk load.
+constexpr int UsualHeapStep = 128 * 1024;
+constexpr int BulkHeapStep = 64 << 20;
+
+std::mutex BulkLoadsMutex;
+int BulkLoads = 0;
+
+}  // namespace
+
+std::uintptr_t THugePageHeapGrowth::HeapTop() noexcept { return reinterpret_cast<std::uintptr_t>(::sbrk(0)); }
+
+THugePageHeapGrowth::THugePageHeapGrowth() : FAdvised((HeapTop() + Step - 1) & ~(Step - 1))
+{
+    std::lock_guard<std::mutex> lock(BulkLoadsMutex);
+    if (BulkLoads++ == 0) ::mallopt(M_TOP_PAD, BulkHeapStep);
+}
+
+THugePageHeapGrowth::~THugePageHeapGrowth()
+{
+    std::lock_guard<std::mutex> lock(BulkLoadsMutex);
+    if (--BulkLoads == 0) ::mallopt(M_TOP_PAD, UsualHeapStep);
+}
+
+// The whole 2 MiB blocks the heap has grown over; the one it ends in waits for the next step.
+void THugePageHeapGrowth::AdviseGrowth() noexcept
+{
+    const std::uintptr_t end = HeapTop() & ~(Step - 1);
+    if (end <= FAdvised) return;
+#ifdef MADV_HUGEPAGE
+    (void)::madvise(reinterpret_cast<void*>(FAdvised), end - FAdvised, MADV_HUGEPAGE);
+#endif
+    FAdvised = end;
 }
 
 }  // namespace rtl

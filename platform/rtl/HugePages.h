@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 
 namespace rtl {
 
@@ -11,5 +12,33 @@ namespace rtl {
 // smaller buffer, or a system without the advice, is left as it is. The
 // buffer's contents and ownership do not change.
 void AdviseHugePages(const void* data, std::size_t bytes) noexcept;
+
+// While a bulk load fills the heap with a great many small blocks (a table's rows and their
+// texts): the heap grows in steps of 64 MiB instead of the allocator's usual 128 KiB, and each
+// step is advised to use huge pages before most of it is first written, so that the load's
+// memory takes a page fault per 2 MiB instead of one per 4 KiB. The allocator's usual step
+// comes back when the last such load ends (the allocator then keeps its threshold for mapping
+// large blocks on their own where it stands). The blocks themselves are the allocator's as
+// ever.
+class THugePageHeapGrowth {
+public:
+    THugePageHeapGrowth();
+    ~THugePageHeapGrowth();
+    THugePageHeapGrowth(const THugePageHeapGrowth&) = delete;
+    THugePageHeapGrowth& operator=(const THugePageHeapGrowth&) = delete;
+    // Advises what the heap has grown by since the last call: cheap, and called as the load
+    // goes (after each record), so that a step is advised before the load writes much of it.
+    void Noted() noexcept
+    {
+        if (HeapTop() > FAdvised + Step) AdviseGrowth();
+    }
+
+private:
+    static constexpr std::uintptr_t Step = std::uintptr_t{2} << 20;
+    static std::uintptr_t HeapTop() noexcept;
+    void AdviseGrowth() noexcept;
+    // The heap below this address has been advised (or was there before the load).
+    std::uintptr_t FAdvised;
+};
 
 }  // namespace rtl

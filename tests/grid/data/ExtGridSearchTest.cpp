@@ -307,10 +307,20 @@ TEST(ExtGridFind, StoredTextsComparedInPlaceFindWhatTheShownTextsFind)
     FillMixed(grid);
     FillMixed(shown);
     ASSERT_EQ(grid.Cells(3, 4), "abcabc");
-    const std::pair<std::string, G::TFindParams> cases[] = {
-        {"ab", 0}, {"AB", P(G::fnMatchCase)}, {"ab", P(G::fnMatchCase)}, {"ősz", 0}, {"ŐSZ", P(G::fnMatchCase)},
-        {"ab", P(G::fnMatchStart)}, {"ab", P(G::fnMatchFull)}, {"\"\"", 0}, {"", 0}, {"zz", 0}, {"ábc", 0},
-        {"ab", P(G::fnDirectionLeftRight)}, {"ab", P(G::fnBackward)}, {"b", P(G::fnBackward) | P(G::fnDirectionLeftRight)}};
+    const std::pair<std::string, G::TFindParams> cases[] = {{"ab", 0},
+                                                            {"AB", P(G::fnMatchCase)},
+                                                            {"ab", P(G::fnMatchCase)},
+                                                            {"ősz", 0},
+                                                            {"ŐSZ", P(G::fnMatchCase)},
+                                                            {"ab", P(G::fnMatchStart)},
+                                                            {"ab", P(G::fnMatchFull)},
+                                                            {"\"\"", 0},
+                                                            {"", 0},
+                                                            {"zz", 0},
+                                                            {"ábc", 0},
+                                                            {"ab", P(G::fnDirectionLeftRight)},
+                                                            {"ab", P(G::fnBackward)},
+                                                            {"b", P(G::fnBackward) | P(G::fnDirectionLeftRight)}};
     for (const auto& [text, params] : cases) {
         const std::string expected = Hits(shown, text, params);
         EXPECT_EQ(Hits(grid, text, params), expected) << text << " " << params;
@@ -326,6 +336,75 @@ TEST(ExtGridFind, StoredTextsComparedInPlaceFindWhatTheShownTextsFind)
     grid.OnGetDisplText = [](TSender, int, int, std::string& value) { value += "!"; };
     EXPECT_EQ(Hits(grid, "c!", P(G::fnMatchFull)), "");
     EXPECT_EQ(Hits(grid, "abc!", P(G::fnMatchFull)), "(1,1)");
+}
+
+namespace {
+
+// Rows enough for the grid's own class to read its texts in several blocks: hits on both
+// sides of the blocks' edges, in the fixed row and column, in both cases, a merged cell
+// showing its base's text, rows never written at the end, and a hidden column.
+void FillTall(TExtStringGrid& g)
+{
+    g.SetColCount(5);
+    g.SetRowCount(9000);
+    for (int r = 1; r < 8500; ++r)
+        for (int c = 1; c < 5; ++c) {
+            const bool hit = r % 613 == c || (r >= 4094 && r <= 4098) || (r >= 8190 && r <= 8193 && c == 2);
+            g.SetCells(c, r, hit ? (r % 2 == 0 ? "xab" + std::to_string(r) : "AB") : "c" + std::to_string(r));
+        }
+    g.SetCells(0, 4096, "ab fixed");
+    g.SetCells(3, 0, "ab");
+    g.MergeCells(1, 4095, 2, 2);
+    g.SetGridCells(2, 4096, "stored under the merge");
+    g.HideColumn(4);
+}
+
+}  // namespace
+
+TEST(ExtGridFind, StoredTextsReadInBlocksFindWhatACellByCellSearchFinds)
+{
+    TExtStringGrid grid(nullptr);
+    TDescendantGrid shown(nullptr);
+    FillTall(grid);
+    FillTall(shown);
+    const G::TFindParams fixed = P(G::fnIncludeFixed), rows = P(G::fnDirectionLeftRight), back = P(G::fnBackward);
+    const std::pair<std::string, G::TFindParams> cases[] = {
+        {"ab", 0},
+        {"ab", P(G::fnMatchCase)},
+        {"AB", P(G::fnMatchCase) | fixed},
+        {"ab", fixed},
+        {"xab", P(G::fnMatchStart)},
+        {"ab", P(G::fnMatchFull) | P(G::fnMatchCase) | fixed},
+        {"ab", rows},
+        {"ab", back},
+        {"ab", rows | back | fixed},
+        {"ab", P(G::fnMatchCase) | rows | back},
+        {"ab", P(G::fnIncludeHiddenColumns) | rows},
+        {"ab", P(G::fnIncludeHiddenColumns) | back},
+        {"ab", P(G::fnFindInCurrentRow) | rows},
+        {"ab", P(G::fnFindInCurrentCol) | back},
+    };
+    for (TExtStringGrid* g : {static_cast<TExtStringGrid*>(&grid), static_cast<TExtStringGrid*>(&shown)}) {
+        g->SetRow(4096);
+        g->SetCol(2);
+        g->IgnoreColumns().Add(3);
+    }
+    for (const auto& [text, params] : cases) {
+        int count = 0, shownCount = 0;
+        EXPECT_EQ(grid.FindAll(text, params, count), shown.FindAll(text, params, shownCount)) << text << " " << params;
+        EXPECT_EQ(count, shownCount) << text << " " << params;
+        EXPECT_GT(count, 0) << text << " " << params;
+        // A walk of FindNext calls from a hit in the middle: each step reads on from the hit.
+        grid.SetSearchCell({2, 4097});
+        shown.SetSearchCell({2, 4097});
+        std::string walk, shownWalk;
+        for (int step = 0; step < 40; ++step) {
+            const rtl::TPoint p = grid.FindNext(), q = shown.FindNext();
+            walk += "(" + std::to_string(p.X) + "," + std::to_string(p.Y) + ")";
+            shownWalk += "(" + std::to_string(q.X) + "," + std::to_string(q.Y) + ")";
+        }
+        EXPECT_EQ(walk, shownWalk) << text << " " << params;
+    }
 }
 
 TEST(ExtGridFind, IgnoredColumnsAreSkippedAlongTheRowsButSearchedDownTheColumns)
