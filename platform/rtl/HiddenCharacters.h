@@ -19,8 +19,9 @@ std::string CharacterCode(char32_t ch);
 bool IsHiddenCharacter(char32_t ch);
 
 // `text` with every hidden character written as its code in angle brackets
-// ("crop<U+202E>land"), and every byte that starts no UTF-8 character as its
-// value ("<0x9B>"); the rest is kept as it is.
+// ("crop<U+202E>land"), but the tab, line feed, carriage return and NUL by
+// their names ("<TAB>", "<LF>", "<CR>", "<NUL>"), and every byte that starts
+// no UTF-8 character as its value ("<0x9B>"); the rest is kept as it is.
 std::string ShownText(std::string_view text);
 
 // The program's one rule for a message built from a value that comes from
