@@ -224,8 +224,8 @@ int TExtGridExchangePart::PasteCellBlock(int ACol, int ARow, int& OutRows, int& 
                 for (int n = ARow + header.RowCount - end; n > 0; --n) AppendNormalRowRecorded(Grid);
             OutCols = Grid.ColCount();
             OutRows = Grid.RowCount();
-            if (inserts && !block.Cells.empty())
-                for (int n = 0; n < header.RowCount; ++n) InsertRecordRowRecorded(Grid, ARow + n, false);
+            if (inserts && !block.Cells.empty() && header.RowCount > 0)
+                InsertRecordRowsRecorded(Grid, ARow, header.RowCount, false);
         }
         if (records) {
             const int end = RecordsEnd(Grid, ARow);
@@ -318,8 +318,6 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
     // One undo step, also when a move's clearing of its source joins it; a paste that
     // stores nothing spends no Undo.
     TUndoGroup step(g.UndoRedo());
-    // An inserting paste makes a row for every row of the text, blank ones too.
-    if (inserts && size.Rows > 0) InsertRowsRecorded(g, ARow, static_cast<int>(size.Rows));
     int result = 0;
     int maxCol = -1;
     int maxRow = -1;

@@ -186,12 +186,13 @@ std::string RecordsInStorageOrder(TExtStringGrid& g, const std::string& Text, bo
     LeftOut = false;
     if (g.NumHiddenColumns() == 0) return Text;
     const int places = g.ColCount() + (g.SaveHiddenCells() ? g.NumHiddenColumns() : 0);
-    const std::vector<TTabTextLine> lines = ParseTabText(Text);
+    const std::vector<TTabTextLine> rows = ParseTabText(Text);
     std::string out;
-    for (std::size_t li = 0; li < lines.size(); ++li) {
+    for (std::size_t li = 0; li < rows.size(); ++li) {
         if (li > 0) out += "\r\n";
-        if (lines[li].Blank) continue;
-        const std::vector<std::string>& fields = lines[li].Fields;
+        const std::vector<std::string>& fields = rows[li].Fields;
+        // A blank row stays blank: one empty field, spread over no other column.
+        if (fields.size() == 1 && fields.front().empty()) continue;
         const int size = static_cast<int>(fields.size());
         // Up to the last place a field of the record goes: a shorter record writes no cell
         // beyond its fields, as its text would.
