@@ -2,15 +2,18 @@
 #include "app/writers/CropModelProject.h"
 
 #include "app/shared/BatchTableReading.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/CropModelFertilisation.h"
 #include "app/writers/ModelFileLayout.h"
+#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/Utf8.h"
 
 #include <array>
+#include <algorithm>
 #include <filesystem>
 #include <unordered_set>
 
@@ -54,13 +57,18 @@ void KeyLine(TModelFileLayout& layout, const char* key, const std::string& value
 
 // The names of the files in a folder, listed once: a look-up per task would
 // search the folder for each of hundreds of thousands of rows. A folder that
-// is not there holds no file.
+// is missing or cannot be read is refused: read as empty, it would leave every
+// task out and overwrite good project files with empty ones.
 class TFolderFileNames {
 public:
+    // No folder (no row asks for one) lists nothing.
     explicit TFolderFileNames(const std::string& folder)
     {
+        if (folder.empty()) return;
         std::error_code error;
-        for (const auto& entry : std::filesystem::directory_iterator(rtl::MapPath(folder), error))
+        std::filesystem::directory_iterator entries(rtl::MapPath(folder), error);
+        if (error) rtl::RaiseInOutError("list folder", rtl::ExcludeTrailingPathDelimiter(folder), error.value());
+        for (const auto& entry : entries)
             if (entry.is_regular_file(error)) FNames.insert(entry.path().filename().string());
     }
     bool Has(const std::string& name) const { return FNames.contains(name); }
@@ -149,7 +157,9 @@ std::int64_t CreateProjectFiles(const TCreateProOptions& options, const TStatusE
     // A task names the soil and agromanagement files of its row: a row whose
     // files were not written (a soil row the soil writer could not pair, an
     // id Create AGR did not see) gets no task, and the status says so.
-    const TFolderFileNames soilFiles(options.SoilFolder), agroFiles(options.AgroFolder);
+    const bool anyRow = std::any_of(tables.begin(), tables.end(), [](const auto& t) { return !t.Rows.empty(); });
+    const TFolderFileNames soilFiles(anyRow ? options.SoilFolder : std::string()),
+        agroFiles(anyRow ? options.AgroFolder : std::string());
     std::int64_t leftOut = 0;
     std::string firstLeftOut;
     for (std::size_t crop = 0; crop < tables.size(); ++crop) {
@@ -159,7 +169,8 @@ std::int64_t CreateProjectFiles(const TCreateProOptions& options, const TStatusE
             const bool soilMissing = !soilFiles.Has(soil);
             if (!soilMissing && agroFiles.Has(agro)) return false;
             if (leftOut++ == 0) {
-                firstLeftOut = "id " + row.Id + " (" + RowPlace(tables[crop].FileName, row.Line) + "no file " +
+                firstLeftOut = "id " + QuotedValue(row.Id) + " (" + RowPlace(tables[crop].FileName, row.Line) +
+                               "no file " +
                                QuotedPath(rtl::IncludeTrailingPathDelimiter(soilMissing ? options.SoilFolder
                                                                                         : options.AgroFolder) +
                                           (soilMissing ? soil : agro)) +
@@ -169,6 +180,10 @@ std::int64_t CreateProjectFiles(const TCreateProOptions& options, const TStatusE
         });
     }
 
+    // Rows without a single task between them mean the soil and agromanagement
+    // writers have not run: the project files are kept as they are.
+    if (leftOut > 0 && std::all_of(tables.begin(), tables.end(), [](const auto& t) { return t.Rows.empty(); }))
+        throw rtl::Exception("no project file was written: every task lacks its files, the first " + firstLeftOut);
     RequireFolder(options.OutputFolder);
     const std::string prefix = rtl::IncludeTrailingPathDelimiter(options.OutputFolder);
     TModelFileLayout layout;

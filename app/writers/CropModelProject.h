@@ -1,6 +1,8 @@
 // "Create PRO": the crop model's project files of the six crops of the 2016 season.
 #pragma once
 
+#include "app/writers/CropModelAgro.h"
+#include "app/writers/CropModelSoil.h"
 #include "app/writers/WriterTables.h"
 
 #include <cstdint>
@@ -22,8 +24,8 @@ struct TCreateProOptions {
     // Where a task's soil file (id + ".soi", written by "4M100m" and "4M soil
     // selected") and agromanagement file (id + "_" + crop + ".agr", written by
     // "Create AGR") are.
-    std::string SoilFolder = "e:\\4M100m\\soil\\";
-    std::string AgroFolder = "e:\\4M100m\\agromanagement\\";
+    std::string SoilFolder = TCropSoil100mOptions{}.OutputFolder;
+    std::string AgroFolder = TCreateAgrOptions{}.OutputFolder;
 };
 
 // Weather code of a 100 m id that the grid table does not list.
