@@ -311,16 +311,14 @@ TSourceDataObject::TSourceDataObject(const std::string& Text, rtl::TMemoryStream
 {
 }
 
+bool TSourceDataObject::CarriesRtf() const { return CarriesText() && !rtfdata.empty(); }
+
 ui::HRESULT TSourceDataObject::QueryGetData(const ui::FORMATETC& format)
 {
     if (format.dwAspect != ui::DVASPECT_CONTENT || format.tymed != ui::TYMED_HGLOBAL) return ui::DV_E_FORMATETC;
     const unsigned cf = format.cfFormat;
-    // A drag of cells always carries their text, an empty cell's empty text too: the target
-    // writes it (a move of an empty cell empties the cell it lands on). A column drag carries
-    // none.
-    const bool carriesText = scolidx == -1 || !textdata.empty();
-    if ((cf == ui::CF_TEXT || cf == ui::CF_UNICODETEXT) && carriesText) return ui::S_OK;
-    if (cf == CF_RTF() && carriesText && RtfAware) return ui::S_OK;
+    if ((cf == ui::CF_TEXT || cf == ui::CF_UNICODETEXT) && CarriesText()) return ui::S_OK;
+    if (cf == CF_RTF() && CarriesRtf() && RtfAware) return ui::S_OK;
     if (cf == CF_GRIDCELLS() && memstr != nullptr) return ui::S_OK;
     if (cf == CF_GRIDCOL() && scolidx != -1) return ui::S_OK;
     return ui::DV_E_FORMATETC;
@@ -364,8 +362,7 @@ ui::HRESULT TSourceDataObject::SetData(const ui::FORMATETC&, const ui::STGMEDIUM
 ui::HRESULT TSourceDataObject::EnumFormatEtc(ui::DWORD direction, std::shared_ptr<ui::IEnumFORMATETC>& ppenum)
 {
     if (direction != ui::DATADIR_GET) return ui::E_NOTIMPL;
-    ppenum =
-        std::make_shared<TSourceEnumFormatEtc>(scolidx == -1 || !textdata.empty(), scolidx != -1, memstr != nullptr);
+    ppenum = std::make_shared<TSourceEnumFormatEtc>(CarriesText(), CarriesRtf(), scolidx != -1, memstr != nullptr);
     return ui::S_OK;
 }
 
@@ -378,7 +375,9 @@ ui::HRESULT TSourceDataObject::EnumDAdvise() { return ui::OLE_E_ADVISENOTSUPPORT
 std::vector<unsigned> TSourceEnumFormatEtc::FormatList() const
 {
     std::vector<unsigned> list;
-    if (FHasText) list = {ui::CF_TEXT, ui::CF_UNICODETEXT, CF_RTF()};
+    if (FHasText) list = {ui::CF_TEXT, ui::CF_UNICODETEXT};
+    // Rich text only where there is some: an empty block would be taken in place of the text.
+    if (FHasRtf) list.push_back(CF_RTF());
     if (FHasCol) list.push_back(CF_GRIDCOL());
     if (FHasGridCells) list.push_back(CF_GRIDCELLS());
     return list;
@@ -414,7 +413,7 @@ ui::HRESULT TSourceEnumFormatEtc::Reset()
 
 ui::HRESULT TSourceEnumFormatEtc::Clone(std::shared_ptr<ui::IEnumFORMATETC>& ppenum)
 {
-    ppenum = std::make_shared<TSourceEnumFormatEtc>(FHasText, FHasCol, FHasGridCells, FIndex);
+    ppenum = std::make_shared<TSourceEnumFormatEtc>(FHasText, FHasRtf, FHasCol, FHasGridCells, FIndex);
     return ui::S_OK;
 }
 

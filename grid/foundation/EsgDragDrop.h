@@ -183,19 +183,27 @@ public:
     ui::HRESULT DUnadvise() override;
     ui::HRESULT EnumDAdvise() override;
 
+    // A drag of cells always carries their text, an empty cell's empty text too: the target
+    // writes it (a move of an empty cell empties the cell it lands on). A column drag carries
+    // none.
+    bool CarriesText() const { return scolidx == -1 || !textdata.empty(); }
+    // Rich text is offered only where there is some: an empty block would be taken in place
+    // of the text. It is given only while rich-text drops are accepted.
+    bool CarriesRtf() const;
+
     std::string textdata;
     std::string rtfdata;
     int scolidx = -1;
     rtl::TMemoryStream* memstr = nullptr;
 };
 
-// The format records of a TSourceDataObject: CF_TEXT, CF_UNICODETEXT, "Rich Text Format"
-// when it carries text (a drag of cells always does), then "Grid Column" and "TExtStringGrid
+// The format records of a TSourceDataObject: CF_TEXT and CF_UNICODETEXT when it carries text
+// (a drag of cells always does), "Rich Text Format" when it carries rich text, then "Grid Column" and "TExtStringGrid
 // Cells" when present.
 class TSourceEnumFormatEtc : public ui::IEnumFORMATETC {
 public:
-    TSourceEnumFormatEtc(bool HasText, bool HasCol, bool HasGridCells, int Index = 0)
-        : FIndex(Index), FHasText(HasText), FHasCol(HasCol), FHasGridCells(HasGridCells)
+    TSourceEnumFormatEtc(bool HasText, bool HasRtf, bool HasCol, bool HasGridCells, int Index = 0)
+        : FIndex(Index), FHasText(HasText), FHasRtf(HasRtf), FHasCol(HasCol), FHasGridCells(HasGridCells)
     {
     }
     ui::HRESULT Next(unsigned celt, ui::FORMATETC* rgelt, unsigned* pceltFetched) override;
@@ -207,6 +215,7 @@ private:
     std::vector<unsigned> FormatList() const;
     int FIndex;
     bool FHasText;
+    bool FHasRtf;
     bool FHasCol;
     bool FHasGridCells;
 };

@@ -195,6 +195,15 @@ TEST(EsgSourceData, FormatsBlocksAndRefusals)
     SetRtfDropAccepted(true);
     EXPECT_EQ(data.QueryGetData(ui::FORMATETC{CF_RTF()}), ui::S_OK);
     SetRtfDropAccepted(false);
+    // A drag whose grabbed cell has no rich text offers none: an empty block would be
+    // taken in place of the cells' text.
+    TSourceDataObject plain("a\tb", nullptr, -1, "");
+    ASSERT_EQ(plain.EnumFormatEtc(ui::DATADIR_GET, en), ui::S_OK);
+    EXPECT_EQ(en->Next(5, recs, &fetched), ui::S_FALSE);
+    EXPECT_EQ(fetched, 2u);
+    SetRtfDropAccepted(true);
+    EXPECT_EQ(plain.QueryGetData(ui::FORMATETC{CF_RTF()}), ui::DV_E_FORMATETC);
+    SetRtfDropAccepted(false);
     ui::FORMATETC wrongMedium{ui::CF_TEXT};
     wrongMedium.tymed = 4;
     EXPECT_EQ(data.QueryGetData(wrongMedium), ui::DV_E_FORMATETC);
