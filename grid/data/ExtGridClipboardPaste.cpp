@@ -221,7 +221,7 @@ int TExtGridExchangePart::PasteCellBlock(int ACol, int ARow, int& OutRows, int& 
                 Grid.SetColCount(ACol + header.ColCount);
             const int end = records ? RecordsEnd(Grid, ARow) : Grid.RowCount();
             if (nav.AllowClipboardRowGrow() && !inserts && end == NormalRowsEnd(Grid))
-                for (int n = ARow + header.RowCount - end; n > 0; --n) AppendNormalRowRecorded(Grid);
+                AppendNormalRowsRecorded(Grid, ARow + header.RowCount - end);
             OutCols = Grid.ColCount();
             OutRows = Grid.RowCount();
             if (inserts && !block.Cells.empty() && header.RowCount > 0)
@@ -327,6 +327,13 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
     // or next header stops there. A paste into the fixed rows writes them as it always did.
     const bool records = ARow >= g.FixedRows();
     int end = records ? RecordsEnd(g, ARow) : g.RowCount();
+    // An inserting paste makes a record for every row of the text, blank ones too, in one
+    // insertion in the nodes of the row above; where no record may open (a grouped grid's
+    // header or summary row) it stores nothing.
+    if (inserts && records && size.Rows > 0) {
+        const int rows = static_cast<int>(std::min<std::size_t>(size.Rows, std::numeric_limits<int>::max()));
+        end = RecordRowOpens(g, ARow) ? InsertRecordRowsRecorded(g, ARow, rows, false) + rows : std::min(end, ARow);
+    }
     TTabTextReader reader(Text);
     std::string value;
     for (std::size_t row = 0; reader.NextRow(); ++row) {
@@ -337,12 +344,6 @@ int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, in
         }
         g.ImportNotification(
             g.ExchangePart().PasteAll ? TExtStringGrid::isImportNewRow : TExtStringGrid::isImportSelRow, i);
-        // An inserting paste makes a record for every row of the text, blank ones too, in the
-        // nodes of the row above; where no record may open (a grouped grid's header or summary
-        // row) it stores nothing. A record a row keeps each row's insertion and cells together,
-        // so that Undo checks and takes back one row at a time.
-        if (inserts && records)
-            end = RecordRowOpens(g, i) ? InsertRecordRowRecorded(g, i, false) + 1 : std::min(end, i);
         int j = ACol;
         int fields = 0;
         std::string_view field;

@@ -100,6 +100,16 @@ void AddRowRecorded(TExtStringGrid& Grid)
     RecordInsertion(Grid, InsertionRow(Grid, Grid.RowCount()), [&] { Grid.AddRow(); });
 }
 
+void AppendNormalRowsRecorded(TExtStringGrid& Grid, int Count)
+{
+    if (Count <= 0) return;
+    if (Grid.FixedFooters() == 0 || Grid.FloatingFooter().Visible()) {
+        for (int n = 0; n < Count; ++n) AddRowRecorded(Grid);
+        return;
+    }
+    InsertRowsRecorded(Grid, Grid.RowCount() - Grid.FixedFooters(), Count);
+}
+
 int AppendNormalRowRecorded(TExtStringGrid& Grid)
 {
     if (Grid.FixedFooters() == 0 || Grid.FloatingFooter().Visible()) {

@@ -21,6 +21,8 @@ void AddRowRecorded(TExtStringGrid& Grid);
 // end): above the fixed footer rows, which keep their texts, or as AddRow puts it when there
 // are none. Answers the new row.
 int AppendNormalRowRecorded(TExtStringGrid& Grid);
+// Count such rows, above the fixed footer rows in one insertion.
+void AppendNormalRowsRecorded(TExtStringGrid& Grid, int Count);
 // DoRemoveRows(ARow, Count): the removed rows' cells are registered as emptied first, texts
 // and property objects, so that Undo gives the rows back whole; all of it one step. The
 // spans of the listed displayed node rows (above ARow) shrink by the rows removed.
