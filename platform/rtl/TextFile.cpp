@@ -490,7 +490,8 @@ std::string_view TTextFile::ReadWhole(std::uint64_t limit)
     Impl& f = *FImpl;
     f.Require(TMode::Input, "read");
     if (f.heldWhole) return HeldText();
-    if (f.fromFile != 0 || f.sizeAtOpen > limit || f.sizeAtOpen == 0) return {};
+    // A read limit set before (SetReadLimit) is kept: such a file is read in blocks.
+    if (f.fromFile != 0 || f.sizeAtOpen > limit || f.sizeAtOpen == 0 || f.unread < f.sizeAtOpen) return {};
     const auto size = static_cast<std::size_t>(f.sizeAtOpen);
     f.RequireReadBuffer(size);
     std::size_t got = 0;

@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <pthread.h>
+#include <system_error>
 #include <thread>
 
 namespace rtl {
@@ -36,7 +37,7 @@ public:
                 start = true;
             }
         }
-        if (start) std::thread([this] { Run(); }).detach();
+        if (start && !StartThread(file)) return;
         FWork.notify_one();
     }
 
@@ -53,6 +54,23 @@ private:
     {
         ::pthread_atfork(nullptr, nullptr, [] { Current(nullptr) = new TWriterThreads; });
         return new TWriterThreads;
+    }
+
+    // Starts a writer thread. Where the system starts none and no other writer is
+    // there to take the queue, `file`'s buffer is written here and now, so that its
+    // waits end. Answers whether the buffer is left queued.
+    bool StartThread(TWriteBehind* file)
+    {
+        try {
+            std::thread([this] { Run(); }).detach();
+            return true;
+        } catch (const std::system_error&) {
+            std::unique_lock lock(FMutex);
+            if (--FThreads > 0) return true;
+            std::erase(FQueue, file);
+        }
+        file->WritePending();
+        return false;
     }
 
     void Run()
