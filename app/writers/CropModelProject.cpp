@@ -7,13 +7,11 @@
 #include "app/writers/BatchFileWriter.h"
 #include "app/writers/CropModelFertilisation.h"
 #include "app/writers/ModelFileLayout.h"
-#include "platform/rtl/Exceptions.h"
 #include "platform/rtl/NumberText.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/Utf8.h"
 
 #include <array>
-#include <algorithm>
 #include <filesystem>
 #include <unordered_set>
 
@@ -57,18 +55,13 @@ void KeyLine(TModelFileLayout& layout, const char* key, const std::string& value
 
 // The names of the files in a folder, listed once: a look-up per task would
 // search the folder for each of hundreds of thousands of rows. A folder that
-// is missing or cannot be read is refused: read as empty, it would leave every
-// task out and overwrite good project files with empty ones.
+// is not there holds no file.
 class TFolderFileNames {
 public:
-    // No folder (no row asks for one) lists nothing.
     explicit TFolderFileNames(const std::string& folder)
     {
-        if (folder.empty()) return;
         std::error_code error;
-        std::filesystem::directory_iterator entries(rtl::MapPath(folder), error);
-        if (error) rtl::RaiseInOutError("list folder", rtl::ExcludeTrailingPathDelimiter(folder), error.value());
-        for (const auto& entry : entries)
+        for (const auto& entry : std::filesystem::directory_iterator(rtl::MapPath(folder), error))
             if (entry.is_regular_file(error)) FNames.insert(entry.path().filename().string());
     }
     bool Has(const std::string& name) const { return FNames.contains(name); }
@@ -157,9 +150,7 @@ std::int64_t CreateProjectFiles(const TCreateProOptions& options, const TStatusE
     // A task names the soil and agromanagement files of its row: a row whose
     // files were not written (a soil row the soil writer could not pair, an
     // id Create AGR did not see) gets no task, and the status says so.
-    const bool anyRow = std::any_of(tables.begin(), tables.end(), [](const auto& t) { return !t.Rows.empty(); });
-    const TFolderFileNames soilFiles(anyRow ? options.SoilFolder : std::string()),
-        agroFiles(anyRow ? options.AgroFolder : std::string());
+    const TFolderFileNames soilFiles(options.SoilFolder), agroFiles(options.AgroFolder);
     std::int64_t leftOut = 0;
     std::string firstLeftOut;
     for (std::size_t crop = 0; crop < tables.size(); ++crop) {
@@ -180,10 +171,6 @@ std::int64_t CreateProjectFiles(const TCreateProOptions& options, const TStatusE
         });
     }
 
-    // Rows without a single task between them mean the soil and agromanagement
-    // writers have not run: the project files are kept as they are.
-    if (leftOut > 0 && std::all_of(tables.begin(), tables.end(), [](const auto& t) { return t.Rows.empty(); }))
-        throw rtl::Exception("no project file was written: every task lacks its files, the first " + firstLeftOut);
     RequireFolder(options.OutputFolder);
     const std::string prefix = rtl::IncludeTrailingPathDelimiter(options.OutputFolder);
     TModelFileLayout layout;

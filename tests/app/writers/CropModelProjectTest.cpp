@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <functional>
-
 namespace {
 
 using namespace app;
@@ -78,42 +76,6 @@ TEST(CropModelProject, ARowWhoseSoilOrAgromanagementFileIsMissingGetsNoTaskAndIs
     ASSERT_EQ(lines.size(), 12u);
     EXPECT_EQ(lines[10].substr(lines[10].find('\t') + 1, 4), "4711");
     EXPECT_EQ(lines[11].substr(lines[11].find('\t') + 1, 4), "5001");
-}
-
-// Before the soil and agromanagement writers have run, a missing folder or one
-// holding none of the tasks' files refuses the action: read as "no files", it
-// would overwrite the project files with ones that name no task.
-TEST(CropModelProject, MissingSoilOrAgromanagementFilesForEveryTaskKeepTheProjectFiles)
-{
-    const struct {
-        const char* name;
-        std::function<void(const TCreateProOptions&)> spoil;
-        const char* words;
-    } cases[] = {
-        {"no soil folder", [](const TCreateProOptions& o) { fs::remove_all(o.SoilFolder); }, "list folder"},
-        {"no agromanagement folder", [](const TCreateProOptions& o) { fs::remove_all(o.AgroFolder); }, "list folder"},
-        {"an empty soil folder",
-         [](const TCreateProOptions& o) {
-             fs::remove_all(o.SoilFolder);
-             fs::create_directories(o.SoilFolder);
-         },
-         "no project file was written: every task lacks its files"},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        TempDir dir;
-        const TCreateProOptions o = FixtureOptions(dir.Path() / "project");
-        WriteFileBytes(dir.Path() / "project" / "buza.pro", "earlier\r\n");
-        c.spoil(o);
-        try {
-            CreateProjectFiles(o);
-            ADD_FAILURE() << "not refused";
-        } catch (const std::exception& e) {
-            EXPECT_NE(std::string(e.what()).find(c.words), std::string::npos) << e.what();
-        }
-        EXPECT_EQ(FileNames(dir.Path() / "project").size(), 1u);
-        EXPECT_EQ(FileLines(dir.Path() / "project" / "buza.pro"), std::vector<std::string>{"earlier"});
-    }
 }
 
 // The code table covers ids 1 to 12,000,000: an id outside it (0, negative,
