@@ -51,7 +51,7 @@ std::unique_ptr<TUndoCellState> TUndoCellState::ForPlacing(TBaseGrid& Grid, int 
         }
         Grid.SetCellPropsDirect(ACol, ARow, copy);
     }
-    return std::unique_ptr<TUndoCellState>(new TUndoCellState(original, GraphicStays));
+    return std::unique_ptr<TUndoCellState>(new TUndoCellState(original, GraphicStays, false));
 }
 
 std::unique_ptr<TUndoCellState> TUndoCellState::ForClearing(TBaseGrid& Grid, int ACol, int ARow)
@@ -59,7 +59,7 @@ std::unique_ptr<TUndoCellState> TUndoCellState::ForClearing(TBaseGrid& Grid, int
     TCellProperties* original = Grid.GetCellPropsDirect(ACol, ARow);
     if (original != nullptr) Grid.SetCellPropsDirect(ACol, ARow, nullptr);
     NoteMergeCount(Grid, original, nullptr);
-    return std::unique_ptr<TUndoCellState>(new TUndoCellState(original, false));
+    return std::unique_ptr<TUndoCellState>(new TUndoCellState(original, false, true));
 }
 
 void TUndoCellState::Exchange(TBaseGrid& Grid, int ACol, int ARow)

@@ -27,13 +27,20 @@ public:
 
     // Puts the held state into the cell and holds the cell's in its place.
     void Exchange(TBaseGrid& Grid, int ACol, int ARow);
+    // The step's texts are the cell's own, not its merged block's: a cleared covered cell
+    // gets its own text back, not its block's base cell.
+    bool HoldsOwnText() const { return FOwnText; }
 
 private:
-    TUndoCellState(TCellProperties* Held, bool GraphicStays) : FHeld(Held), FGraphicStays(GraphicStays) {}
+    TUndoCellState(TCellProperties* Held, bool GraphicStays, bool OwnText)
+        : FHeld(Held), FGraphicStays(GraphicStays), FOwnText(OwnText)
+    {
+    }
 
     TCellProperties* FHeld;
     // The change left the cell's graphic alone: it stays in the cell through the exchange.
     bool FGraphicStays;
+    bool FOwnText;
 };
 
 }  // namespace grid

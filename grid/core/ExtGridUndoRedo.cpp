@@ -336,7 +336,10 @@ rtl::TPoint TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bo
     // box's grayed state too), within a sequence as well as alone.
     if (checkBoxChange) FGrid->RestoreCheckBoxState(col, row, state);
     else if (viaCheckBox && FGrid->CellHasCheckBox(col, row)) FGrid->SetCheckBoxValue(col, row, text);
-    else FGrid->SetCellEx(col, row, text);
+    else if (cellState != nullptr && cellState->HoldsOwnText()) {
+        FGrid->SetGridCell(col, row, text);
+        FGrid->RepaintCell(col, row);
+    } else FGrid->SetCellEx(col, row, text);
     if (cellState != nullptr && !undo) cellState->Exchange(*FGrid, col, row);
     return rtl::TPoint{col, row};
 }

@@ -233,7 +233,12 @@ bool TExtGridPointerPart::PressAttachmentZones(int ACol, int ARow, int X, int Y,
         if (Grid.CanFocus()) Grid.SetFocus();
         if (Grid.OnMouseDown) Grid.OnMouseDown(&Grid, ui::mbLeft, Shift, X, Y);
         FSelectionClick = true;
-        if (!(Grid.Options() & ui::goEditing)) {
+        // A press inside a block keeps the block so that a drag carries it whole; the release
+        // selects the pressed cell if no drag began. In an editing grid a press on the one
+        // selected cell goes on as a click, which may open the editor.
+        const rtl::TRect s = Grid.Selection();
+        const bool block = s.Left != s.Right || s.Top != s.Bottom;
+        if (!(Grid.Options() & ui::goEditing) || block) {
             Grid.ClickCell(ARow, ACol);
             return true;
         }

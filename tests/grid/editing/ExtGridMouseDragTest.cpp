@@ -760,9 +760,11 @@ std::string Records(grid::TExtStringGrid* g)
 // A move between two grids carries every field it takes away, or copies what it cannot
 // carry, and is one undo step at each end: whole rows from and into grids with a hidden
 // column, a hidden row or a check box, a merged cell and rich text, as text alone and with
-// the grid's own cell block beside it. The rows used to lose the hidden field and land under
-// the wrong headers, a tick moved as text was lost, and the target took two steps (the first
-// leaving an empty row) or none.
+// the grid's own cell block beside it, and blocks selected by Shift+Right and pressed inside.
+// The rows used to lose the hidden field and land under the wrong headers, a tick moved as
+// text was lost, the target took two steps (the first leaving an empty row) or none, a press
+// inside a block of an editing grid dragged one cell, and Undo in the source wrote a covered
+// cell's own text into its merged block.
 TEST_F(GridMouseDragTest, AMoveToAnotherGridCarriesEveryFieldInOneStepAtEachEnd)
 {
     struct Case {
@@ -799,6 +801,14 @@ TEST_F(GridMouseDragTest, AMoveToAnotherGridCarriesEveryFieldInOneStepAtEachEnd)
          {{3, "s02,s12,Y,s32"}, {4, "t03,t13,t23,t33"}},
          {{2, "s03,s13,s23,s33"}},
          {{3, "s02,s12,[x],s32"}}},
+        {"whole row holding a merged cell",
+         true,
+         [&] { Source->MergeCells(1, 2, 2, 1); },
+         {1, 2, 1, 2},
+         {1, 3},
+         true,
+         {{3, "s02,s12,s22,s32"}, {4, "t03,t13,t23,t33"}},
+         {{2, "s03,s13,s23,s33"}}},
         {"whole row from a grid with a hidden row above it",
          true,
          [&] { Source->HideRow(1); },
@@ -836,6 +846,28 @@ TEST_F(GridMouseDragTest, AMoveToAnotherGridCarriesEveryFieldInOneStepAtEachEnd)
          true,
          {{3, "t03,s12,t23,t33"}},
          {{2, "s02,,s22,s32"}}},
+        // A block selected by keys and dragged from inside it: the tick and the covered
+        // cell's own text travel with the block.
+        {"block holding a check box",
+         false,
+         [&] {
+             Source->SetCells(2, 2, "");
+             Source->AddCheckBox(2, 2, true, false);
+         },
+         {1, 2, 2, 2},
+         {1, 3},
+         true,
+         {{3, "t03,s12,Y,t33"}},
+         {{2, "s02,,,s32"}},
+         {{3, "t03,s12,[x],t33"}}},
+        {"block holding a merged cell",
+         false,
+         [&] { Source->MergeCells(1, 2, 2, 1); },
+         {1, 2, 3, 2},
+         {1, 3},
+         true,
+         {{3, "t03,s12,s22,s32"}},
+         {{2, "s02,,,"}}},
         {"rich text into one cell",
          false,
          [&] { Target->DragDropSettings().SetOleDropRTF(true); },
@@ -879,7 +911,10 @@ TEST_F(GridMouseDragTest, AMoveToAnotherGridCarriesEveryFieldInOneStepAtEachEnd)
                 Clock.Advance(2000);
                 THeadlessBackend::Click(Source, press.X, press.Y);
             } else {
-                Source->SetSelection(k.Dragged);
+                Clock.Advance(2000);
+                THeadlessBackend::Click(Source, press.X, press.Y);
+                for (int c = k.Dragged.Left; c < k.Dragged.Right; ++c)
+                    THeadlessBackend::PressKey(ui::VK_RIGHT, ui::ssShift);
             }
             int stopEffect = -1;
             Source->OnOleDragStop = [&](grid::TSender, int effect) { stopEffect = effect; };
@@ -904,6 +939,8 @@ TEST_F(GridMouseDragTest, AMoveToAnotherGridCarriesEveryFieldInOneStepAtEachEnd)
             if (k.Moved) {
                 sourceUndo->Undo();
                 EXPECT_EQ(Records(Source), sourceBefore);
+                sourceUndo->Redo();
+                EXPECT_EQ(Records(Source), sourceAfter);
             }
             EXPECT_EQ(Target->GetGridCell(1, Target->RowCount() - 1), "earlier");
         }
