@@ -25,8 +25,10 @@ inline void WriteInputTables(const std::filesystem::path& dir)
         for (int k = 0; k < 8; ++k) data << ";0.5";
         for (int k = 0; k < 4; ++k) data << ';' << 5 + (cell + k) % 3 << '.' << cell % 10;
         for (int k = 0; k < 4; ++k) data << ";30";
-        for (int k = 0; k < 4; ++k) data << ';' << 20 + (cell + 3 * k) % 50 << ".5";
-        for (int k = 0; k < 4; ++k) data << ';' << 5 + (cell + 7 * k) % 40;
+        // Silt up to 59.5 % and clay up to 34 %: sand stays at least 6.5 % and the saturated
+        // conductivity positive, as a soil the model can run has it.
+        for (int k = 0; k < 4; ++k) data << ';' << 20 + (cell + 3 * k) % 40 << ".5";
+        for (int k = 0; k < 4; ++k) data << ';' << 5 + (cell + 7 * k) % 30;
         data << "\r\n";
     }
     for (const char* set : {"B", "A"}) {
