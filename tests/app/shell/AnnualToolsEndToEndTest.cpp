@@ -8,6 +8,7 @@
 
 #include "tests/app/AnnualOutputFixtures.h"
 #include "tests/app/EndToEndDrive.h"
+#include "tests/app/SheetCopyCases.h"
 
 namespace {
 
@@ -67,42 +68,14 @@ TEST(AnnualToolsEndToEnd, SheetToolsWorkThroughTheClipboard)
     EXPECT_EQ(all.Out, Lines{"kept"});
 }
 
-// The text a spreadsheet puts on the clipboard: LF line ends, a cell holding a line break
-// or a quotation mark quoted (its inner marks doubled), and the rows padded with TABs to
-// the widest row. Each tool reads the rows and cells as the grid's paste reads them, and
-// the date fix quotes a cell again only where it needs it: the cell with a line break
-// keeps its quotes, a quoted cell of plain text and one with a quotation mark inside get
-// none (the paste reads them back as the same cells).
+// The text a spreadsheet puts on the clipboard (sheetcopies::SpreadsheetCopies). Each tool
+// reads the rows and cells as the grid's paste reads them, and the date fix quotes a cell again
+// only where it needs it: the cell with a line break keeps its quotes, a quoted cell of plain
+// text and one with a quotation mark inside get none (the paste reads them back as the same
+// cells).
 TEST(AnnualToolsEndToEnd, SheetToolsReadASpreadsheetsCopyAsItsCellsAndGiveWholeOutputs)
 {
-    struct TSheetCase {
-        const char* Button;
-        std::string Copied;
-        std::string Expected;  // the clipboard's text after the tool, line ends as LF
-    };
-    const std::string emptyKeys = R"(, "TYPE": "", "VARIABLE": "", "TIMESTEP": "", "FUNCTION": "", )"
-                                  R"("PLOT TYPE": "", "CONV FACTOR": "", "TAG": "")";
-    const TSheetCase cases[] = {
-        {"Button95",
-         "v1\t\"two\nlines\"\tfrom\tto\t\n"
-         "v2\t\"say \"\"hi\"\"\"\t\t\t\n",
-         "[\n"
-         R"(    {"VARCODE": "v1", "LABEL NAME": "two\u000d\u000alines", "FROM": "from", "TO": "to")" +
-             emptyKeys +
-             "},\n"
-             R"(    {"VARCODE": "v2", "LABEL NAME": "say \"hi\"", "FROM": "", "TO": "")" +
-             emptyKeys + "}\n]\n"},
-        {"Button96",
-         "k1\t\"say \"\"hi\"\"\"\tw\tx\ty\tz\t\t\n"
-         "k2\t\"two\nlines\"\t1\t2\t3\t4\t5\t6\n",
-         "k1\tsay \"hi\"\t1\tw\nk1\tsay \"hi\"\t2\tx\nk1\tsay \"hi\"\t3\ty\nk1\tsay \"hi\"\t4\tz\n"
-         "k2\t\"two\nlines\"\t1\t1\nk2\t\"two\nlines\"\t2\t2\nk2\t\"two\nlines\"\t3\t3\n"
-         "k2\t\"two\nlines\"\t4\t4\n"},
-        {"Button49", "2016.10.5\n\"two\nlines\"\n\"say \"\"hi\"\"\"\n\"plain\"\n\"\"\"quoted\"\"\"\n",
-         "2016.10.05\n\"two\nlines\"\nsay \"hi\"\nplain\n\"\"\"quoted\"\"\"\n"},
-        {"Button2", "búza\t\"a\nb\"\t\t6\t\t\nbúza\t\t\t5\t\t\n", "120\t54\t30\n100\t45\t25\n"},
-    };
-    for (const TSheetCase& c : cases) {
+    for (const sheetcopies::TSheetCase& c : sheetcopies::SpreadsheetCopies()) {
         SCOPED_TRACE(c.Button);
         testsupport::TempDir dir;
         WriteText(dir.Path() / "copied.txt", c.Copied);
