@@ -6,9 +6,9 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
-#include "app/writers/WriterTables.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 

@@ -6,12 +6,12 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
-#include "app/writers/WriterTables.h"
 #include "app/shared/CellInputs.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
 #include "app/tools/IdTable.h"
 #include "app/writers/BatchFileWriter.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"

@@ -10,11 +10,11 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
-#include "app/writers/WriterTables.h"
-#include "app/shared/MessageQuoting.h"
 #include "app/shared/GlobalTables.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 
