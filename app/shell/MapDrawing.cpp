@@ -70,8 +70,10 @@ TCellClasses ReadCellClasses(const std::string& fileName, double low, double hig
     TFieldViews f;
     std::string line;
     // Every cell exactly once: a cell without a class would be drawn in no
-    // colour, so such a table is refused before the picture changes.
-    for (int row = 0; row < MapCellCount; ++row) {
+    // colour, so such a table is refused before the picture changes. A row past
+    // the cells' is read too, not dropped: it names a cell twice or one outside
+    // the map, and is refused naming its line.
+    for (int row = 0; row < MapCellCount || !input.AtEnd(); ++row) {
         input.Next(line);
         f.Split(line, input.Place(), ';');
         const int cell = ReadStrictInt(f[1], input.Place(), 1, MapCellCount, "cell");

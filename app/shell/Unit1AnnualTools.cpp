@@ -1,4 +1,7 @@
 // Handlers of the annual output, sheet, statistics and soil-variant tools of the hidden pages.
+#include <optional>
+#include <string>
+
 #include "app/shared/FileNameParts.h"
 #include "app/shared/MessageQuoting.h"
 #include "app/shell/Unit1.h"
@@ -23,24 +26,26 @@ TToolStatus StatusOf(TForm1& form)
     return [&form](const std::string& text) { form.ShowStatus(text); };
 }
 
-// The sheet tools convert the table copied to the clipboard. With no text
-// there they say so and leave both buffers and the clipboard as they are,
-// rather than emptying the buffers without a word.
-bool ClipboardHoldsText(TForm1& form)
+// The sheet tools convert the table copied to the clipboard. Its text is read once: each
+// read of another program's clipboard asks that program again, and what the buffer shows,
+// the rows converted and the final line end must all come from the same text. With no text
+// there they say so and leave both buffers and the clipboard as they are, rather than
+// emptying the buffers without a word.
+std::optional<std::string> CopiedTable(TForm1& form)
 {
-    if (!ui::Clipboard().AsText().empty()) return true;
+    std::string text = ui::Clipboard().AsText();
+    if (!text.empty()) return text;
     form.RefuseAction("The clipboard holds no text: copy the table to convert first. Nothing was converted");
-    return false;
+    return std::nullopt;
 }
 
-// Empties the buffer and pastes the clipboard's text into it, shown as it came; its rows and
-// cells as the grid family's tab-text reader reads them (a quoted cell with a line break is
-// one cell of one row).
-TSheetRows PasteInto(ui::TMemo& buffer)
+// Shows the copied text in the buffer as a paste shows it, and gives its rows and cells as
+// the grid family's tab-text reader reads them (a quoted cell with a line break is one cell
+// of one row).
+TSheetRows ShowAndRead(ui::TMemo& buffer, const std::string& text)
 {
-    buffer.Clear();
-    buffer.PasteFromClipboard();
-    return SheetRowsOf(ui::Clipboard().AsText());
+    buffer.SetText(text);
+    return SheetRowsOf(text);
 }
 
 // The rows as lines of tab-separated text, a cell holding a TAB or a line break quoted.
@@ -132,29 +137,31 @@ void TForm1::Button71Click(rtl::TObject*) { WriteFertiliserTables({}, StatusOf(*
 // --- sheet tools on the clipboard ---
 void TForm1::Button95Click(rtl::TObject*)
 {
-    if (!ClipboardHoldsText(*this)) return;
+    const std::optional<std::string> text = CopiedTable(*this);
+    if (!text) return;
     CB2->Clear();
-    CopyOut(*CB2, SheetToJson(PasteInto(*CB)));
+    CopyOut(*CB2, SheetToJson(ShowAndRead(*CB, *text)));
 }
 void TForm1::Button96Click(rtl::TObject*)
 {
-    if (!ClipboardHoldsText(*this)) return;
+    const std::optional<std::string> text = CopiedTable(*this);
+    if (!text) return;
     CB2->Clear();
-    CopyOut(*CB2, WideToLong(PasteInto(*CB), Edit39->GetText()));
+    CopyOut(*CB2, WideToLong(ShowAndRead(*CB, *text), Edit39->GetText()));
 }
 void TForm1::Button49Click(rtl::TObject*)
 {
-    if (!ClipboardHoldsText(*this)) return;
-    const TSheetLines lines = LinesOf(PasteInto(*CB));
-    const std::string text = CB->GetText();
-    const bool finalBreak = text.size() >= 1 && text.back() == '\n';
-    CopyOut(*CB, RepairDates(lines), finalBreak);
+    const std::optional<std::string> text = CopiedTable(*this);
+    if (!text) return;
+    const TSheetLines lines = LinesOf(ShowAndRead(*CB, *text));
+    CopyOut(*CB, RepairDates(lines), text->back() == '\n');
 }
 void TForm1::Button2Click(rtl::TObject*)
 {
-    if (!ClipboardHoldsText(*this)) return;
+    const std::optional<std::string> text = CopiedTable(*this);
+    if (!text) return;
     CB2->Clear();
-    CopyOut(*CB2, NutrientDemands(PasteInto(*CB)));
+    CopyOut(*CB2, NutrientDemands(ShowAndRead(*CB, *text)));
 }
 void TForm1::Button46Click(rtl::TObject*)
 {

@@ -49,7 +49,6 @@ void TForm1::Button39Click(rtl::TObject*) { CutSpinupWeatherAt2018({}, StatusLab
 void TForm1::Button34Click(rtl::TObject*) { ModelWeatherToCarpatclimTables({}, StatusLabelOf(*this)); }
 void TForm1::Button55Click(rtl::TObject*) { ModelWeatherToOldCellCropFiles({}, StatusLabelOf(*this)); }
 
-
 // --- crop-model weather files and CARPATCLIM tables ---
 void TForm1::Button32Click(rtl::TObject*) { CarpatclimTablesToCropFiles({}, StatusLabelOf(*this)); }
 void TForm1::Button33Click(rtl::TObject*) { CropFilesToCarpatclimTables({}, StatusLabelOf(*this)); }
@@ -60,7 +59,7 @@ void TForm1::Button28Click(rtl::TObject*) { RenumberCropFilesByKeyLine({}, Statu
 void TForm1::Button59Click(rtl::TObject*) { KeepCropWeatherYears2015And2016({}, StatusLabelOf(*this)); }
 void TForm1::Button1Click(rtl::TObject*) { ListCropFileCoordinates({}); }
 void TForm1::Button44Click(rtl::TObject*) { SumPrecipitation2015To2016({}, StatusLabelOf(*this)); }
-void TForm1::Button97Click(rtl::TObject*) { ReadStationJoinTables({}); }
+void TForm1::Button97Click(rtl::TObject*) { ReadStationJoinTables({}, StatusLabelOf(*this)); }
 
 // --- the weather table and the climate summaries ---
 void TForm1::Button8Click(rtl::TObject*) { WriteJoinedWeatherTable({}, StatusLabelOf(*this)); }

@@ -387,6 +387,7 @@ void WriteShrunkStatistics(const TWeatherToolOptions& places, const TShrunkStati
         first[k] = f.Number(4);
         second[k] = f.Number(5);
     }
+    const std::string leftOut = RowsPastText(input.RowsPastCells(), first.size(), input.FileName());
     const auto gridMedianOfPercentiles = [&](const std::vector<double>& values) {
         std::vector<double> percentiles(CellCount10km + 1);
         for (int cell = 1; cell <= CellCount10km; ++cell) {
@@ -424,7 +425,7 @@ void WriteShrunkStatistics(const TWeatherToolOptions& places, const TShrunkStati
         out.Line(line);
     }
     out.Close();
-    ReportStatus(status, "COMPLETE");
+    ReportStatus(status, CompleteText(leftOut));
 }
 
 void WritePrecipitationGrid(const TWeatherToolOptions& places)

@@ -8,6 +8,7 @@
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/GlobalTables.h"
 #include "app/shared/Unit2.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 
@@ -225,6 +226,7 @@ void SelectTopsoilDepths(const TGridKeyOptions& options, const TToolStatus& stat
         ReadStrictInt(fields[2], grid3.Place(), INT32_MIN, INT32_MAX, "100 m id");
         ids.emplace_back(fields[2]);
     }
+    const std::string leftOut = RowsPastText(RowsLeftIn(grid3), CellCount10km, grid3.FileName());
     grid3.Close();
     rtl::TTextFile output(options.File("DATA\\termoreteg_select1104.csv"));
     output.Rewrite();
@@ -240,6 +242,7 @@ void SelectTopsoilDepths(const TGridKeyOptions& options, const TToolStatus& stat
     });
     output.Close();
     depths.Close();
+    ReportStatus(status, CompleteText(leftOut));
 }
 
 }  // namespace app

@@ -11,6 +11,7 @@
 #include "app/shared/Unit2.h"
 #include "app/tools/IdTable.h"
 #include "app/writers/BatchFileWriter.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"
@@ -45,8 +46,9 @@ std::string JoinFields(const TFieldViews& fields, std::initializer_list<int> col
     return row;
 }
 
-// The CARPATCLIM id of cells 1 to 1104: column 2 of the first 1104 data rows.
-std::vector<std::string> ReadCarpatClimIds(const std::string& fileName)
+// The CARPATCLIM id of cells 1 to 1104: column 2 of the first 1104 data rows; the rows
+// after them are named in `leftOut`.
+std::vector<std::string> ReadCarpatClimIds(const std::string& fileName, std::string& leftOut)
 {
     TBatchTable table(fileName);
     table.Open();
@@ -63,6 +65,7 @@ std::vector<std::string> ReadCarpatClimIds(const std::string& fileName)
         fields.Split(line, table.Place());
         ids[static_cast<std::size_t>(r)] = std::string(fields[2]);
     }
+    leftOut = RowsPastText(RowsLeftIn(table), CellCount10km, fileName);
     table.Close();
     return ids;
 }
@@ -177,7 +180,8 @@ void MakeSpatialDataFile(const TGridKeyOptions& options, const TToolStatus& stat
     elevations.Open();
     TBatchTable regions(options.File("nuts3.txt"));
     regions.Open();
-    const std::vector<std::string> carpatClimIds = ReadCarpatClimIds(options.File("CarpatClim GRID IDs.csv"));
+    std::string notes;
+    const std::vector<std::string> carpatClimIds = ReadCarpatClimIds(options.File("CarpatClim GRID IDs.csv"), notes);
     ReportStatus(status, "PHASE 1 FINISHED");
 
     TIdTable located(SpatialIdTableSize);
@@ -221,9 +225,8 @@ void MakeSpatialDataFile(const TGridKeyOptions& options, const TToolStatus& stat
         output.WriteLn(kept);
     }
     output.Close();
-    ReportStatus(status, cut == 0 ? std::string("COMPLETE")
-                                  : "COMPLETE - " + std::to_string(cut) + (cut == 1 ? " row" : " rows") +
-                                        " cut to 70 characters");
+    if (cut > 0) AddNote(notes, std::to_string(cut) + (cut == 1 ? " row" : " rows") + " cut to 70 characters");
+    ReportStatus(status, CompleteText(notes));
 }
 
 }  // namespace app

@@ -21,8 +21,9 @@ constexpr int FirstCornerSlot = 5;
 constexpr std::array<const char*, 7> CropNames = {"",      "kukorica",   "buza",         "arpa",
                                                   "repce", "napraforgo", "ret es legelo"};
 
-// New(i): column 2 of the first 1104 data rows of the 10 km key table.
-std::vector<int> ReadNewNumbers(TBatchTable& keys)
+// New(i): column 2 of the first 1104 data rows of the 10 km key table; the rows after
+// them are named in `leftOut`.
+std::vector<int> ReadNewNumbers(TBatchTable& keys, std::string& leftOut)
 {
     keys.ReadHeader();
     std::vector<int> newNumber(CellCount10km + 1);
@@ -38,6 +39,7 @@ std::vector<int> ReadNewNumbers(TBatchTable& keys)
         newNumber[static_cast<std::size_t>(i)] =
             ReadStrictInt(fields[2], keys.Place(), 1, CellCount10km, "new 10 km cell");
     }
+    leftOut = RowsPastText(RowsLeftIn(keys), CellCount10km, keys.FileName());
     return newNumber;
 }
 
@@ -85,7 +87,8 @@ void WriteNeighbourTable(const TGridKeyOptions& options, const TToolStatus& stat
     edges.Open();
     TBatchTable corners(options.ProviderFile("CC_corner_neighbors.csv"));
     corners.Open();
-    const std::vector<int> newNumber = ReadNewNumbers(keys);
+    std::string leftOut;
+    const std::vector<int> newNumber = ReadNewNumbers(keys, leftOut);
     TNeighbourSlots slots(CellCount10km + 1, std::array<int, Slots>{});
     FillSlots(edges, newNumber, 1, slots);
     FillSlots(corners, newNumber, FirstCornerSlot, slots);
@@ -100,7 +103,7 @@ void WriteNeighbourTable(const TGridKeyOptions& options, const TToolStatus& stat
     corners.Close();
     edges.Close();
     keys.Close();
-    ReportStatus(status, "COMPLETE");
+    ReportStatus(status, CompleteText(leftOut));
 }
 
 // A row whose crop is none of the six is passed over and counted, the count

@@ -101,12 +101,14 @@ TSheetLines WideToLong(const TSheetRows& rows, const std::string& keyCountText)
     TFieldViews f(TFieldViews::mfEmpty);  // a sheet row ends at its last filled cell
     for (const std::vector<std::string>& row : rows) {
         f.Assign(row);
+        // The cells go back to a sheet: one holding a TAB or a line break is quoted as the
+        // paste reads it, so it stays one cell of one row.
         std::string key;
         for (int k = 1; k <= keys; ++k) {
-            key += f[k];
+            key += grid::QuoteTabField(f[k]);
             key += '\t';
         }
-        for (int j = 1; j <= 4; ++j) out.push_back(key + std::to_string(j) + "\t" + std::string(f[keys + j]));
+        for (int j = 1; j <= 4; ++j) out.push_back(key + std::to_string(j) + "\t" + grid::QuoteTabField(f[keys + j]));
     }
     return out;
 }

@@ -10,10 +10,11 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
-#include "app/shared/MessageQuoting.h"
 #include "app/shared/GlobalTables.h"
+#include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/TextFile.h"
 
@@ -316,6 +317,7 @@ void Make10kmBaseDataset(const TGridKeyOptions& options, const TToolStatus& stat
         ReadStrictInt(fields[2], keyTable.Place(), INT32_MIN, INT32_MAX, "100 m id");
         keys.push_back({std::string(fields[1]), std::string(fields[2]), keyTable.Place().Line});
     }
+    const std::string leftOut = RowsPastText(RowsLeftIn(keyTable), CellCount10km, keyTable.FileName());
     keyTable.Close();
     rtl::TTextFile output(options.File("10km_base_dataset.csv"));
     output.Rewrite();
@@ -346,7 +348,7 @@ void Make10kmBaseDataset(const TGridKeyOptions& options, const TToolStatus& stat
                              QuotedPath(soil.FileName()) + "; the tables must hold the ids in the same order");
     }
     output.Close();
-    ReportStatus(status, "COMPLETE");
+    ReportStatus(status, CompleteText(leftOut));
 }
 
 }  // namespace app

@@ -62,10 +62,10 @@ std::string OneDecimalCoordinate(const std::string& line)
 
 // The new cell number of each old cell 1..1104 as the key table writes it.
 // `oldByLine` takes the old number from the line's position instead of its
-// field 1.
-std::vector<std::string> ReadNewNumbers(const TWeatherToolOptions& options, bool oldByLine)
+// field 1. The rows past the 1104th are named in `leftOut`.
+std::vector<std::string> ReadNewNumbers(const TWeatherToolOptions& options, bool oldByLine, std::string& leftOut)
 {
-    return ReadCellKeyMapping(options.Path(KeyTable10km), {oldByLine ? 0 : 1, "old cell", 2, "new number"});
+    return ReadCellKeyMapping(options.Path(KeyTable10km), {oldByLine ? 0 : 1, "old cell", 2, "new number"}, leftOut);
 }
 
 // Copies a crop-model weather file with `firstLine` in place of its id line.
@@ -216,7 +216,8 @@ void ForeseeInputTablesToCropFiles(const TWeatherToolOptions& options)
 void RenumberCropFilesPadded(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
-    const std::vector<std::string> newOf = ReadNewNumbers(options, false);
+    std::string leftOut;
+    const std::vector<std::string> newOf = ReadNewNumbers(options, false, leftOut);
     const auto inputOf = [&](int cell) {
         return options.Path(std::string("e:") + SyncedCC + PaddedCellNumber(cell) + ".wth");
     };
@@ -226,13 +227,14 @@ void RenumberCropFilesPadded(const TWeatherToolOptions& options, const TToolStat
         if (padded.size() < 4) padded.insert(0, 4 - padded.size(), '0');
         CopyWithIdLine(inputOf(cell), options.Path("e:\\WTHDATA\\CCnewgrid\\" + padded + ".wth"), padded);
     });
-    ReportStatus(status, "COMPLETE");
+    ReportStatus(status, CompleteText(leftOut));
 }
 
 void RenumberCropFilesByKeyLine(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING...");
-    const std::vector<std::string> newOf = ReadNewNumbers(options, true);
+    std::string leftOut;
+    const std::vector<std::string> newOf = ReadNewNumbers(options, true, leftOut);
     const auto inputOf = [&](int cell) {
         return options.Path(std::string("c:") + SyncedCC + PaddedCellNumber(cell) + ".wth");
     };
@@ -241,7 +243,7 @@ void RenumberCropFilesByKeyLine(const TWeatherToolOptions& options, const TToolS
         const std::string& newCell = newOf[static_cast<std::size_t>(cell)];
         CopyWithIdLine(inputOf(cell), options.Path("e:\\Tolvek SOIL GRID\\TolvekWTH\\" + newCell + ".wth"), newCell);
     });
-    ReportStatus(status, "COMPLETE");
+    ReportStatus(status, CompleteText(leftOut));
 }
 
 void KeepCropWeatherYears2015And2016(const TWeatherToolOptions& options, const TToolStatus& status)
@@ -320,21 +322,26 @@ void SumPrecipitation2015To2016(const TWeatherToolOptions& options, const TToolS
     ReportStatus(status, "COMPLETE");
 }
 
-void ReadStationJoinTables(const TWeatherToolOptions& options)
+void ReadStationJoinTables(const TWeatherToolOptions& options, const TToolStatus& status)
 {
+    ReportStatus(status, "PROCESSING");
     std::vector<std::pair<int, int>> pairs(WeatherCellCount);
     TFieldViews fields;
+    std::string notes;
     for (const char* folder : {"", "CC20162017\\"}) {
         TWeatherInput table(options.Path(std::string("e:") + SyncedCC + folder + "cc_nws_join.csv"));
         std::string line;
         table.Skip(1);
-        for (auto& pair : pairs) {
-            table.Next(line);
+        for (int cell = 1; cell <= WeatherCellCount; ++cell) {
+            table.NextCellRow(line, cell, WeatherCellCount);
             fields.Split(line, table.Place(), ';');
-            pair = {ReadStrictInt(fields[1], table.Place(), INT32_MIN, INT32_MAX, "cell"),
-                    ReadStrictInt(fields[4], table.Place(), INT32_MIN, INT32_MAX, "station")};
+            pairs[static_cast<std::size_t>(cell - 1)] = {
+                ReadStrictInt(fields[1], table.Place(), INT32_MIN, INT32_MAX, "cell"),
+                ReadStrictInt(fields[4], table.Place(), INT32_MIN, INT32_MAX, "station")};
         }
+        AddNote(notes, RowsPastText(table.RowsPastCells(), WeatherCellCount, table.FileName()));
     }
+    ReportStatus(status, CompleteText(notes));
 }
 
 }  // namespace app

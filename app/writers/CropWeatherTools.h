@@ -40,7 +40,8 @@ void ListCropFileCoordinates(const TWeatherToolOptions& options);
 // to 31 October 2016, by new cell number.
 void SumPrecipitation2015To2016(const TWeatherToolOptions& options, const TToolStatus& status);
 
-// "Button97": reads the two station join tables and writes nothing.
-void ReadStationJoinTables(const TWeatherToolOptions& options);
+// "Button97": reads the two station join tables, a row for each cell, and writes
+// nothing; the end text names the rows past the cells' of either table.
+void ReadStationJoinTables(const TWeatherToolOptions& options, const TToolStatus& status);
 
 }  // namespace app

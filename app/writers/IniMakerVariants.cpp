@@ -56,15 +56,17 @@ TRunControlContent SpinupContent()
 // temperatures alone (the 100 m cells have their own latitude and elevation).
 enum class TSiteValues { All, TemperaturesOnly };
 
-// Grid table 3: up to 1104 rows after its header line, split once.
+// Grid table 3: up to 1104 rows after its header line, split once; the rows
+// past them are counted for the status line.
 struct TGridTable3 {
     std::string FileName;
+    TRowsPast Past;
     std::vector<TTableRow> Rows;
     std::vector<TCellSite> Sites;
     std::vector<std::size_t> FieldCounts;
 
     explicit TGridTable3(const std::string& fileName)
-        : FileName(fileName), Rows(ReadTableRows(fileName, 1, CellTableRows))
+        : FileName(fileName), Rows(ReadTableRows(fileName, 1, CellTableRows, Past))
     {
         Sites.reserve(Rows.size());
         for (const TTableRow& row : Rows) {
@@ -73,6 +75,9 @@ struct TGridTable3 {
             FieldCounts.push_back(fields);
         }
     }
+
+    // The rows past the 1104 cells', for the status line (RowsPastText).
+    std::string LeftOut() const { return RowsPastText(Past, CellTableRows, FileName); }
 
     // Row `row` (1-based) exists, carries the site columns, and the values of
     // `taken` are numbers.
@@ -260,7 +265,7 @@ int MakeSpinupInis10km(const TSpinupIni10kmOptions& options, const TStatusEvent&
         LayOutSpinupIni10km(static_cast<int>(n), table.Site(n), layout);
         SaveInFolder(files, layout, prefix, std::to_string(n));
     }
-    if (onStatus) onStatus("COMPLETE");
+    if (onStatus) onStatus(CompleteText(table.LeftOut()));
     return static_cast<int>(cells);
 }
 
@@ -300,7 +305,8 @@ int MakeSelectedInis(const TSelectedIniOptions& options, const TStatusEvent& onS
         LayOutSelectedIni(runs[k - 1].Name, runs[k - 1].Cell4, table.Site(k), layout);
         SaveInFolder(files, layout, prefix, runs[k - 1].Name);
     }
-    const std::string leftOut = RowsPastText(past, CellTableRows, options.SelectionList);
+    std::string leftOut = RowsPastText(past, CellTableRows, options.SelectionList);
+    AddNote(leftOut, table.LeftOut());
     if (onStatus) onStatus(CompleteText(leftOut));
     return static_cast<int>(runs.size());
 }
@@ -352,7 +358,7 @@ int MakeGridInis100m(const TGridIni100mOptions& options, const TStatusEvent& onS
         LayOutGridIni100m(r.Id, r.Cell, site, layout);
         SaveInFolder(files, layout, prefix, r.Id);
     }
-    if (onStatus) onStatus("COMPLETE");
+    if (onStatus) onStatus(CompleteText(table.LeftOut()));
     return files.Written();
 }
 

@@ -3,6 +3,7 @@
 
 #include <string_view>
 
+#include "app/shared/InputEncoding.h"
 #include "app/shared/InputLines.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"
@@ -80,10 +81,7 @@ TOutputLists MakeDefaultOutputLists()
     return lists;
 }
 
-bool IsMarker(const std::string& line)
-{
-    return line.find(SectionMarker) != std::string::npos;
-}
+bool IsMarker(const std::string& line) { return line.find(SectionMarker) != std::string::npos; }
 
 }  // namespace
 
@@ -100,14 +98,23 @@ bool ReadOutputsFile(const std::string& fileName, TOutputLists& lists)
     rtl::TTextFile file(fileName);
     file.Reset();
     file.SetMaxLineLength(MaxInputLineBytes);
+    // The list is edited as the tables are, and may come back saved as UTF-8: it is read by
+    // the tables' one rule, so "°C" is not taken for two code-page letters.
+    TTableTextDecoder decoder(fileName);
+    long long lineNumber = 0;
+    const auto readLine = [&](std::string& line) {
+        if (!file.ReadLn(line)) return false;
+        decoder.Decode(line, ++lineNumber);
+        return true;
+    };
     std::string line;
-    file.ReadLn(line);  // heading
+    readLine(line);  // heading
     // Daily items up to the marker line; a file without one ends here too.
-    while (file.ReadLn(line)) {
+    while (readLine(line)) {
         if (IsMarker(line)) break;
         if (!line.empty()) read.Daily.push_back(line);
     }
-    while (file.ReadLn(line))
+    while (readLine(line))
         if (!line.empty() && !IsMarker(line)) read.Annual.push_back(line);
     file.Close();
     lists = std::move(read);

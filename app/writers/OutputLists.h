@@ -24,7 +24,9 @@ extern const char* const OutputsFileName;
 // to the first line that contains "OUTPUTS" (a heading, not an item), the
 // annual items after it to the end; empty lines and lines containing "OUTPUTS"
 // are skipped. Without a marker line every item is daily and the annual list
-// is empty.
+// is empty. The file is read as UTF-8 or in the code page by the tables' rule
+// (TTableTextDecoder): a UTF-8 letter the code page lacks is refused naming the
+// file and line, as a line of the other encoding in the same file is.
 // Returns false and leaves `lists` alone when the file does not exist. A file
 // that exists but cannot be read raises rtl::EInOutError naming it; `lists`
 // then keeps what it held (it is replaced only by a completely read file).

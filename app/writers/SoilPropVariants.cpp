@@ -423,6 +423,7 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
     ReportStatus(status, "PROCESSING");
     std::vector<std::array<double, 14>> ptf(1105);
     TFieldViews f;
+    std::string leftOut;
     {
         TWeatherInput table(places.Path("e:\\TolvekCloud\\PRODUCTS\\LIBRARY\\DB sensitivity\\EU-PTF.txt"));
         table.Skip(1);
@@ -432,6 +433,7 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
             f.Split(line, table.Place(), '\t');
             for (int column = 2; column <= 13; ++column) ptf[cell][static_cast<std::size_t>(column)] = f.Number(column);
         }
+        leftOut = RowsPastText(table.RowsPastCells(), CellCount10km, table.FileName());
     }
     const std::string inFolder = std::string(TenKmSoilFolder) + "3type\\";
     // Every "3type\" input is read and checked before the first file.
@@ -454,7 +456,7 @@ void WriteEuPtfSoilFiles(const TWeatherToolOptions& places, const TToolStatus& s
         }
     }
     WriteCellLines(places, std::string(TenKmSoilFolder) + "euptf\\", cells, status, TCellProgress::EachCell);
-    ReportStatus(status, "COMPLETE");
+    ReportStatus(status, CompleteText(leftOut));
 }
 
 }  // namespace app

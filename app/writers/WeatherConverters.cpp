@@ -193,13 +193,16 @@ struct TGridRow {
     std::string Latitude, Longitude, Elevation;
 };
 
-// The old cell number of each new cell 1..1104 from the 10 km key table.
-std::vector<std::string> ReadOldCellNumbers(const TWeatherToolOptions& options)
+// The old cell number of each new cell 1..1104 from the 10 km key table; its rows
+// past the 1104th are named in `leftOut`.
+std::vector<std::string> ReadOldCellNumbers(const TWeatherToolOptions& options, std::string& leftOut)
 {
-    return ReadCellKeyMapping(options.Path(KeyTable10km), {2, "new cell", 1, "old number"});
+    return ReadCellKeyMapping(options.Path(KeyTable10km), {2, "new cell", 1, "old number"}, leftOut);
 }
 
-std::vector<TGridRow> ReadGridRows(const TWeatherToolOptions& options)
+// The coordinates of each cell 1..1104 from grid table 3; its rows past the
+// 1104th are named in `leftOut`.
+std::vector<TGridRow> ReadGridRows(const TWeatherToolOptions& options, std::string& leftOut)
 {
     TWeatherInput table(options.Path(GridTable3));
     std::vector<TGridRow> rows(WeatherCellCount + 1);
@@ -216,6 +219,7 @@ std::vector<TGridRow> ReadGridRows(const TWeatherToolOptions& options)
                                              ModelNumberText(NumberFieldOfView(fields, 4, "longitude", place)),
                                              ModelNumberText(NumberFieldOfView(fields, 5, "elevation", place))};
     }
+    leftOut = RowsPastText(table.RowsPastCells(), WeatherCellCount, table.FileName());
     return rows;
 }
 
@@ -369,8 +373,9 @@ void ModelWeatherToCarpatclimTables(const TWeatherToolOptions& options, const TT
 void ModelWeatherToOldCellCropFiles(const TWeatherToolOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING");
-    const std::vector<std::string> oldOf = ReadOldCellNumbers(options);
-    const std::vector<TGridRow> gridRows = ReadGridRows(options);
+    std::string keysLeftOut, gridLeftOut;
+    const std::vector<std::string> oldOf = ReadOldCellNumbers(options, keysLeftOut);
+    const std::vector<TGridRow> gridRows = ReadGridRows(options, gridLeftOut);
     const std::string source = "e:\\WTHDATA\\foresee\\";
     const std::string target = "e:\\4Mcatchment\\weather\\";
     const auto inputOf = [&](int cell) { return options.Path(source + Plain(cell) + ".wth"); };
@@ -386,7 +391,8 @@ void ModelWeatherToOldCellCropFiles(const TWeatherToolOptions& options, const TT
         ConvertDayLines(input, out, '\t', std::to_string(LastKeptYear) + ".12.31");
         out.Close();
     });
-    ReportStatus(status, "COMPLETE");
+    AddNote(keysLeftOut, gridLeftOut);
+    ReportStatus(status, CompleteText(keysLeftOut));
 }
 
 }  // namespace app

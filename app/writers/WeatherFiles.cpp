@@ -96,7 +96,8 @@ void CheckFileNamePart(const std::string& name, const TTablePlace& place)
         throw rtl::EConvertError(QuotedValue(name) + " is not a file name (" + place.Describe() + "): it " + fault);
 }
 
-std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const TCellKeyColumns& columns)
+std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const TCellKeyColumns& columns,
+                                            std::string& leftOut)
 {
     TWeatherInput keys(keyTable);
     std::vector<std::string> valueOf(CellCount10km + 1);
@@ -114,6 +115,7 @@ std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const T
         CheckFileNamePart(value, keys.Place());
         valueOf[static_cast<std::size_t>(cell)] = value;
     }
+    leftOut = RowsPastText(keys.RowsPastCells(), CellCount10km, keys.FileName());
     for (int k = 1; k <= CellCount10km; ++k) {
         if (valueOf[static_cast<std::size_t>(k)].empty())
             throw rtl::EConvertError(std::string(columns.IndexName) + " " + std::to_string(k) + " has no " +

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/shared/BatchTableReading.h"
+#include "app/writers/WriterTables.h"
 #include "platform/rtl/TextFile.h"
 
 namespace app {
@@ -43,6 +44,9 @@ public:
     // "\"<file>\": the table has N rows for M cells", rather than giving the
     // missing cells empty rows.
     void NextCellRow(std::string& line, int cell, int cells);
+    // After the last cell's row: the rows left to the end of the table, for the status line
+    // (RowsPastText), so that a table longer than its cells is not taken as complete.
+    TRowsPast RowsPastCells() { return RowsLeftIn(FTable); }
     void Skip(int lines);
     // Every remaining line in turn; a row fault (a row cut short, an empty
     // number field) raised for the line gets the line's place.
@@ -90,13 +94,15 @@ void CheckFileNamePart(const std::string& name, const TTablePlace& place);
 // column `indexColumn` (0: the row's own number) the text of `valueColumn`, a
 // file name part. A cell number outside 1-1104 and a cell left without a
 // value are errors naming the file, with `indexName` ("new cell") and
-// `valueName` ("old number") in their text.
+// `valueName` ("old number") in their text. The rows past the 1104th are
+// named in `leftOut` (RowsPastText; empty when there are none).
 struct TCellKeyColumns {
     int IndexColumn;
     const char* IndexName;
     int ValueColumn;
     const char* ValueName;
 };
-std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const TCellKeyColumns& columns);
+std::vector<std::string> ReadCellKeyMapping(const std::string& keyTable, const TCellKeyColumns& columns,
+                                            std::string& leftOut);
 
 }  // namespace app

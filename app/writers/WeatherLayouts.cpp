@@ -106,18 +106,11 @@ std::string YearEndText(int year) { return std::to_string(year) + "   365"; }
 
 double ReadModelNumber(std::string_view text, const TTablePlace& place, const char* what)
 {
+    // The one number rule of the tables: a point or a comma as the decimal separator, and
+    // neither an empty column nor digits grouped by a thousands separator read as a number.
     const std::string value(SkipLeadingBlanks(text));
-    static const rtl::TFormatSettings decimalPoint = rtl::DefaultFormatSettings();
-    static const rtl::TFormatSettings decimalComma = [] {
-        rtl::TFormatSettings settings = rtl::DefaultFormatSettings();
-        settings.DecimalSeparator = ',';
-        settings.ThousandSeparator = '.';
-        return settings;
-    }();
     double number = 0;
-    const bool read =
-        rtl::TryStrToFloat(value, number, decimalPoint) || rtl::TryStrToFloat(value, number, decimalComma);
-    if (!read || !std::isfinite(number)) {
+    if (!TryReadDecimal(value, number) || !std::isfinite(number)) {
         throw rtl::EConvertError(NotANumberWords(value) + " (" + what + ", " + place.Describe() + ")");
     }
     return number;

@@ -52,6 +52,25 @@ std::string RowsPastText(const TRowsPast& past, std::size_t maxRows, const std::
            ")";
 }
 
+TRowsPast RowsLeftIn(TBatchTable& table)
+{
+    TRowsPast past;
+    std::string line;
+    while (!table.AtEnd()) {
+        table.ReadLine(line);
+        if (IsBlankRow(line)) continue;
+        if (past.Count++ == 0) past.First = {line, static_cast<int>(table.Place().Line)};
+    }
+    return past;
+}
+
+void AddNote(std::string& notes, const std::string& note)
+{
+    if (note.empty()) return;
+    if (!notes.empty()) notes += "; ";
+    notes += note;
+}
+
 TTableStream::TTableStream(const std::string& fileName, int headerLines)
     : FFileName(fileName), FFile(std::make_unique<rtl::TTextFile>()), FDecoder(fileName)
 {

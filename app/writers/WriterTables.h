@@ -73,6 +73,14 @@ std::vector<TTableRow> ReadTableRows(const std::string& fileName, int headerLine
 // out, the first on line 95 (\"<row>\")"; empty when there were none.
 std::string RowsPastText(const TRowsPast& past, std::size_t maxRows, const std::string& fileName);
 
+// The rows left in `table` once a tool has walked the rows it takes (one per cell, say),
+// read to the end and counted as ReadTableRows counts them: a blank row is no row. A walk
+// that stops at its count names what follows instead of dropping it without a word.
+TRowsPast RowsLeftIn(TBatchTable& table);
+
+// Adds `note` to the notes of a status line, after a "; " when there are notes already.
+void AddNote(std::string& notes, const std::string& note);
+
 // The same row by row, for tables too large to hold (the 100 m grid and soil
 // tables): Next gives the rows in file order and returns false at the end of
 // the data (blank lines at the end of the file are not rows).

@@ -20,6 +20,10 @@ struct TEmptyFieldCase {
     // A file an earlier run of the tool wrote; empty for a tool that writes none.
     fs::path Output;
     std::vector<std::string> Steps = {};  // drive steps before the click (page fields)
+    // For a table read by fixed columns, where a value put in by splitting the line would
+    // shift the columns after it: the case's line with its field holding `value` in its
+    // column. Empty for a table whose fields are split.
+    std::function<std::string(const std::string& value)> LineWith = {};
 };
 
 // The cases of the soil and grid tools, of the annual, yield and weather table

@@ -8,6 +8,7 @@
 
 #include "tests/app/AnnualOutputFixtures.h"
 #include "tests/app/EndToEndDrive.h"
+#include "tests/app/SheetCopyCases.h"
 
 namespace {
 
@@ -65,6 +66,26 @@ TEST(AnnualToolsEndToEnd, SheetToolsWorkThroughTheClipboard)
     const TDriveResult all = Drive(root, {"clipboard-put", "kept.txt", "click", "Button46", "clipboard-get"});
     ASSERT_EQ(all.Status, 0) << all.Err;
     EXPECT_EQ(all.Out, Lines{"kept"});
+}
+
+// The text a spreadsheet puts on the clipboard (sheetcopies::SpreadsheetCopies). Each tool
+// reads the rows and cells as the grid's paste reads them, and the date fix quotes a cell again
+// only where it needs it: the cell with a line break keeps its quotes, a quoted cell of plain
+// text and one with a quotation mark inside get none (the paste reads them back as the same
+// cells).
+TEST(AnnualToolsEndToEnd, SheetToolsReadASpreadsheetsCopyAsItsCellsAndGiveWholeOutputs)
+{
+    for (const sheetcopies::TSheetCase& c : sheetcopies::SpreadsheetCopies()) {
+        SCOPED_TRACE(c.Button);
+        testsupport::TempDir dir;
+        WriteText(dir.Path() / "copied.txt", c.Copied);
+        const TDriveResult r = Drive(
+            dir.Path(), {"set", "Edit39.Text=2", "clipboard-put", "copied.txt", "click", c.Button, "clipboard-get"});
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        std::string clipboard;
+        for (const std::string& line : r.Out) clipboard += line + "\n";
+        EXPECT_EQ(clipboard, c.Expected);
+    }
 }
 
 // With no text on the clipboard the four sheet tools say so on the status line and

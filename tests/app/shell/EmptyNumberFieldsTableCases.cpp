@@ -126,7 +126,14 @@ std::vector<TEmptyFieldCase> TableToolCases()
                      return file;
                  });
          },
-         monthly / ("1104_" + monthlySeries + ".wth"), 6, 8, WeatherDb / (monthlySeries + ".csv")},
+         monthly / ("1104_" + monthlySeries + ".wth"),
+         6,
+         8,
+         WeatherDb / (monthlySeries + ".csv"),
+         {},
+         [](const std::string& value) {
+             return weatherfixtures::DayLine({"2020", "2", "11.3", "-1.5", "6.2", "0.25", "512.30", value, "30000"});
+         }},
         // A trailing blank of a row of the model's annual output: its field 8 is empty.
         {"Button82",
          [=](const fs::path& dir) {
@@ -155,7 +162,12 @@ std::vector<TEmptyFieldCase> TableToolCases()
          [](const fs::path& dir) {
              WriteSomInputs(dir, annoutfixtures::BulkDensityRow(2, '.'), "2001    2        10" + SomGroups());
          },
-         fs::path("annout") / "2.annout", 5, 3, "SOMgridSIM.csv"},
+         fs::path("annout") / "2.annout",
+         5,
+         3,
+         "SOMgridSIM.csv",
+         {},
+         [](const std::string& value) { return "2001    2    " + value + "    10" + SomGroups(); }},
         {"Button42", [](const fs::path& dir) { WriteSomInputs(dir, "2;1.5;;1.0", "2001    2    10" + SomGroups()); },
          "BD.csv", 3, 3, "SOMgridSIM.csv"},
         {"Button31",

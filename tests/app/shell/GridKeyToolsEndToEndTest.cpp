@@ -182,7 +182,7 @@ TEST(GridKeyToolsEndToEnd, ButtonsWriteTheirTablesAtTheFixedPlaces)
           {soil / "DATA/termoreteg_uj.txt", {"h", "x;20;x;x;35,6"}}},
          soil / "DATA/termoreteg_select1104.csv",
          {"1;20;36"},
-         "PROCESSING"},
+         "COMPLETE"},
         {"Button57",
          {{soil / "KEY_10kmID_OLD_NEW.csv", keys10km},
           {provider / "CC_edge_neighbors.csv", {"c\tn", "2\t3"}},
@@ -205,7 +205,8 @@ TEST(GridKeyToolsEndToEnd, ButtonsWriteTheirTablesAtTheFixedPlaces)
 
 // The spatial data file keeps the 70 characters its rows hold and ends by saying how
 // many rows it cut: a long region text no longer loses its end without a word, also
-// when the region alone is too long for its entry.
+// when the region alone is too long for its entry. The id table's row past its 1104
+// cells is named too.
 TEST(GridKeyToolsEndToEnd, SpatialDataFileCountsTheRowsItCuts)
 {
     TempDir dir;
@@ -222,7 +223,9 @@ TEST(GridKeyToolsEndToEnd, SpatialDataFileCountsTheRowsItCuts)
 
     const TDriveResult r = Drive(dir.Path(), {"click", "Button7", "get", "Label2.Caption"});
     ASSERT_EQ(r.Status, 0) << r.Err;
-    EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE - 2 rows cut to 70 characters"});
+    EXPECT_EQ(r.Out, std::vector<std::string>{"COMPLETE - 1 row of \"drives/e/Tolvek SOIL GRID/CarpatClim GRID "
+                                              "IDs.csv\" past the 1104 it takes was left out, the first on line "
+                                              "1106 ('1105;extra'); 2 rows cut to 70 characters"});
     EXPECT_EQ(ReadFileBytes(folder / "IDandSPATIAL.csv"),
               ReadFileBytes(data / "spatial_expected_dot.csv") + ";" + longRegion.substr(0, 69) + "\r\n");
 }

@@ -31,6 +31,55 @@ TEST(IniPageEndToEnd, DefaultsOfThePageWrite1104FilesAndTheStatusLabelSaysComple
     EXPECT_TRUE(fs::exists(dir.Path() / IniFolder / "1104.ini"));
 }
 
+// The output list "outputs.txt" is read by the tables' encoding rule: saved as UTF-8 (with
+// or without its mark) it gives the lists and the run-control files that the same list in
+// the code page gives, its "°" and accented letters written in the code page. Read in the
+// code page alone, "°C" became "Â°C" in both.
+TEST(IniPageEndToEnd, AnOutputListSavedAsUtf8GivesTheFilesOfTheSameListInTheCodePage)
+{
+    const std::string items[] = {"MuSo output variables",
+                                 "2502      actual development phase",
+                                 "50        soiltemp1 (\u00b0C)",
+                                 "1533      \u00e1sv\u00e1nyi N a talajban (kgN/m2)",
+                                 "ANNUAL OUTPUTS",
+                                 "3022      NPP (kgC/m2) \u0151sszesen"};
+    const std::string codePageItems[] = {"MuSo output variables",
+                                         "2502      actual development phase",
+                                         "50        soiltemp1 (\xB0"
+                                         "C)",
+                                         "1533      \xE1sv\xE1nyi N a talajban (kgN/m2)",
+                                         "ANNUAL OUTPUTS",
+                                         "3022      NPP (kgC/m2) \xF5sszesen"};
+    const auto listOf = [](const auto& lines, const std::string& mark) {
+        std::string bytes = mark;
+        for (const std::string& line : lines) bytes += line + "\r\n";
+        return bytes;
+    };
+    const std::vector<std::string> steps = {"get",   "dol.Items[2]", "get", "aol.Items[0]",
+                                            "click", "Button41",     "get", "Label2.Caption"};
+    TempDir codePage;
+    testsupport::WriteFileBytes(codePage.Path() / "outputs.txt", listOf(codePageItems, ""));
+    const TDriveResult expected = Drive(codePage.Path(), steps);
+    ASSERT_EQ(expected.Status, 0) << expected.Err;
+    EXPECT_EQ(expected.Out, (std::vector<std::string>{items[3], items[5], "COMPLETE"}));
+    const std::string ini = ReadFileBytes(codePage.Path() / IniFolder / "1.ini");
+    EXPECT_NE(ini.find("\r\n50        soiltemp1 (\xB0"
+                       "C)\r\n1533      \xE1sv\xE1nyi N a talajban (kgN/m2)\r\n"),
+              std::string::npos);
+    for (const std::string mark : {"", "\xEF\xBB\xBF"}) {
+        SCOPED_TRACE(mark.empty() ? "UTF-8" : "UTF-8 with its mark");
+        TempDir utf8;
+        testsupport::WriteFileBytes(utf8.Path() / "outputs.txt", listOf(items, mark));
+        const TDriveResult r = Drive(utf8.Path(), steps);
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        EXPECT_EQ(r.Err, "");
+        EXPECT_EQ(r.Out, expected.Out);
+        EXPECT_EQ(ReadFileBytes(utf8.Path() / IniFolder / "1.ini"), ini);
+        EXPECT_EQ(ReadFileBytes(utf8.Path() / IniFolder / "1104.ini"),
+                  ReadFileBytes(codePage.Path() / IniFolder / "1104.ini"));
+    }
+}
+
 // The page is set as a user sets it: run mode, transient run, weather box, years,
 // the option boxes that compose the EPC, soil and output fields, an emptied management
 // field and a short daily list.

@@ -1,11 +1,15 @@
 // Rows a tool leaves out through tolvek-drive: the rows past the count it takes, the rows it cannot pair, and the tasks whose files were not written are named on the status line.
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "platform/rtl/HiddenCharacters.h"
+#include "tests/app/AnnualOutputFixtures.h"
+#include "tests/app/BatchToolFixtures.h"
 #include "tests/app/EndToEndDrive.h"
+#include "tests/app/WeatherFixtures.h"
 #include "tests/app/WriterTestFiles.h"
 #include "tests/support/TempDir.h"
 
@@ -107,6 +111,193 @@ TEST(LeftOutRowsEndToEnd, RowsPastTheCountAToolTakesAreNamedOnTheStatusLine)
             EXPECT_EQ(e2e::FileCount(dir.Path() / c.Output), c.Files);
             EXPECT_TRUE(fs::exists(dir.Path() / c.Output / "F093.agr"));
             EXPECT_FALSE(fs::exists(dir.Path() / c.Output / "F094.agr"));
+        }
+    }
+}
+
+// The CR LF table at `path` with `rows` appended after its last row.
+void AppendRows(const fs::path& path, const std::vector<std::string>& rows)
+{
+    std::string bytes = ReadFileBytes(path);
+    for (const std::string& row : rows) bytes += row + "\r\n";
+    WriteFileBytes(path, bytes);
+}
+
+// A tool that walks a table row by row, one row (or a fixed number of rows) for each
+// cell, and stops at the last cell's.
+struct TCellWalkCase {
+    const char* Button;
+    std::function<void(const fs::path& dir)> WriteInputs;
+    fs::path Table;   // the table walked
+    int Taken;        // the rows it takes after its header
+    fs::path Output;  // the folder or file it writes; empty when it writes none
+    std::vector<std::string> Steps = {};
+    std::string Notes = {};  // what its end text names of these inputs besides
+};
+
+std::vector<TCellWalkCase> CellWalkCases()
+{
+    using batchfixtures::TCellNaming;
+    using batchfixtures::Write1104RowTable;
+    using batchfixtures::WriteTable;
+    using Lines = std::vector<std::string>;
+    const fs::path soil = DriveE / "Tolvek SOIL GRID";
+    const fs::path synced = fs::path("TolvekCloud") / "PRODUCTS" / "ALAPADAT" / "CC";
+    const fs::path provider = fs::path("drives") / "c" / "TolvekCloud" / "PRODUCTS" / "ALAPADAT" / "STATISTICS";
+    const fs::path tenKm = fs::path("drives") / "e" / "TolvekCloud" / "PRODUCTS" / "TOLVEK DEVELOP" /
+                           "Tolvek File System" / "input" / "soil" / "grid" / "10km";
+    const fs::path euPtf = DriveE / "TolvekCloud" / "PRODUCTS" / "LIBRARY" / "DB sensitivity" / "EU-PTF.txt";
+    const auto modelWeather = [](const fs::path& dir) {
+        weatherfixtures::WriteWthdataInputs(dir, '.');
+        weatherfixtures::WriteCellTables(dir);
+    };
+    const auto joinTables = [=](const fs::path& dir) {
+        for (const fs::path& folder : {dir / DriveE / synced, dir / DriveE / synced / "CC20162017"})
+            Write1104RowTable(folder / "cc_nws_join.csv", {"CC;LAT;LON;NWS"},
+                              [](int cell) { return std::to_string(cell) + ";1;2;3"; });
+    };
+    const auto cellKeys = [=](const fs::path& dir) {
+        Write1104RowTable(dir / soil / "KEY_10kmID_OLD_NEW.csv", {"OLD;NEW"},
+                          [](int cell) { return std::to_string(cell) + ";" + std::to_string(1105 - cell); });
+    };
+    // Grid table 3 of the run-control tools: a row for each of the 1104 cells.
+    const auto gridTable3 = [=](const fs::path& dir) {
+        Write1104RowTable(dir / soil / "Tolvek_DB_GRID_TABLE3.csv",
+                          {"id10km;id100m;lat;long;elev;landuse;nuts3;Tavg;dTavg"},
+                          [](int cell) { return std::to_string(cell) + ";26410;45.8;17.9;97;3;HU231;11.00;10.31"; });
+    };
+    const fs::path initialization = DriveE / "Tolvek" / "input" / "initialization" / "grid";
+    return {
+        {"Button51", gridTable3, soil / "Tolvek_DB_GRID_TABLE3.csv", 1104, DriveE / "spinup_soc" / "ini"},
+        {"Button70",
+         [=](const fs::path& dir) {
+             gridTable3(dir);
+             WriteTable(dir / soil / "USDA" / "SOCgroupIDs.csv", {"NAME;X;CELL", "run5;x;1", "run6;x;2"});
+         },
+         soil / "Tolvek_DB_GRID_TABLE3.csv", 1104, initialization / "select" / "run5_spinup.ini"},
+        {"Button58",
+         [=](const fs::path& dir) {
+             gridTable3(dir);
+             WriteTable(dir / soil / "Tolvek_DB_GRID_TABLE1.csv",
+                        {"id100m;id1km;id10km;lat;long;elev;landuse", "26410;2641;1;45.8123;17.9012;97.5;1",
+                         "26411;2641;1104;45.81;17.9012;97.5;1"});
+         },
+         soil / "Tolvek_DB_GRID_TABLE3.csv", 1104, soil / "Tolvek" / "INI" / "100m"},
+        {"Button55", modelWeather, soil / "KEY_10kmID_OLD_NEW.csv", 1104, DriveE / "4Mcatchment" / "weather"},
+        {"Button55", modelWeather, soil / "Tolvek_DB_GRID_TABLE3.csv", 1104, DriveE / "4Mcatchment" / "weather"},
+        {"Button60",
+         [=](const fs::path& dir) {
+             cellKeys(dir);
+             weatherfixtures::ForEveryCell(dir / DriveE / synced, TCellNaming::Padded4, ".wth", [](int cell) {
+                 return Lines{std::to_string(cell), "46", "19", "120", "", "", "2015.03.01\t1\t2\t3\t1.5"};
+             });
+         },
+         soil / "KEY_10kmID_OLD_NEW.csv", 1104, DriveE / "WTHDATA" / "CCnewgrid"},
+        {"Button28",
+         [=](const fs::path& dir) {
+             cellKeys(dir);
+             weatherfixtures::ForEveryCell(dir / "drives" / "c" / synced, TCellNaming::Padded4, ".wth", [](int cell) {
+                 return Lines{std::to_string(cell), "46", "19", "120", "", "", "2015.03.01\t1\t2\t3\t1.5"};
+             });
+         },
+         soil / "KEY_10kmID_OLD_NEW.csv", 1104, soil / "TolvekWTH"},
+        {"Button84",
+         [=](const fs::path& dir) {
+             batchfixtures::WritePerCellFiles(
+                 dir / tenKm / "3type", 1, 1104, TCellNaming::Padded4, "10km", ".soi", [](int cell) {
+                     Lines lines;
+                     for (int k = 1; k <= 57; ++k)
+                         lines.push_back("c" + std::to_string(cell) + " l" + std::to_string(k));
+                     lines[46] = "SOIL COMPOSITION AND CHARACTERISTIC VALUES "
+                                 "(-9999: no measured data)";
+                     return lines;
+                 });
+             Write1104RowTable(dir / euPtf, {"ID\tTHS1"}, [](int cell) {
+                 return std::to_string(cell) + "\t45.3\t44\t43\t42\t30\t31\t32\t33\t10\t11\t12\t13";
+             });
+         },
+         euPtf, 1104, tenKm / "euptf"},
+        {"Button97", joinTables, DriveE / synced / "cc_nws_join.csv", 1104, {}},
+        {"Button97", joinTables, DriveE / synced / "CC20162017" / "cc_nws_join.csv", 1104, {}},
+        {"Button6",
+         [=](const fs::path& dir) {
+             Write1104RowTable(dir / soil / "Tolvek_DB_GRID_TABLE3_sorted.csv", {"h"},
+                               [](int cell) { return std::to_string(cell) + ";" + std::to_string(1000 + cell); });
+             Write1104RowTable(dir / soil / "Tolvek_DB_SOIL_TABLE.csv", {"h"},
+                               [](int cell) { return batchfixtures::SoilRow(1000 + cell); });
+         },
+         soil / "Tolvek_DB_GRID_TABLE3_sorted.csv", 1104, soil / "10km_base_dataset.csv"},
+        {"Button38",
+         [=](const fs::path& dir) {
+             Write1104RowTable(dir / soil / "Tolvek_DB_GRID_TABLE3.csv", {"h"},
+                               [](int cell) { return std::to_string(cell) + ";" + std::to_string(20 + cell); });
+             WriteTable(dir / soil / "DATA" / "termoreteg_uj.txt", {"h", "x;21;x;x;35,6", "x;1124;x;x;12"});
+         },
+         soil / "Tolvek_DB_GRID_TABLE3.csv", 1104, soil / "DATA" / "termoreteg_select1104.csv"},
+        {"Button57",
+         [=](const fs::path& dir) {
+             Write1104RowTable(dir / soil / "KEY_10kmID_OLD_NEW.csv", {"old;new"},
+                               [](int cell) { return std::to_string(cell) + ";" + std::to_string(cell); });
+             WriteTable(dir / provider / "CC_edge_neighbors.csv", {"c\tn", "2\t3"});
+             WriteTable(dir / provider / "CC_corner_neighbors.csv", {"c\tn", "2\t4"});
+         },
+         soil / "KEY_10kmID_OLD_NEW.csv", 1104, provider / "10km_neighborIDs.csv"},
+        {"Button7",
+         [=](const fs::path& dir) {
+             // The fixture's id table has a row past its 1104 cells: it is left out here.
+             e2e::CopySpatialTables(dir / soil);
+             Lines ids = batchfixtures::ReadTable(dir / soil / "CarpatClim GRID IDs.csv");
+             ids.resize(1 + 1104);
+             WriteTable(dir / soil / "CarpatClim GRID IDs.csv", ids);
+         },
+         soil / "CarpatClim GRID IDs.csv",
+         1104,
+         soil / "IDandSPATIAL.csv",
+         {},
+         "1 row cut to 70 characters"},
+        {"Button31",
+         [](const fs::path& dir) { WriteTable(dir / DriveE / "4Mdata" / "YEARLY.TXT", annoutfixtures::YearlyTable()); },
+         DriveE / "4Mdata" / "YEARLY.TXT",
+         2208,
+         DriveE / "4Mdata" / "OUT.csv",
+         {"set", "Edit4.Text=2", "set", "Edit5.Text=OUT", "set", "Edit6.Text=YEARLY.TXT"}},
+    };
+}
+
+// The tools that walk a table cell by cell stopped at the last cell's row and said
+// COMPLETE, whatever followed it. The rows past it are now named on the status line by
+// the same rule as the rows past any tool's count, and the files written are byte for
+// byte those of the same table without them.
+TEST(LeftOutRowsEndToEnd, RowsPastTheCellsOfATableWalkedCellByCellAreNamedAndTheFilesAreAsWithoutThem)
+{
+    for (const TCellWalkCase& c : CellWalkCases()) {
+        SCOPED_TRACE(std::string(c.Button) + " " + c.Table.generic_string());
+        std::vector<std::string> steps = c.Steps;
+        steps.insert(steps.end(), {"click", c.Button, "get", "Label2.Caption"});
+        TempDir exact, longer;
+        c.WriteInputs(exact.Path());
+        c.WriteInputs(longer.Path());
+        const std::string firstPast = LineOf(ReadFileBytes(longer.Path() / c.Table), 2);
+        AppendRows(longer.Path() / c.Table, {firstPast, "a row of its own", ""});
+        const TDriveResult asBefore = Drive(exact.Path(), steps);
+        const TDriveResult r = Drive(longer.Path(), steps);
+        ASSERT_EQ(asBefore.Status, 0) << asBefore.Err;
+        ASSERT_EQ(r.Status, 0) << r.Err;
+        const std::string notes = c.Notes.empty() ? "" : "; " + c.Notes;
+        EXPECT_EQ(asBefore.Out, std::vector<std::string>{c.Notes.empty() ? "COMPLETE" : "COMPLETE - " + c.Notes});
+        EXPECT_EQ(r.Out, std::vector<std::string>{
+                             "COMPLETE - 2 rows of \"" + c.Table.generic_string() + "\" past the " +
+                             std::to_string(c.Taken) + " it takes were left out, the first on line " +
+                             std::to_string(c.Taken + 2) + " (" + rtl::QuotedValue(firstPast) + ")" + notes});
+        if (c.Output.empty()) continue;
+        const fs::path before = exact.Path() / c.Output;
+        const fs::path after = longer.Path() / c.Output;
+        ASSERT_TRUE(fs::exists(before));
+        if (fs::is_regular_file(before)) {
+            EXPECT_EQ(ReadFileBytes(after), ReadFileBytes(before));
+        } else {
+            EXPECT_GT(e2e::FileCount(before), 0u);
+            EXPECT_EQ(e2e::FilesBelow(after, {}), e2e::FilesBelow(before, {}));
         }
     }
 }

@@ -79,13 +79,15 @@ TEST(MapWindow, ValueTableMissingRepeatingForeignCellsOrEmptyValuesAreRefusedNam
     const fs::path file = dir.Path() / "values.csv";
     struct TCase {
         const char* Name;
-        int Row;  // 1-based data row replaced, 0: the last row dropped
+        int Row;  // 1-based data row replaced, 0: the last row dropped, -1: a row added after the last
         std::string Text;
         std::string Message;
     };
     const TCase cases[] = {
         {"repeated", 5, "4;1", "cell 4 is listed twice (file \"" + file.string() + "\", line 6)"},
         {"outside", 7, "1105;1", "cell 1105 is outside 1 to 1104 (file \"" + file.string() + "\", line 8)"},
+        // A row past the 1104 cells' was dropped and the map drawn from the others.
+        {"past the cells", -1, "5;1", "cell 5 is listed twice (file \"" + file.string() + "\", line 1106)"},
         {"missing", 0, "", "'' is not a valid integer value (cell, file \"" + file.string() + "\", line 1105)"},
         {"cut short", 9, "9",
          "the row has 1 field, fewer than the 2 read from it: '9' is cut short (file \"" + file.string() +
@@ -99,6 +101,7 @@ TEST(MapWindow, ValueTableMissingRepeatingForeignCellsOrEmptyValuesAreRefusedNam
     for (const TCase& c : cases) {
         Lines table = ValueTable('.');
         if (c.Row == 0) table.pop_back();
+        else if (c.Row < 0) table.push_back(c.Text);
         else table[static_cast<std::size_t>(c.Row)] = c.Text;
         WriteTable(file, table);
         try {

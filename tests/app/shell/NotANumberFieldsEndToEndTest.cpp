@@ -66,14 +66,8 @@ std::vector<TGroupedCase> AllCases()
     std::vector<TGroupedCase> cases;
     for (auto group : {emptyfields::SoilToolCases, emptyfields::TableToolCases, emptyfields::WriterCases,
                        emptyfields::NotANumberCases})
-        for (TEmptyFieldCase& c : group()) {
-            // The annual output rows and the scenario weather days are read by
-            // fixed columns, where a value put for the empty field would shift
-            // the columns after it; their readers are the rows' Number too.
-            const std::string table = c.Table.filename().string();
-            if (table == "2.annout" || std::string(c.Button) == "Radiation") continue;
+        for (TEmptyFieldCase& c : group())
             for (char separator : {'.', ','}) cases.push_back({c, separator});
-        }
     return cases;
 }
 
@@ -96,8 +90,10 @@ TEST_P(NotANumberFieldsEndToEnd, AGroupedNumberIsRefusedNamingItAndTheEarlierOut
         c.WriteInputs(root);
         std::vector<std::string> lines = batchfixtures::ReadTable(root / c.Table);
         std::string& line = lines.at(static_cast<std::size_t>(c.Line - 1));
-        value = GroupedValueFor(SeparatorOf(line), decimalSeparator);
-        line = WithField(line, c.Field, value);
+        // A table read by fixed columns (the annual output rows, the model weather days)
+        // gets the value in its field's column; the others have their line split.
+        value = GroupedValueFor(c.LineWith ? ';' : SeparatorOf(line), decimalSeparator);
+        line = c.LineWith ? c.LineWith(value) : WithField(line, c.Field, value);
         batchfixtures::WriteTable(root / c.Table, lines);
     };
     std::vector<std::string> steps = {"--decimal-separator", std::string(1, decimalSeparator)};

@@ -116,7 +116,7 @@ TEST(Extracts, SelectWritesTheTopsoilDepthsOfTheRepresentatives)
     WriteTable(f.File("DATA/termoreteg_uj.txt"), {"h", "x;30;x;x;35.4", "x;99;x;x;1", "x;20;x;x;35.6"});
     app::SelectTopsoilDepths(f.Options, f.Report);
     EXPECT_EQ(ReadFileBytes(f.File("DATA/termoreteg_select1104.csv")), TableBytes({"2;30;35", "1;20;36", "3;20;36"}));
-    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING"}));
+    EXPECT_EQ(f.Status, (std::vector<std::string>{"PROCESSING", "COMPLETE"}));
 }
 
 }  // namespace

@@ -72,7 +72,8 @@ void PutSpatialInputs(const TKeyFolder& f)
 
 // Coordinates rounded to four decimals in the locale's separator, an id only
 // in the elevation table, an id of both extra tables without coordinates, a
-// row cut at 70 characters, ids in any input order written ascending.
+// row cut at 70 characters, ids in any input order written ascending; the id table's row
+// past its 1104 cells is named.
 TEST(SpatialDataFile, MergesTheFourInputsByIdInBothLocales)
 {
     for (const auto& [separator, expected] :
@@ -82,8 +83,11 @@ TEST(SpatialDataFile, MergesTheFourInputsByIdInBothLocales)
         PutSpatialInputs(f);
         app::MakeSpatialDataFile(f.Options, f.Report);
         EXPECT_EQ(f.Bytes("IDandSPATIAL.csv"), ReadFileBytes(KeyData(expected))) << separator;
-        EXPECT_EQ(f.Status, (std::vector<std::string>{"PHASE 1 FINISHED", "PHASE 2 FINISHED", "PHASE 3 FINISHED",
-                                                      "PHASE 4 FINISHED", "COMPLETE - 1 row cut to 70 characters"}));
+        EXPECT_EQ(f.Status, (std::vector<std::string>{
+                                "PHASE 1 FINISHED", "PHASE 2 FINISHED", "PHASE 3 FINISHED", "PHASE 4 FINISHED",
+                                "COMPLETE - 1 row of \"" + f.File("CarpatClim GRID IDs.csv").string() +
+                                    "\" past the 1104 it takes was left out, the first on line 1106 ('1105;extra'); 1 "
+                                    "row cut to 70 characters"}));
     }
 }
 

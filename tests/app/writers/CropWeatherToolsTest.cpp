@@ -166,12 +166,12 @@ TEST(CropWeatherTools, TwoYearCutCoordinateListAndStationTables)
     for (const fs::path& folder : {cc, cc / "CC20162017"})
         Write1104RowTable(folder / "cc_nws_join.csv", {"CC;LAT;LON;NWS"},
                           [](int cell) { return std::to_string(cell) + ";1;2;" + std::to_string(cell % 40); });
-    EXPECT_NO_THROW(app::ReadStationJoinTables(run.Places));
+    EXPECT_NO_THROW(app::ReadStationJoinTables(run.Places, {}));
     Lines join = ReadTable(cc / "CC20162017" / "cc_nws_join.csv");
     join[9] = "9;1;2;x";
     WriteTable(cc / "CC20162017" / "cc_nws_join.csv", join);
     EXPECT_NE(
-        ErrorOf([&] { app::ReadStationJoinTables(run.Places); }).find("'x' is not a valid integer value (station"),
+        ErrorOf([&] { app::ReadStationJoinTables(run.Places, {}); }).find("'x' is not a valid integer value (station"),
         std::string::npos);
 }
 
