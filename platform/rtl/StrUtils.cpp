@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/rtl/CodePageCheck.h"
 #include "platform/rtl/Utf8.h"
 
 namespace rtl {
@@ -43,13 +44,12 @@ std::string MapChars(std::string_view s, Map map)
             ++pos;
             continue;
         }
-        const std::size_t start = pos;
-        const char32_t ch = Utf8NextChar(s, pos);
-        if (ch == 0xFFFD && pos - start == 1) {
-            out.push_back(s[start]);  // keep a malformed byte as it is
+        const TCodePageMiss character = ReadTextCharacter(s, pos);
+        if (character.Malformed) {
+            out.push_back(s[character.At]);  // keep a malformed byte as it is
             continue;
         }
-        Utf8AppendChar(out, map(ch));
+        Utf8AppendChar(out, map(character.Char));
     }
     return out;
 }
