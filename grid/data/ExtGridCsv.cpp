@@ -53,8 +53,8 @@ std::string EncodeCsvField(std::string text, const TCsvWriteOptions& o)
     if (o.QuoteQuote) rtl::ReplaceAllInPlace(text, "\"", "\"\"");
     bool quoted = false;
     // A field holding the delimiter or a control character is quoted, as one holding a line break is.
-    const bool hasDelimiter = text.find(o.Delimiter) != std::string::npos ||
-                              std::any_of(text.begin(), text.end(), IsQuotedControl);
+    const bool hasDelimiter =
+        text.find(o.Delimiter) != std::string::npos || std::any_of(text.begin(), text.end(), IsQuotedControl);
     if ((o.AlwaysQuotes || (text.find(CsvQuote) != std::string::npos && !hasDelimiter)) && o.QuoteQuote) {
         text = CsvQuote + text + CsvQuote;
         quoted = true;
