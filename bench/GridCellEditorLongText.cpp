@@ -1,4 +1,4 @@
-// The grid's in-place editor on a very long cell text: a typed key at the end of a 10,000- and a 100,000-character cell beside a key into a short cell, and 20,000 rows pasted into a cell with F2, Ctrl+V beside the same text handled in plain C++.
+// The grid's in-place editor on a very long cell text: a typed key at the end of a 10,000- and a 100,000-character cell beside a key into a short cell, 20,000 rows and megabytes of line breaks pasted into a cell with F2, Ctrl+V, and the line breaks set as the editor's text, each beside the same text handled in plain C++.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -11,6 +11,7 @@
 #include "platform/rtl/Utf8.h"
 #include "platform/ui/Clipboard.h"
 #include "platform/ui/Forms.h"
+#include "platform/ui/Grids.h"
 
 namespace {
 
@@ -47,6 +48,9 @@ struct TTableForm {
         Grid->Font().SetName("Calibri");
         Grid->Font().SetHeight(-16);
         Grid->SetOptions(Grid->Options() | ui::goEditing);
+        // Cells take line breaks: a paste of lines keeps them all.
+        Grid->SetMultilinecells(true);
+        Grid->Navigation().SetAllowCtrlEnter(true);
         form->Show();
         Grid->SetFocus();
         App->ProcessMessages();
@@ -165,5 +169,98 @@ void BM_PasteTwentyThousandRowsIntoACell(benchmark::State& state)
     benchfloor::Report(state, pair, "20,000 rows pasted into a cell under 1 s");
 }
 BENCHMARK(BM_PasteTwentyThousandRowsIntoACell)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Megabytes of line breaks, as another program may put on the clipboard (a column of millions
+// of empty cells), and as a cell's text to be set in the editor: 1 MB and 10 MB, so that the two
+// figures show the work grows with the text and no faster (s_per_MB). 10 MB used to take 99 s
+// and 1 GB. The floor is the same text work in plain C++; on a machine where a fresh page costs
+// tens of microseconds, the pages the figures and the floor take weigh much of both.
+std::string LineBreaks(const benchmark::State& state)
+{
+    return std::string(static_cast<std::size_t>(state.range(0)) << 20, '\n');
+}
+
+// The text work of taking the line breaks in plain C++: the text decoded, its last break
+// dropped, the start of each line found and the text stored back as UTF-8.
+double FloorLineBreaks(const std::string& breaks, std::string& cell)
+{
+    return benchfloor::Seconds([&] {
+        std::u32string chars = rtl::Utf8Decode(breaks);
+        chars.pop_back();
+        std::vector<int> lineStarts{0};
+        for (std::size_t i = 0; i < chars.size(); ++i)
+            if (chars[i] == U'\n') lineStarts.push_back(static_cast<int>(i + 1));
+        cell = rtl::Utf8Encode(chars);
+        benchmark::DoNotOptimize(lineStarts.data());
+    });
+}
+
+void BM_PasteMegabytesOfLineBreaksIntoACell(benchmark::State& state)
+{
+    TTableForm table;
+    const std::string breaks = LineBreaks(state);
+    ui::Clipboard().SetAsText(breaks);
+    std::string plainCell;
+    benchfloor::TPair pair;
+    for (auto _ : state) {
+        pair = benchfloor::Interleaved(
+            1,
+            [&] {
+                table.Grid->SetCells(1, 3, "");
+                return benchfloor::Seconds([&] {
+                    table.OpenEditor(1, 3);
+                    ui::THeadlessBackend::PressKey('V', ui::ssCtrl);
+                    table.App->ProcessMessages();
+                    table.Close();
+                });
+            },
+            [&] { return FloorLineBreaks(breaks, plainCell); });
+    }
+    if (table.Grid->Cells(1, 3).size() < plainCell.size()) state.SkipWithError("the cell lost pasted line breaks");
+    state.counters["MB"] = static_cast<double>(state.range(0));
+    state.counters["s_per_MB"] = pair.Work / static_cast<double>(state.range(0));
+    benchfloor::Report(state, pair, "linear: s_per_MB at 10 MB within 3x of s_per_MB at 1 MB; 10 MB under 99 s");
+}
+BENCHMARK(BM_PasteMegabytesOfLineBreaksIntoACell)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The figure is the text set and the editor closed; a key typed among the lines afterwards is
+// the counter key_s, beside key_floor_s, a key into a short cell.
+void BM_SetMegabytesOfLineBreaksAsTheEditorsText(benchmark::State& state)
+{
+    TTableForm table;
+    const std::string breaks = LineBreaks(state);
+    std::string plainCell;
+    benchfloor::TPair pair;
+    double key = 0;
+    for (auto _ : state) {
+        pair = benchfloor::Interleaved(
+            1,
+            [&] {
+                table.Grid->SetCells(1, 4, "");
+                table.OpenEditor(1, 4);
+                ui::TInplaceEdit* editor = table.Grid->InplaceEditor();
+                if (editor == nullptr) return 0.0;
+                const double s = benchfloor::Seconds([&] {
+                    editor->SetText(breaks);
+                    table.App->ProcessMessages();
+                });
+                key = table.SecondsPerKey();
+                return s + benchfloor::Seconds([&] { table.Close(); });
+            },
+            [&] { return FloorLineBreaks(breaks, plainCell); });
+    }
+    if (table.Grid->Cells(1, 4).size() < plainCell.size()) state.SkipWithError("the cell lost the line breaks");
+    table.Grid->SetCells(2, 4, "maize");
+    table.OpenEditor(2, 4);
+    state.counters["key_floor_s"] = table.SecondsPerKey();
+    table.Close();
+    state.counters["key_s"] = key;
+    state.counters["MB"] = static_cast<double>(state.range(0));
+    state.counters["s_per_MB"] = pair.Work / static_cast<double>(state.range(0));
+    benchfloor::Report(state, pair,
+                       "linear: s_per_MB at 10 MB within 3x of s_per_MB at 1 MB; a key among the lines grows no "
+                       "faster than the text");
+}
+BENCHMARK(BM_SetMegabytesOfLineBreaksAsTheEditorsText)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

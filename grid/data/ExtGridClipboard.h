@@ -6,6 +6,7 @@
 // The grid's clipboard formats are the drag-and-drop layer's: CF_GRIDCELLS ("TExtStringGrid
 // Cells", the binary cell stream) and CF_RTF ("Rich Text Format").
 #include "grid/foundation/EsgDragDrop.h"
+#include "grid/foundation/TabText.h"
 
 namespace grid {
 
@@ -18,9 +19,9 @@ std::string RtfToPlainText(const std::string& rtf);
 // cell's read-only flag and OnCanEditCell; Navigation.AllowClipboardAlways overrides them all.
 bool CellEditableForPaste(TExtStringGrid& grid, int ACol, int ARow);
 
-// Refuses (VIdoZovuVozir) a text that the grid's text paste at column ACol refuses for its size
-// (a row of more fields than a grid takes columns, more rows than it holds), before any change:
-// a drop asks it before it makes rows for the text.
-void CheckPastedText(TExtStringGrid& grid, int ACol, const std::string& Text);
+// Refuses (VIdoZovuVozir) a text of that size (MeasureTabText) that the grid's text paste at
+// column ACol refuses (a row of more fields than a grid takes columns, more rows than it
+// holds), before any change: a drop asks it before it makes rows for the text.
+void CheckPastedText(TExtStringGrid& grid, int ACol, const TTabTextSize& Size);
 
 }  // namespace grid

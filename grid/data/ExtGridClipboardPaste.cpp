@@ -283,10 +283,10 @@ bool TExtGridClipboard::TakesPastedText()
            g.MouseActions().RangeSelectAndEdit();
 }
 
-void CheckPastedText(TExtStringGrid& g, int ACol, const std::string& Text)
+void CheckPastedText(TExtStringGrid& g, int ACol, const TTabTextSize& Size)
 {
     const int h = g.SaveHiddenCells() ? g.NumHiddenColumns() : 0;
-    CheckPastedSize(MeasureTabText(Text), ACol, h, g.ColCount(), g.Navigation().AllowClipboardColGrow(), g.RowCount());
+    CheckPastedSize(Size, ACol, h, g.ColCount(), g.Navigation().AllowClipboardColGrow(), g.RowCount());
 }
 
 int TExtGridClipboard::PasteText(int ACol, int ARow, const std::string& Text, int& OutRows, int& OutCols)

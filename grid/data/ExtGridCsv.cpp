@@ -39,11 +39,22 @@ struct TCsvWriteOptions {
 
 bool HasLineBreak(std::string_view text) { return text.find_first_of("\r\n") != std::string_view::npos; }
 
+// A control character other than TAB, CR and LF: a field holding one is quoted, so that the
+// text load, which takes zero bytes outside quotes for binary content, reads it back, and
+// standard readers read it as the field's characters.
+bool IsQuotedControl(char c)
+{
+    const auto b = static_cast<unsigned char>(c);
+    return b < 0x20 && c != '\t' && c != '\r' && c != '\n';
+}
+
 std::string EncodeCsvField(std::string text, const TCsvWriteOptions& o)
 {
     if (o.QuoteQuote) rtl::ReplaceAllInPlace(text, "\"", "\"\"");
     bool quoted = false;
-    const bool hasDelimiter = text.find(o.Delimiter) != std::string::npos;
+    // A field holding the delimiter or a control character is quoted, as one holding a line break is.
+    const bool hasDelimiter =
+        text.find(o.Delimiter) != std::string::npos || std::any_of(text.begin(), text.end(), IsQuotedControl);
     if ((o.AlwaysQuotes || (text.find(CsvQuote) != std::string::npos && !hasDelimiter)) && o.QuoteQuote) {
         text = CsvQuote + text + CsvQuote;
         quoted = true;
@@ -73,14 +84,16 @@ std::string EncodeCsvField(std::string text, const TCsvWriteOptions& o)
     return text;
 }
 
-// The bytes that keep a text from going into a field as it stands: a quote, a line break or
-// the delimiter, which the encoding changes, and "<", which may start a tag the save text
-// strips. Looked up in a table, one load a byte.
+// The bytes that keep a text from going into a field as it stands: a quote, a line break, the
+// delimiter or another control character, which the encoding changes, and "<", which may
+// start a tag the save text strips. Looked up in a table, one load a byte.
 class TCsvSpecialBytes {
 public:
     explicit TCsvSpecialBytes(char Delimiter)
     {
         for (char c : {CsvQuote, '\r', '\n', '<', Delimiter}) FSpecial[static_cast<unsigned char>(c)] = true;
+        for (int c = 0; c < 0x20; ++c)
+            if (IsQuotedControl(static_cast<char>(c))) FSpecial[static_cast<std::size_t>(c)] = true;
     }
     bool AnyIn(std::string_view Text) const
     {
@@ -93,14 +106,16 @@ private:
     std::array<bool, 256> FSpecial{};
 };
 
-// Appends a field to the line: a text with no quote, delimiter or line break goes in as it
-// stands (unless every field is quoted or it is empty), without the copies the general
+// Appends a field to the line: a text with no quote, delimiter, line break or other control
+// character goes in as it stands (unless every field is quoted or it is empty), without the copies the general
 // encoding makes.
 void AppendCsvField(std::string& line, const std::string& text, const TCsvWriteOptions& o)
 {
-    // One pass comparing each character with the four that matter (a search for any of a
+    // One pass comparing each character with the ones that matter (a search for any of a
     // set of characters looks each character up in the set with a call of its own).
-    const auto special = [&o](char c) { return c == CsvQuote || c == '\r' || c == '\n' || c == o.Delimiter; };
+    const auto special = [&o](char c) {
+        return c == CsvQuote || c == '\r' || c == '\n' || c == o.Delimiter || IsQuotedControl(c);
+    };
     if (!text.empty() && !o.AlwaysQuotes && std::none_of(text.begin(), text.end(), special)) {
         line += text;
         return;

@@ -180,37 +180,58 @@ void ReplaceCellsByFile(TExtStringGrid& g, const std::function<void()>& Load)
 // order (as a grid drags its rows, and as other programs' rows are), a hidden column's among
 // them; here a hidden column's cells are stored after the shown ones, so each field is put
 // at its column's storage place. A grid that keeps no hidden cells takes the shown columns'
-// fields only, and LeftOut tells that a record had more (the drop is then a copy).
+// fields only, and LeftOut tells that a record had more (the drop is then a copy). The text is
+// read once, record by record: of a record only the fields that have a place here are kept,
+// the rest counted, so that a record of millions of fields costs no more than the grid's width.
 std::string RecordsInStorageOrder(TExtStringGrid& g, const std::string& Text, bool& LeftOut)
 {
     LeftOut = false;
     if (g.NumHiddenColumns() == 0) return Text;
     const int places = g.ColCount() + (g.SaveHiddenCells() ? g.NumHiddenColumns() : 0);
-    const std::vector<TTabTextLine> rows = ParseTabText(Text);
+    std::vector<std::size_t> realOf(static_cast<std::size_t>(std::max(places, 0)));
+    std::size_t kept = 0;
+    for (int p = 0; p < places; ++p) {
+        realOf[static_cast<std::size_t>(p)] = static_cast<std::size_t>(g.RealColIndex(p));
+        kept = std::max(kept, realOf[static_cast<std::size_t>(p)] + 1);
+    }
+    std::vector<std::string> fields;
+    TTabTextReader reader(Text);
     std::string out;
-    for (std::size_t li = 0; li < rows.size(); ++li) {
-        if (li > 0) out += "\r\n";
-        const std::vector<std::string>& fields = rows[li].Fields;
+    for (bool first = true; reader.NextRow(); first = false) {
+        if (!first) out += "\r\n";
+        std::size_t read = 0;
+        std::string_view field;
+        for (; read < kept && reader.NextField(field); ++read) {
+            if (fields.size() <= read) fields.emplace_back();
+            fields[read].assign(field);
+        }
+        const std::size_t size = read + reader.SkipFields();
         // A blank row stays blank: one empty field, spread over no other column.
-        if (fields.size() == 1 && fields.front().empty()) continue;
-        const int size = static_cast<int>(fields.size());
+        if (size == 1 && read == 1 && fields.front().empty()) continue;
         // Up to the last place a field of the record goes: a shorter record writes no cell
         // beyond its fields, as its text would.
-        int count = 0;
-        int taken = 0;
-        for (int p = 0; p < places; ++p)
-            if (g.RealColIndex(p) < size) {
+        std::size_t count = 0;
+        std::size_t taken = 0;
+        for (std::size_t p = 0; p < realOf.size(); ++p)
+            if (realOf[p] < size) {
                 count = p + 1;
                 ++taken;
             }
         LeftOut = LeftOut || taken < size;
-        for (int p = 0; p < count; ++p) {
-            const int real = g.RealColIndex(p);
+        for (std::size_t p = 0; p < count; ++p) {
             if (p > 0) out += '\t';
-            if (real < size) out += QuoteTabField(fields[static_cast<std::size_t>(real)]);
+            if (realOf[p] < size) out += QuoteTabField(fields[realOf[p]]);
         }
     }
     return out;
+}
+
+// The text's columns (at least one) and its rows beyond the first, as the paste reads them.
+void TextDimensionsOf(const TTabTextSize& Size, int& ACols, int& ARows)
+{
+    constexpr std::size_t most = std::numeric_limits<int>::max();
+    ACols = static_cast<int>(std::clamp<std::size_t>(Size.Columns, 1, most));
+    ARows = static_cast<int>(std::clamp<std::size_t>(Size.Rows, 1, most)) - 1;
 }
 
 }  // namespace
@@ -410,9 +431,11 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
     bool append = false;
     TargetCell(pt, colDrag, c, r, append);
     if (!colDrag && dd.OleEntireRows()) c = 0;
+    // The text is measured once: its size places the drop and is what the paste's size check reads.
+    const TTabTextSize size = MeasureTabText(s);
     int cols = 0;
     int rows = 0;
-    g.TextDimensions(s, cols, rows);
+    TextDimensionsOf(size, cols, rows);
     if (SelectsRows(g)) c = dd.OleEntireRows() ? 0 : g.FixedCols();
     bool allow = true;
     if (g.OnOleDrop) g.OnOleDrop(&g, r, c, s, allow);
@@ -421,7 +444,7 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
     // rows made for the text either.
     if (allow && c >= 0 && r >= 0 && g.TakesPastedText() && !LandsOnFixedCell(c, r, append)) {
         // A text the paste refuses for its size is refused before rows are made for it.
-        CheckPastedText(g, c, s);
+        CheckPastedText(g, c, size);
         // The rows made for the text and the text placed are one undo step.
         TUndoGroup step(g.UndoRedo());
         rtl::TRect sel = g.DropSelection();
@@ -682,10 +705,7 @@ void TExtGridExchange::RevokeOleDropTarget()
 // The text's columns (at least one) and its rows beyond the first, as the paste reads them.
 void TExtGridExchange::TextDimensions(const std::string& s, int& ACols, int& ARows)
 {
-    const TTabTextSize size = MeasureTabText(s);
-    constexpr std::size_t most = std::numeric_limits<int>::max();
-    ACols = static_cast<int>(std::clamp<std::size_t>(size.Columns, 1, most));
-    ARows = static_cast<int>(std::clamp<std::size_t>(size.Rows, 1, most)) - 1;
+    TextDimensionsOf(MeasureTabText(s), ACols, ARows);
 }
 
 rtl::TRect TExtGridExchange::DropSelection() const { return Grid().FDragDrop->DropSelection; }

@@ -6,7 +6,6 @@
 #include "grid/core/GridTypes.h"
 #include "platform/rtl/CodePage.h"
 #include "platform/rtl/CodePageCheck.h"
-#include "platform/rtl/HiddenCharacters.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/Utf8.h"
 
@@ -58,28 +57,17 @@ std::string XmlCarriableText(std::string_view Text)
     return Rebuilt(Text, XmlAllows);
 }
 
-namespace {
-
-// Whether the bytes at At..Pos, read as Ch, are a malformed byte rather than a character.
-bool Malformed(std::string_view Text, std::size_t At, std::size_t Pos, char32_t Ch)
-{
-    return Ch == Replacement && Text.substr(At, Pos - At) != "\xEF\xBF\xBD";
-}
-
-}  // namespace
-
 void CheckXmlCarriable(const std::string& FileName, int ACol, int ARow, std::string_view Text,
                        const std::string& Format)
 {
     if (PlainXmlText(Text)) return;
     for (std::size_t pos = 0; pos < Text.size();) {
-        const std::size_t at = pos;
-        const char32_t ch = rtl::Utf8NextChar(Text, pos);
+        const rtl::TCodePageMiss character = rtl::ReadTextCharacter(Text, pos);
         // A malformed byte is no character: it is written as U+FFFD, as UTF-8 files take it.
-        if (XmlAllows(ch) || Malformed(Text, at, pos, ch)) continue;
+        if (character.Malformed || XmlAllows(character.Char)) continue;
         throw VIdoZovuVozir("Cannot save \"" + rtl::DisplayPath(FileName) + "\" as " + Format + ": cell (" +
-                            std::to_string(ACol) + ", " + std::to_string(ARow) + ") holds " + rtl::CharacterCode(ch) +
-                            ", which " + Format + " cannot carry");
+                            std::to_string(ACol) + ", " + std::to_string(ARow) + ") holds " +
+                            rtl::CodePageMissName(character) + ", which " + Format + " cannot carry");
     }
 }
 

@@ -76,35 +76,51 @@ void RefuseBinaryText(std::string_view Bytes, const std::string& SourceName)
 {
     // The characters' width and where the first lies: UTF-16 is read unit by unit.
     std::size_t width = 1, start = 0;
+    bool bigEndian = false;
     if (Bytes.starts_with("\xFF\xFE") || Bytes.starts_with("\xFE\xFF")) {
         width = 2;
         start = 2;
-    } else if (!Bytes.starts_with("\xEF\xBB\xBF") && UnmarkedUtf16Order(Bytes) != TUnmarkedUtf16::None) {
-        width = 2;
+        bigEndian = Bytes.starts_with("\xFE\xFF");
+    } else if (!Bytes.starts_with("\xEF\xBB\xBF")) {
+        const TUnmarkedUtf16 order = UnmarkedUtf16Order(Bytes);
+        if (order != TUnmarkedUtf16::None) width = 2;
+        bigEndian = order == TUnmarkedUtf16::BigEndian;
     }
+    const auto unitAt = [&](std::size_t i) -> unsigned {
+        const auto b0 = static_cast<unsigned char>(Bytes[i]);
+        if (width == 1) return b0;
+        const auto b1 = static_cast<unsigned char>(Bytes[i + 1]);
+        return bigEndian ? (b0 << 8) | b1 : (b1 << 8) | b0;
+    };
     const std::size_t sampleEnd = std::min(Bytes.size(), start + Utf16SampleSize);
     std::size_t zerosInSample = 0, run = 0;
+    std::size_t firstZero = std::string_view::npos;
+    // Inside a quoted field: every quotation mark toggles it, so that a doubled mark within a
+    // field leaves it as it was.
+    bool quoted = false;
     for (std::size_t i = start; i + width <= Bytes.size(); i += width) {
-        const bool zero = Bytes[i] == 0 && (width == 1 || Bytes[i + 1] == 0);
-        if (!zero) {
+        const unsigned unit = unitAt(i);
+        if (unit == '"') quoted = !quoted;
+        if (unit != 0 || quoted) {
             run = 0;
-            // Past the sample, 8-bit text is searched for its next zero byte alone.
+            // Past the sample, 8-bit text is searched for its next zero byte alone, the marks
+            // before it counted.
             if (width == 1 && i >= sampleEnd) {
-                const void* next = std::memchr(Bytes.data() + i + 1, 0, Bytes.size() - i - 1);
+                const char* from = Bytes.data() + i + 1;
+                const void* next = std::memchr(from, 0, Bytes.size() - i - 1);
+                const char* to = next == nullptr ? Bytes.data() + Bytes.size() : static_cast<const char*>(next);
+                if (std::count(from, to, '"') % 2 != 0) quoted = !quoted;
                 if (next == nullptr) break;
-                i = static_cast<std::size_t>(static_cast<const char*>(next) - Bytes.data()) - 1;
+                i = static_cast<std::size_t>(to - Bytes.data()) - 1;
             }
             continue;
         }
+        if (firstZero == std::string_view::npos) firstZero = i;
         if (++run >= BinaryZeroRun) RaiseBinary(Bytes, i - (run - 1) * width, width, SourceName);
         if (i < sampleEnd) ++zerosInSample;
     }
     const std::size_t sampleChars = (sampleEnd - start) / width;
-    if (sampleChars > 0 && zerosInSample * 8 >= sampleChars) {
-        std::size_t first = start;
-        while (Bytes[first] != 0 || (width == 2 && Bytes[first + 1] != 0)) first += width;
-        RaiseBinary(Bytes, first, width, SourceName);
-    }
+    if (sampleChars > 0 && zerosInSample * 8 >= sampleChars) RaiseBinary(Bytes, firstZero, width, SourceName);
 }
 
 std::string ReadTextOfStream(rtl::TStream& Stream, const std::string& SourceName)

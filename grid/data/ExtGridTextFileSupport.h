@@ -79,7 +79,10 @@ std::string ReadWholeFile(const std::string& FileName);
 // more zero characters in a row anywhere, or at least one zero character in eight among the
 // first Utf16SampleSize bytes. The characters are the bytes of 8-bit text and the units of
 // UTF-16 (with its mark, or known by its zero bytes without one), whose zero high bytes are
-// letters; a stray zero byte in a cell of 8-bit text is no binary file.
+// letters; a stray zero byte in a cell of 8-bit text is no binary file. Zero characters
+// between quotation marks do not count: they are a quoted field's, and the grid's CSV writer
+// quotes every field that holds a control character, so that what it writes of any cell loads
+// again (a file of zero bytes has no quoted field).
 void RefuseBinaryText(std::string_view Bytes, const std::string& SourceName);
 // The lines of a file as TStrings::LoadFromFile reads them (the encoding by its byte-order
 // mark, UTF-16 without one by its zero bytes), its read errors naming the file.

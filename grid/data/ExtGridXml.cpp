@@ -18,6 +18,7 @@
 #include "grid/data/ExtGridXmlRecord.h"
 #include "grid/data/ExtGridExportText.h"
 #include "grid/data/ExtGridXmlWriter.h"
+#include "platform/rtl/CodePageCheck.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
@@ -62,11 +63,9 @@ std::string ValidXmlName(std::string_view Name)
 {
     std::string out;
     for (std::size_t pos = 0; pos < Name.size();) {
-        const std::size_t start = pos;
-        const char32_t c = rtl::Utf8NextChar(Name, pos);
-        const bool malformed = pos - start == 1 && static_cast<unsigned char>(Name[start]) >= 0x80;
-        if (malformed || !IsXmlNameChar(c)) out += '_';
-        else out.append(Name.substr(start, pos - start));
+        const rtl::TCodePageMiss character = rtl::ReadTextCharacter(Name, pos);
+        if (character.Malformed || !IsXmlNameChar(character.Char)) out += '_';
+        else out.append(Name.substr(character.At, character.Size));
     }
     std::size_t first = 0;
     if (out.empty() || !IsXmlNameStart(rtl::Utf8NextChar(out, first))) out.insert(out.begin(), '_');

@@ -7,6 +7,15 @@
 
 namespace rtl {
 
+TCodePageMiss ReadTextCharacter(std::string_view text, std::size_t& pos)
+{
+    const std::size_t at = pos;
+    const char32_t ch = Utf8NextChar(text, pos);
+    // A malformed byte decodes as U+FFFD and is passed over alone.
+    const bool malformed = ch == 0xFFFD && pos - at == 1;
+    return TCodePageMiss{at, pos - at, ch, malformed, static_cast<unsigned char>(text[at])};
+}
+
 std::optional<TCodePageMiss> FirstOutsideCodePage(std::string_view text)
 {
     for (std::size_t pos = 0; pos < text.size();) {
@@ -14,11 +23,8 @@ std::optional<TCodePageMiss> FirstOutsideCodePage(std::string_view text)
             ++pos;
             continue;
         }
-        const std::size_t at = pos;
-        const char32_t ch = Utf8NextChar(text, pos);
-        const bool malformed = ch == 0xFFFD && text.substr(at, pos - at) != "\xEF\xBF\xBD";
-        if (malformed || UnicodeToWin1250(ch) < 0)
-            return TCodePageMiss{at, pos - at, ch, malformed, static_cast<unsigned char>(text[at])};
+        const TCodePageMiss character = ReadTextCharacter(text, pos);
+        if (character.Malformed || UnicodeToWin1250(character.Char) < 0) return character;
     }
     return std::nullopt;
 }

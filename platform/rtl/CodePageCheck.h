@@ -21,8 +21,14 @@ struct TCodePageMiss {
     unsigned char Byte = 0;  // the first byte
 };
 std::optional<TCodePageMiss> FirstOutsideCodePage(std::string_view text);
-// How a message names the miss: "'å' (U+00E5)", a character that shows nothing of itself by
-// its code alone ("U+202E"), a malformed byte as "the byte 0xFF".
+// The character of UTF-8 text that starts at pos, read as the check reads it, pos moved past
+// it: a byte that starts no character is Malformed (Char U+FFFD), while a U+FFFD the text
+// spells out is a character. Every check of cell text that tells a malformed byte from a
+// character reads through it, so that they agree on which is which.
+TCodePageMiss ReadTextCharacter(std::string_view text, std::size_t& pos);
+// How a message names the miss, or any character ReadTextCharacter read: "'å' (U+00E5)", a
+// character that shows nothing of itself by its code alone ("U+202E"), a malformed byte as
+// "the byte 0xFF".
 std::string CodePageMissName(const TCodePageMiss& miss);
 
 }  // namespace rtl

@@ -7,6 +7,7 @@
 #include <iterator>
 #include <utility>
 
+#include "platform/rtl/CodePageCheck.h"
 #include "platform/rtl/Utf8.h"
 
 namespace rtl {
@@ -68,12 +69,12 @@ std::string ShownText(std::string_view text)
     shown.reserve(text.size());
     std::size_t pos = 0;
     while (pos < text.size()) {
-        const std::size_t at = pos;
-        const char32_t ch = Utf8NextChar(text, pos);
+        const TCodePageMiss character = ReadTextCharacter(text, pos);
+        const char32_t ch = character.Char;
         if (const char* name = ControlName(ch)) shown += "<" + std::string(name) + ">";
         else if (IsHiddenCharacter(ch)) shown += "<" + CharacterCode(ch) + ">";
-        else if (ch == 0xFFFD && pos - at == 1) shown += ByteCode(text[at]);
-        else shown.append(text.substr(at, pos - at));
+        else if (character.Malformed) shown += ByteCode(text[character.At]);
+        else shown.append(text.substr(character.At, character.Size));
     }
     return shown;
 }

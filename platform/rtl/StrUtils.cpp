@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <array>
 
+#include "platform/rtl/CodePageCheck.h"
 #include "platform/rtl/Utf8.h"
 
 namespace rtl {
@@ -17,9 +18,11 @@ constexpr char kLatinBase[] =
     "aaaaaaaceeeeiiiidnooooo\0ouuuuy\0s"
     "aaaaaaaceeeeiiiidnooooo\0ouuuuy\0y"
     // U+0100..U+017F
+    // clang-format off
     "aaaaaa" "cccccccc" "dddd" "eeeeeeeeee" "gggggggg" "hhhh" "iiiiiiiiii" "ii" "jj" "kkk"
     "llllllllll" "nnnnnnnnn" "oooooo" "oo" "rrrrrr" "ssssssss" "tttttt" "uuuuuuuuuuuu" "ww"
     "yyy" "zzzzzz" "s";
+// clang-format on
 static_assert(sizeof(kLatinBase) == 0xC0 + 1, "one base letter per code point U+00C0..U+017F");
 
 bool IsAsciiLower(char c) { return c >= 'a' && c <= 'z'; }
@@ -43,13 +46,12 @@ std::string MapChars(std::string_view s, Map map)
             ++pos;
             continue;
         }
-        const std::size_t start = pos;
-        const char32_t ch = Utf8NextChar(s, pos);
-        if (ch == 0xFFFD && pos - start == 1) {
-            out.push_back(s[start]);  // keep a malformed byte as it is
+        const TCodePageMiss character = ReadTextCharacter(s, pos);
+        if (character.Malformed) {
+            out.push_back(s[character.At]);  // keep a malformed byte as it is
             continue;
         }
-        Utf8AppendChar(out, map(ch));
+        Utf8AppendChar(out, map(character.Char));
     }
     return out;
 }
@@ -67,8 +69,7 @@ Weights WeightsOf(char32_t ch)
 {
     const char32_t lower = AnsiLowerChar(ch);
     const int upper = lower != ch ? 1 : 0;
-    if (lower < 0x80)
-        return {lower, 0, upper};
+    if (lower < 0x80) return {lower, 0, upper};
     if (lower >= 0xC0 && lower <= 0x17F && kLatinBase[lower - 0xC0] != 0)
         return {static_cast<char32_t>(kLatinBase[lower - 0xC0]), lower, upper};
     return {lower, 0, upper};
@@ -91,19 +92,13 @@ int CollateSlow(std::string_view a, std::string_view b, bool withCase, int terti
         }
         const Weights wa = WeightsOf(Utf8NextChar(a, pa));
         const Weights wb = WeightsOf(Utf8NextChar(b, pb));
-        if (wa.primary != wb.primary)
-            return wa.primary < wb.primary ? -1 : 1;
-        if (secondary == 0 && wa.secondary != wb.secondary)
-            secondary = wa.secondary < wb.secondary ? -1 : 1;
-        if (tertiary == 0 && wa.tertiary != wb.tertiary)
-            tertiary = wa.tertiary < wb.tertiary ? -1 : 1;
+        if (wa.primary != wb.primary) return wa.primary < wb.primary ? -1 : 1;
+        if (secondary == 0 && wa.secondary != wb.secondary) secondary = wa.secondary < wb.secondary ? -1 : 1;
+        if (tertiary == 0 && wa.tertiary != wb.tertiary) tertiary = wa.tertiary < wb.tertiary ? -1 : 1;
     }
-    if (pa < a.size())
-        return 1;
-    if (pb < b.size())
-        return -1;
-    if (secondary != 0)
-        return secondary;
+    if (pa < a.size()) return 1;
+    if (pb < b.size()) return -1;
+    if (secondary != 0) return secondary;
     return withCase ? tertiary : 0;
 }
 
@@ -116,19 +111,15 @@ int Collate(std::string_view a, std::string_view b, bool withCase)
     int tertiary = 0;
     for (std::size_t i = 0; i < n; ++i) {
         const char ca = a[i], cb = b[i];
-        if (ca == cb)
-            continue;
+        if (ca == cb) continue;
         if ((static_cast<unsigned char>(ca) | static_cast<unsigned char>(cb)) >= 0x80) {
             std::size_t start = i;
-            while (start > 0 && (static_cast<unsigned char>(a[start]) & 0xC0) == 0x80)
-                --start;
+            while (start > 0 && (static_cast<unsigned char>(a[start]) & 0xC0) == 0x80) --start;
             return CollateSlow(a.substr(start), b.substr(start), withCase, tertiary);
         }
         const char la = AsciiLower(ca), lb = AsciiLower(cb);
-        if (la != lb)
-            return static_cast<unsigned char>(la) < static_cast<unsigned char>(lb) ? -1 : 1;
-        if (tertiary == 0)
-            tertiary = IsAsciiUpper(ca) ? 1 : -1;
+        if (la != lb) return static_cast<unsigned char>(la) < static_cast<unsigned char>(lb) ? -1 : 1;
+        if (tertiary == 0) tertiary = IsAsciiUpper(ca) ? 1 : -1;
     }
     if (a.size() != b.size()) {
         // One is a byte prefix of the other (up to ASCII case): the shorter
@@ -147,26 +138,22 @@ bool IsTrimmed(char c) { return static_cast<unsigned char>(c) <= ' '; }
 std::string Trim(std::string_view s)
 {
     std::size_t first = 0, last = s.size();
-    while (first < last && IsTrimmed(s[first]))
-        ++first;
-    while (last > first && IsTrimmed(s[last - 1]))
-        --last;
+    while (first < last && IsTrimmed(s[first])) ++first;
+    while (last > first && IsTrimmed(s[last - 1])) --last;
     return std::string(s.substr(first, last - first));
 }
 
 std::string TrimLeft(std::string_view s)
 {
     std::size_t first = 0;
-    while (first < s.size() && IsTrimmed(s[first]))
-        ++first;
+    while (first < s.size() && IsTrimmed(s[first])) ++first;
     return std::string(s.substr(first));
 }
 
 std::string TrimRight(std::string_view s)
 {
     std::size_t last = s.size();
-    while (last > 0 && IsTrimmed(s[last - 1]))
-        --last;
+    while (last > 0 && IsTrimmed(s[last - 1])) --last;
     return std::string(s.substr(0, last));
 }
 
@@ -175,66 +162,48 @@ std::string TrimRight(std::string_view s)
 std::string UpperCase(std::string_view s)
 {
     std::string out(s);
-    for (char& c : out)
-        c = AsciiUpper(c);
+    for (char& c : out) c = AsciiUpper(c);
     return out;
 }
 
 std::string LowerCase(std::string_view s)
 {
     std::string out(s);
-    for (char& c : out)
-        c = AsciiLower(c);
+    for (char& c : out) c = AsciiLower(c);
     return out;
 }
 
 char32_t AnsiUpperChar(char32_t ch)
 {
-    if (ch < 0x80)
-        return (ch >= 'a' && ch <= 'z') ? ch - 32 : ch;
-    if (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7)
-        return ch - 0x20;
-    if (ch == 0xFF)
-        return 0x178;
+    if (ch < 0x80) return (ch >= 'a' && ch <= 'z') ? ch - 32 : ch;
+    if (ch >= 0xE0 && ch <= 0xFE && ch != 0xF7) return ch - 0x20;
+    if (ch == 0xFF) return 0x178;
     if (ch >= 0x100 && ch <= 0x17F) {
-        if (ch == 0x130 || ch == 0x131 || ch == 0x138 || ch == 0x149 || ch == 0x17F)
-            return ch;
+        if (ch == 0x130 || ch == 0x131 || ch == 0x138 || ch == 0x149 || ch == 0x17F) return ch;
         const bool oddUpper = (ch >= 0x139 && ch <= 0x148) || (ch >= 0x179 && ch <= 0x17E);
-        if (oddUpper)
-            return (ch % 2 == 0) ? ch - 1 : ch;
+        if (oddUpper) return (ch % 2 == 0) ? ch - 1 : ch;
         return (ch % 2 == 1) ? ch - 1 : ch;
     }
-    if (ch >= 0x3B1 && ch <= 0x3C9 && ch != 0x3C2)
-        return ch - 0x20;
-    if (ch >= 0x430 && ch <= 0x44F)
-        return ch - 0x20;
-    if (ch >= 0x450 && ch <= 0x45F)
-        return ch - 0x50;
+    if (ch >= 0x3B1 && ch <= 0x3C9 && ch != 0x3C2) return ch - 0x20;
+    if (ch >= 0x430 && ch <= 0x44F) return ch - 0x20;
+    if (ch >= 0x450 && ch <= 0x45F) return ch - 0x50;
     return ch;
 }
 
 char32_t AnsiLowerChar(char32_t ch)
 {
-    if (ch < 0x80)
-        return (ch >= 'A' && ch <= 'Z') ? ch + 32 : ch;
-    if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7)
-        return ch + 0x20;
-    if (ch == 0x178)
-        return 0xFF;
+    if (ch < 0x80) return (ch >= 'A' && ch <= 'Z') ? ch + 32 : ch;
+    if (ch >= 0xC0 && ch <= 0xDE && ch != 0xD7) return ch + 0x20;
+    if (ch == 0x178) return 0xFF;
     if (ch >= 0x100 && ch <= 0x17F) {
-        if (ch == 0x130 || ch == 0x131 || ch == 0x138 || ch == 0x149 || ch == 0x17F)
-            return ch;
+        if (ch == 0x130 || ch == 0x131 || ch == 0x138 || ch == 0x149 || ch == 0x17F) return ch;
         const bool oddUpper = (ch >= 0x139 && ch <= 0x148) || (ch >= 0x179 && ch <= 0x17E);
-        if (oddUpper)
-            return (ch % 2 == 1) ? ch + 1 : ch;
+        if (oddUpper) return (ch % 2 == 1) ? ch + 1 : ch;
         return (ch % 2 == 0) ? ch + 1 : ch;
     }
-    if (ch >= 0x391 && ch <= 0x3A9 && ch != 0x3A2)
-        return ch + 0x20;
-    if (ch >= 0x410 && ch <= 0x42F)
-        return ch + 0x20;
-    if (ch >= 0x400 && ch <= 0x40F)
-        return ch + 0x50;
+    if (ch >= 0x391 && ch <= 0x3A9 && ch != 0x3A2) return ch + 0x20;
+    if (ch >= 0x410 && ch <= 0x42F) return ch + 0x20;
+    if (ch >= 0x400 && ch <= 0x40F) return ch + 0x50;
     return ch;
 }
 
@@ -251,23 +220,18 @@ int CompareText(std::string_view a, std::string_view b)
     for (std::size_t i = 0; i < n; ++i) {
         const auto ca = static_cast<unsigned char>(AsciiUpper(a[i]));
         const auto cb = static_cast<unsigned char>(AsciiUpper(b[i]));
-        if (ca != cb)
-            return ca < cb ? -1 : 1;
+        if (ca != cb) return ca < cb ? -1 : 1;
     }
     return Sign(static_cast<long long>(a.size()) - static_cast<long long>(b.size()));
 }
 
-bool SameText(std::string_view a, std::string_view b)
-{
-    return a.size() == b.size() && CompareText(a, b) == 0;
-}
+bool SameText(std::string_view a, std::string_view b) { return a.size() == b.size() && CompareText(a, b) == 0; }
 
 bool SameStr(std::string_view a, std::string_view b) { return a == b; }
 
 int AnsiCompareStr(std::string_view a, std::string_view b)
 {
-    if (a == b)
-        return 0;
+    if (a == b) return 0;
     const int r = Collate(a, b, true);
     // Different texts never compare equal in the case-sensitive order.
     return r != 0 ? r : CompareStr(a, b);
@@ -277,8 +241,7 @@ int AnsiCompareText(std::string_view a, std::string_view b) { return Collate(a, 
 
 bool AnsiSameText(std::string_view a, std::string_view b)
 {
-    if (a.size() != b.size())
-        return false;
+    if (a.size() != b.size()) return false;
     return a == b || AnsiUpperCase(a) == AnsiUpperCase(b);
 }
 
@@ -329,8 +292,7 @@ long long LastDelimiter(std::string_view delimiters, std::string_view s)
     while (pos < s.size()) {
         const char32_t ch = Utf8NextChar(s, pos);
         ++index;
-        if (set.find(ch) != std::u32string::npos)
-            last = index;
+        if (set.find(ch) != std::u32string::npos) last = index;
     }
     return last;
 }
@@ -346,8 +308,7 @@ void ReplaceAllInPlace(std::string& text, std::string_view oldPattern, std::stri
 std::string StringReplace(std::string_view s, std::string_view oldPattern, std::string_view newPattern,
                           TReplaceFlags flags)
 {
-    if (oldPattern.empty())
-        return std::string(s);
+    if (oldPattern.empty()) return std::string(s);
     const bool ignoreCase = (flags & rfIgnoreCase) != 0;
     const bool all = (flags & rfReplaceAll) != 0;
     // Case-folded copies have the same byte positions as the originals.
@@ -361,13 +322,11 @@ std::string StringReplace(std::string_view s, std::string_view oldPattern, std::
     std::size_t start = 0;
     while (true) {
         const std::size_t found = text.find(pattern, start);
-        if (found == std::string_view::npos)
-            break;
+        if (found == std::string_view::npos) break;
         out.append(s.substr(start, found - start));
         out.append(newPattern);
         start = found + pattern.size();
-        if (!all)
-            break;
+        if (!all) break;
     }
     out.append(s.substr(start));
     return out;
@@ -377,15 +336,12 @@ std::string StringReplace(std::string_view s, std::string_view oldPattern, std::
 
 std::string StringOfChar(char32_t ch, long long count)
 {
-    if (count <= 0)
-        return {};
+    if (count <= 0) return {};
     const std::string one = Utf8EncodeChar(ch);
-    if (one.size() == 1)
-        return std::string(static_cast<std::size_t>(count), one[0]);
+    if (one.size() == 1) return std::string(static_cast<std::size_t>(count), one[0]);
     std::string out;
     out.reserve(one.size() * static_cast<std::size_t>(count));
-    for (long long i = 0; i < count; ++i)
-        out += one;
+    for (long long i = 0; i < count; ++i) out += one;
     return out;
 }
 
@@ -397,8 +353,7 @@ void Insert(std::string_view sub, std::string& s, long long index) { Utf8Insert(
 
 std::string CopyFrom(std::string_view s, long long index)
 {
-    if (index < 1)
-        index = 1;
+    if (index < 1) index = 1;
     return std::string(s.substr(std::min(s.size(), Utf8ByteOffset(s, index))));
 }
 
@@ -413,8 +368,7 @@ std::string AnsiQuotedStr(std::string_view s, char quote)
     out.push_back(quote);
     for (char c : s) {
         out.push_back(c);
-        if (c == quote)
-            out.push_back(quote);
+        if (c == quote) out.push_back(quote);
     }
     out.push_back(quote);
     return out;
@@ -422,8 +376,7 @@ std::string AnsiQuotedStr(std::string_view s, char quote)
 
 std::string AnsiExtractQuotedStr(std::string_view s, std::size_t& pos, char quote)
 {
-    if (pos >= s.size() || s[pos] != quote)
-        return {};
+    if (pos >= s.size() || s[pos] != quote) return {};
     std::string out;
     std::size_t p = pos + 1;
     while (p < s.size()) {
@@ -448,8 +401,7 @@ std::string AnsiDequotedStr(std::string_view s, char quote)
     std::size_t pos = 0;
     std::string result = AnsiExtractQuotedStr(s, pos, quote);
     const bool atEnd = pos >= s.size();
-    if ((result.empty() || atEnd) && !s.empty() && (s.front() != quote || s.back() != quote))
-        return std::string(s);
+    if ((result.empty() || atEnd) && !s.empty() && (s.front() != quote || s.back() != quote)) return std::string(s);
     return result;
 }
 

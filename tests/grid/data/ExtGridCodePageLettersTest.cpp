@@ -132,13 +132,15 @@ TEST_F(CodePageLettersTest, AnHtmlPageWithoutUnicodeWritesOtherLettersAsCharacte
     EXPECT_NE(rows.find(Hex("Ж 🌾 a&b")), std::string::npos) << rows;
 }
 
-// A cell holding a character XML cannot carry (a control character) refuses SaveToXML, naming
-// the cell and the character, and no file is made (it used to be written as U+FFFD without a
-// word); TAB, LF and CR go and read back.
+// A cell holding a character XML cannot carry (a control character, U+FFFE) refuses SaveToXML,
+// naming the cell and the character as the code-page check names a letter (a character that
+// shows nothing of itself by its code alone), and no file is made (it used to be written as
+// U+FFFD without a word); TAB, LF and CR go and read back.
 TEST_F(CodePageLettersTest, AnXmlSaveRefusesAControlCharacterNamingItsCell)
 {
     const std::string file = Dir.File("out.xml");
-    for (const auto& [text, code] : {std::pair{"a\x01", "U+0001"}, std::pair{"\x1B[0m", "U+001B"}}) {
+    for (const auto& [text, code] : {std::pair{"a\x01", "holds U+0001,"}, std::pair{"\x1B[0m", "holds U+001B,"},
+                                     std::pair{"b\xEF\xBF\xBE", "holds '\xEF\xBF\xBE' (U+FFFE),"}}) {
         SCOPED_TRACE(code);
         Grid->SetCells(1, 2, text);
         ExpectRefusal([&] { Grid->SaveToXML(file, "items", "item", nullptr, false); }, file, code);

@@ -465,6 +465,42 @@ TEST_F(ExtGridDragDrop, TextWithABlankLineDroppedInsertingRowsGetsARowPerLine)
     }
 }
 
+// Whole rows dropped on a grid with a hidden column: each field goes to its column's storage
+// place, and a record of 8 MB of TABs keeps only the fields that have a place here, the rest
+// counted as the paste counts them (the reorder used to cut every field of the text out first).
+// A grid that widens for a paste refuses the same text before a row is made for it, naming its
+// line and fields as the paste does.
+TEST_F(ExtGridDragDrop, WholeRowsOfMillionsOfFieldsBesideAHiddenColumnKeepOnlyTheFieldsWithAPlace)
+{
+    DragDropSettings().SetOleEntireRows(true);
+    Grid->HideColumn(2);
+    const std::string wide = "r0\tr1\tr2\tr3\tr4" + std::string(8u << 20, '\t') + "\r\nq0\tq1\tq2\tq3\tq4\r\n";
+    const rtl::TPoint at = Centre(1, 2);
+
+    auto& backend = static_cast<ui::THeadlessBackend&>(App->Backend());
+    const std::size_t errors = backend.ErrorTexts().size();
+    DragTextIn(wide, {[&] { MoveTo(at); }, [&] { ReleaseAt(at); }});
+    ASSERT_EQ(backend.ErrorTexts().size(), errors + 1);
+    EXPECT_NE(backend.ErrorTexts().back().find("Line 1 of the pasted text has 8388613 fields: more than the 16384"),
+              std::string::npos)
+        << backend.ErrorTexts().back();
+    EXPECT_EQ(Grid->Cells(1, 2), "b2");
+    EXPECT_EQ(Grid->RowCount(), 6);
+
+    Grid->Navigation().SetAllowClipboardColGrow(false);
+    DragTextIn(wide, {[&] { MoveTo(at); }, [&] { ReleaseAt(at); }});
+    EXPECT_EQ(backend.ErrorTexts().size(), errors + 1);
+    const std::vector<std::vector<std::string>> shown = {{"r1", "r3", "r4"}, {"q1", "q3", "q4"}};
+    for (int r = 0; r < 2; ++r)
+        for (int c = 0; c < 3; ++c)
+            EXPECT_EQ(Grid->Cells(c + 1, r + 2), shown[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)])
+                << "cell (" << c + 1 << ", " << r + 2 << ")";
+    // The hidden column keeps its cells: the grid keeps no hidden cells, so its fields are left out.
+    Grid->UnHideColumnsAll();
+    EXPECT_EQ(Grid->Cells(2, 2), "c2");
+    EXPECT_EQ(Grid->Cells(2, 3), "c3");
+}
+
 TEST_F(ExtGridDragDrop, UrlDropsWriteTheCellUnlessTheirEventRefuses)
 {
     auto data = ui::MakeBlockDataObject(

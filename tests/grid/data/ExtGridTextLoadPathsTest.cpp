@@ -1,4 +1,4 @@
-// Tests of the ways a text file reaches the string grid: a quote inside a CSV field is a character of it, as python3's csv reads it; binary content is refused on its first bytes, naming the file, while UTF-16 and a stray zero byte in a cell still load.
+// Tests of the ways a text file reaches the string grid: a quote inside a CSV field is a character of it, as python3's csv reads it; binary content is refused on its first bytes, naming the file, while UTF-16, a stray zero byte in a cell and every text the grid itself saves still load.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -13,6 +13,7 @@
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/Streams.h"
+#include "platform/ui/Clipboard.h"
 #include "platform/ui/DragDrop.h"
 #include "tests/grid/GridOnFormTest.h"
 #include "tests/grid/data/StandardReaders.h"
@@ -129,8 +130,11 @@ TEST_F(TextLoadTest, BinaryContentIsRefusedOnEveryTextLoadNamingTheFile)
                      12) +
              std::string(64, '\0'),
          "line 2"},
-        {"a picture's first bytes", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 33),
+        {"a picture's first bytes", std::string("\x89PNG\r\n\x1A\n\0\0\0\rIHDR\0\0\0\x10\0\0\0\x10\x08\x06\0\0\0", 29),
          "line 3"},
+        // Zero bytes in a quoted field are the field's; those after it are not.
+        {"a quoted field of zero bytes, then zero bytes outside quotes",
+         "\"" + std::string(8, '\0') + "\",b\r\n" + std::string(16, '\0'), "line 2"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.Name);
@@ -241,6 +245,92 @@ TEST_F(TextLoadTest, AQuoteInsideAFieldIsACharacterOnEveryWayAFileIsRead)
             EXPECT_EQ(HexRows(GridRows(inserted ? 1 : 0)), python);
         }
     }
+}
+
+// Cells holding control characters (NUL alone, a run of them, others), TABs, line breaks and
+// quotation marks come back from every text save of the grid through its load: CSV in Unicode
+// and in the code page, with a comma or a TAB between fields, loaded or dropped on the grid as
+// a file, the text cell file, and the clipboard's copy and paste. A CSV file of a cell holding a
+// zero byte used to be written and then refused on load as binary content; python's csv reads
+// the same fields from it.
+TEST_F(TextLoadTest, EveryTextTheGridSavesLoadsBackWithControlCharactersInItsCells)
+{
+    const std::vector<std::string> texts = {
+        std::string("a\0b", 3),
+        std::string(1, '\0'),
+        std::string(64, '\0'),
+        std::string("ctl\x01\x02\x1B\x1F", 7),
+        "t\tab",
+        "line\r\nbreak",
+        "say \"hi\"",
+        "\"lead",
+        std::string("\0\t\"\r\n\0", 7),
+    };
+    const auto fill = [&](grid::TExtStringGrid& g) {
+        g.SetFixedRows(0);
+        g.SetFixedCols(0);
+        g.SetMultilinecells(true);
+        g.SetColCount(2);
+        g.SetRowCount(static_cast<int>(texts.size()));
+        for (int r = 0; r < g.RowCount(); ++r) {
+            g.SetCells(0, r, texts[static_cast<std::size_t>(r)]);
+            g.SetCells(1, r, "z" + std::to_string(r));
+        }
+    };
+    gridtest::TRows want;
+    for (std::size_t r = 0; r < texts.size(); ++r) want.push_back({texts[r], "z" + std::to_string(r)});
+    const auto loaded = [&](int Rows) {
+        gridtest::TRows rows;
+        for (int r = 0; r < Rows; ++r) rows.push_back({Grid->Cells(0, r), Grid->Cells(1, r)});
+        return rows;
+    };
+
+    grid::TExtStringGrid saved(nullptr);
+    fill(saved);
+    const std::string file = Dir.File("cells.csv");
+    for (const char* delimiter : {",", "\t"}) {
+        for (bool unicode : {true, false}) {
+            SCOPED_TRACE(std::string(delimiter) == "," ? "comma" : "TAB");
+            SCOPED_TRACE(unicode ? "Unicode" : "code page");
+            saved.SetDelimiter(delimiter);
+            saved.SaveToCSV(file, unicode);
+            if (std::string(delimiter) == ",") {
+                EXPECT_EQ(gridtest::PythonCsv(file, unicode ? "utf-8-sig" : "cp1250"), HexRows(want));
+            }
+            ResetEmpty();
+            Grid->SetDelimiter(delimiter);
+            Grid->LoadFromCSV(file);
+            EXPECT_EQ(HexRows(loaded(Grid->RowCount())), HexRows(want));
+            // The saved file dropped on the grid from the desktop.
+            ResetEmpty();
+            const rtl::TRect cell = Grid->CellRect(0, 0);
+            const rtl::TPoint at = Form->ScreenToClient(Grid->ClientToScreen({cell.Left + 4, cell.Top + 4}));
+            EXPECT_NE(ui::DropFilesOnWindow(Form, at.X, at.Y, {file}), ui::DROPEFFECT_NONE);
+            EXPECT_EQ(HexRows(loaded(Grid->RowCount())), HexRows(want));
+        }
+    }
+    Grid->SetDelimiter("");
+
+    for (bool unicode : {true, false}) {
+        SCOPED_TRACE(unicode ? "text cell file in Unicode" : "text cell file in the code page");
+        const std::string cells = Dir.File("cells.txt");
+        saved.SaveToFile(cells, unicode);
+        ResetEmpty();
+        Grid->SetMultilinecells(true);
+        Grid->LoadFromFile(cells);
+        EXPECT_EQ(HexRows(loaded(Grid->RowCount())), HexRows(want));
+    }
+
+    SCOPED_TRACE("clipboard");
+    saved.SetSelection(rtl::Rect(0, 0, 1, saved.RowCount() - 1));
+    saved.CopySelectionToClipboard();
+    ResetEmpty();
+    Grid->SetColCount(2);
+    Grid->SetRowCount(static_cast<int>(texts.size()));
+    Grid->SetOptions(Grid->Options() | ui::goEditing);
+    Grid->SetSelection(rtl::Rect(0, 0, 0, 0));
+    Grid->PasteSelectionFromClipboard();
+    EXPECT_EQ(HexRows(loaded(Grid->RowCount())), HexRows(want));
 }
 
 }  // namespace
