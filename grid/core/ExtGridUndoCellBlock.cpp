@@ -2,6 +2,7 @@
 #include "grid/core/ExtGridUndoCellBlock.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace grid {
 
@@ -13,11 +14,32 @@ bool TUndoCellBlock::Continues(int ACol, int ARow) const
     return ACol == FLeft + count % FWidth && ARow == FTop + count / FWidth;
 }
 
+bool TUndoCellBlock::Takes(std::size_t OldLength, std::size_t NewLength) const
+{
+    constexpr std::size_t most = std::numeric_limits<std::uint32_t>::max();
+    return OldLength <= most - FOldTexts.size() && NewLength <= most - FNewTexts.size();
+}
+
 void TUndoCellBlock::Add(int ARow, std::string_view OldText, std::string_view NewText)
 {
     if (FWidth == 0 && Count() > 0 && ARow != FTop) FWidth = Count();
-    FOld.Add(OldText);
-    FNew.Add(NewText);
+    FOldTexts.append(OldText);
+    FNewTexts.append(NewText);
+    FEnds.push_back({static_cast<std::uint32_t>(FOldTexts.size()), static_cast<std::uint32_t>(FNewTexts.size())});
+}
+
+std::string_view TUndoCellBlock::OldText(int Index) const
+{
+    const std::size_t i = static_cast<std::size_t>(Index);
+    const std::uint32_t begin = i == 0 ? 0 : FEnds[i - 1].Old;
+    return std::string_view(FOldTexts).substr(begin, FEnds[i].Old - begin);
+}
+
+std::string_view TUndoCellBlock::NewText(int Index) const
+{
+    const std::size_t i = static_cast<std::size_t>(Index);
+    const std::uint32_t begin = i == 0 ? 0 : FEnds[i - 1].New;
+    return std::string_view(FNewTexts).substr(begin, FEnds[i].New - begin);
 }
 
 rtl::TPoint TUndoCellBlock::CellAt(int Index) const

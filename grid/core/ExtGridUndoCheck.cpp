@@ -64,6 +64,15 @@ bool TUndoStepCheck::AcceptsBlock(const TUndoCellBlock& Block)
         if (!CellHolds(cell.X, cell.Y, FUndo ? Block.NewText(i) : Block.OldText(i), true)) return false;
     }
     if (!FKeepWritten) return true;
+    // Every look-up asks each block kept, so beyond a few the cells go to the map one by one.
+    constexpr std::size_t FewBlocks = 16;
+    if (FWrittenBlocks.size() >= FewBlocks) {
+        for (int i = 0; i < count; ++i) {
+            const rtl::TPoint cell = Block.CellAt(i);
+            FWritten[{cell.Y, cell.X}] = FUndo ? Block.OldText(i) : Block.NewText(i);
+        }
+        return true;
+    }
     const rtl::TRect bounds = Block.Bounds();
     for (auto it = FWritten.lower_bound({bounds.Top, -1}); it != FWritten.end() && it->first.first <= bounds.Bottom;)
         it = Block.IndexOf(it->first.second, it->first.first) >= 0 ? FWritten.erase(it) : std::next(it);

@@ -182,17 +182,18 @@ bool TExtGridUndoRedo::JoinBlock(int ACol, int ARow, const std::string& OldValue
         return false;
     TUndoCellBlock* block = last.Block();
     if (block == nullptr) {
-        const bool next = (ARow == last.Row() && ACol == last.Col() + 1) || (ARow == last.Row() + 1 && ACol == last.Col());
+        const bool next =
+            (ARow == last.Row() && ACol == last.Col() + 1) || (ARow == last.Row() + 1 && ACol == last.Col());
         if (!next) return false;
         auto made = std::make_unique<TUndoCellBlock>(last.Col(), last.Row());
+        if (!made->Takes(last.OrigValue().size(), last.Value().size())) return false;
         made->Add(last.Row(), last.OrigValue(), last.Value());
         last.SetOrigValue(std::string());
         last.SetValue(std::string());
         last.SetBlock(std::move(made));
         block = last.Block();
-    } else if (!block->Continues(ACol, ARow)) {
-        return false;
     }
+    if (!block->Continues(ACol, ARow) || !block->Takes(OldValue.size(), NewValue.size())) return false;
     block->Add(ARow, OldValue, NewValue);
     Include(FNamedBounds, ACol, ARow);
     CloseOpenInsertAbove(ARow);

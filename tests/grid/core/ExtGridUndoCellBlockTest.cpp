@@ -42,8 +42,8 @@ TEST(UndoCellBlockTest, NamesItsCellsRowByRowAndKeepsEachCellsTexts)
     struct Case {
         int Col, Row, Index;
     };
-    for (const Case c : {Case{2, 1, 0}, Case{4, 2, 5}, Case{2, 3, 6}, Case{3, 3, -1}, Case{5, 1, -1}, Case{1, 2, -1},
-                         Case{2, 0, -1}})
+    for (const Case c :
+         {Case{2, 1, 0}, Case{4, 2, 5}, Case{2, 3, 6}, Case{3, 3, -1}, Case{5, 1, -1}, Case{1, 2, -1}, Case{2, 0, -1}})
         EXPECT_EQ(block.IndexOf(c.Col, c.Row), c.Index) << c.Col << "," << c.Row;
 }
 
@@ -54,9 +54,9 @@ TEST(UndoCellBlockTest, ARectangleMeetsTheBlockOnlyWhereItNamesACell)
         rtl::TRect Cells;
         bool Named;
     };
-    for (const Case c : {Case{rtl::Rect(4, 2, 9, 9), true}, Case{rtl::Rect(0, 3, 2, 3), true},
-                         Case{rtl::Rect(3, 3, 4, 5), false}, Case{rtl::Rect(5, 1, 6, 3), false},
-                         Case{rtl::Rect(0, 0, 9, 0), false}})
+    for (const Case c :
+         {Case{rtl::Rect(4, 2, 9, 9), true}, Case{rtl::Rect(0, 3, 2, 3), true}, Case{rtl::Rect(3, 3, 4, 5), false},
+          Case{rtl::Rect(5, 1, 6, 3), false}, Case{rtl::Rect(0, 0, 9, 0), false}})
         EXPECT_EQ(block.NamesCellIn(c.Cells), c.Named) << c.Cells.Left << "," << c.Cells.Top;
     TUndoCellBlock below(3, 3);
     below.Add(3, "", "");
@@ -102,7 +102,8 @@ protected:
     {
         std::string all;
         for (int r = 0; r < Grid->RowCount(); ++r)
-            for (int c = 0; c < Grid->ColCount(); ++c) all += Grid->Cells(c, r) + (c + 1 < Grid->ColCount() ? "," : " ");
+            for (int c = 0; c < Grid->ColCount(); ++c)
+                all += Grid->Cells(c, r) + (c + 1 < Grid->ColCount() ? "," : " ");
         return all;
     }
     std::unique_ptr<ui::TApplication> App;
@@ -176,6 +177,33 @@ TEST_F(UndoBlockStepTest, ChangesAfterTheBlockOverItsCellsAreCheckedAgainstTheBl
         Undo->Redo();
         EXPECT_EQ(Cells(), after);
     }
+}
+
+// Rows written two cells each, shifted by a column from row to row, make a block per row;
+// with a cell written twice the check keeps what each block wrote, past the few blocks it
+// looks through.
+TEST_F(UndoBlockStepTest, AStepOfManyBlocksAndACellWrittenTwiceGoesBackAndForthWhole)
+{
+    Grid->SetRowCount(30);
+    const std::string before = Cells();
+    const auto write = [&] {
+        const TUndoGroup step(Undo);
+        for (int r = 0; r < 30; ++r)
+            for (int c = 1 + r % 2; c <= 2 + r % 2; ++c) Write(c, r, After(c, r));
+        Write(1, 0, "again");
+    };
+    write();
+    ASSERT_EQ(Undo->Items().Count(), 33);
+    const std::string after = Cells();
+    Undo->Undo();
+    EXPECT_EQ(Cells(), before);
+    Undo->Redo();
+    EXPECT_EQ(Cells(), after);
+    Grid->SetCells(3, 27, "typed later");
+    const std::string typed = Cells();
+    Undo->Undo();
+    EXPECT_EQ(Cells(), typed);
+    EXPECT_FALSE(Undo->CanUndo());
 }
 
 // A load over the gap of a block's last row begun keeps the record; one over a named cell
