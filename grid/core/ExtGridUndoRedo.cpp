@@ -362,7 +362,7 @@ void TExtGridUndoRedo::MakeCurrent(int col, int row)
 rtl::TPoint TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox)
 {
     if (item.RowsChange() != urNone) return ApplyRowsStep(item, undo);
-    if (item.Block() != nullptr) return ApplyBlockStep(*item.Block(), undo);
+    if (item.Block() != nullptr) return ApplyBlockStep(*item.Block(), undo, viaCheckBox);
     const int col = item.Col();
     const int row = item.Row();
     const std::string text = undo ? item.OrigValue() : item.Value();
@@ -387,7 +387,7 @@ rtl::TPoint TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bo
 
 // Each cell as ApplyStep writes a change of text alone. A handler that ends the record frees
 // the block: the walk stops there, at the last cell written.
-rtl::TPoint TExtGridUndoRedo::ApplyBlockStep(const TUndoCellBlock& block, bool undo)
+rtl::TPoint TExtGridUndoRedo::ApplyBlockStep(const TUndoCellBlock& block, bool undo, bool viaCheckBox)
 {
     const unsigned generation = FGeneration;
     const TExtGridUndoRedoEvent& event = undo ? OnUndo : OnRedo;
@@ -400,7 +400,8 @@ rtl::TPoint TExtGridUndoRedo::ApplyBlockStep(const TUndoCellBlock& block, bool u
         text.assign(undo ? block.OldText(i) : block.NewText(i));
         if (event) event(this, FGrid, cell.X, cell.Y, FGrid->GetCellEx(cell.X, cell.Y), text);
         if (generation != FGeneration || FGrid == nullptr) return written;
-        FGrid->SetCellEx(cell.X, cell.Y, text);
+        if (viaCheckBox && FGrid->CellHasCheckBox(cell.X, cell.Y)) FGrid->SetCheckBoxValue(cell.X, cell.Y, text);
+        else FGrid->SetCellEx(cell.X, cell.Y, text);
         written = cell;
     }
     return written;

@@ -238,7 +238,7 @@ private:
     // ({-1, -1} when a handler ended the record and nothing was written).
     rtl::TPoint ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox);
     // Writes a block's cells, in the order its changes are undone or redone.
-    rtl::TPoint ApplyBlockStep(const TUndoCellBlock& block, bool undo);
+    rtl::TPoint ApplyBlockStep(const TUndoCellBlock& block, bool undo, bool viaCheckBox);
     // Inserts or removes the rows of a change of rows, the record kept.
     rtl::TPoint ApplyRowsStep(const TUndoRedoItem& item, bool undo);
     // Writes the changes of the sequence whose marker was just passed, up to its other
