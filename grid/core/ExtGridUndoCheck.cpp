@@ -1,7 +1,10 @@
 // Checking an undo or redo step against the cells it will write before it writes any.
 #include "grid/core/ExtGridUndoCheck.h"
 
+#include <iterator>
+
 #include "grid/core/BaseGrid.h"
+#include "grid/core/ExtGridUndoCellBlock.h"
 #include "grid/core/ExtGridUndoRedo.h"
 
 namespace grid {
@@ -39,6 +42,7 @@ bool TUndoStepCheck::Accepts(const TUndoRedoItem& Item)
         }
         return true;
     }
+    if (Item.Block() != nullptr) return AcceptsBlock(*Item.Block());
     // A check box goes back and forth by its state, which its text does not show.
     if (Item.CheckBoxChange()) return true;
     const std::string& left = FUndo ? Item.Value() : Item.OrigValue();
@@ -49,12 +53,55 @@ bool TUndoStepCheck::Accepts(const TUndoRedoItem& Item)
     return true;
 }
 
-// The stored text is compared, and the shown one where an event shows the cell otherwise
-// (the text a change replaced is recorded as shown).
-bool TUndoStepCheck::CellHolds(int ACol, int ARow, const std::string& Text, bool OwnCell) const
+// The block's cells in the order they are written; the texts written before that the block
+// covers give way to it.
+bool TUndoStepCheck::AcceptsBlock(const TUndoCellBlock& Block)
+{
+    const int count = Block.Count();
+    for (int k = 0; k < count; ++k) {
+        const int i = FUndo ? count - 1 - k : k;
+        const rtl::TPoint cell = Block.CellAt(i);
+        if (!CellHolds(cell.X, cell.Y, FUndo ? Block.NewText(i) : Block.OldText(i), true)) return false;
+    }
+    if (!FKeepWritten) return true;
+    // Every look-up asks each block kept, so beyond a few the cells go to the map one by one.
+    constexpr std::size_t FewBlocks = 16;
+    if (FWrittenBlocks.size() >= FewBlocks) {
+        for (int i = 0; i < count; ++i) {
+            const rtl::TPoint cell = Block.CellAt(i);
+            FWritten[{cell.Y, cell.X}] = FUndo ? Block.OldText(i) : Block.NewText(i);
+        }
+        return true;
+    }
+    const rtl::TRect bounds = Block.Bounds();
+    for (auto it = FWritten.lower_bound({bounds.Top, -1}); it != FWritten.end() && it->first.first <= bounds.Bottom;)
+        it = Block.IndexOf(it->first.second, it->first.first) >= 0 ? FWritten.erase(it) : std::next(it);
+    FWrittenBlocks.push_back({&Block, FShifts.size()});
+    return true;
+}
+
+bool TUndoStepCheck::WrittenText(int ACol, int ARow, std::string_view& Text) const
 {
     const auto written = FWritten.find({ARow, ACol});
-    if (written != FWritten.end()) return written->second == Text;
+    if (written != FWritten.end()) {
+        Text = written->second;
+        return true;
+    }
+    for (auto it = FWrittenBlocks.rbegin(); it != FWrittenBlocks.rend(); ++it) {
+        const int row = RowAfterShifts(ARow, it->Shifts);
+        const int index = row < 0 ? -1 : it->Block->IndexOf(ACol, row);
+        if (index < 0) continue;
+        Text = FUndo ? it->Block->OldText(index) : it->Block->NewText(index);
+        return true;
+    }
+    return false;
+}
+
+// The stored text is compared, and the shown one where an event shows the cell otherwise
+// (the text a change replaced is recorded as shown).
+bool TUndoStepCheck::CellHolds(int ACol, int ARow, std::string_view Text, bool OwnCell) const
+{
+    if (std::string_view written; WrittenText(ACol, ARow, written)) return written == Text;
     const int row = GridRow(ARow);
     if (row < 0) return Text.empty();
     if (OwnCell) {
@@ -71,7 +118,7 @@ bool TUndoStepCheck::RowsEmpty(int ARow, int Count) const
     if (ARow < 0 || Count < 0 || ARow + Count > FRowCount) return false;
     for (int r = ARow; r < ARow + Count; ++r)
         for (int c = FFirstCol; c < FColCount; ++c)
-            if (!CellHolds(c, r, std::string(), false)) return false;
+            if (!CellHolds(c, r, std::string_view(), false)) return false;
     return true;
 }
 
@@ -85,6 +132,22 @@ int TUndoStepCheck::GridRow(int ARow) const
             row -= it->Count;
         } else if (row >= it->At) {
             return it->MovedFrom;
+        }
+    }
+    return row;
+}
+
+int TUndoStepCheck::RowAfterShifts(int ARow, std::size_t Since) const
+{
+    int row = ARow;
+    for (std::size_t k = FShifts.size(); k > Since; --k) {
+        const TRowShift& shift = FShifts[k - 1];
+        if (!shift.Inserted) {
+            if (row >= shift.At) row += shift.Count;
+        } else if (row >= shift.At + shift.Count) {
+            row -= shift.Count;
+        } else if (row >= shift.At) {
+            return -1;
         }
     }
     return row;

@@ -161,14 +161,49 @@ TUndoRedoItem& TExtGridUndoRedo::AppendChange(int ACol, int ARow, const std::str
     item.SetValue(NewValue);
     item.SetOrigValue(OldValue);
     Include(FNamedBounds, ACol, ARow);
+    CloseOpenInsertAbove(ARow);
+    return item;
+}
+
+void TExtGridUndoRedo::CloseOpenInsertAbove(int ARow)
+{
     if (FOpenInsert >= 0 && ARow >= FItems->Items(FOpenInsert).Row() + FItems->Items(FOpenInsert).RowsCount())
         FOpenInsert = -1;
-    return item;
+}
+
+// A group's changes of text alone, cell after cell row by row (a paste, a cleared block),
+// gather in one block item instead of an item each. A record with a MaxLevel keeps an item
+// per change, since the limit counts them.
+bool TExtGridUndoRedo::JoinBlock(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue)
+{
+    if (FGroupDepth == 0 || FMaxLevel > 0 || FLevel == 0 || FLevel != FItems->Count()) return false;
+    TUndoRedoItem& last = FItems->Items(FLevel - 1);
+    if (last.IsMarker() || last.RowsChange() != urNone || last.CheckBoxChange() || last.CellState() != nullptr)
+        return false;
+    TUndoCellBlock* block = last.Block();
+    if (block == nullptr) {
+        const bool next =
+            (ARow == last.Row() && ACol == last.Col() + 1) || (ARow == last.Row() + 1 && ACol == last.Col());
+        if (!next) return false;
+        auto made = std::make_unique<TUndoCellBlock>(last.Col(), last.Row());
+        if (!made->Takes(last.OrigValue().size(), last.Value().size())) return false;
+        made->Add(last.Row(), last.OrigValue(), last.Value());
+        last.SetOrigValue(std::string());
+        last.SetValue(std::string());
+        last.SetBlock(std::move(made));
+        block = last.Block();
+    }
+    if (!block->Continues(ACol, ARow) || !block->Takes(OldValue.size(), NewValue.size())) return false;
+    block->Add(ARow, OldValue, NewValue);
+    Include(FNamedBounds, ACol, ARow);
+    CloseOpenInsertAbove(ARow);
+    return true;
 }
 
 void TExtGridUndoRedo::RegisterChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue)
 {
     StartPendingGroup();
+    if (JoinBlock(ACol, ARow, OldValue, NewValue)) return;
     AppendChange(ACol, ARow, OldValue, NewValue);
 }
 
@@ -284,6 +319,10 @@ bool TExtGridUndoRedo::NamesCellIn(const rtl::TRect& Cells) const
             if (item.Row() <= Cells.Bottom && item.Row() + item.RowsCount() - 1 >= Cells.Top) return true;
             continue;
         }
+        if (item.Block() != nullptr) {
+            if (item.Block()->NamesCellIn(Cells)) return true;
+            continue;
+        }
         if (item.Col() >= Cells.Left && item.Col() <= Cells.Right && item.Row() >= Cells.Top &&
             item.Row() <= Cells.Bottom)
             return true;
@@ -299,6 +338,10 @@ void TExtGridUndoRedo::RecountNamedBounds()
         const TUndoRedoItem& item = FItems->Items(i);
         if (item.IsMarker()) continue;
         Include(FNamedBounds, item.Col(), item.Row());
+        if (item.Block() != nullptr) {
+            const rtl::TRect bounds = item.Block()->Bounds();
+            Include(FNamedBounds, bounds.Right, bounds.Bottom);
+        }
         if (item.RowsChange() == urRowMoved) Include(FNamedBounds, 0, item.MovedTo());
         else if (item.RowsChange() != urNone) Include(FNamedBounds, 0, item.Row() + item.RowsCount() - 1);
     }
@@ -319,6 +362,7 @@ void TExtGridUndoRedo::MakeCurrent(int col, int row)
 rtl::TPoint TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox)
 {
     if (item.RowsChange() != urNone) return ApplyRowsStep(item, undo);
+    if (item.Block() != nullptr) return ApplyBlockStep(*item.Block(), undo, viaCheckBox);
     const int col = item.Col();
     const int row = item.Row();
     const std::string text = undo ? item.OrigValue() : item.Value();
@@ -342,6 +386,28 @@ rtl::TPoint TExtGridUndoRedo::ApplyStep(const TUndoRedoItem& item, bool undo, bo
     } else FGrid->SetCellEx(col, row, text);
     if (cellState != nullptr && !undo) cellState->Exchange(*FGrid, col, row);
     return rtl::TPoint{col, row};
+}
+
+// Each cell as ApplyStep writes a change of text alone. A handler that ends the record frees
+// the block: the walk stops there, at the last cell written.
+rtl::TPoint TExtGridUndoRedo::ApplyBlockStep(const TUndoCellBlock& block, bool undo, bool viaCheckBox)
+{
+    const unsigned generation = FGeneration;
+    const TExtGridUndoRedoEvent& event = undo ? OnUndo : OnRedo;
+    const int count = block.Count();
+    rtl::TPoint written = NoCell;
+    std::string text;
+    for (int k = 0; k < count; ++k) {
+        const int i = undo ? count - 1 - k : k;
+        const rtl::TPoint cell = block.CellAt(i);
+        text.assign(undo ? block.OldText(i) : block.NewText(i));
+        if (event) event(this, FGrid, cell.X, cell.Y, FGrid->GetCellEx(cell.X, cell.Y), text);
+        if (generation != FGeneration || FGrid == nullptr) return written;
+        if (viaCheckBox && FGrid->CellHasCheckBox(cell.X, cell.Y)) FGrid->SetCheckBoxValue(cell.X, cell.Y, text);
+        else FGrid->SetCellEx(cell.X, cell.Y, text);
+        written = cell;
+    }
+    return written;
 }
 
 // Rows come and go through the string grid's own row operations, which take the rows'
@@ -401,19 +467,41 @@ void TExtGridUndoRedo::ApplySequence(bool undo)
 
 // Whether the changes First .. Last - 1 change no rows and name each cell once: each then
 // finds what it left in the grid itself, and the check keeps no record of the texts it passed.
+// A block names each of its cells once; a few blocks are compared with each other and with
+// the single changes, many are taken cell by cell.
 bool TExtGridUndoRedo::NamesEachCellOnce(int First, int Last) const
 {
+    const auto key = [](int col, int row) {
+        return static_cast<std::uint64_t>(static_cast<std::uint32_t>(row)) << 32 | static_cast<std::uint32_t>(col);
+    };
     std::vector<std::uint64_t> cells;
-    cells.reserve(static_cast<std::size_t>(Last - First));
+    std::vector<const TUndoCellBlock*> blocks;
     for (int i = First; i < Last; ++i) {
         const TUndoRedoItem& item = FItems->Items(i);
         if (item.IsMarker()) continue;
         if (item.RowsChange() != urNone) return false;
-        cells.push_back(static_cast<std::uint64_t>(static_cast<std::uint32_t>(item.Row())) << 32 |
-                        static_cast<std::uint32_t>(item.Col()));
+        if (item.Block() != nullptr) blocks.push_back(item.Block());
+        else cells.push_back(key(item.Col(), item.Row()));
+    }
+    constexpr std::size_t FewBlocks = 16;
+    if (blocks.size() > FewBlocks) {
+        for (const TUndoCellBlock* block : blocks)
+            for (int i = 0; i < block->Count(); ++i) {
+                const rtl::TPoint cell = block->CellAt(i);
+                cells.push_back(key(cell.X, cell.Y));
+            }
+        blocks.clear();
     }
     std::sort(cells.begin(), cells.end());
-    return std::adjacent_find(cells.begin(), cells.end()) == cells.end();
+    if (std::adjacent_find(cells.begin(), cells.end()) != cells.end()) return false;
+    for (std::size_t b = 0; b < blocks.size(); ++b) {
+        for (std::size_t other = b + 1; other < blocks.size(); ++other)
+            if (blocks[b]->Overlaps(*blocks[other])) return false;
+        for (const std::uint64_t cell : cells)
+            if (blocks[b]->IndexOf(static_cast<int>(cell & 0xffffffffu), static_cast<int>(cell >> 32)) >= 0)
+                return false;
+    }
+    return true;
 }
 
 bool TExtGridUndoRedo::StepStillApplies(int First, int Last, bool undo) const

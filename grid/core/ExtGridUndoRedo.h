@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "grid/core/ExtGridUndoCellBlock.h"
 #include "grid/core/ExtGridUndoCellState.h"
 #include "grid/core/GridEvents.h"
 #include "platform/rtl/Component.h"
@@ -36,7 +37,8 @@ struct TUndoRowsPlace {
     int MovedTo = -1;
 };
 
-// One recorded change, or a sequence marker (Col and Row -1, empty texts).
+// One recorded change, or a sequence marker (Col and Row -1, empty texts), or a block of
+// changes of many cells (Col and Row its first cell, the texts in the block).
 class TUndoRedoItem : public rtl::TPersistent {
 public:
     std::string ClassName() const override { return "TUndoRedoItem"; }
@@ -85,9 +87,15 @@ public:
     // exchanged with the cell's by Undo and Redo; null for a change of the text alone.
     TUndoCellState* CellState() const { return FCellState.get(); }
     void SetCellState(std::unique_ptr<TUndoCellState> v) { FCellState = std::move(v); }
+    // The changes of a rectangle of cells written row by row, kept together; null for a
+    // change of one cell.
+    const TUndoCellBlock* Block() const { return FBlock.get(); }
+    TUndoCellBlock* Block() { return FBlock.get(); }
+    void SetBlock(std::unique_ptr<TUndoCellBlock> v) { FBlock = std::move(v); }
 
 private:
     std::unique_ptr<TUndoCellState> FCellState;
+    std::unique_ptr<TUndoCellBlock> FBlock;
     std::unique_ptr<TUndoRowsPlace> FRowsPlace;
     int FRow = -1;
     int FCol = -1;
@@ -137,7 +145,9 @@ private:
 };
 
 // Records cell-text changes and undoes and redoes them on the linked grid. Items
-// 0 .. Level() - 1 are done, the rest undone. The history is linear: recording anything
+// 0 .. Level() - 1 are done, the rest undone. Within a group (and with no MaxLevel), changes
+// of cells that follow each other row by row over a rectangle are one item holding a block
+// (see TUndoCellBlock), undone and redone cell by cell as the separate changes would be. The history is linear: recording anything
 // after an undo discards the undone items, so a later Undo never rewrites them.
 // The record names cells by position. Before an Undo or Redo step writes anything, every
 // cell it will write must still hold what the step left there (for Undo the text each
@@ -219,10 +229,16 @@ private:
     TUndoRedoItem& Append();
     // A change appended after the done items, the oldest evicted beyond MaxLevel.
     TUndoRedoItem& AppendChange(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue);
+    // Adds the change to the block of the last item when it continues it (see above).
+    bool JoinBlock(int ACol, int ARow, const std::string& OldValue, const std::string& NewValue);
+    // The open insertion ends when a change lies at or below its last row.
+    void CloseOpenInsertAbove(int ARow);
     void AppendMarker(bool start);
     // Writes the item's old (undo) or new (redo) text; answers the cell to make current
     // ({-1, -1} when a handler ended the record and nothing was written).
     rtl::TPoint ApplyStep(const TUndoRedoItem& item, bool undo, bool viaCheckBox);
+    // Writes a block's cells, in the order its changes are undone or redone.
+    rtl::TPoint ApplyBlockStep(const TUndoCellBlock& block, bool undo, bool viaCheckBox);
     // Inserts or removes the rows of a change of rows, the record kept.
     rtl::TPoint ApplyRowsStep(const TUndoRedoItem& item, bool undo);
     // Writes the changes of the sequence whose marker was just passed, up to its other

@@ -311,6 +311,9 @@ void TCustomGrid::InvalidateCell(int ACol, int ARow)
     // mark: the cell's rectangle is not worth working out.
     if (!Showing() || RedrawSuppressed()) return;
     rtl::TRect r = BoxRect(ACol, ARow, ACol, ARow);
+    // A cell scrolled out of view has nothing on the screen (a paste writing a million
+    // cells marks only those shown).
+    if (rtl::IsRectEmpty(r)) return;
     // The line after the cell belongs to it: the focus rectangle may touch it.
     r.Right += LineWidthX();
     r.Bottom += LineWidthY();
@@ -326,6 +329,7 @@ void TCustomGrid::InvalidateRowCells(int ARow, int ALeft, int ARight)
     if (ARow < 0 || ARow >= RowCount() || ALeft > ARight) return;
     if (!Showing() || RedrawSuppressed()) return;
     rtl::TRect r = BoxRect(ALeft, ARow, ARight, ARow);
+    if (rtl::IsRectEmpty(r)) return;
     r.Right += LineWidthX();
     r.Bottom += LineWidthY();
     InvalidateRect(r);

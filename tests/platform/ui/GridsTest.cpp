@@ -284,7 +284,8 @@ TEST_F(GridTest, TheEditorFollowsTheCellsEditMask)
 TEST_F(GridTest, DraggingAColumnHeaderMovesTheColumnsCells)
 {
     for (int c = 0; c < 5; ++c)
-        for (int r = 0; r < 5; ++r) Grid->SetCells(c, r, std::string(1, static_cast<char>('A' + c)) + std::to_string(r));
+        for (int r = 0; r < 5; ++r)
+            Grid->SetCells(c, r, std::string(1, static_cast<char>('A' + c)) + std::to_string(r));
     std::vector<std::pair<int, int>> moved;
     Grid->OnColumnMoved = [&](rtl::TObject*, int from, int to) { moved.push_back({from, to}); };
     Grid->SetOptions(Grid->Options() | goColMoving);
@@ -436,6 +437,27 @@ TEST_F(GridTest, PagingWheelAndScrollBarsMoveThroughALongGrid)
     // The current cell stays where it was; cells above the top row are not visible.
     EXPECT_TRUE(rtl::IsRectEmpty(Grid->CellRect(1, 2)));
     EXPECT_EQ(Grid->MouseCoord(Centre(1, 502).X, Centre(1, 502).Y), (TGridCoord{1, 502}));
+}
+
+// A cell written where it is not shown (scrolled out above or below, or beyond the last
+// shown column) marks nothing for repainting; a shown one marks its own rectangle.
+TEST_F(GridTest, WritingACellOutOfViewLeavesNothingToRepaint)
+{
+    Grid->SetRowCount(1000);
+    Grid->SetColCount(40);
+    Paint();
+    ASSERT_FALSE(Form->HasPendingPaint());
+    Grid->SetCells(2, 900, "below");
+    Grid->SetCells(30, 2, "right");
+    EXPECT_FALSE(Form->HasPendingPaint());
+    Grid->SetTopRow(500);
+    Paint();
+    Grid->SetCells(2, 3, "above");
+    EXPECT_FALSE(Form->HasPendingPaint());
+    Grid->SetCells(2, 501, "shown");
+    EXPECT_TRUE(Form->HasPendingPaint());
+    Paint();
+    EXPECT_EQ(Grid->Cells(2, 900), "below");
 }
 
 TEST_F(GridTest, AGridWithoutParentKeepsItsCellsAndGeometry)
