@@ -23,9 +23,8 @@ constexpr int Rows = 13;  // one fixed row and twelve normal ones
 // is two bytes too, and ÿ, whose upper case lies outside Latin-1), ASCII of both cases, and
 // empty cells. Cell (c, r) holds Words[(3 * c + 5 * r) % size]; the fixed row and column
 // hold texts of the same kinds.
-const std::vector<std::string> Words = {"ős",    "Ősz",      "ŐSZI",  "öszi ős", "Ébène", "ébène", "ÉBÈNE",
-                                        "x ébène", "ÿes",   "Ÿes",     "abc",   "ABC",     "zab",   "",
-                                        "ősz ŐS", "éb",     "ÉB",      "ÿ"};
+const std::vector<std::string> Words = {"ős",  "Ősz", "ŐSZI", "öszi ős", "Ébène", "ébène",  "ÉBÈNE", "x ébène", "ÿes",
+                                        "Ÿes", "abc", "ABC",  "zab",     "",      "ősz ŐS", "éb",    "ÉB",      "ÿ"};
 
 std::string Word(int c, int r) { return Words[static_cast<std::size_t>(3 * c + 5 * r) % Words.size()]; }
 
@@ -53,7 +52,8 @@ void FillGrid(G& g, const TTexts& texts, TRowState state)
     g.SetColCount(Cols);
     g.SetRowCount(Rows);
     for (int r = 0; r < Rows; ++r)
-        for (int c = 0; c < Cols; ++c) g.SetCells(c, r, texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
+        for (int c = 0; c < Cols; ++c)
+            g.SetCells(c, r, texts[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)]);
     if (state == TRowState::Hidden) {
         g.HideRow(7);
         g.HideRow(3);
@@ -168,9 +168,10 @@ TEST_P(ExtGridFindOptions, FindsTheCellsOfAPlainSearchInItsOrder)
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Options, ExtGridFindOptions,
-    ::testing::Combine(::testing::Bool(), ::testing::Values(TMatch::Anywhere, TMatch::Start, TMatch::Whole),
-                       ::testing::Bool(), ::testing::Values(TRowState::Shown, TRowState::Hidden, TRowState::Filtered),
-                       ::testing::Bool()),
-    [](const ::testing::TestParamInfo<TOptions>& info) { return OptionsName(info.param); });
+INSTANTIATE_TEST_SUITE_P(Options, ExtGridFindOptions,
+                         ::testing::Combine(::testing::Bool(),
+                                            ::testing::Values(TMatch::Anywhere, TMatch::Start, TMatch::Whole),
+                                            ::testing::Bool(),
+                                            ::testing::Values(TRowState::Shown, TRowState::Hidden, TRowState::Filtered),
+                                            ::testing::Bool()),
+                         [](const ::testing::TestParamInfo<TOptions>& info) { return OptionsName(info.param); });
