@@ -109,7 +109,8 @@ constexpr G::TFindParams P(G::TFindParameters p) { return G::FindParam(p); }
 
 // The options FindAll is timed with, each beside a floor that matches the same way: with
 // the case as written or upper-cased, anywhere, at the start or whole, over the normal cells
-// or with the fixed ones, down the columns or along the rows, forward or backward.
+// or with the fixed ones, down the columns or along the rows, forward or backward; each
+// option alone and with the others.
 struct TOption {
     const char* Name;
     G::TFindParams Params;
@@ -125,6 +126,10 @@ const TOption Options[] = {
     {"match case and start", P(G::fnMatchCase) | P(G::fnMatchStart), "zeka"},
     {"match full", P(G::fnMatchFull), "zekaso7"},
     {"match case and full", P(G::fnMatchCase) | P(G::fnMatchFull), "zekaso7"},
+    {"match start, fixed cells", P(G::fnMatchStart) | P(G::fnIncludeFixed), "zeka"},
+    {"match full, fixed cells", P(G::fnMatchFull) | P(G::fnIncludeFixed), "zekaso7"},
+    {"match case and start, fixed cells", P(G::fnMatchCase) | P(G::fnMatchStart) | P(G::fnIncludeFixed), "zeka"},
+    {"match case and full, fixed cells", P(G::fnMatchCase) | P(G::fnMatchFull) | P(G::fnIncludeFixed), "zekaso7"},
     {"along the rows", P(G::fnDirectionLeftRight), "zeka"},
     {"match case along the rows", P(G::fnMatchCase) | P(G::fnDirectionLeftRight), "zeka"},
     {"backward", P(G::fnBackward), "zeka"},

@@ -257,6 +257,32 @@ bool ShownTextsAreStored(TExtStringGrid& g)
            !g.URLShowInText() && !g.Grouping().ShowGroupCount();
 }
 
+// The comparisons of a stored text read its own bytes and no more. A short text lies inside
+// its string, beside the next cells' texts in the row's array, and the library's vector
+// routines read whole blocks past its end: in a scan down a column those are cells of other
+// columns, not yet in the cache, and each such read waited for memory.
+bool SameBytes(const char* Text, const std::string& Expected)
+{
+    for (std::size_t i = 0; i < Expected.size(); ++i)
+        if (Text[i] != Expected[i]) return false;
+    return true;
+}
+
+// Texts longer than this are searched by the library, whose reads past the end cost little
+// beside the text's own.
+constexpr std::size_t ShortText = 64;
+
+bool HoldsText(const std::string& Text, const std::string& Searched)
+{
+    if (Text.size() > ShortText) return Text.find(Searched) != std::string::npos;
+    if (Searched.size() > Text.size()) return false;
+    if (Searched.empty()) return true;
+    const std::size_t last = Text.size() - Searched.size();
+    for (std::size_t i = 0; i <= last; ++i)
+        if (Text[i] == Searched[0] && SameBytes(Text.data() + i, Searched)) return true;
+    return false;
+}
+
 // One search's test of a cell, with the options read once. Where a cell's shown text is its
 // stored text and the options leave it as it is, the stored text is compared in place,
 // upper-cased (unless fnMatchCase) in a scratch text reused from cell to cell; every other
@@ -313,9 +339,9 @@ private:
     bool MatchesCompared(const std::string& Compared) const
     {
         if (EmptyOnly) return Compared.empty();
-        if (MatchFull) return Compared == SearchText;
-        if (MatchStart) return Compared.compare(0, SearchText.size(), SearchText) == 0;
-        return Compared.find(SearchText) != std::string::npos;
+        if (MatchFull) return Compared.size() == SearchText.size() && SameBytes(Compared.data(), SearchText);
+        if (MatchStart) return Compared.size() >= SearchText.size() && SameBytes(Compared.data(), SearchText);
+        return HoldsText(Compared, SearchText);
     }
 
     TExtGridSortFilterPart& Part;
@@ -337,6 +363,7 @@ struct TFindScan {
     int Col, Row;
     bool Back;
     bool AlongRows;
+    TExtGridSortFilterPart::TFindScanReach Reach;
 };
 
 // Rows read from the store at a time: the hits of such a block are reported in the scan's
@@ -370,24 +397,30 @@ bool ForEachRowBlock(int From, int To, bool Back, Block&& block)
     return false;
 }
 
-// The search read from the cell store where the shown texts are the stored ones
-// (TFindMatch::ScansStore): down the columns each column's filled cells in blocks of rows,
-// the empty cells and the rows the store never held passed over; along the rows each cell
-// in turn. Visits the hits in the order of a scan cell by cell, and answers true when OnHit
-// stopped it.
-bool ScanStoredTexts(TExtStringGrid& g, TFindMatch& Match, const TFindScan& S, const TIntList& Ignored,
-                     const std::function<bool(int c, int r)>& OnHit)
+// Along the rows: the rows in blocks, each block's cells read row by row, which is the
+// scan's own order; the start's row from the start's column on.
+bool ScanStoredRows(TExtStringGrid& g, TFindMatch& Match, const TFindScan& S, const TIntList& Ignored,
+                    const std::function<bool(int c, int r)>& OnHit)
+{
+    std::vector<rtl::TPoint> hits;
+    const int from = S.Back ? S.R0 : S.Row, to = S.Back ? S.Row : S.R1;
+    return ForEachRowBlock(from, to, S.Back, [&](int lo, int hi) {
+        g.ScanRowsOfColumns(S.C0, S.C1, lo, hi, [&](int c, int r, const std::string& text, rtl::TObject* object) {
+            if (r == S.Row && (S.Back ? c > S.Col : c < S.Col)) return;
+            if (!Ignored.HasValue(c) && Match.Matches(c, r, text, object)) hits.push_back({c, r});
+        });
+        return ReportBlockHits(hits, S.Back, OnHit);
+    });
+}
+
+// Down the columns, up to the first hits: each column's cells in blocks of rows, the start's
+// column from the start's row on, so that a scan stopped early has read little beyond.
+bool ScanStoredColumns(TExtStringGrid& g, TFindMatch& Match, const TFindScan& S,
+                       const std::function<bool(int c, int r)>& OnHit)
 {
     const int dir = S.Back ? -1 : 1;
-    if (S.AlongRows) {
-        for (int r = S.Row; r >= S.R0 && r <= S.R1; r += dir)
-            for (int c = r == S.Row ? S.Col : (S.Back ? S.C1 : S.C0); c >= S.C0 && c <= S.C1; c += dir)
-                if (!Ignored.HasValue(c) && Match.Matches(c, r) && !OnHit(c, r)) return true;
-        return false;
-    }
     std::vector<rtl::TPoint> hits;
     for (int c = S.Col; c >= S.C0 && c <= S.C1; c += dir) {
-        // The start's column from the start's row on; the others whole.
         const int from = c == S.Col && !S.Back ? S.Row : S.R0;
         const int to = c == S.Col && S.Back ? S.Row : S.R1;
         const bool stopped = ForEachRowBlock(from, to, S.Back, [&](int lo, int hi) {
@@ -399,6 +432,40 @@ bool ScanStoredTexts(TExtStringGrid& g, TFindMatch& Match, const TFindScan& S, c
         if (stopped) return true;
     }
     return false;
+}
+
+// Down the columns over the whole range: every row read once, its cells of all the columns
+// left to scan together, the hits gathered by column and then reported column by column.
+// A row's cells lie together in the store, so this reads each of them once where a scan of
+// one column at a time reads every row again for each column.
+bool ScanStoredColumnsByRows(TExtStringGrid& g, TFindMatch& Match, const TFindScan& S,
+                             const std::function<bool(int c, int r)>& OnHit)
+{
+    const int first = S.Back ? S.C0 : S.Col, last = S.Back ? S.Col : S.C1;
+    std::vector<std::vector<int>> hitRows(static_cast<std::size_t>(last - first + 1));
+    g.ScanRowsOfColumns(first, last, S.R0, S.R1, [&](int c, int r, const std::string& text, rtl::TObject* object) {
+        if (c == S.Col && (S.Back ? r > S.Row : r < S.Row)) return;
+        if (Match.Matches(c, r, text, object)) hitRows[static_cast<std::size_t>(c - first)].push_back(r);
+    });
+    const int dir = S.Back ? -1 : 1;
+    for (int c = S.Col; c >= first && c <= last; c += dir) {
+        const std::vector<int>& rows = hitRows[static_cast<std::size_t>(c - first)];
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            if (!OnHit(c, rows[S.Back ? rows.size() - 1 - i : i])) return true;
+    }
+    return false;
+}
+
+// The search read from the cell store where the shown texts are the stored ones
+// (TFindMatch::ScansStore): the empty cells and the rows the store never held passed over.
+// Visits the hits in the order of a scan cell by cell, and answers true when OnHit stopped it.
+bool ScanStoredTexts(TExtStringGrid& g, TFindMatch& Match, const TFindScan& S, const TIntList& Ignored,
+                     const std::function<bool(int c, int r)>& OnHit)
+{
+    if (S.AlongRows) return ScanStoredRows(g, Match, S, Ignored, OnHit);
+    if (S.Reach == TExtGridSortFilterPart::TFindScanReach::WholeRange)
+        return ScanStoredColumnsByRows(g, Match, S, OnHit);
+    return ScanStoredColumns(g, Match, S, OnHit);
 }
 
 }  // namespace
@@ -437,7 +504,7 @@ void TExtGridSortFilterPart::FindCellWorker(rtl::TPoint StartCell, const std::st
         bool& Busy;
         ~BusyEnd() { Busy = false; }
     } busyEnd{st.FindBusy};
-    const bool hit = ScanFindRange(StartCell, FindParams, [&](int c, int r) {
+    const bool hit = ScanFindRange(StartCell, FindParams, TFindScanReach::FirstHit, [&](int c, int r) {
         Result = {c, r};
         return false;
     });
@@ -453,7 +520,7 @@ void TExtGridSortFilterPart::FindCellWorker(rtl::TPoint StartCell, const std::st
 }
 
 bool TExtGridSortFilterPart::ScanFindRange(rtl::TPoint StartCell, TExtStringGrid::TFindParams FindParams,
-                                           const std::function<bool(int c, int r)>& OnHit)
+                                           TFindScanReach Reach, const std::function<bool(int c, int r)>& OnHit)
 {
     auto has = [FindParams](TExtStringGrid::TFindParameters p) {
         return (FindParams & TExtStringGrid::FindParam(p)) != 0;
@@ -504,7 +571,8 @@ bool TExtGridSortFilterPart::ScanFindRange(rtl::TPoint StartCell, TExtStringGrid
     // The grid's own class reports no visited cell to anyone (the notification is a hook for
     // descendants), so its stored texts are read without a call per cell.
     if (match.ScansStore()) {
-        const bool stopped = ScanStoredTexts(Grid, match, {c0, c1, r0, r1, col, row, back, alongRows}, ignored, OnHit);
+        const bool stopped =
+            ScanStoredTexts(Grid, match, {c0, c1, r0, r1, col, row, back, alongRows, Reach}, ignored, OnHit);
         if (stopped) return true;
     } else if (alongRows) {
         for (int r = row; inRows(r); r += dir) {
@@ -539,7 +607,7 @@ long long TExtGridSortFilterPart::CountFindHitsAfter(rtl::TPoint StartCell, long
     long long count = 0;
     rtl::TPoint last = StartCell;
     if (Bound <= 0) return 0;
-    const bool stopped = ScanFindRange(StartCell, st.LastParams, [&](int c, int r) {
+    const bool stopped = ScanFindRange(StartCell, st.LastParams, TFindScanReach::WholeRange, [&](int c, int r) {
         ++count;
         last = {c, r};
         // The hit's own search ends as FindNext's does.

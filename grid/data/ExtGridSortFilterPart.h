@@ -133,10 +133,14 @@ public:
     // ----- Searching steps (ExtGridSearch.cpp, ExtGridFindMulti.cpp)
     void FindCellWorker(rtl::TPoint StartCell, const std::string& s, TExtStringGrid::TFindParams FindParams,
                         rtl::TPoint& Result);
+    // How much of its range a scan is expected to read: up to its first hit (a find), or
+    // all of it (a count, whose OnHit stops it only at a bound as large as the range). The
+    // grid's own class reads the latter row by row when the order is down the columns.
+    enum class TFindScanReach { FirstHit, WholeRange };
     // Scans the range of a search of FindParams from the cell after StartCell (from the
     // range's start for {-1, -1}) in its order, handing each hit to OnHit, which answers
     // whether to go on; true when OnHit stopped the scan.
-    bool ScanFindRange(rtl::TPoint StartCell, TExtStringGrid::TFindParams FindParams,
+    bool ScanFindRange(rtl::TPoint StartCell, TExtStringGrid::TFindParams FindParams, TFindScanReach Reach,
                        const std::function<bool(int c, int r)>& OnHit);
     // The hits after StartCell, at most Bound, of the last search (its text and parameters):
     // what a walk of FindNext calls finds, with the same notifications and the same search

@@ -437,6 +437,13 @@ public:
         FCells.ScanColumnRows(ACol, AFrom, ATo,
                               [&](int r, int p, const TGridRowCells& row) { f(r, *row.TextAt(p), row); });
     }
+    // The filled cells of columns AFirstCol..ALastCol in rows AFrom..ATo, row by row:
+    // f(col, row, text, object); each row's cells are read once, together.
+    template <typename F>
+    void ScanRowsOfColumns(int AFirstCol, int ALastCol, int AFrom, int ATo, F&& f) const
+    {
+        FCells.ScanRowsOfColumns(AFirstCol, ALastCol, AFrom, ATo, f);
+    }
     // Whether a cell of the row holds (or held) an object.
     bool RowHasObjects(int ARow) const { return FCells.RowHasObjects(ARow); }
     // The objects of columns 0..ACols - 1 in rows AFrom..ATo, row by row: f(row, object).

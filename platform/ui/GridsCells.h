@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/rtl/Object.h"
@@ -446,6 +447,27 @@ public:
                 if (row.Filled(p)) f(r, p, row);
             },
             [p](const TGridRowCells& row) { row.PrefetchText(p); });
+    }
+    // The filled cells of columns c0..c1 in rows from..to (both >= 0), row by row and in each
+    // row by column: f(column, row, text, object). A row's cells lie together, so reading
+    // them so costs each row's cells once, where a scan of one column at a time reads each
+    // row again for every column.
+    template <typename F>
+    void ScanRowsOfColumns(int c0, int c1, int from, int to, F&& f) const
+    {
+        CheckIndex(c0, from);
+        std::vector<std::pair<int, int>> slots;  // (column, physical column)
+        for (int c = c0; c <= c1; ++c)
+            if (const int p = PhysicalCol(c); p >= 0) slots.emplace_back(c, p);
+        if (slots.empty()) return;
+        const int firstSlot = slots.front().second;
+        FRows.ForEachInLookingAhead(
+            from, to,
+            [&](int r, const TGridRowCells& row) {
+                for (const auto& [c, p] : slots)
+                    if (row.Filled(p)) f(c, r, *row.TextAt(p), row.ObjectAt(p));
+            },
+            [firstSlot](const TGridRowCells& row) { row.PrefetchText(firstSlot); });
     }
     // Whether a cell of row r holds (or held) an object; a row never held holds none.
     bool RowHasObjects(int r) const { return r >= 0 && r < FRows.Size() && FRows.At(r).HasObjects(); }
