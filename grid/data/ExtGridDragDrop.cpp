@@ -420,13 +420,13 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
     if (SelectsRows(g)) c = dd.OleEntireRows() ? 0 : g.FixedCols();
     bool allow = true;
     if (g.OnOleDrop) g.OnOleDrop(&g, r, c, s, allow);
-    // A drop that lands on no cell places nothing (the text would go to row or column -1),
-    // nor one on a row label or a column header; a grid that takes no pasted text gets no
-    // rows made for the text either.
     if (r == 0 && g.RowCount() == 1 && g.FixedRowAlways()) r = 1;
     // Rows made for the text come in by the record rules; where no record may go in, the
     // text is not placed.
     const int at = dd.OleInsertRows() && r >= 0 ? RoomRow(r, append) : r;
+    // A drop that lands on no cell places nothing (the text would go to row or column -1),
+    // nor one on a row label or a column header; a grid that takes no pasted text gets no
+    // rows made for the text either.
     if (allow && c >= 0 && at >= 0 && g.TakesPastedText() && !LandsOnFixedCell(c, r, append)) {
         // A text the paste refuses for its size is refused before rows are made for it.
         CheckPastedText(g, c, s);

@@ -620,33 +620,34 @@ struct DropCase {
     bool Append;
 };
 
-// A row dragged onto lime's row goes in right above lime; one dropped below the grid's rows
-// goes in right after lime, the last record. Either way it lands above the footer row and
+// A row dragged onto lime's row (as text or as the grid's own cell block) goes in right above
+// lime; one dropped below the grid's rows goes in right after lime, the last record. Either way it lands above the footer row and
 // among hidden rows where the record rules of the keys and the paste put a record, and the
 // move is one undo step.
 TEST_F(RowKeysUndoTest, ARowDroppedWithInsertedRowsLandsWhereTheRecordRulesPutIt)
 {
     for (const char* shape : kRecordShapes)
-        for (const DropCase drop : {DropCase{"onto lime", false}, DropCase{"below the rows", true}}) {
-            SCOPED_TRACE(std::string(drop.Name) + " in " + shape);
-            TearDown();
-            SetUp();
-            ShapeNamed(shape).Apply(*Grid);
-            AllowRowDrags(true, false);
-            Grid->DragDropSettings().SetOleAppendRows(true);
-            const std::string start = AllRows();
-            const std::string expected = MovedBeside(start, "fig", "lime", drop.Append);
-            const rtl::TRect lime = Grid->CellRect(2, RowOf("lime"));
-            const rtl::TPoint at =
-                drop.Append ? rtl::TPoint{lime.Left + 5, Grid->ClientHeight() - 2} : Centre(2, RowOf("lime"));
-            DragRowTo(RowOf("fig"), at);
-            ASSERT_EQ(AllRows(), expected);
-            CtrlZ();
-            EXPECT_EQ(AllRows(), start);
-            EXPECT_FALSE(Undo->CanUndo());
-            CtrlY();
-            EXPECT_EQ(AllRows(), expected);
-        }
+        for (const DropCase drop : {DropCase{"onto lime", false}, DropCase{"below the rows", true}})
+            for (const bool cellBlock : {false, true}) {
+                SCOPED_TRACE(std::string(drop.Name) + " in " + shape + (cellBlock ? " as a cell block" : " as text"));
+                TearDown();
+                SetUp();
+                ShapeNamed(shape).Apply(*Grid);
+                AllowRowDrags(true, cellBlock);
+                Grid->DragDropSettings().SetOleAppendRows(true);
+                const std::string start = AllRows();
+                const std::string expected = MovedBeside(start, "fig", "lime", drop.Append);
+                const rtl::TRect lime = Grid->CellRect(2, RowOf("lime"));
+                const rtl::TPoint at =
+                    drop.Append ? rtl::TPoint{lime.Left + 5, Grid->ClientHeight() - 2} : Centre(2, RowOf("lime"));
+                DragRowTo(RowOf("fig"), at);
+                ASSERT_EQ(AllRows(), expected);
+                CtrlZ();
+                EXPECT_EQ(AllRows(), start);
+                EXPECT_FALSE(Undo->CanUndo());
+                CtrlY();
+                EXPECT_EQ(AllRows(), expected);
+            }
 }
 
 struct CutAllCase {
