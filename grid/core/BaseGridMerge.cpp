@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "grid/core/BaseGrid.h"
+#include "grid/core/GridCellsChanging.h"
 #include "platform/rtl/Format.h"
 
 namespace grid {
@@ -66,9 +67,13 @@ void FreeHiddenMembers(TBaseGrid& Grid, rtl::TPoint Base, int Height)
 
 }  // namespace
 
+// A merge or a split changes which cell a text is written to: an open editor closes first and
+// stores its text in its own cell, as before any change of rows, columns or cells, so nothing
+// typed lands in the base cell of a block its cell joins.
 void TBaseGrid::MergeCells(int c, int r, int spanx, int spany)
 {
     CheckMergeRange("MergeCells", c, r, spanx, spany);
+    if (EditorMode()) AnnounceCellsChanging(*this, ccCells);
     ++FMergeCount;
     for (int i = c; i < c + spanx; ++i) {
         for (int j = r; j < r + spany; ++j) {
@@ -86,6 +91,7 @@ void TBaseGrid::MergeCells(int c, int r, int spanx, int spany)
 void TBaseGrid::SplitCells(int c, int r)
 {
     CheckMergeRange("SplitCells", c, r, 1, 1);
+    if (EditorMode()) AnnounceCellsChanging(*this, ccCells);
     rtl::TPoint base = GetCellProperties(c, r)->BaseCellAt(c, r);
     const TCellProperties* bp = GetCellPropsDirect(base.X, base.Y);
     int sx = bp != nullptr ? bp->CellSpanX() : -1;

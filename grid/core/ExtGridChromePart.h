@@ -36,7 +36,7 @@ public:
     // The one selection listener.
     ITExtStringGridSelect* FISelect = nullptr;
     // Set while a row mover changes the row count itself, so that the footer row is not
-    // moved a second time.
+    // moved a second time and the hidden rows it moved stay.
     bool FRowMoversOwnFooterRow = false;
 
     // The thin scroll controls of the ssMetro scroll type: nil until created.

@@ -1,10 +1,13 @@
 // String grid row and column counts, the books kept in step with them, and the fixed row's height and fixed column's width.
 #include <algorithm>
+#include <cstddef>
+#include <utility>
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
 #include "grid/core/ExtGridChromePart.h"
 #include "grid/core/ExtGridHiddenColumns.h"
+#include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/GridLists.h"
 
 namespace grid {
@@ -29,11 +32,47 @@ void KeepSuppressedHeightsInStep(const TExtStringGrid& Grid, TIntList& Sizes, in
     Sizes.Truncate(realRows);
 }
 
+// Whether a hidden row stands at FirstReal or after it, without making records.
+bool HidesRowsFrom(const TExtGridHiddenRows& Store, int FirstReal)
+{
+    bool any = false;
+    Store.ForEachIdx([&](int idx) { any = any || idx >= FirstReal; });
+    return any;
+}
+
+// The hidden rows from the real row FirstReal on leave the store with their cells and objects.
+void DropHiddenRowsFrom(TExtGridHiddenRows& Store, int FirstReal)
+{
+    TGridItemArray& items = Store.Records();
+    std::size_t kept = 0;
+    for (std::size_t k = 0; k < items.size(); ++k) {
+        if (items[k].Idx() >= FirstReal) {
+            TExtGridHiddenRows::FreeItemObjects(items[k]);
+            continue;
+        }
+        if (kept != k) items[kept] = std::move(items[k]);
+        ++kept;
+    }
+    items.erase(items.begin() + static_cast<std::ptrdiff_t>(kept), items.end());
+}
+
 }  // namespace
 
+// A lowered count removes the rows it cuts, those hidden among or after them too (with their
+// cells): growing the grid again and showing every row brings none of them back. A hidden row
+// between the last row kept and the first cut stays, as it stands above the cut. The row
+// movers (hiding, showing, removing rows) change the count of rows they moved themselves, the
+// hidden ones among them, and keep them all.
 void TExtStringGrid::SetRowCount(int Value)
 {
     int old = RowCount();
+    if (Value >= 0 && Value < old && NumHiddenRows() > 0 && !ChromePart().FRowMoversOwnFooterRow) {
+        const int firstCut = RealRowIndex(Value);
+        if (HidesRowsFrom(*FHiddenRows, firstCut + 1)) {
+            DropHiddenRowsFrom(*FHiddenRows, firstCut + 1);
+            ClearHiddenRowLookup();
+        }
+    }
     TBaseGrid::SetRowCount(Value);
     FNormalRowCount = RowCount();
     FMaxRowCount = std::max(FMaxRowCount, RowCount());

@@ -638,7 +638,7 @@ void TRowMover::RemoveVacatedRows(int ADispl, int Count)
     // made, so disjunct row selection is off for the duration.
     const bool disjunct = Grid.MouseActions().DisjunctRowSelect();
     Grid.MouseActions().SetDisjunctRowSelectDirect(false);
-    Grid.SetRowCount(rows - Count);
+    Grid.SetRowCountKeepingRows(rows - Count);
     Grid.MouseActions().SetDisjunctRowSelectDirect(disjunct);
     for (int r = ADispl; r < Grid.RowCount(); ++r) {
         int h = heights[static_cast<std::size_t>(r - ADispl + Count)];
@@ -814,7 +814,7 @@ void TExtGridRowsColumns::HideRowList(const TIntList& List)
         for (auto it = rows.rbegin(); it != rows.rend(); ++it) mover.MoveStoredRow(*it, total - 1);
     const bool disjunct = g.MouseActions().DisjunctRowSelect();
     g.MouseActions().SetDisjunctRowSelectDirect(false);
-    g.SetRowCount(total - static_cast<int>(rows.size()));
+    g.SetRowCountKeepingRows(total - static_cast<int>(rows.size()));
     g.MouseActions().SetDisjunctRowSelectDirect(disjunct);
     int target = first;
     for (const int h : keptHeights) {

@@ -57,9 +57,6 @@ public:
     void HideUnSelectedRows();
     // The current row through the grid's row-change handling (never a fixed row).
     virtual void SetRowEx(int Value);
-    // Notification hooks and small virtual operations.
-    virtual void InsertGridRow(int ARow);
-    virtual void RemoveGridRow(int ARow);
     // Per-row flags by the row index given: the modified mark and the disjunct selection
     // flag (both lists grow with unset entries when written).
     bool RowModified(int ARow) const;

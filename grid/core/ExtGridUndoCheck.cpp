@@ -2,6 +2,9 @@
 #include "grid/core/ExtGridUndoCheck.h"
 
 #include <iterator>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "grid/core/BaseGrid.h"
 #include "grid/core/ExtGridUndoCellBlock.h"
@@ -21,11 +24,15 @@ bool TUndoStepCheck::Accepts(const TUndoRedoItem& Item)
         const int from = FUndo ? Item.MovedTo() : Item.Row();
         const int to = FUndo ? Item.Row() : Item.MovedTo();
         if (from < 0 || to < 0 || from >= FRowCount || to >= FRowCount) return false;
-        // A moved row is its cells taken out and put back elsewhere, as the check counts it.
+        // A moved row is its cells taken out and put back elsewhere, as the check counts it;
+        // the texts the walk wrote into it go along, so a later change of the step finds
+        // there what the earlier ones left.
         const int row = GridRow(from);
+        std::vector<std::pair<int, std::string>> carried = WrittenInRow(from);
         RemoveRows(from, 1);
         InsertRows(to, 1);
         FShifts.back().MovedFrom = row;
+        for (auto& [col, text] : carried) FWritten[{to, col}] = std::move(text);
         return true;
     }
     if (Item.RowsChange() != urNone) {
@@ -161,6 +168,14 @@ void TUndoStepCheck::ShiftWritten(int From, int Delta)
         it = FWritten.erase(it);
     }
     for (auto& m : moved) FWritten[m.first] = std::move(m.second);
+}
+
+std::vector<std::pair<int, std::string>> TUndoStepCheck::WrittenInRow(int ARow) const
+{
+    std::vector<std::pair<int, std::string>> texts;
+    for (auto it = FWritten.lower_bound({ARow, -1}); it != FWritten.end() && it->first.first == ARow; ++it)
+        texts.emplace_back(it->first.second, it->second);
+    return texts;
 }
 
 void TUndoStepCheck::InsertRows(int ARow, int Count)

@@ -58,6 +58,8 @@ private:
     int RowAfterShifts(int ARow, std::size_t Since) const;
     void InsertRows(int ARow, int Count);
     void RemoveRows(int ARow, int Count);
+    // The texts the walk wrote into row ARow, by column.
+    std::vector<std::pair<int, std::string>> WrittenInRow(int ARow) const;
     // Moves the texts written from row From on by Delta rows.
     void ShiftWritten(int From, int Delta);
 

@@ -56,28 +56,18 @@ TUndoRedoItem& TUndoRedoCollection::Add()
     return *item;
 }
 
-// Deleting the first item (the oldest, evicted) frees its slot; one further in moves the
-// items after it down by one.
-void TUndoRedoCollection::Delete(int index)
+// The oldest item's slot is freed in place: the items after it keep theirs.
+void TUndoRedoCollection::DeleteFirst()
 {
-    if (index < 0 || static_cast<std::size_t>(index) >= FCount) return;
-    if (index == 0) {
-        Slot(FFirst).~TUndoRedoItem();
-        ++FFirst;
-        --FCount;
-        if (FFirst == BlockItems) {
-            FBlocks.erase(FBlocks.begin());
-            FFirst = 0;
-        }
-        if (FCount == 0) Clear();
-        return;
+    if (FCount == 0) return;
+    Slot(FFirst).~TUndoRedoItem();
+    ++FFirst;
+    --FCount;
+    if (FFirst == BlockItems) {
+        FBlocks.erase(FBlocks.begin());
+        FFirst = 0;
     }
-    for (std::size_t i = static_cast<std::size_t>(index); i + 1 < FCount; ++i) {
-        TUndoRedoItem& here = Slot(FFirst + i);
-        here.~TUndoRedoItem();
-        new (&here) TUndoRedoItem(std::move(Slot(FFirst + i + 1)));
-    }
-    Truncate(static_cast<int>(FCount) - 1);
+    if (FCount == 0) Clear();
 }
 
 void TUndoRedoCollection::Truncate(int index)
@@ -152,7 +142,7 @@ TUndoRedoItem& TExtGridUndoRedo::AppendChange(int ACol, int ARow, const std::str
     if (FMaxLevel > 0) {
         // Evicting the oldest until there is room keeps the record within MaxLevel even
         // when the limit was lowered after recording.
-        while (FItems->Count() >= FMaxLevel && FItems->Count() > 0) FItems->Delete(0);
+        while (FItems->Count() >= FMaxLevel && FItems->Count() > 0) FItems->DeleteFirst();
         FLevel = FItems->Count();
     }
     TUndoRedoItem& item = Append();

@@ -123,7 +123,8 @@ public:
     int Count() const { return static_cast<int>(FCount); }
     TUndoRedoItem& Items(int index) const;
     TUndoRedoItem& Add();
-    void Delete(int index);
+    // Frees the first (oldest) item: the record evicts from the front only.
+    void DeleteFirst();
     // Frees the items from index on.
     void Truncate(int index);
     void Clear();

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridNormalRows.h"
 #include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCells.h"
@@ -43,14 +44,6 @@ void CheckPastedSize(const TTabTextSize& Size, int FirstCol, int Hidden, int Cur
                             " columns a grid takes");
     if (static_cast<long long>(Size.Rows) > std::numeric_limits<int>::max() - static_cast<long long>(CurrentRows))
         throw VIdoZovuVozir("The pasted text has " + std::to_string(Size.Rows) + " rows: more than a grid takes");
-}
-
-// The end of the normal rows: the fixed footer rows and a floating footer's row take no
-// pasted record.
-int NormalRowsEnd(TExtStringGrid& grid)
-{
-    const bool footerRow = grid.FloatingFooter().Visible() && grid.FloatingFooter().FooterStyle() == fsFixedLastRow;
-    return grid.RowCount() - grid.FixedFooters() - (footerRow ? 1 : 0);
 }
 
 // The first displayed row from ARow on that takes no pasted record: the end of the normal

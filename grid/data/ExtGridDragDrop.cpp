@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridNormalRows.h"
 #include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridAuxWindows.h"
 #include "grid/core/GridOptions.h"
@@ -407,17 +408,20 @@ void TGridDropTarget::DragMouseLeave()
     FGrid->DragScrollOver({}, true);
 }
 
-void TGridDropTarget::MakeRoom(int& ARow, int Count, bool Append)
+int TGridDropTarget::RoomRow(int ARow, bool Append)
+{
+    TExtStringGrid& g = *FGrid;
+    const int end = NormalRowsEnd(g);
+    const int at = Append ? end : std::min(ARow, end);
+    return RecordRowOpens(g, at) ? at : -1;
+}
+
+void TGridDropTarget::MakeRoom(int At, int Count, bool Append)
 {
     TExtStringGrid& g = *FGrid;
     int top = g.TopRow();
     if (top > g.FixedRows()) ++top;
-    if (Append) {
-        AppendRowsRecorded(g, Count);
-        ++ARow;
-    } else {
-        InsertRowsRecorded(g, ARow, Count);
-    }
+    InsertRecordRowsRecorded(g, At, Count, Append);
     g.SetTopRow(std::clamp(top, g.FixedRows(), std::max(g.FixedRows(), g.RowCount() - 1)));
 }
 
@@ -439,22 +443,26 @@ void TGridDropTarget::DropText(rtl::TPoint pt, const std::string& s)
     if (SelectsRows(g)) c = dd.OleEntireRows() ? 0 : g.FixedCols();
     bool allow = true;
     if (g.OnOleDrop) g.OnOleDrop(&g, r, c, s, allow);
+    if (r == 0 && g.RowCount() == 1 && g.FixedRowAlways()) r = 1;
+    // Rows made for the text come in by the record rules; where no record may go in, the
+    // text is not placed.
+    const int at = dd.OleInsertRows() && r >= 0 ? RoomRow(r, append) : r;
     // A drop that lands on no cell places nothing (the text would go to row or column -1),
     // nor one on a row label or a column header; a grid that takes no pasted text gets no
     // rows made for the text either.
-    if (allow && c >= 0 && r >= 0 && g.TakesPastedText() && !LandsOnFixedCell(c, r, append)) {
+    if (allow && c >= 0 && at >= 0 && g.TakesPastedText() && !LandsOnFixedCell(c, r, append)) {
         // A text the paste refuses for its size is refused before rows are made for it.
         CheckPastedText(g, c, size);
         // The rows made for the text and the text placed are one undo step.
         TUndoGroup step(g.UndoRedo());
         rtl::TRect sel = g.DropSelection();
         // Rows made for the text above the source move it down; without them it stays.
-        if (sel.Top >= r && dd.OleInsertRows()) {
+        if (sel.Top >= at && dd.OleInsertRows()) {
             sel.Top += rows + 1;
             sel.Bottom += rows + 1;
             g.SetDropSelection(sel);
         }
-        if (r == 0 && g.RowCount() == 1 && g.FixedRowAlways()) r = 1;
+        r = at;
         if (dd.OleInsertRows()) MakeRoom(r, rows + 1, append);
         int outRows = 0;
         int outCols = 0;
@@ -487,7 +495,10 @@ void TGridDropTarget::DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStr
     if (dd.OleEntireRows()) c = 0;
     // A grid that takes no pasted text keeps its cells and rows, and no block lands on a
     // row label or a column header.
-    if (ms && c >= 0 && r >= 0 && g.TakesPastedText() && !LandsOnFixedCell(c, r, append)) {
+    // Rows made for the block come in by the record rules; where no record may go in, the
+    // block is not placed.
+    const int at = dd.OleInsertRows() && r >= 0 ? RoomRow(r, append) : r;
+    if (ms && c >= 0 && at >= 0 && g.TakesPastedText() && !LandsOnFixedCell(c, r, append)) {
         // The rows made for the block and its cells are one undo step.
         TUndoGroup step(g.UndoRedo());
         // The dropped block is read and checked whole before rows are made for it: a
@@ -501,8 +512,9 @@ void TGridDropTarget::DropStream(rtl::TPoint pt, std::unique_ptr<rtl::TMemoryStr
                 cell.Cell.Col = block.FirstCol + g.DisplColIndex(cell.Cell.Col - block.FirstCol);
         const TGridPropIO& header = block.Header;
         constexpr auto dropped = TExtGridExchange::TBinPlacement::Paste;
-        g.CheckBinCellPlacement(rtl::TPoint{c, r + (append && dd.OleInsertRows() ? 1 : 0)}, block, dropped);
-        if (r < dd.SourceY() && dd.OleInsertRows()) dd.SetDeltaY(header.RowCount);
+        g.CheckBinCellPlacement(rtl::TPoint{c, at}, block, dropped);
+        if (at <= dd.SourceY() && dd.OleInsertRows()) dd.SetDeltaY(header.RowCount);
+        r = at;
         if (dd.OleInsertRows()) MakeRoom(r, header.RowCount, append);
         // Cells that fall outside the grid are left out: the source of a move keeps them.
         const bool whole = g.PlaceBinCellBlock(rtl::TPoint{c, r}, block, dropped) == 0;

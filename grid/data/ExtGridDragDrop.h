@@ -51,8 +51,15 @@ private:
     void ShowArrow(int Direction, int X, int Y);
     void HideArrows(bool Left, bool Up, bool Down);
     void HideMoveButton();
-    // Inserts (or appends) Count rows for a drop at ARow, keeping the top row in view.
-    void MakeRoom(int& ARow, int Count, bool Append);
+    // The displayed row where rows made for a drop at ARow come in: at the record dropped on,
+    // or after the last record for a drop below the rows (Append); never among the footer
+    // rows (a drop on one makes its rows above them). -1 where no record may go in (in a
+    // grouped grid, outside every group).
+    int RoomRow(int ARow, bool Append);
+    // Count empty records at the displayed row At by the record rules the keys and the paste
+    // follow (in the nodes of the row above; among hidden rows right above the record
+    // dropped on, or right below the last record for an append), keeping the top row in view.
+    void MakeRoom(int At, int Count, bool Append);
     void DropCellText(rtl::TPoint pt, const std::string& s, bool IsURL);
     void LoadDroppedFile(const std::string& Name);
     // Whether a drop of these formats would be refused whole: the cells it would write

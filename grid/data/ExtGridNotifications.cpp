@@ -1,4 +1,4 @@
-// Small virtual operations of the string grid: row hooks, export and import notifications, and the used and savable cell ranges.
+// Small virtual operations of the string grid: export and import notifications, and the used and savable cell ranges.
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
@@ -6,40 +6,9 @@
 
 namespace grid {
 
-// Without nodes a plain row goes in; with nodes the row joins the node it stands under.
-void TExtGridRowsColumns::InsertGridRow(int ARow)
-{
-    if (!Grid().HasNodes()) {
-        InsertRows(ARow, 1, true);
-        return;
-    }
-    if (GetParentRow(DisplRowIndex(ARow)) < 0) InsertNormalRow(ARow);
-    else InsertChildRow(ARow, ARow);
-}
-
-// The only normal row of a grid whose fixed rows need not stay is emptied, not removed.
-void TExtGridRowsColumns::RemoveGridRow(int ARow)
-{
-    TExtStringGrid& g = Grid();
-    if (g.HasNodes()) {
-        if (GetParentRow(DisplRowIndex(ARow)) < 0) RemoveNormalRow(ARow);
-        else RemoveChildRow(ARow);
-        return;
-    }
-    if (g.RowCount() - g.FixedRows() - g.FixedFooters() == 1 && !g.FixedRowAlways()) g.ClearRows(ARow, 1);
-    else RemoveRows(ARow, 1);
-    if (g.OnAutoDeleteRow) g.OnAutoDeleteRow(&g, ARow);
-}
-
 // Hooks for descendants: the grid itself does nothing at these steps.
-void TExtGridExchange::ExportNotification(TExtStringGrid::TGridExportState /*AState*/, int /*ARow*/)
-{
-    
-}
-void TExtGridExchange::ImportNotification(TExtStringGrid::TGridImportState /*AState*/, int /*ARow*/)
-{
-    
-}
+void TExtGridExchange::ExportNotification(TExtStringGrid::TGridExportState /*AState*/, int /*ARow*/) {}
+void TExtGridExchange::ImportNotification(TExtStringGrid::TGridImportState /*AState*/, int /*ARow*/) {}
 
 std::string TExtGridExchange::ExportCell(int ACol, int ARow) { return Grid().GetCellEx(ACol, ARow); }
 

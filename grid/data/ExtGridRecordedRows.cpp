@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridNormalRows.h"
 #include "grid/core/ExtGridRowPlace.h"
 #include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridOptionsCells.h"
@@ -103,27 +104,23 @@ void AddRowRecorded(TExtStringGrid& Grid)
 void AppendNormalRowsRecorded(TExtStringGrid& Grid, int Count)
 {
     if (Count <= 0) return;
-    if (Grid.FixedFooters() == 0 || Grid.FloatingFooter().Visible()) {
+    if (FooterRowCount(Grid) == 0) {
         for (int n = 0; n < Count; ++n) AddRowRecorded(Grid);
         return;
     }
-    InsertRowsRecorded(Grid, Grid.RowCount() - Grid.FixedFooters(), Count);
+    InsertRowsRecorded(Grid, NormalRowsEnd(Grid), Count);
 }
 
 int AppendNormalRowRecorded(TExtStringGrid& Grid)
 {
-    if (Grid.FixedFooters() == 0 || Grid.FloatingFooter().Visible()) {
-        AddRowRecorded(Grid);
-        return Grid.RowCount() - Grid.FixedFooters() - (Grid.FloatingFooter().Visible() ? 1 : 0) - 1;
-    }
-    const int at = Grid.RowCount() - Grid.FixedFooters();
-    InsertRowsRecorded(Grid, at, 1);
+    const int at = NormalRowsEnd(Grid);
+    AppendNormalRowsRecorded(Grid, 1);
     return at;
 }
 
 bool RecordRowOpens(TExtStringGrid& Grid, int ARow)
 {
-    if (ARow < Grid.FixedRows() || ARow > Grid.RowCount() - Grid.FixedFooters()) return false;
+    if (ARow < Grid.FixedRows() || ARow > NormalRowsEnd(Grid)) return false;
     // A grouped grid's records stand inside groups: a row above every group or below a
     // group's summary would belong to none.
     if (Grid.GroupColumn() > 0 && NodesAbove(Grid, ARow).empty()) return false;
@@ -151,7 +148,7 @@ int InsertRecordRowsRecorded(TExtStringGrid& Grid, int ARow, int Count, bool Bel
 
 bool RecordRowRemovable(TExtStringGrid& Grid, int ARow)
 {
-    if (ARow < Grid.FixedRows() || ARow >= Grid.RowCount() - Grid.FixedFooters()) return false;
+    if (ARow < Grid.FixedRows() || ARow >= NormalRowsEnd(Grid)) return false;
     return !Grid.IsNode(ARow) && !Grid.IsSummary(ARow);
 }
 
@@ -159,7 +156,7 @@ void RemoveRecordRowRecorded(TExtStringGrid& Grid, int ARow)
 {
     if (!RecordRowRemovable(Grid, ARow)) return;
     const std::vector<int> nodes = NodesHolding(Grid, ARow);
-    if (Grid.RowCount() - Grid.FixedRows() - Grid.FixedFooters() == 1 && !Grid.FixedRowAlways()) {
+    if (NormalRowsEnd(Grid) - Grid.FixedRows() == 1 && !Grid.FixedRowAlways()) {
         // The only record is emptied, not removed: the grid keeps a row to type into.
         TExtGridUndoRedo* undo = RecordingUndo(Grid);
         if (undo == nullptr) {
@@ -191,7 +188,15 @@ void RemoveRecordRowsRecorded(TExtStringGrid& Grid, const std::vector<int>& Rows
             while (begin > 0 && Rows[begin - 1] + 1 == Rows[begin] && RecordRowRemovable(Grid, Rows[begin - 1]))
                 --begin;
         const int first = Rows[begin];
-        RemoveRowsRecorded(Grid, first, static_cast<int>(end - begin), NodesHolding(Grid, first));
+        const int count = static_cast<int>(end - begin);
+        // Taking every record leaves the grid a row to type into where its fixed rows need
+        // not stay alone, as the Delete key does: the last record is emptied, not removed.
+        if (count == NormalRowsEnd(Grid) - Grid.FixedRows() && !Grid.FixedRowAlways()) {
+            if (count > 1) RemoveRowsRecorded(Grid, first + 1, count - 1, NodesHolding(Grid, first + 1));
+            RemoveRecordRowRecorded(Grid, first);
+        } else {
+            RemoveRowsRecorded(Grid, first, count, NodesHolding(Grid, first));
+        }
         end = begin;
     }
 }

@@ -18,8 +18,8 @@ void AppendRowsRecorded(TExtStringGrid& Grid, int Count);
 // AddRow.
 void AddRowRecorded(TExtStringGrid& Grid);
 // One empty row after the last normal row, as a user appends it (Down, Tab or Enter at the
-// end): above the fixed footer rows, which keep their texts, or as AddRow puts it when there
-// are none. Answers the new row.
+// end): above the footer rows (fixed ones and a floating footer's), which keep their texts,
+// or as AddRow puts it when there are none. Answers the new row.
 int AppendNormalRowRecorded(TExtStringGrid& Grid);
 // Count such rows, above the fixed footer rows in one insertion.
 void AppendNormalRowsRecorded(TExtStringGrid& Grid, int Count);
@@ -33,6 +33,8 @@ void MoveRowRecorded(TExtStringGrid& Grid, int From, int To);
 // A user's record row, as the Insert and Delete keys and the cut that removes rows take it.
 // The rows are displayed rows: hidden rows around them keep their places, and the row stays
 // in the nodes it stands in (their spans follow).
+// The normal rows end above the footer rows (NormalRowsEnd in grid/core/ExtGridNormalRows.h):
+// no record goes in below them, and none of them is removed or moved as a record.
 // Whether a record may go in at the displayed row ARow: among the normal rows, and in a
 // grouped grid inside a group.
 bool RecordRowOpens(TExtStringGrid& Grid, int ARow);
@@ -49,7 +51,8 @@ bool RecordRowRemovable(TExtStringGrid& Grid, int ARow);
 // need not stay).
 void RemoveRecordRowRecorded(TExtStringGrid& Grid, int ARow);
 // Removes the records among the listed displayed rows (ascending), one step: node headers,
-// summary rows and fixed rows stay.
+// summary rows and fixed and footer rows stay, and when they are every normal row the first
+// is emptied instead, as RemoveRecordRowRecorded leaves the only one.
 void RemoveRecordRowsRecorded(TExtStringGrid& Grid, const std::vector<int>& Rows);
 
 }  // namespace grid

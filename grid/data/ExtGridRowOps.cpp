@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "grid/core/GridCellsChanging.h"
 #include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/ExtGridUpdateScope.h"
@@ -12,6 +13,7 @@
 #include "grid/core/GridOptionsCellLooks.h"
 #include "grid/core/GridOptionsCells.h"
 #include "grid/data/ExtGridQuietMoves.h"
+#include "grid/foundation/FlagScope.h"
 #include "grid/data/ExtGridSavedHeights.h"
 #include "grid/data/ExtGridSortFilterPart.h"
 
@@ -81,6 +83,9 @@ void TExtStringGrid::ShiftHiddenRows(int FromReal, int Delta)
 void TExtStringGrid::CutRowBlock(int RowIndex, int RCount)
 {
     TQuietMoves quiet(OnRowMoved);
+    // The rows below move up, a floating footer's row with them: it is neither kept in place
+    // as a user's drop onto it would be, nor carried to the new last row a second time.
+    const TFlagScope rowMoversOwnFooterRow(ChromePart().FRowMoversOwnFooterRow);
     if (RowsMoveAsBlock()) {
         TStringGrid::DeleteRows(RowIndex, RCount);
         if (EnhRowColMove()) FColMoveFlg = true;
@@ -232,8 +237,7 @@ void TExtGridRowsColumns::DeleteRowsInternal(int RowIndex, int RCount, bool Upda
         if (allow) {
             if (g.RowCount() - g.FixedRows() > 1 && rowSelect) g.SetOptions(g.Options() & ~ui::goRowSelect);
             if (UpdateControls) g.ShiftHiddenRows(RealRowIndex(RowIndex) + 1, -RCount);
-            for (int i = 0; i < RCount; ++i) g.TStringGrid::DeleteRow(RowIndex);
-            g.SetRowCount(g.RowCount());
+            g.CutRowBlock(RowIndex, RCount);
             g.RestampOwnerRows(RowIndex + RCount, -RCount);
             if (UpdateControls) g.ShiftCellControls(RowIndex + RCount, -RCount);
             if (curRow < g.RowCount()) {

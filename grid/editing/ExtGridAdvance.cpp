@@ -1,5 +1,6 @@
 // String grid navigation after an edit: the advance on Enter, Tab steps, and the queries of which cell the keyboard may enter.
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridNormalRows.h"
 #include "grid/core/GridOptions.h"
 #include "grid/data/ExtGridRecordedRows.h"
 #include "grid/editing/ExtGridEditingPart.h"
@@ -82,7 +83,7 @@ int TExtGridEditing::NextVisibleRow(int ARow)
     const bool up = g.Row() >= ARow;
     int r = ARow;
     if (g.IsMergedCell(g.Col(), ARow)) r = up ? ARow - g.CellSpan(g.Col(), ARow).Y : ARow + g.CellSpan(g.Col(), ARow).Y;
-    const int bottomEnd = g.RowCount() - g.FixedFooters();
+    const int bottomEnd = NormalRowsEnd(g);
     if (up) {
         while (r >= g.FixedRows() && g.RowHeights(r) == 0) --r;
         if (r < g.FixedRows()) return g.RowHeights(ARow) != 0 ? ARow : -1;
@@ -112,7 +113,7 @@ int TExtGridEditing::FirstVisibleCol()
 int TExtGridEditing::LastVisibleRow()
 {
     TExtStringGrid& g = Grid();
-    const int last = g.RowCount() - g.FixedFooters() - 1;
+    const int last = NormalRowsEnd(g) - 1;
     if (g.RowHeights(last) != 0) return last;
     g.SetRow(last);
     return NextVisibleRow(last - 1);
@@ -130,7 +131,7 @@ int TExtGridEditing::LastVisibleCol()
 bool TExtGridEditing::IsLastNormalRow()
 {
     TExtStringGrid& g = Grid();
-    return g.Row() + 1 == g.RowCount() - g.FixedFooters();
+    return g.Row() + 1 == NormalRowsEnd(g);
 }
 
 // The new row comes in after the last normal row, above the fixed footer rows, and the
@@ -147,7 +148,7 @@ void TExtGridEditing::AppendRowOnArrowDown()
         g.SetGridCell(c, newRow, std::string());
         g.SetCellPropsDirect(c, newRow, nullptr);
     }
-    if (g.OnAutoAddRow) g.OnAutoAddRow(&g, g.RowCount() - g.FixedFooters() - 1);
+    if (g.OnAutoAddRow) g.OnAutoAddRow(&g, NormalRowsEnd(g) - 1);
 }
 
 bool TExtGridEditing::NextAdvanceCell(int& ACol, int& ARow)
@@ -157,7 +158,7 @@ bool TExtGridEditing::NextAdvanceCell(int& ACol, int& ARow)
     const bool byRow = dir == adLeftRight || dir == adLeftRightInRow;
     const bool stay = dir == adLeftRightInRow || dir == adTopBottomInCol;
     const int lastCol = g.ColCount() - g.FixedRightCols() - 1;
-    const int lastRow = g.RowCount() - g.FixedFooters() - 1;
+    const int lastRow = NormalRowsEnd(g) - 1;
     int c = ACol;
     int r = ARow;
     while (!(c >= lastCol && r >= lastRow)) {
@@ -191,7 +192,7 @@ bool TExtGridEditingPart::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool
     const bool loop = Grid.Navigation().AdvanceOnEnterLoop();
     const bool insert = Grid.Navigation().AdvanceInsert();
     const int lastCol = Grid.ColCount() - Grid.VisibleFixedRightCols() - 1;
-    const int lastRow = Grid.RowCount() - Grid.FixedFooters() - 1;
+    const int lastRow = NormalRowsEnd(Grid) - 1;
     const rtl::TPoint span = Grid.CellSpan(ACol, ARow);
     const int spanX = span.X > 0 ? span.X : 0;
     const int spanY = span.Y > 0 ? span.Y : 0;
@@ -202,7 +203,7 @@ bool TExtGridEditingPart::AdvanceTarget(int& ACol, int& ARow, bool Forward, bool
         if (!canAdd) return false;
         AppendNormalRowRecorded(Grid);
         ++ARow;
-        if (Grid.OnAutoAddRow) Grid.OnAutoAddRow(&Grid, Grid.RowCount() - Grid.FixedFooters() - 1);
+        if (Grid.OnAutoAddRow) Grid.OnAutoAddRow(&Grid, NormalRowsEnd(Grid) - 1);
         return true;
     };
     if (!Forward) {
@@ -351,7 +352,7 @@ void TExtGridEditing::AdvanceEdit(int ACol, int ARow, bool Show, bool Repeat, bo
 void TExtGridEditingPart::TabStep(int& ACol, int& ARow, bool Backward, bool& HandOver)
 {
     const int lastCol = Grid.ColCount() - Grid.VisibleFixedRightCols() - 1;
-    const int lastRow = Grid.RowCount() - Grid.FixedFooters() - 1;
+    const int lastRow = NormalRowsEnd(Grid) - 1;
     const bool byRow = Grid.Navigation().TabAdvanceDirection() == adLeftRight;
     const rtl::TPoint span = Grid.CellSpan(ACol, ARow);
     if (Backward) {
@@ -424,7 +425,7 @@ bool TExtGridEditing::NavigateFromEditor(bool Backward)
     const int startRow = g.Row();
     bool result = true;
     const int lastCol = g.ColCount() - VisibleFixedRightCols() - 1;
-    const int lastRow = g.RowCount() - g.FixedFooters() - 1;
+    const int lastRow = NormalRowsEnd(g) - 1;
     if (outer) {
         editing.FLastTabCol = startCol;
         editing.FLastTabRow = startRow;

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridChromePart.h"
 #include "grid/core/GridCellsChanging.h"
 #include "grid/core/ExtGridHiddenRows.h"
 #include "grid/core/GridAuxWindows.h"
@@ -241,13 +242,14 @@ void TExtStringGrid::WMRButtonUp(ui::TMessage& Message)
 }
 
 // The floating footer drawn in place of the last row is no drop target: a row dropped there
-// stays where it was, and the heights the platform moved first are put back.
+// stays where it was, and the heights the platform moved first are put back. A removal of
+// rows moves the rows below it up, the footer's row among them, through the same move.
 void TExtStringGrid::RowMoved(int FromIndex, int ToIndex)
 {
     // The platform's move has closed only the text editor; the cells have not moved yet.
     if (SpecialEditorOpen()) AnnounceCellsChanging(*this, ccCells);
     TExtGridPointerPart& pointer = PointerPart();
-    if (IsFooterRow(*this, ToIndex) && FromIndex != ToIndex) {
+    if (IsFooterRow(*this, ToIndex) && FromIndex != ToIndex && !ChromePart().FRowMoversOwnFooterRow) {
         const int step = FromIndex < ToIndex ? 1 : -1;
         const int height = RowHeights(ToIndex);
         for (int i = ToIndex; i != FromIndex; i -= step) SetRowHeights(i, RowHeights(i - step));

@@ -2,6 +2,7 @@
 #include <algorithm>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridNormalRows.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCellLooks.h"
@@ -183,7 +184,7 @@ void TExtGridEditingPart::ScrollAboveSearchFooter()
 // the next row (of the first normal row from the last one).
 void TExtGridEditingPart::CtrlTabPastFixedRightCols(int RowAtEntry)
 {
-    const int lastNormalRow = Grid.RowCount() - Grid.FixedFooters() - 1;
+    const int lastNormalRow = NormalRowsEnd(Grid) - 1;
     int r = Grid.Row();
     if (RowAtEntry == lastNormalRow) r = Grid.FixedRows();
     else if (RowAtEntry + 1 <= lastNormalRow) r = RowAtEntry + 1;
@@ -272,18 +273,18 @@ bool TExtGridEditingPart::GridKeyDownSteps(ui::WORD Key, ui::TShiftState Shift)
         int c = Grid.Col() + dx;
         int r = Grid.Row() + dy;
         const bool inside = c >= Grid.FixedCols() && c < Grid.ColCount() - Grid.FixedRightCols() &&
-                            r >= Grid.FixedRows() && r < Grid.RowCount() - Grid.FixedFooters();
+                            r >= Grid.FixedRows() && r < NormalRowsEnd(Grid);
         if (inside && Grid.IsFixed(c, r)) {
             ui::WORD k = Key;
             if (Grid.OnKeyDown) Grid.OnKeyDown(&Grid, k, Shift);
             if (k != Key) return true;
             while (c >= Grid.FixedCols() && c < Grid.ColCount() - Grid.FixedRightCols() && r >= Grid.FixedRows() &&
-                   r < Grid.RowCount() - Grid.FixedFooters() && Grid.IsFixed(c, r)) {
+                   r < NormalRowsEnd(Grid) && Grid.IsFixed(c, r)) {
                 c += dx;
                 r += dy;
             }
             const bool beyondInside = c >= Grid.FixedCols() && c < Grid.ColCount() - Grid.FixedRightCols() &&
-                                      r >= Grid.FixedRows() && r < Grid.RowCount() - Grid.FixedFooters();
+                                      r >= Grid.FixedRows() && r < NormalRowsEnd(Grid);
             if (beyondInside) Grid.MoveColRow(c, r, true, true);
             return true;
         }
@@ -484,7 +485,7 @@ bool TExtGridEditingPart::ClipboardKey(ui::WORD Key, ui::TShiftState Shift)
 void TExtGridEditingPart::InsertRowKey()
 {
     const bool after = Grid.Navigation().InsertPosition() == pInsertAfter;
-    const int at = std::min(Grid.Row() + (after ? 1 : 0), Grid.RowCount() - Grid.FixedFooters());
+    const int at = std::min(Grid.Row() + (after ? 1 : 0), NormalRowsEnd(Grid));
     if (!RecordRowOpens(Grid, at)) return;
     bool allow = true;
     if (Grid.OnCanInsertRow) Grid.OnCanInsertRow(&Grid, Grid.Row(), allow);
@@ -519,7 +520,7 @@ void TExtGridEditingPart::SelectAllKey()
 {
     if ((Grid.Options() & (ui::goRowSelect | ui::goRangeSelect)) == 0) return;
     const int lastCol = Grid.ColCount() - Grid.FixedRightCols() - 1;
-    const int lastRow = Grid.RowCount() - Grid.FixedFooters() - 1;
+    const int lastRow = NormalRowsEnd(Grid) - 1;
     if (lastCol < Grid.FirstNavigableCol() || lastRow < Grid.FixedRows()) return;
     if (Grid.MouseActions().DisjunctRowSelect()) {
         SelectRowsBetween(Grid.FixedRows(), lastRow);
@@ -647,7 +648,7 @@ void TExtGridEditingPart::MoveSelectedRowsByKey(ui::WORD Key, int LastCol, int L
         for (int r = std::min(top, over); r <= std::max(bottom, over); ++r)
             if (Grid.IsNode(r) || Grid.IsSummary(r)) return;
     int delta = 0;
-    if (Key == ui::VK_DOWN && bottom < Grid.RowCount() - Grid.FixedFooters() - 1 && top >= Grid.FixedRows()) {
+    if (Key == ui::VK_DOWN && bottom < NormalRowsEnd(Grid) - 1 && top >= Grid.FixedRows()) {
         MoveRowRecorded(Grid, bottom + 1, top);
         delta = 1;
     } else if (Key == ui::VK_UP && top > Grid.FixedRows()) {
@@ -724,7 +725,7 @@ void TExtGridEditingPart::WrapCursorByKey(ui::WORD Key)
     if (wrap == caDefault || Grid.Col() != FLastKeyCell.X || Grid.Row() != FLastKeyCell.Y) return;
     const bool snake = wrap == caSnake;
     const int normalLastCol = Grid.ColCount() - Grid.FixedRightCols() - 1;
-    const int normalLastRow = Grid.RowCount() - Grid.FixedFooters() - 1;
+    const int normalLastRow = NormalRowsEnd(Grid) - 1;
     int c = FLastKeyCell.X;
     int r = FLastKeyCell.Y;
     if (Key == ui::VK_LEFT && c == Grid.FixedCols()) {

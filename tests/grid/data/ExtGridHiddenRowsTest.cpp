@@ -1,6 +1,7 @@
 // Tests of the string grid's hidden rows: the store, showing rows at their places, filter levels and row mapping.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
@@ -447,4 +448,47 @@ TEST(ExtGridHiddenRows, RestoringAllBringsBackEveryLevelAtItsPlace)
     grid.RestoreAllHiddenRows();
     ExpectIntact(grid, 2, 12);
     EXPECT_EQ(grid.NumHiddenRows(), 0);
+}
+
+namespace {
+
+struct LoweredCountCase {
+    const char* Name;
+    std::vector<int> Hidden;
+    int Lowered;
+    // The hidden rows the lowered count cuts: gone for good.
+    std::vector<int> Gone;
+    // The hidden rows above the first row cut: still hidden, shown again in their places.
+    std::vector<int> Kept;
+};
+
+}  // namespace
+
+// A lowered count removes the rows it cuts, the hidden ones among or after them with their
+// cells: growing the grid again and showing every row brings none of them back. A row hidden
+// above the first row cut keeps its place and its texts.
+TEST(ExtGridHiddenRows, ALoweredCountRemovesTheHiddenRowsItCutsForGood)
+{
+    const LoweredCountCase cases[] = {
+        {"hidden past the cut", {8}, 5, {8}, {}},
+        {"hidden among the cut rows", {6}, 5, {6}, {}},
+        {"hidden above the kept rows' end", {2}, 5, {}, {2}},
+        {"hidden right above the first row cut", {5}, 5, {}, {5}},
+        {"hidden both sides", {2, 8}, 5, {8}, {2}},
+    };
+    for (const LoweredCountCase& c : cases) {
+        SCOPED_TRACE(c.Name);
+        TExtStringGrid grid(nullptr);
+        Fill(grid, 3, 10);
+        for (auto it = c.Hidden.rbegin(); it != c.Hidden.rend(); ++it) grid.HideRow(*it);
+        grid.SetRowCount(c.Lowered);
+        EXPECT_EQ(grid.NumHiddenRows(), static_cast<int>(c.Kept.size()));
+        grid.SetRowCount(10 - static_cast<int>(c.Kept.size()));
+        grid.UnHideRowsAll();
+        EXPECT_EQ(grid.RowCount(), 10);
+        const std::vector<std::string> shown = Column0(grid);
+        for (const int r : c.Gone) EXPECT_EQ(std::count(shown.begin(), shown.end(), Text(r, 0)), 0) << r;
+        for (const int r : c.Kept) EXPECT_EQ(shown[static_cast<std::size_t>(r)], Text(r, 0));
+        for (int r = 0; r < c.Lowered; ++r) EXPECT_EQ(shown[static_cast<std::size_t>(r)], Text(r, 0));
+    }
 }

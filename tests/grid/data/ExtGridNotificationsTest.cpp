@@ -1,4 +1,4 @@
-// Tests of the string grid's row hooks, small virtual operations, cell ranges and clipboard hooks.
+// Tests of the string grid's small virtual operations, cell ranges and clipboard hooks.
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -31,35 +31,6 @@ protected:
 };
 
 }  // namespace
-
-TEST_F(ExtGridNotificationsTest, RemovingTheOnlyNormalRowEmptiesItAndStillReportsIt)
-{
-    Grid->SetRowCount(2);
-    Grid->SetCells(1, 1, "last");
-    std::vector<int> reported;
-    Grid->OnAutoDeleteRow = [&](TSender, int ARow) { reported.push_back(ARow); };
-    Grid->RemoveGridRow(1);
-    EXPECT_EQ(Grid->RowCount(), 2);
-    EXPECT_EQ(Grid->Cells(1, 1), "");
-
-    Grid->SetFixedRowAlways(true);
-    Grid->SetCells(1, 1, "gone");
-    Grid->RemoveGridRow(1);
-    EXPECT_EQ(Grid->RowCount(), 1);
-    EXPECT_EQ(reported, (std::vector<int>{1, 1}));
-}
-
-TEST_F(ExtGridNotificationsTest, GridRowHooksInsertAndRemovePlainRows)
-{
-    for (int r = 0; r < 5; ++r) Grid->SetCells(0, r, std::to_string(r));
-    Grid->InsertGridRow(2);
-    EXPECT_EQ(Grid->RowCount(), 6);
-    EXPECT_EQ(Grid->Cells(0, 2), "");
-    EXPECT_EQ(Grid->Cells(0, 3), "2");
-    Grid->RemoveGridRow(3);
-    EXPECT_EQ(Grid->RowCount(), 5);
-    EXPECT_EQ(Grid->Cells(0, 3), "3");
-}
 
 TEST_F(ExtGridNotificationsTest, LoadedCellStoresTheValueTheHandlerMadeOfIt)
 {
@@ -159,18 +130,6 @@ TEST_F(ExtGridNotificationsTest, RowSelectFlagsAskTheirVetoAndReportChanges)
     EXPECT_THROW(Grid->RowSelect(5), VIdoZovuVozir);
 }
 
-TEST_F(ExtGridNotificationsTest, GridRowHooksUnderANodeChangeTheNodesSpan)
-{
-    Grid->SetRowCount(8);
-    Grid->AddNode(1, 3);
-    Grid->InsertGridRow(2);
-    EXPECT_EQ(Grid->RowCount(), 9);
-    EXPECT_EQ(Grid->GetNodeSpan(1), 4);
-    Grid->RemoveGridRow(2);
-    EXPECT_EQ(Grid->RowCount(), 8);
-    EXPECT_EQ(Grid->GetNodeSpan(1), 3);
-}
-
 namespace {
 
 // Records the export hook's calls and the file progress in the order they come.
@@ -205,8 +164,8 @@ TEST(ExtGridSaveEventOrder, SaversAnnounceEachRowBeforeItAndReportProgressAfterI
         for (int c = 0; c < 3; ++c) grid.SetCells(c, r, std::to_string(c) + std::to_string(r));
     grid.OnFileProgress = [&](TSender, int p) { grid.Seen.push_back("progress " + std::to_string(p)); };
 
-    const std::vector<std::string> withProgress = {"start 1",      "next 1", "progress 0",   "next 2",
-                                                   "progress 50",  "next 3", "progress 100", "done -1"};
+    const std::vector<std::string> withProgress = {"start 1",     "next 1", "progress 0",   "next 2",
+                                                   "progress 50", "next 3", "progress 100", "done -1"};
     const std::vector<std::string> rowsOnly = {"start 1", "next 1", "next 2", "next 3", "done -1"};
     rtl::TMemoryStream stream;
     TIntList fields(0, 0);
@@ -222,7 +181,10 @@ TEST(ExtGridSaveEventOrder, SaversAnnounceEachRowBeforeItAndReportProgressAfterI
         {"fixed width", [&] { grid.SaveToFixed(dir.File("cells.fix"), fields); }, rowsOnly},
         {"ASCII", [&] { grid.SaveToASCII(dir.File("cells.asc")); }, rowsOnly},
         {"binary cells", [&] { grid.SaveToBinStream(stream); }, withProgress},
-        {"binary, one row", [&] { grid.SaveRectToBinStream(rtl::TRect{1, 2, 2, 2}, stream, false); },
+        {"binary, one row",
+         [&] {
+             grid.SaveRectToBinStream(rtl::TRect{1, 2, 2, 2}, stream, false);
+         },
          {"progress 100"}},
         {"row sizing", [&] { grid.AutoSizeRows(false, 0); }, rowsOnly},
     };

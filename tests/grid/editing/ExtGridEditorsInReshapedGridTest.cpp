@@ -270,6 +270,9 @@ std::vector<TChange> Changes()
         {"MoveRows", [](TExtStringGrid& g) { g.MoveRows(2, 5, 1); }},
         {"SwapRows", [](TExtStringGrid& g) { g.SwapRows(2, 3); }},
         {"HideColumn", [](TExtStringGrid& g) { g.HideColumn(kValue); }},
+        // Fig's code and note become one block based on the code: the note's editor is
+        // covered.
+        {"MergeCells", [](TExtStringGrid& g) { g.MergeCells(g.DisplColIndex(kCode), 2, 2, 1); }},
         {"SwapColumns", [](TExtStringGrid& g) { g.SwapColumns(kName, kNote); }, false},
         {"ClearNormalCells", [](TExtStringGrid& g) { g.ClearNormalCells(); }, false},
         {"LoadFromCSVStream",
@@ -282,7 +285,8 @@ std::vector<TChange> Changes()
 }
 
 // Fig's note is being edited (its pop-up open where the kind has one) when the program hides,
-// sorts, filters, inserts, removes, moves or swaps rows or columns. The editor and its pop-up
+// sorts, filters, inserts, removes, moves or swaps rows or columns, or merges the note's cell
+// into a block. The editor and its pop-up
 // close first; Enter afterwards writes into no record, and only fig's note may have taken the
 // editor's value.
 TEST_F(EditorsInReshapedGrid, AnEditorOpenWhileTheProgramChangesRowsOrColumnsClosesIntoItsOwnCell)

@@ -15,6 +15,7 @@
 #include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridOptions.h"
 #include "grid/core/GridOptionsCellLooks.h"
+#include "grid/core/GridOptionsCells.h"
 #include "grid/core/GridOptionsRecords.h"
 #include "grid/core/GridOptionsSort.h"
 #include "platform/ui/Clipboard.h"
@@ -63,6 +64,12 @@ public:
     }
     // A displayed row that is not a record: a node's header or a summary row.
     bool Structural(int row) { return Grid->IsNode(row) || Grid->IsSummary(row); }
+    // The shapes' footer row is "total"; the records end above it.
+    int LastRecordRow()
+    {
+        const int footer = RowOf("total");
+        return (footer >= 0 ? footer : Grid->RowCount()) - 1;
+    }
 };
 
 struct Shape {
@@ -113,6 +120,25 @@ const Shape kShapes[] = {
          g.SetFixedFooters(1);
          g.SetCells(1, 6, "total");
          g.SetCells(2, 6, "150");
+     }},
+    // The floating footer shows the last row "total,150" as its one fixed footer row.
+    {"FloatingFooterRow",
+     [](grid::TExtStringGrid& g) {
+         g.SetRowCount(7);
+         g.SetCells(1, 6, "total");
+         g.SetCells(2, 6, "150");
+         g.FloatingFooter().SetVisible(true);
+     }},
+    // Shown in the column-preview style first and then switched to show the last row, the
+    // floating footer leaves the fixed footers at none: its row is still no record.
+    {"FloatingFooterRowAfterPreviewStyle",
+     [](grid::TExtStringGrid& g) {
+         g.SetRowCount(7);
+         g.SetCells(1, 6, "total");
+         g.SetCells(2, 6, "150");
+         g.FloatingFooter().SetFooterStyle(grid::fsColumnPreview);
+         g.FloatingFooter().SetVisible(true);
+         g.FloatingFooter().SetFooterStyle(grid::fsFixedLastRow);
      }},
 };
 
@@ -188,7 +214,7 @@ public:
         std::string empty(static_cast<std::size_t>(Grid->TotalColCount() - 2), ',');
         std::string blank = "-";
         for (char c : empty) blank += std::string(1, c) + "-";
-        const int lastRecord = Grid->RowCount() - Grid->FixedFooters() - 1;
+        const int lastRecord = LastRecordRow();
         switch (kind) {
         case kDelete:
         case kCutRemovingRows: rows.erase(at); break;
@@ -293,17 +319,17 @@ TEST_F(RowKeysUndoTest, DeleteAndCutLeaveGroupHeadersAndSummaries)
 
 namespace {
 
-// Five records above a fixed footer row "total,150".
+const Shape& ShapeNamed(const std::string& name)
+{
+    return *std::find_if(std::begin(kShapes), std::end(kShapes), [&](const Shape& s) { return s.Name == name; });
+}
+
+// The shapes that close the five records by a footer row "total,150".
+const char* const kFooterShapes[] = {"FixedFooterRow", "FloatingFooterRow", "FloatingFooterRowAfterPreviewStyle"};
+
+// Five records above a footer row "total,150".
 class FooterPasteTest : public RowKeysUndoTest {
 public:
-    void SetUp() override
-    {
-        RowKeysUndoTest::SetUp();
-        Grid->SetRowCount(7);
-        Grid->SetFixedFooters(1);
-        Grid->SetCells(1, 6, "total");
-        Grid->SetCells(2, 6, "150");
-    }
     // The names of pear and fig copied in the grid's own format and pasted on lime's name.
     void PasteTwoNamesOnLime(bool Grow)
     {
@@ -323,9 +349,9 @@ struct FooterWriter {
     const char* Written;
 };
 
-// Every writer of pasted rows keeps the footer row last with its texts: a growing paste
-// inserts its rows above it, one that does not grow stops at the last normal row. Each is
-// one undo step.
+// Every writer of pasted rows keeps the footer row last with its texts, a fixed footer row
+// and a floating footer's alike: a growing paste inserts its rows above it, one that does not
+// grow stops at the last normal row and writes that one. Each is one undo step.
 TEST_F(FooterPasteTest, PastesNeverWriteIntoTheFooterRow)
 {
     const FooterWriter writers[] = {
@@ -353,20 +379,22 @@ TEST_F(FooterPasteTest, PastesNeverWriteIntoTheFooterRow)
          "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,1,c5 -,2,- -,3,- total,150,-"},
     };
     const char* const start = "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5 total,150,-";
-    for (const FooterWriter& w : writers) {
-        SCOPED_TRACE(w.Name);
-        TearDown();
-        SetUp();
-        ASSERT_EQ(AllRows(), start);
-        w.Write(*this);
-        EXPECT_EQ(AllRows(), w.Written);
-        ASSERT_TRUE(Undo->CanUndo());
-        CtrlZ();
-        EXPECT_EQ(AllRows(), start);
-        EXPECT_FALSE(Undo->CanUndo());
-        CtrlY();
-        EXPECT_EQ(AllRows(), w.Written);
-    }
+    for (const char* footer : kFooterShapes)
+        for (const FooterWriter& w : writers) {
+            SCOPED_TRACE(std::string(w.Name) + " in " + footer);
+            TearDown();
+            SetUp();
+            ShapeNamed(footer).Apply(*Grid);
+            ASSERT_EQ(AllRows(), start);
+            w.Write(*this);
+            EXPECT_EQ(AllRows(), w.Written);
+            ASSERT_TRUE(Undo->CanUndo());
+            CtrlZ();
+            EXPECT_EQ(AllRows(), start);
+            EXPECT_FALSE(Undo->CanUndo());
+            CtrlY();
+            EXPECT_EQ(AllRows(), w.Written);
+        }
 }
 
 // A block pasted in a grouped grid stops at its group's end: the summary row and the next
@@ -537,6 +565,199 @@ TEST_F(GroupedRecordsTest, AnInsertingPasteJoinsTheGroupItIsPastedIn)
     EXPECT_EQ(Grid->Cells(2, RowOf("apple") + 1), "4");
     Grid->UnGroup();
     EXPECT_EQ(AllRows(), "pear,10,A fig,20,A kiwi,30,B k1,1,B k2,2,B apple,40,B lime,50,C");
+}
+
+}  // namespace
+
+namespace {
+
+// The shapes a drop, a cut of every record and a move after an edit are tried in: every row
+// shown, one hidden, filtered out or collapsed under a node, and the records closed by a
+// fixed footer row or a floating footer's row.
+const char* const kRecordShapes[] = {"Plain",
+                                     "KiwiHidden",
+                                     "KiwiFilteredOut",
+                                     "AppleCollapsedUnderKiwi",
+                                     "FixedFooterRow",
+                                     "FloatingFooterRow",
+                                     "FloatingFooterRowAfterPreviewStyle"};
+
+std::function<bool(const std::string&)> Named(const std::string& name)
+{
+    return [name](const std::string& r) { return r.rfind(name + ",", 0) == 0; };
+}
+
+// The words of Rows with Moved taken out and put back right before (or after) Beside.
+std::string MovedBeside(const std::string& Rows, const std::string& Moved, const std::string& Beside, bool After)
+{
+    std::vector<std::string> rows = Split(Rows);
+    const auto moved = std::find_if(rows.begin(), rows.end(), Named(Moved));
+    const std::string row = *moved;
+    rows.erase(moved);
+    const auto beside = std::find_if(rows.begin(), rows.end(), Named(Beside));
+    rows.insert(After ? beside + 1 : beside, row);
+    return Join(rows);
+}
+
+// The words of Rows with the rows of the two records exchanged (rows hidden between them
+// keep their places).
+std::string Swapped(const std::string& Rows, const std::string& A, const std::string& B)
+{
+    std::vector<std::string> rows = Split(Rows);
+    std::iter_swap(std::find_if(rows.begin(), rows.end(), Named(A)), std::find_if(rows.begin(), rows.end(), Named(B)));
+    return Join(rows);
+}
+
+// Rows with the first Old replaced by New.
+std::string Replaced(std::string Rows, const std::string& Old, const std::string& New)
+{
+    return Rows.replace(Rows.find(Old), Old.size(), New);
+}
+
+struct DropCase {
+    const char* Name;
+    // Dropped below the grid's rows (appended) instead of on lime's row.
+    bool Append;
+};
+
+// A row dragged onto lime's row (as text or as the grid's own cell block) goes in right above
+// lime; one dropped below the grid's rows goes in right after lime, the last record. Either way it lands above the footer row and
+// among hidden rows where the record rules of the keys and the paste put a record, and the
+// move is one undo step.
+TEST_F(RowKeysUndoTest, ARowDroppedWithInsertedRowsLandsWhereTheRecordRulesPutIt)
+{
+    for (const char* shape : kRecordShapes)
+        for (const DropCase drop : {DropCase{"onto lime", false}, DropCase{"below the rows", true}})
+            for (const bool cellBlock : {false, true}) {
+                SCOPED_TRACE(std::string(drop.Name) + " in " + shape + (cellBlock ? " as a cell block" : " as text"));
+                TearDown();
+                SetUp();
+                ShapeNamed(shape).Apply(*Grid);
+                AllowRowDrags(true, cellBlock);
+                Grid->DragDropSettings().SetOleAppendRows(true);
+                const std::string start = AllRows();
+                const std::string expected = MovedBeside(start, "fig", "lime", drop.Append);
+                const rtl::TRect lime = Grid->CellRect(2, RowOf("lime"));
+                const rtl::TPoint at =
+                    drop.Append ? rtl::TPoint{lime.Left + 5, Grid->ClientHeight() - 2} : Centre(2, RowOf("lime"));
+                DragRowTo(RowOf("fig"), at);
+                ASSERT_EQ(AllRows(), expected);
+                CtrlZ();
+                EXPECT_EQ(AllRows(), start);
+                EXPECT_FALSE(Undo->CanUndo());
+                CtrlY();
+                EXPECT_EQ(AllRows(), expected);
+            }
+}
+
+struct CutAllCase {
+    const char* Shape;
+    bool FixedRowAlways;
+    // What stays: footer rows, node headers (their cells cut) and rows hidden from the
+    // selection, and (where the fixed rows need not stay alone) the first record emptied as a
+    // row to type into.
+    const char* Left;
+};
+
+// Ctrl+A and a cut that removes rows take every record the user sees in one undo step, and
+// leave what the Delete key leaves of the last one.
+TEST_F(RowKeysUndoTest, CuttingEveryRecordLeavesTheFooterAndARowToTypeInto)
+{
+    const CutAllCase cases[] = {
+        {"Plain", false, "-,-,-"},
+        {"Plain", true, ""},
+        {"KiwiHidden", false, "-,-,- kiwi,30,c3"},
+        {"KiwiFilteredOut", false, "-,-,- kiwi,30,c3"},
+        // Kiwi heads the node: its row stays, its cells cut.
+        {"AppleCollapsedUnderKiwi", false, "-,-,- apple,40,c4"},
+        {"FixedFooterRow", false, "-,-,- total,150,-"},
+        {"FloatingFooterRow", false, "-,-,- total,150,-"},
+        {"FloatingFooterRowAfterPreviewStyle", false, "-,-,- total,150,-"},
+    };
+    for (const CutAllCase& c : cases) {
+        SCOPED_TRACE(std::string(c.Shape) + (c.FixedRowAlways ? " with FixedRowAlways" : ""));
+        TearDown();
+        SetUp();
+        ShapeNamed(c.Shape).Apply(*Grid);
+        Grid->SetFixedRowAlways(c.FixedRowAlways);
+        Grid->SetOptions(Grid->Options() | ui::goRowSelect | ui::goRangeSelect);
+        Grid->Navigation().SetClipboardCutAction(grid::caRemove);
+        const std::string start = AllRows();
+        GoTo(2, 1);
+        Press('A', ui::ssCtrl);
+        Press('X', ui::ssCtrl);
+        EXPECT_EQ(AllRows(), c.Left);
+        EXPECT_GE(Grid->RowCount(), Grid->FixedRows());
+        CtrlZ();
+        EXPECT_EQ(AllRows(), start);
+        EXPECT_FALSE(Undo->CanUndo());
+        CtrlY();
+        EXPECT_EQ(AllRows(), c.Left);
+    }
+}
+
+// A value typed into fig and fig then carried up by Ctrl+Up (with the editor closed by Enter,
+// or still open when the key comes): two Undos take the move back and then the value, which
+// comes back on fig's own record; two Redos do both again.
+TEST_F(RowKeysUndoTest, UndoAfterAMoveByKeyGivesTheValueBackToItsRecord)
+{
+    for (const char* shape : kRecordShapes)
+        for (const bool editorOpen : {false, true}) {
+            SCOPED_TRACE(std::string(shape) + (editorOpen ? ", editor open" : ""));
+            TearDown();
+            SetUp();
+            ShapeNamed(shape).Apply(*Grid);
+            Grid->Navigation().SetCursorMoveRows(true);
+            const std::string start = AllRows();
+            GoTo(2, RowOf("fig"));
+            Type("21");
+            if (!editorOpen) Press(ui::VK_RETURN);
+            GoTo(2, RowOf("fig"));
+            Press(ui::VK_UP, ui::ssCtrl);
+            const std::string typed = Replaced(start, "fig,20", "fig,21");
+            const std::string edited = Swapped(typed, "fig", "pear");
+            ASSERT_EQ(AllRows(), edited);
+            CtrlZ();
+            EXPECT_EQ(AllRows(), typed);
+            CtrlZ();
+            EXPECT_EQ(AllRows(), start);
+            EXPECT_FALSE(Undo->CanUndo());
+            CtrlY();
+            CtrlY();
+            EXPECT_EQ(AllRows(), edited);
+        }
+}
+
+// One step that writes a record, moves it by key and writes it again (an application's group
+// around the keys): Ctrl+Up on fig carries pear, the record passed over, down. Undo and Redo
+// each check pear's second value where the move took its row, so the whole step goes back and
+// forth, the values on pear's record.
+TEST_F(RowKeysUndoTest, AStepThatMovesARowBetweenItsWritesGoesBackAndForthWhole)
+{
+    for (const char* shape : kRecordShapes) {
+        SCOPED_TRACE(shape);
+        TearDown();
+        SetUp();
+        ShapeNamed(shape).Apply(*Grid);
+        Grid->Navigation().SetCursorMoveRows(true);
+        const std::string start = AllRows();
+        {
+            const grid::TUndoGroup step(Undo);
+            Edit(2, RowOf("pear"), "11");
+            GoTo(2, RowOf("fig"));
+            Press(ui::VK_UP, ui::ssCtrl);
+            Edit(2, RowOf("pear"), "12");
+        }
+        const std::string written = Swapped(Replaced(start, "pear,10", "pear,12"), "fig", "pear");
+        ASSERT_EQ(AllRows(), written);
+        CtrlZ();
+        EXPECT_EQ(AllRows(), start);
+        EXPECT_FALSE(Undo->CanUndo());
+        CtrlY();
+        EXPECT_EQ(AllRows(), written);
+        CtrlZ();
+        EXPECT_EQ(AllRows(), start);
+    }
 }
 
 }  // namespace

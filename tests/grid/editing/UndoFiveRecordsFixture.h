@@ -89,12 +89,13 @@ public:
         Grid->Navigation().SetAllowFmtClipboard(CellBlock);
     }
     // Selects row From with a click and drags it with the mouse onto row Onto.
-    void DragRow(int From, int Onto)
+    void DragRow(int From, int Onto) { DragRowTo(From, Centre(2, Onto)); }
+    // The same, dropped at the point At of the grid.
+    void DragRowTo(int From, rtl::TPoint at)
     {
         const rtl::TPoint press = Centre(2, From);
         Clock.Advance(2000);
         ui::THeadlessBackend::Click(Grid, press.X, press.Y);
-        const rtl::TPoint at = Centre(2, Onto);
         std::vector<std::function<void()>> steps{[&] { ui::THeadlessBackend::MouseMove(Grid, at.X, at.Y); },
                                                  [&] { ui::THeadlessBackend::MouseMove(Grid, at.X + 1, at.Y); },
                                                  [&] { ui::THeadlessBackend::MouseUp(Grid, at.X + 1, at.Y); }};
