@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridNormalRows.h"
 #include "grid/core/ExtGridUndoRedo.h"
 #include "grid/core/GridLists.h"
 #include "grid/core/GridOptions.h"
@@ -241,12 +242,15 @@ std::vector<int> RowsBetween(int Top, int Bottom)
 }  // namespace
 
 // A cut that removes rows removes the records among them and is one undo step with the
-// clearing before it.
+// clearing before it. The copy takes what a save takes; the clearing takes the records alone,
+// so the header rows and the footer rows (a floating footer's too) keep their texts.
 void TExtGridClipboard::CutToClipboard()
 {
     TExtStringGrid& g = Grid();
-    const rtl::TRect range = rtl::Rect(g.SaveStartCol(), g.SaveStartRow(), g.SaveEndCol(), g.SaveEndRow());
-    CopyToClipboardInternal(range, false);
+    const rtl::TRect saved = rtl::Rect(g.SaveStartCol(), g.SaveStartRow(), g.SaveEndCol(), g.SaveEndRow());
+    CopyToClipboardInternal(saved, false);
+    const rtl::TRect range = rtl::Rect(saved.Left, std::max(saved.Top, g.FixedRows()), saved.Right,
+                                       std::min(saved.Bottom, NormalRowsEnd(g) - 1));
     TExtGridUndoRedo* undo = g.UndoRedo();
     const TUndoGroup step(undo);
     for (int c = range.Left; c <= range.Right; ++c)

@@ -351,7 +351,8 @@ struct FooterWriter {
 
 // Every writer of pasted rows keeps the footer row last with its texts, a fixed footer row
 // and a floating footer's alike: a growing paste inserts its rows above it, one that does not
-// grow stops at the last normal row and writes that one. Each is one undo step.
+// grow stops at the last normal row and writes that one, a whole-grid cut empties the records
+// alone. Each is one undo step.
 TEST_F(FooterPasteTest, PastesNeverWriteIntoTheFooterRow)
 {
     const FooterWriter writers[] = {
@@ -377,6 +378,9 @@ TEST_F(FooterPasteTest, PastesNeverWriteIntoTheFooterRow)
              t.Grid->SetSelectionAsText("1\r\n2\r\n3");
          },
          "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,1,c5 -,2,- -,3,- total,150,-"},
+        // The cut of the whole grid empties the records and leaves the footer row.
+        {"whole-grid cut", [](FooterPasteTest& t) { t.Grid->CutToClipboard(); },
+         "-,-,- -,-,- -,-,- -,-,- -,-,- total,150,-"},
     };
     const char* const start = "pear,10,c1 fig,20,c2 kiwi,30,c3 apple,40,c4 lime,50,c5 total,150,-";
     for (const char* footer : kFooterShapes)
