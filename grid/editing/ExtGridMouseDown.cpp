@@ -224,11 +224,13 @@ bool TExtGridPointerPart::PressAttachmentZones(int ACol, int ARow, int X, int Y,
     const bool selected = InSelection(Grid.Selection(), ACol, ARow) ||
                           (Grid.MouseActions().DisjunctRowSelect() && ARow >= Grid.FixedRows() &&
                            Grid.RowSelect(Grid.RealRowIndex(ARow)));
+    // A Shift+press in an editing grid extends or shrinks the selection; it arms no drag.
+    const bool extendsSelection = (Shift & ui::ssShift) && (Grid.Options() & ui::goEditing);
     const bool headerSelect =
         (Grid.MouseActions().ColSelect() || Grid.MouseActions().AllSelect()) && ARow < Grid.FixedRows();
     if ((selected || (ARow < Grid.FixedRows() && !Grid.EnhRowColMove())) && !Grid.HasButton(ACol, ARow) &&
         !Grid.HasCheckBox(ACol, ARow) && Grid.DragDropSettings().OleDropSource() && !headerSelect &&
-        ACol >= Grid.FixedCols() &&
+        ACol >= Grid.FixedCols() && !extendsSelection &&
         (!(Grid.Options() & ui::goColSizing) || (X > rect.Left + 3 && X < rect.Right - 3))) {
         if (Grid.CanFocus()) Grid.SetFocus();
         if (Grid.OnMouseDown) Grid.OnMouseDown(&Grid, ui::mbLeft, Shift, X, Y);

@@ -280,6 +280,38 @@ TEST_F(GridMouseDragTest, NoDragStartsWithinThreePixelsOrOutsideTheSelection)
     EXPECT_EQ(Target->Cells(2, 3), "t23");
 }
 
+// In an editing grid a press inside a block keeps the block for a drag; released without a
+// drag it selects the pressed cell as a click does, and Shift+click inside the block still
+// shrinks it to the clicked cell.
+TEST_F(GridMouseDragTest, InAnEditingGridAPressInsideABlockKeepsItUntilTheRelease)
+{
+    Source->SetOptions(Source->Options() | ui::goEditing);
+    // The block starts away from the current cell, whose click would open the editor.
+    const auto selectBlock = [&] {
+        Clock.Advance(2000);
+        THeadlessBackend::Click(Source, Centre(Source, 1, 2).X, Centre(Source, 1, 2).Y);
+        for (int k = 0; k < 2; ++k) THeadlessBackend::PressKey(ui::VK_RIGHT, ui::ssShift);
+        ASSERT_EQ(Source->Selection(), (rtl::TRect{1, 2, 3, 2}));
+    };
+    selectBlock();
+    Clock.Advance(2000);
+    const rtl::TPoint middle = Centre(Source, 2, 2);
+    THeadlessBackend::MouseDown(Source, middle.X, middle.Y);
+    EXPECT_EQ(Source->Selection(), (rtl::TRect{1, 2, 3, 2}));
+    THeadlessBackend::MouseUp(Source, middle.X, middle.Y);
+    EXPECT_EQ(Source->Selection(), (rtl::TRect{2, 2, 2, 2}));
+
+    TearDown();
+    SetUp();
+    Source->SetOptions(Source->Options() | ui::goEditing);
+    selectBlock();
+    Clock.Advance(2000);
+    THeadlessBackend::KeyDown(ui::VK_SHIFT);
+    THeadlessBackend::Click(Source, middle.X, middle.Y);
+    THeadlessBackend::KeyUp(ui::VK_SHIFT);
+    EXPECT_EQ(Source->Selection(), (rtl::TRect{1, 2, 2, 2}));
+}
+
 TEST(GridFileDropSdl, CsvFileDroppedOnARealWindowLoadsIntoTheGrid)
 {
     if (!testsupport::HaveDisplay()) GTEST_SKIP() << "no DISPLAY; scripts/test runs this under Xvfb";
