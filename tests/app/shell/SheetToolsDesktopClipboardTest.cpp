@@ -50,66 +50,6 @@ namespace {
 
 using namespace realdesktop;
 
-// Another program of its own X connection that owns the CLIPBOARD selection and gives its text
-// as UTF8_STRING, as a spreadsheet does; it counts the requests for its text.
-class TSpreadsheetOnTheClipboard {
-public:
-    TSpreadsheetOnTheClipboard(const std::string& display, std::string text) : FText(std::move(text))
-    {
-        FX = XOpenDisplay(display.c_str());
-        if (FX == nullptr) return;
-        FWindow = XCreateSimpleWindow(FX, DefaultRootWindow(FX), 0, 0, 1, 1, 0, 0, 0);
-        FUtf8 = XInternAtom(FX, "UTF8_STRING", False);
-        const Atom clipboard = XInternAtom(FX, "CLIPBOARD", False);
-        XSetSelectionOwner(FX, clipboard, FWindow, CurrentTime);
-        XSync(FX, False);
-        FOwns = XGetSelectionOwner(FX, clipboard) == FWindow;
-        FThread = std::thread([this] { Serve(); });
-    }
-    ~TSpreadsheetOnTheClipboard()
-    {
-        FStop = true;
-        if (FThread.joinable()) FThread.join();
-        if (FX != nullptr) XCloseDisplay(FX);
-    }
-    bool Owns() const { return FOwns; }
-    int TextRequests() const { return FTextRequests; }
-
-private:
-    void Serve()
-    {
-        while (!FStop) {
-            while (XPending(FX) > 0) {
-                XEvent event;
-                XNextEvent(FX, &event);
-                if (event.type == SelectionRequest) Answer(event.xselectionrequest);
-            }
-            pollfd wait{ConnectionNumber(FX), POLLIN, 0};
-            ::poll(&wait, 1, 20);
-        }
-    }
-    void Answer(const XSelectionRequestEvent& request)
-    {
-        Atom property = None;
-        if (request.target == FUtf8) {
-            ++FTextRequests;
-            property = request.property;
-            XChangeProperty(FX, request.requestor, request.property, FUtf8, 8, PropModeReplace,
-                            reinterpret_cast<const unsigned char*>(FText.data()), static_cast<int>(FText.size()));
-        }
-        SendSelectionAnswer(FX, request, property);
-    }
-
-    Display* FX = nullptr;
-    Window FWindow = None;
-    Atom FUtf8 = None;
-    std::string FText;
-    bool FOwns = false;
-    std::atomic<int> FTextRequests{0};
-    std::atomic<bool> FStop{false};
-    std::thread FThread;
-};
-
 // The clipboard as another program reads it from the X server, while the workbench's loop runs
 // to answer; line ends as LF.
 std::optional<std::string> ClipboardAsAnotherProgramReadsIt(ui::TApplication& app, const std::string& display)
@@ -146,10 +86,11 @@ TEST(SheetToolsOnTheDesktopClipboard, EachToolReadsTheCopyOnceAndGivesItsWholeOu
         ASSERT_NE(button, nullptr);
         int requests = 0;
         {
-            TSpreadsheetOnTheClipboard spreadsheet(display, c.Copied);
+            // A spreadsheet's copy: one piece as UTF8_STRING, every other form refused.
+            TSelectionOwner spreadsheet(display, "UTF8_STRING", c.Copied, c.Copied.size() + 1);
             ASSERT_TRUE(spreadsheet.Owns());
             button->Click();
-            requests = spreadsheet.TextRequests();
+            requests = spreadsheet.Requests();
         }
         EXPECT_EQ(requests, 1);
         EXPECT_EQ(ClipboardAsAnotherProgramReadsIt(bench.App, display), c.Expected);

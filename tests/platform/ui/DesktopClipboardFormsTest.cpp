@@ -22,98 +22,6 @@ namespace {
 
 using namespace ui;
 
-// A program of its own connection that owns the CLIPBOARD selection and gives its text in one
-// form only, refusing every other; a text longer than `piece` goes in pieces (INCR), as large
-// texts do. An endless owner never sends the empty piece that ends the text, and may pause
-// before each piece.
-class TSelectionOwner {
-public:
-    TSelectionOwner(const std::string& display, const std::string& target, std::string bytes, std::size_t piece,
-                    bool endless = false, int pauseMs = 0)
-        : FBytes(std::move(bytes)), FPiece(piece), FEndless(endless), FPauseMs(pauseMs)
-    {
-        FX = XOpenDisplay(display.c_str());
-        if (FX == nullptr) return;
-        FWindow = XCreateSimpleWindow(FX, DefaultRootWindow(FX), 0, 0, 1, 1, 0, 0, 0);
-        FTarget = XInternAtom(FX, target.c_str(), False);
-        FIncr = XInternAtom(FX, "INCR", False);
-        XSetSelectionOwner(FX, XInternAtom(FX, "CLIPBOARD", False), FWindow, CurrentTime);
-        XSync(FX, False);
-        FOwns = XGetSelectionOwner(FX, XInternAtom(FX, "CLIPBOARD", False)) == FWindow;
-        FThread = std::thread([this] { Serve(); });
-    }
-    ~TSelectionOwner()
-    {
-        FStop = true;
-        if (FThread.joinable()) FThread.join();
-        if (FX != nullptr) XCloseDisplay(FX);
-    }
-    bool Owns() const { return FOwns; }
-
-private:
-    void Serve()
-    {
-        while (!FStop) {
-            while (XPending(FX) > 0) {
-                XEvent event;
-                XNextEvent(FX, &event);
-                if (event.type == SelectionRequest) Answer(event.xselectionrequest);
-                if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) NextPiece(event.xproperty);
-            }
-            pollfd wait{ConnectionNumber(FX), POLLIN, 0};
-            ::poll(&wait, 1, 20);
-        }
-    }
-    void Answer(const XSelectionRequestEvent& request)
-    {
-        Atom property = None;
-        if (request.target == FTarget) {
-            property = request.property;
-            if (FBytes.size() > FPiece) {
-                // The text comes in pieces, each once the requestor has taken the last.
-                XSelectInput(FX, request.requestor, PropertyChangeMask);
-                FRequestor = request.requestor;
-                FProperty = request.property;
-                FSent = 0;
-                long size = static_cast<long>(FBytes.size());
-                XChangeProperty(FX, request.requestor, request.property, FIncr, 32, PropModeReplace,
-                                reinterpret_cast<unsigned char*>(&size), 1);
-            } else {
-                XChangeProperty(FX, request.requestor, request.property, FTarget, 8, PropModeReplace,
-                                reinterpret_cast<const unsigned char*>(FBytes.data()), static_cast<int>(FBytes.size()));
-            }
-        }
-        realdesktop::SendSelectionAnswer(FX, request, property);
-    }
-    void NextPiece(const XPropertyEvent& event)
-    {
-        if (event.window != FRequestor || event.atom != FProperty || FSent > FBytes.size()) return;
-        if (FPauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(FPauseMs));
-        if (FEndless) FSent = 0;
-        const std::size_t count = std::min(FPiece, FBytes.size() - FSent);
-        XChangeProperty(FX, FRequestor, FProperty, FTarget, 8, PropModeReplace,
-                        reinterpret_cast<const unsigned char*>(FBytes.data() + FSent), static_cast<int>(count));
-        // The empty piece after the last ends the text.
-        FSent += count == 0 ? 1 : count;
-        XFlush(FX);
-    }
-
-    Display* FX = nullptr;
-    Window FWindow = None;
-    Atom FTarget = None;
-    Atom FIncr = None;
-    std::string FBytes;
-    std::size_t FPiece;
-    bool FEndless;
-    int FPauseMs;
-    Window FRequestor = None;
-    Atom FProperty = None;
-    std::size_t FSent = 0;
-    bool FOwns = false;
-    std::atomic<bool> FStop{false};
-    std::thread FThread;
-};
-
 struct TOffer {
     const char* Name;
     const char* Target;
@@ -143,7 +51,7 @@ TEST_P(DesktopClipboardForms, TextOfferedInOneFormIsRead)
     auto* form = new TForm(&app);
     form->SetBounds(20, 20, 200, 100);
     form->Show();
-    TSelectionOwner owner(std::getenv("DISPLAY"), offer.Target, offer.Bytes, offer.Piece);
+    realdesktop::TSelectionOwner owner(std::getenv("DISPLAY"), offer.Target, offer.Bytes, offer.Piece);
     ASSERT_TRUE(owner.Owns());
     const std::string text = Clipboard().AsText();
     EXPECT_EQ(text.size(), offer.Expected.size());
@@ -183,7 +91,8 @@ TEST(DesktopClipboardBounds, EndlessOwnerIsStoppedAndNamed)
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Name);
         const TX11ReadBounds former = SetX11ReadBounds(c.Bounds);
-        TSelectionOwner owner(std::getenv("DISPLAY"), "UTF8_STRING", std::string(65536, 'x'), 4096, true, c.PauseMs);
+        realdesktop::TSelectionOwner owner(std::getenv("DISPLAY"), "UTF8_STRING", std::string(65536, 'x'), 4096, true,
+                                           c.PauseMs);
         ASSERT_TRUE(owner.Owns());
         const auto start = std::chrono::steady_clock::now();
         std::string said;
@@ -210,7 +119,8 @@ TEST(DesktopClipboardBounds, AnnouncedOversizeIsRefusedAtOnce)
     form->Show();
     const TX11ReadBounds former = SetX11ReadBounds({std::size_t{1} << 20, std::chrono::milliseconds(20000)});
     // Pieces seconds apart: only a refusal before the first piece ends the read in time.
-    TSelectionOwner owner(std::getenv("DISPLAY"), "UTF8_STRING", std::string(3 << 20, 'x'), 4096, false, 5000);
+    realdesktop::TSelectionOwner owner(std::getenv("DISPLAY"), "UTF8_STRING", std::string(3 << 20, 'x'), 4096, false,
+                                       5000);
     ASSERT_TRUE(owner.Owns());
     const auto start = std::chrono::steady_clock::now();
     std::string said;

@@ -1,7 +1,12 @@
 // What the X server says about the program's real windows, for the tests that read it back.
 #pragma once
 
+#include <poll.h>
+
+#include <algorithm>
+#include <atomic>
 #include <chrono>
+#include <string>
 #include <thread>
 
 #include "platform/ui/Forms.h"
@@ -119,5 +124,101 @@ inline void SendSelectionAnswer(Display* display, const XSelectionRequestEvent& 
     XSendEvent(display, request.requestor, False, NoEventMask, reinterpret_cast<XEvent*>(&answer));
     XFlush(display);
 }
+
+// A program of its own connection that owns the CLIPBOARD selection and gives its text in one
+// form only, refusing every other; a text longer than `piece` goes in pieces (INCR), as large
+// texts do. An endless owner never sends the empty piece that ends the text, and may pause
+// before each piece.
+class TSelectionOwner {
+public:
+    TSelectionOwner(const std::string& display, const std::string& target, std::string bytes, std::size_t piece,
+                    bool endless = false, int pauseMs = 0)
+        : FBytes(std::move(bytes)), FPiece(piece), FEndless(endless), FPauseMs(pauseMs)
+    {
+        FX = XOpenDisplay(display.c_str());
+        if (FX == nullptr) return;
+        FWindow = XCreateSimpleWindow(FX, DefaultRootWindow(FX), 0, 0, 1, 1, 0, 0, 0);
+        FTarget = XInternAtom(FX, target.c_str(), False);
+        FIncr = XInternAtom(FX, "INCR", False);
+        XSetSelectionOwner(FX, XInternAtom(FX, "CLIPBOARD", False), FWindow, CurrentTime);
+        XSync(FX, False);
+        FOwns = XGetSelectionOwner(FX, XInternAtom(FX, "CLIPBOARD", False)) == FWindow;
+        FThread = std::thread([this] { Serve(); });
+    }
+    ~TSelectionOwner()
+    {
+        FStop = true;
+        if (FThread.joinable()) FThread.join();
+        if (FX != nullptr) XCloseDisplay(FX);
+    }
+    bool Owns() const { return FOwns; }
+    // The requests for the text in its form, answered so far.
+    int Requests() const { return FRequests; }
+
+private:
+    void Serve()
+    {
+        while (!FStop) {
+            while (XPending(FX) > 0) {
+                XEvent event;
+                XNextEvent(FX, &event);
+                if (event.type == SelectionRequest) Answer(event.xselectionrequest);
+                if (event.type == PropertyNotify && event.xproperty.state == PropertyDelete) NextPiece(event.xproperty);
+            }
+            pollfd wait{ConnectionNumber(FX), POLLIN, 0};
+            ::poll(&wait, 1, 20);
+        }
+    }
+    void Answer(const XSelectionRequestEvent& request)
+    {
+        Atom property = None;
+        if (request.target == FTarget) {
+            ++FRequests;
+            property = request.property;
+            if (FBytes.size() > FPiece) {
+                // The text comes in pieces, each once the requestor has taken the last.
+                XSelectInput(FX, request.requestor, PropertyChangeMask);
+                FRequestor = request.requestor;
+                FProperty = request.property;
+                FSent = 0;
+                long size = static_cast<long>(FBytes.size());
+                XChangeProperty(FX, request.requestor, request.property, FIncr, 32, PropModeReplace,
+                                reinterpret_cast<unsigned char*>(&size), 1);
+            } else {
+                XChangeProperty(FX, request.requestor, request.property, FTarget, 8, PropModeReplace,
+                                reinterpret_cast<const unsigned char*>(FBytes.data()), static_cast<int>(FBytes.size()));
+            }
+        }
+        SendSelectionAnswer(FX, request, property);
+    }
+    void NextPiece(const XPropertyEvent& event)
+    {
+        if (event.window != FRequestor || event.atom != FProperty || FSent > FBytes.size()) return;
+        if (FPauseMs > 0) std::this_thread::sleep_for(std::chrono::milliseconds(FPauseMs));
+        if (FEndless) FSent = 0;
+        const std::size_t count = std::min(FPiece, FBytes.size() - FSent);
+        XChangeProperty(FX, FRequestor, FProperty, FTarget, 8, PropModeReplace,
+                        reinterpret_cast<const unsigned char*>(FBytes.data() + FSent), static_cast<int>(count));
+        // The empty piece after the last ends the text.
+        FSent += count == 0 ? 1 : count;
+        XFlush(FX);
+    }
+
+    Display* FX = nullptr;
+    Window FWindow = None;
+    Atom FTarget = None;
+    Atom FIncr = None;
+    std::string FBytes;
+    std::size_t FPiece;
+    bool FEndless;
+    int FPauseMs;
+    Window FRequestor = None;
+    Atom FProperty = None;
+    std::size_t FSent = 0;
+    bool FOwns = false;
+    std::atomic<int> FRequests{0};
+    std::atomic<bool> FStop{false};
+    std::thread FThread;
+};
 
 }  // namespace realdesktop
