@@ -11,6 +11,7 @@
 #include "grid/core/GridLists.h"
 #include "grid/data/ExtGridTextFileSupport.h"
 #include "grid/foundation/ExtUtilNumbers.h"
+#include "platform/rtl/CodePageCheck.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/RegularFile.h"
@@ -44,6 +45,18 @@ std::string OneLineField(std::string text)
     }
     text.resize(to);
     return text;
+}
+
+// A fixed-width file has no quoting: a zero character written into it makes the file binary
+// content that every text load refuses (and a run of them is one). A cell holding one refuses
+// the save, naming the cell, before the old file is replaced.
+void CheckFixedWidthCarriable(const std::string& FileName, int ACol, int ARow, std::string_view field)
+{
+    if (field.find('\0') == std::string_view::npos) return;
+    throw VIdoZovuVozir("Cannot save \"" + rtl::DisplayPath(FileName) + "\" as a fixed-width file: cell (" +
+                        std::to_string(ACol) + ", " + std::to_string(ARow) + ") holds " +
+                        rtl::CodePageMissName(rtl::TCodePageMiss{.Char = U'\0'}) +
+                        ", which a file without quoting cannot carry; save it as CSV");
 }
 
 int CharCount(std::string_view text) { return static_cast<int>(rtl::Utf8Length(text)); }
@@ -121,6 +134,7 @@ void TExtGridFiles::SaveToFixed(const std::string& FileName, TIntList& FieldList
                 FitToWidth(OneLineField(g.SaveCellText(part.SavedStoreCol(c), r)), FieldList[c - firstCol]);
             // The file is in the code page: a letter it lacks refuses the save, naming its cell.
             if (!CodePageHolds(field)) CheckCodePageText(FileName, c, r, field);
+            CheckFixedWidthCarriable(FileName, c, r, field);
             line += field;
         }
         lines.Add(line);

@@ -31,6 +31,9 @@ const std::string Fffd = "\xEF\xBF\xBD";
 const std::string Malformed = "\xFF\xFE bad \xC3( \xC5\x91";
 const std::string MalformedAsXml = Fffd + Fffd + " bad " + Fffd + "( \xC5\x91";
 const std::string Controls("n\0u\x01l \xC5\x91", 8);
+// What a fixed-width file carries of it: the file has no quoting, so a zero byte in it would
+// be binary content to every text load.
+const std::string ControlsWithoutNul("nu\x01l \xC5\x91", 7);
 const std::string AsUtf8 = std::string("n\0u\x01l ", 6) + Fffd + Fffd + " bad " + Fffd + "( \xC5\x91";
 
 class HostileCellExportTest : public gridtest::GridInAppTest {
@@ -118,7 +121,7 @@ TEST_F(HostileCellExportTest, EveryExportWritesWhatItsOwnLoadAndAStandardReaderR
          nullptr,
          {}},
         {"fixed width",
-         Controls,
+         ControlsWithoutNul,
          [&](TFile f) {
              grid::TIntList widths(-1, -1);
              g.SaveToFixed(f, widths);
@@ -127,10 +130,10 @@ TEST_F(HostileCellExportTest, EveryExportWritesWhatItsOwnLoadAndAStandardReaderR
          {},
          [&](TFile f) {
              grid::TIntList positions(-1, -1);
-             for (int p : {1, 8, 10}) positions.Add(p);
+             for (int p : {1, 7, 9}) positions.Add(p);
              g.LoadFromFixed(f, positions, true, -1);
          },
-         Controls},
+         ControlsWithoutNul},
         {"JSON",
          Hostile,
          [&](TFile f) { g.SaveToJSON(f, "", nullptr); },
@@ -194,6 +197,24 @@ TEST_F(HostileCellExportTest, EveryExportWritesWhatItsOwnLoadAndAStandardReaderR
             const std::string message = e.what();
             EXPECT_NE(message.find(rtl::DisplayPath(file)), std::string::npos) << message;
             EXPECT_NE(message.find("cell (0, 0)"), std::string::npos) << message;
+        }
+        EXPECT_FALSE(std::filesystem::exists(rtl::MapPath(file)));
+    }
+    // A fixed-width file has no quoting: a zero byte in it made the file binary content that
+    // its own load refused once the rows held a few of them (a lone one in a short file passed).
+    // A cell holding one refuses the save whatever the rest of the grid holds.
+    {
+        SCOPED_TRACE("fixed width with a NUL");
+        Grid->SetCells(0, 0, Controls);
+        const std::string file = Dir.File("refused fixed width");
+        grid::TIntList widths(-1, -1);
+        try {
+            g.SaveToFixed(file, widths);
+            ADD_FAILURE() << "saved";
+        } catch (const rtl::Exception& e) {
+            const std::string message = e.what();
+            EXPECT_NE(message.find(rtl::DisplayPath(file)), std::string::npos) << message;
+            EXPECT_NE(message.find("cell (0, 0) holds U+0000"), std::string::npos) << message;
         }
         EXPECT_FALSE(std::filesystem::exists(rtl::MapPath(file)));
     }
