@@ -24,10 +24,7 @@ void KeepSuppressedHeightsInStep(const TExtStringGrid& Grid, TIntList& Sizes, in
     if (Grid.RowCount() > OldRowCount) {
         int gained = Grid.RowCount() - OldRowCount;
         if (!Sizes.OnChange) gained = std::min(gained, std::max(0, realRows - Sizes.Count()));
-        std::vector<int> heights;
-        heights.reserve(static_cast<std::size_t>(gained));
-        for (int r = OldRowCount; r < OldRowCount + gained; ++r) heights.push_back(Grid.RowHeights(r));
-        Sizes.Append(heights);
+        Sizes.AppendEach(gained, [&](int i) { return Grid.RowHeights(OldRowCount + i); });
     }
     Sizes.Truncate(realRows);
 }

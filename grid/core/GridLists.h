@@ -2,6 +2,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <memory>
 #include <string>
 #include <vector>
@@ -45,6 +46,17 @@ public:
     }
     // Appends the values in order as Add does each: OnChange fires after each when set.
     void Append(const std::vector<int>& Values);
+    // Appends Value(0) .. Value(Count - 1) as Append does, with no list of them made first (a
+    // book of one item per row of a million-row grid is 4 MB); the list grows as Append
+    // grows it, at least doubling when it needs room.
+    template <typename F>
+    void AppendEach(int Count, F&& Value)
+    {
+        if (Count <= 0) return;
+        const std::size_t needed = FItems.size() + static_cast<std::size_t>(Count);
+        if (needed > FItems.capacity()) FItems.reserve(std::max(needed, 2 * FItems.size()));
+        for (int i = 0; i < Count; ++i) Add(Value(i));
+    }
     // Removes the item at Index, then fires OnChange.
     void Delete(int Index);
     // Removes the items from Count on, last first, as Delete does each: OnChange fires after

@@ -51,7 +51,10 @@ TRecordLayout LayoutOfColumns(TExtStringGrid& g, int firstCol, int fields, bool 
 }
 
 // Rows kept in blocks of a fixed size: adding one never moves the others, and the rows of a
-// large table take no block of twice their size while they grow.
+// large table take no block of twice their size while they grow. A block holds as many rows
+// as a chunk of the grid's row sequence, so that each block given back is the very block the
+// grid's next chunk takes: the heap grows by no chunk beside the read blocks, and leaves no
+// hole a chunk does not fill.
 class TReadRows {
 public:
     int Size() const { return FSize; }
@@ -74,7 +77,7 @@ public:
     }
 
 private:
-    static constexpr int BlockRows = 2048;
+    static constexpr int BlockRows = ui::TGridRowSequence::ChunkRows;
     std::vector<std::vector<ui::TGridRowCells>> FBlocks;
     int FSize = 0;
 };

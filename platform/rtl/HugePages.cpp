@@ -5,8 +5,12 @@
 #include <sys/mman.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <mutex>
+
+#include "platform/rtl/HeapTopPad.h"
 
 namespace rtl {
 
@@ -25,9 +29,12 @@ void AdviseHugePages(const void* data, std::size_t bytes) noexcept
 
 namespace {
 
-// The allocator's own step (its default top pad) and the step of a bulk load.
-constexpr int UsualHeapStep = 128 * 1024;
+// The step of a bulk load.
 constexpr int BulkHeapStep = 64 << 20;
+
+// The step the allocator takes outside bulk loads: the top pad the environment set (the
+// library's 128 KiB when it set none), as far as the allocator's setting can hold it.
+int UsualHeapStep() { return static_cast<int>(std::min<std::size_t>(TopPadInForce(), INT_MAX)); }
 
 std::mutex BulkLoadsMutex;
 int BulkLoads = 0;
@@ -45,7 +52,7 @@ THugePageHeapGrowth::THugePageHeapGrowth() : FAdvised((HeapTop() + Step - 1) & ~
 THugePageHeapGrowth::~THugePageHeapGrowth()
 {
     std::lock_guard<std::mutex> lock(BulkLoadsMutex);
-    if (--BulkLoads == 0) ::mallopt(M_TOP_PAD, UsualHeapStep);
+    if (--BulkLoads == 0) ::mallopt(M_TOP_PAD, UsualHeapStep());
 }
 
 // The whole 2 MiB blocks the heap has grown over; the one it ends in waits for the next step.

@@ -17,9 +17,10 @@ void AdviseHugePages(const void* data, std::size_t bytes) noexcept;
 // texts): the heap grows in steps of 64 MiB instead of the allocator's usual 128 KiB, and each
 // step is advised to use huge pages before most of it is first written, so that the load's
 // memory takes a page fault per 2 MiB instead of one per 4 KiB. The allocator's usual step
-// comes back when the last such load ends (the allocator then keeps its threshold for mapping
-// large blocks on their own where it stands). The blocks themselves are the allocator's as
-// ever.
+// comes back when the last such load ends: the top pad the environment set (MALLOC_TOP_PAD_
+// or the tunable glibc.malloc.top_pad), or the library's own without one (the allocator then
+// keeps its threshold for mapping large blocks on their own where it stands). The blocks
+// themselves are the allocator's as ever.
 class THugePageHeapGrowth {
 public:
     THugePageHeapGrowth();

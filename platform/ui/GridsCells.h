@@ -150,6 +150,10 @@ private:
 // rows.
 class TGridRowSequence {
 public:
+    // Rows a chunk holds while rows are only appended; a chunk's block is ChunkRows row
+    // objects, so that a bulk load keeping its rows in blocks of the same size frees blocks
+    // the chunks fit in exactly.
+    static constexpr int ChunkRows = 512;
     int Size() const { return FSize; }
     // Row i (i < Size()).
     TGridRowCells& At(int i);
@@ -221,7 +225,7 @@ public:
     }
 
 private:
-    static constexpr int kChunk = 512;
+    static constexpr int kChunk = ChunkRows;
     static constexpr int kLookAhead = 16;
     template <typename Self, typename F, typename A>
     static void ForEachInChunks(Self& self, int from, int to, F& f, const A& ahead)

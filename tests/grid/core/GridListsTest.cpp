@@ -79,8 +79,9 @@ TEST(IntListTest, OperationsKeepTheItemsInOrder)
     EXPECT_EQ(list[1], 6);
 }
 
-// Appending many values at once gives the list and the events of adding them one by one.
-TEST(IntListTest, AppendIsAddForEachValueInOrder)
+// Appending many values at once, from a list or from a function of their place, gives the
+// list and the events of adding them one by one.
+TEST(IntListTest, AppendAndAppendEachAreAddForEachValueInOrder)
 {
     for (const bool listening : {false, true}) {
         SCOPED_TRACE(listening ? "with a listener" : "without a listener");
@@ -90,8 +91,11 @@ TEST(IntListTest, AppendIsAddForEachValueInOrder)
             list.OnChange = [&](rtl::TObject* s, int, int) { seen.push_back(static_cast<TIntList*>(s)->Count()); };
         list.Append({3, 3, -1});
         list.Append({});
-        EXPECT_EQ(list.Values(), (std::vector<int>{7, 3, 3, -1}));
-        EXPECT_EQ(seen, listening ? (std::vector<int>{2, 3, 4}) : std::vector<int>{});
+        list.AppendEach(2, [](int i) { return 10 * (i + 1); });
+        list.AppendEach(0, [](int) { return 99; });
+        list.AppendEach(-1, [](int) { return 99; });
+        EXPECT_EQ(list.Values(), (std::vector<int>{7, 3, 3, -1, 10, 20}));
+        EXPECT_EQ(seen, listening ? (std::vector<int>{2, 3, 4, 5, 6}) : std::vector<int>{});
     }
 }
 

@@ -1,7 +1,11 @@
-// Tests of the huge-page advice: it never changes or frees what a buffer holds, and a bulk load's heap grows in huge pages.
+// Tests of the huge-page advice: it never changes or frees what a buffer holds, a bulk load's heap grows in huge pages, and the heap's usual step comes back after it.
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
+#include <cstdlib>
+#include <optional>
 #include <fstream>
 #include <memory>
 #include <sstream>
@@ -64,6 +68,77 @@ TEST(HugePages, ABulkLoadsHeapGrowsInHugePagesAndKeepsItsBlocks)
     EXPECT_GE(AnonHugePagesKiB() - before, 32 * 1024) << "huge pages before: " << before << " KiB";
     for (std::size_t i = 0; i < blocks; ++i)
         for (std::size_t b = 0; b < blockBytes; b += 64) ASSERT_EQ(held[i][b], static_cast<char>(i + b)) << i;
+}
+
+// The bytes the heap grows by when it next grows: small blocks are taken until its top moves.
+// The growth is the allocator's top pad plus at most a block and a page.
+std::size_t NextHeapStep()
+{
+    std::vector<std::unique_ptr<char[]>> held;
+    held.reserve(1 << 20);
+    const auto start = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+    for (;;) {
+        held.emplace_back(new char[1000]);
+        const auto top = reinterpret_cast<std::uintptr_t>(::sbrk(0));
+        if (top != start) return top - start;
+    }
+}
+
+// Run in a fresh process, whose allocator took its top pad from the environment: a bulk load
+// ends, and the heap's next step shows the top pad it left.
+[[noreturn]] void EndABulkLoadAndCheckTheHeapStep(std::size_t topPad)
+{
+    {
+        rtl::THugePageHeapGrowth growth;
+    }
+    const std::size_t step = NextHeapStep();
+    std::exit(step >= topPad && step < topPad + 64 * 1024 ? 0 : 1);
+}
+
+// An environment variable set for a scope, as it was afterwards (unset, or its old value).
+class TEnvironmentScope {
+public:
+    TEnvironmentScope(const char* name, const char* value) : FName(name)
+    {
+        if (const char* old = std::getenv(name)) FOld = old;
+        if (value != nullptr) ::setenv(name, value, 1);
+        else ::unsetenv(name);
+    }
+    ~TEnvironmentScope()
+    {
+        if (FOld) ::setenv(FName, FOld->c_str(), 1);
+        else ::unsetenv(FName);
+    }
+    TEnvironmentScope(const TEnvironmentScope&) = delete;
+    TEnvironmentScope& operator=(const TEnvironmentScope&) = delete;
+
+private:
+    const char* FName;
+    std::optional<std::string> FOld;
+};
+
+// The step the heap takes after a bulk load is the one the environment set, the tunable
+// winning over the older variable, or the library's own 128 KiB without either: a process
+// tuned by its user keeps that tuning once a load is over.
+TEST(HugePagesDeathTest, TheHeapStepTheEnvironmentSetComesBackAfterABulkLoad)
+{
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    struct TCase {
+        const char* Tunables;
+        const char* TopPadVariable;
+        std::size_t TopPad;
+    };
+    const TCase cases[] = {
+        {nullptr, nullptr, 128 * 1024},
+        {nullptr, "3145728", 3 << 20},
+        {"glibc.malloc.top_pad=0x500000", "3145728", 5 << 20},
+    };
+    for (const TCase& c : cases) {
+        const TEnvironmentScope tunables("GLIBC_TUNABLES", c.Tunables);
+        const TEnvironmentScope topPad("MALLOC_TOP_PAD_", c.TopPadVariable);
+        EXPECT_EXIT(EndABulkLoadAndCheckTheHeapStep(c.TopPad), ::testing::ExitedWithCode(0), "")
+            << "top pad " << c.TopPad;
+    }
 }
 
 }  // namespace
