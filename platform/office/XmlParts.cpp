@@ -53,10 +53,11 @@ void CountedStartElement(void* ctx, const xmlChar* localName, const xmlChar* pre
                          int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
                          const xmlChar** attributes)
 {
-    if (CountNodes(ctx,
-                   1 + static_cast<std::uint64_t>(namespaceCount) + 2 * static_cast<std::uint64_t>(attributeCount)))
-        DOCUMENT_LIBRARY(xmlSAX2StartElementNs)
-        (ctx, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount, attributes);
+    const std::uint64_t nodes =
+        1 + static_cast<std::uint64_t>(namespaceCount) + 2 * static_cast<std::uint64_t>(attributeCount);
+    if (!CountNodes(ctx, nodes)) return;
+    const auto startElement = DOCUMENT_LIBRARY(xmlSAX2StartElementNs);
+    startElement(ctx, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount, attributes);
 }
 
 void CountedCharacters(void* ctx, const xmlChar* text, int length)
