@@ -15,6 +15,7 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/office/DocumentLibraries.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/XmlAttributeScan.h"
 #include "platform/office/XmlEncoding.h"
@@ -49,7 +50,7 @@ std::string_view AttributeValue(xmlDoc* Doc, const xmlChar* Begin, const xmlChar
 {
     const std::string_view raw = View(Begin, End);
     if (raw.find('&') == std::string_view::npos) return raw;
-    xmlNode* nodes = xmlStringLenGetNodeList(Doc, Begin, static_cast<int>(End - Begin));
+    xmlNode* nodes = DOCUMENT_LIBRARY(xmlStringLenGetNodeList)(Doc, Begin, static_cast<int>(End - Begin));
     Scratch.clear();
     for (const xmlNode* n = nodes; n != nullptr; n = n->next) {
         if (n->type == XML_ENTITY_REF_NODE) {
@@ -60,7 +61,7 @@ std::string_view AttributeValue(xmlDoc* Doc, const xmlChar* Begin, const xmlChar
             Scratch += View(n->content);
         }
     }
-    xmlFreeNodeList(nodes);
+    DOCUMENT_LIBRARY(xmlFreeNodeList)(nodes);
     return Scratch;
 }
 
@@ -122,7 +123,7 @@ private:
             Event();
         } catch (...) {
             FCaught = std::current_exception();
-            xmlStopParser(FContext);
+            DOCUMENT_LIBRARY(xmlStopParser)(FContext);
         }
     }
 
@@ -193,28 +194,29 @@ private:
         // An entity's elements are built without their attributes: the library's tree
         // builder appends each attribute by walking those before it.
         if (reader == nullptr)
-            return xmlSAX2StartElementNs(Ctx, LocalName, Prefix, Uri, NamespaceCount, Namespaces, 0, 0, nullptr);
+            return DOCUMENT_LIBRARY(xmlSAX2StartElementNs)(Ctx, LocalName, Prefix, Uri, NamespaceCount, Namespaces, 0,
+                                                           0, nullptr);
         reader->Guarded([&] { reader->Start(LocalName, Prefix, AttributeCount, DefaultedCount, Attributes); });
     }
 
     static void EndElement(void* Ctx, const xmlChar* LocalName, const xmlChar* Prefix, const xmlChar* Uri)
     {
         TRecordReader* reader = Of(Ctx);
-        if (reader == nullptr) return xmlSAX2EndElementNs(Ctx, LocalName, Prefix, Uri);
+        if (reader == nullptr) return DOCUMENT_LIBRARY(xmlSAX2EndElementNs)(Ctx, LocalName, Prefix, Uri);
         reader->Guarded([&] { reader->End(); });
     }
 
     static void Characters(void* Ctx, const xmlChar* Chars, int Length)
     {
         TRecordReader* reader = Of(Ctx);
-        if (reader == nullptr) return xmlSAX2Characters(Ctx, Chars, Length);
+        if (reader == nullptr) return DOCUMENT_LIBRARY(xmlSAX2Characters)(Ctx, Chars, Length);
         reader->Guarded([&] { reader->Text(View(Chars, Chars + Length)); });
     }
 
     static void CData(void* Ctx, const xmlChar* Chars, int Length)
     {
         TRecordReader* reader = Of(Ctx);
-        if (reader == nullptr) return xmlSAX2CDataBlock(Ctx, Chars, Length);
+        if (reader == nullptr) return DOCUMENT_LIBRARY(xmlSAX2CDataBlock)(Ctx, Chars, Length);
         reader->Guarded([&] { reader->Text(View(Chars, Chars + Length)); });
     }
 
@@ -222,7 +224,7 @@ private:
     static void Reference(void* Ctx, const xmlChar* Name)
     {
         TRecordReader* reader = Of(Ctx);
-        if (reader == nullptr) return xmlSAX2Reference(Ctx, Name);
+        if (reader == nullptr) return DOCUMENT_LIBRARY(xmlSAX2Reference)(Ctx, Name);
         reader->Guarded([&] {
             reader->FValue.assign("&");
             reader->FValue += View(Name);
@@ -234,12 +236,12 @@ private:
     // Comments and processing instructions neither add a node nor split a text.
     static void Comment(void* Ctx, const xmlChar* Value)
     {
-        if (Of(Ctx) == nullptr) xmlSAX2Comment(Ctx, Value);
+        if (Of(Ctx) == nullptr) DOCUMENT_LIBRARY(xmlSAX2Comment)(Ctx, Value);
     }
 
     static void ProcessingInstruction(void* Ctx, const xmlChar* Target, const xmlChar* Data)
     {
-        if (Of(Ctx) == nullptr) xmlSAX2ProcessingInstruction(Ctx, Target, Data);
+        if (Of(Ctx) == nullptr) DOCUMENT_LIBRARY(xmlSAX2ProcessingInstruction)(Ctx, Target, Data);
     }
 };
 
@@ -272,10 +274,10 @@ std::string TextAt(std::string_view Bytes, int Line, int Column)
 }
 
 struct TParserFree {
-    void operator()(xmlParserCtxt* c) const { xmlFreeParserCtxt(c); }
+    void operator()(xmlParserCtxt* c) const { DOCUMENT_LIBRARY(xmlFreeParserCtxt)(c); }
 };
 struct TDocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+    void operator()(xmlDoc* d) const { DOCUMENT_LIBRARY(xmlFreeDoc)(d); }
 };
 
 // The library's encoding converters print their errors ("encoding error : input conversion
@@ -285,11 +287,12 @@ void IgnoreLibraryMessage(void*, const char*, ...) {}
 
 class TQuietLibrary {
 public:
-    TQuietLibrary() : FHandler(xmlGenericError), FContext(xmlGenericErrorContext)
+    TQuietLibrary()
+        : FHandler(*DOCUMENT_LIBRARY(__xmlGenericError)()), FContext(*DOCUMENT_LIBRARY(__xmlGenericErrorContext)())
     {
-        xmlSetGenericErrorFunc(nullptr, IgnoreLibraryMessage);
+        DOCUMENT_LIBRARY(xmlSetGenericErrorFunc)(nullptr, IgnoreLibraryMessage);
     }
-    ~TQuietLibrary() { xmlSetGenericErrorFunc(FContext, FHandler); }
+    ~TQuietLibrary() { DOCUMENT_LIBRARY(xmlSetGenericErrorFunc)(FContext, FHandler); }
     TQuietLibrary(const TQuietLibrary&) = delete;
     TQuietLibrary& operator=(const TQuietLibrary&) = delete;
 
@@ -342,19 +345,20 @@ void ReadXmlDocument(std::string_view Bytes, const TXmlRecordHandler& OnRecord)
     if (!HasBomOrDeclaredEncoding(Bytes) && !rtl::Utf8IsValid(Bytes)) encoding = "windows-1250";
 
     std::unique_ptr<xmlParserCtxt, TParserFree> context(
-        xmlCreateMemoryParserCtxt(Bytes.data(), static_cast<int>(Bytes.size())));
+        DOCUMENT_LIBRARY(xmlCreateMemoryParserCtxt)(Bytes.data(), static_cast<int>(Bytes.size())));
     if (!context) throw rtl::Exception("XMLDOM server component not found");
     // No network, no external DTD, no entity substitution; errors are reported here, not
     // printed by the library.
-    xmlCtxtUseOptions(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
-    if (encoding != nullptr) xmlSwitchToEncoding(context.get(), xmlFindCharEncodingHandler(encoding));
+    DOCUMENT_LIBRARY(xmlCtxtUseOptions)(context.get(), XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    if (encoding != nullptr)
+        DOCUMENT_LIBRARY(xmlSwitchToEncoding)(context.get(), DOCUMENT_LIBRARY(xmlFindCharEncodingHandler)(encoding));
     TRecordReader reader(context.get(), OnRecord);
-    xmlParseDocument(context.get());
+    DOCUMENT_LIBRARY(xmlParseDocument)(context.get());
     // The document node holds the declarations of the document type, and no element.
     std::unique_ptr<xmlDoc, TDocFree> doc(std::exchange(context->myDoc, nullptr));
     reader.RethrowCaught();
     if (!doc || !context->wellFormed || !reader.SawDocumentElement())
-        RaiseParseError(xmlCtxtGetLastError(context.get()), Bytes);
+        RaiseParseError(DOCUMENT_LIBRARY(xmlCtxtGetLastError)(context.get()), Bytes);
 }
 
 }  // namespace grid

@@ -3,6 +3,7 @@
 
 #include <libxml/parser.h>
 
+#include "platform/office/DocumentLibraries.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/XmlParts.h"
 #include "platform/office/ZipArchive.h"
@@ -66,19 +67,20 @@ struct TWordDocument::TImpl {
     TZipEntries Parts;
     TXmlDoc Doc;  // word/document.xml
 
-    xmlNode* Body() const { return FirstChild(xmlDocGetRootElement(Doc.get()), "body"); }
+    xmlNode* Body() const { return FirstChild(DOCUMENT_LIBRARY(xmlDocGetRootElement)(Doc.get()), "body"); }
 
     // A fragment of body XML as nodes of the document, inserted before `before` (or at the
     // body's end, ahead of the section properties).
     void Insert(const std::string& fragment, xmlNode* before)
     {
         TXmlDoc piece = ParseXmlPart(fragment, "word/document.xml", "the new document part", OwnXmlTreeBound);
-        xmlNode* copy = xmlDocCopyNode(xmlDocGetRootElement(piece.get()), Doc.get(), 1);
+        xmlNode* copy =
+            DOCUMENT_LIBRARY(xmlDocCopyNode)(DOCUMENT_LIBRARY(xmlDocGetRootElement)(piece.get()), Doc.get(), 1);
         xmlNode* body = Body();
         if (!before) before = FirstChild(body, "sectPr");
-        if (before) xmlAddPrevSibling(before, copy);
-        else xmlAddChild(body, copy);
-        xmlReconciliateNs(Doc.get(), copy);
+        if (before) DOCUMENT_LIBRARY(xmlAddPrevSibling)(before, copy);
+        else DOCUMENT_LIBRARY(xmlAddChild)(body, copy);
+        DOCUMENT_LIBRARY(xmlReconciliateNs)(Doc.get(), copy);
     }
 
     xmlNode* FirstBodyElement() const

@@ -8,6 +8,7 @@
 #include <fstream>
 #include <map>
 
+#include "platform/office/DocumentLibraries.h"
 #include "platform/office/A1Notation.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/SheetDates.h"
@@ -57,7 +58,7 @@ std::map<std::string, TRelationship> ParseRelationships(const std::string& bytes
 {
     std::map<std::string, TRelationship> rels;
     TXmlDoc doc = ParseXmlPart(bytes, part, fileName, WorkbookTreeBound);
-    for (xmlNode* r : Children(xmlDocGetRootElement(doc.get()), "Relationship"))
+    for (xmlNode* r : Children(DOCUMENT_LIBRARY(xmlDocGetRootElement)(doc.get()), "Relationship"))
         rels[Attribute(r, "Id")] = {Attribute(r, "Type"), Attribute(r, "Target")};
     return rels;
 }
@@ -151,7 +152,7 @@ TWorkbook ReadXlsx(const std::string& fileName)
         throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": no workbook part");
     TXmlDoc doc = ParseXmlPart(zip.Read("xl/workbook.xml", WorkbookTreeBound.Bytes), "xl/workbook.xml", fileName,
                                WorkbookTreeBound);
-    xmlNode* root = xmlDocGetRootElement(doc.get());
+    xmlNode* root = DOCUMENT_LIBRARY(xmlDocGetRootElement)(doc.get());
     if (!zip.Has(WorkbookRelsPart))
         throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": no workbook relationships");
     const auto rels =

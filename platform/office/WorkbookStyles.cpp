@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "platform/office/DocumentLibraries.h"
 #include "platform/office/SheetDates.h"
 #include "platform/office/XmlParts.h"
 
@@ -18,14 +19,14 @@ constexpr int FirstCustomFormat = 164;
 xmlNode* EnsureChild(xmlNode* parent, const char* name, xmlNode* before)
 {
     if (xmlNode* found = FirstChild(parent, name)) return found;
-    xmlNode* node = xmlNewNode(parent->ns, BAD_CAST name);
-    if (before) return xmlAddPrevSibling(before, node);
-    return xmlAddChild(parent, node);
+    xmlNode* node = DOCUMENT_LIBRARY(xmlNewNode)(parent->ns, BAD_CAST name);
+    if (before) return DOCUMENT_LIBRARY(xmlAddPrevSibling)(before, node);
+    return DOCUMENT_LIBRARY(xmlAddChild)(parent, node);
 }
 
 void SetCount(xmlNode* list, const char* item)
 {
-    xmlSetProp(list, BAD_CAST "count", BAD_CAST std::to_string(Children(list, item).size()).c_str());
+    DOCUMENT_LIBRARY(xmlSetProp)(list, BAD_CAST "count", BAD_CAST std::to_string(Children(list, item).size()).c_str());
 }
 
 }  // namespace
@@ -34,7 +35,7 @@ TCellFormats TCellFormats::Read(const std::string& xml, const std::string& part,
 {
     TCellFormats formats;
     TXmlDoc doc = ParseXmlPart(xml, part, fileName, WorkbookTreeBound);
-    xmlNode* root = xmlDocGetRootElement(doc.get());
+    xmlNode* root = DOCUMENT_LIBRARY(xmlDocGetRootElement)(doc.get());
     std::map<int, std::string> codes;
     for (xmlNode* f : Children(FirstChild(root, "numFmts"), "numFmt"))
         codes[std::atoi(Attribute(f, "numFmtId").c_str())] = Attribute(f, "formatCode");
@@ -88,7 +89,7 @@ std::string AddDateStyles(const std::string& xml, const std::string& part, const
                           TDateStyles& styles)
 {
     TXmlDoc doc = ParseXmlPart(xml, part, fileName, WorkbookTreeBound);
-    xmlNode* root = xmlDocGetRootElement(doc.get());
+    xmlNode* root = DOCUMENT_LIBRARY(xmlDocGetRootElement)(doc.get());
     // Number formats come first in a styles part, cell styles after the style records.
     xmlNode* numFmts = EnsureChild(root, "numFmts", root->children);
     xmlNode* cellXfs = EnsureChild(root, "cellXfs", nullptr);
@@ -98,17 +99,17 @@ std::string AddDateStyles(const std::string& xml, const std::string& part, const
     for (int k = sdkDate; k < SheetDateKindCount; ++k) {
         const TSheetDateKind kind = static_cast<TSheetDateKind>(k);
         const std::string id = std::to_string(nextId++);
-        xmlNode* f = xmlNewChild(numFmts, root->ns, BAD_CAST "numFmt", nullptr);
-        xmlNewProp(f, BAD_CAST "numFmtId", BAD_CAST id.c_str());
-        xmlNewProp(f, BAD_CAST "formatCode", BAD_CAST SheetDateFormatCode(kind).c_str());
+        xmlNode* f = DOCUMENT_LIBRARY(xmlNewChild)(numFmts, root->ns, BAD_CAST "numFmt", nullptr);
+        DOCUMENT_LIBRARY(xmlNewProp)(f, BAD_CAST "numFmtId", BAD_CAST id.c_str());
+        DOCUMENT_LIBRARY(xmlNewProp)(f, BAD_CAST "formatCode", BAD_CAST SheetDateFormatCode(kind).c_str());
         styles.Style[static_cast<std::size_t>(kind)] = static_cast<int>(Children(cellXfs, "xf").size());
-        xmlNode* xf = xmlNewChild(cellXfs, root->ns, BAD_CAST "xf", nullptr);
-        xmlNewProp(xf, BAD_CAST "numFmtId", BAD_CAST id.c_str());
-        xmlNewProp(xf, BAD_CAST "fontId", BAD_CAST "0");
-        xmlNewProp(xf, BAD_CAST "fillId", BAD_CAST "0");
-        xmlNewProp(xf, BAD_CAST "borderId", BAD_CAST "0");
-        xmlNewProp(xf, BAD_CAST "xfId", BAD_CAST "0");
-        xmlNewProp(xf, BAD_CAST "applyNumberFormat", BAD_CAST "1");
+        xmlNode* xf = DOCUMENT_LIBRARY(xmlNewChild)(cellXfs, root->ns, BAD_CAST "xf", nullptr);
+        DOCUMENT_LIBRARY(xmlNewProp)(xf, BAD_CAST "numFmtId", BAD_CAST id.c_str());
+        DOCUMENT_LIBRARY(xmlNewProp)(xf, BAD_CAST "fontId", BAD_CAST "0");
+        DOCUMENT_LIBRARY(xmlNewProp)(xf, BAD_CAST "fillId", BAD_CAST "0");
+        DOCUMENT_LIBRARY(xmlNewProp)(xf, BAD_CAST "borderId", BAD_CAST "0");
+        DOCUMENT_LIBRARY(xmlNewProp)(xf, BAD_CAST "xfId", BAD_CAST "0");
+        DOCUMENT_LIBRARY(xmlNewProp)(xf, BAD_CAST "applyNumberFormat", BAD_CAST "1");
     }
     SetCount(numFmts, "numFmt");
     SetCount(cellXfs, "xf");

@@ -13,6 +13,7 @@
 #include <filesystem>
 #include <map>
 
+#include "platform/office/DocumentLibraries.h"
 #include "platform/office/A1Notation.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/OfficeLimits.h"
@@ -48,7 +49,7 @@ std::string PartPath(const std::string& target)
 std::map<std::string, std::string> RelationshipTargets(xmlDoc* rels)
 {
     std::map<std::string, std::string> targets;
-    for (xmlNode* r : Children(xmlDocGetRootElement(rels), "Relationship"))
+    for (xmlNode* r : Children(DOCUMENT_LIBRARY(xmlDocGetRootElement)(rels), "Relationship"))
         targets[Attribute(r, "Id")] = Attribute(r, "Target");
     return targets;
 }
@@ -179,7 +180,7 @@ TDateStylesChange PlanDateStyles(const TZipEntries& parts, xmlDoc* rels,
                                  const std::map<std::string, std::string>& targets, const std::string& fileName)
 {
     TDateStylesChange change;
-    for (xmlNode* r : Children(xmlDocGetRootElement(rels), "Relationship")) {
+    for (xmlNode* r : Children(DOCUMENT_LIBRARY(xmlDocGetRootElement)(rels), "Relationship")) {
         if (Attribute(r, "Type") != StylesRelType) continue;
         const std::string part = PartPath(Attribute(r, "Target"));
         auto it = parts.find(part);
@@ -195,10 +196,10 @@ TDateStylesChange PlanDateStyles(const TZipEntries& parts, xmlDoc* rels,
     for (int n = 2; parts.count("xl/" + name); ++n) name = "styles" + std::to_string(n) + ".xml";
     auto typesPart = parts.find("[Content_Types].xml");
     TXmlDoc types = ParseXmlPart(typesPart->second, typesPart->first, fileName, WorkbookTreeBound);
-    xmlNode* root = xmlDocGetRootElement(types.get());
-    xmlNode* over = xmlNewChild(root, root->ns, BAD_CAST "Override", nullptr);
-    xmlNewProp(over, BAD_CAST "PartName", BAD_CAST("/xl/" + name).c_str());
-    xmlNewProp(over, BAD_CAST "ContentType", BAD_CAST StylesContentType);
+    xmlNode* root = DOCUMENT_LIBRARY(xmlDocGetRootElement)(types.get());
+    xmlNode* over = DOCUMENT_LIBRARY(xmlNewChild)(root, root->ns, BAD_CAST "Override", nullptr);
+    DOCUMENT_LIBRARY(xmlNewProp)(over, BAD_CAST "PartName", BAD_CAST("/xl/" + name).c_str());
+    DOCUMENT_LIBRARY(xmlNewProp)(over, BAD_CAST "ContentType", BAD_CAST StylesContentType);
     change.ContentTypes = SerializeXml(types.get());
     change.Part = "xl/" + name;
     change.Bytes = NewStylesXml(change.Styles);
@@ -210,10 +211,11 @@ void ApplyDateStyles(TZipEntries& parts, xmlDoc* rels, TDateStylesChange& change
 {
     parts[change.Part] = std::move(change.Bytes);
     if (!change.NewPart) return;
-    xmlNode* rel = xmlNewChild(xmlDocGetRootElement(rels), nullptr, BAD_CAST "Relationship", nullptr);
-    xmlNewProp(rel, BAD_CAST "Id", BAD_CAST change.RelationshipId.c_str());
-    xmlNewProp(rel, BAD_CAST "Type", BAD_CAST StylesRelType);
-    xmlNewProp(rel, BAD_CAST "Target", BAD_CAST change.Part.substr(3).c_str());
+    xmlNode* rel = DOCUMENT_LIBRARY(xmlNewChild)(DOCUMENT_LIBRARY(xmlDocGetRootElement)(rels), nullptr,
+                                                 BAD_CAST "Relationship", nullptr);
+    DOCUMENT_LIBRARY(xmlNewProp)(rel, BAD_CAST "Id", BAD_CAST change.RelationshipId.c_str());
+    DOCUMENT_LIBRARY(xmlNewProp)(rel, BAD_CAST "Type", BAD_CAST StylesRelType);
+    DOCUMENT_LIBRARY(xmlNewProp)(rel, BAD_CAST "Target", BAD_CAST change.Part.substr(3).c_str());
     parts["[Content_Types].xml"] = std::move(change.ContentTypes);
 }
 
@@ -241,7 +243,8 @@ void WriteParts(rtl::TSafeFileWriter& writer, const TZipEntries& parts, const TZ
 // Whether the workbook counts its dates from 1904 (its workbookPr's date1904 attribute).
 bool WorkbookUsesDate1904(xmlDoc* workbook)
 {
-    return IsDate1904Flag(Attribute(FirstChild(xmlDocGetRootElement(workbook), "workbookPr"), "date1904"));
+    return IsDate1904Flag(
+        Attribute(FirstChild(DOCUMENT_LIBRARY(xmlDocGetRootElement)(workbook), "workbookPr"), "date1904"));
 }
 
 }  // namespace
@@ -317,7 +320,7 @@ void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetNa
     TXmlDoc wb = ParseXmlPart(wbPart->second, wbPart->first, fileName, WorkbookTreeBound);
     TXmlDoc rels = ParseXmlPart(relPart->second, relPart->first, fileName, WorkbookTreeBound);
     const auto targets = RelationshipTargets(rels.get());
-    xmlNode* sheets = FirstChild(xmlDocGetRootElement(wb.get()), "sheets");
+    xmlNode* sheets = FirstChild(DOCUMENT_LIBRARY(xmlDocGetRootElement)(wb.get()), "sheets");
     if (!sheets) throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": no sheet list");
     xmlNode* found = nullptr;
     int maxId = 0;
@@ -361,21 +364,24 @@ void SaveSheetInWorkbook(const std::string& fileName, const std::string& sheetNa
     int rid = 1;
     while (targets.count("rId" + std::to_string(rid))) ++rid;
     const std::string id = "rId" + std::to_string(rid);
-    xmlNode* rel = xmlNewChild(xmlDocGetRootElement(rels.get()), nullptr, BAD_CAST "Relationship", nullptr);
-    xmlNewProp(rel, BAD_CAST "Id", BAD_CAST id.c_str());
-    xmlNewProp(rel, BAD_CAST "Type", BAD_CAST SheetRelType);
-    xmlNewProp(rel, BAD_CAST "Target", BAD_CAST target.c_str());
-    xmlNode* sheet = xmlNewChild(sheets, sheets->ns, BAD_CAST "sheet", nullptr);
-    xmlNewProp(sheet, BAD_CAST "name", BAD_CAST sheetName.c_str());
-    xmlNewProp(sheet, BAD_CAST "sheetId", BAD_CAST std::to_string(maxId + 1).c_str());
-    xmlNs* r = xmlSearchNsByHref(wb.get(), xmlDocGetRootElement(wb.get()), BAD_CAST RelNs);
-    if (!r) r = xmlNewNs(xmlDocGetRootElement(wb.get()), BAD_CAST RelNs, BAD_CAST "r");
-    xmlNewNsProp(sheet, r, BAD_CAST "id", BAD_CAST id.c_str());
+    xmlNode* rel = DOCUMENT_LIBRARY(xmlNewChild)(DOCUMENT_LIBRARY(xmlDocGetRootElement)(rels.get()), nullptr,
+                                                 BAD_CAST "Relationship", nullptr);
+    DOCUMENT_LIBRARY(xmlNewProp)(rel, BAD_CAST "Id", BAD_CAST id.c_str());
+    DOCUMENT_LIBRARY(xmlNewProp)(rel, BAD_CAST "Type", BAD_CAST SheetRelType);
+    DOCUMENT_LIBRARY(xmlNewProp)(rel, BAD_CAST "Target", BAD_CAST target.c_str());
+    xmlNode* sheet = DOCUMENT_LIBRARY(xmlNewChild)(sheets, sheets->ns, BAD_CAST "sheet", nullptr);
+    DOCUMENT_LIBRARY(xmlNewProp)(sheet, BAD_CAST "name", BAD_CAST sheetName.c_str());
+    DOCUMENT_LIBRARY(xmlNewProp)(sheet, BAD_CAST "sheetId", BAD_CAST std::to_string(maxId + 1).c_str());
+    xmlNs* r =
+        DOCUMENT_LIBRARY(xmlSearchNsByHref)(wb.get(), DOCUMENT_LIBRARY(xmlDocGetRootElement)(wb.get()), BAD_CAST RelNs);
+    if (!r)
+        r = DOCUMENT_LIBRARY(xmlNewNs)(DOCUMENT_LIBRARY(xmlDocGetRootElement)(wb.get()), BAD_CAST RelNs, BAD_CAST "r");
+    DOCUMENT_LIBRARY(xmlNewNsProp)(sheet, r, BAD_CAST "id", BAD_CAST id.c_str());
     TXmlDoc types = ParseXmlPart(typesPart->second, typesPart->first, fileName, WorkbookTreeBound);
-    xmlNode* root = xmlDocGetRootElement(types.get());
-    xmlNode* over = xmlNewChild(root, root->ns, BAD_CAST "Override", nullptr);
-    xmlNewProp(over, BAD_CAST "PartName", BAD_CAST("/xl/" + target).c_str());
-    xmlNewProp(over, BAD_CAST "ContentType", BAD_CAST SheetContentType);
+    xmlNode* root = DOCUMENT_LIBRARY(xmlDocGetRootElement)(types.get());
+    xmlNode* over = DOCUMENT_LIBRARY(xmlNewChild)(root, root->ns, BAD_CAST "Override", nullptr);
+    DOCUMENT_LIBRARY(xmlNewProp)(over, BAD_CAST "PartName", BAD_CAST("/xl/" + target).c_str());
+    DOCUMENT_LIBRARY(xmlNewProp)(over, BAD_CAST "ContentType", BAD_CAST SheetContentType);
     parts["xl/workbook.xml"] = SerializeXml(wb.get());
     parts["xl/_rels/workbook.xml.rels"] = SerializeXml(rels.get());
     parts["[Content_Types].xml"] = SerializeXml(types.get());

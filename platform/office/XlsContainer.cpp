@@ -8,6 +8,7 @@
 
 #include <memory>
 
+#include "platform/office/DocumentLibraries.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/rtl/Paths.h"
 
@@ -32,10 +33,11 @@ std::string TakeMessage(GError* error)
 // The child stream of that name, its case ignored as the format's readers do.
 TInput ChildNamed(GsfInfile* root, const char* name)
 {
-    const int count = gsf_infile_num_children(root);
+    const int count = DOCUMENT_LIBRARY(gsf_infile_num_children)(root);
     for (int i = 0; i < count; ++i) {
-        const char* childName = gsf_infile_name_by_index(root, i);
-        if (childName && g_ascii_strcasecmp(childName, name) == 0) return TInput(gsf_infile_child_by_index(root, i));
+        const char* childName = DOCUMENT_LIBRARY(gsf_infile_name_by_index)(root, i);
+        if (childName && g_ascii_strcasecmp(childName, name) == 0)
+            return TInput(DOCUMENT_LIBRARY(gsf_infile_child_by_index)(root, i));
     }
     return nullptr;
 }
@@ -45,10 +47,10 @@ TInput ChildNamed(GsfInfile* root, const char* name)
 std::string ReadXlsWorkbookStream(const std::string& fileName)
 {
     GError* error = nullptr;
-    TInput file(gsf_input_stdio_new(rtl::MapPath(fileName).c_str(), &error));
+    TInput file(DOCUMENT_LIBRARY(gsf_input_stdio_new)(rtl::MapPath(fileName).c_str(), &error));
     if (!file) throw EOfficeFileError("Cannot open " + rtl::DisplayPath(fileName) + ": " + TakeMessage(error));
-    const gsf_off_t fileSize = gsf_input_size(file.get());
-    TInfile container(gsf_infile_msole_new(file.get(), &error));
+    const gsf_off_t fileSize = DOCUMENT_LIBRARY(gsf_input_size)(file.get());
+    TInfile container(DOCUMENT_LIBRARY(gsf_infile_msole_new)(file.get(), &error));
     if (!container) {
         TakeMessage(error);
         throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) +
@@ -59,13 +61,13 @@ std::string ReadXlsWorkbookStream(const std::string& fileName)
     if (!stream)
         throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) +
                                ": not a workbook (no workbook stream)");
-    const gsf_off_t size = gsf_input_size(stream.get());
+    const gsf_off_t size = DOCUMENT_LIBRARY(gsf_input_size)(stream.get());
     if (size < 0 || size > fileSize || static_cast<std::uint64_t>(size) > MaxXlsStreamBytes)
         throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) + ": its workbook stream claims " +
                                std::to_string(size) + " bytes in a file of " + std::to_string(fileSize));
     std::string bytes(static_cast<std::size_t>(size), '\0');
-    if (size > 0 &&
-        !gsf_input_read(stream.get(), static_cast<std::size_t>(size), reinterpret_cast<guint8*>(bytes.data())))
+    if (size > 0 && !DOCUMENT_LIBRARY(gsf_input_read)(stream.get(), static_cast<std::size_t>(size),
+                                                      reinterpret_cast<guint8*>(bytes.data())))
         throw EOfficeFileError("Incorrect Excel file " + rtl::DisplayPath(fileName) +
                                ": its workbook stream is cut short");
     return bytes;

@@ -10,6 +10,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/office/DocumentLibraries.h"
+
 namespace office {
 
 namespace {
@@ -33,7 +35,7 @@ bool NamesUnicode(std::string_view name)
 TXmlSignature SignatureOf(std::string_view bytes)
 {
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    switch (xmlDetectCharEncoding(in, static_cast<int>(std::min<std::size_t>(bytes.size(), 4)))) {
+    switch (DOCUMENT_LIBRARY(xmlDetectCharEncoding)(in, static_cast<int>(std::min<std::size_t>(bytes.size(), 4)))) {
     case XML_CHAR_ENCODING_UCS4BE:
     case XML_CHAR_ENCODING_UCS4LE:
     case XML_CHAR_ENCODING_UCS4_2143:
@@ -120,42 +122,47 @@ bool ReadDeclaredName(std::string_view text, std::string& name, std::size_t& end
 }
 
 struct THandlerClose {
-    void operator()(xmlCharEncodingHandler* handler) const { xmlCharEncCloseFunc(handler); }
+    void operator()(xmlCharEncodingHandler* handler) const { DOCUMENT_LIBRARY(xmlCharEncCloseFunc)(handler); }
 };
 using THandler = std::unique_ptr<xmlCharEncodingHandler, THandlerClose>;
 
 struct TBufferFree {
-    void operator()(xmlBuffer* buffer) const { xmlBufferFree(buffer); }
+    void operator()(xmlBuffer* buffer) const { DOCUMENT_LIBRARY(xmlBufferFree)(buffer); }
 };
 
 // The bytes decoded to UTF-8 by the handler, up to the first that are no text of its encoding.
 std::string Decode(xmlCharEncodingHandler* handler, std::string_view bytes)
 {
     std::string text;
-    std::unique_ptr<xmlBuffer, TBufferFree> in(xmlBufferCreate()), out(xmlBufferCreate());
+    std::unique_ptr<xmlBuffer, TBufferFree> in(DOCUMENT_LIBRARY(xmlBufferCreate)()),
+        out(DOCUMENT_LIBRARY(xmlBufferCreate)());
     if (!handler || !in || !out) return text;
     constexpr std::size_t Piece = 1 << 20;
     for (std::size_t pos = 0; pos < bytes.size();) {
         const std::size_t size = std::min(Piece, bytes.size() - pos);
-        if (xmlBufferAdd(in.get(), reinterpret_cast<const xmlChar*>(bytes.data() + pos), static_cast<int>(size)) != 0)
+        if (DOCUMENT_LIBRARY(xmlBufferAdd)(in.get(), reinterpret_cast<const xmlChar*>(bytes.data() + pos),
+                                           static_cast<int>(size)) != 0)
             return text;
         pos += size;
         // The handler takes what it can of the bytes given; a character cut at the piece's
         // end stays for the next piece.
-        while (xmlBufferLength(in.get()) > 0) {
-            const int before = xmlBufferLength(in.get());
-            const int rc = xmlCharEncInFunc(handler, out.get(), in.get());
-            text.append(reinterpret_cast<const char*>(xmlBufferContent(out.get())),
-                        static_cast<std::size_t>(xmlBufferLength(out.get())));
-            xmlBufferEmpty(out.get());
+        while (DOCUMENT_LIBRARY(xmlBufferLength)(in.get()) > 0) {
+            const int before = DOCUMENT_LIBRARY(xmlBufferLength)(in.get());
+            const int rc = DOCUMENT_LIBRARY(xmlCharEncInFunc)(handler, out.get(), in.get());
+            text.append(reinterpret_cast<const char*>(DOCUMENT_LIBRARY(xmlBufferContent)(out.get())),
+                        static_cast<std::size_t>(DOCUMENT_LIBRARY(xmlBufferLength)(out.get())));
+            DOCUMENT_LIBRARY(xmlBufferEmpty)(out.get());
             if (rc < 0) return text;
-            if (xmlBufferLength(in.get()) == before) break;
+            if (DOCUMENT_LIBRARY(xmlBufferLength)(in.get()) == before) break;
         }
     }
     return text;
 }
 
-THandler FindHandler(const std::string& name) { return THandler(xmlFindCharEncodingHandler(name.c_str())); }
+THandler FindHandler(const std::string& name)
+{
+    return THandler(DOCUMENT_LIBRARY(xmlFindCharEncodingHandler)(name.c_str()));
+}
 
 // A document the parser starts in UCS-4 or EBCDIC: decoded in the signature's encoding to
 // read its declaration; an EBCDIC one is decoded in the one it names (the parser reads its
@@ -164,8 +171,9 @@ TXmlScanText DecodeWideOrEbcdic(std::string_view bytes, TXmlSignature signature)
 {
     TXmlScanText scan;
     const auto* in = reinterpret_cast<const unsigned char*>(bytes.data());
-    THandler start(signature == TXmlSignature::Ebcdic ? xmlFindCharEncodingHandler("EBCDIC")
-                                                      : xmlGetCharEncodingHandler(xmlDetectCharEncoding(in, 4)));
+    THandler start(signature == TXmlSignature::Ebcdic
+                       ? DOCUMENT_LIBRARY(xmlFindCharEncodingHandler)("EBCDIC")
+                       : DOCUMENT_LIBRARY(xmlGetCharEncodingHandler)(DOCUMENT_LIBRARY(xmlDetectCharEncoding)(in, 4)));
     // Without a decoder the parser reads the bytes as they stand.
     if (!start) return scan;
     scan.Decoded = Decode(start.get(), bytes);

@@ -7,6 +7,7 @@
 #include <new>
 #include <stdexcept>
 
+#include "platform/office/DocumentLibraries.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/OfficeLimits.h"
 #include "platform/rtl/HiddenCharacters.h"
@@ -65,13 +66,13 @@ struct TXmlPartStream::TState {
             step();
         } catch (const std::bad_alloc&) {
             OutOfMemory = true;
-            xmlStopParser(Ctxt);
+            DOCUMENT_LIBRARY(xmlStopParser)(Ctxt);
         } catch (const std::length_error&) {
             OutOfMemory = true;
-            xmlStopParser(Ctxt);
+            DOCUMENT_LIBRARY(xmlStopParser)(Ctxt);
         } catch (...) {
             Raised = std::current_exception();
-            xmlStopParser(Ctxt);
+            DOCUMENT_LIBRARY(xmlStopParser)(Ctxt);
         }
     }
 };
@@ -116,7 +117,7 @@ void RefuseDocumentType(void* user, const xmlChar*, const xmlChar*, const xmlCha
 {
     auto* s = static_cast<TState*>(user);
     s->DocumentType = true;
-    xmlStopParser(s->Ctxt);
+    DOCUMENT_LIBRARY(xmlStopParser)(s->Ctxt);
 }
 
 // Running out of memory is caught as it comes: later errors of the same parse overwrite it.
@@ -165,18 +166,18 @@ TXmlPartStream::TXmlPartStream(TXmlPartHandler& handler, const std::string& part
     sax.cdataBlock = Characters;
     sax.internalSubset = RefuseDocumentType;
     sax.serror = NoteError;
-    FState->Ctxt = xmlCreatePushParserCtxt(&sax, FState.get(), nullptr, 0, partName.c_str());
+    FState->Ctxt = DOCUMENT_LIBRARY(xmlCreatePushParserCtxt)(&sax, FState.get(), nullptr, 0, partName.c_str());
     if (!FState->Ctxt)
         throw EOfficeFileError("Not enough memory to read " + rtl::ShownValue(partName) + " in " +
                                rtl::DisplayPath(fileName));
     // The parser's default limits stay on (no XML_PARSE_HUGE), entities are not substituted
     // and nothing is fetched.
-    xmlCtxtUseOptions(FState->Ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    DOCUMENT_LIBRARY(xmlCtxtUseOptions)(FState->Ctxt, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
 }
 
 TXmlPartStream::~TXmlPartStream()
 {
-    if (FState->Ctxt) xmlFreeParserCtxt(FState->Ctxt);
+    if (FState->Ctxt) DOCUMENT_LIBRARY(xmlFreeParserCtxt)(FState->Ctxt);
 }
 
 void TXmlPartStream::Feed(const char* bytes, std::size_t size)
@@ -206,7 +207,7 @@ void TXmlPartStream::Parse(const char* bytes, std::size_t size)
         RefuseWideXmlElement(*wide, FState->PartName, FState->FileName);
     while (size > 0) {
         const int piece = static_cast<int>(std::min<std::size_t>(size, INT_MAX / 2));
-        xmlParseChunk(FState->Ctxt, bytes, piece, 0);
+        DOCUMENT_LIBRARY(xmlParseChunk)(FState->Ctxt, bytes, piece, 0);
         RaiseNoted();
         bytes += piece;
         size -= static_cast<std::size_t>(piece);
@@ -216,7 +217,7 @@ void TXmlPartStream::Parse(const char* bytes, std::size_t size)
 void TXmlPartStream::Finish()
 {
     if (!FEncodingJudged) TakeStart(true);
-    xmlParseChunk(FState->Ctxt, nullptr, 0, 1);
+    DOCUMENT_LIBRARY(xmlParseChunk)(FState->Ctxt, nullptr, 0, 1);
     RaiseNoted();
     if (!FState->RootSeen)
         throw EOfficeFileError("Incorrect part " + rtl::ShownValue(FState->PartName) + " in " +

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/office/DocumentLibraries.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/OfficeLimits.h"
 #include "platform/office/XmlAttributeScan.h"
@@ -41,7 +42,7 @@ bool CountNodes(void* userData, std::uint64_t nodes)
     notes->Nodes += nodes;
     if (notes->Nodes <= notes->MaxNodes) return true;
     notes->TooManyNodes = true;
-    xmlStopParser(ctxt);
+    DOCUMENT_LIBRARY(xmlStopParser)(ctxt);
     return false;
 }
 
@@ -52,30 +53,31 @@ void CountedStartElement(void* ctx, const xmlChar* localName, const xmlChar* pre
                          int namespaceCount, const xmlChar** namespaces, int attributeCount, int defaultedCount,
                          const xmlChar** attributes)
 {
-    if (CountNodes(ctx,
-                   1 + static_cast<std::uint64_t>(namespaceCount) + 2 * static_cast<std::uint64_t>(attributeCount)))
-        xmlSAX2StartElementNs(ctx, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount,
-                              attributes);
+    const std::uint64_t nodes =
+        1 + static_cast<std::uint64_t>(namespaceCount) + 2 * static_cast<std::uint64_t>(attributeCount);
+    if (!CountNodes(ctx, nodes)) return;
+    const auto startElement = DOCUMENT_LIBRARY(xmlSAX2StartElementNs);
+    startElement(ctx, localName, prefix, uri, namespaceCount, namespaces, attributeCount, defaultedCount, attributes);
 }
 
 void CountedCharacters(void* ctx, const xmlChar* text, int length)
 {
-    if (CountNodes(ctx, 1)) xmlSAX2Characters(ctx, text, length);
+    if (CountNodes(ctx, 1)) DOCUMENT_LIBRARY(xmlSAX2Characters)(ctx, text, length);
 }
 
 void CountedCData(void* ctx, const xmlChar* text, int length)
 {
-    if (CountNodes(ctx, 1)) xmlSAX2CDataBlock(ctx, text, length);
+    if (CountNodes(ctx, 1)) DOCUMENT_LIBRARY(xmlSAX2CDataBlock)(ctx, text, length);
 }
 
 void CountedComment(void* ctx, const xmlChar* text)
 {
-    if (CountNodes(ctx, 1)) xmlSAX2Comment(ctx, text);
+    if (CountNodes(ctx, 1)) DOCUMENT_LIBRARY(xmlSAX2Comment)(ctx, text);
 }
 
 void CountedInstruction(void* ctx, const xmlChar* target, const xmlChar* data)
 {
-    if (CountNodes(ctx, 1)) xmlSAX2ProcessingInstruction(ctx, target, data);
+    if (CountNodes(ctx, 1)) DOCUMENT_LIBRARY(xmlSAX2ProcessingInstruction)(ctx, target, data);
 }
 
 // Notes on the parser context whether any error of the parse was running out of memory: later
@@ -98,7 +100,7 @@ void RefuseDocumentType(void* userData, const xmlChar*, const xmlChar*, const xm
 {
     auto* ctxt = static_cast<xmlParserCtxtPtr>(userData);
     static_cast<TPartParseNotes*>(ctxt->_private)->DocumentType = true;
-    xmlStopParser(ctxt);
+    DOCUMENT_LIBRARY(xmlStopParser)(ctxt);
 }
 
 }  // namespace
@@ -119,7 +121,8 @@ TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, cons
     const TXmlEncoding encoding = *XmlEncodingOf(bytes, true);
     if (!IsReadAsUnicode(encoding)) RefuseXmlEncoding(encoding, partName, fileName);
     if (const auto wide = FindWideElement(bytes, MaxXmlPartAttributes)) RefuseWideXmlElement(*wide, partName, fileName);
-    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(xmlNewParserCtxt(), xmlFreeParserCtxt);
+    std::unique_ptr<xmlParserCtxt, void (*)(xmlParserCtxtPtr)> ctxt(DOCUMENT_LIBRARY(xmlNewParserCtxt)(),
+                                                                    DOCUMENT_LIBRARY(xmlFreeParserCtxt));
     if (!ctxt)
         throw EOfficeFileError("Not enough memory to read " + rtl::ShownValue(partName) + " in " +
                                rtl::DisplayPath(fileName));
@@ -134,15 +137,16 @@ TXmlDoc ParseXmlPart(const std::string& bytes, const std::string& partName, cons
     ctxt->sax->cdataBlock = CountedCData;
     ctxt->sax->comment = CountedComment;
     ctxt->sax->processingInstruction = CountedInstruction;
-    xmlDoc* doc = xmlCtxtReadMemory(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), partName.c_str(), nullptr,
-                                    XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
+    xmlDoc* doc =
+        DOCUMENT_LIBRARY(xmlCtxtReadMemory)(ctxt.get(), bytes.data(), static_cast<int>(bytes.size()), partName.c_str(),
+                                            nullptr, XML_PARSE_NONET | XML_PARSE_NOERROR | XML_PARSE_NOWARNING);
     // The parser may run out of memory part way and still hand back the document read so
     // far: that is no whole part, and no bad one either: say what happened.
     notes.OutOfMemory = notes.OutOfMemory || (ctxt->errNo == XML_ERR_NO_MEMORY && !notes.HugeText);
-    if (doc && xmlDocGetRootElement(doc) && !notes.OutOfMemory && !notes.DocumentType && !notes.HugeText &&
-        !notes.TooManyNodes)
+    if (doc && DOCUMENT_LIBRARY(xmlDocGetRootElement)(doc) && !notes.OutOfMemory && !notes.DocumentType &&
+        !notes.HugeText && !notes.TooManyNodes)
         return TXmlDoc(doc);
-    if (doc) xmlFreeDoc(doc);
+    if (doc) DOCUMENT_LIBRARY(xmlFreeDoc)(doc);
     if (notes.DocumentType)
         throw EOfficeFileError("Incorrect part " + rtl::ShownValue(partName) + " in " + rtl::DisplayPath(fileName) +
                                ": it declares a document type (<!DOCTYPE>), which office parts never do");
@@ -178,14 +182,23 @@ xmlNode* FirstChild(xmlNode* parent, const char* localName)
     return nullptr;
 }
 
+void TXmlDocFree::operator()(xmlDoc* d) const { DOCUMENT_LIBRARY(xmlFreeDoc)(d); }
+
+namespace {
+
+// Frees what the library allocated, through its own free function (a variable it exports).
+void FreeLibraryText(xmlChar* text) { (*DOCUMENT_LIBRARY(xmlFree))(text); }
+
+}  // namespace
+
 std::string Attribute(xmlNode* node, const char* localName)
 {
     if (!node) return {};
     for (xmlAttr* a = node->properties; a; a = a->next) {
         if (std::strcmp(reinterpret_cast<const char*>(a->name), localName) != 0) continue;
-        xmlChar* v = xmlNodeListGetString(node->doc, a->children, 1);
+        xmlChar* v = DOCUMENT_LIBRARY(xmlNodeListGetString)(node->doc, a->children, 1);
         std::string s = v ? reinterpret_cast<const char*>(v) : "";
-        xmlFree(v);
+        FreeLibraryText(v);
         return s;
     }
     return {};
@@ -194,9 +207,9 @@ std::string Attribute(xmlNode* node, const char* localName)
 std::string TextOf(xmlNode* node)
 {
     if (!node) return {};
-    xmlChar* v = xmlNodeGetContent(node);
+    xmlChar* v = DOCUMENT_LIBRARY(xmlNodeGetContent)(node);
     std::string s = v ? reinterpret_cast<const char*>(v) : "";
-    xmlFree(v);
+    FreeLibraryText(v);
     return s;
 }
 
@@ -204,9 +217,9 @@ std::string SerializeXml(xmlDoc* doc)
 {
     xmlChar* mem = nullptr;
     int size = 0;
-    xmlDocDumpMemoryEnc(doc, &mem, &size, "UTF-8");
+    DOCUMENT_LIBRARY(xmlDocDumpMemoryEnc)(doc, &mem, &size, "UTF-8");
     std::string s(reinterpret_cast<const char*>(mem), static_cast<std::size_t>(size));
-    xmlFree(mem);
+    FreeLibraryText(mem);
     return s;
 }
 

@@ -12,7 +12,7 @@
 namespace office {
 
 struct TXmlDocFree {
-    void operator()(xmlDoc* d) const { xmlFreeDoc(d); }
+    void operator()(xmlDoc* d) const;
 };
 using TXmlDoc = std::unique_ptr<xmlDoc, TXmlDocFree>;
 

@@ -13,6 +13,7 @@
 #include <new>
 #include <vector>
 
+#include "platform/office/DocumentLibraries.h"
 #include "platform/office/OfficeErrors.h"
 #include "platform/office/ZipPartInflater.h"
 #include "platform/rtl/Paths.h"
@@ -45,16 +46,16 @@ std::string PartName(const zip_stat_t& st) { return st.name != nullptr ? st.name
     case ZIP_ER_EOF: break;
     default: {
         zip_error_t error;
-        zip_error_init_with_code(&error, err);
-        std::string reason = zip_error_strerror(&error);
-        zip_error_fini(&error);
+        DOCUMENT_LIBRARY(zip_error_init_with_code)(&error, err);
+        std::string reason = DOCUMENT_LIBRARY(zip_error_strerror)(&error);
+        DOCUMENT_LIBRARY(zip_error_fini)(&error);
         throw EOfficeFileError("Cannot open " + rtl::DisplayPath(fileName) + ": " + reason);
     }
     }
     zip_error_t error;
-    zip_error_init_with_code(&error, err);
-    std::string reason = zip_error_strerror(&error);
-    zip_error_fini(&error);
+    DOCUMENT_LIBRARY(zip_error_init_with_code)(&error, err);
+    std::string reason = DOCUMENT_LIBRARY(zip_error_strerror)(&error);
+    DOCUMENT_LIBRARY(zip_error_fini)(&error);
     throw EOfficeFileError(incorrect + "its zip archive is damaged (" + reason + ")");
 }
 
@@ -64,7 +65,7 @@ struct TZipReader::TArchive {
     zip_t* Zip = nullptr;
     ~TArchive()
     {
-        if (Zip) zip_discard(Zip);
+        if (Zip) DOCUMENT_LIBRARY(zip_discard)(Zip);
     }
 };
 
@@ -73,7 +74,7 @@ TZipReader::TZipReader(const std::string& fileName) : FArchive(std::make_unique<
     CheckOfficeFileToRead(fileName);
     int err = 0;
     const std::string path = rtl::MapPath(fileName);
-    FArchive->Zip = zip_open(path.c_str(), ZIP_RDONLY, &err);
+    FArchive->Zip = DOCUMENT_LIBRARY(zip_open)(path.c_str(), ZIP_RDONLY, &err);
     if (FArchive->Zip) return;
     RaiseOpenError(fileName, err);
 }
@@ -82,11 +83,14 @@ TZipReader::~TZipReader() = default;
 TZipReader::TZipReader(TZipReader&&) noexcept = default;
 TZipReader& TZipReader::operator=(TZipReader&&) noexcept = default;
 
-bool TZipReader::Has(const std::string& name) const { return zip_name_locate(FArchive->Zip, name.c_str(), 0) >= 0; }
+bool TZipReader::Has(const std::string& name) const
+{
+    return DOCUMENT_LIBRARY(zip_name_locate)(FArchive->Zip, name.c_str(), 0) >= 0;
+}
 
 std::string TZipReader::Read(const std::string& name, std::uint64_t maxBytes)
 {
-    const zip_int64_t index = zip_name_locate(FArchive->Zip, name.c_str(), 0);
+    const zip_int64_t index = DOCUMENT_LIBRARY(zip_name_locate)(FArchive->Zip, name.c_str(), 0);
     if (index < 0)
         throw EOfficeFileError("Incorrect file " + rtl::DisplayPath(FFileName) + ": no part " + rtl::ShownValue(name));
     return ReadIndex(index, maxBytes);
@@ -95,10 +99,10 @@ std::string TZipReader::Read(const std::string& name, std::uint64_t maxBytes)
 TZipEntries TZipReader::ReadAll()
 {
     TZipEntries entries;
-    const zip_int64_t count = zip_get_num_entries(FArchive->Zip, 0);
+    const zip_int64_t count = DOCUMENT_LIBRARY(zip_get_num_entries)(FArchive->Zip, 0);
     for (zip_int64_t i = 0; i < count; ++i) {
         zip_stat_t st;
-        if (zip_stat_index(FArchive->Zip, static_cast<zip_uint64_t>(i), 0, &st) != 0) continue;
+        if (DOCUMENT_LIBRARY(zip_stat_index)(FArchive->Zip, static_cast<zip_uint64_t>(i), 0, &st) != 0) continue;
         entries[PartName(st)] = ReadIndex(i);
     }
     return entries;
@@ -106,7 +110,7 @@ TZipEntries TZipReader::ReadAll()
 
 void TZipReader::ReadInPieces(const std::string& name, const TTakePiece& take)
 {
-    const zip_int64_t index = zip_name_locate(FArchive->Zip, name.c_str(), 0);
+    const zip_int64_t index = DOCUMENT_LIBRARY(zip_name_locate)(FArchive->Zip, name.c_str(), 0);
     if (index < 0)
         throw EOfficeFileError("Incorrect file " + rtl::DisplayPath(FFileName) + ": no part " + rtl::ShownValue(name));
     ReadIndexInPieces(index, false, MaxWholeBytes, take);
@@ -126,7 +130,7 @@ std::string TZipReader::ReadIndex(std::int64_t index, std::uint64_t maxBytes)
 void TZipReader::ReadIndexInPieces(std::int64_t index, bool whole, std::uint64_t maxBytes, const TTakePiece& take)
 {
     zip_stat_t st;
-    if (zip_stat_index(FArchive->Zip, static_cast<zip_uint64_t>(index), 0, &st) != 0)
+    if (DOCUMENT_LIBRARY(zip_stat_index)(FArchive->Zip, static_cast<zip_uint64_t>(index), 0, &st) != 0)
         throw EOfficeFileError("Cannot read part " + std::to_string(index) + " in " + rtl::DisplayPath(FFileName));
     TZipPartInfo part;
     part.Name = PartName(st);
@@ -151,13 +155,14 @@ void TZipReader::ReadIndexInPieces(std::int64_t index, bool whole, std::uint64_t
     try {
         TZipPartInflater inflater(part, FFileName, take);
         // The compressed bytes as they stand in the archive: the library inflates nothing.
-        zip_file_t* f = zip_fopen_index(FArchive->Zip, static_cast<zip_uint64_t>(index), ZIP_FL_COMPRESSED);
+        zip_file_t* f =
+            DOCUMENT_LIBRARY(zip_fopen_index)(FArchive->Zip, static_cast<zip_uint64_t>(index), ZIP_FL_COMPRESSED);
         if (!f)
             throw EOfficeFileError("Cannot read " + rtl::ShownValue(part.Name) + " in " + rtl::DisplayPath(FFileName));
-        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> guard(f, zip_fclose);
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> guard(f, DOCUMENT_LIBRARY(zip_fclose));
         std::vector<char> chunk(65536);
         while (true) {
-            const zip_int64_t n = zip_fread(f, chunk.data(), chunk.size());
+            const zip_int64_t n = DOCUMENT_LIBRARY(zip_fread)(f, chunk.data(), chunk.size());
             if (n < 0)
                 throw EOfficeFileError("Cannot read " + rtl::ShownValue(part.Name) + " in " +
                                        rtl::DisplayPath(FFileName));
@@ -197,7 +202,7 @@ zip_int64_t ReadFilePart(void* state, void* data, zip_uint64_t length, zip_sourc
         if (wanted == 0) return 0;
         const ssize_t got = ::pread(part.Handle, data, wanted, static_cast<off_t>(part.Offset));
         if (got <= 0) {
-            zip_error_set(&part.Error, ZIP_ER_READ, got < 0 ? errno : EIO);
+            DOCUMENT_LIBRARY(zip_error_set)(&part.Error, ZIP_ER_READ, got < 0 ? errno : EIO);
             return -1;
         }
         part.Offset += static_cast<std::uint64_t>(got);
@@ -206,18 +211,18 @@ zip_int64_t ReadFilePart(void* state, void* data, zip_uint64_t length, zip_sourc
     case ZIP_SOURCE_CLOSE: return 0;
     case ZIP_SOURCE_STAT: {
         auto* st = static_cast<zip_stat_t*>(data);
-        zip_stat_init(st);
+        DOCUMENT_LIBRARY(zip_stat_init)(st);
         st->size = part.Size;
         st->mtime = part.Made;
         st->valid |= ZIP_STAT_SIZE | ZIP_STAT_MTIME;
         return sizeof(zip_stat_t);
     }
-    case ZIP_SOURCE_ERROR: return zip_error_to_data(&part.Error, data, length);
+    case ZIP_SOURCE_ERROR: return DOCUMENT_LIBRARY(zip_error_to_data)(&part.Error, data, length);
     case ZIP_SOURCE_FREE: return 0;
     case ZIP_SOURCE_SUPPORTS:
-        return zip_source_make_command_bitmap(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE, ZIP_SOURCE_STAT,
-                                              ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
-    default: zip_error_set(&part.Error, ZIP_ER_OPNOTSUPP, 0); return -1;
+        return DOCUMENT_LIBRARY(zip_source_make_command_bitmap)(ZIP_SOURCE_OPEN, ZIP_SOURCE_READ, ZIP_SOURCE_CLOSE,
+                                                                ZIP_SOURCE_STAT, ZIP_SOURCE_ERROR, ZIP_SOURCE_FREE, -1);
+    default: DOCUMENT_LIBRARY(zip_error_set)(&part.Error, ZIP_ER_OPNOTSUPP, 0); return -1;
     }
 }
 
@@ -226,27 +231,28 @@ zip_int64_t ReadFilePart(void* state, void* data, zip_uint64_t length, zip_sourc
 void WriteZip(const TZipEntries& entries, const std::vector<TZipFilePart>& fileParts, const TWriteZipBytes& write)
 {
     zip_error_t error;
-    zip_error_init(&error);
-    zip_source_t* buffer = zip_source_buffer_create(nullptr, 0, 0, &error);
+    DOCUMENT_LIBRARY(zip_error_init)(&error);
+    zip_source_t* buffer = DOCUMENT_LIBRARY(zip_source_buffer_create)(nullptr, 0, 0, &error);
     if (!buffer) throw EOfficeFileError("Cannot make a zip archive");
-    zip_t* archive = zip_open_from_source(buffer, ZIP_TRUNCATE, &error);
+    zip_t* archive = DOCUMENT_LIBRARY(zip_open_from_source)(buffer, ZIP_TRUNCATE, &error);
     if (!archive) {
-        zip_source_free(buffer);
+        DOCUMENT_LIBRARY(zip_source_free)(buffer);
         throw EOfficeFileError("Cannot make a zip archive");
     }
-    zip_source_keep(buffer);
+    DOCUMENT_LIBRARY(zip_source_keep)(buffer);
     // The entries go in by name, those in memory and those in files alike.
     std::map<std::string, const TZipFilePart*> inFiles;
     for (const TZipFilePart& part : fileParts) inFiles[part.Name] = &part;
     std::vector<std::unique_ptr<TFilePartReader>> readers;
     auto add = [&](const std::string& name, zip_source_t* part) {
         const zip_int64_t index =
-            part ? zip_file_add(archive, name.c_str(), part, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE) : -1;
-        if (index < 0 || zip_set_file_compression(archive, static_cast<zip_uint64_t>(index), ZIP_CM_DEFLATE,
-                                                  WrittenDeflateLevel) != 0) {
-            if (part && index < 0) zip_source_free(part);
-            zip_discard(archive);
-            zip_source_free(buffer);
+            part ? DOCUMENT_LIBRARY(zip_file_add)(archive, name.c_str(), part, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE)
+                 : -1;
+        if (index < 0 || DOCUMENT_LIBRARY(zip_set_file_compression)(archive, static_cast<zip_uint64_t>(index),
+                                                                    ZIP_CM_DEFLATE, WrittenDeflateLevel) != 0) {
+            if (part && index < 0) DOCUMENT_LIBRARY(zip_source_free)(part);
+            DOCUMENT_LIBRARY(zip_discard)(archive);
+            DOCUMENT_LIBRARY(zip_source_free)(buffer);
             throw EOfficeFileError("Cannot add " + rtl::ShownValue(name) + " to a zip archive");
         }
     };
@@ -255,18 +261,18 @@ void WriteZip(const TZipEntries& entries, const std::vector<TZipFilePart>& fileP
         for (; file != inFiles.end() && (!before || file->first < *before); ++file) {
             readers.push_back(
                 std::make_unique<TFilePartReader>(TFilePartReader{file->second->Handle, file->second->Size}));
-            add(file->first, zip_source_function(archive, ReadFilePart, readers.back().get()));
+            add(file->first, DOCUMENT_LIBRARY(zip_source_function)(archive, ReadFilePart, readers.back().get()));
         }
     };
     for (const auto& [name, bytes] : entries) {
         addFileParts(&name);
         if (file != inFiles.end() && file->first == name) continue;  // the file's part stands for it
-        add(name, zip_source_buffer(archive, bytes.data(), bytes.size(), 0));
+        add(name, DOCUMENT_LIBRARY(zip_source_buffer)(archive, bytes.data(), bytes.size(), 0));
     }
     addFileParts(nullptr);
-    if (zip_close(archive) != 0) {
-        zip_discard(archive);
-        zip_source_free(buffer);
+    if (DOCUMENT_LIBRARY(zip_close)(archive) != 0) {
+        DOCUMENT_LIBRARY(zip_discard)(archive);
+        DOCUMENT_LIBRARY(zip_source_free)(buffer);
         throw EOfficeFileError("Cannot make a zip archive");
     }
     struct TBufferScope {
@@ -274,13 +280,13 @@ void WriteZip(const TZipEntries& entries, const std::vector<TZipFilePart>& fileP
         bool Open;
         ~TBufferScope()
         {
-            if (Open) zip_source_close(Buffer);
-            zip_source_free(Buffer);
+            if (Open) DOCUMENT_LIBRARY(zip_source_close)(Buffer);
+            DOCUMENT_LIBRARY(zip_source_free)(Buffer);
         }
-    } scope{buffer, zip_source_open(buffer) == 0};
+    } scope{buffer, DOCUMENT_LIBRARY(zip_source_open)(buffer) == 0};
     if (!scope.Open) throw EOfficeFileError("Cannot make a zip archive");
     std::vector<char> piece(1 << 20);
-    for (zip_int64_t got; (got = zip_source_read(buffer, piece.data(), piece.size())) != 0;) {
+    for (zip_int64_t got; (got = DOCUMENT_LIBRARY(zip_source_read)(buffer, piece.data(), piece.size())) != 0;) {
         if (got < 0) throw EOfficeFileError("Cannot make a zip archive");
         write(piece.data(), static_cast<std::size_t>(got));
     }
