@@ -268,7 +268,6 @@ double NumberOfField(std::string_view text, int field, std::string_view row, con
     throw ENotANumberField(text, row, field, place);
 }
 
-double TFieldViews::Number(int k) const { return NumberOfField((*this)[k], k, FLine, FPlace); }
 
 // Most table lines hold no blank at all; their fields are exactly the pieces
 // between separators, found eight bytes at a time. A line with a blank is
@@ -325,13 +324,48 @@ void TFieldViews::SplitSkippingBlanks(std::string_view line, char separator)
 
 namespace {
 
+// The quotients m / 10^d of the short decimals most table values are ("1.41",
+// "23.5", "0.035": m below 1000, d from 1 to 3), each computed once by the very
+// division the longer ones take, so that a table of millions of such values
+// reads the same doubles without a division for each.
+class TShortQuotients {
+public:
+    static constexpr std::uint64_t Mantissas = 1000;
+    static constexpr std::ptrdiff_t MaxDecimals = 3;
+
+    TShortQuotients()
+    {
+        for (std::size_t d = 1; d <= MaxDecimals; ++d)
+            for (std::uint64_t m = 0; m < Mantissas; ++m)
+                FQuotients[d - 1][m] = static_cast<double>(m) / ExactPowersOfTen[d];
+    }
+    bool Holds(std::uint64_t mantissa, std::ptrdiff_t decimals) const
+    {
+        return mantissa < Mantissas && decimals >= 1 && decimals <= MaxDecimals;
+    }
+    double Of(std::uint64_t mantissa, std::ptrdiff_t decimals) const
+    {
+        return FQuotients[static_cast<std::size_t>(decimals - 1)][mantissa];
+    }
+
+private:
+    std::array<std::array<double, Mantissas>, MaxDecimals> FQuotients{};
+};
+
+const TShortQuotients& ShortQuotients()
+{
+    static const TShortQuotients quotients;
+    return quotients;
+}
+
 // A plain decimal of at most 15 digits and an exponent within the exact powers
 // of ten is converted as mantissa / 10^k: one correctly rounded division, which
-// is the double the locale conversion gives. Returns false for anything else,
-// which goes the long way.
-bool ReadPlainDecimal(std::string_view text, double& value)
+// is the double the locale conversion gives (a whole number is that double
+// already, a short decimal is looked up). Returns false for anything else,
+// which goes the long way. Only while the decimal separator is the one the
+// program started with (PlainDecimalsRead).
+inline bool ReadPlainDigits(std::string_view text, const TShortQuotients& quotients, double& value)
 {
-    if (DecimalSeparatorAtStart != rtl::FormatSettings.DecimalSeparator) return false;
     const char* p = text.data();
     const char* const end = p + text.size();
     bool negative = false;
@@ -352,12 +386,49 @@ bool ReadPlainDecimal(std::string_view text, double& value)
     const auto digits = integerDigits + decimals;
     if (p != end || digits == 0 || digits > 15 || decimals >= static_cast<std::ptrdiff_t>(ExactPowersOfTen.size()))
         return false;
-    value = static_cast<double>(mantissa) / ExactPowersOfTen[static_cast<std::size_t>(decimals)];
+    if (decimals == 0)
+        value = static_cast<double>(mantissa);
+    else if (quotients.Holds(mantissa, decimals))
+        value = quotients.Of(mantissa, decimals);
+    else
+        value = static_cast<double>(mantissa) / ExactPowersOfTen[static_cast<std::size_t>(decimals)];
     if (negative) value = -value;
     return true;
 }
 
+// Plain decimals are read by their digits while the locale's decimal separator
+// is the one the program started with; after a change ParseDecimal reads them.
+bool PlainDecimalsRead() { return DecimalSeparatorAtStart == rtl::FormatSettings.DecimalSeparator; }
+
+bool ReadPlainDecimal(std::string_view text, double& value)
+{
+    return PlainDecimalsRead() && ReadPlainDigits(text, ShortQuotients(), value);
+}
+
 }  // namespace
+
+// A plain number is read where the field lies; anything else (an empty
+// field, one beyond the row, text that is no plain number) goes through the
+// rule's one reader, which reads it or refuses it.
+double TFieldViews::Number(int k) const
+{
+    double value = 0;
+    if (k >= 1 && k <= FCount && ReadPlainDecimal(FFields[static_cast<std::size_t>(k - 1)], value)) return value;
+    return NumberOfField((*this)[k], k, FLine, FPlace);
+}
+
+void TFieldViews::Numbers(std::span<const int> fields, std::span<double> numbers) const
+{
+    const bool plain = PlainDecimalsRead();
+    const TShortQuotients& quotients = ShortQuotients();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int k = fields[i];
+        if (plain && k >= 1 && k <= FCount &&
+            ReadPlainDigits(FFields[static_cast<std::size_t>(k - 1)], quotients, numbers[i]))
+            continue;
+        numbers[i] = NumberOfField((*this)[k], k, FLine, FPlace);
+    }
+}
 
 double ParseDecimalFast(std::string_view text)
 {

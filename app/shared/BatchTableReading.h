@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -141,6 +142,10 @@ public:
     // that is not a number ENotANumberField: a number is never taken from a
     // field that holds none.
     double Number(int k) const;
+    // Fields `fields[i]` read as Number reads them, into `numbers[i]`, in the
+    // order given (the first that is no number raises as Number raises): for a
+    // reader of many number fields of millions of rows, one call a row.
+    void Numbers(std::span<const int> fields, std::span<double> numbers) const;
 
 private:
     void Add(const char* begin, const char* end);

@@ -2,6 +2,7 @@
 #include "app/tools/RepresentativeSubcells.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/CellInputs.h"
@@ -19,6 +20,17 @@ namespace {
 constexpr int ProfileLayers = 4;
 constexpr std::array<int, 5> ProfileOffsets = {1, 2, 5, 6, 7};
 constexpr std::array<double, ProfileLayers> LayerWeights = {5, 3, 2, 1};
+
+// The columns of the profile, layer by layer: 10L+1, 10L+2, 10L+5, 10L+6, 10L+7.
+constexpr std::array<int, ProfileLayers * ProfileOffsets.size()> ProfileColumnsOf()
+{
+    std::array<int, ProfileLayers * ProfileOffsets.size()> columns{};
+    for (int layer = 1; layer <= ProfileLayers; ++layer)
+        for (std::size_t k = 0; k < ProfileOffsets.size(); ++k)
+            columns[static_cast<std::size_t>(layer - 1) * ProfileOffsets.size() + k] = 10 * layer + ProfileOffsets[k];
+    return columns;
+}
+constexpr auto ProfileColumns = ProfileColumnsOf();
 constexpr std::size_t MaxIdLength = 10;
 constexpr double NoScore = 999999999.0;
 
@@ -64,41 +76,82 @@ TProfileRow ProfileOf(const TFieldViews& fields)
 {
     TProfileRow row;
     row.Id = FirstCharacters(fields[1], MaxIdLength);
-    for (int layer = 1; layer <= ProfileLayers; ++layer) {
-        for (std::size_t k = 0; k < ProfileOffsets.size(); ++k)
-            row.Values[static_cast<std::size_t>(layer - 1)][k] = fields.Number(10 * layer + ProfileOffsets[k]);
-    }
+    std::array<double, ProfileColumns.size()> numbers;
+    fields.Numbers(ProfileColumns, numbers);
+    for (std::size_t l = 0; l < row.Values.size(); ++l)
+        for (std::size_t k = 0; k < ProfileOffsets.size(); ++k) row.Values[l][k] = numbers[l * ProfileOffsets.size() + k];
     return row;
 }
+
+namespace {
+
+using TProfileValues = std::array<std::array<double, 5>, ProfileLayers>;
+constexpr std::size_t ProfileProperties = ProfileColumns.size();
+// A profile's values layer by layer in one row, as the scoring walks them.
+using TFlatProfile = std::array<double, ProfileProperties>;
+static_assert(sizeof(TProfileValues) == sizeof(TFlatProfile), "a profile's layers lie one after the other");
+
+TFlatProfile FlatProfile(const TProfileValues& values)
+{
+    TFlatProfile flat;
+    std::memcpy(flat.data(), values.data(), sizeof flat);
+    return flat;
+}
+
+// The mean profile of `rows`, each value summed in row order.
+TFlatProfile MeanProfile(const std::vector<TProfileRow>& rows)
+{
+    TFlatProfile mean{};
+    for (const TProfileRow& row : rows) {
+        const TFlatProfile values = FlatProfile(row.Values);
+        for (std::size_t i = 0; i < mean.size(); ++i) mean[i] += values[i];
+    }
+    for (double& m : mean) m /= static_cast<double>(rows.size());
+    return mean;
+}
+
+// A row's score against `mean`: per layer the sum of |x - mean| / mean over the
+// properties whose mean is not 0, weighted by layer, ÷ 11. The twenty
+// quotients are computed first in one loop (a mean of 0 divides by 1 and its
+// quotient is left out), so that the divisions run two at a time; the sums
+// then add them in the order the rule gives.
+double ScoreOf(const TProfileRow& row, const TFlatProfile& mean, const TFlatProfile& divisor)
+{
+    const TFlatProfile values = FlatProfile(row.Values);
+    TFlatProfile quotient;
+    for (std::size_t i = 0; i < quotient.size(); ++i) quotient[i] = std::fabs(values[i] - mean[i]) / divisor[i];
+    double score = 0;
+    for (std::size_t l = 0; l < ProfileLayers; ++l) {
+        double deviation = 0;
+        for (std::size_t k = 0; k < ProfileOffsets.size(); ++k) {
+            const std::size_t i = l * ProfileOffsets.size() + k;
+            if (mean[i] != 0) deviation += quotient[i];
+        }
+        score += LayerWeights[l] * deviation;
+    }
+    return score / 11;
+}
+
+}  // namespace
 
 std::string RepresentativeOf(const std::vector<TProfileRow>& rows)
 {
     if (rows.empty()) return {};
-    std::array<std::array<double, 5>, ProfileLayers> mean{};
-    for (const TProfileRow& row : rows)
-        for (std::size_t l = 0; l < mean.size(); ++l)
-            for (std::size_t k = 0; k < mean[l].size(); ++k) mean[l][k] += row.Values[l][k];
-    for (auto& layer : mean)
-        for (double& m : layer) m /= static_cast<double>(rows.size());
+    const TFlatProfile mean = MeanProfile(rows);
+    TFlatProfile divisor = mean;
+    for (double& d : divisor)
+        if (d == 0) d = 1;
 
     double best = NoScore;
-    std::string representative;
+    const TProfileRow* representative = nullptr;
     for (const TProfileRow& row : rows) {
-        double score = 0;
-        for (std::size_t l = 0; l < mean.size(); ++l) {
-            double deviation = 0;
-            for (std::size_t k = 0; k < mean[l].size(); ++k) {
-                if (mean[l][k] != 0) deviation += std::fabs(row.Values[l][k] - mean[l][k]) / mean[l][k];
-            }
-            score += LayerWeights[l] * deviation;
-        }
-        score /= 11;
+        const double score = ScoreOf(row, mean, divisor);
         if (score < best) {
             best = score;
-            representative = row.Id;
+            representative = &row;
         }
     }
-    return representative;
+    return representative ? representative->Id : std::string();
 }
 
 // The table is written to a new file that replaces the earlier one only once
