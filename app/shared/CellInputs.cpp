@@ -49,7 +49,6 @@ TLookedFor LookedForOf(const std::string& first, const std::string& last)
     return {QuotedPath(first.substr(0, folder)), QuotedName(first.substr(folder)), QuotedName(last.substr(folder))};
 }
 
-
 // AnythingAtPath for the inputs of a batch: each folder is listed once and the
 // names are looked up in its listing. The inputs of a batch mostly lie in one
 // folder, so the folder asked about last is tried before the others.

@@ -12,6 +12,7 @@
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"
 #include "app/shared/MessageQuoting.h"
+#include "app/tools/CellFileNames.h"
 
 namespace app {
 
@@ -46,23 +47,29 @@ std::string FirstCharacters(std::string_view text, std::size_t count)
 }
 
 // The rows of one per-cell file (header skipped; a header alone gives none:
-// a cell without 100 m rows), at most `maxRows` of them, into `rows`. The
-// caller keeps `rows` from cell to cell: its memory, once grown, is reused rather than allocated
-// and touched afresh for each of the cells.
-void ReadCellRows(const std::string& fileName, int maxRows, std::vector<TProfileRow>& rows)
+// a cell without 100 m rows), at most `maxRows` of them. The caller keeps the
+// rows and the fields from cell to cell: their memory, once grown, is reused
+// rather than allocated and cleared afresh for each of the cells.
+struct TCellRows {
+    std::vector<TProfileRow> Rows;
+    TFieldViews Fields;
+};
+
+void ReadCellRows(const std::string& fileName, int maxRows, TCellRows& cell)
 {
     TBatchTable file(fileName);
     file.Open();
     file.ReadHeader();
+    std::vector<TProfileRow>& rows = cell.Rows;
+    TFieldViews& fields = cell.Fields;
     rows.clear();
     if (file.HeaderOnly()) return;
-    TFieldViews fields;
     file.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         if (static_cast<int>(rows.size()) == maxRows) {
             throw rtl::EConvertError("more than " + std::to_string(maxRows) + " rows in a cell (" + place.Describe() +
                                      ", row id " + QuotedValue(line.substr(0, line.find(';'))) + ")");
         }
-        fields.Split(line);
+        fields.SplitUpTo(line, ProfileColumns.back());
         rows.push_back(ProfileOf(fields));
     });
     file.Close();
@@ -79,7 +86,8 @@ TProfileRow ProfileOf(const TFieldViews& fields)
     std::array<double, ProfileColumns.size()> numbers;
     fields.Numbers(ProfileColumns, numbers);
     for (std::size_t l = 0; l < row.Values.size(); ++l)
-        for (std::size_t k = 0; k < ProfileOffsets.size(); ++k) row.Values[l][k] = numbers[l * ProfileOffsets.size() + k];
+        for (std::size_t k = 0; k < ProfileOffsets.size(); ++k)
+            row.Values[l][k] = numbers[l * ProfileOffsets.size() + k];
     return row;
 }
 
@@ -164,10 +172,10 @@ void FindRepresentatives10km(const TGridKeyOptions& options, const TToolStatus& 
     rtl::TTextFile output(options.File("100m_IDs_in_10km_CELLs.csv"));
     output.Rewrite();
     output.WriteLn("ID10km;ID100m");
-    std::vector<TProfileRow> rows;
+    TCellRows cellRows;
     for (int cell = 1; cell <= CellCount10km; ++cell) {
-        ReadCellRows(options.File("byFILEs\\" + std::to_string(cell) + ".csv"), MaxRowsPer10kmSearchCell, rows);
-        output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(rows));
+        ReadCellRows(options.File("byFILEs\\" + std::to_string(cell) + ".csv"), MaxRowsPer10kmSearchCell, cellRows);
+        output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(cellRows.Rows));
         ReportStatus(status, PercentText(cell / 11.04));
     }
     output.Close();
@@ -185,17 +193,17 @@ void FindRepresentatives1km(const TGridKeyOptions& options, const TToolStatus& s
 {
     TStatusOnChange progress(status);
     progress.Show("PROCESSING...");
-    const auto cellFileOf = [&](int cell) { return options.File("byFILEs_1km\\" + std::to_string(cell) + ".csv"); };
+    const TCellFileNames cellFileOf(options, "byFILEs_1km");
     const TCellInputs inputs = FindCellInputs(options.Cell1kmCount, cellFileOf);
     rtl::TTextFile output(options.File("100m_IDs_in_1km_CELLs.csv"));
     output.Rewrite();
     output.WriteLn("ID1km;ID100m");
-    std::vector<TProfileRow> rows;
+    TCellRows cellRows;
     int written = 0;
     for (int cell : inputs.Found) {
-        ReadCellRows(cellFileOf(cell), MaxRowsPer1kmSearchCell, rows);
-        output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(rows));
-        written += rows.empty() ? 0 : 1;
+        ReadCellRows(cellFileOf(cell), MaxRowsPer1kmSearchCell, cellRows);
+        output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(cellRows.Rows));
+        written += cellRows.Rows.empty() ? 0 : 1;
         progress.Show(PercentText(cell / 1992.0));
     }
     RequireCellsWritten(inputs, written);
