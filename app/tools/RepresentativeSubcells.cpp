@@ -36,14 +36,25 @@ constexpr std::size_t MaxIdLength = 10;
 constexpr double NoScore = 999999999.0;
 
 // The first `count` characters (code points) of `text`.
-std::string FirstCharacters(std::string_view text, std::size_t count)
+std::string_view FirstCharacters(std::string_view text, std::size_t count)
 {
     std::size_t end = 0;
     for (std::size_t characters = 0; end < text.size(); ++end) {
         const bool continuation = (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80;
         if (!continuation && characters++ == count) break;
     }
-    return std::string(text.substr(0, end));
+    return text.substr(0, end);
+}
+
+// ProfileOf into `row`: a search reads its rows where they are kept, without
+// a copy of each.
+void ReadProfile(const TFieldViews& fields, TProfileRow& row)
+{
+    row.Id.assign(FirstCharacters(fields[1], MaxIdLength));
+    std::array<double, ProfileColumns.size()> numbers;
+    fields.Numbers(ProfileColumns, numbers);
+    static_assert(sizeof row.Values == sizeof numbers, "a profile's layers lie one after the other");
+    std::memcpy(row.Values.data(), numbers.data(), sizeof numbers);
 }
 
 // The rows of one per-cell file (header skipped; a header alone gives none:
@@ -70,7 +81,7 @@ void ReadCellRows(const std::string& fileName, int maxRows, TCellRows& cell)
                                      ", row id " + QuotedValue(line.substr(0, line.find(';'))) + ")");
         }
         fields.SplitUpTo(line, ProfileColumns.back());
-        rows.push_back(ProfileOf(fields));
+        ReadProfile(fields, rows.emplace_back());
     });
     file.Close();
 }
@@ -82,12 +93,7 @@ std::string PercentText(double value) { return std::to_string(static_cast<long l
 TProfileRow ProfileOf(const TFieldViews& fields)
 {
     TProfileRow row;
-    row.Id = FirstCharacters(fields[1], MaxIdLength);
-    std::array<double, ProfileColumns.size()> numbers;
-    fields.Numbers(ProfileColumns, numbers);
-    for (std::size_t l = 0; l < row.Values.size(); ++l)
-        for (std::size_t k = 0; k < ProfileOffsets.size(); ++k)
-            row.Values[l][k] = numbers[l * ProfileOffsets.size() + k];
+    ReadProfile(fields, row);
     return row;
 }
 
