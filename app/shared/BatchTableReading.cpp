@@ -79,8 +79,22 @@ void TFieldViews::Split(std::string_view line, const TTablePlace& place, char se
 {
     FLine = line;
     FPlace = place;
-    if (separator != ' ' && SplitWithoutBlanks(line, separator)) return;
-    SplitSkippingBlanks(line, separator);
+    SplitFields(line, separator, AllFields);
+}
+
+void TFieldViews::SplitUpTo(std::string_view line, int lastField, char separator)
+{
+    FLine = line;
+    FPlace = {};
+    // A line of more than MaxFields fields has at least MaxFields separators.
+    const bool mayHoldTooMany = line.size() >= static_cast<std::size_t>(MaxFields);
+    SplitFields(line, separator, mayHoldTooMany ? AllFields : lastField);
+}
+
+void TFieldViews::SplitFields(std::string_view line, char separator, int lastField)
+{
+    if (separator != ' ' && SplitWithoutBlanks(line, separator, lastField)) return;
+    SplitSkippingBlanks(line, separator, lastField);
 }
 
 std::string_view TFieldViews::Missing(int k) const
@@ -268,12 +282,10 @@ double NumberOfField(std::string_view text, int field, std::string_view row, con
     throw ENotANumberField(text, row, field, place);
 }
 
-double TFieldViews::Number(int k) const { return NumberOfField((*this)[k], k, FLine, FPlace); }
-
 // Most table lines hold no blank at all; their fields are exactly the pieces
 // between separators, found eight bytes at a time. A line with a blank is
 // left to the byte loop that skips blanks.
-bool TFieldViews::SplitWithoutBlanks(std::string_view line, char separator)
+bool TFieldViews::SplitWithoutBlanks(std::string_view line, char separator, int lastField)
 {
     static_assert(std::endian::native == std::endian::little, "byte positions are read from the low bits");
     FCount = 0;
@@ -290,6 +302,7 @@ bool TFieldViews::SplitWithoutBlanks(std::string_view line, char separator)
         for (std::uint64_t found = ZeroBytes(word ^ separators); found != 0; found &= found - 1) {
             const char* at = base + i + static_cast<std::size_t>(std::countr_zero(found) / 8);
             Add(start, at);
+            if (FCount == lastField) return true;
             start = at + 1;
         }
     }
@@ -297,6 +310,7 @@ bool TFieldViews::SplitWithoutBlanks(std::string_view line, char separator)
         if (base[i] == ' ') return false;
         if (base[i] == separator) {
             Add(start, base + i);
+            if (FCount == lastField) return true;
             start = base + i + 1;
         }
     }
@@ -306,7 +320,7 @@ bool TFieldViews::SplitWithoutBlanks(std::string_view line, char separator)
 
 // A byte loop rather than a search per field: table fields are a few
 // characters long, shorter than a search call pays off for.
-void TFieldViews::SplitSkippingBlanks(std::string_view line, char separator)
+void TFieldViews::SplitSkippingBlanks(std::string_view line, char separator, int lastField)
 {
     FCount = 0;
     const char* p = line.data();
@@ -316,7 +330,7 @@ void TFieldViews::SplitSkippingBlanks(std::string_view line, char separator)
     while (true) {
         while (p < end && *p != separator) ++p;
         Add(start, p);
-        if (p == end) return;
+        if (p == end || FCount == lastField) return;
         ++p;
         while (p < end && *p == ' ') ++p;
         start = p;
@@ -325,13 +339,60 @@ void TFieldViews::SplitSkippingBlanks(std::string_view line, char separator)
 
 namespace {
 
+// The quotients m / 10^d of the short decimals most table values are ("1.41",
+// "23.5", "0.035", "42": m below 1000, d up to 3), each computed once by the
+// very division the longer ones take, so that a table of millions of such
+// values reads the same doubles without a division (or a branch on the
+// decimals) for each.
+class TShortQuotients {
+public:
+    static constexpr std::uint64_t Mantissas = 1000;
+    static constexpr std::ptrdiff_t MaxDecimals = 3;
+
+    TShortQuotients()
+    {
+        for (std::size_t d = 0; d <= MaxDecimals; ++d)
+            for (std::uint64_t m = 0; m < Mantissas; ++m)
+                FQuotients[d][m] = static_cast<double>(m) / ExactPowersOfTen[d];
+    }
+    bool Holds(std::uint64_t mantissa, std::ptrdiff_t decimals) const
+    {
+        return mantissa < Mantissas && decimals <= MaxDecimals;
+    }
+    double Of(std::uint64_t mantissa, std::ptrdiff_t decimals) const
+    {
+        return FQuotients[static_cast<std::size_t>(decimals)][mantissa];
+    }
+
+private:
+    std::array<std::array<double, Mantissas>, MaxDecimals + 1> FQuotients{};
+};
+
+const TShortQuotients& ShortQuotients()
+{
+    static const TShortQuotients quotients;
+    return quotients;
+}
+
+// The double of plain decimal text: `mantissa` / 10^`decimals` (0 or more),
+// negated. A whole number is that double already.
+double PlainDecimalValue(std::uint64_t mantissa, std::ptrdiff_t decimals, bool negative,
+                         const TShortQuotients& quotients)
+{
+    double value = 0;
+    if (quotients.Holds(mantissa, decimals)) value = quotients.Of(mantissa, decimals);
+    else if (decimals == 0) value = static_cast<double>(mantissa);
+    else value = static_cast<double>(mantissa) / ExactPowersOfTen[static_cast<std::size_t>(decimals)];
+    return negative ? -value : value;
+}
+
 // A plain decimal of at most 15 digits and an exponent within the exact powers
 // of ten is converted as mantissa / 10^k: one correctly rounded division, which
 // is the double the locale conversion gives. Returns false for anything else,
-// which goes the long way.
-bool ReadPlainDecimal(std::string_view text, double& value)
+// which goes the long way. Only while the decimal separator is the one the
+// program started with (PlainDecimalsRead).
+inline bool ReadPlainDigits(std::string_view text, const TShortQuotients& quotients, double& value)
 {
-    if (DecimalSeparatorAtStart != rtl::FormatSettings.DecimalSeparator) return false;
     const char* p = text.data();
     const char* const end = p + text.size();
     bool negative = false;
@@ -352,12 +413,43 @@ bool ReadPlainDecimal(std::string_view text, double& value)
     const auto digits = integerDigits + decimals;
     if (p != end || digits == 0 || digits > 15 || decimals >= static_cast<std::ptrdiff_t>(ExactPowersOfTen.size()))
         return false;
-    value = static_cast<double>(mantissa) / ExactPowersOfTen[static_cast<std::size_t>(decimals)];
-    if (negative) value = -value;
+    value = PlainDecimalValue(mantissa, decimals, negative, quotients);
     return true;
 }
 
+// Plain decimals are read by their digits while the locale's decimal separator
+// is the one the program started with; after a change ParseDecimal reads them.
+bool PlainDecimalsRead() { return DecimalSeparatorAtStart == rtl::FormatSettings.DecimalSeparator; }
+
+bool ReadPlainDecimal(std::string_view text, double& value)
+{
+    return PlainDecimalsRead() && ReadPlainDigits(text, ShortQuotients(), value);
+}
+
 }  // namespace
+
+// A plain number is read where the field lies; anything else (an empty
+// field, one beyond the row, text that is no plain number) goes through the
+// rule's one reader, which reads it or refuses it.
+double TFieldViews::Number(int k) const
+{
+    double value = 0;
+    if (k >= 1 && k <= FCount && ReadPlainDecimal(FFields[static_cast<std::size_t>(k - 1)], value)) return value;
+    return NumberOfField((*this)[k], k, FLine, FPlace);
+}
+
+void TFieldViews::Numbers(std::span<const int> fields, std::span<double> numbers) const
+{
+    const bool plain = PlainDecimalsRead();
+    const TShortQuotients& quotients = ShortQuotients();
+    for (std::size_t i = 0; i < fields.size(); ++i) {
+        const int k = fields[i];
+        if (plain && k >= 1 && k <= FCount &&
+            ReadPlainDigits(FFields[static_cast<std::size_t>(k - 1)], quotients, numbers[i]))
+            continue;
+        numbers[i] = NumberOfField((*this)[k], k, FLine, FPlace);
+    }
+}
 
 double ParseDecimalFast(std::string_view text)
 {

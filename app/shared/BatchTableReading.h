@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <vector>
 #include <string_view>
@@ -126,6 +127,11 @@ public:
     void Split(std::string_view line, char separator = ';');
     // The same, for a line whose place is known: a short row's error names it.
     void Split(std::string_view line, const TTablePlace& place, char separator = ';');
+    // The same for a reader of fields 1 to `lastField` alone, which splits the
+    // line no further than that field: a shorter row still raises EShortRow
+    // naming its own count, and a line long enough to hold more than
+    // MaxFields fields is split whole, refused as Split refuses it.
+    void SplitUpTo(std::string_view line, int lastField, char separator = ';');
     // The fields of a row another reader split (the clipboard's tab-text reader, which reads
     // quoted cells), leading blanks skipped as Split skips them; the views point into `fields`.
     void Assign(const std::vector<std::string>& fields);
@@ -141,11 +147,18 @@ public:
     // that is not a number ENotANumberField: a number is never taken from a
     // field that holds none.
     double Number(int k) const;
+    // Fields `fields[i]` read as Number reads them, into `numbers[i]`, in the
+    // order given (the first that is no number raises as Number raises): for a
+    // reader of many number fields of millions of rows, one call a row.
+    void Numbers(std::span<const int> fields, std::span<double> numbers) const;
 
 private:
     void Add(const char* begin, const char* end);
-    bool SplitWithoutBlanks(std::string_view line, char separator);
-    void SplitSkippingBlanks(std::string_view line, char separator);
+    // A field count no split stops at: Add refuses the line first.
+    static constexpr int AllFields = MaxFields + 1;
+    void SplitFields(std::string_view line, char separator, int lastField);
+    bool SplitWithoutBlanks(std::string_view line, char separator, int lastField);
+    void SplitSkippingBlanks(std::string_view line, char separator, int lastField);
     // "" for k < 1, for every field of an empty line and with mfEmpty; else
     // raises EShortRow.
     std::string_view Missing(int k) const;

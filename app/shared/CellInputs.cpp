@@ -2,6 +2,8 @@
 #include "app/shared/CellInputs.h"
 
 #include <map>
+#include <string_view>
+#include <utility>
 
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/MessageQuoting.h"
@@ -47,29 +49,40 @@ TLookedFor LookedForOf(const std::string& first, const std::string& last)
     return {QuotedPath(first.substr(0, folder)), QuotedName(first.substr(folder)), QuotedName(last.substr(folder))};
 }
 
-}  // namespace
+// AnythingAtPath for the inputs of a batch: each folder is listed once and the
+// names are looked up in its listing. The inputs of a batch mostly lie in one
+// folder, so the folder asked about last is tried before the others.
+class TListedFolders {
+public:
+    bool AnythingAt(const std::string& input)
+    {
+        const std::string name = rtl::ExtractFileName(input);
+        const std::string_view folder(input.data(), input.size() - name.size());
+        if (FLast == nullptr || folder != FLast->first) {
+            auto at = FFolders.find(folder);
+            if (at == FFolders.end()) at = FFolders.emplace(folder, rtl::TFolderEntries(std::string(folder))).first;
+            FLast = &*at;
+        }
+        return FLast->second.AnythingAt(name);
+    }
 
-TCellInputs FindCellInputs(int cells, const std::function<std::vector<std::string>(int cell)>& inputsOf)
+private:
+    std::map<std::string, rtl::TFolderEntries, std::less<>> FFolders;
+    const std::pair<const std::string, rtl::TFolderEntries>* FLast = nullptr;
+};
+
+// The inputs of cells 1 to `cells`, `foundIn(cell, folders)` telling whether
+// cell `cell` has one; `first` and `last` the first input of cell 1 and the last
+// of cell `cells`.
+TCellInputs FindCellInputsWith(int cells, const std::function<bool(int cell, TListedFolders& folders)>& foundIn,
+                               const std::string& first, const std::string& last)
 {
     TCellInputs inputs;
     inputs.Cells = cells;
-    // Most of the possible cell names have no file: each folder is listed
-    // once and the names are looked up in its listing.
-    std::map<std::string, rtl::TFolderEntries> folders;
-    const auto anythingAt = [&](const std::string& input) {
-        const std::string folder = rtl::ExtractFilePath(input);
-        auto at = folders.find(folder);
-        if (at == folders.end()) at = folders.emplace(folder, rtl::TFolderEntries(folder)).first;
-        return at->second.AnythingAt(input.substr(folder.size()));
-    };
-    for (int cell = 1; cell <= cells; ++cell) {
-        for (const std::string& input : inputsOf(cell)) {
-            if (!anythingAt(input)) continue;
-            inputs.Found.push_back(cell);
-            break;
-        }
-    }
-    const TLookedFor where = LookedForOf(inputsOf(1).front(), inputsOf(cells).back());
+    TListedFolders folders;
+    for (int cell = 1; cell <= cells; ++cell)
+        if (foundIn(cell, folders)) inputs.Found.push_back(cell);
+    const TLookedFor where = LookedForOf(first, last);
     inputs.LookedFor = "the files " + where.First + " to " + where.Last + " in the folder " + where.Folder;
     if (inputs.Found.empty()) {
         throw rtl::Exception("no input: none of the files " + where.First + " to " + where.Last + " (" +
@@ -79,9 +92,24 @@ TCellInputs FindCellInputs(int cells, const std::function<std::vector<std::strin
     return inputs;
 }
 
+}  // namespace
+
+TCellInputs FindCellInputs(int cells, const std::function<std::vector<std::string>(int cell)>& inputsOf)
+{
+    const auto anyInput = [&](int cell, TListedFolders& folders) {
+        for (const std::string& input : inputsOf(cell))
+            if (folders.AnythingAt(input)) return true;
+        return false;
+    };
+    return FindCellInputsWith(cells, anyInput, inputsOf(1).front(), inputsOf(cells).back());
+}
+
+// Called for each of up to 199,255 cells: the cell's one input is looked for
+// as it is, without a list around it.
 TCellInputs FindCellInputs(int cells, const std::function<std::string(int cell)>& inputOf)
 {
-    return FindCellInputs(cells, [&](int cell) { return std::vector<std::string>{inputOf(cell)}; });
+    const auto hasInput = [&](int cell, TListedFolders& folders) { return folders.AnythingAt(inputOf(cell)); };
+    return FindCellInputsWith(cells, hasInput, inputOf(1), inputOf(cells));
 }
 
 void RequireCellsWritten(const TCellInputs& inputs, int written)

@@ -6,6 +6,7 @@
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/CellInputs.h"
 #include "app/shared/Unit2.h"
+#include "app/tools/CellFileNames.h"
 #include "app/tools/RepresentativeSubcells.h"
 #include "app/tools/SoilGrid100m.h"
 #include "platform/rtl/Exceptions.h"
@@ -19,12 +20,6 @@ namespace {
 std::string PercentText(double value) { return std::to_string(static_cast<long long>(std::nearbyint(value))) + "%"; }
 
 long long RoundedToEven(double value) { return static_cast<long long>(std::nearbyint(value)); }
-
-// The file of `cell` in a folder of per-cell files: "byFILEs_1km\7.csv".
-std::string CellFile(const TGridKeyOptions& options, const char* folder, int cell)
-{
-    return options.File(std::string(folder) + "\\" + std::to_string(cell) + ".csv");
-}
 
 // Walks the data rows of a sorted key table (column 1 the coarse cell, column 2
 // the 100 m id) and finds each key's row in the 100 m soil grid, joined
@@ -115,15 +110,15 @@ void GetElevation(const TGridKeyOptions& options, const TToolStatus& status)
 {
     TStatusOnChange progress(status);
     progress.Show("PROCESSING...");
-    const TCellInputs inputs =
-        FindCellInputs(options.Cell1kmCount, [&](int cell) { return CellFile(options, "byFILEs_1km", cell); });
+    const TCellFileNames cellFileOf(options, "byFILEs_1km");
+    const TCellInputs inputs = FindCellInputs(options.Cell1kmCount, cellFileOf);
     rtl::TTextFile output(options.File("1km_CELLs_elevation.csv"));
     output.Rewrite();
     output.WriteLn("ID1km;elevation");
     TFieldViews fields;
     int written = 0;
     for (int cell : inputs.Found) {
-        TBatchTable file(CellFile(options, "byFILEs_1km", cell));
+        TBatchTable file(cellFileOf(cell));
         file.Open();
         file.ReadHeader();
         // A header alone is a cell without 100 m rows (the cell files are made
@@ -150,15 +145,15 @@ void GetElevation(const TGridKeyOptions& options, const TToolStatus& status)
 void GetLandUse(const TGridKeyOptions& options, const TToolStatus& status)
 {
     ReportStatus(status, "PROCESSING...");
-    const TCellInputs inputs =
-        FindCellInputs(Max10kmCell, [&](int cell) { return CellFile(options, "byFILEs_10km", cell); });
+    const TCellFileNames cellFileOf(options, "byFILEs_10km");
+    const TCellInputs inputs = FindCellInputs(Max10kmCell, cellFileOf);
     rtl::TTextFile output(options.File("10km_CELLs_landuse.csv"));
     output.Rewrite();
     output.WriteLn("ID10km;landuse");
     TFieldViews fields;
     int written = 0;
     for (int cell : inputs.Found) {
-        TBatchTable file(CellFile(options, "byFILEs_10km", cell));
+        TBatchTable file(cellFileOf(cell));
         file.Open();
         file.ReadHeader();
         // A cell without 100 m rows has no land use; its one empty row would

@@ -2,6 +2,7 @@
 #include "app/tools/RepresentativeSubcells.h"
 
 #include <cmath>
+#include <cstring>
 
 #include "app/shared/BatchTableReading.h"
 #include "app/shared/CellInputs.h"
@@ -11,6 +12,7 @@
 #include "platform/rtl/Paths.h"
 #include "platform/rtl/TextFile.h"
 #include "app/shared/MessageQuoting.h"
+#include "app/tools/CellFileNames.h"
 
 namespace app {
 
@@ -19,39 +21,67 @@ namespace {
 constexpr int ProfileLayers = 4;
 constexpr std::array<int, 5> ProfileOffsets = {1, 2, 5, 6, 7};
 constexpr std::array<double, ProfileLayers> LayerWeights = {5, 3, 2, 1};
+
+// The columns of the profile, layer by layer: 10L+1, 10L+2, 10L+5, 10L+6, 10L+7.
+constexpr std::array<int, ProfileLayers * ProfileOffsets.size()> ProfileColumnsOf()
+{
+    std::array<int, ProfileLayers * ProfileOffsets.size()> columns{};
+    for (int layer = 1; layer <= ProfileLayers; ++layer)
+        for (std::size_t k = 0; k < ProfileOffsets.size(); ++k)
+            columns[static_cast<std::size_t>(layer - 1) * ProfileOffsets.size() + k] = 10 * layer + ProfileOffsets[k];
+    return columns;
+}
+constexpr auto ProfileColumns = ProfileColumnsOf();
 constexpr std::size_t MaxIdLength = 10;
 constexpr double NoScore = 999999999.0;
 
 // The first `count` characters (code points) of `text`.
-std::string FirstCharacters(std::string_view text, std::size_t count)
+std::string_view FirstCharacters(std::string_view text, std::size_t count)
 {
     std::size_t end = 0;
     for (std::size_t characters = 0; end < text.size(); ++end) {
         const bool continuation = (static_cast<unsigned char>(text[end]) & 0xC0) == 0x80;
         if (!continuation && characters++ == count) break;
     }
-    return std::string(text.substr(0, end));
+    return text.substr(0, end);
+}
+
+// ProfileOf into `row`: a search reads its rows where they are kept, without
+// a copy of each.
+void ReadProfile(const TFieldViews& fields, TProfileRow& row)
+{
+    row.Id.assign(FirstCharacters(fields[1], MaxIdLength));
+    std::array<double, ProfileColumns.size()> numbers;
+    fields.Numbers(ProfileColumns, numbers);
+    static_assert(sizeof row.Values == sizeof numbers, "a profile's layers lie one after the other");
+    std::memcpy(row.Values.data(), numbers.data(), sizeof numbers);
 }
 
 // The rows of one per-cell file (header skipped; a header alone gives none:
-// a cell without 100 m rows), at most `maxRows` of them, into `rows`. The
-// caller keeps `rows` from cell to cell: its memory, once grown, is reused rather than allocated
-// and touched afresh for each of the cells.
-void ReadCellRows(const std::string& fileName, int maxRows, std::vector<TProfileRow>& rows)
+// a cell without 100 m rows), at most `maxRows` of them. The caller keeps the
+// rows and the fields from cell to cell: their memory, once grown, is reused
+// rather than allocated and cleared afresh for each of the cells.
+struct TCellRows {
+    std::vector<TProfileRow> Rows;
+    TFieldViews Fields;
+};
+
+void ReadCellRows(const std::string& fileName, int maxRows, TCellRows& cell)
 {
     TBatchTable file(fileName);
     file.Open();
     file.ReadHeader();
+    std::vector<TProfileRow>& rows = cell.Rows;
+    TFieldViews& fields = cell.Fields;
     rows.clear();
     if (file.HeaderOnly()) return;
-    TFieldViews fields;
     file.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
         if (static_cast<int>(rows.size()) == maxRows) {
             throw rtl::EConvertError("more than " + std::to_string(maxRows) + " rows in a cell (" + place.Describe() +
                                      ", row id " + QuotedValue(line.substr(0, line.find(';'))) + ")");
         }
-        fields.Split(line);
-        rows.push_back(ProfileOf(fields));
+        fields.SplitUpTo(line, ProfileColumns.back());
+        ReadProfile(fields, rows.emplace_back());
     });
     file.Close();
 }
@@ -63,42 +93,79 @@ std::string PercentText(double value) { return std::to_string(static_cast<long l
 TProfileRow ProfileOf(const TFieldViews& fields)
 {
     TProfileRow row;
-    row.Id = FirstCharacters(fields[1], MaxIdLength);
-    for (int layer = 1; layer <= ProfileLayers; ++layer) {
-        for (std::size_t k = 0; k < ProfileOffsets.size(); ++k)
-            row.Values[static_cast<std::size_t>(layer - 1)][k] = fields.Number(10 * layer + ProfileOffsets[k]);
-    }
+    ReadProfile(fields, row);
     return row;
 }
+
+namespace {
+
+using TProfileValues = std::array<std::array<double, 5>, ProfileLayers>;
+constexpr std::size_t ProfileProperties = ProfileColumns.size();
+// A profile's values layer by layer in one row, as the scoring walks them.
+using TFlatProfile = std::array<double, ProfileProperties>;
+static_assert(sizeof(TProfileValues) == sizeof(TFlatProfile), "a profile's layers lie one after the other");
+
+TFlatProfile FlatProfile(const TProfileValues& values)
+{
+    TFlatProfile flat;
+    std::memcpy(flat.data(), values.data(), sizeof flat);
+    return flat;
+}
+
+// The mean profile of `rows`, each value summed in row order.
+TFlatProfile MeanProfile(const std::vector<TProfileRow>& rows)
+{
+    TFlatProfile mean{};
+    for (const TProfileRow& row : rows) {
+        const TFlatProfile values = FlatProfile(row.Values);
+        for (std::size_t i = 0; i < mean.size(); ++i) mean[i] += values[i];
+    }
+    for (double& m : mean) m /= static_cast<double>(rows.size());
+    return mean;
+}
+
+// A row's score against `mean`: per layer the sum of |x - mean| / mean over the
+// properties whose mean is not 0, weighted by layer, ÷ 11. The twenty
+// quotients are computed first in one loop (a mean of 0 divides by 1 and its
+// quotient is left out), so that the divisions run two at a time; the sums
+// then add them in the order the rule gives.
+double ScoreOf(const TProfileRow& row, const TFlatProfile& mean, const TFlatProfile& divisor)
+{
+    const TFlatProfile values = FlatProfile(row.Values);
+    TFlatProfile quotient;
+    for (std::size_t i = 0; i < quotient.size(); ++i) quotient[i] = std::fabs(values[i] - mean[i]) / divisor[i];
+    double score = 0;
+    for (std::size_t l = 0; l < ProfileLayers; ++l) {
+        double deviation = 0;
+        for (std::size_t k = 0; k < ProfileOffsets.size(); ++k) {
+            const std::size_t i = l * ProfileOffsets.size() + k;
+            if (mean[i] != 0) deviation += quotient[i];
+        }
+        score += LayerWeights[l] * deviation;
+    }
+    return score / 11;
+}
+
+}  // namespace
 
 std::string RepresentativeOf(const std::vector<TProfileRow>& rows)
 {
     if (rows.empty()) return {};
-    std::array<std::array<double, 5>, ProfileLayers> mean{};
-    for (const TProfileRow& row : rows)
-        for (std::size_t l = 0; l < mean.size(); ++l)
-            for (std::size_t k = 0; k < mean[l].size(); ++k) mean[l][k] += row.Values[l][k];
-    for (auto& layer : mean)
-        for (double& m : layer) m /= static_cast<double>(rows.size());
+    const TFlatProfile mean = MeanProfile(rows);
+    TFlatProfile divisor = mean;
+    for (double& d : divisor)
+        if (d == 0) d = 1;
 
     double best = NoScore;
-    std::string representative;
+    const TProfileRow* representative = nullptr;
     for (const TProfileRow& row : rows) {
-        double score = 0;
-        for (std::size_t l = 0; l < mean.size(); ++l) {
-            double deviation = 0;
-            for (std::size_t k = 0; k < mean[l].size(); ++k) {
-                if (mean[l][k] != 0) deviation += std::fabs(row.Values[l][k] - mean[l][k]) / mean[l][k];
-            }
-            score += LayerWeights[l] * deviation;
-        }
-        score /= 11;
+        const double score = ScoreOf(row, mean, divisor);
         if (score < best) {
             best = score;
-            representative = row.Id;
+            representative = &row;
         }
     }
-    return representative;
+    return representative ? representative->Id : std::string();
 }
 
 // The table is written to a new file that replaces the earlier one only once
@@ -111,10 +178,10 @@ void FindRepresentatives10km(const TGridKeyOptions& options, const TToolStatus& 
     rtl::TTextFile output(options.File("100m_IDs_in_10km_CELLs.csv"));
     output.Rewrite();
     output.WriteLn("ID10km;ID100m");
-    std::vector<TProfileRow> rows;
+    TCellRows cellRows;
     for (int cell = 1; cell <= CellCount10km; ++cell) {
-        ReadCellRows(options.File("byFILEs\\" + std::to_string(cell) + ".csv"), MaxRowsPer10kmSearchCell, rows);
-        output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(rows));
+        ReadCellRows(options.File("byFILEs\\" + std::to_string(cell) + ".csv"), MaxRowsPer10kmSearchCell, cellRows);
+        output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(cellRows.Rows));
         ReportStatus(status, PercentText(cell / 11.04));
     }
     output.Close();
@@ -132,17 +199,17 @@ void FindRepresentatives1km(const TGridKeyOptions& options, const TToolStatus& s
 {
     TStatusOnChange progress(status);
     progress.Show("PROCESSING...");
-    const auto cellFileOf = [&](int cell) { return options.File("byFILEs_1km\\" + std::to_string(cell) + ".csv"); };
+    const TCellFileNames cellFileOf(options, "byFILEs_1km");
     const TCellInputs inputs = FindCellInputs(options.Cell1kmCount, cellFileOf);
     rtl::TTextFile output(options.File("100m_IDs_in_1km_CELLs.csv"));
     output.Rewrite();
     output.WriteLn("ID1km;ID100m");
-    std::vector<TProfileRow> rows;
+    TCellRows cellRows;
     int written = 0;
     for (int cell : inputs.Found) {
-        ReadCellRows(cellFileOf(cell), MaxRowsPer1kmSearchCell, rows);
-        output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(rows));
-        written += rows.empty() ? 0 : 1;
+        ReadCellRows(cellFileOf(cell), MaxRowsPer1kmSearchCell, cellRows);
+        output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(cellRows.Rows));
+        written += cellRows.Rows.empty() ? 0 : 1;
         progress.Show(PercentText(cell / 1992.0));
     }
     RequireCellsWritten(inputs, written);

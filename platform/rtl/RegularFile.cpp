@@ -57,8 +57,9 @@ int OpenRegularFileToRead(const std::string& mappedPath, int& err, mode_t& mode,
         return -1;
     }
     // Reads of a regular file never wait; the flag only kept the open from waiting.
-    const int flags = ::fcntl(handle, F_GETFL);
-    if (flags >= 0) (void)::fcntl(handle, F_SETFL, flags & ~O_NONBLOCK);
+    // The open set no other flag F_SETFL changes, so clearing them all clears it
+    // alone, without a system call to ask for them first.
+    (void)::fcntl(handle, F_SETFL, 0);
     mode = st.st_mode;
     if (size) *size = static_cast<std::uint64_t>(st.st_size);
     return handle;
@@ -146,13 +147,37 @@ TFolderEntries::~TFolderEntries() = default;
 TFolderEntries::TFolderEntries(TFolderEntries&&) noexcept = default;
 TFolderEntries& TFolderEntries::operator=(TFolderEntries&&) noexcept = default;
 
+namespace {
+
+// A name without a folder part: neither "." nor "..", no separator, no drive.
+bool IsPlainName(const std::string& name)
+{
+    if (name.empty() || name == "." || name == "..") return false;
+    for (const char c : name)
+        if (c == '/' || c == '\\' || c == ':') return false;
+    return true;
+}
+
+// `name` folded as AnsiUpperCase folds it; a name of ASCII letters alone (a
+// batch asks for hundreds of thousands of "123.csv") by those letters.
+std::string FoldedName(const std::string& name)
+{
+    std::string folded = name;
+    for (char& c : folded) {
+        if (static_cast<unsigned char>(c) >= 0x80) return AnsiUpperCase(name);
+        if (c >= 'a' && c <= 'z') c = static_cast<char>(c - 'a' + 'A');
+    }
+    return folded;
+}
+
+}  // namespace
+
 bool TFolderEntries::AnythingAt(const std::string& name) const
 {
-    const bool plain = !name.empty() && name != "." && name != ".." && name.find_first_of("/\\:") == std::string::npos;
-    if (!plain || FImpl->Listing == Impl::NameByName) return AnythingAtPath(FImpl->Folder + name);
+    if (!IsPlainName(name) || FImpl->Listing == Impl::NameByName) return AnythingAtPath(FImpl->Folder + name);
     if (FImpl->Listing == Impl::Absent) return false;
     // An entry of the exact name folds to the same text as the name.
-    return FImpl->Folded.count(AnsiUpperCase(name)) != 0;
+    return FImpl->Folded.count(FoldedName(name)) != 0;
 }
 
 void CheckWholeFileSize(const std::string& fileName, long long size)

@@ -394,8 +394,19 @@ TEST(BatchTableReading, FieldViewsSplitAsSplitFields)
             // Past the count only an empty line reads as empty fields.
             if (*line == '\0') EXPECT_EQ(views[views.Count() + 1], "");
             else EXPECT_THROW(views[views.Count() + 1], app::EShortRow) << line;
+            // A split up to a field gives the fields up to it alike.
+            app::TFieldViews partial;
+            for (int last = 1; last <= views.Count(); ++last) {
+                partial.SplitUpTo(line, last, separator);
+                for (int k = 1; k <= last; ++k)
+                    EXPECT_EQ(partial[k], app::SharedFields[k]) << line << " up to " << last << " field " << k;
+            }
         }
     }
+    // A line of more fields than a split holds is refused split up to a field too.
+    std::string tooMany = "1";
+    for (int k = 2; k <= app::TFieldViews::MaxFields + 1; ++k) tooMany += ";1";
+    EXPECT_THROW(views.SplitUpTo(tooMany, 3), rtl::EListError);
 }
 
 // A field read beyond the fields a row has is a row cut short: it is refused
@@ -484,6 +495,52 @@ TEST(BatchTableReading, ANumberIsNeverTakenFromAnEmptyField)
     });
     EXPECT_EQ(error, "field 2 is empty, and it is read as a number: '1;;3' (file \"" + table + "\", line 3)");
     EXPECT_EQ(sum, 2);
+}
+
+// The bulk reader of a row's number fields reads each field as Number does:
+// the same double (its sign too) or the same refusal, for every text of up to
+// five bytes of digits, separators, signs, blanks and letters, and for longer
+// decimals (short ones come from a table of quotients, long ones are divided),
+// in the middle of a line and at its end. A split up to a field reads as a
+// whole split up to it, and refuses a row cut short before it alike.
+TEST(BatchTableReading, NumbersReadEachFieldAsNumberDoes)
+{
+    const std::string symbols = "019.,-+ e\xC3";
+    std::vector<std::string> texts = {"",         "12345678", "1234567.8", ".1234567", "9999999.",
+                                      "00000001", "99999999", "123456789", "1.5e3",    "0,001",
+                                      "999.999",  "1000.5",   "0.0005",    "-12.5"};
+    std::vector<std::string> shorter = {""};
+    for (int length = 1; length <= 5; ++length) {
+        std::vector<std::string> longer;
+        for (const std::string& text : shorter)
+            for (const char symbol : symbols) longer.push_back(text + symbol);
+        texts.insert(texts.end(), longer.begin(), longer.end());
+        shorter = std::move(longer);
+    }
+    const std::string name = "drives/e/t.csv";
+    app::TFieldViews views;
+    for (const std::string& text : texts) {
+        for (const std::string& line : {"1;" + text + ";2;3;4;5;6;7;8", "1;" + text}) {
+            views.Split(line, TTablePlace{&name, 4});
+            const std::string expected = ErrorOf([&] { views.Number(2); });
+            double one[1] = {};
+            const std::string error = ErrorOf([&] { views.Numbers(std::vector<int>{2}, one); });
+            ASSERT_EQ(error, expected) << line;
+            if (expected != "(no error)") continue;
+            const double number = views.Number(2);
+            ASSERT_EQ(std::signbit(one[0]), std::signbit(number)) << line;
+            ASSERT_EQ(one[0], number) << line;
+        }
+    }
+    views.SplitUpTo("1;2,5;-3;x;5", 3);
+    double numbers[3] = {};
+    views.Numbers(std::vector<int>{1, 2, 3}, numbers);
+    EXPECT_EQ(std::vector<double>(numbers, numbers + 3), (std::vector<double>{1, 2.5, -3}));
+    views.SplitUpTo("1;2", 3);
+    EXPECT_EQ(ErrorOf([&] {
+                  views.Numbers(std::vector<int>{1, 3}, numbers);
+              }),
+              "the row has 2 fields, fewer than the 3 read from it: '1;2' is cut short");
 }
 
 // A batch that writes a file per input reads every row of every input for the
