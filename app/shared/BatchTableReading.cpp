@@ -91,9 +91,12 @@ void TFieldViews::SplitUpTo(std::string_view line, int lastField, char separator
     SplitFields(line, separator, mayHoldTooMany ? AllFields : lastField);
 }
 
+// Fields at blanks are found eight bytes at a time, every one of them: a last field to
+// stop at saves nothing there.
 void TFieldViews::SplitFields(std::string_view line, char separator, int lastField)
 {
-    if (separator != ' ' && SplitWithoutBlanks(line, separator, lastField)) return;
+    if (separator == ' ') return SplitAtBlanks(line);
+    if (SplitWithoutBlanks(line, separator, lastField)) return;
     SplitSkippingBlanks(line, separator, lastField);
 }
 
@@ -318,6 +321,67 @@ bool TFieldViews::SplitWithoutBlanks(std::string_view line, char separator, int 
     return true;
 }
 
+namespace {
+
+// The eight bytes of `line` from `at`; past its end, blanks.
+std::uint64_t WordOfBlankPaddedLine(std::string_view line, std::size_t at)
+{
+    std::uint64_t word = 0;
+    if (at + 8 <= line.size()) {
+        std::memcpy(&word, line.data() + at, 8);
+        return word;
+    }
+    // The last bytes, read as one load where the line is long enough.
+    const std::size_t rest = at < line.size() ? line.size() - at : 0;
+    if (rest == 0) return EveryByte(' ');
+    if (line.size() >= 8) {
+        std::memcpy(&word, line.data() + line.size() - 8, 8);
+        word >>= 8 * (8 - rest);
+    } else {
+        for (std::size_t k = rest; k-- > 0;) word = word << 8 | static_cast<unsigned char>(line[at + k]);
+    }
+    return word | EveryByte(' ') << (8 * rest);
+}
+
+}  // namespace
+
+// Split at blanks, a field is a run of other bytes: it starts where a blank
+// (or the line's start) is followed by another byte and ends where a blank
+// (or the line's end) follows one. Both are found eight bytes at a time as
+// bit masks, so the fields of fixed columns (runs of blanks of every length)
+// cost no branch per byte. A line that ends in a blank, or holds nothing
+// else, ends with an empty field, as the separator loop gives it.
+void TFieldViews::SplitAtBlanks(std::string_view line)
+{
+    static_assert(std::endian::native == std::endian::little, "byte positions are read from the low bits");
+    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
+    constexpr std::uint64_t TopByte = 0x80ULL << 56;
+    FCount = 0;
+    const char* const base = line.data();
+    const std::size_t size = line.size();
+    bool blankBefore = true;
+    const char* fieldStart = nullptr;
+    // A line that fills its last word has no blank after it to end its last field.
+    for (std::size_t at = 0; at < size || !blankBefore; at += 8) {
+        const std::uint64_t blank = ZeroBytes(WordOfBlankPaddedLine(line, at) ^ EveryByte(' '));
+        const std::uint64_t other = ~blank & HighBits;
+        const std::uint64_t starts = other & ((blank << 8) | (blankBefore ? 0x80 : 0));
+        const std::uint64_t ends = blank & ((other << 8) | (blankBefore ? 0 : 0x80));
+        // Starts and ends take turns: an end closes the field the start before it opened.
+        for (std::uint64_t found = starts | ends; found != 0; found &= found - 1) {
+            const char* const here = base + at + std::countr_zero(found) / 8;
+            if (fieldStart == nullptr) {
+                fieldStart = here;
+                continue;
+            }
+            Add(fieldStart, here);
+            fieldStart = nullptr;
+        }
+        blankBefore = (blank & TopByte) != 0;
+    }
+    if (size == 0 || base[size - 1] == ' ') Add(base + size, base + size);
+}
+
 // A byte loop rather than a search per field: table fields are a few
 // characters long, shorter than a search call pays off for.
 void TFieldViews::SplitSkippingBlanks(std::string_view line, char separator, int lastField)
@@ -500,11 +564,20 @@ const rtl::TFormatSettings& ModelNumberSettings()
     return settings;
 }
 
-// Where at most `precision` significant digits reach `decimals` decimals
-// (the integer part has at most precision - decimals digits, also after
-// rounding), the text is the value rounded half away from zero at that
-// decimal, computed exactly on the double's integer mantissa and binary
-// exponent: a = m * 2^e, so a * 10^d = m * 10^d / 2^-e. Other values go
+// The digits of the integer part of `a` (0 <= a < 10^15), none for a < 1.
+int IntegerDigits(double a)
+{
+    int digits = 0;
+    while (digits < 15 && a >= ExactPowersOfTen[static_cast<std::size_t>(digits)]) ++digits;
+    return digits;
+}
+
+// Where the integer part has at most `precision` digits (also after
+// rounding), the text is the value rounded half away from zero at the last
+// decimal the precision leaves room for (`decimals` at most), computed
+// exactly on the double's integer mantissa and binary exponent: a = m * 2^e,
+// so a * 10^d = m * 10^d / 2^-e. The decimals beyond the precision are zeros,
+// as FloatToStrF writes them ("1234.50" for 1234.46 at 5/2). Other values go
 // through FloatToStrF.
 void AppendFixed(std::string& out, double value, int precision, int decimals, const rtl::TFormatSettings& settings)
 {
@@ -512,11 +585,12 @@ void AppendFixed(std::string& out, double value, int precision, int decimals, co
     static constexpr std::array<std::uint64_t, 5> Scale = {1, 10, 100, 1000, 10000};
     const double a = std::fabs(value);
     const bool fast = decimals >= 0 && decimals <= 4 && precision >= decimals && precision <= 15 &&
-                      std::isfinite(value) && a < ExactPowersOfTen[static_cast<std::size_t>(precision - decimals)];
+                      std::isfinite(value) && a < ExactPowersOfTen[static_cast<std::size_t>(precision)];
     if (!fast) {
         out += rtl::FloatToStrF(value, rtl::ffFixed, precision, decimals, settings);
         return;
     }
+    const int kept = std::min(decimals, precision - IntegerDigits(a));
     std::uint64_t n = 0;
     if (a != 0) {
         const auto bits = std::bit_cast<std::uint64_t>(a);
@@ -525,7 +599,7 @@ void AppendFixed(std::string& out, double value, int precision, int decimals, co
         const std::uint64_t m = biased == 0 ? fraction : fraction | (std::uint64_t{1} << 52);
         const int shift = 1075 - (biased == 0 ? 1 : biased);  // a = m / 2^shift; a < 2^50 so shift > 2
         if (shift < 120) {
-            const u128 num = u128(m) * Scale[static_cast<std::size_t>(decimals)];
+            const u128 num = u128(m) * Scale[static_cast<std::size_t>(kept)];
             const u128 whole = num >> shift;
             const u128 rest = num - (whole << shift);
             n = static_cast<std::uint64_t>(whole) + (rest >= (u128(1) << (shift - 1)) ? 1 : 0);
@@ -538,15 +612,17 @@ void AppendFixed(std::string& out, double value, int precision, int decimals, co
         return;
     }
     const std::uint64_t rounded = n;
-    char text[32];
+    char text[48];
     char* p = text + sizeof text;
+    for (int zeros = kept; zeros < decimals; ++zeros) *--p = '0';
+    if (kept == 0 && decimals > 0) *--p = settings.DecimalSeparator;
     int written = 0;
     do {
-        if (written == decimals && decimals > 0) *--p = settings.DecimalSeparator;
+        if (written == kept && kept > 0) *--p = settings.DecimalSeparator;
         *--p = static_cast<char>('0' + n % 10);
         n /= 10;
         ++written;
-    } while (n != 0 || written <= decimals);
+    } while (n != 0 || written <= kept);
     // A value that rounds to zero loses its minus sign.
     if (value < 0 && rounded != 0) *--p = '-';
     out.append(p, static_cast<std::size_t>(text + sizeof text - p));
@@ -699,6 +775,19 @@ bool TBatchTable::ReadLine(std::string& line)
     const bool read = FFile->ReadLn(line);
     if (FLine == 1) CheckLineBreaks(line, FFileName);
     FDecoder.Decode(line, FLine);
+    return read;
+}
+
+// The first line goes the way of every line: its line breaks are judged.
+// Another line of ASCII alone reads as it stands in either encoding.
+bool TBatchTable::ReadLine(std::string_view& line)
+{
+    if (FLine > 0 && FFile->ReadAsciiLn(line)) {
+        ++FLine;
+        return true;
+    }
+    const bool read = ReadLine(FLineText);
+    line = FLineText;
     return read;
 }
 

@@ -158,6 +158,7 @@ private:
     static constexpr int AllFields = MaxFields + 1;
     void SplitFields(std::string_view line, char separator, int lastField);
     bool SplitWithoutBlanks(std::string_view line, char separator, int lastField);
+    void SplitAtBlanks(std::string_view line);
     void SplitSkippingBlanks(std::string_view line, char separator, int lastField);
     // "" for k < 1, for every field of an empty line and with mfEmpty; else
     // raises EShortRow.
@@ -308,6 +309,10 @@ public:
     void NameShortRow(ERowFault& e, std::string_view line) const;
     // The next line (empty past the end); false when it came from past the end.
     bool ReadLine(std::string& line);
+    // The same as a view, which holds until the next read: into the file's
+    // read buffer for a line of ASCII alone, without a copy, else into a line
+    // the table keeps.
+    bool ReadLine(std::string_view& line);
     bool AtEnd();
     TTablePlace Place() const { return {&FFileName, FLine}; }
     const std::string& FileName() const { return FFileName; }
@@ -322,6 +327,8 @@ private:
     TTableTextDecoder FDecoder;
     long long FLine = 0;
     TInputTextEnd FEnd;
+    // The line a view read hands out when it is not read in place.
+    std::string FLineText;
 };
 
 // The other table of a sequential join: rows are read forward until one whose

@@ -2,12 +2,12 @@
 #include "app/writers/WeatherConverters.h"
 
 #include <cctype>
-#include <cmath>
 #include <vector>
 
 #include "app/shared/BatchInputChecks.h"
 #include "app/shared/Unit2.h"
 #include "app/writers/BatchFileWriter.h"
+#include "app/writers/WeatherDayJoin.h"
 #include "app/writers/WeatherFiles.h"
 #include "app/writers/WeatherLayouts.h"
 #include "app/writers/WriterTables.h"
@@ -36,55 +36,6 @@ int DayLineYear(const std::string& line, const TTablePlace& place)
 
 // --- the join -------------------------------------------------------------------
 
-double SaturationVapourPressure(double t) { return 610.7 * std::exp(17.38 * t / (t + 239)); }
-
-// The fields of the two lines being joined, kept from line to line: a split
-// fills only as many views as the line has.
-struct TJoinFields {
-    TFieldViews Foresee;
-    TFieldViews Carpatclim;
-};
-
-// The fields of a CARPATCLIM day line (split at blanks) the join computes with.
-constexpr int CarpatclimTmaxField = 3;
-constexpr int CarpatclimTminField = 4;
-
-// The joined day line of a CARPATCLIM day and the FORESEE day paired with it,
-// both split and checked (RequireCarpatclimDay, RequireForeseeDay).
-void AppendJoinedDayLine(std::string& out, const TJoinFields& f, const TTablePlace& place)
-{
-    const TFieldViews& foresee = f.Foresee;
-    const TFieldViews& carpatclim = f.Carpatclim;
-    const double tmax = carpatclim.Number(CarpatclimTmaxField);
-    const double tmin = carpatclim.Number(CarpatclimTminField);
-    const double tavg = (tmin + tmax) / 2;
-    const double tday = tavg + (tmax - tavg) * 0.45;
-    double vpd = SaturationVapourPressure(tday) - SaturationVapourPressure(tmin);
-    if (!std::isfinite(tday) || !std::isfinite(vpd)) {
-        throw rtl::EConvertError("Tmax " + std::string(carpatclim[3]) + " and Tmin " + std::string(carpatclim[4]) +
-                                 " give no vapour pressure deficit (" + place.Describe() + ")");
-    }
-    if (vpd <= 0) vpd = 0;
-    char tdayText[64];
-    char vpdText[64];
-    std::string number;
-    AppendModelFixedText(number, tday, 5, 2);
-    const std::size_t tdayLength = number.copy(tdayText, sizeof tdayText);
-    number.clear();
-    AppendModelFixedText(number, vpd, 5, 2);
-    const std::size_t vpdLength = number.copy(vpdText, sizeof vpdText);
-    const TModelWeatherDay day{{foresee[1],
-                                foresee[2],
-                                carpatclim[3],
-                                carpatclim[4],
-                                {tdayText, tdayLength},
-                                carpatclim[6],
-                                {vpdText, vpdLength},
-                                carpatclim[8],
-                                foresee[9]}};
-    AppendModelWeatherDayLine(out, day);
-}
-
 std::string JoinCarpatclimInput(const TWeatherToolOptions& options, int cell)
 {
     return options.Path(std::string(WeatherGrid) + "CARPATCLIM\\" + Plain(cell) + ".wth");
@@ -93,35 +44,6 @@ std::string JoinCarpatclimInput(const TWeatherToolOptions& options, int cell)
 std::string JoinForeseeInput(const TWeatherToolOptions& options, int cell)
 {
     return options.Path(std::string(WeatherGrid) + "FORESEE\\wth\\" + Plain(cell) + ".wth");
-}
-
-bool IsLeapDayLine(std::string_view line) { return line.find(".02.29") != std::string_view::npos; }
-
-// The fields of a day line the join writes as they stand: the CARPATCLIM
-// day's precipitation and radiation, the FORESEE day's year, day and day length.
-constexpr int CarpatclimPrecipitationField = 6;
-constexpr int CarpatclimRadiationField = 8;
-constexpr int ForeseeYearField = 1;
-constexpr int ForeseeDayField = 2;
-constexpr int ForeseeDayLengthField = 9;
-
-// Tmax and Tmin give Tday and the vapour pressure deficit: an empty one is
-// refused. The values the joined line takes as they stand, from the CARPATCLIM
-// day and from the FORESEE day paired with it, must be numbers. A line of
-// either input cut short is refused naming its own file and line.
-void RequireCarpatclimDay(const TFieldViews& fields, const TTablePlace& place)
-{
-    fields.Number(CarpatclimTmaxField);
-    fields.Number(CarpatclimTminField);
-    NumberFieldOfView(fields, CarpatclimPrecipitationField, "precipitation", place);
-    NumberFieldOfView(fields, CarpatclimRadiationField, "radiation", place);
-}
-
-void RequireForeseeDay(const TFieldViews& fields, const TTablePlace& place)
-{
-    NumberFieldOfView(fields, ForeseeYearField, "year", place);
-    NumberFieldOfView(fields, ForeseeDayField, "day of year", place);
-    NumberFieldOfView(fields, ForeseeDayLengthField, "day length", place);
 }
 
 // Joins the cell's inputs into its file, checking every value it takes on the
@@ -142,15 +64,16 @@ rtl::TSafeFileWriter JoinCellAside(const TWeatherToolOptions& options, int cell)
     carpatclim.Skip(ModelWeatherHeaderLines);
     SkipThrough(foresee, YearEndText(1960));
 
-    std::string carpatclimLine;
+    // Both day lines are read as views: each holds until the next read of its own file.
+    std::string_view carpatclimLine;
+    std::string_view foreseeLine;
     std::string dayLine;
-    TJoinFields fields;
+    TWeatherDayJoin days;
     while (!carpatclim.AtEnd()) {
         carpatclim.Next(carpatclimLine);
-        if (IsLeapDayLine(carpatclimLine)) continue;
+        if (TWeatherDayJoin::IsLeapDay(carpatclimLine)) continue;
         const TTablePlace place = carpatclim.Place();
-        fields.Carpatclim.Split(carpatclimLine, place, ' ');
-        RequireCarpatclimDay(fields.Carpatclim, place);
+        days.TakeCarpatclimDay(carpatclimLine, place);
         // The FORESEE series must last as long as the CARPATCLIM one: day lines
         // made of empty fields would break the model run.
         if (foresee.AtEnd()) {
@@ -159,11 +82,10 @@ rtl::TSafeFileWriter JoinCellAside(const TWeatherToolOptions& options, int cell)
                                  rtl::DisplayPath(carpatclim.FileName()) + "\" (line " + std::to_string(place.Line) +
                                  ")");
         }
-        foresee.Next(line);
-        fields.Foresee.Split(line, foresee.Place(), ' ');
-        RequireForeseeDay(fields.Foresee, foresee.Place());
+        foresee.Next(foreseeLine);
+        days.TakeForeseeDay(foreseeLine, foresee.Place());
         dayLine.clear();
-        AppendJoinedDayLine(dayLine, fields, place);
+        days.AppendJoinedLine(dayLine);
         out.Line(dayLine);
     }
     carpatclim.Close();

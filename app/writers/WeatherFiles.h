@@ -38,6 +38,8 @@ public:
     explicit TWeatherInput(std::string fileName, int headerLines = 1);
     // The next line; false past the end (the line is then empty).
     bool Next(std::string& line) { return FTable.ReadLine(line); }
+    // The same as a view, which holds until the next read (TBatchTable::ReadLine).
+    bool Next(std::string_view& line) { return FTable.ReadLine(line); }
     bool AtEnd() { return FTable.AtEnd(); }
     // The row of cell `cell` (1-based) of a table that must hold a row for each
     // of `cells` cells: one that ends before it raises rtl::Exception

@@ -1,8 +1,10 @@
 // The three daily weather layouts the weather tools exchange: the model weather day line, the CARPATCLIM table, the crop-model weather file.
 #include "app/writers/WeatherLayouts.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "app/shared/Unit2.h"
 #include "app/writers/WriterTables.h"
@@ -43,6 +45,27 @@ int ReadColumnInt(std::string_view line, int value, const TTablePlace& place, co
     return ReadStrictInt(ModelWeatherColumn(line, value), place, INT32_MIN, INT32_MAX, what);
 }
 
+constexpr std::size_t ModelWeatherLineWidth = ModelWeatherColumns.back().First + ModelWeatherColumns.back().Width;
+
+// The day line of values that hold characters beyond ASCII.
+void AppendPaddedDayLine(std::string& out, const TModelWeatherDay& day)
+{
+    for (std::size_t k = 0; k < ModelWeatherColumns.size(); ++k) {
+        const std::string_view value = day.Values[k];
+        const std::size_t width = ModelWeatherColumns[k].Width;
+        bool ascii = true;
+        for (char c : value) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
+        if (!ascii) {
+            out += PadLeft(value, static_cast<int>(width));
+        } else if (value.size() >= width) {
+            out.append(value.substr(0, width));
+        } else {
+            out.append(width - value.size(), ' ');
+            out.append(value);
+        }
+    }
+}
+
 }  // namespace
 
 std::string PaddedCellNumber(int cell)
@@ -59,23 +82,23 @@ std::string ModelWeatherDayLine(const TModelWeatherDay& day)
     return line;
 }
 
-// Plain ASCII values are padded in place; a value with other characters goes
-// through PadLeft, which counts characters rather than bytes.
+// Plain ASCII values are copied into a line of blanks, each ending where its
+// column does; a value with other characters goes through PadLeft, which
+// counts characters rather than bytes.
 void AppendModelWeatherDayLine(std::string& out, const TModelWeatherDay& day)
 {
+    unsigned char bytesOr = 0;
+    for (std::string_view value : day.Values)
+        for (char c : value) bytesOr |= static_cast<unsigned char>(c);
+    if (bytesOr >= 0x80) return AppendPaddedDayLine(out, day);
+    const std::size_t start = out.size();
+    out.append(ModelWeatherLineWidth, ' ');
+    char* const line = out.data() + start;
     for (std::size_t k = 0; k < ModelWeatherColumns.size(); ++k) {
         const std::string_view value = day.Values[k];
-        const std::size_t width = ModelWeatherColumns[k].Width;
-        bool ascii = true;
-        for (char c : value) ascii = ascii && static_cast<unsigned char>(c) < 0x80;
-        if (!ascii) {
-            out += PadLeft(value, static_cast<int>(width));
-        } else if (value.size() >= width) {
-            out.append(value.substr(0, width));
-        } else {
-            out.append(width - value.size(), ' ');
-            out.append(value);
-        }
+        const TColumn column = ModelWeatherColumns[k];
+        const std::size_t size = std::min(value.size(), column.Width);
+        std::memcpy(line + column.First + column.Width - size, value.data(), size);
     }
 }
 

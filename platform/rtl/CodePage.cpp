@@ -14,22 +14,16 @@ namespace {
 
 // Code points of the bytes 0x80..0xFF.
 constexpr std::array<char16_t, 128> kHighHalf = {
-    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021,
-    0x0088, 0x2030, 0x0160, 0x2039, 0x015A, 0x0164, 0x017D, 0x0179,
-    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-    0x0098, 0x2122, 0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A,
-    0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6, 0x00A7,
-    0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B,
-    0x00B0, 0x00B1, 0x02DB, 0x0142, 0x00B4, 0x00B5, 0x00B6, 0x00B7,
-    0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C,
-    0x0154, 0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7,
-    0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD, 0x00CE, 0x010E,
-    0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7,
-    0x0158, 0x016E, 0x00DA, 0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF,
-    0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
-    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F,
-    0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4, 0x0151, 0x00F6, 0x00F7,
-    0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
+    0x20AC, 0x0081, 0x201A, 0x0083, 0x201E, 0x2026, 0x2020, 0x2021, 0x0088, 0x2030, 0x0160, 0x2039, 0x015A,
+    0x0164, 0x017D, 0x0179, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014, 0x0098, 0x2122,
+    0x0161, 0x203A, 0x015B, 0x0165, 0x017E, 0x017A, 0x00A0, 0x02C7, 0x02D8, 0x0141, 0x00A4, 0x0104, 0x00A6,
+    0x00A7, 0x00A8, 0x00A9, 0x015E, 0x00AB, 0x00AC, 0x00AD, 0x00AE, 0x017B, 0x00B0, 0x00B1, 0x02DB, 0x0142,
+    0x00B4, 0x00B5, 0x00B6, 0x00B7, 0x00B8, 0x0105, 0x015F, 0x00BB, 0x013D, 0x02DD, 0x013E, 0x017C, 0x0154,
+    0x00C1, 0x00C2, 0x0102, 0x00C4, 0x0139, 0x0106, 0x00C7, 0x010C, 0x00C9, 0x0118, 0x00CB, 0x011A, 0x00CD,
+    0x00CE, 0x010E, 0x0110, 0x0143, 0x0147, 0x00D3, 0x00D4, 0x0150, 0x00D6, 0x00D7, 0x0158, 0x016E, 0x00DA,
+    0x0170, 0x00DC, 0x00DD, 0x0162, 0x00DF, 0x0155, 0x00E1, 0x00E2, 0x0103, 0x00E4, 0x013A, 0x0107, 0x00E7,
+    0x010D, 0x00E9, 0x0119, 0x00EB, 0x011B, 0x00ED, 0x00EE, 0x010F, 0x0111, 0x0144, 0x0148, 0x00F3, 0x00F4,
+    0x0151, 0x00F6, 0x00F7, 0x0159, 0x016F, 0x00FA, 0x0171, 0x00FC, 0x00FD, 0x0163, 0x02D9,
 };
 
 // UTF-8 form of each high byte, for bulk decoding (every one is 2 or 3 bytes).
@@ -62,8 +56,7 @@ struct Tables {
 
     Tables()
     {
-        for (int i = 0; i < 128; ++i)
-            reverse[i] = {kHighHalf[i], static_cast<std::uint8_t>(0x80 + i)};
+        for (int i = 0; i < 128; ++i) reverse[i] = {kHighHalf[i], static_cast<std::uint8_t>(0x80 + i)};
         std::sort(reverse.begin(), reverse.end());
     }
 };
@@ -72,31 +65,6 @@ const Tables& GetTables()
 {
     static const Tables tables;
     return tables;
-}
-
-// Length of the run of ASCII bytes at the start of [p, p + n).
-std::size_t AsciiRun(const char* p, std::size_t n)
-{
-    std::size_t i = 0;
-    // Thirty-two, then eight bytes at a time: tables are almost all ASCII.
-    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
-    while (i + 32 <= n) {
-        std::uint64_t words[4];
-        std::memcpy(words, p + i, 32);
-        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0)
-            break;
-        i += 32;
-    }
-    while (i + 8 <= n) {
-        std::uint64_t word;
-        std::memcpy(&word, p + i, 8);
-        if ((word & kHighBits) != 0)
-            break;
-        i += 8;
-    }
-    while (i < n && static_cast<unsigned char>(p[i]) < 0x80)
-        ++i;
-    return i;
 }
 
 void AppendUtf16(std::string& out, std::string_view text, bool bigEndian)
@@ -145,21 +113,37 @@ std::string DecodeUtf16(std::string_view bytes, bool bigEndian)
 
 }  // namespace
 
-char32_t Win1250ToUnicode(unsigned char byte)
+std::size_t AsciiRun(const char* p, std::size_t n)
 {
-    return byte < 0x80 ? byte : kHighHalf[byte - 0x80];
+    std::size_t i = 0;
+    // Thirty-two, then eight bytes at a time: tables are almost all ASCII.
+    constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+    while (i + 32 <= n) {
+        std::uint64_t words[4];
+        std::memcpy(words, p + i, 32);
+        if (((words[0] | words[1] | words[2] | words[3]) & kHighBits) != 0) break;
+        i += 32;
+    }
+    while (i + 8 <= n) {
+        std::uint64_t word;
+        std::memcpy(&word, p + i, 8);
+        if ((word & kHighBits) != 0) break;
+        i += 8;
+    }
+    while (i < n && static_cast<unsigned char>(p[i]) < 0x80) ++i;
+    return i;
 }
+
+char32_t Win1250ToUnicode(unsigned char byte) { return byte < 0x80 ? byte : kHighHalf[byte - 0x80]; }
 
 int UnicodeToWin1250(char32_t ch)
 {
-    if (ch < 0x80)
-        return static_cast<int>(ch);
-    if (ch > 0xFFFF)
-        return -1;
+    if (ch < 0x80) return static_cast<int>(ch);
+    if (ch > 0xFFFF) return -1;
     const auto& reverse = GetTables().reverse;
-    const auto it = std::lower_bound(reverse.begin(), reverse.end(), std::make_pair(static_cast<char16_t>(ch), std::uint8_t{0}));
-    if (it == reverse.end() || it->first != ch)
-        return -1;
+    const auto it =
+        std::lower_bound(reverse.begin(), reverse.end(), std::make_pair(static_cast<char16_t>(ch), std::uint8_t{0}));
+    if (it == reverse.end() || it->first != ch) return -1;
     return it->second;
 }
 
@@ -225,12 +209,9 @@ std::string Utf8ToWin1250(std::string_view text)
 std::string EncodeText(std::string_view text, TTextEncoding encoding)
 {
     switch (encoding) {
-    case TTextEncoding::teAnsi:
-        return Utf8ToWin1250(text);
-    case TTextEncoding::teUTF8:
-        return "\xEF\xBB\xBF" + std::string(text);
-    case TTextEncoding::teUTF8NoBOM:
-        return std::string(text);
+    case TTextEncoding::teAnsi: return Utf8ToWin1250(text);
+    case TTextEncoding::teUTF8: return "\xEF\xBB\xBF" + std::string(text);
+    case TTextEncoding::teUTF8NoBOM: return std::string(text);
     case TTextEncoding::teUnicode: {
         std::string out = "\xFF\xFE";
         AppendUtf16(out, text, false);
@@ -243,8 +224,7 @@ std::string EncodeText(std::string_view text, TTextEncoding encoding)
 std::string DecodeText(std::string_view bytes, TTextEncoding* detected)
 {
     auto report = [&](TTextEncoding e) {
-        if (detected != nullptr)
-            *detected = e;
+        if (detected != nullptr) *detected = e;
     };
     if (bytes.size() >= 3 && bytes.substr(0, 3) == "\xEF\xBB\xBF") {
         report(TTextEncoding::teUTF8);

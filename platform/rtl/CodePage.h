@@ -23,6 +23,10 @@ int UnicodeToWin1250(char32_t ch);
 std::string Win1250ToUtf8(std::string_view bytes);
 std::string Utf8ToWin1250(std::string_view text);
 
+// The length of the run of ASCII bytes at the start of [p, p + n): text that
+// reads the same in the code page and in UTF-8.
+std::size_t AsciiRun(const char* p, std::size_t n);
+
 // Appending forms for buffered readers and writers: convert `n` bytes at `p`
 // and append the result to `out` (ASCII runs are copied in bulk).
 void AppendWin1250AsUtf8(std::string& out, const char* p, std::size_t n);

@@ -470,6 +470,24 @@ bool TTextFile::ReadLn(std::string& line)
     return consumed;
 }
 
+bool TTextFile::ReadAsciiLn(std::string_view& line)
+{
+    Impl& f = *FImpl;
+    f.Require(TMode::Input, "read");
+    if (f.pos >= f.len) return false;
+    const char* const start = f.in.Bytes.get() + f.pos;
+    const void* const nl = std::memchr(start, '\n', f.len - f.pos);
+    if (nl == nullptr) return false;
+    const auto n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
+    if (AsciiRun(start, n) != n) return false;
+    const std::size_t length = n > 0 && start[n - 1] == '\r' ? n - 1 : n;
+    f.CheckLineLength(length);
+    f.pos += n + 1;
+    ++f.lineNumber;
+    line = {start, length};
+    return true;
+}
+
 void TTextFile::SetMaxLineLength(std::size_t bytes) { FImpl->maxLine = bytes; }
 
 void TTextFile::SetReadLimit(std::uint64_t bytes)

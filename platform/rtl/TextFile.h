@@ -70,6 +70,12 @@ public:
     std::string ReadLn();
     // Same, into `line` (reusing its storage); returns false past the end.
     bool ReadLn(std::string& line);
+    // The next line as a view into the read buffer, when it is ASCII alone (the
+    // same bytes in the code page and in UTF-8) and lies whole in the bytes read
+    // so far; the view holds until the next read, Eof or close. Any other line,
+    // and the end, answer false having read nothing, and ReadLn reads the line.
+    // A reader of millions of lines is spared the copy of each.
+    bool ReadAsciiLn(std::string_view& line);
     // Bounds the lines ReadLn takes: a line of more than `bytes` bytes (without
     // its line break, before conversion) raises EInOutError 27 naming the file and
     // the line's number, having read little more than `bytes` of it. 0, the

@@ -311,12 +311,15 @@ TEST(BatchTableReading, FastNumberReadingMatchesParseDecimal)
 
 // The fast fixed-point text gives FloatToStrF's text: ties of the exact
 // decimal value (0.125, 2.675 is below its tie), values that round to zero
-// with or without their sign, the edge of the precision, both separators.
+// with or without their sign, the edge of the precision, integer parts that
+// leave the precision fewer decimals than asked for (1234.46 at 5/2 is
+// "1234.50"), rounding into a longer integer part (9999.96), both separators.
 TEST(BatchTableReading, FixedTextMatchesFloatToStrF)
 {
-    const double values[] = {0,      -0.0,    0.125,   2.675,  0.005,     -0.004,  -0.005, 26.5,
-                             13.67,  999.995, 999.994, 1000.0, 12345.678, 1e-300,  -1e300, 0.3 * 100,
-                             123456, 99999.5, 9999.95, 0.015,  1.005,     -12.345, 5.5,    0.49999999999999994};
+    const double values[] = {0,       -0.0,    0.125,   2.675,   0.005,     -0.004,   -0.005,   26.5,
+                             13.67,   999.995, 999.994, 1000.0,  12345.678, 1e-300,   -1e300,   0.3 * 100,
+                             123456,  99999.5, 9999.95, 0.015,   1.005,     -12.345,  5.5,      0.49999999999999994,
+                             1234.46, 1234.45, 9999.96, 99999.4, -4321.005, 2345.675, 999999.5, 0.12345};
     const int formats[][2] = {{5, 2}, {4, 2}, {5, 0}, {3, 1}, {4, 3}, {15, 4}, {2, 4}};
     for (char separator : {'.', ','}) {
         DecimalSeparatorScope scope(separator);
@@ -331,6 +334,11 @@ TEST(BatchTableReading, FixedTextMatchesFloatToStrF)
                 ASSERT_EQ(app::FixedText(value, format[0], format[1]),
                           rtl::FloatToStrF(value, rtl::ffFixed, format[0], format[1]))
                     << value << " " << format[0] << "/" << format[1];
+                // Up to a hundred thousand: integer parts of every length the precisions take.
+                const double large = value * (1 + i % 1000);
+                ASSERT_EQ(app::FixedText(large, format[0], format[1]),
+                          rtl::FloatToStrF(large, rtl::ffFixed, format[0], format[1]))
+                    << large << " " << format[0] << "/" << format[1];
             }
         }
     }
@@ -368,7 +376,9 @@ TEST(BatchTableReading, NonPositiveTestMatchesParseDecimal)
 TEST(BatchTableReading, FieldViewsSplitAsSplitFields)
 {
     // Short lines, lines read eight bytes at a time with separators on and
-    // across word boundaries, and long lines with a blank late in them.
+    // across word boundaries, and long lines with a blank late in them; split
+    // at blanks, the fixed columns of a model weather file, fields and runs of
+    // blanks that end on a word boundary, and blanks alone.
     const char* lines[] = {"a;;b ",
                            "  x",
                            "",
@@ -382,17 +392,24 @@ TEST(BatchTableReading, FieldViewsSplitAsSplitFields)
                            ";;;;;;;;;;;;;;;;;",
                            "a;b;c;d;e;f;g;h; x;y",
                            "aaaaaaaa;bbbbbbbbbbbbbbbb;cccccccc ",
-                           "a\tbb\tccccccccc\t;d e\t"};
+                           "a\tbb\tccccccccc\t;d e\t",
+                           "  1961     1    10.0    -2.0     5.0    0.00   400.00    100.0   28000",
+                           "1961.01.01 1 10.0 -2.0 0.0 0.10 0.0 100.0 ",
+                           "1234567 abcdefg         12345678",
+                           "       x",
+                           "x       ",
+                           "        ",
+                           "         "};
     app::TFieldViews views;
-    for (const char separator : {';', '\t'}) {
+    for (const char separator : {';', '\t', ' '}) {
         for (const char* line : lines) {
             app::SplitFields(line, separator);
             views.Split(line, separator);
             ASSERT_EQ(views.Count(), app::SharedFields.Count) << line;
             for (int k = 1; k <= views.Count(); ++k)
                 EXPECT_EQ(views[k], app::SharedFields[k]) << line << " field " << k;
-            // Past the count only an empty line reads as empty fields.
-            if (*line == '\0') EXPECT_EQ(views[views.Count() + 1], "");
+            // Past the count only an empty line (or blanks alone) reads as empty fields.
+            if (app::HoldsNoValue(line)) EXPECT_EQ(views[views.Count() + 1], "");
             else EXPECT_THROW(views[views.Count() + 1], app::EShortRow) << line;
             // A split up to a field gives the fields up to it alike.
             app::TFieldViews partial;
@@ -403,10 +420,16 @@ TEST(BatchTableReading, FieldViewsSplitAsSplitFields)
             }
         }
     }
-    // A line of more fields than a split holds is refused split up to a field too.
-    std::string tooMany = "1";
-    for (int k = 2; k <= app::TFieldViews::MaxFields + 1; ++k) tooMany += ";1";
-    EXPECT_THROW(views.SplitUpTo(tooMany, 3), rtl::EListError);
+    // A thousand fields at most, whatever the separator, split whole or up to a field.
+    for (const char separator : {';', ' '}) {
+        std::string row = "1";
+        for (int k = 2; k <= 1000; ++k) row += std::string(1, separator) + "1";
+        views.Split(row, separator);
+        EXPECT_EQ(views.Count(), 1000);
+        EXPECT_EQ(views[1000], "1");
+        EXPECT_THROW(views.Split(row + separator + "2", separator), rtl::EListError) << separator;
+        EXPECT_THROW(views.SplitUpTo(row + separator + "2", 3, separator), rtl::EListError) << separator;
+    }
 }
 
 // A field read beyond the fields a row has is a row cut short: it is refused

@@ -7,6 +7,7 @@
 
 #include "app/shared/Unit2.h"
 #include "app/writers/WeatherConverters.h"
+#include "app/writers/WeatherDayJoin.h"
 #include "app/writers/WeatherLayouts.h"
 #include "platform/rtl/Exceptions.h"
 #include "tests/app/FixedPlacesRun.h"
@@ -44,6 +45,8 @@ TEST(ModelWeatherDayLine, WritesFixedColumnsThatReadBackAtBlanksAndByColumn)
     struct TCase {
         std::vector<std::string> Values;
         const char* Line;
+        // Each value reads back from its column as it was given.
+        bool ReadsBack = true;
     };
     const std::vector<TCase> cases = {
         {{"1961", "1", "12.3", "-1.5", "6.2", "0.25", "512.30", "123.4", "30000"},
@@ -51,12 +54,21 @@ TEST(ModelWeatherDayLine, WritesFixedColumnsThatReadBackAtBlanksAndByColumn)
         // Negative values and values that fill their column exactly.
         {{"196100", "365", "-12.345", "-99.999", "1234567", "12345678", "-1234.567", "123456789", "12345678"},
          "196100   365 -12.345 -99.999 123456712345678-1234.56712345678912345678"},
+        // A value longer than its column is cut to its first characters.
+        {{"1961", "1", "123456789", "-1.5", "6.2", "0.25", "512.30", "1234567890", "30000"},
+         "  1961     112345678    -1.5     6.2    0.25   512.30123456789   30000",
+         false},
+        // Characters beyond ASCII count as one column each.
+        {{"1961", "1", "12.3", "-1.5", "6.2", "0.25", "512.30", "123.4", "\u00e930"},
+         "  1961     1    12.3    -1.5     6.2    0.25   512.30    123.4     \u00e930",
+         false},
     };
     for (const TCase& c : cases) {
         const app::TModelWeatherDay day{{c.Values[0], c.Values[1], c.Values[2], c.Values[3], c.Values[4], c.Values[5],
                                          c.Values[6], c.Values[7], c.Values[8]}};
         const std::string line = app::ModelWeatherDayLine(day);
         EXPECT_EQ(line, c.Line);
+        if (!c.ReadsBack) continue;
         for (int k = 1; k <= 9; ++k)
             EXPECT_EQ(app::ModelWeatherColumn(line, k), c.Values[static_cast<std::size_t>(k - 1)]) << line << " " << k;
     }
@@ -64,6 +76,19 @@ TEST(ModelWeatherDayLine, WritesFixedColumnsThatReadBackAtBlanksAndByColumn)
     app::SplitFields(cases[0].Line, ' ');
     for (int k = 1; k <= 9; ++k) EXPECT_EQ(app::SharedFields[k], cases[0].Values[static_cast<std::size_t>(k - 1)]) << k;
     EXPECT_EQ(app::ModelWeatherColumn("  1961", 3), "");
+}
+
+// 29 February is found wherever the line holds it: at its start, across the
+// eight-byte steps of the search, in its last bytes; a line of other days,
+// points followed by "0" among them, holds none.
+TEST(WeatherDayJoin, FindsTheLeapDayWhereverTheLineHoldsIt)
+{
+    for (const char* line : {"1964.02.29 60 9.9 9.9 0.0 9.99 0.0 999.9", ".02.29", "x.02.29", "1234567.02.29 1.0",
+                             "12.0 0.0 0.0 1964.02.29", "12.0 0.0 0.0 1964.02.29 ", "1 2 3 4 5 6 7 8 9 .02.29"})
+        EXPECT_TRUE(app::TWeatherDayJoin::IsLeapDay(line)) << line;
+    for (const char* line : {"", ".02.2", "1964.02.28 59 9.9 9.9 0.0 9.99 0.0 999.9", "1964.03.29 0.02 29.0",
+                             "0.0 0.0 0.0 0.0 0.02.2", "1964.12.29 60 9.9 9.9 0.0 9.99 0.0 999.9 .02.2"})
+        EXPECT_FALSE(app::TWeatherDayJoin::IsLeapDay(line)) << line;
 }
 
 TEST(JoinForeseeCarpatclim, WritesJoinedFilesInBothLocales)

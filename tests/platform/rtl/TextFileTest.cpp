@@ -300,6 +300,34 @@ TEST(TextFile, AFileReadWholeReadsTheSameLines)
     EXPECT_EQ(TestThenRead(name), (std::vector<std::string>{"\u0151 one", big, "last"}));
 }
 
+// A line of ASCII alone that lies whole in the bytes read is handed out in
+// place, as ReadLn reads it (a lone CR kept, the CR of a CR LF not); any other
+// line is left to ReadLn: one beyond ASCII, a last line without its break,
+// one that runs into the next read block. Every line reads as ReadLn reads it.
+TEST(TextFile, AsciiLinesAreReadInPlaceAndOthersLeftToReadLn)
+{
+    TempDir dir;
+    const std::string name = dir.File("mixed.txt");
+    const std::string head = "plain\r\n\xF5 one\r\nlone\rCR\n\r\n";
+    const std::string filler(256 * 1024 - head.size() - 5, 'y');
+    WriteFileBytes(name, head + filler + "\r\n" + "zzzzzz\r\nlast");
+    TTextFile f(name);
+    f.Reset();
+    std::vector<std::string> lines;
+    std::vector<bool> inPlace;
+    while (!f.Eof()) {
+        std::string_view view;
+        inPlace.push_back(f.ReadAsciiLn(view));
+        lines.push_back(inPlace.back() ? std::string(view) : f.ReadLn());
+    }
+    f.Close();
+    EXPECT_EQ(lines, TestThenRead(name));
+    EXPECT_EQ(lines, (std::vector<std::string>{"plain", "\u0151 one", "lone\rCR", "", filler, "zzzzzz", "last"}));
+    ASSERT_EQ(inPlace.size(), 7u);
+    EXPECT_EQ(std::vector<bool>(inPlace.begin(), inPlace.begin() + 4), (std::vector<bool>{true, false, true, true}));
+    EXPECT_FALSE(inPlace[6]);
+}
+
 TEST(TextFile, NamesGoThroughThePathMapping)
 {
     TempDir dir;
