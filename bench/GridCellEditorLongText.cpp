@@ -1,4 +1,4 @@
-// The grid's in-place editor on a very long cell text: a typed key at the end of a 10,000- and a 100,000-character cell beside a key into a short cell, 20,000 rows and megabytes of line breaks pasted into a cell with F2, Ctrl+V, and the line breaks set as the editor's text, each beside the same text handled in plain C++.
+// The grid's in-place editor on a very long cell text: a typed key at the end of a 10,000- and a 100,000-character cell beside a key into a short cell, 20,000 rows and megabytes of line breaks pasted into a cell with F2, Ctrl+V, and the line breaks set as the editor's text, each beside the same text handled in plain C++; and millions of empty lines pasted into the grid itself.
 #include <benchmark/benchmark.h>
 
 #include <memory>
@@ -264,3 +264,59 @@ void BM_SetMegabytesOfLineBreaksAsTheEditorsText(benchmark::State& state)
 BENCHMARK(BM_SetMegabytesOfLineBreaksAsTheEditorsText)->Arg(1)->Arg(10)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
+
+// A column of empty cells under one filled cell, as another program copies it: "x" and then
+// millions of line breaks, pasted into the grid (not into an editor) with Ctrl+V; the grid grows
+// a row for each line. The floor reads the same text in plain C++: the text cut into lines, each
+// line's text stored as a cell of a row of its own.
+std::string EmptyLinesUnderACell(const benchmark::State& state)
+{
+    return "x" + std::string(static_cast<std::size_t>(state.range(0)), '\n');
+}
+
+double FloorEmptyLines(const std::string& text, std::vector<std::string>& cells)
+{
+    return benchfloor::Seconds([&] {
+        cells.clear();
+        std::size_t start = 0;
+        for (std::size_t br = text.find('\n'); br != std::string::npos; br = text.find('\n', start)) {
+            cells.emplace_back(text, start, br - start);
+            start = br + 1;
+        }
+        benchmark::DoNotOptimize(cells.data());
+    });
+}
+
+void BM_PasteMillionsOfEmptyLinesIntoTheGrid(benchmark::State& state)
+{
+    const std::string text = EmptyLinesUnderACell(state);
+    std::vector<std::string> plainCells;
+    benchfloor::TPair pair;
+    int rows = 0;
+    for (auto _ : state) {
+        pair = benchfloor::Interleaved(
+            1,
+            [&] {
+                TTableForm table;
+                table.Grid->Navigation().SetAllowClipboardShortCuts(true);
+                ui::Clipboard().SetAsText(text);
+                table.Grid->FocusCell(0, 1);
+                const double s = benchfloor::Seconds([&] {
+                    ui::THeadlessBackend::PressKey('V', ui::ssCtrl);
+                    table.App->ProcessMessages();
+                });
+                rows = table.Grid->RowCount();
+                return s;
+            },
+            [&] { return FloorEmptyLines(text, plainCells); });
+    }
+    if (rows < static_cast<int>(plainCells.size())) state.SkipWithError("the grid lost pasted lines");
+    state.counters["lines"] = static_cast<double>(state.range(0));
+    state.counters["s_per_M_lines"] = pair.Work / (static_cast<double>(state.range(0)) / 1e6);
+    benchfloor::Report(state, pair, "linear: s_per_M_lines at 10M lines within 3x of s_per_M_lines at 1M lines");
+}
+BENCHMARK(BM_PasteMillionsOfEmptyLinesIntoTheGrid)
+    ->Arg(1000000)
+    ->Arg(10000000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(1);

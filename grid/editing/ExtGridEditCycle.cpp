@@ -1,5 +1,6 @@
 // String grid editing cycle: edit permission, opening and closing the in-place editor, and re-showing a refused value.
 #include "grid/core/ExtGrid.h"
+#include "grid/core/ExtGridDisplayText.h"
 #include "grid/core/GridCellsChanging.h"
 #include "grid/core/GridOptions.h"
 #include "grid/editing/ExtGridEditLink.h"
@@ -142,9 +143,12 @@ void TExtStringGrid::SetEditText(int ACol, int ARow, const std::string& Value)
         TBaseGrid::SetEditText(base.X, base.Y, cell);
         return;
     }
-    // A cell of escaped wide text keeps that form while it is edited.
-    if (GetCellEx(base.X, base.Y).starts_with("|\\"))
-        TBaseGrid::SetEditText(base.X, base.Y, EncodeUnicodeEscapes(Value));
+    // A cell of escaped wide text keeps that form while it is edited. Where the cell shows its
+    // stored text, that text is looked at where it is: a key typed into a cell of megabytes
+    // copies none of it.
+    const bool escaped = DisplayTextIsStoredText(*this) ? CellText(base.X, base.Y).starts_with("|\\")
+                                                        : GetCellEx(base.X, base.Y).starts_with("|\\");
+    if (escaped) TBaseGrid::SetEditText(base.X, base.Y, EncodeUnicodeEscapes(Value));
     else TBaseGrid::SetEditText(base.X, base.Y, Value);
 }
 

@@ -55,6 +55,25 @@ char32_t FirstChar(const std::string& s)
     return u.empty() ? 0 : u[0];
 }
 
+// The text with its characters [start, start + length) replaced by pasted, all in UTF-8.
+std::string PastedIntoText(const std::string& Text, int Start, int Length, const std::string& Pasted)
+{
+    const std::size_t from = rtl::Utf8ByteOffset(Text, Start + 1LL);
+    const std::size_t to = from + rtl::Utf8ByteOffset(std::string_view(Text).substr(from), Length + 1LL);
+    std::string out;
+    out.reserve(Text.size() - (to - from) + Pasted.size());
+    out.append(Text, 0, from).append(Pasted).append(Text, to, std::string::npos);
+    return out;
+}
+
+// The characters a text becomes in the editor, where a CR LF line break is one character.
+int CharsInEditor(const std::string& Text)
+{
+    std::size_t pairs = 0;
+    for (std::size_t at = Text.find("\r\n"); at != std::string::npos; at = Text.find("\r\n", at + 2)) ++pairs;
+    return static_cast<int>(rtl::Utf8Length(Text) - pairs);
+}
+
 }  // namespace
 
 TExtInplaceEdit::TExtInplaceEdit(rtl::TComponent* AOwner) : ui::TInplaceEdit(AOwner)
@@ -719,16 +738,16 @@ void TExtInplaceEdit::Paste()
         FGrid->OnClipboardBeforePasteCell(this, FGrid->Col(), FGrid->Row(), pasted, allow);
     const int pastedLength = static_cast<int>(rtl::Utf8Length(pasted));
     if (allow && (FLengthLimit < 1 || pastedLength <= FLengthLimit)) {
-        const std::u32string text = rtl::Utf8Decode(GetText());
+        // The pasted text is spliced into the editor's text as UTF-8, without turning either
+        // into characters and back: a paste of megabytes costs a copy of each.
+        if (!rtl::Utf8IsValid(pasted)) pasted = rtl::Utf8Encode(rtl::Utf8Decode(pasted));
         const int start = SelStart();
         const int length = SelLength();
-        std::u32string result = text.substr(0, static_cast<std::size_t>(start)) + rtl::Utf8Decode(pasted) +
-                                text.substr(static_cast<std::size_t>(start + length));
-        std::string candidate = rtl::Utf8Encode(result);
-        const int newLength = static_cast<int>(result.size());
+        std::string candidate = PastedIntoText(CellText(), start, length, pasted);
+        const int newLength = static_cast<int>(rtl::Utf8Length(candidate));
         if ((FLengthLimit < 1 || newLength <= FLengthLimit) && PasteFilter(candidate)) {
             SetText(candidate);
-            const int pastedChars = static_cast<int>(rtl::Utf8Length(pasted));
+            const int pastedChars = CharsInEditor(pasted);
             if (length > 0) {
                 SetSelStart(start);
                 SetSelLength(pastedChars);

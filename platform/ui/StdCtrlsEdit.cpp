@@ -38,19 +38,22 @@ bool IsWordChar(char32_t ch) { return ch != U' ' && ch != U'\t' && ch != U'\n'; 
 
 std::u32string Decode(const std::string& s)
 {
-    std::u32string out = rtl::Utf8Decode(s);
-    // Line breaks are kept as one LF; a CR of a CR LF pair is dropped.
-    std::u32string clean;
-    clean.reserve(out.size());
-    for (std::size_t i = 0; i < out.size(); ++i) {
-        if (out[i] == U'\r') {
-            if (i + 1 < out.size() && out[i + 1] == U'\n') continue;
-            clean.push_back(U'\n');
+    std::u32string chars = rtl::Utf8Decode(s);
+    // Line breaks are kept as one LF; a CR of a CR LF pair is dropped. The characters are
+    // moved up in place: a text of millions of line breaks takes no second copy.
+    std::size_t kept = 0;
+    const std::size_t n = chars.size();
+    for (std::size_t i = 0; i < n; ++i) {
+        const char32_t ch = chars[i];
+        if (ch != U'\r') {
+            chars[kept++] = ch;
             continue;
         }
-        clean.push_back(out[i]);
+        if (i + 1 < n && chars[i + 1] == U'\n') continue;
+        chars[kept++] = U'\n';
     }
-    return clean;
+    chars.resize(kept);
+    return chars;
 }
 
 }  // namespace
@@ -74,14 +77,19 @@ TCustomEdit::~TCustomEdit()
 
 std::string TCustomEdit::GetText() const { return FText; }
 
-void TCustomEdit::SetText(const std::string& value) { SetChars(Decode(value)); }
-
-void TCustomEdit::SetChars(const std::u32string& chars)
+void TCustomEdit::SetText(const std::string& value)
 {
-    std::u32string clean = chars;
-    if (!FMultiLine) std::replace(clean.begin(), clean.end(), U'\n', U' ');
-    if (clean == FChars) return;
-    SpliceChars(0, static_cast<int>(FChars.size()), clean);
+    // The text as the field keeps it is its characters' UTF-8 form, with single LF line
+    // breaks: the same text again changes nothing, found without decoding it.
+    if (value == FText) return;
+    SetChars(Decode(value));
+}
+
+void TCustomEdit::SetChars(std::u32string chars)
+{
+    if (!FMultiLine) std::replace(chars.begin(), chars.end(), U'\n', U' ');
+    if (chars == FChars) return;
+    AssignChars(std::move(chars));
     FCanUndo = false;
     FAnchor = FCaret = 0;
     FScrollX = 0;
@@ -436,6 +444,18 @@ void TCustomEdit::SpliceChars(int start, int end, const std::u32string& insert)
     CharsReplaced(start, end, newEnd);
 }
 
+void TCustomEdit::AssignChars(std::u32string&& chars)
+{
+    const int oldEnd = static_cast<int>(FChars.size());
+    FText = rtl::Utf8Encode(chars);
+    FChars = std::move(chars);
+    FByteMarkChar = 0;
+    FByteMarkByte = 0;
+    // Every line changes: the text is laid out whole, with no old lines to compare.
+    InvalidateLayout();
+    CharsReplaced(0, oldEnd, static_cast<int>(FChars.size()));
+}
+
 int TCustomEdit::WordLeft(int pos) const
 {
     while (pos > 0 && !IsWordChar(FChars[pos - 1])) --pos;
@@ -527,7 +547,7 @@ void TCustomEdit::ShowingChanged()
     }
 }
 
-const std::vector<TCustomEdit::TVisualLine>& TCustomEdit::Lines_() const
+const TEditLineIndex& TCustomEdit::Lines_() const
 {
     if (!FLayoutValid) BuildLayout();
     return FLayout;
@@ -600,17 +620,17 @@ void TCustomEdit::BuildLayout() const
 {
     int n = static_cast<int>(FChars.size());
     if (!FMultiLine) {
-        FLayout.assign(1, TVisualLine{0, n});
-        FLayoutReach.assign(1, n);
+        FLayout.clear();
+        FLayout.push_back(TVisualLine{0, n}, n);
     } else {
         const int wrapWidth = FWordWrap ? std::max(0, TextAreaWidth() - 2 * TextMargin) : 0;
         if (FLayoutChange.Start < 0 || wrapWidth != FLayoutWidth || FLayout.empty() || !RelayoutChange()) {
             FLayoutWidth = wrapWidth;
             FLayout.clear();
-            FLayoutReach.clear();
+            // A line for each line break at least: the index is sized once.
+            FLayout.reserve(static_cast<std::size_t>(std::count(FChars.begin(), FChars.end(), U'\n')) + 1);
             WrapFrom(0, [this](TVisualLine line, int reach) {
-                FLayout.push_back(line);
-                FLayoutReach.push_back(reach);
+                FLayout.push_back(line, reach);
                 return true;
             });
         }
@@ -628,9 +648,8 @@ bool TCustomEdit::RelayoutChange() const
 {
     const TLayoutChange change = FLayoutChange;
     const int delta = change.NewEnd - change.OldEnd;
-    const auto reached = std::lower_bound(FLayoutReach.begin(), FLayoutReach.end(), change.Start);
-    if (reached == FLayoutReach.end()) return false;
-    const auto first = static_cast<std::size_t>(reached - FLayoutReach.begin());
+    const std::size_t first = FLayout.FirstReaching(change.Start);
+    if (first == FLayout.size()) return false;
     std::vector<TVisualLine> lines;
     std::vector<int> reaches;
     std::size_t old = first;
@@ -648,26 +667,14 @@ bool TCustomEdit::RelayoutChange() const
         reaches.push_back(reach);
         return true;
     });
-    for (std::size_t i = resume; i < FLayout.size(); ++i) {
-        FLayout[i].Start += delta;
-        FLayoutReach[i] += delta;
-    }
-    const auto at = static_cast<std::ptrdiff_t>(first);
-    const auto upTo = static_cast<std::ptrdiff_t>(resume);
-    FLayout.erase(FLayout.begin() + at, FLayout.begin() + upTo);
-    FLayout.insert(FLayout.begin() + at, lines.begin(), lines.end());
-    FLayoutReach.erase(FLayoutReach.begin() + at, FLayoutReach.begin() + upTo);
-    FLayoutReach.insert(FLayoutReach.begin() + at, reaches.begin(), reaches.end());
+    FLayout.Replace(first, resume, lines, reaches, delta);
     return true;
 }
 
 int TCustomEdit::LineOfPos(int pos) const
 {
     // The lines start at increasing positions: the last one starting at or before pos.
-    const auto& lines = Lines_();
-    const auto after = std::upper_bound(lines.begin(), lines.end(), pos,
-                                        [](int p, const TVisualLine& line) { return p < line.Start; });
-    return after == lines.begin() ? 0 : static_cast<int>(after - lines.begin()) - 1;
+    return static_cast<int>(Lines_().LineAt(pos));
 }
 
 void TCustomEdit::SetTextOrigin(int left, int top)

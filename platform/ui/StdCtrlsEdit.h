@@ -8,6 +8,7 @@
 
 #include "platform/rtl/StringList.h"
 #include "platform/ui/Controls.h"
+#include "platform/ui/EditLineIndex.h"
 
 namespace ui {
 
@@ -76,10 +77,7 @@ public:
 
 protected:
     // One drawn line: the characters [Start, Start + Length) of the text.
-    struct TVisualLine {
-        int Start = 0;
-        int Length = 0;
-    };
+    using TVisualLine = TEditLine;
 
     virtual void Change();
     // Whether the user may type this character here (NumbersOnly and masks override).
@@ -113,7 +111,7 @@ protected:
     void SetTextAlignment(TAlignment value);
 
     // Replaces the whole text from code (OnChange when it differs).
-    void SetChars(const std::u32string& chars);
+    void SetChars(std::u32string chars);
     // Replaces a range of characters from code (OnChange follows).
     void ReplaceText(int start, int end, const std::u32string& text);
     // While held, changes do not lay the text out again (many changes in a row).
@@ -150,7 +148,7 @@ protected:
     virtual int TextAreaWidth() const { return ClientWidth(); }
     // Whether the field shows a caret while focused (a drop-down list does not).
     virtual bool HasCaret() const { return true; }
-    const std::vector<TVisualLine>& Lines_() const;
+    const TEditLineIndex& Lines_() const;
     int LineHeight() const;
     int LineOfPos(int pos) const;
     int XOfPos(int pos) const;  // client x of a character position (scroll applied)
@@ -181,6 +179,8 @@ private:
     // Every change of the text goes through here: the characters, their UTF-8 form and the
     // layout's record of what changed are updated together.
     void SpliceChars(int start, int end, const std::u32string& insert);
+    // The whole text replaced: the characters taken over, their UTF-8 form made once.
+    void AssignChars(std::u32string&& chars);
     std::size_t ByteOffset(int pos) const;
     // Wraps the text from a line start on, handing each line and the last character its layout
     // looked at to `add`, which returns false to stop.
@@ -220,10 +220,9 @@ private:
     int FScrollX = 0;
     int FTopLine = 0;
     mutable bool FLayoutValid = false;
-    mutable std::vector<TVisualLine> FLayout;
-    // For each line, the last character its wrapping looked at (the one that did not fit, or
-    // the line break or end of text that ended it): a change after it leaves the line as it is.
-    mutable std::vector<int> FLayoutReach;
+    // The lines, each with the last character its wrapping looked at (the one that did not fit,
+    // or the line break or end of text that ended it): a change after it leaves the line as it is.
+    mutable TEditLineIndex FLayout;
     mutable int FLayoutWidth = 0;
     mutable std::size_t FWrappedChars = 0;
     // The one change of the text since the layout was valid ([Start, OldEnd) became

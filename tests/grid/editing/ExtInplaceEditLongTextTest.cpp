@@ -186,4 +186,46 @@ TEST_F(ExtInplaceEditLongTextTest, TwentyThousandRowsPastedIntoACellGiveItTheFir
     EXPECT_LT(seconds, 20.0);
 }
 
+// Lines pasted into the middle of a cell's text leave the caret right after them, where the
+// next key goes: a CR LF the editor keeps as one line break counts as one character, so the
+// caret did not run past the pasted text by a character for each line (by 100,000 in a huge
+// paste).
+TEST_F(ExtInplaceEditLongTextTest, TheCaretStaysRightAfterPastedLines)
+{
+    Grid->SetMultilinecells(true);
+    Grid->Navigation().SetAllowCtrlEnter(true);
+    std::string manyLines;
+    std::string manyKept;
+    for (int i = 0; i < 100000; ++i) {
+        manyLines += "row\r\n";
+        manyKept += "row\n";
+    }
+    struct TCase {
+        std::string Pasted;
+        std::string Cell;
+    };
+    const TCase cases[] = {
+        {"a\r\nb", "xa\nbqyz"},
+        {"a\nb", "xa\nbqyz"},
+        {"a\rb", "xa\nbqyz"},
+        {"\r\n\r\nb", "x\n\nbqyz"},
+        {manyLines + "end", "x" + manyKept + "endqyz"},
+    };
+    for (const TCase& c : cases) {
+        Grid->SetCells(1, 1, "xyz");
+        Grid->FocusCell(1, 1);
+        App->ProcessMessages();
+        OpenEditor();
+        THeadlessBackend::PressKey(ui::VK_HOME);
+        THeadlessBackend::PressKey(ui::VK_RIGHT);
+        ui::Clipboard().SetAsText(c.Pasted);
+        THeadlessBackend::PressKey('V', ui::ssCtrl);
+        App->ProcessMessages();
+        TypeKey('q');
+        THeadlessBackend::PressKey(ui::VK_RETURN);
+        App->ProcessMessages();
+        EXPECT_EQ(Grid->Cells(1, 1), c.Cell) << "pasted " << c.Pasted.size() << " bytes";
+    }
+}
+
 }  // namespace
