@@ -12,6 +12,7 @@
 #include "app/shared/MessageQuoting.h"
 #include "app/shared/Unit2.h"
 #include "app/shared/WideText.h"
+#include "platform/rtl/ByteWords.h"
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/FormatSettings.h"
 #include "platform/rtl/NumberText.h"
@@ -39,19 +40,8 @@ constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4
 
 }  // namespace
 
-namespace {
-
-// 0x80 in each byte of `word` that is zero, 0 elsewhere (exact: no borrow
-// from one byte into the next).
-std::uint64_t ZeroBytes(std::uint64_t word)
-{
-    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
-    return ~(((word & Low7) + Low7) | word | Low7);
-}
-
-constexpr std::uint64_t EveryByte(char c) { return 0x0101010101010101ULL * static_cast<unsigned char>(c); }
-
-}  // namespace
+using rtl::EveryByte;
+using rtl::ZeroBytes;
 
 void TFieldViews::Add(const char* begin, const char* end)
 {
@@ -401,8 +391,6 @@ void TFieldViews::SplitSkippingBlanks(std::string_view line, char separator, int
     }
 }
 
-namespace {
-
 // The quotients m / 10^d of the short decimals most table values are ("1.41",
 // "23.5", "0.035", "42": m below 1000, d up to 3), each computed once by the
 // very division the longer ones take, so that a table of millions of such
@@ -431,6 +419,8 @@ public:
 private:
     std::array<std::array<double, Mantissas>, MaxDecimals + 1> FQuotients{};
 };
+
+namespace {
 
 const TShortQuotients& ShortQuotients()
 {
@@ -495,24 +485,22 @@ bool ReadPlainDecimal(std::string_view text, double& value)
 // A plain number is read where the field lies; anything else (an empty
 // field, one beyond the row, text that is no plain number) goes through the
 // rule's one reader, which reads it or refuses it.
-double TFieldViews::Number(int k) const
-{
-    double value = 0;
-    if (k >= 1 && k <= FCount && ReadPlainDecimal(FFields[static_cast<std::size_t>(k - 1)], value)) return value;
-    return NumberOfField((*this)[k], k, FLine, FPlace);
-}
+double TFieldViews::Number(int k) const { return NumberAt(k, PlainDecimalsRead(), ShortQuotients()); }
 
+// The separator's check and the table's look-up are made once for the row.
 void TFieldViews::Numbers(std::span<const int> fields, std::span<double> numbers) const
 {
     const bool plain = PlainDecimalsRead();
     const TShortQuotients& quotients = ShortQuotients();
-    for (std::size_t i = 0; i < fields.size(); ++i) {
-        const int k = fields[i];
-        if (plain && k >= 1 && k <= FCount &&
-            ReadPlainDigits(FFields[static_cast<std::size_t>(k - 1)], quotients, numbers[i]))
-            continue;
-        numbers[i] = NumberOfField((*this)[k], k, FLine, FPlace);
-    }
+    for (std::size_t i = 0; i < fields.size(); ++i) numbers[i] = NumberAt(fields[i], plain, quotients);
+}
+
+double TFieldViews::NumberAt(int k, bool plain, const TShortQuotients& quotients) const
+{
+    double value = 0;
+    if (plain && k >= 1 && k <= FCount && ReadPlainDigits(FFields[static_cast<std::size_t>(k - 1)], quotients, value))
+        return value;
+    return NumberOfField((*this)[k], k, FLine, FPlace);
 }
 
 double ParseDecimalFast(std::string_view text)

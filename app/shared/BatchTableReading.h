@@ -106,6 +106,9 @@ public:
 // when it is known (else the loop that handed the row out adds it).
 double NumberOfField(std::string_view text, int field, std::string_view row, const TTablePlace& place = {});
 
+// The doubles of short plain decimals, made once (BatchTableReading.cpp).
+class TShortQuotients;
+
 // The fields of one line split the way SplitFields splits it (leading blanks
 // of the line and of every field skipped, trailing blanks kept), as views into
 // the line. Used by the tools that stream millions of rows, where copying
@@ -153,6 +156,10 @@ public:
     void Numbers(std::span<const int> fields, std::span<double> numbers) const;
 
 private:
+    // Number of field k: its digits read at once while `plain` (the decimal separator is
+    // the one the program started with), else, and for anything but plain digits, by
+    // NumberOfField.
+    double NumberAt(int k, bool plain, const TShortQuotients& quotients) const;
     void Add(const char* begin, const char* end);
     // A field count no split stops at: Add refuses the line first.
     static constexpr int AllFields = MaxFields + 1;

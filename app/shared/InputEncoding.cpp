@@ -60,34 +60,9 @@ void TTableTextDecoder::RefuseLine(long long lineNumber, const std::string& why)
     throw rtl::Exception(QuotedPath(FFileName) + " line " + std::to_string(lineNumber) + " " + why);
 }
 
-// Thirty-two bytes at a time, then eight, and the last eight (over bytes
-// looked at already) rather than a byte at a time: every line of a table is
-// asked, and almost all are ASCII.
-bool IsAsciiText(std::string_view text)
-{
-    constexpr std::uint64_t HighBits = 0x8080808080808080ULL;
-    const char* const p = text.data();
-    const std::size_t size = text.size();
-    std::size_t i = 0;
-    for (; i + 32 <= size; i += 32) {
-        std::uint64_t words[4];
-        std::memcpy(words, p + i, 32);
-        if (((words[0] | words[1] | words[2] | words[3]) & HighBits) != 0) return false;
-    }
-    std::uint64_t word;
-    for (; i + 8 <= size; i += 8) {
-        std::memcpy(&word, p + i, 8);
-        if ((word & HighBits) != 0) return false;
-    }
-    if (i == size) return true;
-    if (size >= 8) {
-        std::memcpy(&word, p + size - 8, 8);
-        return (word & HighBits) == 0;
-    }
-    for (; i < size; ++i)
-        if (static_cast<unsigned char>(p[i]) >= 0x80) return false;
-    return true;
-}
+// Every line of a table is asked, and almost all are ASCII: the code page's run of ASCII
+// bytes looks at them a word at a time.
+bool IsAsciiText(std::string_view text) { return rtl::AsciiRun(text.data(), text.size()) == text.size(); }
 
 void TTableTextDecoder::DecodeBeyondAscii(std::string& line, long long lineNumber)
 {

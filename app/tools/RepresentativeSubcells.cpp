@@ -178,9 +178,10 @@ void FindRepresentatives10km(const TGridKeyOptions& options, const TToolStatus& 
     rtl::TTextFile output(options.File("100m_IDs_in_10km_CELLs.csv"));
     output.Rewrite();
     output.WriteLn("ID10km;ID100m");
+    const TCellFileNames cellFileOf(options, "byFILEs");
     TCellRows cellRows;
     for (int cell = 1; cell <= CellCount10km; ++cell) {
-        ReadCellRows(options.File("byFILEs\\" + std::to_string(cell) + ".csv"), MaxRowsPer10kmSearchCell, cellRows);
+        ReadCellRows(cellFileOf(cell), MaxRowsPer10kmSearchCell, cellRows);
         output.WriteLn(std::to_string(cell) + ";" + RepresentativeOf(cellRows.Rows));
         ReportStatus(status, PercentText(cell / 11.04));
     }

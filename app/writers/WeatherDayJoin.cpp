@@ -8,6 +8,7 @@
 
 #include "app/writers/WeatherLayouts.h"
 #include "app/writers/WriterTables.h"
+#include "platform/rtl/ByteWords.h"
 #include "platform/rtl/Exceptions.h"
 
 namespace app {
@@ -36,10 +37,6 @@ bool TWeatherDayJoin::IsLeapDay(std::string_view carpatclimLine)
 {
     static_assert(std::endian::native == std::endian::little, "byte positions are read from the low bits");
     constexpr std::string_view LeapDay = ".02.29";
-    constexpr std::uint64_t EveryByte = 0x0101010101010101ULL;
-    constexpr std::uint64_t Low7 = 0x7F7F7F7F7F7F7F7FULL;
-    // 0x80 in each byte of `word` that is zero (exact: no borrow from one byte into the next).
-    const auto zeroBytes = [](std::uint64_t word) { return ~(((word & Low7) + Low7) | word | Low7); };
     const char* const text = carpatclimLine.data();
     std::size_t at = 0;
     for (; at + 9 <= carpatclimLine.size(); at += 8) {
@@ -47,8 +44,9 @@ bool TWeatherDayJoin::IsLeapDay(std::string_view carpatclimLine)
         std::uint64_t next;
         std::memcpy(&here, text + at, 8);
         std::memcpy(&next, text + at + 1, 8);
-        for (std::uint64_t found = zeroBytes(here ^ EveryByte * '.') & zeroBytes(next ^ EveryByte * '0'); found != 0;
-             found &= found - 1) {
+        for (std::uint64_t found =
+                 rtl::ZeroBytes(here ^ rtl::EveryByte('.')) & rtl::ZeroBytes(next ^ rtl::EveryByte('0'));
+             found != 0; found &= found - 1) {
             if (carpatclimLine.substr(at + std::countr_zero(found) / 8, LeapDay.size()) == LeapDay) return true;
         }
     }
