@@ -45,11 +45,7 @@ int TIntList::IndexOf(int Value) const
 // Without a listener the values go in at once, the list growing once for all of them.
 void TIntList::Append(const std::vector<int>& Values)
 {
-    if (!OnChange) {
-        FItems.insert(FItems.end(), Values.begin(), Values.end());
-        return;
-    }
-    for (int v : Values) Add(v);
+    AppendEach(static_cast<int>(Values.size()), [&](int i) { return Values[static_cast<std::size_t>(i)]; });
 }
 
 void TIntList::Delete(int Index)

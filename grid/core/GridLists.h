@@ -46,9 +46,9 @@ public:
     }
     // Appends the values in order as Add does each: OnChange fires after each when set.
     void Append(const std::vector<int>& Values);
-    // Appends Value(0) .. Value(Count - 1) as Append does, with no list of them made first (a
-    // book of one item per row of a million-row grid is 4 MB); the list grows as Append
-    // grows it, at least doubling when it needs room.
+    // Appends Value(0) .. Value(Count - 1) as Add does each, with no list of them made first (a
+    // book of one item per row of a million-row grid is 4 MB); the list grows at least
+    // doubling when it needs room.
     template <typename F>
     void AppendEach(int Count, F&& Value)
     {

@@ -52,8 +52,7 @@ void MoveSavedRowHeights(TExtStringGrid& Grid, int FromIndex, int Count, int ToI
 void CoverSavedRowHeights(TExtStringGrid& Grid, int Count)
 {
     TIntList& saved = Grid.SuppressRowSizes();
-    if (saved.Count() < Count)
-        saved.Append(std::vector<int>(static_cast<std::size_t>(Count - saved.Count()), Grid.DefaultRowHeight()));
+    if (saved.Count() < Count) saved.AppendEach(Count - saved.Count(), [&](int) { return Grid.DefaultRowHeight(); });
 }
 
 // Rows moved as a block (inserting, removing and moving rows) take their saved heights along.
