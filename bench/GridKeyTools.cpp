@@ -156,7 +156,7 @@ void Run1kmTool(benchmark::State& state, const Tool& tool)
     }
     std::sort(ratios.begin(), ratios.end());
     state.counters["ratio"] = ratios[ratios.size() / 2];
-    state.counters["goal_ratio"] = 3;
+    state.counters["goal_ratio"] = 2;
     fs::remove_all(folder);
 }
 

@@ -43,9 +43,15 @@ constexpr std::array<double, 23> ExactPowersOfTen = {1e0,  1e1,  1e2,  1e3,  1e4
 using rtl::EveryByte;
 using rtl::ZeroBytes;
 
+namespace {
+
+[[noreturn]] void RefuseTooManyFields() { throw rtl::EListError("A line has more than 1000 fields"); }
+
+}  // namespace
+
 void TFieldViews::Add(const char* begin, const char* end)
 {
-    if (FCount == MaxFields) throw rtl::EListError("A line has more than 1000 fields");
+    if (FCount == MaxFields) RefuseTooManyFields();
     FFields[static_cast<std::size_t>(FCount++)] = std::string_view(begin, static_cast<std::size_t>(end - begin));
 }
 
@@ -277,7 +283,10 @@ double NumberOfField(std::string_view text, int field, std::string_view row, con
 
 // Most table lines hold no blank at all; their fields are exactly the pieces
 // between separators, found eight bytes at a time. A line with a blank is
-// left to the byte loop that skips blanks.
+// left to the byte loop that skips blanks. The fields are counted in a local
+// and checked against one bound: the split stops at `lastField`, or refuses the
+// line once it holds MaxFields fields and a separator more (a separator always
+// has a field after it), as Add would refuse the field past them.
 bool TFieldViews::SplitWithoutBlanks(std::string_view line, char separator, int lastField)
 {
     static_assert(std::endian::native == std::endian::little, "byte positions are read from the low bits");
@@ -286,6 +295,14 @@ bool TFieldViews::SplitWithoutBlanks(std::string_view line, char separator, int 
     const std::size_t size = line.size();
     const std::uint64_t separators = EveryByte(separator);
     const std::uint64_t blanks = EveryByte(' ');
+    const int stop = std::min(lastField, MaxFields);
+    std::string_view* const fields = FFields.data();
+    int count = 0;
+    const auto stopped = [&] {
+        if (count < lastField) RefuseTooManyFields();
+        FCount = count;
+        return true;
+    };
     const char* start = base;
     std::size_t i = 0;
     for (; i + 8 <= size; i += 8) {
@@ -294,19 +311,20 @@ bool TFieldViews::SplitWithoutBlanks(std::string_view line, char separator, int 
         if (ZeroBytes(word ^ blanks) != 0) return false;
         for (std::uint64_t found = ZeroBytes(word ^ separators); found != 0; found &= found - 1) {
             const char* at = base + i + static_cast<std::size_t>(std::countr_zero(found) / 8);
-            Add(start, at);
-            if (FCount == lastField) return true;
+            fields[count++] = std::string_view(start, static_cast<std::size_t>(at - start));
+            if (count == stop) return stopped();
             start = at + 1;
         }
     }
     for (; i < size; ++i) {
         if (base[i] == ' ') return false;
         if (base[i] == separator) {
-            Add(start, base + i);
-            if (FCount == lastField) return true;
+            fields[count++] = std::string_view(start, static_cast<std::size_t>(base + i - start));
+            if (count == stop) return stopped();
             start = base + i + 1;
         }
     }
+    FCount = count;
     Add(start, base + size);
     return true;
 }
@@ -482,6 +500,16 @@ bool ReadPlainDecimal(std::string_view text, double& value)
 
 }  // namespace
 
+// Defined before its two callers and inline: the loop of Numbers reads a row's
+// plain numbers without a call for each.
+inline double TFieldViews::NumberAt(int k, bool plain, const TShortQuotients& quotients) const
+{
+    double value = 0;
+    if (plain && k >= 1 && k <= FCount && ReadPlainDigits(FFields[static_cast<std::size_t>(k - 1)], quotients, value))
+        return value;
+    return NumberOfField((*this)[k], k, FLine, FPlace);
+}
+
 // A plain number is read where the field lies; anything else (an empty
 // field, one beyond the row, text that is no plain number) goes through the
 // rule's one reader, which reads it or refuses it.
@@ -493,14 +521,6 @@ void TFieldViews::Numbers(std::span<const int> fields, std::span<double> numbers
     const bool plain = PlainDecimalsRead();
     const TShortQuotients& quotients = ShortQuotients();
     for (std::size_t i = 0; i < fields.size(); ++i) numbers[i] = NumberAt(fields[i], plain, quotients);
-}
-
-double TFieldViews::NumberAt(int k, bool plain, const TShortQuotients& quotients) const
-{
-    double value = 0;
-    if (plain && k >= 1 && k <= FCount && ReadPlainDigits(FFields[static_cast<std::size_t>(k - 1)], quotients, value))
-        return value;
-    return NumberOfField((*this)[k], k, FLine, FPlace);
 }
 
 double ParseDecimalFast(std::string_view text)

@@ -311,6 +311,13 @@ public:
     // ReadHeaderOfRows refuses it ("no row to read"); a tool that takes such a
     // table as one without rows tests HeaderOnly first.
     void ForEachDataLine(const std::function<void(const std::string& line, const TTablePlace& place)>& onLine);
+    // The same, each line handed to `onLine(std::string_view line, const
+    // TTablePlace& place)` as ReadLine's view (in place for a line of ASCII
+    // alone, which holds until the next read): for a tool that reads millions
+    // of rows and keeps none of them as text, without a copy of each line and
+    // with the call made directly.
+    template <typename OnLine>
+    void ForEachDataView(const OnLine& onLine);
     // Adds the place of the line last read to `e` when `line` is the row it
     // names and it has no place yet.
     void NameShortRow(ERowFault& e, std::string_view line) const;
@@ -337,6 +344,22 @@ private:
     // The line a view read hands out when it is not read in place.
     std::string FLineText;
 };
+
+template <typename OnLine>
+void TBatchTable::ForEachDataView(const OnLine& onLine)
+{
+    if (HeaderOnly()) RefuseHeaderAlone("no row to read");
+    std::string_view line;
+    do {
+        ReadLine(line);
+        try {
+            onLine(line, Place());
+        } catch (ERowFault& e) {
+            NameShortRow(e, line);
+            throw;
+        }
+    } while (!AtEnd());
+}
 
 // The other table of a sequential join: rows are read forward until one whose
 // key (column 1) matches. A table that runs out without the key ends the action

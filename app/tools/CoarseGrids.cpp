@@ -127,8 +127,8 @@ void GetElevation(const TGridKeyOptions& options, const TToolStatus& status)
         if (file.HeaderOnly()) continue;
         double sum = 0;
         long long rows = 0;
-        file.ForEachDataLine([&](const std::string& line, const TTablePlace&) {
-            fields.Split(line);
+        file.ForEachDataView([&](std::string_view line, const TTablePlace&) {
+            fields.SplitUpTo(line, 7);
             sum += fields.Number(7);
             ++rows;
         });

@@ -75,7 +75,7 @@ void ReadCellRows(const std::string& fileName, int maxRows, TCellRows& cell)
     TFieldViews& fields = cell.Fields;
     rows.clear();
     if (file.HeaderOnly()) return;
-    file.ForEachDataLine([&](const std::string& line, const TTablePlace& place) {
+    file.ForEachDataView([&](std::string_view line, const TTablePlace& place) {
         if (static_cast<int>(rows.size()) == maxRows) {
             throw rtl::EConvertError("more than " + std::to_string(maxRows) + " rows in a cell (" + place.Describe() +
                                      ", row id " + QuotedValue(line.substr(0, line.find(';'))) + ")");

@@ -427,8 +427,11 @@ TEST(BatchTableReading, FieldViewsSplitAsSplitFields)
         views.Split(row, separator);
         EXPECT_EQ(views.Count(), 1000);
         EXPECT_EQ(views[1000], "1");
-        EXPECT_THROW(views.Split(row + separator + "2", separator), rtl::EListError) << separator;
-        EXPECT_THROW(views.SplitUpTo(row + separator + "2", 3, separator), rtl::EListError) << separator;
+        // A field past the thousandth refuses the line, an empty one too.
+        for (const std::string& longer : {row + separator + "2", row + separator}) {
+            EXPECT_THROW(views.Split(longer, separator), rtl::EListError) << separator;
+            EXPECT_THROW(views.SplitUpTo(longer, 3, separator), rtl::EListError) << separator;
+        }
     }
 }
 
