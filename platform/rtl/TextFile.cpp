@@ -111,6 +111,10 @@ struct TTextFile::Impl {
     std::uint64_t sizeAtOpen = 0;
     std::size_t pos = 0;
     std::size_t len = 0;
+    // The bytes of `in` from a place at or before `pos` up to `asciiEnd` are ASCII
+    // (ReadAsciiLn): a buffer is looked over once, not line by line. 0 after every
+    // fill of the buffer.
+    std::size_t asciiEnd = 0;
     // Lines read since Reset, and the longest line ReadLn takes (0: no bound).
     long long lineNumber = 0;
     std::size_t maxLine = 0;
@@ -158,6 +162,7 @@ struct TTextFile::Impl {
     {
         pos = 0;
         len = 0;
+        asciiEnd = 0;
         heldWhole = false;
         const auto wanted = static_cast<std::size_t>(std::min<std::uint64_t>(in.Size, unread));
         if (wanted == 0) return false;
@@ -280,7 +285,7 @@ struct TTextFile::Impl {
         if (mode == TMode::Closed) return;
         const TMode was = mode;
         mode = TMode::Closed;
-        pos = len = 0;
+        pos = len = asciiEnd = 0;
         heldWhole = false;
         int err = 0;
         if (was == TMode::Output) {
@@ -368,7 +373,7 @@ void TTextFile::Reset()
     FImpl->Open(O_RDONLY, "open");
     FImpl->RequireReadBuffer(kReadBufferSize);
     FImpl->heldWhole = false;
-    FImpl->pos = FImpl->len = 0;
+    FImpl->pos = FImpl->len = FImpl->asciiEnd = 0;
     FImpl->lineNumber = 0;
     FImpl->fromFile = 0;
     FImpl->unread = UINT64_MAX;
@@ -479,7 +484,13 @@ bool TTextFile::ReadAsciiLn(std::string_view& line)
     const void* const nl = std::memchr(start, '\n', f.len - f.pos);
     if (nl == nullptr) return false;
     const auto n = static_cast<std::size_t>(static_cast<const char*>(nl) - start);
-    if (AsciiRun(start, n) != n) return false;
+    if (f.asciiEnd < f.pos + n) {
+        // The rest of the buffer is looked over up to its first byte beyond ASCII: the
+        // lines before that byte then pass without a look of their own.
+        const std::size_t from = std::max(f.asciiEnd, f.pos);
+        f.asciiEnd = from + AsciiRun(f.in.Bytes.get() + from, f.len - from);
+        if (f.asciiEnd < f.pos + n) return false;
+    }
     const std::size_t length = n > 0 && start[n - 1] == '\r' ? n - 1 : n;
     f.CheckLineLength(length);
     f.pos += n + 1;
@@ -522,6 +533,7 @@ std::string_view TTextFile::ReadWhole(std::uint64_t limit)
     }
     f.pos = 0;
     f.len = got;
+    f.asciiEnd = 0;
     f.fromFile = got;
     f.unread -= got;
     // A file that shrank since it was opened is not held whole: its readers look

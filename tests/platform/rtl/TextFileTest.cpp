@@ -328,6 +328,34 @@ TEST(TextFile, AsciiLinesAreReadInPlaceAndOthersLeftToReadLn)
     EXPECT_FALSE(inPlace[6]);
 }
 
+// The ASCII bytes found in one read block say nothing of the next: a line
+// beyond ASCII in a later block, after blocks of ASCII lines alone, is left to
+// ReadLn. The file is longer than any read buffer a file may get (8 MB), so
+// that it is read in blocks.
+TEST(TextFile, ALineBeyondAsciiAfterBlocksOfAsciiIsLeftToReadLn)
+{
+    TempDir dir;
+    const std::string name = dir.File("blocks.txt");
+    const std::string row = std::string(998, 'a') + "\r\n";
+    std::string bytes;
+    while (bytes.size() < 8 * 1024 * 1024 + 4096) bytes += row;
+    bytes += "\xF5 x\r\nend\r\n";
+    WriteFileBytes(name, bytes);
+    TTextFile f(name);
+    f.Reset();
+    std::vector<std::string> lines;
+    std::vector<bool> inPlace;
+    while (!f.Eof()) {
+        std::string_view view;
+        inPlace.push_back(f.ReadAsciiLn(view));
+        lines.push_back(inPlace.back() ? std::string(view) : f.ReadLn());
+    }
+    ASSERT_GE(lines.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
+              (std::vector<std::string>{std::string(998, 'a'), "\u0151 x", "end"}));
+    EXPECT_EQ(std::vector<bool>(inPlace.end() - 3, inPlace.end()), (std::vector<bool>{true, false, true}));
+}
+
 TEST(TextFile, NamesGoThroughThePathMapping)
 {
     TempDir dir;
