@@ -1,7 +1,8 @@
 // Builds the lines of a model file in memory and saves them in the 8-bit code page with CR LF.
 #include "app/writers/ModelFileLayout.h"
 
-#include "platform/rtl/TextFile.h"
+#include "platform/rtl/CodePage.h"
+#include "platform/rtl/SafeFile.h"
 #include "platform/rtl/Utf8.h"
 
 #include <algorithm>
@@ -50,15 +51,9 @@ void AppendPadded(std::string& out, std::string_view value, std::size_t width)
 
 }  // namespace
 
-void TModelFileLayout::Keyword(std::string_view keyword)
-{
-    Verbatim(keyword);
-}
+void TModelFileLayout::Keyword(std::string_view keyword) { Verbatim(keyword); }
 
-void TModelFileLayout::Empty()
-{
-    EndLine();
-}
+void TModelFileLayout::Empty() { EndLine(); }
 
 // A value line is the most common line of a model file: it grows the text once and writes
 // the value, its blanks, the comment and the line end in place, so that writing thousands of
@@ -104,10 +99,7 @@ std::string_view TModelFileLayout::Line(std::size_t index) const
     return std::string_view(FText).substr(begin, FLineEnds[index] - begin);
 }
 
-const std::string& TModelFileLayout::Text() const
-{
-    return FText;
-}
+const std::string& TModelFileLayout::Text() const { return FText; }
 
 void TModelFileLayout::Clear()
 {
@@ -117,15 +109,17 @@ void TModelFileLayout::Clear()
 
 void TModelFileLayout::SaveToFile(const std::string& fileName) const
 {
-    // Rewrite writes to a temporary file that Close renames over the old
-    // one: a run stopped by a full disk or a kill leaves the earlier file
-    // whole, never a truncated one (a model reading a half-written file
-    // would run on wrong settings without notice). The text already holds
-    // its CR LF line ends: one write, converted to the code page on the way.
-    rtl::TTextFile file(fileName);
-    file.Rewrite();
-    file.Write(FText);
-    file.Close();
+    // The bytes go to a temporary file renamed over the old one: a run
+    // stopped by a full disk or a kill leaves the earlier file whole, never a
+    // truncated one (a model reading a half-written file would run on wrong
+    // settings without notice). The text already holds its CR LF line ends:
+    // one write of the whole file, in the code page, which is the text itself
+    // when it is all ASCII.
+    if (rtl::AsciiRun(FText.data(), FText.size()) == FText.size()) {
+        rtl::SaveFileSafely(fileName, FText);
+        return;
+    }
+    rtl::SaveFileSafely(fileName, rtl::Utf8ToWin1250(FText));
 }
 
 }  // namespace app

@@ -8,7 +8,9 @@
 #include <cerrno>
 #include <cstdio>
 #include <dirent.h>
+#include <chrono>
 #include <climits>
+#include <condition_variable>
 #include <mutex>
 #include <optional>
 #include <unordered_map>
@@ -64,19 +66,45 @@ std::vector<std::string> ListFolder(const std::string& dir)
 // without regard to case first; rescanning the folder for each would cost
 // O(n^2). An index is valid while the folder's modification time is the one
 // it was built at, and files this process creates are added to it in place
-// (NoteFileCreated), so a run of creations scans the folder once.
+// (NoteFileCreated), so a run of creations scans the folder once. Each change of
+// this process is followed by one look at the folder's time, which then becomes the
+// index's: a file written whole and renamed at once is looked at once, after the
+// rename, for its temporary file and the rename (BeginTemporaryFile).
 class TFolderIndexCache {
 public:
     // The entry of `dir` named `name` without regard to case, "" when there is none, or
     // nothing when `dir` itself does not exist.
     std::optional<std::string> Find(const std::string& dir, const std::string& name)
     {
-        struct stat st;
-        if (::stat(DirOrDot(dir), &st) != 0) return std::nullopt;
+        for (;;) {
+            struct stat st;
+            if (::stat(DirOrDot(dir), &st) != 0) return std::nullopt;
+            std::unique_lock<std::mutex> lock(FMutex);
+            if (MustWaitForOwnChange(dir, st.st_mtim)) {
+                // A writer of this process has changed the folder and notes it in a moment:
+                // the folder's time is not yet the index's, and scanning the folder again
+                // for that would cost a scan per file of a batch. Waiting for the note keeps
+                // every other change detected; a note that does not come in time costs one
+                // scan, as any change would.
+                const bool noted =
+                    FOwnChangeNoted.wait_for(lock, MaxWaitForOwnChange, [&] { return PendingOwnChanges(dir) == 0; });
+                if (noted) continue;
+            }
+            const TIndex& index = IndexOf(dir, st.st_mtim);
+            const auto it = index.ByFolded.find(AnsiUpperCase(name));
+            return it == index.ByFolded.end() ? std::string() : it->second;
+        }
+    }
+
+    // True when the index of `dir` holds no entry named `name` without regard to case,
+    // as it stood when last checked: most likely a new file, for which the look-up
+    // (Find, which checks the index first) can stand in for a test of the exact name.
+    // No system call.
+    bool LikelyNew(const std::string& dir, const std::string& name)
+    {
         std::lock_guard<std::mutex> lock(FMutex);
-        const TIndex& index = IndexOf(dir, st.st_mtim);
-        const auto it = index.ByFolded.find(AnsiUpperCase(name));
-        return it == index.ByFolded.end() ? std::string() : it->second;
+        const auto it = FIndexes.find(dir);
+        return it != FIndexes.end() && it->second.ByFolded.count(AnsiUpperCase(name)) == 0;
     }
 
     // `name` was created in `dir` by this process; an empty name is a change of the
@@ -85,6 +113,49 @@ public:
     void NoteCreated(const std::string& dir, const std::string& name)
     {
         std::lock_guard<std::mutex> lock(FMutex);
+        NoteCreatedLocked(dir, name);
+    }
+
+    // This thread is about to make a change to `dir` that EndOwnChange will note: a
+    // temporary file about to be renamed into place at once, so that one look at the
+    // folder after the rename notes both changes. Until then another thread's look-up
+    // that finds the folder changed waits for the note rather than scanning it again.
+    void BeginOwnChange(const std::string& dir)
+    {
+        std::lock_guard<std::mutex> lock(FMutex);
+        ++FPending[dir];
+        ++OwnChangesOfThisThread;
+    }
+
+    // The change begun by BeginOwnChange is done. When `noted`, the folder is looked at
+    // once for it and every change before it, and `name` (if any) was created; otherwise
+    // (the temporary file is gone again, nothing was put in place) the index is left to
+    // the next look-up, which reads the folder again if its time has changed.
+    void EndOwnChange(const std::string& dir, const std::string& name, bool noted)
+    {
+        {
+            std::lock_guard<std::mutex> lock(FMutex);
+            const auto it = FPending.find(dir);
+            if (it != FPending.end() && --it->second == 0) FPending.erase(it);
+            --OwnChangesOfThisThread;
+            if (noted) NoteCreatedLocked(dir, name);
+        }
+        FOwnChangeNoted.notify_all();
+    }
+
+private:
+    struct TIndex {
+        timespec ModTime{};
+        std::unordered_map<std::string, std::string> ByFolded;
+    };
+
+    // Longest wait of a look-up for another thread's note of its own change.
+    static constexpr std::chrono::milliseconds MaxWaitForOwnChange{100};
+
+    static const char* DirOrDot(const std::string& dir) { return dir.empty() ? "." : dir.c_str(); }
+
+    void NoteCreatedLocked(const std::string& dir, const std::string& name)
+    {
         const auto it = FIndexes.find(dir);
         if (it == FIndexes.end()) return;
         struct stat st;
@@ -96,13 +167,22 @@ public:
         it->second.ModTime = st.st_mtim;
     }
 
-private:
-    struct TIndex {
-        timespec ModTime{};
-        std::unordered_map<std::string, std::string> ByFolded;
-    };
+    int PendingOwnChanges(const std::string& dir) const
+    {
+        const auto it = FPending.find(dir);
+        return it == FPending.end() ? 0 : it->second;
+    }
 
-    static const char* DirOrDot(const std::string& dir) { return dir.empty() ? "." : dir.c_str(); }
+    // True when the folder changed since its index was checked while other threads of
+    // this process have changes under way there: the change may be theirs, noted in a
+    // moment. A thread with such a change of its own does not wait (it would wait for
+    // itself) and reads the folder again.
+    bool MustWaitForOwnChange(const std::string& dir, const timespec& modTime) const
+    {
+        if (OwnChangesOfThisThread != 0 || PendingOwnChanges(dir) == 0) return false;
+        const auto it = FIndexes.find(dir);
+        return it != FIndexes.end() && !SameTime(it->second.ModTime, modTime);
+    }
 
     static bool SameTime(const timespec& a, const timespec& b)
     {
@@ -138,8 +218,15 @@ private:
 
     static constexpr std::size_t MaxFolders = 256;
     std::mutex FMutex;
+    std::condition_variable FOwnChangeNoted;
     std::unordered_map<std::string, TIndex> FIndexes;
+    // Changes begun and not yet noted (BeginOwnChange), by folder; a folder with none
+    // has no entry.
+    std::unordered_map<std::string, int> FPending;
+    static thread_local int OwnChangesOfThisThread;
 };
+
+thread_local int TFolderIndexCache::OwnChangesOfThisThread = 0;
 
 TFolderIndexCache& FolderIndexCache()
 {
@@ -211,6 +298,23 @@ std::optional<std::string> ResolveLastComponent(const std::string& p)
     const std::optional<std::string> match = FolderIndexCache().Find(dir, last);
     if (!match) return std::nullopt;
     return dir + (match->empty() ? last : *match);
+}
+
+// True when nothing is at `p` under any case, as the index of its folder tells once checked
+// against the folder's time (and read again when that has changed). Asked only when the
+// index already lacks the name, the usual new file of a batch: then this one look at the
+// folder stands in for a test of the exact name as well. False when unsure.
+bool KnownToBeNew(const std::string& p)
+{
+    const std::size_t slash = p.find_last_of('/');
+    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
+    const std::string last = p.substr(start);
+    if (last.empty() || last == "." || last == "..") return false;
+    const std::string dir = p.substr(0, start);
+    TFolderIndexCache& cache = FolderIndexCache();
+    if (!cache.LikelyNew(dir, last)) return false;
+    const std::optional<std::string> match = cache.Find(dir, last);
+    return match && match->empty();
 }
 
 // Looks each component up without regard to case, below `p`'s existing part.
@@ -287,6 +391,10 @@ std::string MapPath(const std::string& path)
 bool MapPathAndInspect(const std::string& path, std::string& mapped, struct stat& st)
 {
     const std::string p = NormalizeSeparatorsAndDrive(path);
+    if (KnownToBeNew(p)) {
+        mapped = p;
+        return false;
+    }
     const bool there = !p.empty() && ::lstat(p.c_str(), &st) == 0;
     if (there && S_ISLNK(st.st_mode)) {
         // What a link names decides MapPath's answer: take it as MapPath gives it.
@@ -315,12 +423,21 @@ std::string DisplayPath(const std::string& path)
 
 namespace {
 
-void NoteFolderChange(const std::string& mappedPath, bool keepName)
+std::string FolderOfMapped(const std::string& mappedPath)
 {
     const std::size_t slash = mappedPath.find_last_of('/');
-    const std::string dir = slash == std::string::npos ? std::string() : mappedPath.substr(0, slash + 1);
-    const std::string name = slash == std::string::npos ? mappedPath : mappedPath.substr(slash + 1);
-    FolderIndexCache().NoteCreated(dir, keepName ? name : std::string());
+    return slash == std::string::npos ? std::string() : mappedPath.substr(0, slash + 1);
+}
+
+std::string NameOfMapped(const std::string& mappedPath)
+{
+    const std::size_t slash = mappedPath.find_last_of('/');
+    return slash == std::string::npos ? mappedPath : mappedPath.substr(slash + 1);
+}
+
+void NoteFolderChange(const std::string& mappedPath, bool keepName)
+{
+    FolderIndexCache().NoteCreated(FolderOfMapped(mappedPath), keepName ? NameOfMapped(mappedPath) : std::string());
 }
 
 }  // namespace
@@ -328,6 +445,26 @@ void NoteFolderChange(const std::string& mappedPath, bool keepName)
 void NoteFileCreated(const std::string& mappedPath) { NoteFolderChange(mappedPath, true); }
 
 void NoteTemporaryFileChanged(const std::string& mappedPath) { NoteFolderChange(mappedPath, false); }
+
+void BeginTemporaryFile(const std::string& mappedPath)
+{
+    FolderIndexCache().BeginOwnChange(FolderOfMapped(mappedPath));
+}
+
+void NoteTemporaryFileRenamed(const std::string& targetPath)
+{
+    FolderIndexCache().EndOwnChange(FolderOfMapped(targetPath), NameOfMapped(targetPath), true);
+}
+
+void NoteTemporaryFileKept(const std::string& mappedPath)
+{
+    FolderIndexCache().EndOwnChange(FolderOfMapped(mappedPath), std::string(), true);
+}
+
+void DropTemporaryFile(const std::string& mappedPath)
+{
+    FolderIndexCache().EndOwnChange(FolderOfMapped(mappedPath), std::string(), false);
+}
 
 bool FileExists(const std::string& fileName) { return !fileName.empty() && IsRegularFile(MapPath(fileName)); }
 

@@ -29,7 +29,9 @@ std::string MapPathAsWritten(const std::string& path);
 
 // MapPath for a file about to be written, with what is at the mapped path now (`st`, from
 // lstat: a symbolic link is not followed); false when nothing is there. A new file costs one
-// look-up of its name and one of its folder, not MapPath's look-ups and then the caller's.
+// look-up of its name and one of its folder, not MapPath's look-ups and then the caller's;
+// one in a folder whose index the case-free look-up already holds, only the look at its
+// folder that keeps the index true.
 bool MapPathAndInspect(const std::string& path, std::string& mapped, struct stat& st);
 
 // The name of a file as messages show it: the path MapPath gives, with this
@@ -45,6 +47,18 @@ void NoteFileCreated(const std::string& mappedPath);
 // a name no lookup asks for: the folder's index stays valid without it, so a batch
 // that keeps many files aside before putting them in place scans the folder once.
 void NoteTemporaryFileChanged(const std::string& mappedPath);
+// A temporary file that is put in place at once (written whole, then renamed) is noted
+// once, after the rename, with one look at its folder for both changes. BeginTemporaryFile
+// comes before it is created; then exactly one of: NoteTemporaryFileRenamed (it now stands
+// at `targetPath`, beside it), NoteTemporaryFileKept (it stays aside, noted as
+// NoteTemporaryFileChanged notes it) or DropTemporaryFile (it was never made, or is removed
+// again: the next look-up reads the folder again if it changed). Meanwhile a look-up of
+// another thread that finds the folder changed waits briefly for the note instead of
+// reading the folder again, so writers in one folder keep sharing its index.
+void BeginTemporaryFile(const std::string& mappedPath);
+void NoteTemporaryFileRenamed(const std::string& targetPath);
+void NoteTemporaryFileKept(const std::string& mappedPath);
+void DropTemporaryFile(const std::string& mappedPath);
 
 bool FileExists(const std::string& fileName);  // a file (not a folder)
 bool DirectoryExists(const std::string& dirName);

@@ -113,7 +113,7 @@ TSafeFileWriter::~TSafeFileWriter() { Discard(); }
 TSafeFileWriter::TSafeFileWriter(TSafeFileWriter&& other) noexcept
     : FFileName(std::move(other.FFileName)), FTargetPath(std::move(other.FTargetPath)),
       FTempName(std::move(other.FTempName)), FHandle(std::exchange(other.FHandle, -1)),
-      FFinished(std::exchange(other.FFinished, false))
+      FFinished(std::exchange(other.FFinished, false)), FNotePending(std::exchange(other.FNotePending, false))
 {
     other.FTempName.clear();
 }
@@ -127,12 +127,15 @@ TSafeFileWriter& TSafeFileWriter::operator=(TSafeFileWriter&& other) noexcept
         FTempName = std::move(other.FTempName);
         FHandle = std::exchange(other.FHandle, -1);
         FFinished = std::exchange(other.FFinished, false);
+        FNotePending = std::exchange(other.FNotePending, false);
         other.FTempName.clear();
     }
     return *this;
 }
 
-void TSafeFileWriter::Open(const std::string& fileName)
+void TSafeFileWriter::Open(const std::string& fileName) { Open(fileName, false); }
+
+void TSafeFileWriter::Open(const std::string& fileName, bool wholeAtOnce)
 {
     Discard();
     FFileName = fileName;
@@ -148,6 +151,10 @@ void TSafeFileWriter::Open(const std::string& fileName)
     if (exists && IsWriteProtected(FTargetPath, old)) Fail("create", EACCES);
     RemoveStaleTempFilesOnce(FolderOf(FTargetPath));
 
+    // A file written whole and renamed at once has its folder looked at once, after the
+    // rename, for both changes (BeginTemporaryFile).
+    if (wholeAtOnce) BeginTemporaryFile(FTargetPath);
+    FNotePending = wholeAtOnce;
     for (int attempt = 0; attempt < MaxTempAttempts; ++attempt) {
         const std::string temp = TempNameFor(FTargetPath);
         const int handle = ::open(temp.c_str(), O_RDWR | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
@@ -157,7 +164,7 @@ void TSafeFileWriter::Open(const std::string& fileName)
         }
         FHandle = handle;
         FTempName = temp;
-        NoteTemporaryFileChanged(temp);
+        if (!FNotePending) NoteTemporaryFileChanged(temp);
         if (exists) TakeOverOwnerAndMode(FHandle, old);
         return;
     }
@@ -182,20 +189,28 @@ void TSafeFileWriter::Write(const void* data, std::size_t size)
 
 void TSafeFileWriter::Finish()
 {
+    Close();
+    // Kept aside for a later Commit: noted now, as Open notes it otherwise.
+    EndPendingNote(true);
+    FFinished = true;
+}
+
+void TSafeFileWriter::Close()
+{
     if (FHandle < 0) RaiseFileModeError(103, "close", FFileName);
     const int handle = std::exchange(FHandle, -1);
     if (::close(handle) != 0) {
         const int err = errno;
         if (!FTempName.empty()) ::unlink(FTempName.c_str());
         FTempName.clear();
+        EndPendingNote(false);
         RaiseInOutError("close", FFileName, err);
     }
-    FFinished = true;
 }
 
 void TSafeFileWriter::Commit()
 {
-    if (!FFinished) Finish();
+    if (!FFinished) Close();
     FFinished = false;
     if (FTempName.empty()) {
         NoteFileWritten(FTargetPath);
@@ -205,10 +220,12 @@ void TSafeFileWriter::Commit()
         const int err = errno;
         ::unlink(FTempName.c_str());
         FTempName.clear();
+        EndPendingNote(false);
         RaiseInOutError("replace", FFileName, err);
     }
     FTempName.clear();
-    NoteFileCreated(FTargetPath);
+    if (std::exchange(FNotePending, false)) NoteTemporaryFileRenamed(FTargetPath);
+    else NoteFileCreated(FTargetPath);
     NoteFileWritten(FTargetPath);
 }
 
@@ -218,6 +235,14 @@ void TSafeFileWriter::Discard() noexcept
     if (FHandle >= 0) ::close(std::exchange(FHandle, -1));
     if (!FTempName.empty()) ::unlink(FTempName.c_str());
     FTempName.clear();
+    EndPendingNote(false);
+}
+
+void TSafeFileWriter::EndPendingNote(bool kept) noexcept
+{
+    if (!std::exchange(FNotePending, false)) return;
+    if (kept) NoteTemporaryFileKept(FTempName);
+    else DropTemporaryFile(FTargetPath);
 }
 
 void TSafeFileWriter::Fail(const char* operation, int err)
@@ -228,7 +253,8 @@ void TSafeFileWriter::Fail(const char* operation, int err)
 
 void SaveFileSafely(const std::string& fileName, std::string_view bytes)
 {
-    TSafeFileWriter writer(fileName);
+    TSafeFileWriter writer;
+    writer.Open(fileName, true);
     writer.Write(bytes);
     writer.Commit();
 }

@@ -73,16 +73,29 @@ public:
     const std::string& TempName() const { return FTempName; }
 
 private:
+    friend void SaveFileSafely(const std::string& fileName, std::string_view bytes);
+
+    // Open for a file written whole and committed at once (`wholeAtOnce`): its folder's
+    // case-free index is then noted once, after the rename (BeginTemporaryFile).
+    void Open(const std::string& fileName, bool wholeAtOnce);
+    // Ends the note Open put off: `kept` notes the temporary file kept aside; otherwise
+    // it is gone again. Nothing when none is put off.
+    void EndPendingNote(bool kept) noexcept;
+    // Closes the temporary file, checking the close (Finish without the note).
+    void Close();
     [[noreturn]] void Fail(const char* operation, int err);
 
     std::string FFileName;    // as given
     std::string FTargetPath;  // where the file ends up
     std::string FTempName;    // hidden temporary file beside it; "" when written in place
     int FHandle = -1;
-    bool FFinished = false;  // closed by Finish, not yet committed
+    bool FFinished = false;     // closed by Finish, not yet committed
+    bool FNotePending = false;  // the folder's note waits for Commit (BeginTemporaryFile)
 };
 
-// Replaces the content of `fileName` by `bytes` through TSafeFileWriter.
+// Replaces the content of `fileName` by `bytes` through TSafeFileWriter. The folder is
+// looked at once for the temporary file and its rename (BeginTemporaryFile): a batch
+// writing whole files saves a system call per file.
 void SaveFileSafely(const std::string& fileName, std::string_view bytes);
 
 }  // namespace rtl

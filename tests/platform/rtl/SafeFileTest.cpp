@@ -7,14 +7,17 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <fcntl.h>
 #include <filesystem>
 #include <functional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "platform/rtl/Exceptions.h"
 #include "platform/rtl/StaleTempFiles.h"
 #include "platform/rtl/IniFiles.h"
+#include "platform/rtl/Paths.h"
 #include "platform/rtl/Streams.h"
 #include "platform/rtl/StringList.h"
 #include "platform/rtl/TextFile.h"
@@ -171,8 +174,8 @@ TEST_P(RuntimeWriterUnderFullDisk, ReportsTheFileAndKeepsTheOldOneWithoutTempora
     WriteFileBytes(name, old);
     const std::string content(3000, 'x');
 
-    const auto outcome = RunInChildUnderFileSizeLimit(1000, TOverLimit::WriteFails,
-                                                      [&] { GetParam().Save(name, content); });
+    const auto outcome =
+        RunInChildUnderFileSizeLimit(1000, TOverLimit::WriteFails, [&] { GetParam().Save(name, content); });
     ASSERT_TRUE(outcome.Exited);
     EXPECT_EQ(outcome.ExitCode, 1);
     EXPECT_EQ(outcome.Message.rfind(GetParam().MessageStart + ("\"" + name + "\""), 0), 0u) << outcome.Message;
@@ -187,38 +190,39 @@ TEST_P(RuntimeWriterUnderFullDisk, ReportsTheFileAndKeepsTheOldOneWithoutTempora
 
 INSTANTIATE_TEST_SUITE_P(
     AllWriters, RuntimeWriterUnderFullDisk,
-    ::testing::Values(
-        TWriterCase{"SafeFileWriter", [](const std::string& f, const std::string& c) { rtl::SaveFileSafely(f, c); },
-                    "I/O error 27: cannot write "},
-        TWriterCase{"TextFile",
-                    [](const std::string& f, const std::string& c) {
-                        rtl::TTextFile file(f);
-                        file.Rewrite();
-                        for (std::size_t i = 0; i < c.size(); i += 100) file.WriteLn(c.substr(i, 100));
-                        file.Close();
-                    },
-                    "I/O error 27: cannot write "},
-        TWriterCase{"FileStream",
-                    [](const std::string& f, const std::string& c) {
-                        rtl::TFileStream file(f, rtl::fmCreate);
-                        for (std::size_t i = 0; i < c.size(); i += 100)
-                            file.WriteBuffer(c.data() + i, static_cast<long long>(std::min<std::size_t>(100, c.size() - i)));
-                        file.Commit();
-                    },
-                    "I/O error 27: cannot write "},
-        TWriterCase{"StringList",
-                    [](const std::string& f, const std::string& c) {
-                        rtl::TStringList lines;
-                        lines.Add(c);
-                        lines.SaveToFile(f);
-                    },
-                    "I/O error 27: cannot write "},
-        TWriterCase{"IniFile",
-                    [](const std::string& f, const std::string& c) {
-                        rtl::TIniFile ini(f);
-                        ini.WriteString("S", "new", c);
-                    },
-                    "Unable to write to "}),
+    ::testing::Values(TWriterCase{"SafeFileWriter",
+                                  [](const std::string& f, const std::string& c) { rtl::SaveFileSafely(f, c); },
+                                  "I/O error 27: cannot write "},
+                      TWriterCase{"TextFile",
+                                  [](const std::string& f, const std::string& c) {
+                                      rtl::TTextFile file(f);
+                                      file.Rewrite();
+                                      for (std::size_t i = 0; i < c.size(); i += 100) file.WriteLn(c.substr(i, 100));
+                                      file.Close();
+                                  },
+                                  "I/O error 27: cannot write "},
+                      TWriterCase{"FileStream",
+                                  [](const std::string& f, const std::string& c) {
+                                      rtl::TFileStream file(f, rtl::fmCreate);
+                                      for (std::size_t i = 0; i < c.size(); i += 100)
+                                          file.WriteBuffer(c.data() + i, static_cast<long long>(
+                                                                             std::min<std::size_t>(100, c.size() - i)));
+                                      file.Commit();
+                                  },
+                                  "I/O error 27: cannot write "},
+                      TWriterCase{"StringList",
+                                  [](const std::string& f, const std::string& c) {
+                                      rtl::TStringList lines;
+                                      lines.Add(c);
+                                      lines.SaveToFile(f);
+                                  },
+                                  "I/O error 27: cannot write "},
+                      TWriterCase{"IniFile",
+                                  [](const std::string& f, const std::string& c) {
+                                      rtl::TIniFile ini(f);
+                                      ini.WriteString("S", "new", c);
+                                  },
+                                  "Unable to write to "}),
     [](const ::testing::TestParamInfo<TWriterCase>& info) { return std::string(info.param.Name); });
 
 // The temporary name carries the id of the process that writes: a child forked after its
@@ -313,11 +317,11 @@ TEST(SafeFile, TemporaryNamesOfThisProgramAreRecognisedAndNoOthers)
         {".a.b.c.csv.7-0-ffffff.tmp", 7},
         {"10km0001.soi.4242-17-0a1b2c.tmp", -1},  // not hidden
         {".notes.tmp", -1},
-        {".x.4242-17-0a1b2.tmp", -1},      // five hex digits
-        {".x.4242-17-0a1b2g.tmp", -1},     // no hex digit
-        {".x.42a2-17-0a1b2c.tmp", -1},     // no process id
-        {".x.4242--0a1b2c.tmp", -1},       // no counter
-        {"..4242-17-0a1b2c.tmp", -1},      // no target name
+        {".x.4242-17-0a1b2.tmp", -1},   // five hex digits
+        {".x.4242-17-0a1b2g.tmp", -1},  // no hex digit
+        {".x.42a2-17-0a1b2c.tmp", -1},  // no process id
+        {".x.4242--0a1b2c.tmp", -1},    // no counter
+        {"..4242-17-0a1b2c.tmp", -1},   // no target name
         {".x.4242-17-0a1b2c.tmp.bak", -1},
     };
     for (const TNameCase& c : cases) {
@@ -359,6 +363,128 @@ TEST(SafeFile, TheNextWriteIntoAFolderRemovesTemporaryFilesOfKilledWriters)
     EXPECT_EQ(hidden, (std::vector<std::string>{".notes.tmp", live}));
     EXPECT_EQ(ReadFileBytes(dir.File("kept.soi")), "old");
     EXPECT_EQ(ReadFileBytes(dir.File("another.soi")), "new");
+}
+
+// The names in a folder, sorted.
+std::vector<std::string> FolderNames(const fs::path& folder)
+{
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(folder)) names.push_back(entry.path().filename().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+// A file another program makes in a folder between two whole-file writes of this one is
+// seen by the next write as it is: found under any case, its mode kept, a link followed,
+// a write-protected file refused. The folder's index that spares a new file the test of
+// its exact name must not hide it.
+TEST(SafeFile, AFileAnotherProgramMakesBetweenTwoWritesIsSeenByTheNext)
+{
+    struct TMadeCase {
+        const char* Made;  // what the other program makes
+        mode_t Mode;
+        const char* Written;  // the name this program then writes
+        bool Link;            // Made is a link to "aim.txt"
+        bool Refused;
+    };
+    const TMadeCase cases[] = {
+        {"Other.CSV", 0640, "other.csv", false, false},
+        {"same.csv", 0600, "same.csv", false, false},
+        {"Link.csv", 0644, "LINK.CSV", true, false},
+        {"Locked.csv", 0444, "LOCKED.CSV", false, true},
+    };
+    for (const TMadeCase& c : cases) {
+        SCOPED_TRACE(c.Made);
+        TempDir dir;
+        rtl::SaveFileSafely(dir.File("first.soi"), "1");
+        rtl::SaveFileSafely(dir.File("second.soi"), "2");
+        EXPECT_EQ(rtl::MapPath(dir.File("SECOND.SOI")), dir.File("second.soi"));
+
+        const fs::path made = dir.Path() / c.Made;
+        const fs::path aim = dir.Path() / "aim.txt";
+        WriteFileBytes(c.Link ? aim : made, "theirs");
+        ::chmod((c.Link ? aim : made).c_str(), c.Mode);
+        if (c.Link) fs::create_symlink("aim.txt", made);
+        if (c.Refused) {
+            EXPECT_THROW(rtl::SaveFileSafely(dir.File(c.Written), "ours"), rtl::EInOutError);
+            EXPECT_EQ(ReadFileBytes(made), "theirs");
+        } else {
+            rtl::SaveFileSafely(dir.File(c.Written), "ours");
+            EXPECT_EQ(ReadFileBytes(made), "ours");
+            EXPECT_EQ(fs::is_symlink(made), c.Link);
+            struct stat st;
+            ASSERT_EQ(::stat(made.c_str(), &st), 0);
+            EXPECT_EQ(st.st_mode & 07777, c.Mode);
+        }
+        std::vector<std::string> expected{"first.soi", "second.soi", c.Made};
+        if (c.Link) expected.push_back("aim.txt");
+        std::sort(expected.begin(), expected.end());
+        EXPECT_EQ(FolderNames(dir.Path()), expected);
+    }
+}
+
+// A whole-file write that fails on the way removes its temporary file and notes nothing:
+// its name is not taken for a file, and a file another program makes afterwards is found.
+TEST(SafeFile, AFailedWriteLeavesTheCaseFreeLookupOfItsFolderRight)
+{
+    TempDir dir;
+    const auto outcome = RunInChildUnderFileSizeLimit(1000, TOverLimit::WriteFails, [&] {
+        rtl::SaveFileSafely(dir.File("first.soi"), "1");
+        try {
+            rtl::SaveFileSafely(dir.File("big.soi"), std::string(3000, 'x'));
+            throw rtl::Exception("the write past the limit succeeded");
+        } catch (const rtl::EInOutError&) {
+        }
+        const auto expectMapped = [](const std::string& asked, const std::string& found) {
+            if (rtl::MapPath(asked) != found) throw rtl::Exception(asked + " maps to " + rtl::MapPath(asked));
+        };
+        expectMapped(dir.File("BIG.SOI"), dir.File("BIG.SOI"));
+        const int fd = ::open(dir.File("Theirs.CSV").c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd < 0 || ::close(fd) != 0) throw rtl::Exception("cannot make Theirs.CSV");
+        expectMapped(dir.File("theirs.csv"), dir.File("Theirs.CSV"));
+        rtl::SaveFileSafely(dir.File("THEIRS.csv"), "ours");
+        rtl::SaveFileSafely(dir.File("last.soi"), "3");
+        expectMapped(dir.File("LAST.SOI"), dir.File("last.soi"));
+    });
+    ASSERT_TRUE(outcome.Exited);
+    EXPECT_EQ(outcome.ExitCode, 0) << outcome.Message;
+    EXPECT_EQ(FolderNames(dir.Path()), (std::vector<std::string>{"Theirs.CSV", "first.soi", "last.soi"}));
+    EXPECT_EQ(ReadFileBytes(dir.File("Theirs.CSV")), "ours");
+}
+
+// Writers on several threads share one folder: each file lands once under its own name,
+// every one is found under any case afterwards, and so is a file another program made
+// while they wrote.
+TEST(SafeFile, WritersOnSeveralThreadsInOneFolderEachFindTheirFiles)
+{
+    TempDir dir;
+    constexpr int Threads = 4;
+    constexpr int FilesEach = 150;
+    rtl::SaveFileSafely(dir.File("start.soi"), "0");
+    std::vector<std::thread> writers;
+    for (int t = 0; t < Threads; ++t) {
+        writers.emplace_back([&dir, t] {
+            for (int i = 0; i < FilesEach; ++i) {
+                const std::string name = "t" + std::to_string(t) + "-" + std::to_string(i) + ".soi";
+                rtl::SaveFileSafely(dir.File(name), name);
+            }
+        });
+    }
+    WriteFileBytes(dir.Path() / "Theirs.CSV", "theirs");
+    for (std::thread& writer : writers) writer.join();
+
+    EXPECT_EQ(rtl::MapPath(dir.File("THEIRS.csv")), dir.File("Theirs.CSV"));
+    for (int t = 0; t < Threads; ++t) {
+        for (int i = 0; i < FilesEach; ++i) {
+            const std::string name = "t" + std::to_string(t) + "-" + std::to_string(i) + ".soi";
+            std::string upper = name;
+            std::transform(upper.begin(), upper.end(), upper.begin(), ::toupper);
+            ASSERT_EQ(rtl::MapPath(dir.File(upper)), dir.File(name));
+            ASSERT_EQ(ReadFileBytes(dir.File(name)), name);
+        }
+    }
+    EXPECT_EQ(FolderNames(dir.Path()).size(), static_cast<std::size_t>(Threads * FilesEach + 2));
+    EXPECT_TRUE(HiddenEntries(dir.Path()).empty());
 }
 
 }  // namespace
