@@ -803,20 +803,7 @@ bool TBatchTable::AtEnd() { return FFile->Eof(); }
 
 void TBatchTable::ForEachDataLine(const std::function<void(const std::string& line, const TTablePlace& place)>& onLine)
 {
-    // A header that is the file's last line leaves no row: the empty line read
-    // past it would reach the tool as a row of empty fields, refused as a
-    // value of a line the file does not have.
-    if (HeaderOnly()) RefuseHeaderAlone("no row to read");
-    std::string line;
-    do {
-        ReadLine(line);
-        try {
-            onLine(line, Place());
-        } catch (ERowFault& e) {
-            NameShortRow(e, line);
-            throw;
-        }
-    } while (!AtEnd());
+    ForEachDataLineAs<std::string>(onLine);
 }
 
 void TBatchTable::NameShortRow(ERowFault& e, std::string_view line) const

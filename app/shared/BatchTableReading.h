@@ -343,13 +343,27 @@ private:
     TInputTextEnd FEnd;
     // The line a view read hands out when it is not read in place.
     std::string FLineText;
+
+    // The read-then-test loop of ForEachDataLine and ForEachDataView, each line read
+    // by ReadLine into a TLine (a string of its own, or a view).
+    template <typename TLine, typename OnLine>
+    void ForEachDataLineAs(const OnLine& onLine);
 };
 
 template <typename OnLine>
 void TBatchTable::ForEachDataView(const OnLine& onLine)
 {
+    ForEachDataLineAs<std::string_view>(onLine);
+}
+
+template <typename TLine, typename OnLine>
+void TBatchTable::ForEachDataLineAs(const OnLine& onLine)
+{
+    // A header that is the file's last line leaves no row: the empty line read
+    // past it would reach the tool as a row of empty fields, refused as a
+    // value of a line the file does not have.
     if (HeaderOnly()) RefuseHeaderAlone("no row to read");
-    std::string_view line;
+    TLine line;
     do {
         ReadLine(line);
         try {

@@ -284,17 +284,30 @@ std::string NormalizeSeparatorsAndDrive(const std::string& path)
     return p;
 }
 
+// A path's folder (with its closing "/", "" for a bare name) and its last component.
+struct TFolderAndName {
+    std::string Folder;
+    std::string Name;
+};
+
+TFolderAndName SplitFolderAndName(const std::string& path)
+{
+    const std::size_t slash = path.find_last_of('/');
+    if (slash == std::string::npos) return {std::string(), path};
+    return {path.substr(0, slash + 1), path.substr(slash + 1)};
+}
+
+// A last component that names an entry of its folder, not the folder itself or its parent.
+bool IsPlainName(const std::string& name) { return !name.empty() && name != "." && name != ".."; }
+
 // The usual miss is a new file in a folder named exactly: when `p`'s folder exists as
 // written, every component before the last does too, and only the last needs a case-free
 // look-up (one stat of the folder instead of one per component). Nothing when the folder
 // does not exist as written, or the last component is no plain name.
 std::optional<std::string> ResolveLastComponent(const std::string& p)
 {
-    const std::size_t slash = p.find_last_of('/');
-    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const std::string last = p.substr(start);
-    if (last.empty() || last == "." || last == "..") return std::nullopt;
-    const std::string dir = p.substr(0, start);
+    const auto [dir, last] = SplitFolderAndName(p);
+    if (!IsPlainName(last)) return std::nullopt;
     const std::optional<std::string> match = FolderIndexCache().Find(dir, last);
     if (!match) return std::nullopt;
     return dir + (match->empty() ? last : *match);
@@ -306,11 +319,8 @@ std::optional<std::string> ResolveLastComponent(const std::string& p)
 // folder stands in for a test of the exact name as well. False when unsure.
 bool KnownToBeNew(const std::string& p)
 {
-    const std::size_t slash = p.find_last_of('/');
-    const std::size_t start = slash == std::string::npos ? 0 : slash + 1;
-    const std::string last = p.substr(start);
-    if (last.empty() || last == "." || last == "..") return false;
-    const std::string dir = p.substr(0, start);
+    const auto [dir, last] = SplitFolderAndName(p);
+    if (!IsPlainName(last)) return false;
     TFolderIndexCache& cache = FolderIndexCache();
     if (!cache.LikelyNew(dir, last)) return false;
     const std::optional<std::string> match = cache.Find(dir, last);
@@ -423,21 +433,12 @@ std::string DisplayPath(const std::string& path)
 
 namespace {
 
-std::string FolderOfMapped(const std::string& mappedPath)
-{
-    const std::size_t slash = mappedPath.find_last_of('/');
-    return slash == std::string::npos ? std::string() : mappedPath.substr(0, slash + 1);
-}
-
-std::string NameOfMapped(const std::string& mappedPath)
-{
-    const std::size_t slash = mappedPath.find_last_of('/');
-    return slash == std::string::npos ? mappedPath : mappedPath.substr(slash + 1);
-}
+std::string FolderOfMapped(const std::string& mappedPath) { return SplitFolderAndName(mappedPath).Folder; }
 
 void NoteFolderChange(const std::string& mappedPath, bool keepName)
 {
-    FolderIndexCache().NoteCreated(FolderOfMapped(mappedPath), keepName ? NameOfMapped(mappedPath) : std::string());
+    auto [dir, name] = SplitFolderAndName(mappedPath);
+    FolderIndexCache().NoteCreated(dir, keepName ? name : std::string());
 }
 
 }  // namespace
@@ -453,7 +454,8 @@ void BeginTemporaryFile(const std::string& mappedPath)
 
 void NoteTemporaryFileRenamed(const std::string& targetPath)
 {
-    FolderIndexCache().EndOwnChange(FolderOfMapped(targetPath), NameOfMapped(targetPath), true);
+    const auto [dir, name] = SplitFolderAndName(targetPath);
+    FolderIndexCache().EndOwnChange(dir, name, true);
 }
 
 void NoteTemporaryFileKept(const std::string& mappedPath)

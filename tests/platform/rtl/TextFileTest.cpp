@@ -300,6 +300,24 @@ TEST(TextFile, AFileReadWholeReadsTheSameLines)
     EXPECT_EQ(TestThenRead(name), (std::vector<std::string>{"\u0151 one", big, "last"}));
 }
 
+// Every line of `f` read as a tool reads it: in place where ReadAsciiLn hands
+// it out, else by ReadLn; beside each, whether it was read in place.
+struct TLinesRead {
+    std::vector<std::string> Lines;
+    std::vector<bool> InPlace;
+};
+
+TLinesRead ReadAsciiLinesInPlace(TTextFile& f)
+{
+    TLinesRead read;
+    while (!f.Eof()) {
+        std::string_view view;
+        read.InPlace.push_back(f.ReadAsciiLn(view));
+        read.Lines.push_back(read.InPlace.back() ? std::string(view) : f.ReadLn());
+    }
+    return read;
+}
+
 // A line of ASCII alone that lies whole in the bytes read is handed out in
 // place, as ReadLn reads it (a lone CR kept, the CR of a CR LF not); any other
 // line is left to ReadLn: one beyond ASCII, a last line without its break,
@@ -313,13 +331,7 @@ TEST(TextFile, AsciiLinesAreReadInPlaceAndOthersLeftToReadLn)
     WriteFileBytes(name, head + filler + "\r\n" + "zzzzzz\r\nlast");
     TTextFile f(name);
     f.Reset();
-    std::vector<std::string> lines;
-    std::vector<bool> inPlace;
-    while (!f.Eof()) {
-        std::string_view view;
-        inPlace.push_back(f.ReadAsciiLn(view));
-        lines.push_back(inPlace.back() ? std::string(view) : f.ReadLn());
-    }
+    const auto [lines, inPlace] = ReadAsciiLinesInPlace(f);
     f.Close();
     EXPECT_EQ(lines, TestThenRead(name));
     EXPECT_EQ(lines, (std::vector<std::string>{"plain", "\u0151 one", "lone\rCR", "", filler, "zzzzzz", "last"}));
@@ -343,13 +355,7 @@ TEST(TextFile, ALineBeyondAsciiAfterBlocksOfAsciiIsLeftToReadLn)
     WriteFileBytes(name, bytes);
     TTextFile f(name);
     f.Reset();
-    std::vector<std::string> lines;
-    std::vector<bool> inPlace;
-    while (!f.Eof()) {
-        std::string_view view;
-        inPlace.push_back(f.ReadAsciiLn(view));
-        lines.push_back(inPlace.back() ? std::string(view) : f.ReadLn());
-    }
+    const auto [lines, inPlace] = ReadAsciiLinesInPlace(f);
     ASSERT_GE(lines.size(), 3u);
     EXPECT_EQ(std::vector<std::string>(lines.end() - 3, lines.end()),
               (std::vector<std::string>{std::string(998, 'a'), "\u0151 x", "end"}));
