@@ -76,6 +76,7 @@ public:
     // nothing when `dir` itself does not exist.
     std::optional<std::string> Find(const std::string& dir, const std::string& name)
     {
+        std::optional<std::chrono::steady_clock::time_point> waitEnd;
         for (;;) {
             struct stat st;
             if (::stat(DirOrDot(dir), &st) != 0) return std::nullopt;
@@ -83,12 +84,14 @@ public:
             if (MustWaitForOwnChange(dir, st.st_mtim)) {
                 // A writer of this process has changed the folder and notes it in a moment:
                 // the folder's time is not yet the index's, and scanning the folder again
-                // for that would cost a scan per file of a batch. Waiting for the note keeps
-                // every other change detected; a note that does not come in time costs one
-                // scan, as any change would.
-                const bool noted =
-                    FOwnChangeNoted.wait_for(lock, MaxWaitForOwnChange, [&] { return PendingOwnChanges(dir) == 0; });
-                if (noted) continue;
+                // for that would cost a scan per file of a batch. After each note the
+                // folder's time is looked at again, so the look-up goes on as soon as the
+                // index is current, however many other writes are under way. Waiting keeps
+                // every other change detected; notes that do not make the index current in
+                // time cost one scan, as any change would.
+                if (!waitEnd) waitEnd = std::chrono::steady_clock::now() + MaxWaitForOwnChange;
+                const unsigned notes = FNotes;
+                if (FOwnChangeNoted.wait_until(lock, *waitEnd, [&] { return FNotes != notes; })) continue;
             }
             const TIndex& index = IndexOf(dir, st.st_mtim);
             const auto it = index.ByFolded.find(AnsiUpperCase(name));
@@ -139,6 +142,7 @@ public:
             if (it != FPending.end() && --it->second == 0) FPending.erase(it);
             --OwnChangesOfThisThread;
             if (noted) NoteCreatedLocked(dir, name);
+            ++FNotes;
         }
         FOwnChangeNoted.notify_all();
     }
@@ -223,6 +227,8 @@ private:
     // Changes begun and not yet noted (BeginOwnChange), by folder; a folder with none
     // has no entry.
     std::unordered_map<std::string, int> FPending;
+    // Changes ended (EndOwnChange) so far: a waiting look-up wakes at each.
+    unsigned FNotes = 0;
     static thread_local int OwnChangesOfThisThread;
 };
 
